@@ -1,0 +1,29 @@
+// What the game needs of any message beyond its generated members.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace CommonLib::Protocol {
+
+// Field by field; an absent record differs from an empty one.
+bool MessagesEqual(const google::protobuf::Message& left, const google::protobuf::Message& right);
+
+// The message as one line of JSON, for log lines.
+std::string DiagnosticText(const google::protobuf::Message& message);
+
+// Throws std::runtime_error when the bytes are not a message of this type.
+void ParseInto(google::protobuf::Message& message, std::string_view bytes);
+
+template <class Message>
+Message ParseMessage(std::string_view bytes) {
+    Message message;
+    ParseInto(message, bytes);
+    return message;
+}
+
+}  // namespace CommonLib::Protocol
