@@ -52,13 +52,20 @@ bool IsList(TextFormat format) {
 bool Suits(TextFormat format, const std::string& text) {
     static const RE2 date(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])( ([01]\d|2[0-3]):[0-5]\d:[0-5]\d)?)");
     switch (format) {
-        case TextFormat::IntText: return ParseNumber<int>(text).has_value();
-        case TextFormat::IntList: return AreNumbers<int>(Split(text));
-        case TextFormat::FloatList: return AreNumbers<double>(Split(text));
-        case TextFormat::Vector2: return AreNumbers<double>(Split(text)) && Split(text).size() == 2;
-        case TextFormat::Vector3: return AreNumbers<double>(Split(text)) && Split(text).size() == 3;
-        case TextFormat::Date: return RE2::FullMatch(text, date);
-        default: return true;
+        case TextFormat::IntText:
+            return ParseNumber<int>(text).has_value();
+        case TextFormat::IntList:
+            return AreNumbers<int>(Split(text));
+        case TextFormat::FloatList:
+            return AreNumbers<double>(Split(text));
+        case TextFormat::Vector2:
+            return AreNumbers<double>(Split(text)) && Split(text).size() == 2;
+        case TextFormat::Vector3:
+            return AreNumbers<double>(Split(text)) && Split(text).size() == 3;
+        case TextFormat::Date:
+            return RE2::FullMatch(text, date);
+        default:
+            return true;
     }
 }
 
@@ -78,37 +85,55 @@ std::optional<Cell> TextCell(const ColumnDescription& column, const std::string&
 
 std::optional<Cell> ParseCell(const ColumnDescription& column, const std::string& text) {
     switch (column.type) {
-        case ColumnType::Byte: return NumberCell<uint8_t>(text);
-        case ColumnType::Short: return NumberCell<int16_t>(text);
-        case ColumnType::Int: return NumberCell<int32_t>(text);
-        case ColumnType::Float: return NumberCell<double, double>(text);
+        case ColumnType::Byte:
+            return NumberCell<uint8_t>(text);
+        case ColumnType::Short:
+            return NumberCell<int16_t>(text);
+        case ColumnType::Int:
+            return NumberCell<int32_t>(text);
+        case ColumnType::Float:
+            return NumberCell<double, double>(text);
         case ColumnType::Bool:
             if (text == "true" || text == "false") return int64_t{text == "true"};
             return NumberCell<uint8_t>(text);
         case ColumnType::Enum:
             if (const auto value = column.enumeration->ValueOf(text)) return int64_t{*value};
             return NumberCell<int32_t>(text);
-        default: return TextCell(column, text);
+        default:
+            return TextCell(column, text);
     }
 }
 
 std::string Expectation(const ColumnDescription& column) {
     switch (column.type) {
-        case ColumnType::Byte: return "a whole number from 0 to 255";
-        case ColumnType::Short: return "a whole number of 16 bits";
-        case ColumnType::Int: return "a whole number";
-        case ColumnType::Float: return "a number";
-        case ColumnType::Bool: return "true or false";
-        case ColumnType::Enum: return "a member of its enumeration";
-        default: break;
+        case ColumnType::Byte:
+            return "a whole number from 0 to 255";
+        case ColumnType::Short:
+            return "a whole number of 16 bits";
+        case ColumnType::Int:
+            return "a whole number";
+        case ColumnType::Float:
+            return "a number";
+        case ColumnType::Bool:
+            return "true or false";
+        case ColumnType::Enum:
+            return "a member of its enumeration";
+        default:
+            break;
     }
     switch (column.format) {
-        case TextFormat::IntText: return "a whole number";
-        case TextFormat::IntList: return "a list of whole numbers";
-        case TextFormat::Vector2: return "two numbers";
-        case TextFormat::Vector3: return "three numbers";
-        case TextFormat::Date: return "a date like 2030-12-31 23:59:59";
-        default: return "a list of numbers";
+        case TextFormat::IntText:
+            return "a whole number";
+        case TextFormat::IntList:
+            return "a list of whole numbers";
+        case TextFormat::Vector2:
+            return "two numbers";
+        case TextFormat::Vector3:
+            return "three numbers";
+        case TextFormat::Date:
+            return "a date like 2030-12-31 23:59:59";
+        default:
+            return "a list of numbers";
     }
 }
 

@@ -84,8 +84,8 @@ Csv ParseCsv(const std::string& file, std::string_view text, Problems& problems)
     while (reader.SkipToRecord()) {
         CsvRecord record = reader.ReadRecord();
         if (record.cells.size() > width) {
-            problems.Add(record.place, "{} cells under {} columns; quote a cell that holds commas",
-                         record.cells.size(), width);
+            problems.Add(record.place, "{} cells under {} columns; quote a cell that holds commas", record.cells.size(),
+                         width);
             continue;
         }
         record.cells.resize(width);

@@ -80,8 +80,7 @@ std::string AddDatabase(const Tables& tables, Files& pack) {
     return version;
 }
 
-void AddBundles(const Bundles& bundles, const std::string& dataVersion, const std::string& clientVersion,
-                Files& pack) {
+void AddBundles(const Bundles& bundles, const std::string& dataVersion, const std::string& clientVersion, Files& pack) {
     const std::string folder = "cdn/nrvwpatch/Develop/AOS/" + clientVersion + "/";
     nlohmann::json assets = nlohmann::json::array();
     for (const auto& [name, files] : bundles) {

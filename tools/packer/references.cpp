@@ -25,13 +25,18 @@ public:
     std::string Missing(const TableDescription& table, const Row& row, const Reference& reference,
                         const std::string& name) {
         switch (reference.kind) {
-            case Reference::Kind::None: return "";
+            case Reference::Kind::None:
+                return "";
             case Reference::Kind::Row:
                 return KeysOf(reference).contains(name) ? "" : fmt::format("row {} of {}", name, reference.table);
-            case Reference::Kind::TextKey: return m_Texts.contains(name) ? "" : "text " + name;
-            case Reference::Kind::Template: return MissingTemplate(reference, name);
-            case Reference::Kind::Sprite: return MissingAsset("icons", CellText(CellOf(table, row, "Path")), name);
-            case Reference::Kind::Sound: return MissingAsset("sounds", CellText(CellOf(table, row, "Res_Path")), name);
+            case Reference::Kind::TextKey:
+                return m_Texts.contains(name) ? "" : "text " + name;
+            case Reference::Kind::Template:
+                return MissingTemplate(reference, name);
+            case Reference::Kind::Sprite:
+                return MissingAsset("icons", CellText(CellOf(table, row, "Path")), name);
+            case Reference::Kind::Sound:
+                return MissingAsset("sounds", CellText(CellOf(table, row, "Res_Path")), name);
         }
         return "";
     }
