@@ -1,0 +1,211 @@
+#include "platform/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/assets/markup.h"
+#include "platform/assets/resources.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/type.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> g_Calls;
+
+NEROVA_ENUM(eDepth, Shallow, Deep);
+
+class Probe : public Component {
+public:
+    static void Describe(Type<Probe>& type) { type.Field("number", &Probe::number).Method("Ping", &Probe::Ping); }
+
+    void Ping(int value) { Note("ping " + std::to_string(value)); }
+    void Note(const std::string& what) { g_Calls.push_back(Name() + " " + what); }
+
+    Routine Count(int upTo) {
+        for (int count = 1; count <= upTo; ++count) {
+            number = count;
+            co_await Seconds(1);
+        }
+    }
+
+    int number = 0;
+
+private:
+    void OnCreate() override { Note("create " + std::to_string(number)); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+NEROVA_COMPONENT(Probe);
+
+struct Stop {
+    static void Describe(Type<Stop>& type) { type.Field("at", &Stop::at).Field("depth", &Stop::depth); }
+    Handle<Node> at;
+    eDepth depth = eDepth::Shallow;
+};
+
+class Diver : public Probe {
+public:
+    static void Describe(Type<Diver>& type) {
+        type.Field("buddy", &Diver::buddy).Field("route", &Diver::route).Field("onSurface", &Diver::onSurface);
+    }
+    Handle<Probe> buddy;
+    std::vector<Stop> route;
+    Bindings<> onSurface;
+};
+NEROVA_COMPONENT(Diver);
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { g_Calls.clear(); }
+
+    static std::vector<std::string> Calls() { return std::exchange(g_Calls, {}); }
+    void Run(float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 30); ++frame) engine.Step();
+    }
+    static Handle<Node> Load(const std::string& xml) {
+        Resources::Provide("templates/Test.xml", xml);
+        return Resources::LoadTemplate("Test");
+    }
+
+    Engine engine;
+};
+
+TEST_F(SceneTest, HooksFollowTheLifeOfANode) {
+    const Handle<Node> node = Node::Create("A");
+    node->SetActive(false);
+    const Handle<Probe> probe = node->AddComponent<Probe>();
+    EXPECT_THAT(Calls(), ElementsAre());
+    node->SetActive(true);
+    EXPECT_THAT(Calls(), ElementsAre("A create 0", "A enable"));
+
+    node->Destroy();
+    EXPECT_TRUE(probe);
+    engine.Step();
+    EXPECT_THAT(Calls(), ElementsAre("A start", "A disable", "A destroy"));
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneTest, ANewParentKeepsEitherTheWorldOrTheLocalPlace) {
+    const Handle<Node> parent = Node::Create("Parent"), child = Node::Create("Child");
+    parent->SetPosition({10, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale(Vector3(2));
+    child->SetPosition({12, 0, 0});
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->LocalPosition(), Vector3(0, 0, 1)), 1e-5f);
+    parent->SetPosition({0, 5, 0});
+    EXPECT_LT(Distance(child->Position(), Vector3(2, 5, 0)), 1e-5f);
+    child->SetParent(nullptr, false);
+    EXPECT_LT(Distance(child->Position(), Vector3(0, 0, 1)), 1e-5f);
+}
+
+TEST_F(SceneTest, ARoutineOutlivesDisablingButNotDeactivation) {
+    const Handle<Probe> probe = Node::Create("A")->AddComponent<Probe>();
+    const RoutineHandle routine = probe->StartRoutine(probe->Count(9));
+    EXPECT_EQ(probe->number, 1);
+    probe->SetEnabled(false);
+    Run(2);
+    EXPECT_EQ(probe->number, 3);
+
+    Time::SetTimeScale(0);
+    Run(2);
+    EXPECT_EQ(probe->number, 3);
+    Time::SetTimeScale(1);
+
+    probe->CallLater(0.5f, {probe, [probe] { probe->number = 50; }});
+    probe->GetNode()->SetActive(false);
+    EXPECT_FALSE(routine.IsRunning());
+    Run(2);
+    EXPECT_EQ(probe->number, 50);
+}
+
+Routine StopOnTheWay(Handle<Probe> probe) {
+    co_await probe->Count(1);
+    probe->StopAllRoutines();
+    probe->number = 7;
+    co_await NextFrame();
+    probe->number = 8;
+}
+
+Routine FollowNothing() {
+    co_await NextFrame();
+    Handle<Probe>()->Ping(0);
+}
+
+TEST_F(SceneTest, ARoutineMayStopItselfAndAnExceptionCostsOnlyItsRoutine) {
+    const Handle<Probe> probe = Node::Create("A")->AddComponent<Probe>();
+    probe->StartRoutine(FollowNothing());
+    probe->StartRoutine(StopOnTheWay(probe));
+    Run(2);
+    EXPECT_EQ(probe->number, 7);
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("empty reference")));
+}
+
+TEST_F(SceneTest, ARoutineEndsWithTheObjectWhoseMethodItIs) {
+    const Handle<Probe> host = Node::Create("A")->AddComponent<Probe>();
+    const Handle<Probe> guest = Node::Create("B")->AddComponent<Probe>();
+    const RoutineHandle routine = host->StartRoutine(guest->Count(9));
+    guest->Destroy();
+    Run(2);
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneTest, ACopyPointsIntoItselfAndIsCreatedWithItsFieldsSet) {
+    Resources::Provide("templates/Kit/Pair.xml", R"(
+        <template count="1">
+          <node><node name="Buddy"><Probe number="${count}"/></node><slot/></node>
+        </template>)");
+    const Handle<Node> copy = Instantiate(Load(R"xml(
+        <use template="Kit/Pair" count="2">
+          <Diver number="5" buddy="#Buddy" onSurface="Ping(3); #Buddy.Ping(4)">
+            <route><item at="#Buddy" depth="Deep"/></route>
+          </Diver>
+          <node name="Buddy"><Probe number="9"/></node>
+        </use>)xml"));
+    EXPECT_THAT(Calls(), ElementsAre("Test(Clone) create 5", "Test(Clone) enable", "Buddy create 2", "Buddy enable",
+                                     "Buddy create 9", "Buddy enable"));
+
+    const Handle<Diver> diver = copy->GetComponent<Diver>();
+    EXPECT_EQ(diver->buddy->GetNode(), copy->GetChild(1));
+    EXPECT_EQ(diver->route.at(0).at, copy->GetChild(1));
+    EXPECT_EQ(diver->route.at(0).depth, eDepth::Deep);
+    diver->onSurface();
+    EXPECT_THAT(Calls(), ElementsAre("Test(Clone) ping 3", "Buddy ping 4"));
+}
+
+TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine) {
+    for (const char* mistake : {"<Nothing/>", "<Probe size='1'/>", "<Probe number='many'/>", "<Diver buddy='#Lost'/>",
+                                "<Diver onSurface='Pong'/>", "<use template='Lost'/>", "<node layer='Sky'/>",
+                                "<use template='Test'/>", "<node name='${who}'/>", "<node></wrong>"}) {
+        EXPECT_THAT([&] { Load(fmt::format("<node>\n{}\n</node>", mistake)); },
+                    testing::ThrowsMessage<MarkupError>(HasSubstr("content/templates/Test.xml:2: ")))
+            << mistake;
+    }
+}
+
+TEST_F(SceneTest, ScenesComeAndGoInALaterFrameAndSpareWhatWasMovedOut) {
+    Resources::Provide("scenes/Reef.xml", "<scene><node name='A'><Probe/></node><node name='B'/></scene>");
+    const Ref<SceneOperation> loading = Scenes::Load("Reef", Scenes::Mode::Additive);
+    const Handle<Scene> scene = Scenes::Find("Reef");
+    EXPECT_FALSE(scene->IsLoaded());
+    engine.Step();
+    ASSERT_TRUE(loading->IsDone() && scene->IsLoaded());
+
+    const Handle<Node> a = Node::FindInScenes("A"), b = Node::FindInScenes("B");
+    Scenes::KeepAcrossScenes(b);
+    Scenes::Unload(scene);
+    EXPECT_TRUE(a);
+    engine.Step();
+    EXPECT_FALSE(scene || a);
+    EXPECT_TRUE(b);
+}
+
+}  // namespace
+}  // namespace Platform
