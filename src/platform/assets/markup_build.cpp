@@ -83,9 +83,18 @@ private:
 class Source final : public FieldSource {
 public:
     Source(const NodeNames& names, Handle<Node> node, const Element::Attribute& attribute)
-        : m_Names(names), m_Node(std::move(node)), m_Name(attribute.name), m_Text(attribute.value), m_Origin(attribute.origin) {}
+        : m_Names(names),
+          m_Node(std::move(node)),
+          m_Name(attribute.name),
+          m_Text(attribute.value),
+          m_Origin(attribute.origin) {}
     Source(const NodeNames& names, Handle<Node> node, const Element& element)
-        : m_Names(names), m_Node(std::move(node)), m_Name(element.tag), m_Text(element.text), m_Origin(element.origin), m_Element(&element) {}
+        : m_Names(names),
+          m_Node(std::move(node)),
+          m_Name(element.tag),
+          m_Text(element.text),
+          m_Origin(element.origin),
+          m_Element(&element) {}
 
     std::string_view Name() const { return m_Name; }
     std::string_view Text() const override { return m_Text; }
@@ -197,8 +206,10 @@ private:
             });
         }
         for (const auto& [component, fields] : written) {
-            for (const auto& attribute : fields->attributes) m_Fields.emplace_back(component, Source(m_Names, node, attribute));
-            for (const Element& field : fields->children) m_Fields.emplace_back(component, Source(m_Names, node, field));
+            for (const auto& attribute : fields->attributes)
+                m_Fields.emplace_back(component, Source(m_Names, node, attribute));
+            for (const Element& field : fields->children)
+                m_Fields.emplace_back(component, Source(m_Names, node, field));
         }
 
         for (Element& child : element.children) {
@@ -210,7 +221,8 @@ private:
     }
 
     // Returns the components that have an element of their own, which may be ones that the tag implies.
-    static std::vector<std::pair<Component*, const Element*>> AddComponents(const Element& element, const Handle<Node>& node) {
+    static std::vector<std::pair<Component*, const Element*>> AddComponents(const Element& element,
+                                                                            const Handle<Node>& node) {
         std::map<std::string, Component*> implied;
         for (const std::string& type : GetVocabulary().shorthands.at(element.tag)) {
             implied[type] = &Add(node, type, element.origin);
@@ -236,7 +248,8 @@ private:
             if (TypeInfo::FindField(**component, attribute.name)) return **component;
         }
         const auto implied = GetVocabulary().componentOfAttribute.find(attribute.name);
-        if (implied == GetVocabulary().componentOfAttribute.end()) throw Error("no component of this node has such a field");
+        if (implied == GetVocabulary().componentOfAttribute.end())
+            throw Error("no component of this node has such a field");
         return Add(node, implied->second, attribute.origin);
     }
 
@@ -291,9 +304,13 @@ Markup::NodeAttributes::NodeAttributes(const char* component, std::vector<std::s
     for (std::string& attribute : attributes) GetVocabulary().componentOfAttribute[std::move(attribute)] = component;
 }
 
-Markup::Rewriter::Rewriter(void (*rewrite)(Element&)) { GetVocabulary().rewriters.push_back(rewrite); }
+Markup::Rewriter::Rewriter(void (*rewrite)(Element&)) {
+    GetVocabulary().rewriters.push_back(rewrite);
+}
 
-bool Markup::IsNodeTag(const std::string& tag) { return GetVocabulary().shorthands.contains(tag); }
+bool Markup::IsNodeTag(const std::string& tag) {
+    return GetVocabulary().shorthands.contains(tag);
+}
 
 Handle<Node> Markup::Build(Element element, const std::string& defaultName) {
     const Handle<Node> root = Scenes::CreateDormant(defaultName);

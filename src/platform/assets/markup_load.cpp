@@ -22,7 +22,8 @@ public:
 
     Element Parse() {
         pugi::xml_document document;
-        const auto result = document.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
+        const auto result =
+            document.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
         if (!result) ThrowAt(OriginAt(result.offset), result.description());
         return Convert(document.document_element());
     }
@@ -31,7 +32,8 @@ private:
     Element Convert(const pugi::xml_node& xml) {
         Element element{.tag = xml.name(), .text = xml.child_value(), .origin = OriginAt(xml.offset_debug())};
         for (const pugi::xml_attribute& attribute : xml.attributes()) {
-            if (element.Find(attribute.name())) ThrowAt(element.origin, fmt::format("{} is given twice", attribute.name()));
+            if (element.Find(attribute.name()))
+                ThrowAt(element.origin, fmt::format("{} is given twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value(), element.origin});
         }
         for (const pugi::xml_node& child : xml.children()) {
@@ -96,7 +98,8 @@ void Amend(Element& target, Element addition) {
 // One use of one file, with the arguments and slot contents that it was given.
 class Expansion {
 public:
-    Expansion(const Element& file, int& scopes, int depth) : m_File(file), m_Scopes(scopes), m_Scope(++scopes), m_Depth(depth) {
+    Expansion(const Element& file, int& scopes, int depth)
+        : m_File(file), m_Scopes(scopes), m_Scope(++scopes), m_Depth(depth) {
         if (file.tag != "template") return;
         for (const Element::Attribute& parameter : file.attributes) m_Parameters[parameter.name] = InScope(parameter);
     }

@@ -77,7 +77,9 @@ std::optional<std::string> Resources::Read(const std::string& file) {
     return std::move(contents).str();
 }
 
-bool Resources::Exists(const std::string& file) { return FindInMemory(file) || BuiltInFiles().contains(file); }
+bool Resources::Exists(const std::string& file) {
+    return FindInMemory(file) || BuiltInFiles().contains(file);
+}
 
 std::vector<std::string> Resources::List(const std::string& folder) {
     const std::string prefix = folder + "/";

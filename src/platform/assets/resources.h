@@ -20,8 +20,8 @@ public:
     // Changes whenever files appear or vanish, so that a look-up table can tell that it is stale.
     static int Version();
 
-    // The template "templates/<path>.xml" as a dormant node for Instantiate, named like its file unless it names itself.
-    // Empty when there is no such file. A mistake in the file throws, with its name and line.
+    // The template "templates/<path>.xml" as a dormant node for Instantiate, named like its file unless it names
+    // itself. Empty when there is no such file. A mistake in the file throws, with its name and line.
     static Handle<Node> LoadTemplate(const std::string& path);
     // The text "text/<path>" with the extension .csv, .json or .txt.
     static std::optional<std::string> LoadText(const std::string& path);

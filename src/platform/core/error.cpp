@@ -33,8 +33,12 @@ std::string Error::Trace() const {
     return trace;
 }
 
-std::string TypeName(const std::type_info& type) { return Demangle(type.name()); }
+std::string TypeName(const std::type_info& type) {
+    return Demangle(type.name());
+}
 
-void ThrowEmpty(const char* access) { throw Error(std::string("followed an empty reference: ") + access); }
+void ThrowEmpty(const char* access) {
+    throw Error(std::string("followed an empty reference: ") + access);
+}
 
 }  // namespace Platform

@@ -22,9 +22,13 @@ void Log::Caught(std::string_view where, const std::exception& exception) {
     Fault(fmt::format("exception in {}: {}{}", where, exception.what(), error ? error->Trace() : ""));
 }
 
-std::vector<std::string> Log::TakeFaults() { return std::exchange(g_Faults, {}); }
+std::vector<std::string> Log::TakeFaults() {
+    return std::exchange(g_Faults, {});
+}
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(g_Sink, std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(g_Sink, std::move(sink));
+}
 
 void Log::Write(Level level, std::string_view message) {
     static constexpr const char* kLabels[] = {"info", "warning", "error", "fault"};

@@ -22,18 +22,26 @@ bool Approximately(float a, float b) {
     return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-12f);
 }
 
-float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
+float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0, length);
+}
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
-float SmoothStep(float from, float to, float t) { return Lerp(from, to, glm::smoothstep(0.0f, 1.0f, t)); }
+float SmoothStep(float from, float to, float t) {
+    return Lerp(from, to, glm::smoothstep(0.0f, 1.0f, t));
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;

@@ -31,7 +31,9 @@ template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : value > max ? max : value;
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 template <class T>
 T LerpUnclamped(const T& from, const std::type_identity_t<T>& to, float t) {
@@ -42,17 +44,27 @@ template <class T>
 T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
-inline float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+inline float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
 // Halves go to the even neighbour.
-inline int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
-inline int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+inline int RoundToInt(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+inline int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+inline int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
 // 1 for zero.
-inline float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
+inline float Sign(float value) {
+    return value < 0 ? -1.0f : 1.0f;
+}
 bool Approximately(float a, float b);
 float Repeat(float value, float length);
 float PingPong(float value, float length);
@@ -102,7 +114,9 @@ Vector3 SmoothDamp(const Vector3& from, const Vector3& to, Vector3& velocity, fl
 
 // Turns about z, then x, then y.
 Quaternion Euler(const Vector3& angles);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 // Each angle from 0 up to 360.
 Vector3 ToEuler(const Quaternion& rotation);
 Quaternion AngleAxis(float angle, const Vector3& axis);

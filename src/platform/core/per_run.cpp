@@ -12,7 +12,9 @@ std::vector<PerRunBase*>& InUse() {
 
 }  // namespace
 
-void PerRunBase::Enlist() { InUse().push_back(this); }
+void PerRunBase::Enlist() {
+    InUse().push_back(this);
+}
 
 void PerRunBase::ResetAll() {
     // A destructor may use another value and so bring it back; that one is then the newest.

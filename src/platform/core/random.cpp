@@ -10,11 +10,15 @@ std::mt19937& Generator() {
     return generator;
 }
 
-float Signed() { return Random::Range(-1.0f, 1.0f); }
+float Signed() {
+    return Random::Range(-1.0f, 1.0f);
+}
 
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     const int64_t span = int64_t{max} - min;
@@ -23,7 +27,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(span > 0 ? min + steps : min - steps);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 float Random::Value() {
     constexpr uint32_t kSteps = (1 << 24) - 1;

@@ -57,9 +57,13 @@ Routine::~Routine() {
     if (m_Frame) m_Frame.destroy();
 }
 
-void Routine::Promise::WaitAwaiter::await_suspend(Frame frame) { frame.promise().m_Run->Suspend(std::move(wait)); }
+void Routine::Promise::WaitAwaiter::await_suspend(Frame frame) {
+    frame.promise().m_Run->Suspend(std::move(wait));
+}
 
-void Routine::Promise::InnerAwaiter::await_suspend(Frame outer) const { outer.promise().m_Run->Enter(inner.m_Frame); }
+void Routine::Promise::InnerAwaiter::await_suspend(Frame outer) const {
+    outer.promise().m_Run->Enter(inner.m_Frame);
+}
 
 void Routine::Promise::InnerAwaiter::await_resume() const {
     if (inner.m_Frame && inner.m_Frame.promise().m_Exception) {
@@ -158,9 +162,13 @@ void RoutineRun::Report(const std::exception& exception) const {
     Log::Caught("a routine of " + TypeName(m_Owner), exception);
 }
 
-void RoutineRun::ResumeFixedStep() { StepAll(g_Scheduler->fixedStep); }
+void RoutineRun::ResumeFixedStep() {
+    StepAll(g_Scheduler->fixedStep);
+}
 
-void RoutineRun::ResumeEndOfFrame() { StepAll(g_Scheduler->endOfFrame); }
+void RoutineRun::ResumeEndOfFrame() {
+    StepAll(g_Scheduler->endOfFrame);
+}
 
 void RoutineRun::ResumeFrame() {
     Runs due = std::exchange(g_Scheduler->nextFrame, {});

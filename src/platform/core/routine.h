@@ -32,14 +32,26 @@ struct Wait {
     std::function<bool()> isOver;
 };
 
-inline Wait NextFrame() { return {Wait::Kind::NextFrame}; }
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-inline Wait FixedStep() { return {Wait::Kind::FixedStep}; }
+inline Wait NextFrame() {
+    return {Wait::Kind::NextFrame};
+}
+inline Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
+inline Wait FixedStep() {
+    return {Wait::Kind::FixedStep};
+}
 // On the scaled clock, and at least until the next frame.
-inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
+inline Wait Seconds(float seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
+inline Wait RealSeconds(float seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
 // Does not wait at all when the condition already holds; otherwise asks once a frame.
-inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
+inline Wait Until(std::function<bool()> condition) {
+    return {Wait::Kind::Condition, 0, std::move(condition)};
+}
 inline Wait While(std::function<bool()> condition) {
     return Until([condition = std::move(condition)] { return !condition(); });
 }

@@ -32,13 +32,27 @@ std::atomic<int64_t> g_VirtualOffset;
 
 }  // namespace
 
-double Time::PreciseNow() { return g_Frame->now; }
-float Time::DeltaTime() { return g_Frame->inFixedStep ? FixedDeltaTime() : g_Frame->delta; }
-double Time::PreciseUnscaledNow() { return g_Frame->unscaledNow; }
-float Time::UnscaledDeltaTime() { return g_Frame->unscaledDelta; }
-int64_t Time::FrameCount() { return g_Frame->frames; }
-float Time::TimeScale() { return g_Frame->scale; }
-void Time::SetTimeScale(float scale) { g_Frame->scale = std::max(scale, 0.0f); }
+double Time::PreciseNow() {
+    return g_Frame->now;
+}
+float Time::DeltaTime() {
+    return g_Frame->inFixedStep ? FixedDeltaTime() : g_Frame->delta;
+}
+double Time::PreciseUnscaledNow() {
+    return g_Frame->unscaledNow;
+}
+float Time::UnscaledDeltaTime() {
+    return g_Frame->unscaledDelta;
+}
+int64_t Time::FrameCount() {
+    return g_Frame->frames;
+}
+float Time::TimeScale() {
+    return g_Frame->scale;
+}
+void Time::SetTimeScale(float scale) {
+    g_Frame->scale = std::max(scale, 0.0f);
+}
 
 int64_t Time::UtcNowTicks() {
     if (g_IsVirtual) return g_VirtualTicks;
@@ -60,9 +74,13 @@ void Time::UseVirtualClock(int64_t utcTicks, int64_t localOffsetTicks) {
     g_IsVirtual = true;
 }
 
-void Time::UseSystemClock() { g_IsVirtual = false; }
+void Time::UseSystemClock() {
+    g_IsVirtual = false;
+}
 
-void Time::SkipVirtualClock(int64_t ticks) { g_VirtualTicks += ticks; }
+void Time::SkipVirtualClock(int64_t ticks) {
+    g_VirtualTicks += ticks;
+}
 
 void Time::BeginFrame(float seconds) {
     FrameClock& frame = *g_Frame;

@@ -61,7 +61,9 @@ void Component::Refresh() {
     }
 }
 
-void Component::Destroy() { World::Get().doomedComponents.emplace_back(this); }
+void Component::Destroy() {
+    World::Get().doomedComponents.emplace_back(this);
+}
 
 void Component::DestroyImmediate() {
     if (m_IsFinishing) return;
@@ -83,7 +85,8 @@ void Component::Finish() {
 }
 
 void Component::Report(const char* hook, const std::exception& exception) const {
-    Log::Caught(fmt::format("{}::{} on \"{}\"", TypeName(typeid(*this)), hook, m_Node ? m_Node->Path() : ""), exception);
+    Log::Caught(fmt::format("{}::{} on \"{}\"", TypeName(typeid(*this)), hook, m_Node ? m_Node->Path() : ""),
+                exception);
 }
 
 RoutineHandle Component::Start(Runs& runs, Routine routine, std::string name) {
@@ -102,9 +105,13 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     return Start(m_Routines, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutine(const std::string& name) { StopNamed(m_Routines, name); }
+void Component::StopRoutine(const std::string& name) {
+    StopNamed(m_Routines, name);
+}
 
-void Component::StopAllRoutines() { StopAll(m_Routines); }
+void Component::StopAllRoutines() {
+    StopAll(m_Routines);
+}
 
 RoutineHandle Component::CallLater(float delay, Action<> call, std::string name) {
     return Start(m_DelayedCalls, CallOnce(delay, std::move(call)), std::move(name));
@@ -115,12 +122,17 @@ RoutineHandle Component::CallRepeating(float delay, float interval, Action<> cal
 }
 
 bool Component::HasDelayedCall(const std::string& name) const {
-    return std::ranges::any_of(m_DelayedCalls, [&](const auto& run) { return run->IsRunning() && run->Name() == name; });
+    return std::ranges::any_of(m_DelayedCalls,
+                               [&](const auto& run) { return run->IsRunning() && run->Name() == name; });
 }
 
-void Component::CancelDelayedCall(const std::string& name) { StopNamed(m_DelayedCalls, name); }
+void Component::CancelDelayedCall(const std::string& name) {
+    StopNamed(m_DelayedCalls, name);
+}
 
-void Component::CancelDelayedCalls() { StopAll(m_DelayedCalls); }
+void Component::CancelDelayedCalls() {
+    StopAll(m_DelayedCalls);
+}
 
 bool Component::CallByName(const std::string& method, const Values& arguments) {
     const auto found = TypeInfo::FindMethod(*this, method);

@@ -24,7 +24,9 @@ void RunHooks(Phase phase) {
 
 }  // namespace
 
-Engine::Hook::Hook(Phase phase, void (*work)(), int order) { HooksOf(phase).emplace(order, work); }
+Engine::Hook::Hook(Phase phase, void (*work)(), int order) {
+    HooksOf(phase).emplace(order, work);
+}
 
 Engine::Engine() = default;
 
@@ -60,12 +62,20 @@ void Engine::Step(float seconds) {
     world.DestroyDoomed();
 }
 
-void Engine::SetFocused(bool hasFocus) { World::Get().NotifyFocus(hasFocus); }
+void Engine::SetFocused(bool hasFocus) {
+    World::Get().NotifyFocus(hasFocus);
+}
 
-void Engine::SetPaused(bool isPaused) { World::Get().NotifyPause(isPaused); }
+void Engine::SetPaused(bool isPaused) {
+    World::Get().NotifyPause(isPaused);
+}
 
-void Engine::Quit() { World::Get().wantsToQuit = true; }
+void Engine::Quit() {
+    World::Get().wantsToQuit = true;
+}
 
-bool Engine::WantsToQuit() { return World::Get().wantsToQuit; }
+bool Engine::WantsToQuit() {
+    return World::Get().wantsToQuit;
+}
 
 }  // namespace Platform

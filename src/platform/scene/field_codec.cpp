@@ -66,7 +66,9 @@ int FieldSource::ToEnum(const Base::EnumTable& names) const {
     Refuse("one of" + choices);
 }
 
-void FieldSource::SetColorNames(std::optional<Color> (*resolve)(std::string_view)) { g_ResolveColorName = resolve; }
+void FieldSource::SetColorNames(std::optional<Color> (*resolve)(std::string_view)) {
+    g_ResolveColorName = resolve;
+}
 
 Object* CopyMap::Find(const Lifetime& original) const {
     const auto found = m_Copies.find(original.Identity());

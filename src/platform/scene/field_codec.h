@@ -207,7 +207,9 @@ struct FieldCodec<std::array<V, N>> {
 
 template <class V>
 struct FieldCodec<std::optional<V>> {
-    static void Read(std::optional<V>& value, const FieldSource& source) { FieldCodec<V>::Read(value.emplace(), source); }
+    static void Read(std::optional<V>& value, const FieldSource& source) {
+        FieldCodec<V>::Read(value.emplace(), source);
+    }
     static void Copy(const std::optional<V>& from, std::optional<V>& to, const CopyMap& copies) {
         to.reset();
         if (from) FieldCodec<V>::Copy(*from, to.emplace(), copies);

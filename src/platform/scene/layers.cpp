@@ -7,9 +7,9 @@ namespace Platform {
 namespace {
 
 constexpr std::array<std::string_view, 32> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "PickingObj", "BuildingBio", "FxTown", "Building", "Deco", "FieldObj", "Terrain", "Node",
-    "CameraTerrain", "Plane", "Fish", "FreeGift", "LockTerrain", "Small", "Medium", "Large",
+    "Default",       "TransparentFX", "Ignore Raycast", "",         "Water",       "UI",       "",        "",
+    "PickingObj",    "BuildingBio",   "FxTown",         "Building", "Deco",        "FieldObj", "Terrain", "Node",
+    "CameraTerrain", "Plane",         "Fish",           "FreeGift", "LockTerrain", "Small",    "Medium",  "Large",
 };
 
 }  // namespace
@@ -19,7 +19,9 @@ int Layers::NameToLayer(std::string_view name) {
     return name.empty() || found == kNames.end() ? -1 : static_cast<int>(found - kNames.begin());
 }
 
-std::string_view Layers::LayerToName(int layer) { return kNames.at(layer); }
+std::string_view Layers::LayerToName(int layer) {
+    return kNames.at(layer);
+}
 
 int Layers::Mask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;

@@ -23,7 +23,9 @@ Node& Node::CreateIn(Scene& scene, Node* parent, std::string name) {
     return *node->Siblings().emplace_back(node);
 }
 
-void Node::Destroy() { World::Get().doomedNodes.emplace_back(this); }
+void Node::Destroy() {
+    World::Get().doomedNodes.emplace_back(this);
+}
 
 void Node::DestroyImmediate() {
     if (std::exchange(m_IsFinishing, true)) return;
@@ -47,7 +49,9 @@ void Node::Finish() {
     for (const auto& child : m_Children) child->Finish();
 }
 
-std::string Node::Path() const { return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name; }
+std::string Node::Path() const {
+    return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name;
+}
 
 void Node::SetActive(bool active) {
     if (std::exchange(m_IsActiveSelf, active) == active) return;
@@ -82,9 +86,13 @@ void Node::NotifyComponents(Reach reach, const char* name, void (Component::*hoo
     }
 }
 
-Handle<Scene> Node::GetScene() const { return m_Parent ? m_Parent->GetScene() : m_Scene; }
+Handle<Scene> Node::GetScene() const {
+    return m_Parent ? m_Parent->GetScene() : m_Scene;
+}
 
-Handle<Node> Node::Root() { return m_Parent ? m_Parent->Root() : this; }
+Handle<Node> Node::Root() {
+    return m_Parent ? m_Parent->Root() : this;
+}
 
 void Node::SetParent(const Handle<Node>& parent, bool keepWorld) {
     if (parent.Get() == m_Parent) return;

@@ -102,6 +102,8 @@ Component* Node::SearchFirst(Reach reach, bool includeInactive, Test test) const
     return found.empty() ? nullptr : found.front();
 }
 
-const Lifetime& Node::LifetimeOf(const Component& component) { return component.GetLifetime(); }
+const Lifetime& Node::LifetimeOf(const Component& component) {
+    return component.GetLifetime();
+}
 
 }  // namespace Platform

@@ -41,13 +41,17 @@ void Node::SetPosition(const Vector3& position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Node::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation; }
+Quaternion Node::Rotation() const {
+    return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation;
+}
 
 void Node::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 Node::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_Scale : m_Scale; }
+Vector3 Node::LossyScale() const {
+    return m_Parent ? m_Parent->LossyScale() * m_Scale : m_Scale;
+}
 
 void Node::LookAt(const Vector3& target, const Vector3& up) {
     if (target != Position()) SetRotation(LookRotation(target - Position(), up));

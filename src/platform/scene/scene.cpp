@@ -103,7 +103,9 @@ Handle<Scene> Scenes::Active() {
     return world.activeScene;
 }
 
-void Scenes::SetActive(const Handle<Scene>& scene) { World::Get().activeScene = scene; }
+void Scenes::SetActive(const Handle<Scene>& scene) {
+    World::Get().activeScene = scene;
+}
 
 void Scenes::MoveTo(const Handle<Node>& node, const Handle<Scene>& scene) {
     node->SetParent(nullptr);
@@ -119,6 +121,8 @@ Handle<Node> Scenes::CreateDormant(std::string name) {
     return &Node::CreateIn(World::Get().dormant, nullptr, std::move(name));
 }
 
-Handlers<Handle<Scene>>& Scenes::OnLoaded() { return World::Get().onSceneLoaded; }
+Handlers<Handle<Scene>>& Scenes::OnLoaded() {
+    return World::Get().onSceneLoaded;
+}
 
 }  // namespace Platform

@@ -67,6 +67,8 @@ BoundMember<MethodInfo> TypeInfo::FindMethod(Component& component, std::string_v
     return Bind(component, &TypeInfo::methods, name);
 }
 
-const FieldInfo* TypeInfo::FindField(std::string_view field) const { return FindNamed(fields, field); }
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    return FindNamed(fields, field);
+}
 
 }  // namespace Platform

@@ -65,9 +65,15 @@ void World::NotifyAll(const char* name, void (Component::*hook)(Args...), Args..
     }
 }
 
-void World::NotifyFocus(bool hasFocus) { NotifyAll("OnFocus", &Component::OnFocus, hasFocus); }
-void World::NotifyPause(bool isPaused) { NotifyAll("OnPause", &Component::OnPause, isPaused); }
-void World::NotifyQuit() { NotifyAll("OnQuit", &Component::OnQuit); }
+void World::NotifyFocus(bool hasFocus) {
+    NotifyAll("OnFocus", &Component::OnFocus, hasFocus);
+}
+void World::NotifyPause(bool isPaused) {
+    NotifyAll("OnPause", &Component::OnPause, isPaused);
+}
+void World::NotifyQuit() {
+    NotifyAll("OnQuit", &Component::OnQuit);
+}
 
 void World::DestroyDoomed() {
     while (!doomedComponents.empty() || !doomedNodes.empty()) {
