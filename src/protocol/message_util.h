@@ -16,6 +16,12 @@ bool MessagesEqual(const google::protobuf::Message& left, const google::protobuf
 // The message as one line of JSON, for log lines.
 std::string DiagnosticText(const google::protobuf::Message& message);
 
+std::string DiagnosticListText(const auto& messages) {
+    std::string text;
+    for (const auto& message : messages) text += (text.empty() ? "" : ",") + DiagnosticText(message);
+    return "[" + text + "]";
+}
+
 // Throws std::runtime_error when the bytes are not a message of this type.
 void ParseInto(google::protobuf::Message& message, std::string_view bytes);
 

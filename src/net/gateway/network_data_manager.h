@@ -1,0 +1,38 @@
+// What the gateway client remembers between requests: above all the token and sequence that the login hands out.
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/component.h"
+
+namespace NetworkLayer {
+
+class NetworkDataManager : public Platform::Component {
+public:
+    struct AuthTokenInfo {
+        std::string ID;
+    };
+
+    struct PlatformInfo {
+        std::string id;
+        int16_t type = 0;
+        std::string deviceID;
+        uint64_t gameUID = 0;
+    };
+
+    void CreateAuthToken(std::string token) { AuthToken = {std::move(token)}; }
+    void InitPacketSequence(uint32_t sequence) { PacketSequence = sequence; }
+
+    // Does nothing without a platform record.
+    void UpdatePlatformInfo(const std::string& platformID, int16_t platformType, uint64_t gameUID) {
+        if (Platform) Platform = {platformID, platformType, Platform->deviceID, gameUID};
+    }
+    uint64_t GameUID() const { return Platform ? Platform->gameUID : 0; }
+    std::string DeviceID() const { return Platform ? Platform->deviceID : ""; }
+
+    std::optional<AuthTokenInfo> AuthToken;  // None before the first login.
+    uint32_t PacketSequence = 0;             // The same in every frame until the next login.
+    std::optional<PlatformInfo> Platform;
+};
+
+}  // namespace NetworkLayer

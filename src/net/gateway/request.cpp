@@ -1,0 +1,120 @@
+#include "net/gateway/request.h"
+
+#include <atomic>
+#include <iostream>
+
+#include "platform/web/http.h"
+#include "platform/web/web_workers.h"
+#include "protocol/frame.h"
+
+namespace NetworkLayer {
+namespace {
+
+using namespace Platform;
+using enum Response::ResponseState;
+
+const HttpHeaders kHeaders = {
+    {"Content-Type", "application/octet-stream"},
+    {"Accept", "application/octet-stream"},
+    {"User-Agent",
+     "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/79.0.3945.88 "
+     "Safari/537.36 NetHelper70"},
+    {"Accept-Encoding", "gzip, deflate"},
+    {"Accept-Language", "ko-KR,ko;q=0.9,en-US;q=0.8,en;q=0.7"},
+    {"Cache-Control", "max-age=0"},
+};
+
+// Straight to the console: the game's log belongs to the main thread.
+void Report(const std::string& kind, const std::string& failure) {
+    std::cerr << "GetResponse " + kind + "\n" + failure + "\n";
+}
+
+Response Failed(const std::string& failure) {
+    Report("Exception", failure);
+    return {EXCEPTION, kHttpServerError};
+}
+
+// The gateway flags compression with the request's header name, not with "Content-Encoding".
+bool IsCompressed(const HttpReply& reply) {
+    const std::string encodings = reply.Header("Accept-Encoding").value_or("");
+    const std::string first = encodings.substr(0, encodings.find(','));
+    return first.substr(0, first.find_last_not_of(" \t") + 1) == "gzip";
+}
+
+Response ReadReply(HttpReply reply) {
+    if (reply.status >= kHttpFirstError) {
+        Report("WebException", "The gateway answered with status " + std::to_string(reply.status));
+        Response refusal{EXCEPTION, reply.status, std::move(reply.body)};
+        if (refusal.HasResultCode()) refusal.eState = PROTOCOL_ERROR;
+        return refusal;
+    }
+    if (IsCompressed(reply)) {
+        auto plain = CommonLib::Protocol::DecompressReply(reply.body);
+        if (!plain) return Failed("The compressed reply is damaged");
+        reply.body = std::move(*plain);
+    }
+    return {reply.body.empty() ? NO_CONTENTS : SUCCESS, reply.status, std::move(reply.body)};
+}
+
+Response Attempt(const HttpRequest& request, std::chrono::milliseconds reconnectWait, const std::stop_token& stop) {
+    for (int attempt = 1; attempt <= Request::MAX_RETRY_COUNT && !stop.stop_requested(); ++attempt) {
+        HttpReply reply = PerformHttp(request, stop);
+        switch (reply.outcome) {
+            case HttpOutcome::Answered:
+                return ReadReply(std::move(reply));
+            case HttpOutcome::TimedOut:
+                return {TIME_OUT, kHttpServerError};
+            case HttpOutcome::Invalid:
+                return Failed(reply.error);
+            case HttpOutcome::ConnectFailed:
+                WebWorkers::Sleep(reconnectWait, stop);
+                break;
+            case HttpOutcome::TransportFailed:
+            case HttpOutcome::Stopped:
+                break;
+        }
+    }
+    return {MAX_RETRY};
+}
+
+}  // namespace
+
+struct Request::Exchange {
+    HttpRequest request;
+    Response response;
+    std::atomic<bool> wait = true;  // Cleared after the response is written, which hands it to the main thread.
+};
+
+Request::Request(std::string url, std::string body) : m_Exchange(std::make_shared<Exchange>()) {
+    m_Exchange->request = {.method = HttpMethod::Post,
+                           .url = std::move(url),
+                           .headers = kHeaders,
+                           .body = std::move(body),
+                           .followRedirects = false};
+}
+
+Request::~Request() {
+    m_Stop.request_stop();
+}
+
+void Request::Send() {
+    m_Exchange->request.timeout = timing.timeout;
+    m_Stop = WebWorkers::Run([exchange = m_Exchange, reconnectWait = timing.reconnectWait](std::stop_token stop) {
+        try {
+            exchange->response = Attempt(exchange->request, reconnectWait, stop);
+        } catch (const std::exception& failure) {
+            exchange->response = Failed(failure.what());
+        }
+        exchange->wait = false;
+    });
+}
+
+bool Request::Wait() const {
+    return m_Exchange->wait;
+}
+
+const Response& Request::GetResponse() const {
+    return m_Exchange->response;
+}
+
+}  // namespace NetworkLayer

@@ -1,0 +1,95 @@
+#include "net/gateway/response.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace NetworkLayer {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kResultCodeKey[] = "resultCode";
+constexpr size_t kLongestInt32Text = 10;
+
+// Collects the members of the outermost object. A number is typed by its text, and one that does not fit its type
+// makes the whole text invalid.
+class TableReader : public Json::json_sax_t {
+public:
+    Response::Table table;
+
+    bool null() override { return m_Depth > 0; }
+    bool boolean(bool value) override { return Keep(value); }
+    bool string(std::string& value) override { return Keep(value); }
+    bool binary(binary_t&) override { return false; }
+    bool number_integer(int64_t value) override { return KeepInteger(std::to_string(value)); }
+    bool number_unsigned(uint64_t value) override { return KeepInteger(std::to_string(value)); }
+
+    bool number_float(double value, const std::string& text) override {
+        return text.find('.') != text.npos && Keep(static_cast<float>(value));
+    }
+
+    bool key(std::string& key) override {
+        m_Key = key;
+        return true;
+    }
+
+    bool start_object(size_t) override { return Enter(); }
+    bool start_array(size_t) override { return m_Depth > 0 && Enter(); }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(size_t, const std::string&, const Json::exception&) override { return false; }
+
+private:
+    bool Keep(Response::Value value) {
+        if (m_Depth == 1) table[m_Key] = std::move(value);
+        return m_Depth > 0;
+    }
+
+    template <class Integer>
+    bool KeepAs(const std::string& text) {
+        Integer value = 0;
+        return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc() && Keep(value);
+    }
+
+    bool KeepInteger(const std::string& text) {
+        return text.size() > kLongestInt32Text ? KeepAs<int64_t>(text) : KeepAs<int32_t>(text);
+    }
+
+    bool Enter() {
+        Keep(Response::Nested());
+        ++m_Depth;
+        return true;
+    }
+
+    bool Leave() {
+        --m_Depth;
+        return true;
+    }
+
+    std::string m_Key;
+    int m_Depth = 0;
+};
+
+}  // namespace
+
+std::optional<Response::Table> Response::Object() const {
+    constexpr bool kRefuseTrailingText = false;
+    TableReader reader;
+    if (!Json::sax_parse(bytes, &reader, Json::input_format_t::json, kRefuseTrailingText)) return std::nullopt;
+    return std::move(reader.table);
+}
+
+bool Response::HasResultCode() const {
+    const auto object = Object();
+    return object && object->contains(kResultCodeKey);
+}
+
+int32_t Response::ResultCode() const {
+    if (HasResultCode()) {
+        const Value code = Object()->at(kResultCodeKey);
+        if (std::holds_alternative<int32_t>(code)) return std::get<int32_t>(code);
+    }
+    throw std::runtime_error("The gateway's reply with status " + std::to_string(status) + " has no result code");
+}
+
+}  // namespace NetworkLayer

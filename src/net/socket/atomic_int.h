@@ -1,0 +1,30 @@
+// A flag, or a small state, that several threads share. 1 is on and 0 is off.
+#pragma once
+
+#include <atomic>
+
+namespace NetworkLayer {
+
+class AtomicInt {
+public:
+    explicit AtomicInt(int value = 0) : m_Value(value) {}
+
+    int Value() const { return m_Value.load(std::memory_order_relaxed); }
+    void SetValue(int value) { m_Value.exchange(value); }
+
+    // True when this call did the switching.
+    bool CasOn() { return Replace(0, 1); }
+    bool CasOff() { return Replace(1, 0); }
+
+    void On() { SetValue(1); }
+    void Off() { SetValue(0); }
+    bool IsOn() const { return Test(1); }
+    bool Test(int value) const { return Value() == value; }
+
+private:
+    bool Replace(int expected, int value) { return m_Value.compare_exchange_strong(expected, value); }
+
+    std::atomic<int> m_Value;
+};
+
+}  // namespace NetworkLayer

@@ -1,0 +1,91 @@
+#include "platform/web/web_request.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/time.h"
+#include "platform/web/web_workers.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+HttpReply ReadLocalFile(const HttpRequest& request) {
+    const std::filesystem::path path = request.url.substr(kFileScheme.size());
+    if (!std::filesystem::is_regular_file(path)) return {HttpOutcome::Answered, kHttpNotFound};
+
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
+    HttpReply reply{HttpOutcome::Answered, kHttpOk, {{"Content-Length", std::to_string(size)}}};
+    if (request.method == HttpMethod::Head) return reply;
+
+    reply.body.resize(size);
+    if (!std::ifstream(path, std::ios::binary).read(reply.body.data(), size)) {
+        return {.outcome = HttpOutcome::TransportFailed, .error = "Cannot read " + path.string()};
+    }
+    request.onProgress(size, size);
+    return reply;
+}
+
+HttpReply Fetch(const HttpRequest& request, const std::stop_token& stop) {
+    try {
+        return request.url.starts_with(kFileScheme) ? ReadLocalFile(request) : PerformHttp(request, stop);
+    } catch (const std::exception& failure) {
+        return {.outcome = HttpOutcome::TransportFailed, .error = failure.what()};
+    }
+}
+
+}  // namespace
+
+struct WebRequest::Download {
+    std::atomic<int64_t> received = 0;
+    std::atomic<int64_t> total = 0;
+    std::atomic<bool> isFinished = false;  // Set after the reply is written, which hands it to the main thread.
+    HttpReply reply;
+};
+
+Ref<WebRequest> WebRequest::Get(std::string url, HttpHeaders headers) {
+    return MakeRef<WebRequest>(HttpRequest{HttpMethod::Get, std::move(url), std::move(headers)});
+}
+
+Ref<WebRequest> WebRequest::Head(std::string url, HttpHeaders headers) {
+    return MakeRef<WebRequest>(HttpRequest{HttpMethod::Head, std::move(url), std::move(headers)});
+}
+
+WebRequest::WebRequest(HttpRequest request)
+    : m_Download(std::make_shared<Download>()), m_SentFrame(Time::FrameCount()) {
+    request.onProgress = [download = m_Download](int64_t received, int64_t total) {
+        download->received = received;
+        download->total = total;
+    };
+    m_Stop = WebWorkers::Run([download = m_Download, request = std::move(request)](std::stop_token stop) {
+        download->reply = Fetch(request, stop);
+        download->isFinished = true;
+    });
+}
+
+bool WebRequest::IsDone() const {
+    return Time::FrameCount() != m_SentFrame && m_Download->isFinished;
+}
+
+float WebRequest::Progress() const {
+    if (IsDone()) return 1;
+    const int64_t total = m_Download->total;
+    return total > 0 ? static_cast<float>(DownloadedBytes()) / static_cast<float>(total) : 0;
+}
+
+int64_t WebRequest::DownloadedBytes() const {
+    return m_Download->received;
+}
+
+std::string WebRequest::ErrorText() const {
+    return IsHttpError() ? "The server answered with status " + std::to_string(ResponseCode()) : Reply().error;
+}
+
+const HttpReply& WebRequest::Reply() const {
+    static const HttpReply kNoReply;
+    return IsDone() ? m_Download->reply : kNoReply;
+}
+
+}  // namespace Platform
