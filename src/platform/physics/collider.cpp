@@ -1,0 +1,124 @@
+#include "platform/physics/collider.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/type.h"
+
+namespace Platform {
+namespace {
+
+Bounds BoundsOf(const OrientedBox& box) {
+    const glm::mat3 axes = glm::mat3_cast(box.rotation);
+    Vector3 size{0};
+    for (int axis = 0; axis < 3; ++axis) size += glm::abs(axes[axis]) * box.halfSize[axis] * 2.0f;
+    return {box.center, size};
+}
+
+Bounds BoundsOf(const Capsule& capsule) {
+    return {(capsule.start + capsule.end) / 2.0f, glm::abs(capsule.end - capsule.start) + capsule.radius * 2};
+}
+
+Bounds BoundsOf(const TriangleTree& tree) {
+    return tree.Extent();
+}
+
+}  // namespace
+
+void Collider::Describe(Type<Collider>& type) {
+    type.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+}
+NEROVA_COMPONENT(Collider);
+
+void Collider::OnEnable() {
+    m_NeedsTriggerTest = true;
+    PhysicsWorld::Current().Add(*this);
+}
+
+void Collider::OnDisable() {
+    PhysicsWorld::Current().Remove(*this);
+}
+
+const Collider::Shape& Collider::CurrentShape() {
+    const std::tuple madeFrom{GetNode()->TransformVersion(), center, Measures()};
+    if (m_Shape && madeFrom == m_ShapeMadeFrom) return *m_Shape;
+    m_ShapeMadeFrom = madeFrom;
+    m_Shape = MakeShape();
+    const Bounds bounds = std::visit([](const auto& shape) { return BoundsOf(shape); }, *m_Shape);
+    m_Low = bounds.Min();
+    m_High = bounds.Max();
+    m_NeedsTriggerTest = true;
+    return *m_Shape;
+}
+
+Bounds Collider::WorldBounds() {
+    CurrentShape();
+    return Bounds::FromCorners(m_Low, m_High);
+}
+
+void BoxCollider::Describe(Type<BoxCollider>& type) {
+    type.Field("size", &BoxCollider::size);
+}
+NEROVA_COMPONENT(BoxCollider);
+
+Collider::Shape BoxCollider::MakeShape() const {
+    const Node& node = *GetNode();
+    return OrientedBox{node.TransformPoint(center), glm::abs(size * node.LossyScale()) / 2.0f, node.Rotation()};
+}
+
+void SphereCollider::Describe(Type<SphereCollider>& type) {
+    type.Field("radius", &SphereCollider::radius);
+}
+NEROVA_COMPONENT(SphereCollider);
+
+Collider::Shape SphereCollider::MakeShape() const {
+    const Vector3 middle = GetNode()->TransformPoint(center);
+    const Vector3 scale = glm::abs(GetNode()->LossyScale());
+    return Capsule{middle, middle, radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
+    type.Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+}
+NEROVA_COMPONENT(CapsuleCollider);
+
+Collider::Shape CapsuleCollider::MakeShape() const {
+    const int along = Clamp(direction, 0, 2);
+    const Vector3 scale = glm::abs(GetNode()->LossyScale());
+    const float worldRadius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+    Vector3 reach{0};
+    reach[along] = std::max(height * scale[along] / 2 - worldRadius, 0.0f);
+    reach = GetNode()->TransformDirection(reach);
+    const Vector3 middle = GetNode()->TransformPoint(center);
+    return Capsule{middle - reach, middle + reach, worldRadius};
+}
+
+void MeshCollider::Describe(Type<MeshCollider>& type) {
+    type.Field("sharedMesh", &MeshCollider::m_Mesh);
+}
+NEROVA_COMPONENT(MeshCollider);
+
+void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {
+    m_Mesh = std::move(mesh);
+    ForgetShape();
+}
+
+Collider::Shape MeshCollider::MakeShape() const {
+    const Handle<MeshRenderer> shown = GetComponent<MeshRenderer>();
+    const Ref<Mesh> mesh = m_Mesh || !shown ? m_Mesh : shown->mesh;
+    if (!mesh) return TriangleTree({});
+    const Geometry& geometry = mesh->GetGeometry();
+    std::vector<Triangle> triangles(geometry.TriangleCount());
+    for (std::size_t i = 0; i < geometry.indices.size(); ++i) {
+        triangles[i / 3][i % 3] = GetNode()->TransformPoint(geometry.vertices[geometry.indices[i]].position + center);
+    }
+    return TriangleTree(std::move(triangles));
+}
+
+void Rigidbody::Describe(Type<Rigidbody>& type) {
+    type.Field("useGravity", &Rigidbody::useGravity).Field("isKinematic", &Rigidbody::isKinematic);
+}
+NEROVA_COMPONENT(Rigidbody);
+
+}  // namespace Platform
