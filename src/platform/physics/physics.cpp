@@ -13,7 +13,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int mask) {
-    const auto hits = PhysicsWorld::Current().CastAll({ray.origin, Normalized(ray.direction), radius, maxDistance}, mask);
+    const auto hits =
+        PhysicsWorld::Current().CastAll({ray.origin, Normalized(ray.direction), radius, maxDistance}, mask);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }

@@ -44,7 +44,8 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
     if (sweep.direction == Vector3(0)) return hits;
     for (Collider* collider : m_Colliders) {
         if ((mask >> collider->GetNode()->Layer() & 1) == 0) continue;
-        const auto contact = std::visit([&](const auto& shape) { return Cast(sweep, shape); }, collider->CurrentShape());
+        const auto contact =
+            std::visit([&](const auto& shape) { return Cast(sweep, shape); }, collider->CurrentShape());
         if (!contact) continue;
         const Vector3 point = sweep.origin + sweep.direction * contact->distance - contact->normal * sweep.radius;
         hits.push_back({collider, point, contact->normal, contact->distance});

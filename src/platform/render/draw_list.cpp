@@ -88,8 +88,8 @@ void DrawList::AddBillboard(const std::array<Vector3, 4>& corners, const Ref<Tex
 }
 
 void DrawList::AddFan(Batch::Kind kind, const Ref<Texture>& texture, std::size_t cornerCount) {
-    const bool continues = !m_Batches.empty() && m_Batches.back().kind == kind &&
-                           m_Batches.back().texture == texture && m_Batches.back().clip == m_Clip;
+    const bool continues = !m_Batches.empty() && m_Batches.back().kind == kind && m_Batches.back().texture == texture &&
+                           m_Batches.back().clip == m_Clip;
     if (!continues) {
         m_Batches.push_back(
             {.kind = kind, .texture = texture, .clip = m_Clip, .firstIndex = static_cast<int>(m_Indices.size())});

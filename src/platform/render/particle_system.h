@@ -54,7 +54,7 @@ public:
 
     Ref<Sprite> sprite;
     float startSize = 1;
-    float growth = 1;  // the size at death over the size at birth
+    float growth = 1;   // the size at death over the size at birth
     float vary = 0.3f;  // the share by which size and speed may be less
     float stretch = 1;  // above 1 the picture is that much taller, and stands along the node's y axis
     std::optional<Color> endColor;

@@ -155,7 +155,8 @@ void RenderQueue::MakeBatches() {
         const bool isTranslucent = entry.instance.tint.a < 1;
         const bool continues = !m_Batches.empty() && m_Batches.back().mesh == entry.mesh &&
                                m_Batches.back().detail == entry.detail && !isTranslucent;
-        if (!continues) m_Batches.push_back({entry.mesh, entry.detail, isTranslucent, static_cast<int>(m_Instances.size()), 0});
+        if (!continues)
+            m_Batches.push_back({entry.mesh, entry.detail, isTranslucent, static_cast<int>(m_Instances.size()), 0});
         ++m_Batches.back().instanceCount;
         m_Instances.push_back(entry.instance);
     }

@@ -91,12 +91,13 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     if (!mesh) return;
     const Color tint = Tint();
     const float boost = std::max(FloatProperty("_ColorBoost", 1) - 1, 0.0f);
-    queue.AddMesh(*mesh, {.placement = GetNode()->LocalToWorld(),
-                          .tint = {tint.r, tint.g, tint.b, tint.a},
-                          .effects = {FloatProperty("_FlashAmount", 0) + boost * kFlashPerBoost, FloatProperty("Dissolve", 0),
-                                      FloatProperty("_Divide", kBelowAnyModel), FloatProperty("_EdgePower", 0)},
-                          .motion = {AdvanceBeat() * kFullTurn, kFullTurn / mesh->waveLength,
-                                     FloatProperty("_GrayscaleAmount", 0), 0}});
+    queue.AddMesh(
+        *mesh,
+        {.placement = GetNode()->LocalToWorld(),
+         .tint = {tint.r, tint.g, tint.b, tint.a},
+         .effects = {FloatProperty("_FlashAmount", 0) + boost * kFlashPerBoost, FloatProperty("Dissolve", 0),
+                     FloatProperty("_Divide", kBelowAnyModel), FloatProperty("_EdgePower", 0)},
+         .motion = {AdvanceBeat() * kFullTurn, kFullTurn / mesh->waveLength, FloatProperty("_GrayscaleAmount", 0), 0}});
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {

@@ -104,10 +104,10 @@ void Bitmap::Paste(const Bitmap& top, int x, int y) {
 std::string Bitmap::EncodePng() const {
     constexpr std::size_t kRoomForHeaders = 4096;
     constexpr int kBitsPerPixel = 32;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
-                                                             kBitsPerPixel, width * static_cast<int>(sizeof(Pixel)),
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, kBitsPerPixel,
+                                           width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     std::string png(pixels.size() * sizeof(Pixel) * 2 + kRoomForHeaders, '\0');
     SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
     const bool isWritten = surface && !pixels.empty() && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;

@@ -160,7 +160,8 @@ void FramePainter::DrawLens(const Camera& camera) {
     m_Lens.Use()
         .Set("uDepth", 1)
         .Set("uClipPlanes", Vector2(camera.nearClipPlane, camera.farClipPlane))
-        .Set("uLens", Vector3(lens->focusDistance, lens->focusDistance > 0 ? kBlurShare : 0, lens->fringe * kFringeShare));
+        .Set("uLens",
+             Vector3(lens->focusDistance, lens->focusDistance > 0 ? kBlurShare : 0, lens->fringe * kFringeShare));
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(m_NoVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -228,7 +229,9 @@ void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const
             glBindVertexArray(buffers.layout);
             continue;
         }
-        Program& program = batch.kind == DrawList::Batch::Kind::Boxes ? m_Box : batch.texture ? m_Picture : m_PlainPicture;
+        Program& program = batch.kind == DrawList::Batch::Kind::Boxes ? m_Box
+                           : batch.texture                            ? m_Picture
+                                                                      : m_PlainPicture;
         program.Use().Set("uToClip", toClip);
         if (batch.texture) DeviceTexture::Bind(*batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,

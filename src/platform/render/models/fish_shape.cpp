@@ -27,7 +27,8 @@ void AddBody(const FishBody& body, const FishSkin& skin, Sculptor sculptor) {
         auto& row = grid.emplace_back();
         for (int side = 0; side < sides; ++side) {
             const float angle = kFullTurn * static_cast<float>(side) / static_cast<float>(sides);
-            row.push_back(OnSide(behindNose, body.HalfHeight(behindNose) * std::cos(angle), halfWidth * std::sin(angle)));
+            row.push_back(
+                OnSide(behindNose, body.HalfHeight(behindNose) * std::cos(angle), halfWidth * std::sin(angle)));
         }
     }
     sculptor.finish = {.glow = sculptor.finish.glow, .motion = sculptor.finish.motion};
@@ -73,7 +74,8 @@ void AddRidgeFin(const Recipe& recipe, const FishBody& body, Sculptor& sculptor,
         // Half of the rays lie on each side of the crest, so that one of them always reaches it.
         const float fromCrest = share * 2 - 1;
         const float along = crest + fromCrest * (fromCrest < 0 ? crest : 1 - crest);
-        const float rise = std::lerp(std::sqrt(1 - fromCrest * fromCrest), std::pow(1 - std::abs(fromCrest), 1.2f), sharp);
+        const float rise =
+            std::lerp(std::sqrt(1 - fromCrest * fromCrest), std::pow(1 - std::abs(fromCrest), 1.2f), sharp);
         const float behindNose = std::lerp(span.x, span.y, along);
         const float back = body.HalfHeight(behindNose);
         return std::array{OnSide(behindNose, direction * back * 0.8f),
@@ -94,7 +96,8 @@ void AddSideFins(const Recipe& recipe, const FishBody& body, Sculptor& sculptor)
         const Vector3 across = glm::normalize(glm::cross(heading, Vector3(side, out, 0)));
         AddFin(sculptor, 2, [&](float share) {
             const float offset = share * 2 - 1;
-            const Vector3 rim = heading * (1 - 0.35f * offset * offset) + across * std::sin(offset * 1.6f) * breadth / 3.0f;
+            const Vector3 rim =
+                heading * (1 - 0.35f * offset * offset) + across * std::sin(offset * 1.6f) * breadth / 3.0f;
             return std::array{root + across * offset * length * 0.12f, root + rim * length};
         });
     }

@@ -57,7 +57,8 @@ FishSkin::Distance FishSkin::Line(const Recipe& recipe) const {
 
 FishSkin::Distance FishSkin::Spots(const Recipe& recipe) const {
     return [radius = recipe.Number("radius", 0.02f), gap = recipe.Number("gap", 0.1f),
-            span = recipe.Pair("span", {0.3f, 1}), above = recipe.Number("above", -1) * m_Body.height / 2](float x, float y) {
+            span = recipe.Pair("span", {0.3f, 1}),
+            above = recipe.Number("above", -1) * m_Body.height / 2](float x, float y) {
         const float row = std::round(y / gap);
         const float shift = std::fmod(row, 2.0f) / 2;
         const float column = std::round(x / gap - shift);

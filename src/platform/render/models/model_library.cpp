@@ -16,10 +16,9 @@ namespace {
 using Shape = void (*)(const Recipe&, Sculptor&);
 
 const std::map<std::string, Shape> kShapes{
-    {"sphere", Shapes::Sphere}, {"lathe", Shapes::Lathe},       {"cylinder", Shapes::Cylinder},
-    {"box", Shapes::Box},       {"torus", Shapes::Torus},       {"tube", Shapes::Tube},
-    {"spiral", Shapes::Spiral}, {"blade", Shapes::Blade},       {"fan", Shapes::Fan},
-    {"fish", Shapes::Fish},     {"branches", Shapes::Branches}, {"terrain", Shapes::Terrain},
+    {"sphere", Shapes::Sphere}, {"lathe", Shapes::Lathe}, {"cylinder", Shapes::Cylinder}, {"box", Shapes::Box},
+    {"torus", Shapes::Torus},   {"tube", Shapes::Tube},   {"spiral", Shapes::Spiral},     {"blade", Shapes::Blade},
+    {"fan", Shapes::Fan},       {"fish", Shapes::Fish},   {"branches", Shapes::Branches}, {"terrain", Shapes::Terrain},
 };
 
 constexpr Vector2 kSwimmerIconAngles{8, -108};
@@ -45,7 +44,8 @@ ModelLibrary& ModelLibrary::Shared() {
     static PerRun<ModelLibrary> library;
     if (std::exchange(library->m_ResourcesVersion, Resources::Version()) != Resources::Version()) {
         for (const std::string& file : Resources::List("models")) {
-            if (file.ends_with(".xml") && !library->m_Files.contains(file)) library->AddFile(file, *Resources::Read(file));
+            if (file.ends_with(".xml") && !library->m_Files.contains(file))
+                library->AddFile(file, *Resources::Read(file));
         }
     }
     return *library;

@@ -85,7 +85,8 @@ void Grow(Sculptor& sculptor, const Growth& growth, Scatter& scatter, const Vect
     const float firstAngle = scatter.Between(0, kFullTurn);
     for (int fork = 0; fork < growth.forks; ++fork) {
         const float angle = firstAngle + kFullTurn * Share(fork, growth.forks);
-        const Vector3 inPlane = Vector3(heading.y, -heading.x, 0) * (2 * Share(fork, std::max(growth.forks - 1, 1)) - 1);
+        const Vector3 inPlane =
+            Vector3(heading.y, -heading.x, 0) * (2 * Share(fork, std::max(growth.forks - 1, 1)) - 1);
         const Vector3 aside = glm::mix(inPlane, Vector3(std::cos(angle), 0, std::sin(angle)), growth.depth);
         const Vector3 next = heading + aside * growth.spread * scatter.Between(0.7f, 1.3f);
         const float nextLength = length * scatter.Between(0.65f, 1);
@@ -235,7 +236,8 @@ void Terrain(const Recipe& recipe, Sculptor& sculptor) {
         }
     }
     const auto colorAt = [&](const Vector3& point, const Vector3& normal) {
-        const Vector3 floor = glm::mix(sand, patch, glm::smoothstep(-0.1f, 0.7f, noiseAt(point.x, point.z, kPatchSpacing)));
+        const Vector3 floor =
+            glm::mix(sand, patch, glm::smoothstep(-0.1f, 0.7f, noiseAt(point.x, point.z, kPatchSpacing)));
         return glm::mix(rock, floor, glm::smoothstep(0.8f, 0.98f, normal.y));
     };
     sculptor.AddSurface(grid, {.closed = false, .colorAt = colorAt});
