@@ -4,6 +4,7 @@
 
 #include "framework/util/aes.h"
 #include "framework/util/io.h"
+#include "platform/core/per_run.h"
 #include "platform/text/strings.h"
 
 namespace NN::IO {
@@ -11,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string g_FileCipherKey;
+Platform::PerRun<std::string> g_FileCipherKey;
 
 std::string _CheckPath(std::string path) {
     if (path.ends_with('/')) path.pop_back();
@@ -27,7 +28,7 @@ std::vector<fs::directory_entry> EntriesOf(const std::string& folder) {
 
 Sercurity::AES FileCipher() {
     std::vector<uint8_t> key;
-    for (const char16_t unit : Platform::Strings::ToUtf16(g_FileCipherKey)) {
+    for (const char16_t unit : Platform::Strings::ToUtf16(*g_FileCipherKey)) {
         key.push_back(static_cast<uint8_t>(unit));
         key.push_back(static_cast<uint8_t>(unit >> 8));
     }
@@ -109,7 +110,7 @@ std::string ConvertPlatformPath(const std::string& path) {
 }
 
 void SetFileCipherKey(const std::string& key) {
-    g_FileCipherKey = key;
+    *g_FileCipherKey = key;
 }
 
 bool EncryptFile(const std::string& inputPath, const std::string& outputPath) {

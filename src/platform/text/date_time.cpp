@@ -110,8 +110,16 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     m_Ticks = *ticks;
 }
 
+DateTime DateTime::UtcNow() {
+    return DateTime(Time::UtcNowTicks());
+}
+
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+
 DateTime DateTime::UnixEpoch() {
-    return DateTime(1970, 1, 1);
+    return DateTime(kUnixEpochTicks);
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
@@ -148,6 +156,14 @@ int DateTime::Day() const {
 
 DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<Platform::DayOfWeek>(std::chrono::weekday(DayOf(m_Ticks)).c_encoding());
+}
+
+DateTime DateTime::ToLocalTime() const {
+    return DateTime(std::clamp<int64_t>(m_Ticks + Time::LocalOffsetTicks(), 0, kMaxTicks));
+}
+
+DateTime DateTime::ToUniversalTime() const {
+    return DateTime(std::clamp<int64_t>(m_Ticks - Time::LocalOffsetTicks(), 0, kMaxTicks));
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/time.h"
+
 namespace Platform {
 
-inline constexpr int64_t kTicksPerMillisecond = 10'000;
-inline constexpr int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
+inline constexpr int64_t kTicksPerMillisecond = kTicksPerSecond / 1000;
 inline constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 inline constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
 inline constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;

@@ -1,0 +1,26 @@
+#include "framework/core/dynamic_instance.h"
+
+#include "framework/util/go.h"
+#include "platform/scene/type.h"
+
+namespace NN {
+
+void DynamicInstance::Describe(Type<DynamicInstance>& type) {
+    type.Field("source", &DynamicInstance::m_Template).Field("isResetTransform", &DynamicInstance::m_IsResetTransform);
+}
+NEROVA_COMPONENT(DynamicInstance);
+
+void DynamicInstance::_OnAwake() {
+    MonoBase::_OnAwake();
+    Editor_MakeSceneNode();
+}
+
+void DynamicInstance::Editor_MakeSceneNode() {
+    if (m_Template && !m_InstObject) m_InstObject = GO::MakeAndAddChild(GetNode(), m_Template, m_IsResetTransform);
+}
+
+void DynamicInstance::Editor_DeleteSceneNode() {
+    GO::Destroy(m_InstObject);
+}
+
+}  // namespace NN

@@ -1,0 +1,31 @@
+// The id of an entity. The game's entity system hands out the values.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+
+namespace NN {
+
+class EntityUID {
+public:
+    constexpr EntityUID() = default;
+    constexpr EntityUID(int64_t value) : m_Value(value) {}
+
+    constexpr explicit operator int64_t() const { return m_Value; }
+    // Keeps the low 32 bits.
+    constexpr explicit operator int() const { return static_cast<int>(m_Value); }
+    constexpr int GetHashCode() const { return static_cast<int>(m_Value ^ (m_Value >> 32)); }
+
+    constexpr auto operator<=>(const EntityUID&) const = default;
+
+private:
+    int64_t m_Value = 0;
+};
+
+}  // namespace NN
+
+template <>
+struct std::hash<NN::EntityUID> {
+    size_t operator()(NN::EntityUID uid) const { return uid.GetHashCode(); }
+};

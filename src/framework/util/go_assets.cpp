@@ -1,0 +1,84 @@
+#include "framework/util/go_assets.h"
+
+#include <filesystem>
+#include <set>
+#include <unordered_map>
+
+#include "framework/core/hooks.h"
+#include "framework/core/logger.h"
+#include "framework/util/go.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/resources.h"
+#include "platform/core/per_run.h"
+
+namespace NN::GO {
+namespace {
+
+struct TemplateCache {
+    std::unordered_map<std::string, Handle<Node>> assetObjectDic;
+    std::set<std::string> assetbundleList;
+};
+
+PerRun<TemplateCache> g_Cache;
+
+void CacheTemplates(const Ref<AssetBundle>& bundle) {
+    if (!bundle) return;
+    for (const std::string& name : bundle->AssetNames("templates")) {
+        g_Cache->assetObjectDic[name] = bundle->LoadTemplate(name);
+    }
+}
+
+Handle<Node> CachedTemplate(const std::string& path) {
+    if (Hooks::UseLocalResource()) return nullptr;
+    const auto found = g_Cache->assetObjectDic.find(std::filesystem::path(path).stem());
+    return found == g_Cache->assetObjectDic.end() ? nullptr : found->second;
+}
+
+// Nothing for a file that is missing or was opened before.
+Ref<AssetBundle> OpenOnce(const std::string& path) {
+    if (!std::filesystem::exists(path) || !g_Cache->assetbundleList.insert(path).second) return nullptr;
+    return AssetBundle::LoadFromFile(path);
+}
+
+}  // namespace
+
+Handle<Node> MakeSceneNodeFromTemplate(const std::string& path, bool resetTransform) {
+    Handle<Node> source = CachedTemplate(path);
+    if (!source) source = Resources::LoadTemplate(path);
+    Checker::Assert(source, "There is no template {0}", path);
+    return MakeSceneNodeFromTemplate(source, resetTransform);
+}
+
+Handle<Node> MakeSceneNodeFromAssetBundle(const std::string& bundleName, const std::string& assetName,
+                                          bool resetTransform) {
+    const Ref<AssetBundle> bundle = Hooks::GetAssetBundle(bundleName);
+    return bundle ? MakeSceneNodeFromTemplate(bundle->LoadTemplate(assetName), resetTransform) : nullptr;
+}
+
+Ref<TemplateRequest> MakeAsyncSceneNodeFromTemplate(const std::string& path, bool resetTransform) {
+    return MakeRef<TemplateRequest>(Resources::LoadTemplate(path));
+}
+
+void LoadAssetBundle(const std::string& path) {
+    if (Hooks::UseLocalResource()) return;
+    const Ref<AssetBundle> bundle = OpenOnce(path);
+    if (!bundle) return;
+    CacheTemplates(bundle);
+    bundle->Unload(false);
+}
+
+void LoadAllSceneNodeAssetBundle(const std::string& bundleName) {
+    if (!Hooks::UseLocalResource()) CacheTemplates(Hooks::GetAssetBundle(bundleName));
+}
+
+Routine LoadAllSceneNodeAssetBundleAsync(std::string bundleName) {
+    if (Hooks::UseLocalResource()) co_return;
+    co_await NextFrame();
+    LoadAllSceneNodeAssetBundle(bundleName);
+}
+
+void ClearAll() {
+    *g_Cache = {};
+}
+
+}  // namespace NN::GO
