@@ -33,7 +33,7 @@ extern void (*MakeSceneEvent)();
 // TODO(ui): fill with Framework::MakeMonoSystem<MainSceneLoader>(), initialised.
 extern Handle<ISceneLoader> (*MakeMainSceneLoader)();
 
-// TODO(net): fill with NetworkManager::CreateInstance.
+// Makes the gateway client, unless it exists.
 extern void (*CreateNetworkManager)();
 
 // TODO(title): fill with GameNetworkConfig's UseLocalResource.

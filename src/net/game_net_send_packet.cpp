@@ -1,0 +1,71 @@
+#include "net/game_net_send_packet.h"
+
+#include "net/game_network_system.h"
+#include "net/gateway/network_manager.h"
+#include "net/packet_builders.h"
+
+namespace Game {
+
+GameNetSendPacket::GameNetSendPacket(eProtocolID id, unsigned variant) : m_Variant(variant) {
+    protocolID = id;
+}
+
+void GameNetSendPacket::Initialize() {
+    NetSendPacket::Initialize();
+    m_System = GameNetworkSystem::Get();
+    packetstate = eProtocolStatus::None;
+}
+
+void GameNetSendPacket::Start(Operation operation) {
+    m_Operation = std::move(operation);
+    if (m_Variant & kNumbered) packetid = m_System->Set_PacketPoolID();
+}
+
+void GameNetSendPacket::Set() {
+    if (packetstate != eProtocolStatus::None) return;
+    if (!m_Operation) return EndWithoutPacket();
+    packetstate = eProtocolStatus::REQ;
+    const Action<eNetworkResult, const NetworkLayer::Reply&> completion(this, &GameNetSendPacket::OnResult);
+    m_Operation(*NetworkManager::Instance(), completion);
+}
+
+void GameNetSendPacket::OnResult(eNetworkResult result, const NetworkLayer::Reply& reply) {
+    if (result != eNetworkResult::SUCCESS) return _OnRefused(result);
+    const auto packet = BuildRecvPacket(true);
+    packet->callBackAction = callBack;
+    _OnSuccess(*packet, reply);
+    End(packet);
+    callBackActionParam(packet);
+}
+
+void GameNetSendPacket::_OnRefused(eNetworkResult result) {
+    if (m_Variant & kLogsFail) Logger::Error("Fail !!!!!!!!!!!!!" + ResultName(result));
+    if (m_Variant & kLogsNetworkFail) Logger::Error("Network Fail !!!!!!!!!!! : {0}", ResultName(result));
+    End((m_Variant & kNoFailedPacket) ? nullptr : BuildRecvPacket(false));
+}
+
+void GameNetSendPacket::Fail() {
+    m_IsFailureDispatched = false;
+    End(BuildRecvPacket(false));
+}
+
+Ref<NetRecvPacket> GameNetSendPacket::BuildRecvPacket(bool isSuccess) const {
+    const auto packet = m_System->recvPacketBuilder->BuildPacket(protocolID);
+    packet->isNetSuccess = isSuccess;
+    return packet;
+}
+
+void GameNetSendPacket::End(Ref<NetRecvPacket> packet) {
+    recvPacket = std::move(packet);
+    packetstate = eProtocolStatus::RECV;
+}
+
+std::string GameNetSendPacket::IndicatorKey() const {
+    return std::to_string(reinterpret_cast<uintptr_t>(this)) + TypeName(typeid(*this));
+}
+
+void GameNetSendPacket::LogSuccess(std::string_view label, const std::string& value) {
+    Logger::Error("_______________SUCCESS " + std::string(label) + value);
+}
+
+}  // namespace Game

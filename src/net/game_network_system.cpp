@@ -1,0 +1,131 @@
+#include "net/game_network_system.h"
+
+#include "framework/core/hooks.h"
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+#include "platform/core/log.h"
+
+namespace Game {
+
+using NetworkLayer::NetworkManager;
+
+namespace {
+
+const Hooks::Fill kFillNetworkManager(Hooks::CreateNetworkManager, NetworkManager::CreateInstance);
+
+// With this many packets waiting, the indicator passes to the next one without a gap.
+constexpr size_t kLongQueue = 3;
+
+class GameNetEventDispatcher : public NetEventDispatcher {
+    void _OnDispatched(const Ref<NetRecvPacket>& packet) override {
+        // TODO(quests): when the QuestSystem exists, QuestCheck(packet).
+        // TODO(events): when the NotiPointSystem exists, CheckNotiPoint(packet).
+        // TODO(quests): when the AchievementSystem exists, AchievementCheck(packet).
+        // TODO(ui): when the UIEventInteractiveSystem exists, Send_Event_MoneyBar().
+    }
+};
+
+}  // namespace
+
+Handle<GameNetworkSystem> GameNetworkSystem::Get() {
+    return Framework::GetSystem<GameNetworkSystem, NetworkSystem>();
+}
+
+void GameNetworkSystem::Initialize() {
+    NetworkSystem::Initialize();
+    if (NetworkManager::Instance()) NetworkManager::Instance()->DropRequests();
+    for (const auto& packet : std::exchange(m_PacketQue, {})) _HideIndicator(*packet);
+    m_Lingering = LingeringListeners(eventDispatcher);
+}
+
+Ref<NetEventDispatcher> GameNetworkSystem::_CreateEventDispatcher() {
+    return MakeRef<GameNetEventDispatcher>();
+}
+
+Ref<NetRecvPacketBuilder> GameNetworkSystem::_CreateRecvPacketBuilder() {
+    return MakeRef<GameNetRecvPacketBuilder>();
+}
+
+Ref<NetSendPacketBuilder> GameNetworkSystem::_CreateSendPacketBuilder() {
+    return MakeRef<GameNetSendPacketBuilder>();
+}
+
+void GameNetworkSystem::SetNetWorkConfig() {
+    // TODO(title): when GameNetworkConfig's NetWorkUse is on, Start_NetworkManager(its domainName).
+}
+
+void GameNetworkSystem::Start_NetworkManager(const std::string& domainName) {
+    NetworkManager::CreateInstance();
+    const auto client = NetworkManager::Instance();
+    client->DomainName = domainName;
+    client->ErrorCallback = {this, &GameNetworkSystem::OnClientErrorCallback};
+    client->ExceptionCallback = {this, &GameNetworkSystem::OnNetCallback};
+    m_IsClientStarted = true;
+}
+
+void GameNetworkSystem::Update() {
+    const auto head = GetCurrentSendPacket();
+    if (!head) return;
+    if (head->packetstate == eProtocolStatus::None) {
+        StartRequest(head);
+    } else if (head->packetstate == eProtocolStatus::RECV) {
+        FinishRequest(head);
+    }
+}
+
+void GameNetworkSystem::StartRequest(const Ref<GameNetSendPacket>& head) {
+    if (!m_IsClientStarted) return head->Fail();
+    _ShowIndicator(*head);
+    try {
+        head->Set();
+    } catch (const std::exception& exception) {
+        // No reply will ever come, so the head would wait for good.
+        OnNetCallback(exception);
+    }
+}
+
+void GameNetworkSystem::FinishRequest(const Ref<GameNetSendPacket>& head) {
+    if (m_PacketQue.size() >= kLongQueue) _ShowIndicator(*m_PacketQue[1]);
+    _HideIndicator(*head);
+    if (head->IsDispatched()) {
+        const size_t waiting = m_PacketQue.size();
+        // The head must leave even when a listener throws, or its reply would be applied again in every frame.
+        Guarded("A packet listener", [&] { Ref(eventDispatcher)->Dispatch(head->recvPacket); });
+        for (size_t i = waiting; i < m_PacketQue.size(); ++i) m_Lingering.OnFollowUp(*head, m_PacketQue[i]);
+    }
+    Send(head);
+    if (head == GetCurrentSendPacket()) removePacketQueue();
+}
+
+void GameNetworkSystem::removePacketQueue() {
+    const auto head = m_PacketQue.front();
+    m_PacketQue.pop_front();
+    m_Lingering.OnLeftQueue(*head);
+    if (!head->HasSucceeded()) head->failureAction.RunOnce();
+}
+
+void GameNetworkSystem::RemoveListenersWhenAnswered(const Object& window,
+                                                    const std::function<void()>& removeListeners) {
+    m_Lingering.Keep(window, eventDispatcher->CollectRemovals(removeListeners), m_PacketQue);
+}
+
+void GameNetworkSystem::_ShowIndicator(const GameNetSendPacket& packet) {
+    // TODO(ui): when LoadingManager's instance exists,
+    // ShowIndicator(packet.IndicatorKey(), packet.indicatorBG, packet.indicatorIcon, true).
+}
+
+void GameNetworkSystem::_HideIndicator(const GameNetSendPacket& packet) {
+    // TODO(ui): when LoadingManager's instance exists, HideIndicator(packet.IndicatorKey()).
+}
+
+void AddPacketListener(eProtocolID packetID, const PacketAction& listener) {
+    if (const auto network = GameNetworkSystem::Get()) network->eventDispatcher->AddEventListener(packetID, listener);
+}
+
+void RemovePacketListener(eProtocolID packetID, const PacketAction& listener) {
+    if (const auto network = GameNetworkSystem::Get()) {
+        network->eventDispatcher->RemoveEventListener(packetID, listener);
+    }
+}
+
+}  // namespace Game

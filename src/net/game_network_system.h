@@ -1,0 +1,107 @@
+// The game's queue of request packets. One request is in flight at a time, under the loading indicator; its reply goes
+// to the listeners, and a failure of the exchange opens a popup whose closing decides how the game goes on.
+//
+//     AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHACQUIRE, {this, &FishHud::OnRecvPacket});
+//     QueuePacket<FishAcquireReqSendPacket>(fishUID)->failureAction = {this, &FishHud::Unlock};
+#pragma once
+
+#include <deque>
+
+#include "data/rows/enums.h"
+#include "net/game_net_send_packet.h"
+#include "net/lingering_listeners.h"
+#include "net/network_system.h"
+
+namespace NetworkLayer {
+class Response;
+}
+
+namespace Game {
+
+class ActorEntity;
+
+class GameNetworkSystem : public NetworkSystem {
+public:
+    // Empty until the framework has made it.
+    static Handle<GameNetworkSystem> Get();
+
+    // At a reset this also empties the queue and drops the exchange in flight.
+    void Initialize() override;
+
+    // Starts the gateway client with the configured address. Until it has started, every request fails at once.
+    void SetNetWorkConfig();
+    void Start_NetworkManager(const std::string& domainName);
+
+    void AddPacket(Ref<GameNetSendPacket> packet) { m_PacketQue.push_back(std::move(packet)); }
+    const std::deque<Ref<GameNetSendPacket>>& PacketQue() const { return m_PacketQue; }
+    // The head of the queue, if any. While a reply is dispatched, that is still its request.
+    Ref<GameNetSendPacket> GetCurrentSendPacket() const { return m_PacketQue.empty() ? nullptr : m_PacketQue.front(); }
+    int Set_PacketPoolID() { return m_NextPacketID++; }
+
+    // For a window that has finished hiding: runs `removeListeners`, but lets its packet listeners stay until the
+    // queued requests that they listen for have left the queue. Showing the window again cancels the removals.
+    void RemoveListenersWhenAnswered(const Object& window, const std::function<void()>& removeListeners);
+    void CancelListenerRemovals(const Object& window) { m_Lingering.Cancel(window); }
+
+    Ref<GameNetSendPacket> ReqAcquireFarmlandProduction(const std::vector<int>& buildingUIDs, const Vector3& pos,
+                                                        bool isCoral);
+    Ref<GameNetSendPacket> ReqCompleteFarmlandProduction(int buildingUID, Handle<ActorEntity> hudTargetEntity);
+    Ref<GameNetSendPacket> ReqCreateFarmlandProduction(int buildingUID, int16_t itemID);
+
+protected:
+    struct ErrorNotice {
+        std::string message;
+        eNetworkSolutions solution;
+    };
+
+    Ref<NetEventDispatcher> _CreateEventDispatcher() override;
+    Ref<NetRecvPacketBuilder> _CreateRecvPacketBuilder() override;
+    Ref<NetSendPacketBuilder> _CreateSendPacketBuilder() override;
+    void _DoSendPacket(const Ref<NetSendPacket>&) override {}
+
+    // Where the queue meets the screen and the tables.
+    virtual void _ShowIndicator(const GameNetSendPacket& packet);
+    virtual void _HideIndicator(const GameNetSendPacket& packet);
+    virtual ErrorNotice _NoticeOf(eNetworkResult result) const;
+    // False when the popup could not be opened.
+    virtual bool _OpenErrorPopup(const std::string& message, Action<> onClosed);
+
+private:
+    void Update() override;
+    void StartRequest(const Ref<GameNetSendPacket>& head);
+    void FinishRequest(const Ref<GameNetSendPacket>& head);
+    void removePacketQueue();
+
+    void OnNetCallback(const std::exception& exception);
+    void OnClientErrorCallback(const NetworkLayer::Response& response);
+    void ShowErrorPopup(const ErrorNotice& notice);
+    void ApplySolution(eNetworkSolutions solution, const Ref<GameNetSendPacket>& request);
+
+    std::deque<Ref<GameNetSendPacket>> m_PacketQue;
+    LingeringListeners m_Lingering;
+    int m_NextPacketID = 0;
+    bool m_IsClientStarted = false;
+};
+
+// A filled request packet that is not queued yet. The arguments are those of its preSetData.
+template <class T, class... Args>
+Ref<T> MakePacket(Args&&... arguments) {
+    const Ref<T> packet = GameNetworkSystem::Get()->CreateSendPacket<T>();
+    packet->Initialize();
+    packet->preSetData(std::forward<Args>(arguments)...);
+    return packet;
+}
+
+// The request starts in a later frame, so its indicatorIcon and failureAction can still be set on the result.
+template <class T, class... Args>
+Ref<T> QueuePacket(Args&&... arguments) {
+    const Ref<T> packet = MakePacket<T>(std::forward<Args>(arguments)...);
+    GameNetworkSystem::Get()->AddPacket(packet);
+    return packet;
+}
+
+// Both do nothing while there is no network system.
+void AddPacketListener(eProtocolID packetID, const PacketAction& listener);
+void RemovePacketListener(eProtocolID packetID, const PacketAction& listener);
+
+}  // namespace Game

@@ -1,0 +1,190 @@
+#include "packets/account_packets.h"
+
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "protocol/message_util.h"
+
+namespace Game {
+namespace {
+
+constexpr int kLastWorldNumber = 9999;
+
+void FillRecord(AccountRecord& record, const auto& reply) {
+    record.accountID = reply.worldname();
+    record.profileID = reply.profileid();
+    record.frameID = reply.frameid();
+    record.gender = reply.gender();
+    record.age = reply.age();
+    record.worldName = reply.worldname();
+    record.greeting = reply.greeting();
+    record.lv = reply.level();
+    record.rewardLv = reply.rewardedlevel();
+    record.exp = reply.exp();
+    record.life = reply.life();
+    record.nerovaCash = reply.nerovacash();
+    record.openArea = reply.openarea();
+    record.storageLv = reply.storagelevel();
+    record.lastUpdateTimeTick = reply.lastupdatetimeticks();
+    record.inviteCode = reply.invitecode();
+    record.lifeUpdateTimeTick = reply.lifeupdatetimetick();
+    record.nerovaOrganic = reply.ao();
+    record.coral = reply.coral();
+    record.seaweeds = reply.seaweed();
+    record.fishAir = reply.fishair();
+    record.buildingAir = reply.buildingair();
+    record.buildingClean = reply.buildingclean();
+    record.areaAir = reply.areaair();
+    record.areaClean = reply.areaclean();
+    record.mapGachaUpdateTimeTick = reply.mapgachaupdatetimetick();
+    record.mapGachaCount = reply.mapgachacount();
+    record.expeditionMapLevel = reply.expeditionmaplevel();
+    record.tutorial = reply.tutorial();
+    record.decoPoint = reply.decopoint();
+    record.adCount = reply.adcount();
+    record.adLastUpdateTime = reply.adlastupdatetime();
+    record.randomResetCount = reply.randomresetcount();
+    record.randomResetTime = reply.randomresettime();
+    record.deruvRewardTime = reply.deruvrewardtime();
+    record.themes = ToVector(reply.themes());
+}
+
+std::string NewWorldName() {
+    // TODO(data): return UserDatabase's account->accountID when it is not empty.
+    return fmt::format("NerovaWorld_{0}", Random::Range(1, kLastWorldNumber + 1));
+}
+
+}  // namespace
+
+void AccountInfoReqSendPacket::preSetData() {
+    Call(&NetworkManager::RequestAccountInfo);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        FillRecord(packet, reply);
+        packet.nameChanged = reply.namechanged();
+        packet.TutorialTrigger = reply.tutorialtrigger();
+    });
+}
+
+void AccountInfoReqSendPacket::_OnRefused(eNetworkResult result) {
+    m_IsFailureDispatched = result == eNetworkResult::NO_CONTENTS;
+    SendPacket::_OnRefused(result);
+}
+
+void AccountCreateSendPacket::preSetData() {
+    Start([](NetworkManager& network, ResultCallback done) { network.RequestCreateAccount(NewWorldName(), done); });
+    OnSuccess([](Recv& packet, const Response& reply) {
+        FillRecord(packet, reply);
+        packet.TutorialTrigger = reply.tutoruialtrigger();
+    });
+}
+
+void AccountLevelupRewardSendPacket::preSetData(int targetLevel) {
+    Call(&NetworkManager::RequestLeveupReward, static_cast<int16_t>(targetLevel));
+    OnSuccess([](Recv& packet, const Response& reply) {
+        Log::Info("_______________SUCCESS Account_Levelup_RewardResponse ====");
+    });
+}
+
+void AccountProfileUpdateReqSendpacket::preSetData(int16_t profileID, int16_t frameID, uint8_t gender, int16_t age,
+                                                   Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestUpdateProfile, profileID, frameID, gender, age);
+}
+
+void AccountSummaryInfoSendPacket::preSetData(uint64_t gameUID, ePlatformCode requestPlatformCode) {
+    Call(&NetworkManager::RequestAccountSummaryInfo, static_cast<uint32_t>(gameUID));
+    OnSuccess([gameUID, requestPlatformCode](Recv& packet, const Response& reply) {
+        packet.Fill(reply, gameUID, requestPlatformCode);
+    });
+}
+
+void AccountSummaryInfoSendPacket::_OnRefused(eNetworkResult result) {
+    if (result == eNetworkResult::SUMMARY_NO_USER_DATA) return SucceedWithoutReply();
+    SendPacket::_OnRefused(result);
+}
+
+void AccountUpdateTutorialSendPacket::preSetData(int tutorialID) {
+    Call(&NetworkManager::RequestUpdateTutorial, static_cast<uint8_t>(tutorialID));
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.TutorialID = reply.tutorialid();
+        // TODO(title): LogCollectSystem::LogTutorialCompleat(packet.TutorialID).
+    });
+}
+
+void AccountBuyFrameSendPacket::preSetData(int16_t frameID, Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestBuyFrame, frameID);
+}
+
+void AccountBuyProfileSendPacket::preSetData(int16_t profileID, Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestBuyProfile, profileID);
+}
+
+void ExpAddReqSendPacket::preSetData(int addExp) {
+    Call(&NetworkManager::RequestExpUp, addExp);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        LogSuccess("Exp/packet id ====>", fmt::format("{}/{}", reply.exp(), packetid));
+        packet.lv = static_cast<int16_t>(reply.level());
+        packet.exp = reply.exp();
+    });
+}
+
+void LifeNerovaCashAddReqSendPacket::preSetData(int addLife, int addNerovaCash, int addAO, int addCoral,
+                                                int addSeaweed) {
+    Start([=](NetworkManager& network, ResultCallback done) {
+        network.RequestAsset(addLife, addNerovaCash, addAO, addCoral, addSeaweed, done);
+    });
+    OnSuccess([](Recv& packet, const Response& reply) { LogSuccess("nerovacash ====>", reply.nerovacash()); });
+}
+
+void OpenAreaSendPacket::preSetData(int areaID) {
+    Call(&NetworkManager::RequestOpenArea, static_cast<uint8_t>(areaID));
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.AreaID = reply.areaid();
+        packet.Life = reply.life();
+        packet.NerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.Coral = reply.coral();
+        packet.Seaweed = reply.seaweed();
+        packet.AreaAir = reply.areaair();
+        packet.AreaClean = reply.areaclean();
+        packet.RecipeList = ToVector(reply.recipes());
+    });
+}
+
+void UpdateGreetingMessageSendPacket::preSetData(const std::string& greeting) {
+    Call(&NetworkManager::RequestUpdateGreeting, greeting);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        LogSuccess("PROTOCOL_UPDATE_GREETINGMESSAGE ====>", Protocol::DiagnosticText(reply));
+    });
+}
+
+void UpdateLifeSendPacket::preSetData(uint64_t gameUID) {
+    Call(&NetworkManager::RequestUpdateLife);
+}
+
+void UpdateTutorialTriggerSendPacket::preSetData(int triggerType) {
+    Call(&NetworkManager::RequestUpdateTutorialTrigger, static_cast<uint8_t>(triggerType));
+    OnSuccess([](Recv& packet, const Response& reply) {
+        // TODO(quests): UserDatabase's m_cTutorialDataModel->SetTriggerTuto(triggerType, true).
+    });
+}
+
+void UpdateWorldNameSendPacket::preSetData(const std::string& worldName) {
+    Call(&NetworkManager::RequestUpdateWorldName, worldName);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        LogSuccess("PROTOCOL_UPDATE_WORLDNAME ====>", Protocol::DiagnosticText(reply));
+    });
+}
+
+static const RegisterPackets<AccountInfoReqSendPacket, AccountCreateSendPacket, AccountLevelupRewardSendPacket,
+                             AccountProfileUpdateReqSendpacket, AccountSummaryInfoSendPacket,
+                             AccountUpdateTutorialSendPacket, AccountBuyFrameSendPacket, AccountBuyProfileSendPacket,
+                             ExpAddReqSendPacket, LifeNerovaCashAddReqSendPacket, OpenAreaSendPacket,
+                             UpdateGreetingMessageSendPacket, UpdateLifeSendPacket, UpdateTutorialTriggerSendPacket,
+                             UpdateWorldNameSendPacket>
+    kPackets;
+
+}  // namespace Game

@@ -1,0 +1,97 @@
+// The packets of signing in and of the platform services.
+#pragma once
+
+#include "packets/packet_pair.h"
+#include "packets/summary_info.h"
+#include "protocol/messages/Auth2.pb.h"
+#include "protocol/messages/Environment.pb.h"
+#include "protocol/messages/Platform.pb.h"
+
+namespace Game {
+
+enum class eADType : int;
+
+struct ReqAuthLoginRecvPacket : RecvPacket<eProtocolID::LOGINPROTOCOL_RECV, Protocol::Auth_Login_Response> {
+    uint64_t game_UID = 0;
+    std::string _GetLogBody() const override { return "LoginRecvPacket"; }
+};
+struct ReqAuthLoginSendPacket : SendPacket<ReqAuthLoginRecvPacket> {
+    void preSetDate(int16_t platformCode, const std::string& platformID, const std::string& platformToken,
+                    const std::string& deviceID, uint8_t osCode, const std::string& country,
+                    const std::string& language, const std::string& pushKey, int clientVersion,
+                    const std::string& clientIP, const std::string& clientMac, const std::string& clientHW,
+                    const std::string& adID);
+    void preSetData(const auto&... arguments) { preSetDate(arguments...); }
+    void _OnRefused(eNetworkResult result) override;
+};
+
+// The developer sign-in, in which a nickname stands for both the platform account and the device.
+struct CreateNicknameRecvPacket : RecvPacket<eProtocolID::PROTOCOL_CREATE_AUTH, Protocol::Auth_Login_Response> {
+    uint64_t game_UID = 0;
+};
+struct CreateNicknameSendPacket : SendPacket<CreateNicknameRecvPacket, kNumbered | kLogsFail> {
+    void preSetData(const std::string& nickName, const std::string& adID);
+};
+
+// NO_CONTENTS is a success with empty lists.
+struct CheckPlatformExistRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH, Protocol::Check_Platform_Exist_Response> {
+    std::vector<uint64_t> gameUID;
+    std::vector<std::string> platformIDs;
+    std::vector<int> platformCodes;
+    eNetworkResult result = eNetworkResult::SUCCESS;
+};
+struct CheckPlatformExistSendPacket : SendPacket<CheckPlatformExistRecvPacket, kLogsFail> {
+    void preSetData(const std::vector<int16_t>& platformCodes, const std::vector<std::string>& platformUIDs);
+    void _OnRefused(eNetworkResult result) override;
+};
+
+struct AuthSummaryInfoRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_LOGINSUMMARY_INFO, Protocol::Auth_Summary_Info_Response>,
+      SummaryInfo {};
+struct AuthSummaryInfoSendPacket : SendPacket<AuthSummaryInfoRecvPacket> {
+    void preSetData(uint64_t gameUID, ePlatformCode requestPlatformCode);
+    void _OnRefused(eNetworkResult result) override;
+};
+
+struct ReqAddPlatformRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_ADDPALFORM_AUTH, Protocol::Auth_Add_Platform_Response> {
+    uint64_t gameUID = 0;
+    int platformCode = 0;
+    bool havePlatform = false;
+};
+struct ReqAddPlatformSendPacket : SendPacket<ReqAddPlatformRecvPacket, kLogsFail> {
+    void preSetData(int16_t platformCode, const std::string& platformID, const std::string& platformToken);
+};
+
+// The marketing and device record.
+struct UpdateQuillonRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_UPDATEQUILLON, Protocol::Platform_Quillon_Response> {};
+struct UpdateQuillonSendPacket : SendPacket<UpdateQuillonRecvPacket, kNoFailedPacket> {
+    void preSetData(const std::string& phone, const std::string& email, const std::string& adid,
+                    const std::string& deviceID, const std::string& country, bool adAgree, bool thirdPartAgree,
+                    const std::string& os, const std::string& pushToken);
+};
+
+struct RequestLogAdStartRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_LOG_AD_START, Protocol::Platform_Log_Ad_Start_Response> {};
+struct RequestLogAdStartSendPacket : SendPacket<RequestLogAdStartRecvPacket, kNumbered | kNoFailedPacket> {
+    void preSetData(eADType adtype);
+    static void RequestLogAdStart(eADType adtype);
+};
+
+struct RewardCouponRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_REWARD_COUPON, Protocol::Platform_Coupon_Response> {};
+struct RewardCouponSendPacket : SendPacket<RewardCouponRecvPacket, kNumbered> {
+    void preSetData(const std::string& coupon);
+};
+
+struct TimeGetRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME, Protocol::Time_Get_Response> {
+    int64_t serverTime = 0;
+    std::string cultureName;
+};
+struct TimeGetReqSendpacket : SendPacket<TimeGetRecvPacket, kNumbered> {
+    void preSetData();
+};
+
+}  // namespace Game

@@ -1,0 +1,91 @@
+#include "packets/clean_packets.h"
+
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+
+namespace Game {
+namespace {
+
+// A cleaning start is paid for at once, so that the listeners already see the new totals.
+void ApplyTotals(const auto& reply) {
+    // TODO(data): through UserAccountSystem and without flying icons, SetUserLife(reply.life()),
+    // SetUserCash(reply.nerovacash()), SetUserAO(reply.ao()), SetUserCoral(reply.coral()),
+    // SetUserSeaweed(reply.seaweed()), then SetStoredItemCount(itemid, stack) for each of reply.updateditems().
+}
+
+}  // namespace
+
+void CleanInfoSendPacket::preSetData() {
+    Call(&NetworkManager::RequestCleanInfo);
+}
+
+void CleanFixRewardSendPacket::preSetData(Action<> done, bool isTicket) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanFixReward, isTicket);
+}
+
+void CleanAreaStartSendPacket::preSetData(int16_t nodeID, Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanAreaStart, nodeID);
+    OnSuccess([nodeID](Recv& packet, const Response& reply) {
+        packet.NodeID = nodeID;
+        ApplyTotals(reply);
+    });
+}
+
+void CleanAreaRewardSendPacket::preSetData(int16_t nodeID, Handle<PollutionEntity> entity) {
+    Call(&NetworkManager::RequestCleanAreaReward, nodeID);
+    OnSuccess([entity](Recv& packet, const Response& reply) { packet.pollutionEntity = entity; });
+}
+
+void CleanRandomStartSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanRandomStart, nodeID, pollutantID);
+    OnSuccess([nodeID](Recv& packet, const Response& reply) {
+        packet.NodeID = nodeID;
+        ApplyTotals(reply);
+    });
+}
+
+void CleanRandomStartSendPacket::_OnRefused(eNetworkResult result) {
+    SendPacket::_OnRefused(result);
+    if (result != eNetworkResult::CLEAN_RANDOM_START_ALREADY_HELPED) return;
+    // TODO(map): MapExpandManager::SendCleanRandomCreate(action), where the action opens the OneButton system
+    // popup with the body LocalString::Get("AlertMessageRefreshPollutantDesc") and empty title and button text.
+}
+
+void CleanRandomRewardSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Handle<PollutionEntity> entity) {
+    Call(&NetworkManager::RequestCleanRandomReward, nodeID, pollutantID);
+    OnSuccess([nodeID, entity](Recv& packet, const Response& reply) {
+        packet.pollutionEntity = entity;
+        packet.nodeID = nodeID;
+    });
+}
+
+void CleanRandomCreateSendPacket::preSetData(const std::vector<int16_t>& emptyNodeIDs, Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanRandomCreate, emptyNodeIDs);
+}
+
+void CleanSubTimeSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Action<> done, bool isTicket) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanSubTime, nodeID, pollutantID, isTicket);
+}
+
+void CleanHelpCountAddWithCashSendPacket::preSetData(Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanAddHelpCountWithCash);
+}
+
+void CleanHelpCountAddWithADSendPacket::preSetData(Action<> done, bool isTicket) {
+    callBack = done;
+    Call(&NetworkManager::RequestCleanAddHelpCountWithAD, isTicket);
+}
+
+static const RegisterPackets<CleanInfoSendPacket, CleanFixRewardSendPacket, CleanAreaStartSendPacket,
+                             CleanAreaRewardSendPacket, CleanRandomStartSendPacket, CleanRandomRewardSendPacket,
+                             CleanRandomCreateSendPacket, CleanSubTimeSendPacket, CleanHelpCountAddWithCashSendPacket,
+                             CleanHelpCountAddWithADSendPacket>
+    kPackets;
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+// The two templates from which every pair of request and response packets is made. A request's preSetData says which
+// operation to call with which arguments (Call) and what the response packet keeps of the reply (OnSuccess).
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <optional>
+
+#include "net/game_network_system.h"
+
+namespace Game {
+
+template <eProtocolID Id, class Message = google::protobuf::Message>
+struct RecvPacket : NetRecvPacket {
+    using Response = Message;
+    static constexpr eProtocolID ID = Id;
+
+    RecvPacket() { protocolID = ID; }
+
+    std::string _GetLogBody() const override {
+        const std::string name = TypeName(typeid(*this));
+        return name.substr(name.rfind(':') + 1);
+    }
+
+    // The whole reply, which a listener may keep. Empty on failure, and on a success without contents.
+    Ref<Message> netResponse;
+
+protected:
+    void _DoBuildPacket(const std::any&) override {}
+};
+
+// The variant is a set of PacketVariant flags.
+template <class RecvType, unsigned Variant = 0>
+class SendPacket : public GameNetSendPacket {
+public:
+    using Recv = RecvType;
+
+    SendPacket() : GameNetSendPacket(Recv::ID, Variant) {}
+
+protected:
+    using Response = typename Recv::Response;
+
+    // The packet keeps its own copy of the arguments until its turn comes.
+    template <class Method, class... Args>
+    void Call(Method method, Args... arguments) {
+        Start([=](NetworkManager& network, ResultCallback done) { (network.*method)(arguments..., std::move(done)); });
+    }
+
+    // Runs when the reply has arrived, a frame before the listeners do.
+    void OnSuccess(std::function<void(Recv&, const Response&)> step) { m_OnSuccess = std::move(step); }
+
+    Recv& Received() const { return static_cast<Recv&>(*recvPacket); }
+
+private:
+    void _OnSuccess(NetRecvPacket& received, const NetworkLayer::Reply& reply) override {
+        auto& packet = static_cast<Recv&>(received);
+        packet.netResponse = reply.As<Response>();
+        if (m_OnSuccess) m_OnSuccess(packet, *packet.netResponse);
+    }
+
+    std::function<void(Recv&, const Response&)> m_OnSuccess;
+};
+
+// A copy of a message's repeated field.
+template <class Repeated>
+std::vector<typename Repeated::value_type> ToVector(const Repeated& field) {
+    return {field.begin(), field.end()};
+}
+
+}  // namespace Game

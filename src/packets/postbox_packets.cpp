@@ -1,0 +1,33 @@
+#include "packets/postbox_packets.h"
+
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+
+namespace Game {
+
+void PostBoxListSendPacket::preSetData() {
+    Call(&NetworkManager::RequestPostboxList);
+    OnSuccess([](Recv& packet, const Response& reply) { packet.Posts = ToVector(reply.posts()); });
+}
+
+void PostBoxRewardSendPacket::preSetData(int postID) {
+    Call(&NetworkManager::RequestPostboxReward, postID);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.Life = reply.life();
+        packet.NerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.Coral = reply.coral();
+        packet.Seaweed = reply.seaweed();
+        packet.Items = ToVector(reply.items());
+        packet.Fishes = ToVector(reply.fishes());
+    });
+}
+
+void PostBoxDeleteSendPacket::preSetData(const std::vector<int>& postIDs) {
+    Call(&NetworkManager::RequestPostboxDelete, postIDs);
+    OnSuccess([](Recv& packet, const Response& reply) { packet.Posts = ToVector(reply.posts()); });
+}
+
+static const RegisterPackets<PostBoxListSendPacket, PostBoxRewardSendPacket, PostBoxDeleteSendPacket> kPackets;
+
+}  // namespace Game

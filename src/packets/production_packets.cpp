@@ -1,0 +1,82 @@
+#include "packets/production_packets.h"
+
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+
+namespace Game {
+
+void ReqProductionListSendPacket::preSetData() {
+    Call(&NetworkManager::RequestProductionList);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        for (const Protocol::Farmland& farmland : reply.farmlands()) {
+            packet.FarmlandList.push_back(MakeRef<Protocol::Farmland>(farmland));
+        }
+    });
+}
+
+void ReqCreateFarmlandProductionSendPacket::preSetData(int buildingUID, int16_t itemID) {
+    Call(&NetworkManager::RequestCreateFarmlandProduction, buildingUID, itemID);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.buildingUID = reply.buildinguid();
+        if (reply.has_addedproduct()) packet.addedProduct = MakeRef<Protocol::Farmland>(reply.addedproduct());
+    });
+}
+
+void ReqCompleteFarmlandProductionSendPacket::preSetData(int buildingUID, Handle<ActorEntity> hudEntity) {
+    Call(&NetworkManager::RequestCompleteFarmlandProduction, buildingUID);
+    OnSuccess([hudEntity](Recv& packet, const Response& reply) {
+        packet.buildingUID = reply.buildinguid();
+        packet.cash = reply.nerovacash();
+        packet.hudEntity = hudEntity;
+        // TODO(title): when the account's userCash differs from reply.nerovacash(),
+        // LogCollectSystem::UseCash(Cash_FactoryCreateTime).
+    });
+}
+
+void ReqAcquireFarmlandProductionSendPacket::preSetData(const std::vector<int>& buildingUIDs, const Vector3& effectPos,
+                                                        bool isCoral) {
+    Call(&NetworkManager::RequestAcquireFarmlandProduction, buildingUIDs);
+    OnSuccess([effectPos, isCoral](Recv& packet, const Response& reply) {
+        packet.buildingUID = ToVector(reply.buildinguids());
+        packet.level = reply.level();
+        packet.exp = reply.exp();
+        packet.life = reply.life();
+        packet.Coral = reply.coral();
+        packet.SeaWeed = reply.seaweed();
+        packet.rewards = ToVector(reply.rewards());
+        packet.isCoral = isCoral;
+        packet.pos = Vector2(effectPos);
+    });
+}
+
+void ReqProductionFarmlandSubTimeSendPacket::preSetData(int buildingUID, bool isTicket) {
+    Call(&NetworkManager::RequestSubTimeFarmlandProduction, buildingUID, isTicket);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.BuildingUID = reply.buildinguid();
+        if (reply.has_updatedproduct()) packet.UpdatedProduct = MakeRef<Protocol::Farmland>(reply.updatedproduct());
+        packet.AdCount = reply.adcount();
+        packet.AdLastUpdateTime = reply.adlastupdatetime();
+    });
+}
+
+Ref<GameNetSendPacket> GameNetworkSystem::ReqAcquireFarmlandProduction(const std::vector<int>& buildingUIDs,
+                                                                       const Vector3& pos, bool isCoral) {
+    return QueuePacket<ReqAcquireFarmlandProductionSendPacket>(buildingUIDs, pos, isCoral);
+}
+
+Ref<GameNetSendPacket> GameNetworkSystem::ReqCompleteFarmlandProduction(int buildingUID,
+                                                                        Handle<ActorEntity> hudTargetEntity) {
+    return QueuePacket<ReqCompleteFarmlandProductionSendPacket>(buildingUID, hudTargetEntity);
+}
+
+Ref<GameNetSendPacket> GameNetworkSystem::ReqCreateFarmlandProduction(int buildingUID, int16_t itemID) {
+    return QueuePacket<ReqCreateFarmlandProductionSendPacket>(buildingUID, itemID);
+}
+
+static const RegisterPackets<ReqProductionListSendPacket, ReqCreateFarmlandProductionSendPacket,
+                             ReqCompleteFarmlandProductionSendPacket, ReqAcquireFarmlandProductionSendPacket,
+                             ReqProductionFarmlandSubTimeSendPacket, ReqCompleteFactoryProductionRecvPacket,
+                             ReqCompleteFarmProductionRecvPacket>
+    kPackets;
+
+}  // namespace Game

@@ -1,0 +1,90 @@
+#include "packets/quest_packets.h"
+
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+#include "protocol/message_util.h"
+
+namespace Game {
+
+void QuestListSendPacket::preSetData() {
+    Call(&NetworkManager::RequestQuestList);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.questMain = reply.main();
+        packet.questDaily = reply.daily();
+    });
+}
+
+void QuestUpdateSendPacket::preSetData() {
+    Call(&NetworkManager::RequestQuestUpdate);
+    OnSuccess([](Recv& packet, const Response& reply) { packet.questDaily = reply.daily(); });
+}
+
+void QuestRewardSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType type, int index) {
+    Call(&NetworkManager::RequestQuestReward, type, index);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.Level = reply.level();
+        packet.Exp = reply.exp();
+        packet.Life = reply.life();
+        packet.NerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.Coral = reply.coral();
+        packet.Seaweed = reply.seaweed();
+        packet.UpdatedItems = ToVector(reply.updateditems());
+        packet.rewardedIndex = reply.rewardedindex();
+    });
+}
+
+void QuestRewardTotalSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType type) {
+    Call(&NetworkManager::RequestQuestRewardTotal, type);
+    OnSuccess([type](Recv& packet, const Response& reply) {
+        packet.Level = reply.level();
+        packet.Exp = reply.exp();
+        packet.Life = reply.life();
+        packet.NerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.Coral = reply.coral();
+        packet.Seaweed = reply.seaweed();
+        packet.UpdatedItems = ToVector(reply.updateditems());
+        packet.Type = type;
+    });
+}
+
+void QuestOpenMainSendPacket::preSetData() {
+    Call(&NetworkManager::RequestQuestOpenMain);
+    OnSuccess([](Recv& packet, const Response& reply) { packet.UpdatedMainID = reply.updatedmainid(); });
+}
+
+void QuestTakePictureSendPacket::preSetData(int fishID) {
+    Call(&NetworkManager::RequestQuestTakePicture, fishID);
+    OnSuccess([fishID](Recv& packet, const Response& reply) { packet.m_nFishID = fishID; });
+}
+
+void QuestSharePictureSendPacket::preSetData() {
+    Call(&NetworkManager::RequestQuestSharePicture);
+}
+
+void AchievementListSendPacket::preSetData() {
+    Call(&NetworkManager::RequestAchievementList);
+}
+
+void AchievementRewardSendPacket::preSetData(int16_t type, int16_t targetID, Action<> done) {
+    callBack = done;
+    Call(&NetworkManager::RequestAchievementReward, type, targetID);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        LogSuccess("PROTOCOL_ACHIEVEMENT_REWARD ====>", Protocol::DiagnosticText(reply));
+    });
+}
+
+void AchievementRewardSendPacket::_OnRefused(eNetworkResult result) {
+    if (result != eNetworkResult::ACHIEVEMENT_REWARD_NOT_COMPLETED) return SendPacket::_OnRefused(result);
+    // The client has counted further than the server, so it takes the server's counts again.
+    EndWithoutPacket();
+    QueuePacket<AchievementListSendPacket>();
+}
+
+static const RegisterPackets<QuestListSendPacket, QuestUpdateSendPacket, QuestRewardSendPacket,
+                             QuestRewardTotalSendPacket, QuestOpenMainSendPacket, QuestTakePictureSendPacket,
+                             QuestSharePictureSendPacket, AchievementListSendPacket, AchievementRewardSendPacket>
+    kPackets;
+
+}  // namespace Game

@@ -1,0 +1,116 @@
+#include "packets/shop_packets.h"
+
+#include "net/game_packet_builders.h"
+#include "net/gateway/network_manager.h"
+#include "protocol/message_util.h"
+
+namespace Game {
+
+void StoreInfoSendPacket::preSetData() {
+    Call(&NetworkManager::RequestProductCount);
+    OnSuccess([](Recv& packet, const Response& reply) { packet.productCount = ToVector(reply.products()); });
+}
+
+void StoreInfoSendPacket::_OnRefused(eNetworkResult result) {
+    if (result == eNetworkResult::NO_CONTENTS) return SucceedWithoutReply();
+    SendPacket::_OnRefused(result);
+}
+
+void StoreBoxRefreshSendPacket::preSetData() {
+    Call(&NetworkManager::RequestBoxList);
+}
+
+void RandomShopListSendPacket::preSetData() {
+    Call(&NetworkManager::RequestRandomList);
+}
+
+void RandomShopResetSendPacket::preSetData() {
+    Call(&NetworkManager::RequestResetRandomList);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        // TODO(title): LogCollectSystem::UseCash(Cash_RandomShopRefresh).
+    });
+}
+
+void RandomShopBuySendPacket::preSetData(int productID) {
+    Call(&NetworkManager::RequestBuyRandom, productID);
+    OnSuccess([productID](Recv& packet, const Response& reply) {
+        packet.m_nProductID = productID;
+        // TODO(title): when the account's userCash differs from reply.nerovacash(),
+        // LogCollectSystem::UseCash(Cash_RandomShopBuy).
+    });
+}
+
+void BillingIngameGoodsSendPacket::preSetData(int shopID) {
+    Call(&NetworkManager::RequestBuyMaterial, shopID);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.life = reply.life();
+        packet.nerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.coral = reply.coral();
+        packet.seaweed = reply.seaweed();
+        packet.updatedItem = ToVector(reply.updateditem());
+        if (reply.has_product()) packet.productCount = reply.product();
+        // TODO(title): LogCollectSystem::UseCash(shopID).
+    });
+}
+
+void BillingIngameGoodsFunctionSendPacket::preSetData(int shopID) {
+    Call(&NetworkManager::RequestBuyFunction, shopID);
+    OnSuccess([](Recv& packet, const Response& reply) {
+        packet.life = reply.life();
+        packet.nerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.coral = reply.coral();
+        packet.seaweed = reply.seaweed();
+        packet.updatedItem = ToVector(reply.updateditem());
+        if (reply.has_product()) packet.productCount = reply.product();
+        packet.buffInfos = ToVector(reply.buffinfos());
+        // TODO(title): LogCollectSystem::UseCash(shopID).
+    });
+}
+
+void BillingPackageGoodsSendPacket::preSetData(int shopID) {
+    Call(&NetworkManager::RequestBuyPackage, shopID);
+    OnSuccess([shopID](Recv& packet, const Response& reply) {
+        packet.id = shopID;
+        packet.life = reply.life();
+        packet.nerovaCash = reply.nerovacash();
+        packet.AO = reply.ao();
+        packet.coral = reply.coral();
+        packet.seaweed = reply.seaweed();
+        packet.updatedItem = ToVector(reply.updateditem());
+        if (reply.has_product()) packet.productCount = reply.product();
+        packet.buffInfo = ToVector(reply.buffinfos());
+        // TODO(title): LogCollectSystem::UseCash(shopID).
+    });
+}
+
+void EtcBuySendPacket::preSetData(int shopID) {
+    Call(&NetworkManager::RequestBuyETC, shopID);
+    OnSuccess([shopID](Recv& packet, const Response& reply) {
+        LogSuccess("PROTOCOL_REQ_ETC_BUY ====>", Protocol::DiagnosticText(reply));
+        packet.shopID = shopID;
+        // TODO(title): LogCollectSystem::UseCash(shopID).
+    });
+}
+
+void EtcADBuySendPacket::preSetData(int shopID, bool usingTicket) {
+    Call(&NetworkManager::RequestBuyETCbyAD, shopID, usingTicket);
+    OnSuccess([shopID](Recv& packet, const Response& reply) {
+        LogSuccess("PROTOCOL_REQ_ETC_AD_BUY ====>", Protocol::DiagnosticText(reply));
+        packet.shopID = shopID;
+    });
+}
+
+void FixedChargeReqSendPacket::preSetData(int productID) {
+    Call(&NetworkManager::RequestFixedChargeReward, productID);
+    OnSuccess([productID](Recv& packet, const Response& reply) { packet.productID = productID; });
+}
+
+static const RegisterPackets<StoreInfoSendPacket, StoreBoxRefreshSendPacket, RandomShopListSendPacket,
+                             RandomShopResetSendPacket, RandomShopBuySendPacket, BillingIngameGoodsSendPacket,
+                             BillingIngameGoodsFunctionSendPacket, BillingPackageGoodsSendPacket, EtcBuySendPacket,
+                             EtcADBuySendPacket, FixedChargeReqSendPacket>
+    kPackets;
+
+}  // namespace Game

@@ -1,0 +1,109 @@
+// The packets of the shop.
+#pragma once
+
+#include "packets/packet_pair.h"
+#include "protocol/messages/Store.pb.h"
+
+namespace Game {
+
+// NO_CONTENTS is a success with an empty list.
+struct StoreInfoRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINFO, Protocol::Product_Count_Response> {
+    std::vector<Protocol::ProductCount> productCount;
+};
+struct StoreInfoSendPacket : SendPacket<StoreInfoRecvPacket> {
+    void preSetData();
+    void _OnRefused(eNetworkResult result) override;
+};
+
+struct StoreBoxRefreshRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_REFRESH_BOX, Protocol::Box_Refresh_Response> {};
+struct StoreBoxRefreshSendPacket : SendPacket<StoreBoxRefreshRecvPacket> {
+    void preSetData();
+};
+
+struct RandomShopListRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_RANDOM_SHOP_LIST, Protocol::Random_List_Response> {};
+struct RandomShopListSendPacket : SendPacket<RandomShopListRecvPacket, kNumbered | kLogsNetworkFail> {
+    void preSetData();
+};
+
+struct RandomShopResetRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_RANDOM_SHOP_RESET, Protocol::Random_Reset_Response> {};
+struct RandomShopResetSendPacket : SendPacket<RandomShopResetRecvPacket, kNumbered | kLogsNetworkFail> {
+    void preSetData();
+};
+
+struct RandomShopBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_RANDOM_SHOP_BUY, Protocol::Random_Buy_Response> {
+    int m_nProductID = 0;
+};
+struct RandomShopBuySendPacket : SendPacket<RandomShopBuyRecvPacket, kNumbered | kLogsNetworkFail> {
+    void preSetData(int productID);
+};
+
+struct BillingIngameGoodsRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODS, Protocol::Material_Buy_Response> {
+    int life = 0;
+    int nerovaCash = 0;
+    int AO = 0;
+    int coral = 0;
+    int seaweed = 0;
+    std::vector<Protocol::Item2> updatedItem;
+    std::optional<Protocol::ProductCount> productCount;
+};
+struct BillingIngameGoodsSendPacket : SendPacket<BillingIngameGoodsRecvPacket> {
+    void preSetData(int shopID);
+};
+
+struct BillingIngameGoodsFunctionRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION, Protocol::Function_Buy_Response> {
+    int life = 0;
+    int nerovaCash = 0;
+    int AO = 0;
+    int coral = 0;
+    int seaweed = 0;
+    std::vector<Protocol::Item2> updatedItem;
+    std::optional<Protocol::ProductCount> productCount;
+    std::vector<Protocol::BuffInfo> buffInfos;
+};
+struct BillingIngameGoodsFunctionSendPacket : SendPacket<BillingIngameGoodsFunctionRecvPacket> {
+    void preSetData(int shopID);
+};
+
+struct BillingPackageGoodsRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE, Protocol::Package_Buy_Response> {
+    int id = 0;
+    int life = 0;
+    int nerovaCash = 0;
+    int AO = 0;
+    int coral = 0;
+    int seaweed = 0;
+    std::vector<Protocol::Item2> updatedItem;
+    std::optional<Protocol::ProductCount> productCount;
+    std::vector<Protocol::BuffInfo> buffInfo;
+};
+struct BillingPackageGoodsSendPacket : SendPacket<BillingPackageGoodsRecvPacket> {
+    void preSetData(int shopID);
+};
+
+struct EtcBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ETC_BUY, Protocol::ETC_Buy_Response> {
+    int shopID = 0;
+};
+struct EtcBuySendPacket : SendPacket<EtcBuyRecvPacket> {
+    void preSetData(int shopID);
+};
+
+struct EtcADBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ETC_AD_BUY, Protocol::ETC_AD_Buy_Response> {
+    int shopID = 0;
+};
+struct EtcADBuySendPacket : SendPacket<EtcADBuyRecvPacket> {
+    void preSetData(int shopID, bool usingTicket);
+};
+
+struct FixedChargeReqRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_FIXED_REWARD, Protocol::FixedCharge_Reward_Response> {
+    int productID = 0;
+};
+struct FixedChargeReqSendPacket : SendPacket<FixedChargeReqRecvPacket, kLogsFail> {
+    void preSetData(int productID);
+};
+
+}  // namespace Game
