@@ -95,6 +95,25 @@ TEST_F(PacketQueue, ARefusalWaitsForItsPopupAndThenFailsOrIsSkipped) {
     EXPECT_FALSE(Engine::WantsToQuit());
 }
 
+TEST_F(PacketQueue, ARestartLoadsTheRebootSceneAndSendsNothingMore) {
+    struct Loader : Object, ISceneLoader {
+        void LoadScene(const std::string& sceneName) override { loaded = sceneName; }
+        void LoadSceneAndFadeOut(const std::string&) override {}
+        Handle<MonoBase> CurrentSceneComponent() const override { return nullptr; }
+        std::string loaded;
+    } loader;
+    framework->mainSceneLoader = &loader;
+    network->solution = eNetworkSolutions::Restart;
+    peer.Refuse(eNetworkResult::TOKEN_INCORRECT);
+    QueueWatched();
+    QueueWatched();
+    Settle();
+    network->closePopup();
+    for (int frame = 0; frame < 5; ++frame) Step();
+    EXPECT_EQ(loader.loaded, "Reboot_Scene");
+    EXPECT_THAT(peer.Requests(), SizeIs(1));
+}
+
 TEST_F(PacketQueue, ARefusalBelowStatus400FailsQuietly) {
     peer.Refuse(eNetworkResult::FAIL, 202);
     QueueWatched();
