@@ -33,12 +33,12 @@ public:
     virtual Handle<Node> ToNode() const = 0;
     virtual std::vector<BoundCall> ToCalls() const = 0;
 
-    bool ToBool() const;
-    int64_t ToInteger() const;
-    double ToNumber() const;
+    virtual bool ToBool() const;
+    virtual int64_t ToInteger() const;
+    virtual double ToNumber() const;
     // Fills the span from as many numbers, or from one.
-    void ToNumbers(std::span<float> numbers) const;
-    Color ToColor() const;
+    virtual void ToNumbers(std::span<float> numbers) const;
+    virtual Color ToColor() const;
     int ToEnum(const Base::EnumTable& names) const;
     [[noreturn]] void Refuse(const std::string& expected) const;
 
