@@ -1,3 +1,4 @@
+#include "data/tables/network_result_table.h"
 #include "framework/core/framework.h"
 #include "framework/core/hooks.h"
 #include "framework/util/std.h"
@@ -20,8 +21,10 @@ void GameNetworkSystem::OnClientErrorCallback(const NetworkLayer::Response& resp
 }
 
 GameNetworkSystem::ErrorNotice GameNetworkSystem::_NoticeOf(eNetworkResult result) const {
-    // TODO(data): when Net_NetworkResult_Table's GetStringKeyByNamecode(ResultName(result)) has a row,
-    // return {STD::Format(Hooks::LocalText(row->localStringKey), ToInt(result)), row->Solution_Type}.
+    const auto table = Framework::GetTable<Net_NetworkResult_Table>();
+    if (const auto row = table ? table->GetStringKeyByNamecode(ResultName(result)) : nullptr) {
+        return {STD::Format(Hooks::LocalText(row->localStringKey), ToInt(result)), row->Solution_Type};
+    }
     return {ResultName(result), eNetworkSolutions::ShutDown};
 }
 

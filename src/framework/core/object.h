@@ -16,3 +16,8 @@ public:
 };
 
 }  // namespace NN
+
+// The game is written in the framework's terms.
+namespace Game {
+using namespace NN;
+}

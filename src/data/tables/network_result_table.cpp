@@ -1,0 +1,17 @@
+#include "data/tables/network_result_table.h"
+
+#include "data/rows/rule_rows.h"
+#include "data/tables/data_manager.h"
+
+namespace Game {
+
+void Net_NetworkResult_Table::Build() {
+    dataContainer.Clear();
+    for (const auto& row : DataManager::GetDatas<SQLite::Data::NetworkResult>()) {
+        if (!row.eNetworkResult) continue;
+        const Net_NetworkResult_Data data{*row.eNetworkResult, row.StringKey, row.Solution_Type};
+        dataContainer.Add(data.nameCode, MakeRef<Net_NetworkResult_Data>(data));
+    }
+}
+
+}  // namespace Game

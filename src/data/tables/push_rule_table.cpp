@@ -1,0 +1,38 @@
+#include "data/tables/push_rule_table.h"
+
+#include "data/rows/event_rows.h"
+#include "data/tables/table_building.h"
+
+namespace Game {
+namespace {
+
+PushRuleData MakePushRuleData(const SQLite::Data::LocalPush& row) {
+    PushRuleData data;
+    data.index = row.ID;
+    data.pushType = row.PushType;
+    data.pushParam = row.parameter;
+    data.isPushOn = row.Onbool != 0;
+    return data;
+}
+
+}  // namespace
+
+void PushRuleTable::Build() {
+    dataContainer = BuildRecords(&SQLite::Data::LocalPush::ID, MakePushRuleData);
+    // TODO(events): LocalPush::InitLocalPushSetting(), as the last step of every build.
+}
+
+bool PushRuleTable::GetNotiDefualtOption(ePushType type, int parameter) const {
+    const auto found = FirstRecord(dataContainer, [&](const auto& rule) {
+        return rule.pushType == type && (parameter == 0 || rule.pushParam == parameter);
+    });
+    return found && found->isPushOn;
+}
+
+PushRuleTable::Rules PushRuleTable::GetNotiDefualtOption_ToList(ePushType type) const {
+    Rules rules = GetContainerList();
+    std::erase_if(rules, [&](const auto& rule) { return rule.second->pushType != type; });
+    return rules;
+}
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#include "features/environment/tables/expedition_zone_tables.h"
+
+#include <algorithm>
+
+#include "data/tables/table_building.h"
+
+namespace Game {
+namespace {
+
+using namespace SQLite::Data;
+
+template <class Row>
+std::vector<int> RewardIDs(const std::vector<Row>& rows, int id, std::string Row::* list) {
+    const auto row = std::ranges::find(rows, id, &Row::ID);
+    if (row == rows.end()) return {};
+    std::vector<int> ids = IntList((*row).*list);
+    std::erase(ids, 0);
+    return ids;
+}
+
+void DropZones(std::vector<Ref<ExpeditionZoneData>>& zones, eExpeditionZoneStatus status) {
+    std::erase_if(zones, [&](const auto& zone) { return zone->GetStatus() == status; });
+}
+
+}  // namespace
+
+void ExpeditionZoneTable::Build() {
+    const auto items = DataManager::GetDatas<Expedition_Reward_Item>();
+    const auto maps = DataManager::GetDatas<Expedition_Reward_Map>();
+    const auto recipes = DataManager::GetDatas<Expedition_Reward_Recipe>();
+    dataContainer = BuildRecords(&Expedition_Zone::ID, [&](const Expedition_Zone& row) {
+        ExpeditionZoneData data{row};
+        data.rewardItemIDList =
+            RewardIDs(items, row.Expedition_Reward_ItemID, &Expedition_Reward_Item::Reward_Item_IDs);
+        data.rewardMapIDList = RewardIDs(maps, row.Expedition_Reward_MapID, &Expedition_Reward_Map::Reward_Map_IDs);
+        data.rewardRecipeIDList =
+            RewardIDs(recipes, row.Expedition_Reward_RecipeID, &Expedition_Reward_Recipe::Reward_Recipe_IDs);
+        data.expeditionQuestIDs = IntList(row.Expedition_Quest_IDs);
+        data.sellRewardCounts = IntList(row.Sell_Reward_Counts);
+        return data;
+    });
+}
+
+int ExpeditionZoneTable::GetZoneIDbySkinTheme(int themeID) const {
+    for (const auto& [id, zone] : dataContainer) {
+        if (zone->tableData.Reward_Unlocked_Skin_Theme_ID == themeID) return id;
+    }
+    return 0;
+}
+
+std::vector<Ref<ExpeditionZoneData>> ExpeditionZoneTable::GetZoneDataByGrade(int grade) const {
+    return AllRecords(dataContainer, [&](const auto& zone) { return zone.tableData.Expedition_Zone_Grade == grade; });
+}
+
+int ExpeditionZoneTable::FindSuitableExpedition(int grade) const {
+    auto zones = GetZoneDataByGrade(grade);
+    DropZones(zones, eExpeditionZoneStatus::Lock);
+    DropZones(zones, eExpeditionZoneStatus::HalfLock);
+    if (zones.empty()) return kNoOpenZone;
+    DropZones(zones, eExpeditionZoneStatus::Reward);
+    if (zones.empty()) return kOnlyRewardsWaiting;
+    DropZones(zones, eExpeditionZoneStatus::Tour);
+    if (zones.empty()) return kNoFreeZone;
+
+    std::ranges::sort(zones, {}, [](const auto& zone) { return zone->tableData.ID; });
+    for (const bool withMapWideTicket : {false, true}) {
+        for (const auto& zone : zones) {
+            if (zone->IsEnoughTicket(withMapWideTicket)) return zone->tableData.ID;
+        }
+    }
+    return kNotEnoughTickets;
+}
+
+void ExpeditionZoneGradeTable::Build() {
+    dataContainer = WrapRows<ExpeditionZoneGradeData>(&Expedition_Zone_Grade::Expedition_Zone_Grade_ID);
+}
+
+}  // namespace Game

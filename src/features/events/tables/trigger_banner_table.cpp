@@ -1,0 +1,67 @@
+#include "features/events/tables/trigger_banner_table.h"
+
+#include <optional>
+
+#include "data/rows/event_rows.h"
+#include "data/tables/table_building.h"
+#include "field/entities/models/environment_model.h"
+#include "platform/device/preferences.h"
+
+namespace Game {
+namespace {
+
+using namespace SQLite::Data;
+
+TriggerBannerData MakeTriggerBannerData(const Limit_Banner& row) {
+    TriggerBannerData data;
+    data.ID = row.ID;
+    data.ProductID = row.Product_ID;
+    data.eShowConditionType = row.eShowConditionType;
+    data.ShowConditionParam = row.Show_Condition_Parameter;
+    data.MaintenanceTime = row.Maintenance_Time;
+    return data;
+}
+
+// The end of the offer on record, if that is the offer of this milestone.
+std::optional<int64_t> RecordedEnd(eShowConditionType type, int value) {
+    // TODO(data): return triggerBannerTick of UserDB()->account->currTriggerBannerData when there is such a record,
+    // its triggerConditionType is type and its triggerValue is value.
+    return std::nullopt;
+}
+
+void Record(const TriggerBannerData& offer) {
+    // TODO(title): player is SocialHandler's gameUID.
+    const std::string player = "0";
+    const int64_t end = ServerNow() + offer.MaintenanceTime * kTicksPerMinute;
+    Preferences::SetInt("ActiveTriggerType" + player, ToInt(offer.eShowConditionType));
+    Preferences::SetInt("ActiveTriggerValue" + player, offer.ShowConditionParam);
+    Preferences::SetString("ActiveTriggerEndTime" + player, std::to_string(end));
+}
+
+}  // namespace
+
+void TriggerBannerTable::Build() {
+    dataContainer = BuildRecords(&Limit_Banner::ID, MakeTriggerBannerData);
+}
+
+Ref<TriggerBannerData> TriggerBannerTable::GetBannerTriggerType(eShowConditionType type, int value) const {
+    return FirstRecord(dataContainer, [&](const auto& offer) {
+        return offer.eShowConditionType == type && offer.ShowConditionParam == value;
+    });
+}
+
+bool TriggerBannerTable::IsTriggerBannerActive(eShowConditionType type, int value) const {
+    const auto end = RecordedEnd(type, value);
+    return end && ServerNow() < *end;
+}
+
+void TriggerBannerTable::SetTriggerBannerIcon(eShowConditionType type, int value) const {
+    const auto offer = GetBannerTriggerType(type, value);
+    if (!offer) return;
+    if (!RecordedEnd(type, value)) Record(*offer);
+    // TODO(data): UserAccountSystem's SetActiveTriggerBannerData().
+    // TODO(mainscreen): UIFieldRootPageWindow's SetActiveTriggerBannerIcon(IsTriggerBannerActive(type, value),
+    // resourceIcon of Shop_Table's GetShopPackageData(offer->ProductID)).
+}
+
+}  // namespace Game

@@ -1,0 +1,68 @@
+#include "features/production/tables/building_price_table.h"
+
+#include "data/rows/building_rows.h"
+#include "data/tables/table_building.h"
+
+namespace Game {
+namespace {
+
+using namespace SQLite::Data;
+
+constexpr int kFallbackDivisor = 1000;
+
+Building_Price_Data MakeBuildingPriceData(const Building_Price& row) {
+    Building_Price_Data data;
+    data.id = row.ID;
+    data.buildingID = row.Building_ID;
+    data.building_level = row.Building_Level;
+    data.level = row.Level;
+    data.stone_level = row.Stone_Level;
+    data.area_level = row.Area_Level;
+    data.input_ItemIDs = IntList(row.Input_Item_IDs);
+    data.input_Counts = IntList(row.Input_Item_Counts);
+    data.acquire_XP = row.Acquire_XP;
+    data.DecoPoint = row.DecoPiont;
+    data.product_Weight = row.Product_Weight;
+    data.price_Weight = row.Price_Weight;
+    data.local_Weight = FloatList(row.Local_Weight);
+    return data;
+}
+
+}  // namespace
+
+bool Building_Price_Table::CheckHousePurchase(const Building_Price_Data& price, int level, int countOwned) {
+    return level >= price.level && countOwned < price.have_Count;
+}
+
+bool Building_Price_Table::CheckNaturePurchase(const Building_Price_Data& price, int level, int countOwned) {
+    return CheckHousePurchase(price, level, countOwned);
+}
+
+bool Building_Price_Table::CheckFactoryPurchase(const Building_Price_Data& price, int level, int countOwned,
+                                                int population) {
+    return CheckHousePurchase(price, level, countOwned) && population >= price.population;
+}
+
+void Building_Price_Table::Build() {
+    dataContainer = BuildRecords(&Building_Price::ID, MakeBuildingPriceData);
+}
+
+Ref<Building_Price_Data> Building_Price_Table::GetData(int tid) const {
+    return dataContainer.Get(dataContainer.ContainsKey(tid) ? tid : tid / kFallbackDivisor);
+}
+
+Ref<Building_Price_Data> Building_Price_Table::GetPricedataWithLevel(int buildingID, int level) const {
+    return FirstRecord(dataContainer, [&](const auto& price) {
+        return price.buildingID == buildingID && price.building_level == level;
+    });
+}
+
+int Building_Price_Table::GetAddSumDecopoint(int buildingID, int level) const {
+    int sum = 0;
+    for (const auto& [id, price] : dataContainer) {
+        if (price->buildingID == buildingID && price->building_level <= level) sum += price->DecoPoint;
+    }
+    return sum;
+}
+
+}  // namespace Game

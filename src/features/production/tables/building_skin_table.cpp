@@ -1,0 +1,70 @@
+#include "features/production/tables/building_skin_table.h"
+
+#include "data/rows/building_rows.h"
+#include "data/tables/items_table.h"
+#include "data/tables/table_building.h"
+#include "framework/core/framework.h"
+
+namespace Game {
+namespace {
+
+using namespace SQLite::Data;
+
+Building_Skin_Data MakeBuildingSkinData(const Building_Skin& row) {
+    Building_Skin_Data data;
+    data.ID = row.ID;
+    data.Skin_Theme_ID = row.Skin_Theme_ID;
+    data.Permit_Building_ID = row.Permit_Building_ID;
+    data.Skin_Name = row.Skin_Name;
+    data.DecoPoint = row.DecoPoint;
+    data.Input_Item_IDs = IntList(row.Input_Item_IDs);
+    data.Input_Item_Counts = IntList(row.Input_Item_Counts);
+    return data;
+}
+
+bool CanPay(int itemID, int amount) {
+    [[maybe_unused]] const eItemType type = Framework::GetTable<Items_Table>()->GetData(itemID)->itemType;
+    // TODO(data): UserAccountSystem's CheckStockCount(itemID, amount, false) when type is Item, otherwise its
+    // CheckAssets(type, amount, false, 0).
+    return false;
+}
+
+}  // namespace
+
+eSkinStatus Building_Skin_Data::GetStatus() const {
+    // TODO(data): ownsTheme is whether UserDB()->account->themes holds Skin_Theme_ID, ownsSkin whether
+    // UserDB()->user_MapDataModel->skinList holds ID.
+    const bool ownsTheme = false;
+    const bool ownsSkin = false;
+    if (Skin_Theme_ID != 0 && !ownsTheme) return eSkinStatus::Lock;
+    return ownsSkin ? eSkinStatus::Opened : eSkinStatus::NotOpend;
+}
+
+bool Building_Skin_Data::IsEnoughMoney() const {
+    for (size_t i = 0; i < Input_Item_IDs.size(); ++i) {
+        if (!CanPay(Input_Item_IDs[i], Input_Item_Counts.at(i))) return false;
+    }
+    return true;
+}
+
+void Building_Skin_Table::Build() {
+    dataContainer = BuildRecords(&Building_Skin::ID, MakeBuildingSkinData);
+}
+
+Ref<Building_Skin_Data> Building_Skin_Table::GetDataByPermitBuilding(int buildingID) const {
+    return FirstRecord(dataContainer, [&](const auto& skin) { return skin.Permit_Building_ID == buildingID; });
+}
+
+std::vector<Ref<Building_Skin_Data>> Building_Skin_Table::GetNatureSkinList(int buildingID) const {
+    return AllRecords(dataContainer, [&](const auto& skin) { return skin.Permit_Building_ID == buildingID; });
+}
+
+int Building_Skin_Table::GetDefaultSkin(int buildingID) const {
+    const auto skins = GetNatureSkinList(buildingID);
+    for (const auto& skin : skins) {
+        if (skin->Skin_Theme_ID == 0) return skin->ID;
+    }
+    return skins.empty() ? 0 : skins.front()->ID;
+}
+
+}  // namespace Game

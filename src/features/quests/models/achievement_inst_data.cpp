@@ -1,0 +1,36 @@
+#include "features/quests/models/achievement_inst_data.h"
+
+#include "features/quests/tables/achievement_table.h"
+#include "framework/core/framework.h"
+#include "protocol/messages/Achievement.pb.h"
+
+namespace Game {
+
+AchievementInstData::AchievementInstData(eAchievementType type, int count, int rewardLevel)
+    : type(type), m_Count(count) {
+    SetRewardLevel(rewardLevel);
+}
+
+AchievementInstData::AchievementInstData(const CommonLib::Protocol::Achievement& achievement)
+    : AchievementInstData(static_cast<eAchievementType>(achievement.type()), achievement.count(),
+                          achievement.rewardlevel()) {}
+
+int AchievementInstData::count() const {
+    // TODO(data): User_Level_Check is the user level of UserDB()->account, Stone_Level_Check its stoneLevel,
+    // Local_Expand_Check its openArea, and Recipe_Get_Check the number of userHouseModel's recipes with isOpen.
+    return m_Count;
+}
+
+void AchievementInstData::SetRewardLevel(int level) {
+    m_RewardLevel = level;
+    const auto table = Framework::GetTable<AchievementTable>();
+    auto current = table->GetCurrAchievement(type, level + 1);
+    if (!current) current = table->GetCurrAchievement(type, level);
+    tableData = current ? std::optional(current->tableData) : std::nullopt;
+}
+
+bool AchievementInstData::IsRewardable() const {
+    return tableData && tableData->Level > m_RewardLevel && count() >= tableData->Object_Count;
+}
+
+}  // namespace Game

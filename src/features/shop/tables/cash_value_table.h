@@ -1,0 +1,17 @@
+// What finishing a timer costs and how much of it an advert skips, by the timer's length rounded up to half hours.
+#pragma once
+
+#include "data/rows/shop_rows.h"
+#include "data/tables/keyed_table.h"
+
+namespace Game {
+
+// PearlWeight is the price of a minute; the times are in minutes.
+struct CashValue_Data : SQLite::Data::CashValue {};
+
+class CashValue_Table : public KeyedTable<CashValue_Data> {
+public:
+    void Build() override;
+};
+
+}  // namespace Game

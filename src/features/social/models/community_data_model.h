@@ -1,0 +1,55 @@
+// The player's friends, the other players met lately, the guest book page loaded last and the likes of the day.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/enum_names.h"
+#include "framework/core/data_model.h"
+#include "framework/core/map_container.h"
+#include "framework/core/object.h"
+
+namespace CommonLib::Protocol {
+class FriendInfo;
+class GuestBook;
+}  // namespace CommonLib::Protocol
+
+namespace Game {
+
+// The server counts the kinds of like from 0, so its Like.Type is one less.
+NEROVA_ENUM(eVisitVoteType, None, FishLovely, GoodDeco, Healing, GoodIdea, MaxCount);
+
+class CommunityDataModel : public DataModelBase {
+public:
+    using FriendInfo = CommonLib::Protocol::FriendInfo;
+    using GuestBook = CommonLib::Protocol::GuestBook;
+
+    Ref<FriendInfo> GetFriend(uint32_t uid) const;
+    bool IsMyFriend(uint32_t uid) const { return GetFriend(uid) != nullptr; }
+    Ref<FriendInfo> GetRecFriend(uint32_t uid) const;
+    Ref<FriendInfo> GetRecentGuestList(uint32_t uid) const;
+    // Among the friends, then the search results, the recommended players and the recent guests.
+    Ref<FriendInfo> FindFriendFromAllData(uint32_t uid) const;
+    // Friends are left out of the search results.
+    void AddSearchFriendList(const FriendInfo& found);
+
+    Ref<GuestBook> GetGuestBook(int seq) const;
+
+    bool ContainsLikeUser(uint32_t uid) const;
+    void AddLikeUser(uint32_t uid);
+    void ClearLikeUserList() { m_lstAlreadyLikeUsers.clear(); }
+    int GetAlreadyTotalLikeCnt() const { return static_cast<int>(m_lstAlreadyLikeUsers.size()); }
+    int GetMaxLikeCnt() const;
+
+    int DailyCount = 0;  // friend requests made today
+    std::vector<Ref<FriendInfo>> FriendList;
+    std::vector<Ref<FriendInfo>> SearchFriendList;
+    std::vector<Ref<FriendInfo>> RecFriendList;
+    std::vector<Ref<FriendInfo>> RecentGuestList;
+    std::vector<Ref<GuestBook>> GuestBookList;
+    int GuestBookTotalPage = 0;
+    MapContainer<eVisitVoteType, int> m_dicMyLikeInfos;
+    std::vector<uint32_t> m_lstAlreadyLikeUsers;
+};
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#include "field/map/tables/watch_mode_table.h"
+
+#include <stdexcept>
+
+#include "data/rows/table_description.h"
+#include "data/tables/table_building.h"
+#include "platform/text/format.h"
+
+namespace Game {
+
+WatchModeDatas::Preset WatchModeDatas::GetPreset(int index, bool isPortrait) const {
+    SQLite::Data::WatchModeData row = tableData;
+    const auto cell = [&](const char* value) {
+        const std::string name = Format("{0}Cam_{1}_{2}", isPortrait ? "Port" : "Land", value, index);
+        const auto* column = row.Description().FindColumn(name);
+        if (!column) throw std::out_of_range("The watch mode has no " + name);
+        return *static_cast<const float*>(column->field(&row));
+    };
+    return {.position = Vector3(cell("PosX"), cell("PosY"), cell("PosZ")),
+            .rotation = Vector3(cell("RotX"), cell("RotY"), cell("RotZ")),
+            .distance = cell("Zoom")};
+}
+
+bool WatchModeDatas::IsPortrait() {
+    // TODO(map): return the field camera's IsPotrait.
+    return false;
+}
+
+void WatchModeTable::Build() {
+    dataContainer = WrapRows<WatchModeDatas>(&SQLite::Data::WatchModeData::ID);
+}
+
+}  // namespace Game

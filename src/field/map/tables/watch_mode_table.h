@@ -1,0 +1,37 @@
+// The stored camera views of the watch mode, by the number of open areas.
+#pragma once
+
+#include "data/rows/world_rows.h"
+#include "data/tables/keyed_table.h"
+#include "framework/core/object.h"
+#include "platform/core/math.h"
+
+namespace Game {
+
+// The presets are numbered 1 to 3 and follow the orientation of the field camera.
+class WatchModeDatas {
+public:
+    struct Preset {
+        Vector3 position;
+        Vector3 rotation;  // Euler angles in degrees
+        float distance = 0;
+    };
+
+    Preset GetPreset(int index, bool isPortrait) const;
+
+    Vector3 GetPresetPos(int index) const { return GetPreset(index, IsPortrait()).position; }
+    Vector3 GetPresetRot(int index) const { return GetPreset(index, IsPortrait()).rotation; }
+    float GetPresetDist(int index) const { return GetPreset(index, IsPortrait()).distance; }
+
+    SQLite::Data::WatchModeData tableData;
+
+private:
+    static bool IsPortrait();
+};
+
+class WatchModeTable : public KeyedTable<WatchModeDatas> {
+public:
+    void Build() override;
+};
+
+}  // namespace Game
