@@ -3,6 +3,7 @@
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/core/paths.h"
 #include "platform/scene/engine.h"
 
@@ -30,6 +31,14 @@ TEST(Content, EverySceneAndTemplateLoads) {
                 ADD_FAILURE() << mistake.what();
             }
         }
+    }
+}
+
+TEST(Content, EverySoundCanBeHeard) {
+    LoadEveryBundle();
+    for (const std::filesystem::path file : Resources::List("sounds")) {
+        const auto samples = SoundClip::Find(file.lexically_relative("sounds").replace_extension())->Render(4000);
+        EXPECT_GT(std::ranges::max(samples), 1000) << file;
     }
 }
 

@@ -1,0 +1,48 @@
+#include "platform/device/device.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/assets/resources.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/paths.h"
+#include "platform/core/per_run.h"
+#include "platform/scene/engine.h"
+
+namespace Platform {
+namespace {
+
+TEST(Device, KeepsItsIdWhereOnlyTheUserCanReadIt) {
+    const std::string id = Device::UniqueId();
+    PerRunBase::ResetAll();
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(status(Paths::PersistentData() / "Credentials").permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST(Device, OpensOnlyWebAndMailAddresses) {
+    for (const char* address : {"https://example.invalid/a?b=$(c)", "mailto:help@example.invalid"}) {
+        EXPECT_TRUE(Device::OpenAddress(address)) << address;
+    }
+    for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", ""}) {
+        EXPECT_FALSE(Device::OpenAddress(address)) << address;
+    }
+}
+
+TEST(Sounds, LastTheirLengthWithoutADevice) {
+    Engine engine;
+    Resources::Provide("sounds/Ping.xml", R"(<sound><voice wave="sine" step="0.25" ring="0.5" notes="A4*2"/></sound>)");
+    const Handle<SoundSource> source = Node::Create("Speaker")->AddComponent<SoundSource>();
+    source->clip = SoundClip::Find("Ping");
+    source->PlayDelayed(1);
+    engine.Step(1.9f);
+    EXPECT_TRUE(source->IsPlaying());
+    engine.Step(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    const std::vector<int16_t> samples = source->clip->Render(8000);
+    int rises = 0;
+    for (size_t i = 1; i < samples.size() / 2; ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+    EXPECT_NEAR(rises, 440 / 2, 1);
+}
+
+}  // namespace
+}  // namespace Platform
