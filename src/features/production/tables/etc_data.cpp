@@ -30,7 +30,7 @@ std::string BonusText(StatLevel shown, const FishBot_Data& bot) {
     const float least = bot.AO_Bonuses_Min.at(shown.level);
     const float most = bot.AO_Bonuses_Max.at(shown.level);
     if (!shown.withIncrease) return Format("{0:0.#}% ~ {1:0.#}%", least, most);
-    const auto text = [](float value) { return ToString(value, "0.#"); };
+    const auto text = [](float value) { return ToString(value, "F1"); };
     return STD::Format(Hooks::LocalText("UICommonUpgrade02"), text(least),
                        text(bot.AO_Bonuses_Min.at(shown.level + 1) - least), text(most),
                        text(bot.AO_Bonuses_Max.at(shown.level + 1) - most));

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "features/events/tables/event_pass_table.h"
+#include "features/events/tables/event_table.h"
+#include "tests/support/tables_fixture.h"
+
+namespace Game {
+
+using EventTables = TablesFixture;
+
+TEST_F(EventTables, PassPointsBecomeLevelsWhileThePassRuns) {
+    Insert("EventPass_Info", "ID, Event_Pass_Day_Start, Event_Pass_Day_End", "(4, '2030-05-01', '2030-06-01')");
+    Insert("EventPass_Point_Reward", "Event_Pass_ID, Level, Event_Pass_Point",
+           "(4, 1, 100), (4, 2, 250), (4, 3, 450), (5, 1, 1)");
+    Insert("EventPass_Quest", "Event_Pass_ID, Quest_Day_Type, Quest_ID1, Quest_ID20", "(4, 1, 12, 15)");
+    const auto passes = Build<EventPassTable>();
+
+    SetServerTime("2030-05-01");
+    EXPECT_EQ(passes->GetCurrEventPassID(), -1);
+    EXPECT_EQ(passes->GetCurrentProcessLevel(100), EventPassTable::kNoPass);
+
+    SetServerTime("2030-06-01");
+    EXPECT_THAT(passes->GetEventQuestIDs(eQuestDayType::Daily), testing::ElementsAre(12, 15));
+    const int cases[][4] = {{99, 0, 100, 99}, {100, 1, 150, 0}, {449, 2, 200, 199}, {600, 3, -1, 150}};
+    for (const auto& [points, level, toNext, within] : cases) {
+        EXPECT_EQ(passes->GetCurrentProcessLevel(points), level);
+        EXPECT_EQ(passes->GetNeedExpForNextLevel(level), toNext);
+        EXPECT_EQ(passes->CaculateExpThisLevel(level, points), within);
+    }
+}
+
+TEST_F(EventTables, AnEventRunsFromItsStartThroughItsEnd) {
+    Insert("Event_Info", "ID, Event_Type, Event_ID, Event_Day_Start, Event_Day_End",
+           "(1, 3, 8, '2030-05-01', '2030-06-01'), (2, 3, 8, '2020-01-01', '2040-01-01'), (3, 2, 8, '2020-01-01', "
+           "'2040-01-01')");
+    Insert("Event_Recipe", "ID, Recipe_IDs", "(8, '10')");
+    const auto events = Build<EventTable>();
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"2030-05-01", -1, false}, {"2030-05-01", 0, true}, {"2030-06-01", 0, true}, {"2030-06-01", 1, false}};
+    for (const auto& [moment, ticks, runs] : cases) {
+        SetServerTime(moment, ticks);
+        EXPECT_EQ(events->DoingRecipeEvent(10), runs) << moment << ticks;
+        EXPECT_EQ(events->isEvent(), runs);
+        EXPECT_TRUE(events->isEventRecipe(10));
+    }
+}
+
+}  // namespace Game

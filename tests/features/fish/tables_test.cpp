@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "features/fish/tables/fish_deco_point_table.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/fish/tables/stone_expression_table.h"
+#include "tests/support/tables_fixture.h"
+
+namespace Game {
+
+using FishTables = TablesFixture;
+using testing::ElementsAre;
+
+TEST_F(FishTables, AFishJoinsItsResourceRowAndIsAnEventFishThroughItsRecipe) {
+    Insert("Fish", "ID, Family", "(1, 5), (2, 3), (3, 5)");
+    Insert("Fish_Resource_Info", "ID, FishSchoolBox_ID", "(1, '4,6')");
+    Insert("Fish_Recipe", "Recipe_ID, Recipe_Group_ID", "(10, 100)");
+    Insert("Fish_Recipe_Group", "Recipe_Group_ID, Fish_ID", "(100, 2), (200, 3), (100, 3)");
+    Insert("Event_Info", "ID, Event_Type, Event_ID", "(1, 3, 8)");
+    Insert("Event_Recipe", "ID, Recipe_IDs", "(8, '99,10')");
+    const auto fish = Build<FishTable>();
+    EXPECT_THAT(fish->GetData(1)->FishSchoolBox_ID, ElementsAre(4, 6));
+    EXPECT_THAT(fish->GetFamilyIDList(), ElementsAre(5, 3));
+    EXPECT_EQ(fish->GetEventFishCount(), 1);
+    EXPECT_EQ(fish->GetNomalFishCount(), 2);
+}
+
+TEST_F(FishTables, DecoPointsPermitMoreFishStepByStep) {
+    Insert("Fish_DecoPoint", "ID, Recipe_ID, Fish_Permit_Count, Require_DecoPoint",
+           "(1, 7, 1, 0), (2, 7, 2, 100), (3, 7, 3, 300), (4, 8, 9, 0)");
+    const auto steps = Build<FishDecoPoint_Table>();
+    EXPECT_EQ(steps->GetFishPermitCount(7, 99), 1);
+    EXPECT_EQ(steps->GetFishPermitCount(7, 100), 2);
+    EXPECT_EQ(steps->GetFishPermitCount(9, 100), 0);
+    EXPECT_EQ(steps->GetNextDecoPoint(7, 1), 100);
+    EXPECT_EQ(steps->GetNextDecoPoint(7, 3), 300);
+}
+
+TEST_F(FishTables, ExpressionsComeByPriorityAndSkipEmptyTalks) {
+    Insert("Stone_Expression", "ID, StoneExpression_Type, Priority, Localstring_Stonetalk_02, Localstring_Stonetalk_10",
+           "(1, 10, 5, NULL, ''), (2, 10, 1, 'Hello', 'Bye'), (3, 9, 0, '', '')");
+    const auto normal = Build<Stone_Expression_Table>()->GetData(eStoneExpressionType::Normal);
+    ASSERT_EQ(normal.size(), 2u);
+    EXPECT_THAT(normal[0]->stoneTalkList, ElementsAre("Hello", "Bye"));
+    EXPECT_EQ(normal[1]->GetRandomStoneTalk(), "");
+}
+
+}  // namespace Game
