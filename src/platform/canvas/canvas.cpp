@@ -1,0 +1,166 @@
+#include "platform/canvas/canvas.h"
+
+#include "platform/canvas/canvas_view.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/core/per_run.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/type.h"
+
+namespace Platform {
+namespace {
+
+PerRun<std::vector<Handle<Canvas>>> g_Canvases;
+Handle<Camera> g_DefaultCamera;
+
+Vector2 ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
+float ViewHeightAt(const Camera& camera, float distance) {
+    return 2 * (camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * kDeg2Rad / 2));
+}
+
+void LayOutCanvases() {
+    for (const Handle<Canvas>& canvas : Canvas::Roots()) canvas->GetRectTransform()->UpdateLayout();
+}
+
+const Engine::Hook kLayOut(Engine::Phase::Layout, LayOutCanvases);
+
+}  // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("order", &Canvas::m_SortingOrder)
+        .Field("world", &Canvas::isInWorld)
+        .Field("camera", &Canvas::m_Camera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("match", &Canvas::matchWidthOrHeight);
+}
+NEROVA_COMPONENT(Canvas);
+
+void Canvas::SetDefaultCamera(const Handle<Camera>& camera) {
+    g_DefaultCamera = camera;
+}
+
+std::vector<Handle<Canvas>> Canvas::Roots() {
+    std::vector<Handle<Canvas>> roots;
+    for (const Handle<Canvas>& canvas : *g_Canvases) {
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot()) roots.push_back(canvas);
+    }
+    return roots;
+}
+
+Handle<Canvas> Canvas::RootOf(const Handle<Node>& node) {
+    Handle<Canvas> root;
+    for (Handle<Node> ancestor = node; ancestor; ancestor = ancestor->Parent()) {
+        if (const auto canvas = ancestor->GetComponent<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+// Local matrices are multiplied up from the node, as world positions far from the origin would lose precision.
+Matrix4 Canvas::LocalToScreenMatrix(const Handle<Node>& node) {
+    const Handle<Canvas> root = RootOf(node);
+    if (!root) return (g_DefaultCamera ? g_DefaultCamera->WorldToScreenMatrix() : Matrix4(1)) * node->LocalToWorld();
+
+    root->GetRectTransform()->UpdateLayout();
+    Matrix4 toRoot(1);
+    for (Handle<Node> step = node; step != root->GetNode(); step = step->Parent()) toRoot = LocalMatrix(*step) * toRoot;
+    return root->ToScreenMatrix() * toRoot;
+}
+
+Vector2 Canvas::LocalToScreen(const Handle<Node>& node, Vector2 local) {
+    return Project(LocalToScreenMatrix(node), local);
+}
+
+Vector2 Canvas::ScreenToLocal(const Handle<Node>& node, Vector2 screen) {
+    return Unproject(LocalToScreenMatrix(node), screen).value_or(Vector2(0));
+}
+
+Rect Canvas::ScreenBounds(const Handle<Node>& node) {
+    const Handle<RectTransform> rect = node->GetComponent<RectTransform>();
+    return Project(LocalToScreenMatrix(node), rect ? rect->GetRect() : Rect());
+}
+
+bool Canvas::ContainsScreenPoint(const Handle<Node>& node, Vector2 screen) {
+    const std::optional<Vector2> local = Unproject(LocalToScreenMatrix(node), screen);
+    return local && RectTransform::Of(node)->GetRect().Contains(*local);
+}
+
+Handle<Camera> Canvas::GetCamera() const {
+    if (m_Camera) return m_Camera;
+    return isInWorld ? Camera::Main() : g_DefaultCamera;
+}
+
+void Canvas::SetCamera(const Handle<Camera>& camera) {
+    m_Camera = camera;
+    GetRectTransform()->UpdateLayout();
+}
+
+float Canvas::ScaleFactor() const {
+    const Vector2 ratio = ScreenSize() / kReferenceSize;
+    const std::optional<float> match = RootOf(GetNode())->matchWidthOrHeight;
+    return match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
+}
+
+Vector2 Canvas::CoverScreen() {
+    const Vector2 size = ScreenSize() / ScaleFactor();
+    Vector3 position(ScreenSize() / 2.0f, 0);
+    Quaternion rotation;
+    float scale = ScaleFactor();
+    if (const Handle<Camera> camera = GetCamera()) {
+        const float distance = camera->orthographic ? planeDistance : std::max(planeDistance, 1.0f);
+        rotation = camera->GetNode()->Rotation();
+        position = camera->GetNode()->Position() + rotation * kForward * distance;
+        scale = ViewHeightAt(*camera, distance) / size.y;
+    }
+
+    Node& node = *GetNode();
+    const float parentScale = node.Parent() ? node.Parent()->LossyScale().y : 1;
+    if (parentScale != 0 && node.LocalScale() != Vector3(scale / parentScale)) {
+        node.SetLocalScale(Vector3(scale / parentScale));
+    }
+    if (node.Rotation() != rotation) node.SetRotation(rotation);
+    if (node.Position() != position) node.SetPosition(position);
+    m_HasCoveredScreen = true;
+    return size;
+}
+
+Matrix4 Canvas::ToScreenMatrix() const {
+    if (!isInWorld) return glm::scale(glm::translate(Matrix4(1), {ScreenSize() / 2.0f, 0}), Vector3(ScaleFactor()));
+    const Handle<Camera> camera = GetCamera();
+    return camera ? camera->WorldToScreenMatrix() * GetNode()->LocalToWorld() : Matrix4(0);
+}
+
+void Canvas::OnEnable() {
+    if (std::ranges::count(*g_Canvases, Handle(this)) == 0) g_Canvases->push_back(this);
+    GetRectTransform()->Invalidate();
+}
+
+void Canvas::OnDestroy() {
+    std::erase(*g_Canvases, Handle(this));
+}
+
+// A window that was made on its own and then put into another canvas gives up the screen's scale.
+void Canvas::OnParentChanged() {
+    if (!m_HasCoveredScreen || IsRoot()) return;
+    m_HasCoveredScreen = false;
+    GetNode()->SetLocalScale(Vector3(1));
+    GetNode()->SetLocalRotation({});
+    GetRectTransform()->SetAnchoredPosition3D(Vector3(0));
+}
+
+bool Canvas::IsRoot() const {
+    const Handle<Node> parent = GetNode()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+void CanvasGroup::Describe(Type<CanvasGroup>& type) {
+    type.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Field("groupInteractable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+NEROVA_COMPONENT(CanvasGroup);
+
+}  // namespace Platform

@@ -1,0 +1,85 @@
+// The root of something that is drawn over the 3D view. A screen canvas covers the screen at the reference scale; a
+// world canvas stands in the field. A canvas inside another only gives its subtree a place in the drawing order.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/canvas/canvas_element.h"
+
+namespace Platform {
+
+class Camera;
+
+class Canvas : public CanvasElement {
+public:
+    static inline const Vector2 kReferenceSize{1920, 1080};
+
+    static void Describe(Type<Canvas>& type);
+
+    /// The camera of every screen canvas that names none, so that all windows share one world space. Without any
+    /// camera, a screen canvas's world positions are screen pixels.
+    static void SetDefaultCamera(const Handle<Camera>& camera);
+    /// The active canvases that are inside no other, oldest first.
+    static std::vector<Handle<Canvas>> Roots();
+    /// The outermost canvas at or above the node.
+    static Handle<Canvas> RootOf(const Handle<Node>& node);
+
+    // Conversions between a node's own coordinates and screen pixels.
+    static Matrix4 LocalToScreenMatrix(const Handle<Node>& node);
+    static Vector2 LocalToScreen(const Handle<Node>& node, Vector2 local = Vector2(0));
+    static Vector2 ScreenToLocal(const Handle<Node>& node, Vector2 screen);
+    static Rect ScreenBounds(const Handle<Node>& node);
+    static bool ContainsScreenPoint(const Handle<Node>& node, Vector2 screen);
+
+    int SortingOrder() const { return m_SortingOrder.value_or(0); }
+    /// Higher orders are drawn later and tapped first. An inner canvas without one is drawn with its parent.
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    bool OverridesSorting() const { return m_SortingOrder.has_value(); }
+
+    /// The one that was set; or else the default camera, or the main one for a world canvas.
+    Handle<Camera> GetCamera() const;
+    void SetCamera(const Handle<Camera>& camera);
+    /// Pixels to a unit.
+    float ScaleFactor() const;
+
+    /// Of a root canvas: puts its node in front of the camera and returns the screen's size in units.
+    Vector2 CoverScreen();
+    /// Of a root canvas.
+    Matrix4 ToScreenMatrix() const;
+
+    bool isInWorld = false;
+    float planeDistance = 100;
+    /// 0 scales with the screen's width and 1 with its height. Unset, the whole reference size is always visible.
+    std::optional<float> matchWidthOrHeight;
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
+
+private:
+    bool IsRoot() const;
+
+    std::optional<int> m_SortingOrder;
+    Handle<Camera> m_Camera;
+    bool m_HasCoveredScreen = false;
+};
+
+/// Fades a subtree, and switches its controls or its taps off.
+class CanvasGroup : public CanvasElement {
+public:
+    static void Describe(Type<CanvasGroup>& type);
+
+    float Alpha() const { return m_Alpha; }
+    void SetAlpha(float alpha) { m_Alpha = Clamp01(alpha); }
+    void ApplyShade(Shade& shade) const override { shade.alpha *= m_Alpha; }
+
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+private:
+    float m_Alpha = 1;
+};
+
+}  // namespace Platform
