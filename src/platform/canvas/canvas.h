@@ -32,6 +32,7 @@ public:
     static Rect ScreenBounds(const Handle<Node>& node);
     static bool ContainsScreenPoint(const Handle<Node>& node, Vector2 screen);
 
+    bool IsRoot() const;
     int SortingOrder() const { return m_SortingOrder.value_or(0); }
     /// Higher orders are drawn later and tapped first. An inner canvas without one is drawn with its parent.
     void SetSortingOrder(int order) { m_SortingOrder = order; }
@@ -59,8 +60,6 @@ protected:
     void OnParentChanged() override;
 
 private:
-    bool IsRoot() const;
-
     std::optional<int> m_SortingOrder;
     Handle<Camera> m_Camera;
     bool m_HasCoveredScreen = false;

@@ -156,7 +156,7 @@ Vector2 Project(const Matrix4& toScreen, Vector2 local) {
 Rect Project(const Matrix4& toScreen, const Rect& local) {
     Vector2 min = Project(toScreen, local.Min());
     Vector2 max = min;
-    for (const Vector2 corner : {local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
+    for (const Vector2& corner : {local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
         const Vector2 projected = Project(toScreen, corner);
         min = glm::min(min, projected);
         max = glm::max(max, projected);

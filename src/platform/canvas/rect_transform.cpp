@@ -10,8 +10,14 @@ Rect RectAround(Vector2 pivot, Vector2 size) {
     return Rect::FromCorners(-pivot * size, (1.0f - pivot) * size);
 }
 
+bool IsRootCanvas(const Node& node) {
+    const Handle<Canvas> canvas = node.GetComponent<Canvas>();
+    return canvas && canvas->IsRoot();
+}
+
 /// The child's rectangle. A plain node gets one when it holds parts of a window, and not when it holds a model.
 RectTransform* RectOf(Node& child) {
+    if (IsRootCanvas(child)) return nullptr;
     if (const auto rect = child.GetComponent<RectTransform>()) return rect.Get();
     const bool isWindowPart =
         child.GetComponentInChildren<RectTransform>(true) || child.GetComponentInChildren<CanvasElement>(true);
@@ -119,7 +125,7 @@ void RectTransform::OnParentChanged() {
 
 RectTransform* RectTransform::ParentRect() const {
     const Handle<Node> parent = GetNode()->Parent();
-    return parent ? parent->GetComponent<RectTransform>().Get() : nullptr;
+    return parent && !IsRootCanvas(*GetNode()) ? parent->GetComponent<RectTransform>().Get() : nullptr;
 }
 
 // Plain nodes between two rectangles get one too, so that the layout reaches through them.

@@ -84,7 +84,7 @@ void ApplyReports() {
 void BeginGesture() {
     g_State->gesture.Begin(g_State->mouse);
     int fingerId = 0;
-    for (const Vector2 position : g_State->gesture.Fingers()) {
+    for (const Vector2& position : g_State->gesture.Fingers()) {
         g_State->touches.push_back({.fingerId = fingerId++, .position = position, .isMouseGesture = true});
     }
 }

@@ -44,6 +44,19 @@ public:
         return *this;
     }
 
+    // A value that templates write as text and that only changes other state, so a copy skips it.
+    Type& Attribute(const char* name, std::function<void(T&, std::string_view)> set) {
+        m_Info.fields.emplace_back(new AttributeField(name, std::move(set)));
+        return *this;
+    }
+
+    // State that a copy takes over as it is, and that templates cannot name.
+    template <class V>
+    Type& Copied(V T::* member) {
+        m_Info.fields.emplace_back(new CopiedField<V>(member));
+        return *this;
+    }
+
     // The method's parameters are filled from Values; surplus values are ignored. A returned Routine is started.
     template <class Result, class Owner, class... Params>
     Type& Method(const char* name, Result (Owner::*method)(Params...)) {
@@ -96,6 +109,25 @@ private:
         }
         Getter get;
         Setter set;
+    };
+
+    struct AttributeField final : FieldInfo {
+        AttributeField(const char* name, std::function<void(T&, std::string_view)> set) : FieldInfo(name), set(set) {}
+        void Read(void* object, const FieldSource& source) const override {
+            set(*static_cast<T*>(object), source.Text());
+        }
+        void Copy(void* from, void* to, const CopyMap& copies) const override {}
+        std::function<void(T&, std::string_view)> set;
+    };
+
+    template <class V>
+    struct CopiedField final : FieldInfo {
+        explicit CopiedField(V T::* member) : FieldInfo(""), member(member) {}
+        void Read(void* object, const FieldSource& source) const override {}
+        void Copy(void* from, void* to, const CopyMap& copies) const override {
+            static_cast<T*>(to)->*member = static_cast<T*>(from)->*member;
+        }
+        V T::* member;
     };
 
     template <class Result, class... Params>
