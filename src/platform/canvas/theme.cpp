@@ -13,7 +13,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kThemeFile = "theme.xml";
+constexpr const char* kThemeFile = "styles/theme.xml";
 
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;

@@ -1,4 +1,4 @@
-// The named colours, text styles and panel looks of content/theme.xml.
+// The named colours, text styles and panel looks of content/styles/theme.xml.
 #pragma once
 
 #include <optional>
