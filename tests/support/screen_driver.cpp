@@ -78,7 +78,8 @@ void ScreenDriver::WaitUntil(const std::string& what, const std::function<bool()
     for (int frame = 0; !isDone(); ++frame) {
         if (frame == FramesIn(most)) {
             Screenshot("failure");
-            throw std::runtime_error(fmt::format("Waited in vain for {}. On the screen: {}", what, fmt::join(Texts(), " | ")));
+            throw std::runtime_error(
+                fmt::format("Waited in vain for {}. On the screen: {}", what, fmt::join(Texts(), " | ")));
         }
         Step();
     }

@@ -1,8 +1,8 @@
 // Uses the screen as a person does: it looks, taps, drags and types, and lets frames go by. Whatever cannot be done
 // throws, with the reason, and so ends the test.
 //
-// A path such as "UIShopWindow/List/Cell[2]/Buy" names nodes at any depth below each other. "(Clone)" is ignored, active
-// nodes are preferred, and [2] is the third of that name.
+// A path such as "UIShopWindow/List/Cell[2]/Buy" names nodes at any depth below each other. "(Clone)" is ignored,
+// active nodes are preferred, and [2] is the third of that name.
 #pragma once
 
 #include <chrono>

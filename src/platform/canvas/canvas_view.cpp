@@ -88,7 +88,8 @@ CanvasView::CanvasView() {
         const bool isInFront = toScreen[3].w > 0;
         if (isInFront) Visit({.node = root->GetNode(), .root = root, .toScreen = toScreen});
     }
-    std::ranges::stable_sort(m_Items, {}, [](const Item& item) { return std::pair(!item.root->isInWorld, item.order); });
+    std::ranges::stable_sort(m_Items, {},
+                             [](const Item& item) { return std::pair(!item.root->isInWorld, item.order); });
 }
 
 void CanvasView::Visit(Item item) {

@@ -54,7 +54,8 @@ void BeginDrag(const Ref<PointerEvent>& pointer) {
 
 void Move(Finger& finger) {
     const Ref<PointerEvent>& pointer = finger.pointer;
-    const bool isFar = Distance(pointer->position, pointer->pressPosition) >= static_cast<float>(g_State->dragThreshold);
+    const bool isFar =
+        Distance(pointer->position, pointer->pressPosition) >= static_cast<float>(g_State->dragThreshold);
     if (pointer->dragTarget && !pointer->dragging && isFar) BeginDrag(pointer);
     if (pointer->dragging) Send(pointer->dragTarget, &DragHandler::OnDrag, pointer);
 
@@ -66,7 +67,8 @@ void Move(Finger& finger) {
 
 void Release(const Ref<PointerEvent>& pointer, bool mayClick) {
     pointer->isDown = false;
-    const bool clicks = mayClick && !pointer->dragging && NearestWith<PressHandler>(pointer->hit) == pointer->pressTarget;
+    const bool clicks =
+        mayClick && !pointer->dragging && NearestWith<PressHandler>(pointer->hit) == pointer->pressTarget;
     Send(pointer->pressTarget, &PressHandler::OnPointerUp, pointer);
     if (clicks) Send(pointer->pressTarget, &PressHandler::OnPointerClick, pointer);
     if (pointer->dragging) Send(pointer->dragTarget, &DragHandler::OnEndDrag, pointer);

@@ -49,8 +49,8 @@ void PaintSliced(DrawList& list, Sprite& sprite, const Rect& rect, const Color& 
     const Vector2 from[] = {source.Min(), low, source.Max() - high, source.Max()};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const Rect uv = Rect::FromCorners(UvAt(source, {from[x].x, from[y + 1].y}),
-                                              UvAt(source, {from[x + 1].x, from[y].y}));
+            const Rect uv =
+                Rect::FromCorners(UvAt(source, {from[x].x, from[y + 1].y}), UvAt(source, {from[x + 1].x, from[y].y}));
             const Rect piece = Rect::FromCorners({to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y});
             list.AddQuad(piece, sprite.GetTexture(), color, uv, grey);
         }

@@ -104,7 +104,8 @@ float LinearLayout::SizeAcross(RectTransform& child, float wanted, float room) c
     const Placement& placement = child.GetPlacement();
     const Sizing sizing = placement.sizing[across];
     if (sizing == Sizing::Fixed) return wanted;
-    const bool stretches = sizing == Sizing::Fill || (sizing == Sizing::Auto && AlignmentOf(child) == Alignment::Stretch);
+    const bool stretches =
+        sizing == Sizing::Fill || (sizing == Sizing::Auto && AlignmentOf(child) == Alignment::Stretch);
     return LimitWithMargins(placement, across, stretches ? room : std::min(wanted, room));
 }
 

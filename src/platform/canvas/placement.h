@@ -40,9 +40,9 @@ struct Placement {
     std::array<Sizing, 2> sizing{Sizing::Auto, Sizing::Auto};
     Vector2 anchorMin{0};
     Vector2 anchorMax{1};
-    Vector2 home{0.5f};  // where the anchors meet on an axis that does not stretch
+    Vector2 home{0.5f};            // where the anchors meet on an axis that does not stretch
     std::optional<Vector2> pivot;  // `home`, unless it is set
-    Vector2 sizeDelta{0};  // the size beyond the span of the anchors
+    Vector2 sizeDelta{0};          // the size beyond the span of the anchors
     Vector2 minSize{0};
     Vector2 maxSize{std::numeric_limits<float>::infinity()};
     Edges margin;

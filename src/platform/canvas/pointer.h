@@ -54,7 +54,8 @@ template <class Handler>
 std::vector<Handle<Handler>> HandlersOn(const Handle<Node>& node) {
     if (!node) return {};
     auto handlers = node->GetComponents<Handler>();
-    std::erase_if(handlers, [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
+    std::erase_if(handlers,
+                  [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
     return handlers;
 }
 

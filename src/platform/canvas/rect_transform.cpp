@@ -27,8 +27,8 @@ RectTransform* RectOf(Node& child) {
 }  // namespace
 
 void RectTransform::Describe(Type<RectTransform>& type) {
-    for (const char* name : {"size", "width", "height", "minWidth", "minHeight", "maxWidth", "maxHeight", "flex", "self",
-                             "anchor", "pivot", "margin", "padding"}) {
+    for (const char* name : {"size", "width", "height", "minWidth", "minHeight", "maxWidth", "maxHeight", "flex",
+                             "self", "anchor", "pivot", "margin", "padding"}) {
         type.Attribute(name, [name](RectTransform& rect, std::string_view value) { rect.Edit().Set(name, value); });
     }
     type.Attribute("pos", [](RectTransform& rect, auto value) { rect.SetAnchoredPosition(Attribute::Pair(value)); })

@@ -66,8 +66,10 @@ TEST_F(CanvasControls, TheDriverRefusesWhatAPersonCouldNotTap) {
             <button name="Off" size="100" interactable="false"/>
             <button name="Faded" size="100" anchor="top" alpha="0"/>
             <button name="Away" size="100" anchor="right" pos="200 0"/>)");
-    const std::pair<const char*, const char*> cases[] = {{"Covered", "Lid"},   {"Off", "not interactable"},
-                                                         {"Faded", "hidden"},  {"Away", "off the screen"},
+    const std::pair<const char*, const char*> cases[] = {{"Covered", "Lid"},
+                                                         {"Off", "not interactable"},
+                                                         {"Faded", "hidden"},
+                                                         {"Away", "off the screen"},
                                                          {"Nope", "not exist"}};
     for (const auto& refusal : cases) {
         EXPECT_THAT([&] { screen.Tap(refusal.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(refusal.second)));
@@ -110,7 +112,8 @@ TEST_F(CanvasControls, OneToggleOfAGroupIsOn) {
             </row>)");
     std::string reports;
     for (const std::string name : {"A", "B"}) {
-        screen.Get<Toggle>(name)->onValueChanged.Add(kUnowned, [&, name](bool on) { reports += name + (on ? "+" : "-"); });
+        screen.Get<Toggle>(name)->onValueChanged.Add(kUnowned,
+                                                     [&, name](bool on) { reports += name + (on ? "+" : "-"); });
     }
     screen.Tap("B");
     EXPECT_FALSE(screen.IsShown("Mark"));

@@ -49,7 +49,8 @@ void ScrollView::SetProgress(float progress) {
     if (!Content()) return;
     const Range range = GetRange();
     Vector2 position = Content()->AnchoredPosition();
-    position[Axis()] = IsHorizontal() ? Lerp(range.max.x, range.min.x, progress) : Lerp(range.min.y, range.max.y, progress);
+    position[Axis()] =
+        IsHorizontal() ? Lerp(range.max.x, range.min.x, progress) : Lerp(range.min.y, range.max.y, progress);
     Content()->SetAnchoredPosition(position);
     AfterScrolling();
 }
@@ -114,8 +115,8 @@ void ScrollView::Arrange(Children children, const Rect& inner) {
     if (direction != Direction::vertical) size.x = std::max(size.x, content.WantedWidth());
     if (direction != Direction::horizontal) size.y = std::max(size.y, content.WantedHeight(size.x));
 
-    const Vector2 corner = direction == Direction::both ? inner.Center() - size / 2.0f
-                                                        : Vector2(inner.x, inner.Max().y - size.y);
+    const Vector2 corner =
+        direction == Direction::both ? inner.Center() - size / 2.0f : Vector2(inner.x, inner.Max().y - size.y);
     content.PlaceMovable(Rect::FromCorners(corner, corner + size));
     for (RectTransform* other : children.subspan(1)) other->PlaceInFrame(inner);
 }
@@ -130,9 +131,10 @@ void ScrollView::PaintOverChildren(const Painting& painting) {
     const float view = painting.inner.Size()[axis];
     const float length = std::max(kLeastBarLength, view * view / (view + hidden));
     const float offset = (view - length) * Progress();
-    const Rect bar = IsHorizontal() ? Rect{painting.inner.x + offset, painting.rect.y + kBarInset, length, kBarThickness}
-                                    : Rect{painting.rect.Max().x - kBarInset - kBarThickness,
-                                           painting.inner.Max().y - offset - length, kBarThickness, length};
+    const Rect bar = IsHorizontal()
+                         ? Rect{painting.inner.x + offset, painting.rect.y + kBarInset, length, kBarThickness}
+                         : Rect{painting.rect.Max().x - kBarInset - kBarThickness,
+                                painting.inner.Max().y - offset - length, kBarThickness, length};
     PaintLook(painting.list, Theme::GetLook("scrollBar"), bar, painting.shade);
 }
 
@@ -152,7 +154,8 @@ ScrollView::Range ScrollView::GetRange() {
     const Vector2 home = Vector2(content->GetNode()->LocalPosition()) - anchored;
     const Vector2 scale = content->GetNode()->LocalScale();
 
-    Range range{view.Max() - home - content->LastRect().Max() * scale, view.Min() - home - content->LastRect().Min() * scale};
+    Range range{view.Max() - home - content->LastRect().Max() * scale,
+                view.Min() - home - content->LastRect().Min() * scale};
     for (const int axis : {kX, kY}) {
         // Content that is no larger than the view rests in its middle.
         if (range.max[axis] - range.min[axis] < kAtRest) {

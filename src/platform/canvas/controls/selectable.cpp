@@ -38,7 +38,8 @@ void Selectable::ApplyShade(Shade& shade) const {
     if (m_IsPressed) shade.brightness *= kPressedBrightness;
     if (m_IsInteractable && IsEnabled()) return;
 
-    const float off = IsEnabled() ? InverseLerp(kGreyingStarts, kGreyingEnds, Time::UnscaledNow() - m_SwitchedOffAt) : 1;
+    const float off =
+        IsEnabled() ? InverseLerp(kGreyingStarts, kGreyingEnds, Time::UnscaledNow() - m_SwitchedOffAt) : 1;
     shade.grey = std::max(shade.grey, off);
     shade.brightness *= Lerp(1, kOffBrightness, off);
 }

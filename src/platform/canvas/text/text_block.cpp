@@ -44,16 +44,18 @@ void TextBlock::PaintPass(const Painting& painting, Pass pass) {
     const Color opacity = Color().WithAlpha(m_Style.color.a);
     for (const TextLayout::Placed& placed : layout.letters) {
         const RichText::Letter& letter = m_Content.letters[placed.letter];
-        const Glyph& glyph = GlyphCache::Get(placed.code, m_Style.format.bold || letter.bold,
-                                             layout.size * painting.pixelsPerUnit,
-                                             pass == Pass::Outline ? kOutlineWidth : 0);
+        const Glyph& glyph =
+            GlyphCache::Get(placed.code, m_Style.format.bold || letter.bold, layout.size * painting.pixelsPerUnit,
+                            pass == Pass::Outline ? kOutlineWidth : 0);
         if (!glyph.texture || (glyph.hasOwnColors && pass != Pass::Letters)) continue;
 
         Color color = glyph.hasOwnColors ? Color() : ColorOf(letter);
         if (pass != Pass::Letters) color = pass == Pass::Shadow ? m_Style.shadow : m_Style.outline;
         const Vector2 pen(painting.inner.x + placed.pen.x, painting.inner.Max().y - placed.pen.y - drop);
-        const Rect quad = Rect::FromCorners(pen + glyph.bounds.Min() * layout.size, pen + glyph.bounds.Max() * layout.size);
-        painting.list.AddQuad(quad, glyph.texture, painting.shade.Apply(color * opacity), glyph.uv, painting.shade.grey);
+        const Rect quad =
+            Rect::FromCorners(pen + glyph.bounds.Min() * layout.size, pen + glyph.bounds.Max() * layout.size);
+        painting.list.AddQuad(quad, glyph.texture, painting.shade.Apply(color * opacity), glyph.uv,
+                              painting.shade.grey);
     }
 }
 
