@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/std.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
@@ -263,6 +264,10 @@ void SetLayer(const Handle<Node>& node, int layer, bool includeChildren) {
 
 void SetStatic(const Handle<Node>& node, bool isStatic) {
     ForSubtree(node, [&](const Handle<Node>& each) { each->SetStatic(isStatic); });
+}
+
+void SetVisibeOnHierachy(const Handle<Node>& node, bool isVisible) {
+    for (const auto& renderer : node->GetComponentsInChildren<Renderer>(true)) renderer->SetEnabled(isVisible);
 }
 
 Vector3 StringToVector3(std::string_view text) {

@@ -23,9 +23,7 @@ PerRun<TemplateCache> g_Cache;
 
 void CacheTemplates(const Ref<AssetBundle>& bundle) {
     if (!bundle) return;
-    for (const std::string& name : bundle->AssetNames("templates")) {
-        g_Cache->assetObjectDic[name] = bundle->LoadTemplate(name);
-    }
+    for (const Handle<Node>& source : bundle->LoadAllTemplates()) g_Cache->assetObjectDic[source->Name()] = source;
 }
 
 Handle<Node> CachedTemplate(const std::string& path) {

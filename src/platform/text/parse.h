@@ -3,15 +3,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
+
+#include "platform/core/error.h"
 
 namespace Platform {
 
 // A text, or a format, is not of the expected form.
-class FormatError : public std::runtime_error {
+class FormatError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 std::optional<int> TryParseInt(std::string_view text);

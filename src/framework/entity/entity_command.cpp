@@ -1,0 +1,47 @@
+#include "framework/entity/entity_command.h"
+
+#include "framework/entity/entity_behaviour.h"
+
+namespace NN {
+
+void EntityCmd::Execute(const Value& arg) {
+    const auto entity = arg.TryGet<Handle<ObjectEntity>>().value_or(nullptr);
+    if (Checker::Assert(entity)) _DoExecute(entity);
+}
+
+void EntityStateCmd::Startup(EntityUID uid, int state, const Ref<FSMState::StateData>& data) {
+    EntityCmd::Startup(uid);
+    stateID = state;
+    stateData = data;
+}
+
+void EntityStateCmd::Clear(bool isRecycle) {
+    EntityCmd::Clear(isRecycle);
+    Framework::FreePoolObj(std::exchange(stateData, nullptr), false);
+}
+
+void EntityStateCmd::_DoExecute(const Handle<ObjectEntity>& entity) {
+    const auto behaviour = entity->GetPart<EntityBehaviourStatePart>();
+    if (Checker::Assert(behaviour)) behaviour->SetActiveState(stateID, stateData);
+}
+
+void EntityCmdDispatcherPart::Dispatch(const Ref<EntityCmd>& cmd) {
+    const EntityCmd& command = *cmd;
+    const auto event = Framework::GetPoolObj<EntityCmdEvent>();
+    event->command = cmd;
+    PartEvent()->Send_Command(event);
+    m_CmdEventDataList.Find(typeid(command)).Event_Command(event);
+    Framework::FreePoolObj(event, false);
+}
+
+void EntityCmdInvokePart::PostInitialize() {
+    EntityPart::PostInitialize();
+    m_ExecutePart = owner->GetPart<EntityCmdExecutePart>();
+    Checker::Assert(m_ExecutePart);
+}
+
+void EntityCmdInvokePart::Invoke(const Ref<EntityCmd>& entityCmd) {
+    if (entityCmd->isNetAsyncCmd || entityCmd->isLocalCommand) m_ExecutePart->Execute(entityCmd);
+}
+
+}  // namespace NN

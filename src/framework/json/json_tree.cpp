@@ -1,0 +1,202 @@
+#include "framework/json/json_tree.h"
+
+#include <algorithm>
+
+#include "framework/core/logger.h"
+#include "framework/util/io.h"
+#include "platform/text/strings.h"
+
+namespace NN::Json {
+namespace {
+
+constexpr std::u32string_view kNull = U"null";
+
+// Steps over the mark when it is the next character that is not white space.
+bool Accept(JsonStringReader& reader, char mark) {
+    reader.SkipWriteSpace();
+    if (!reader.CompareChar(mark)) return false;
+    reader.MoveNext();
+    return true;
+}
+
+void Expect(JsonStringReader& reader, char mark) {
+    if (!Accept(reader, mark)) throw FormatError(Format("Expected '{0}'", mark));
+}
+
+template <class T>
+T Required(std::optional<T> value, const char* what) {
+    if (!value) throw FormatError(Format("Expected {0}", what));
+    return *std::move(value);
+}
+
+}  // namespace
+
+void JsonObj::SetName(std::string_view name) {
+    m_Name = Strings::Trim(name);
+}
+
+std::string JsonObj::ToString() const {
+    JsonStringWriter writer;
+    DoWrite(writer, true);
+    return writer.ToString();
+}
+
+void JsonObj::DoWrite(JsonStringWriter& writer, bool writeName) const {
+    if (!writeName || m_Name.empty()) return;
+    writer.AddString(m_Name);
+    writer.AddSpace();
+    writer.AddChar(':');
+    writer.AddSpace();
+}
+
+void JsonBooleanVar::DoRead(JsonStringReader& reader) {
+    reader.SkipWriteSpace();
+    m_Value = reader.CompareStringAndMove(U"true");
+    if (!m_Value && !reader.CompareStringAndMove(U"false")) throw FormatError("Expected true or false");
+}
+
+void JsonBooleanVar::DoWrite(JsonStringWriter& writer, bool writeName) const {
+    JsonObj::DoWrite(writer, writeName);
+    writer.AddBoolean(m_Value);
+}
+
+void JsonStringVar::DoRead(JsonStringReader& reader) {
+    reader.SkipWriteSpace();
+    m_Value = reader.CompareStringAndMove(kNull) ? "" : Required(reader.GetString(true), "a text");
+}
+
+void JsonStringVar::DoWrite(JsonStringWriter& writer, bool writeName) const {
+    JsonObj::DoWrite(writer, writeName);
+    writer.AddString(m_Value, true);
+}
+
+int64_t JsonNumericVar::GetLong() const {
+    // Unlike a cast, this is defined for a number that does not fit.
+    return std::llrint(std::trunc(m_Value));
+}
+
+void JsonNumericVar::DoRead(JsonStringReader& reader) {
+    reader.SkipWriteSpace();
+    m_Value = Required(reader.GetNumeric(), "a number");
+}
+
+void JsonNumericVar::DoWrite(JsonStringWriter& writer, bool writeName) const {
+    JsonObj::DoWrite(writer, writeName);
+    writer.AddNumeric(m_Value);
+}
+
+void JsonNumVar::DoWrite(JsonStringWriter& writer, bool writeName) const {
+    JsonObj::DoWrite(writer, writeName);
+    std::visit([&](auto number) { writer.AddNumeric(number); }, m_Value);
+}
+
+int JsonNode::IndexOf(const Ref<JsonObj>& child) const {
+    const auto found = std::find(begin(), end(), child);
+    return found == end() ? -1 : static_cast<int>(found - begin());
+}
+
+void JsonNode::CopyTo(std::vector<Ref<JsonObj>>& target, int index) const {
+    for (const Ref<JsonObj>& child : m_Container) target.at(index++) = child;
+}
+
+void JsonNode::Insert(int index, Ref<JsonObj> child) {
+    if (index < 0 || index > Count()) throw std::out_of_range("There is no such place in the JSON node");
+    m_Container.insert(begin() + index, std::move(child));
+}
+
+bool JsonNode::Remove(const Ref<JsonObj>& child) {
+    const int index = IndexOf(child);
+    if (index >= 0) RemoveAt(index);
+    return index >= 0;
+}
+
+void JsonNode::RemoveAt(int index) {
+    if (index < 0 || index >= Count()) throw std::out_of_range("There is no such child in the JSON node");
+    m_Container.erase(begin() + index);
+}
+
+void JsonNode::DoRead(JsonStringReader& reader) {
+    Expect(reader, CollectionBeginMark());
+    if (Accept(reader, CollectionEndMark())) return;
+    do {
+        const Ref<JsonObj> child = JsonGenerater::Generate(reader, UsingChildObjName());
+        Add(child);
+        child->DoRead(reader);
+    } while (Accept(reader, ','));
+    Expect(reader, CollectionEndMark());
+}
+
+void JsonNode::DoWrite(JsonStringWriter& writer, bool writeName) const {
+    JsonObj::DoWrite(writer, writeName);
+    if (writeName) writer.AddLine();
+    writer.AddChar(CollectionBeginMark());
+    if (Count() > 0) {
+        writer.IncrementIndent();
+        for (int index = 0; index < Count(); ++index) {
+            if (index > 0) writer.AddChar(',');
+            writer.AddLine();
+            m_Container[index]->DoWrite(writer, UsingChildObjName());
+        }
+        writer.DecrementIndent();
+        writer.AddLine();
+    }
+    writer.AddChar(CollectionEndMark());
+}
+
+Ref<JsonObj> JsonObjNode::operator[](std::string_view name) const {
+    const auto found = std::find_if(begin(), end(), [&](const Ref<JsonObj>& child) { return child->Name() == name; });
+    return found == end() ? nullptr : *found;
+}
+
+Ref<JsonObj> JsonGenerater::Generate(JsonStringReader& reader, bool usingName) {
+    reader.SkipWriteSpace();
+    const std::string name = usingName ? _ParseName(reader) : "";
+    const Ref<JsonObj> value = _MakeJsonObj(reader);
+    value->SetName(name);
+    return value;
+}
+
+std::string JsonGenerater::_ParseName(JsonStringReader& reader) {
+    const std::string name = Required(reader.GetString(), "a name in double quotes");
+    Expect(reader, ':');
+    return name;
+}
+
+Ref<JsonObj> JsonGenerater::_MakeJsonObj(JsonStringReader& reader) {
+    reader.SkipWriteSpace();
+    const char32_t first = reader.Current();
+    if (first == '"' || reader.CompareString(kNull)) return MakeRef<JsonStringVar>();
+    if (first == '[') return MakeRef<JsonArrayNode>();
+    if (first == '{') return MakeRef<JsonObjNode>();
+    if (first == 't' || first == 'f') return MakeRef<JsonBooleanVar>();
+    if (_IsNumeric(first)) return MakeRef<JsonNumericVar>();
+    throw FormatError("Expected a value");
+}
+
+bool JsonGenerater::_IsNumeric(char32_t character) {
+    return character == '-' || (character >= '0' && character <= '9');
+}
+
+Ref<JsonObjNode> JsonBuilder::Build(std::string_view text) {
+    JsonStringReader reader(Strings::Trim(text));
+    const auto root = MakeRef<JsonObjNode>();
+    try {
+        root->Build(reader);
+        return root;
+    } catch (const FormatError& error) {
+        Logger::Error("NNJsonBuilder.Build.ER01\n" + reader.DebugString());
+        Logger::Error(error.Trace());
+        Logger::Error(error.what());
+        return nullptr;
+    }
+}
+
+bool JsonBuilder::SaveFile(const Ref<JsonObj>& value, const std::string& path) {
+    if (!value.As<JsonObjNode>()) return false;
+    JsonStringWriter writer;
+    value->DoWrite(writer, false);
+    IO::WriteAllBytes(path, writer.ToString());
+    return true;
+}
+
+}  // namespace NN::Json
