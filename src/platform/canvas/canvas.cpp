@@ -22,11 +22,7 @@ float ViewHeightAt(const Camera& camera, float distance) {
     return 2 * (camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * kDeg2Rad / 2));
 }
 
-void LayOutCanvases() {
-    for (const Handle<Canvas>& canvas : Canvas::Roots()) canvas->GetRectTransform()->UpdateLayout();
-}
-
-const Engine::Hook kLayOut(Engine::Phase::Layout, LayOutCanvases);
+const Engine::Hook kLayOut(Engine::Phase::Layout, Canvas::ForceUpdate);
 
 }  // namespace
 
@@ -41,6 +37,11 @@ NEROVA_COMPONENT(Canvas);
 
 void Canvas::SetDefaultCamera(const Handle<Camera>& camera) {
     g_DefaultCamera = camera;
+    ForceUpdate();
+}
+
+void Canvas::ForceUpdate() {
+    for (const Handle<Canvas>& canvas : Roots()) canvas->GetRectTransform()->UpdateLayout();
 }
 
 std::vector<Handle<Canvas>> Canvas::Roots() {
@@ -136,6 +137,11 @@ Matrix4 Canvas::ToScreenMatrix() const {
 void Canvas::OnEnable() {
     if (std::ranges::count(*g_Canvases, Handle(this)) == 0) g_Canvases->push_back(this);
     GetRectTransform()->Invalidate();
+}
+
+// The components below start next, and may note where they stand.
+void Canvas::OnStart() {
+    GetRectTransform()->UpdateLayout();
 }
 
 void Canvas::OnDestroy() {

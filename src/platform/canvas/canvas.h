@@ -17,12 +17,14 @@ public:
 
     static void Describe(Type<Canvas>& type);
 
-    /// The camera of every screen canvas that names none, so that all windows share one world space. Without any
-    /// camera, a screen canvas's world positions are screen pixels.
+    // The camera of every screen canvas that names none, so that all windows share one world space. Without any
+    // camera, a screen canvas's world positions are screen pixels.
     static void SetDefaultCamera(const Handle<Camera>& camera);
-    /// The active canvases that are inside no other, oldest first.
+    // Lays every canvas out now rather than at the end of the frame, for code that reads a node's world position.
+    static void ForceUpdate();
+    // The active canvases that are inside no other, oldest first.
     static std::vector<Handle<Canvas>> Roots();
-    /// The outermost canvas at or above the node.
+    // The outermost canvas at or above the node.
     static Handle<Canvas> RootOf(const Handle<Node>& node);
 
     // Conversions between a node's own coordinates and screen pixels.
@@ -34,28 +36,29 @@ public:
 
     bool IsRoot() const;
     int SortingOrder() const { return m_SortingOrder.value_or(0); }
-    /// Higher orders are drawn later and tapped first. An inner canvas without one is drawn with its parent.
+    // Higher orders are drawn later and tapped first. An inner canvas without one is drawn with its parent.
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     bool OverridesSorting() const { return m_SortingOrder.has_value(); }
 
-    /// The one that was set; or else the default camera, or the main one for a world canvas.
+    // The one that was set; or else the default camera, or the main one for a world canvas.
     Handle<Camera> GetCamera() const;
     void SetCamera(const Handle<Camera>& camera);
-    /// Pixels to a unit.
+    // Pixels to a unit.
     float ScaleFactor() const;
 
-    /// Of a root canvas: puts its node in front of the camera and returns the screen's size in units.
+    // Of a root canvas: puts its node in front of the camera and returns the screen's size in units.
     Vector2 CoverScreen();
-    /// Of a root canvas.
+    // Of a root canvas.
     Matrix4 ToScreenMatrix() const;
 
     bool isInWorld = false;
     float planeDistance = 100;
-    /// 0 scales with the screen's width and 1 with its height. Unset, the whole reference size is always visible.
+    // 0 scales with the screen's width and 1 with its height. Unset, the whole reference size is always visible.
     std::optional<float> matchWidthOrHeight;
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     void OnDestroy() override;
     void OnParentChanged() override;
 
@@ -65,7 +68,7 @@ private:
     bool m_HasCoveredScreen = false;
 };
 
-/// Fades a subtree, and switches its controls or its taps off.
+// Fades a subtree, and switches its controls or its taps off.
 class CanvasGroup : public CanvasElement {
 public:
     static void Describe(Type<CanvasGroup>& type);

@@ -15,7 +15,7 @@ namespace {
 
 using Item = CanvasView::Item;
 
-/// In pixels: how far a shadow or an outline may reach beyond its rectangle.
+// In pixels: how far a shadow or an outline may reach beyond its rectangle.
 constexpr float kOverhang = 64;
 
 Rect Intersection(const Rect& a, const Rect& b) {

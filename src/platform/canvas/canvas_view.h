@@ -14,7 +14,7 @@ class Canvas;
 class CanvasView {
 public:
     struct Item {
-        /// The part of its rectangle's bounds that the screen and the clips leave, in pixels; empty when none is left.
+        // The part of its rectangle's bounds that the screen and the clips leave, in pixels; empty when none is left.
         Rect VisibleBounds() const;
 
         Handle<Node> node;
@@ -31,9 +31,9 @@ public:
     CanvasView();
 
     const std::vector<Item>& Items() const { return m_Items; }
-    /// Null when the node is not shown.
+    // Null when the node is not shown.
     const Item* Find(const Handle<Node>& node) const;
-    /// The frontmost node that takes a tap at that pixel.
+    // The frontmost node that takes a tap at that pixel.
     Handle<Node> HitTest(Vector2 screen) const;
     void Paint(DrawList& list) const;
 
@@ -45,9 +45,9 @@ private:
 
 Matrix4 LocalMatrix(const Node& node);
 Vector2 Project(const Matrix4& toScreen, Vector2 local);
-/// The bounds of the projected rectangle.
+// The bounds of the projected rectangle.
 Rect Project(const Matrix4& toScreen, const Rect& local);
-/// The point of the plane z = 0 that is seen at a pixel; none when the plane is edge on, or behind the camera.
+// The point of the plane z = 0 that is seen at a pixel; none when the plane is edge on, or behind the camera.
 std::optional<Vector2> Unproject(const Matrix4& toScreen, Vector2 screen);
 
 }  // namespace Platform

@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-/// The size of a picture that nothing else gives one.
+// The size of a picture that nothing else gives one.
 constexpr float kIconSize = 64;
 constexpr int kRoundSegments = 48;
 
@@ -22,12 +22,12 @@ Rect FitInside(const Rect& area, Vector2 size) {
     return Rect::FromCorners(area.Center() - half, area.Center() + half);
 }
 
-/// The texture coordinates of a point of a picture that covers `whole`.
+// The texture coordinates of a point of a picture that covers `whole`.
 Vector2 UvAt(const Rect& whole, Vector2 point) {
     return {(point.x - whole.x) / whole.width, (whole.Max().y - point.y) / whole.height};
 }
 
-/// A slice of the rectangle, or of the ellipse inside it, clockwise from the top.
+// A slice of the rectangle, or of the ellipse inside it, clockwise from the top.
 std::vector<DrawList::Corner> Sector(const Rect& rect, float amount, bool isRound, const Color& color) {
     std::vector<DrawList::Corner> corners{{rect.Center(), Vector2(0.5f), color}};
     for (int step = 0; step <= CeilToInt(amount * kRoundSegments); ++step) {
@@ -40,7 +40,7 @@ std::vector<DrawList::Corner> Sector(const Rect& rect, float amount, bool isRoun
     return corners;
 }
 
-/// Nine pieces, of which the corners keep their size.
+// Nine pieces, of which the corners keep their size.
 void PaintSliced(DrawList& list, Sprite& sprite, const Rect& rect, const Color& color, float grey) {
     const Vector2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
     const Vector2 squeeze = glm::min(Vector2(1), rect.Size() / glm::max(low + high, Vector2(1)));

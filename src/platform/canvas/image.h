@@ -11,7 +11,7 @@ namespace Platform {
 
 class Sprite;
 
-/// What pictures and texts have in common: a colour that tweens can fade.
+// What pictures and texts have in common: a colour that tweens can fade.
 class Graphic : public CanvasElement {
 public:
     virtual Color GetColor() const = 0;
@@ -19,7 +19,7 @@ public:
     float Alpha() const { return GetColor().a; }
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 
-    /// Whether it takes taps. A panel does unless told otherwise; a text or a bare picture does not.
+    // Whether it takes taps. A panel does unless told otherwise; a text or a bare picture does not.
     void SetRaycastTarget(bool isTarget) { m_IsRaycastTarget = isTarget; }
     bool TakesPointer() const override { return m_IsRaycastTarget.value_or(false); }
 
@@ -29,27 +29,27 @@ protected:
 
 class Image : public Graphic {
 public:
-    /// The direction in which a partly filled image grows; `radial` is clockwise from the top.
+    // The direction in which a partly filled image grows; `radial` is clockwise from the top.
     NEROVA_NESTED_ENUM(FillMethod, right, left, up, down, radial);
 
     static void Describe(Type<Image>& type);
 
     const Ref<Sprite>& GetSprite() const { return m_Sprite; }
     void SetSprite(const Ref<Sprite>& sprite);
-    /// A name without an icon is a fault; an empty one shows nothing.
+    // A name without an icon is a fault; an empty one shows nothing.
     void SetSpriteName(const std::string& name);
-    /// Sizes the rectangle to the sprite's pixels.
+    // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
-    /// A look of the theme; an empty name takes the panel away.
+    // A look of the theme; an empty name takes the panel away.
     void SetLook(std::string_view name);
 
-    /// Multiplies the colours of both the panel and the picture.
+    // Multiplies the colours of both the panel and the picture.
     Color GetColor() const override { return m_Tint; }
     void SetColor(const Color& color) override { m_Tint = color; }
-    /// From 0, in colour, to 1.
+    // From 0, in colour, to 1.
     float Grey() const { return m_Grey; }
     void SetGrey(float amount) { m_Grey = amount; }
-    /// Applies to the picture, or to the panel when there is no picture.
+    // Applies to the picture, or to the panel when there is no picture.
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kTolerance = 0.01f;
 
-/// The part of the spare room that goes before the content.
+// The part of the spare room that goes before the content.
 float ShareBefore(Alignment alignment) {
     switch (alignment) {
         case Alignment::Center:
@@ -32,7 +32,7 @@ float LimitWithMargins(const Placement& placement, int axis, float length) {
     return placement.Limit(axis, length - margins) + margins;
 }
 
-/// Layouts count from the top left corner.
+// Layouts count from the top left corner.
 Rect SlotAt(const Rect& inner, Vector2 offset, Vector2 size) {
     return {inner.x + offset.x, inner.Max().y - offset.y - size.y, size.x, size.y};
 }

@@ -9,7 +9,7 @@
 
 namespace Platform {
 
-/// A row or a column.
+// A row or a column.
 class LinearLayout : public Layout {
 public:
     static void Describe(Type<LinearLayout>& type);
@@ -48,12 +48,12 @@ public:
     ColumnLayout() : LinearLayout(kY, Alignment::Start) {}
 };
 
-/// Cells of one size, filled row by row from the top.
+// Cells of one size, filled row by row from the top.
 class GridLayout final : public Layout {
 public:
     static void Describe(Type<GridLayout>& type);
 
-    /// 0 is as many as fit.
+    // 0 is as many as fit.
     void SetColumns(int columns);
 
     float ChildrenWidth(Children children) override;
@@ -76,7 +76,7 @@ private:
     Alignment m_Justify = Alignment::Center;
 };
 
-/// Fills the cell with the child, or centres a child that has a size of its own.
+// Fills the cell with the child, or centres a child that has a size of its own.
 void PlaceInCell(RectTransform& child, const Rect& cell);
 
 }  // namespace Platform

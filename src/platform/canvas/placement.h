@@ -20,20 +20,20 @@ enum class Sizing {
     Fill,
 };
 
-/// Start is left and top.
+// Start is left and top.
 enum class Alignment { Stretch, Start, Center, End, Between };
 
 Alignment ParseAlignment(std::string_view name);
 
 struct Placement {
-    /// Takes an attribute as written in a template. The order of the attributes does not matter.
+    // Takes an attribute as written in a template. The order of the attributes does not matter.
     void Set(std::string_view attribute, std::string_view value);
 
     void SetSizing(int axis, Sizing mode, float size = 0);
-    /// Floats at a point of the parent.
+    // Floats at a point of the parent.
     void Anchor(Vector2 point);
     bool Stretches(int axis) const { return sizing[axis] == Sizing::Auto || sizing[axis] == Sizing::Fill; }
-    /// Its share of the room left along a row or column.
+    // Its share of the room left along a row or column.
     float FlexAlong(int axis) const;
     float Limit(int axis, float size) const;
 

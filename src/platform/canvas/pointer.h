@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-/// One finger from its press to its release. It is kept up to date, so a routine may hold on to it.
+// One finger from its press to its release. It is kept up to date, so a routine may hold on to it.
 struct PointerEvent {
     int pointerId = 0;
     Vector2 position{0};  // screen pixels
@@ -25,18 +25,18 @@ class PressHandler {
 public:
     virtual ~PressHandler() = default;
     virtual void OnPointerDown(const Ref<PointerEvent>& pointer) {}
-    /// Also when another node starts to drag, and then `dragging` is set.
+    // Also when another node starts to drag, and then `dragging` is set.
     virtual void OnPointerUp(const Ref<PointerEvent>& pointer) {}
-    /// After a release over the same node, without a drag.
+    // After a release over the same node, without a drag.
     virtual void OnPointerClick(const Ref<PointerEvent>& pointer) {}
-    /// The finger that pressed has slid off.
+    // The finger that pressed has slid off.
     virtual void OnPointerExit(const Ref<PointerEvent>& pointer) {}
 };
 
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
-    /// At the press that may become a drag.
+    // At the press that may become a drag.
     virtual void OnPrepareDrag(const Ref<PointerEvent>& pointer) {}
     virtual void OnBeginDrag(const Ref<PointerEvent>& pointer) {}
     virtual void OnDrag(const Ref<PointerEvent>& pointer) {}
@@ -49,7 +49,7 @@ public:
     virtual void OnWheel(float steps) = 0;
 };
 
-/// The node's running components of one of these kinds.
+// The node's running components of one of these kinds.
 template <class Handler>
 std::vector<Handle<Handler>> HandlersOn(const Handle<Node>& node) {
     if (!node) return {};

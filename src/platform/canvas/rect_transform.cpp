@@ -15,7 +15,7 @@ bool IsRootCanvas(const Node& node) {
     return canvas && canvas->IsRoot();
 }
 
-/// The child's rectangle. A plain node gets one when it holds parts of a window, and not when it holds a model.
+// The child's rectangle. A plain node gets one when it holds parts of a window, and not when it holds a model.
 RectTransform* RectOf(Node& child) {
     if (IsRootCanvas(child)) return nullptr;
     if (const auto rect = child.GetComponent<RectTransform>()) return rect.Get();
@@ -31,11 +31,11 @@ void RectTransform::Describe(Type<RectTransform>& type) {
                              "self", "anchor", "pivot", "margin", "padding"}) {
         type.Attribute(name, [name](RectTransform& rect, std::string_view value) { rect.Edit().Set(name, value); });
     }
-    type.Attribute("pos", [](RectTransform& rect, auto value) { rect.SetAnchoredPosition(Attribute::Pair(value)); })
-        .Field("clip", &RectTransform::clip)
+    type.Field("clip", &RectTransform::clip)
         .Field("blocks", &RectTransform::blocks)
         .Copied(&RectTransform::m_Placement)
-        .Copied(&RectTransform::m_Position);
+        .Copied(&RectTransform::m_Position)
+.Property("pos", &RectTransform::LastAnchoredPosition, &RectTransform::SetAnchoredPosition);
 }
 NEROVA_COMPONENT(RectTransform);
 
@@ -60,6 +60,10 @@ void RectTransform::SetSize(Vector2 size) {
 
 Vector2 RectTransform::AnchoredPosition() {
     UpdateLayout();
+    return LastAnchoredPosition();
+}
+
+Vector2 RectTransform::LastAnchoredPosition() const {
     const Vector2 position = GetNode()->LocalPosition();
     return position == m_Position.written ? m_Position.anchored : position - m_Position.reference;
 }

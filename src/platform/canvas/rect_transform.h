@@ -16,58 +16,58 @@ class RectTransform final : public Component {
 public:
     static void Describe(Type<RectTransform>& type);
 
-    /// The node's rectangle. A node without one gets one that fills its parent.
+    // The node's rectangle. A node without one gets one that fills its parent.
     static Handle<RectTransform> Of(const Handle<Node>& node) { return node->GetOrAddComponent<RectTransform>(); }
 
-    /// In the node's own coordinates.
+    // In the node's own coordinates.
     Rect GetRect();
     Vector2 Size();
     float Width() { return Size().x; }
     float Height() { return Size().y; }
-    /// Fixes the size, also in a row, column or list.
+    // Fixes the size, also in a row, column or list.
     void SetSize(Vector2 size);
     void SetWidth(float width) { Edit().SetSizing(kX, Sizing::Fixed, width); }
     void SetHeight(float height) { Edit().SetSizing(kY, Sizing::Fixed, height); }
 
-    /// The pivot's offset from the anchors. Rows, columns, grids and lists place their children without it.
+    // The pivot's offset from the anchors. Rows, columns, grids and lists place their children without it.
     Vector2 AnchoredPosition();
     void SetAnchoredPosition(Vector2 position);
     Vector3 AnchoredPosition3D() { return {AnchoredPosition(), GetNode()->LocalPosition().z}; }
     void SetAnchoredPosition3D(const Vector3& position);
 
-    /// Anchors are fractions of the parent. Setting them makes the node float.
+    // Anchors are fractions of the parent. Setting them makes the node float.
     Vector2 AnchorMin() const { return m_Placement.anchorMin; }
     Vector2 AnchorMax() const { return m_Placement.anchorMax; }
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return m_Placement.pivot.value_or(m_Placement.home); }
     void SetPivot(Vector2 pivot) { Edit().pivot = pivot; }
-    /// Covers the parent exactly.
+    // Covers the parent exactly.
     void Stretch();
 
     const Placement& GetPlacement() const { return m_Placement; }
     Placement& Edit();
 
-    /// Something that the layout depends on has changed.
+    // Something that the layout depends on has changed.
     void Invalidate();
     void UpdateLayout();
 
-    /// Nothing below is drawn or tapped outside the rectangle.
+    // Nothing below is drawn or tapped outside the rectangle.
     bool clip = false;
-    /// True takes taps even where nothing is drawn; false lets all taps through the node and everything below it.
+    // True takes taps even where nothing is drawn; false lets all taps through the node and everything below it.
     std::optional<bool> blocks;
 
     // For layouts and painting, which work with the results of the current pass.
 
-    /// The size that it asks for, margins included.
+    // The size that it asks for, margins included.
     float WantedWidth();
     float WantedHeight(float outerWidth);
-    /// Takes a slot, less its margins.
+    // Takes a slot, less its margins.
     void Place(const Rect& slot);
-    /// Goes where its anchors and anchored position put it in `frame`.
+    // Goes where its anchors and anchored position put it in `frame`.
     void PlaceInFrame(const Rect& frame);
-    /// Like Place, but moved by the anchored position.
+    // Like Place, but moved by the anchored position.
     void PlaceMovable(const Rect& slot);
-    /// The width, margins included, that PlaceInFrame gives it.
+    // The width, margins included, that PlaceInFrame gives it.
     float WidthInFrame(float frameWidth);
     Rect LastRect() const;
     Rect LastInnerRect() const { return m_Placement.padding.Shrink(LastRect()); }
@@ -84,6 +84,7 @@ private:
         std::vector<RectTransform*> others;
     };
 
+    Vector2 LastAnchoredPosition() const;
     RectTransform* ParentRect() const;
     void LinkToAncestors();
     Children GatherChildren();
@@ -99,7 +100,7 @@ private:
     void WritePosition(Vector2 position);
     void Resize(Vector2 size);
 
-    /// The node's position is `reference + anchored`, as long as it is still the one that was `written`.
+    // The node's position is `reference + anchored`, as long as it is still the one that was `written`.
     struct Position {
         Vector2 anchored{0};
         Vector2 reference{0};

@@ -16,7 +16,7 @@ struct Pool {
     int size = 0;
 };
 
-/// Remembers where a copy belongs.
+// Remembers where a copy belongs.
 struct Pooled final : Component {
     Handle<Node> spares;
 };

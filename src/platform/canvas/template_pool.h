@@ -9,12 +9,12 @@ namespace Platform {
 
 class TemplatePool {
 public:
-    /// Makes the pool with so many copies, unless it exists.
+    // Makes the pool with so many copies, unless it exists.
     static void Prepare(const std::string& path, int count);
-    /// An active copy, for the caller to give a parent; `count` is the size of a pool that has to be made first.
-    /// A missing template is a fault, and gives none.
+    // An active copy, for the caller to give a parent; `count` is the size of a pool that has to be made first.
+    // A missing template is a fault, and gives none.
     static Handle<Node> Take(const std::string& path, int count = 1);
-    /// A node that came from no pool is destroyed.
+    // A node that came from no pool is destroyed.
     static void Return(const Handle<Node>& node);
 };
 

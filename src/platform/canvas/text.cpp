@@ -13,12 +13,13 @@ PerRun<std::string (*)(const std::string&)> g_Localize;
 }  // namespace
 
 void Text::Describe(Type<Text>& type) {
-    for (const char* name : {"fontSize", "color", "bold", "outline", "align", "wrap", "shrink"}) {
+    for (const char* name : {"fontSize", "bold", "outline", "align", "wrap", "shrink"}) {
         type.Attribute(name, [name](Text& text, std::string_view value) { text.EditStyle().Set(name, value); });
     }
     type.Attribute("style", &Text::SetStyle)
         .Attribute("text", [](Text& text, std::string_view value) { text.Show(std::string(value)); })
-        .Field("key", &Text::m_Key)
+        .Property("color", &Text::GetColor, &Text::SetColor)
+.Field("key", &Text::m_Key)
         .Copied(&Text::m_Text)
         .Copied(&Text::m_Block);
 }

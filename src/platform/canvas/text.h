@@ -12,34 +12,34 @@ class Text : public Graphic {
 public:
     static void Describe(Type<Text>& type);
 
-    /// Names the function that turns a key into its text in the player's language. Until then a key shows as it is.
+    // Names the function that turns a key into its text in the player's language. Until then a key shows as it is.
     static void SetLocalizer(std::string (*localize)(const std::string& key));
     static std::string Localize(const std::string& key);
-    /// Looks the keys of all labels up again, after a change of language.
+    // Looks the keys of all labels up again, after a change of language.
     static void RefreshLocalized();
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text);
-    /// Shows the localised text of the key, and follows the language until SetText is called.
+    // Shows the localised text of the key, and follows the language until SetText is called.
     void SetKey(std::string key);
-    /// Without the tags.
+    // Without the tags.
     std::string PlainText() const { return m_Block.Content().Plain(); }
 
     Color GetColor() const override { return m_Block.Style().color; }
     void SetColor(const Color& color) override { m_Block.SetColor(color); }
     float FontSize() const { return m_Block.Style().format.size; }
     void SetFontSize(float size) { EditStyle().format.size = size; }
-    /// A text style of the theme. The alignment stays.
+    // A text style of the theme. The alignment stays.
     void SetStyle(std::string_view name);
-    /// The size of the text without wrapping.
+    // The size of the text without wrapping.
     Vector2 PreferredSize() const;
-    /// Some of it is cut off, although it has shrunk as far as it may.
+    // Some of it is cut off, although it has shrunk as far as it may.
     bool IsCut();
 
-    /// The index of the link at a pixel, or -1.
+    // The index of the link at a pixel, or -1.
     int LinkAt(Vector2 screen);
     const std::string& LinkAddress(int link) const { return m_Block.Content().links.at(link); }
-    /// Draws one link in another colour; -1 is none.
+    // Draws one link in another colour; -1 is none.
     void HighlightLink(int link, const Color& color = {}) { m_Block.Highlight(link, color); }
 
     void Paint(const Painting& painting) override { m_Block.Paint(painting); }

@@ -10,9 +10,9 @@
 
 namespace Platform {
 
-/// A rounded panel.
+// A rounded panel.
 struct Look {
-    /// Takes `fill`, `radius`, `border` or `shadow` as written in a template. Throws at anything else.
+    // Takes `fill`, `radius`, `border` or `shadow` as written in a template. Throws at anything else.
     void Set(std::string_view attribute, std::string_view value);
 
     BoxStyle box{.top = {0, 0, 0, 0}, .bottom = {0, 0, 0, 0}};
@@ -22,8 +22,8 @@ struct Look {
 };
 
 struct TextStyle {
-    /// Takes `fontSize`, `color`, `bold`, `outline`, `shadow`, `align`, `wrap` or `shrink` as written in a template.
-    /// Throws at anything else.
+    // Takes `fontSize`, `color`, `bold`, `outline`, `shadow`, `align`, `wrap` or `shrink` as written in a template.
+    // Throws at anything else.
     void Set(std::string_view attribute, std::string_view value);
 
     TextFormat format;
@@ -34,7 +34,7 @@ struct TextStyle {
 
 class Theme {
 public:
-    /// A name of the palette, "#rgb", "#rrggbb" or "#rrggbbaa", optionally followed by "/" and a percentage of opacity.
+    // A name of the palette, "#rgb", "#rrggbb" or "#rrggbbaa", optionally followed by "/" and a percentage of opacity.
     static std::optional<Color> FindColor(std::string_view text);
 
     // These throw at an unknown name.

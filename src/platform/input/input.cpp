@@ -59,7 +59,7 @@ void AgeTouches() {
     }
 }
 
-/// False when the report has to wait for the next frame, because the finger has already begun or ended in this one.
+// False when the report has to wait for the next frame, because the finger has already begun or ended in this one.
 bool Apply(const FingerReport& report) {
     auto touch = std::ranges::find(g_State->touches, report.fingerId, &Touch::fingerId);
     if (touch == g_State->touches.end()) {

@@ -13,11 +13,11 @@ public:
     void AddDrag(Vector2 movement);
     void SetHeld(bool held) { m_Held = held; }
 
-    /// The fingers should be down: the button is held, or some movement has not been played yet.
+    // The fingers should be down: the button is held, or some movement has not been played yet.
     bool IsWanted() const;
-    /// Puts the fingers on either side of `centre`.
+    // Puts the fingers on either side of `centre`.
     void Begin(Vector2 centre);
-    /// Plays one frame's share of the movement.
+    // Plays one frame's share of the movement.
     void Step();
     void Cancel() { *this = {}; }
     std::array<Vector2, 2> Fingers() const;

@@ -15,13 +15,13 @@ class CellRecycler : public Component {
 public:
     static void Describe(Type<CellRecycler>& type);
 
-    /// Fits the content to the range and puts the children at its first positions, reporting each.
+    // Fits the content to the range and puts the children at its first positions, reporting each.
     void PlaceCells();
 
     int cellSize = 100;
     int minIndex = 0;
     int maxIndex = 0;
-    /// A child now stands for another position: the child, its index among the children, and the position.
+    // A child now stands for another position: the child, its index among the children, and the position.
     Action<Handle<Node>, int, int> onInitializeItem;
 
 private:
@@ -29,7 +29,7 @@ private:
     void ShowFrom(int firstStep);
     Handle<ScrollView> View() const;
 
-    /// How many cells from the start each child stands.
+    // How many cells from the start each child stands.
     std::vector<std::optional<int>> m_Steps;
 };
 

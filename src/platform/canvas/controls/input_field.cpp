@@ -3,6 +3,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
 
@@ -89,6 +90,8 @@ void InputField::Take(const Keystroke& stroke) {
             return Change(m_Text, std::max<size_t>(m_Caret, 1) - 1);
         case Key::Right:
             return Change(m_Text, m_Caret + 1);
+        case Key::Paste:
+            return Insert(Device::Clipboard());
         case Key::Home:
             return Change(m_Text, 0);
         case Key::End:

@@ -19,9 +19,9 @@ public:
     InputField();
 
     std::string GetText() const { return EncodeUtf8(m_Text); }
-    /// Cuts the text to the limit, and reports a change.
+    // Cuts the text to the limit, and reports a change.
     void SetText(const std::string& text);
-    /// What shows while it is empty: a key, or a text that is no key.
+    // What shows while it is empty: a key, or a text that is no key.
     void SetPlaceholder(std::string key);
 
     bool IsFocused() const { return m_IsFocused; }
@@ -34,10 +34,10 @@ public:
     float ContentWidth() override;
     float ContentHeight(float width) override;
 
-    /// In characters; 0 is none.
+    // In characters; 0 is none.
     int characterLimit = 0;
     bool multiline = false;
-    /// Sees each typed character, in UTF-8, and says whether it is taken.
+    // Sees each typed character, in UTF-8, and says whether it is taken.
     std::function<bool(const std::string& character)> acceptsCharacter;
     Bindings<std::string> onValueChanged;
     Bindings<std::string> onEndEdit;

@@ -6,7 +6,7 @@
 namespace Platform {
 namespace {
 
-/// Keeps a cell without any content from making every record visible at once.
+// Keeps a cell without any content from making every record visible at once.
 constexpr float kLeastLineLength = 16;
 
 }  // namespace

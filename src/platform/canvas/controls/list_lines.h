@@ -18,10 +18,10 @@ public:
         float inset = 0;  // before the first line and after the last
     };
 
-    /// Forgets the measured lines.
+    // Forgets the measured lines.
     void Reset(const Shape& shape, int cellCount);
     void SetCellCount(int cellCount);
-    /// The children are the cells from this index on, which starts a line.
+    // The children are the cells from this index on, which starts a line.
     int FirstIndex() const { return m_FirstIndex; }
     void SetFirstIndex(int index);
 
@@ -29,7 +29,7 @@ public:
     // Distances are from the start of the content.
     float StartOf(int line) const;
     float LengthOf(int line) const;
-    /// The nearest line to a distance.
+    // The nearest line to a distance.
     int LineAt(float distance) const;
 
     float ChildrenWidth(Children children) override;

@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-/// Newly shown cells are measured, which can bring further ones into view.
+// Newly shown cells are measured, which can bring further ones into view.
 constexpr int kMostFillingRounds = 8;
 constexpr float kArrived = 1;
 
@@ -188,7 +188,7 @@ void RecycledList::ShowCellsInView() {
     }
 }
 
-/// False when those were the lines shown already.
+// False when those were the lines shown already.
 bool RecycledList::ShowLines(int firstLine, int lastLine) {
     const int first = firstLine * m_Lanes;
     const int end = std::min(m_ShownCount, (lastLine + 1) * m_Lanes);

@@ -12,15 +12,15 @@ namespace Platform {
 
 class ListLines;
 
-/// For the components on a cell's root node.
+// For the components on a cell's root node.
 class ListCell {
 public:
     virtual ~ListCell() = default;
-    /// The cell now stands at this position; called before ScrollCellContent.
+    // The cell now stands at this position; called before ScrollCellContent.
     virtual void ScrollCellIndex(int index) {}
-    /// The cell may still show another record, so it rebuilds everything from this one.
+    // The cell may still show another record, so it rebuilds everything from this one.
     virtual void ScrollCellContent(const Value& data) {}
-    /// The cell leaves the view.
+    // The cell leaves the view.
     virtual void ScrollCellReturn() {}
 };
 
@@ -28,10 +28,10 @@ class RecycledList : public ScrollView {
 public:
     static void Describe(Type<RecycledList>& type);
 
-    /// A template's path. Without one, the list's only authored child is the cell.
+    // A template's path. Without one, the list's only authored child is the cell.
     void SetCellTemplate(const std::string& path);
 
-    /// Sets the records and their count. They show at the next refill or refresh.
+    // Sets the records and their count. They show at the next refill or refresh.
     template <class Records>
     void SetItems(const Records& records) {
         m_Items = std::vector<Value>(std::begin(records), std::end(records));
@@ -39,33 +39,33 @@ public:
     }
     const std::vector<Value>& Items() const { return m_Items; }
     int TotalCount() const { return m_TotalCount; }
-    /// For cells that need only their index.
+    // For cells that need only their index.
     void SetTotalCount(int count) { m_TotalCount = std::max(0, count); }
 
-    /// Fills the view anew with that record first, as far as the list's end allows. An inactive list does so once it
-    /// is active.
+    // Fills the view anew with that record first, as far as the list's end allows. An inactive list does so once it
+    // is active.
     void RefillCells(int firstIndex = 0);
-    /// Hands the cells their records again without scrolling.
+    // Hands the cells their records again without scrolling.
     void RefreshCells();
-    /// Drops the cells and the records.
+    // Drops the cells and the records.
     void ClearCells();
 
-    /// Brings a cell to the start of the view, or to its middle in a centred list, at so many units a second; 0 jumps.
+    // Brings a cell to the start of the view, or to its middle in a centred list, at so many units a second; 0 jumps.
     void ScrollToCell(int index, float speed = 0);
     void StopMovement() override;
 
     int FirstShownIndex();
     std::vector<Handle<Node>> Cells();
-    /// None when the record is not in view.
+    // None when the record is not in view.
     Handle<Node> CellAt(int index);
     Handle<RectTransform> Content() override;
 
     float ChildrenWidth(Children children) override;
     float ChildrenHeight(Children children, float width) override;
 
-    /// A carousel: any cell can come to the middle. Set it before a refill.
+    // A carousel: any cell can come to the middle. Set it before a refill.
     bool centred = false;
-    /// A ScrollToCell has arrived.
+    // A ScrollToCell has arrived.
     Handlers<> onScrollEnd;
 
 protected:
@@ -79,7 +79,7 @@ private:
 
     ListLines& Lines();
     float ViewLength();
-    /// From the start of the content to the start of the view.
+    // From the start of the content to the start of the view.
     float Distance();
     void SetDistance(float distance);
     float DistanceShowing(int index, bool inMiddle);

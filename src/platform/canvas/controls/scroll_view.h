@@ -11,7 +11,7 @@ namespace Platform {
 class ScrollView : public Layout, public DragHandler, public WheelHandler {
 public:
     NEROVA_NESTED_ENUM(Direction, horizontal, vertical, both);
-    /// What happens at the ends.
+    // What happens at the ends.
     NEROVA_NESTED_ENUM(Movement, elastic, clamped, unrestricted);
 
     static void Describe(Type<ScrollView>& type);
@@ -19,16 +19,16 @@ public:
     virtual Handle<RectTransform> Content();
     bool IsHorizontal() const { return direction == Direction::horizontal; }
 
-    /// How far it is scrolled along its direction: 0 at the left or top, 1 at the far end.
+    // How far it is scrolled along its direction: 0 at the left or top, 1 at the far end.
     float Progress();
     void SetProgress(float progress);
     void ScrollToStart() { SetProgress(0); }
     void ScrollToEnd() { SetProgress(1); }
-    /// Moves the content by so many units, as far as its ends allow.
+    // Moves the content by so many units, as far as its ends allow.
     void ScrollBy(Vector2 offset);
 
     bool IsDragging() const { return m_Drag && m_Drag->isDown; }
-    /// Of the content, in units a second.
+    // Of the content, in units a second.
     Vector2 Velocity() const { return m_Velocity; }
     virtual void StopMovement() { m_Velocity = Vector2(0); }
 
@@ -50,27 +50,27 @@ public:
     bool inertia = true;
     bool cancelDragIfFits = false;
     bool showsBar = true;
-    /// With the progress, in each frame in which the content has moved.
+    // With the progress, in each frame in which the content has moved.
     Bindings<float> onValueChanged;
     Handlers<> onDrag;
     Handlers<> onEndDrag;
 
 protected:
-    /// The limits of the content's anchored position.
+    // The limits of the content's anchored position.
     struct Range {
         Vector2 min{0};
         Vector2 max{0};
     };
 
     void OnDisable() override;
-    /// Drags and flings go through here.
+    // Drags and flings go through here.
     virtual void SetContentAnchoredPosition(Vector2 position);
-    /// Once a frame, after the content has moved.
+    // Once a frame, after the content has moved.
     virtual void AfterScrolling() {}
     Range GetRange();
-    /// The axis of a view that scrolls one way.
+    // The axis of a view that scrolls one way.
     int Axis() const;
-    /// 1 when the content moves towards higher coordinates as the view advances, and otherwise -1.
+    // 1 when the content moves towards higher coordinates as the view advances, and otherwise -1.
     float Forward() const { return IsHorizontal() ? -1.0f : 1.0f; }
 
 private:

@@ -12,18 +12,18 @@ public:
 
     bool IsInteractable() const { return m_IsInteractable; }
     void SetInteractable(bool interactable);
-    /// Interactable, running, and in no group that is switched off.
+    // Interactable, running, and in no group that is switched off.
     bool IsUsable() const;
 
     void OnPointerDown(const Ref<PointerEvent>& pointer) override { m_IsPressed = IsUsable(); }
     void OnPointerUp(const Ref<PointerEvent>& pointer) override { m_IsPressed = false; }
     void OnPointerExit(const Ref<PointerEvent>& pointer) override { m_IsPressed = false; }
-    /// Something else has been pressed or selected.
+    // Something else has been pressed or selected.
     virtual void OnDeselect() {}
 
     void ApplyShade(Shade& shade) const override;
 
-    /// False keeps the colours as they are, pressed or off.
+    // False keeps the colours as they are, pressed or off.
     bool dims = true;
 
 protected:

@@ -11,7 +11,7 @@ public:
     static void Describe(Type<Slider>& type);
 
     float GetValue() const { return m_Value; }
-    /// Reports a change.
+    // Reports a change.
     void SetValue(float value);
 
     void OnPointerDown(const Ref<PointerEvent>& pointer) override { OnDrag(pointer); }

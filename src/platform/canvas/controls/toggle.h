@@ -15,11 +15,11 @@ public:
     static void Describe(Type<Toggle>& type);
 
     bool IsOn() const { return m_IsOn; }
-    /// The toggles of its group that go off report first. The last one that is on stays on, and reports that again.
+    // The toggles of its group that go off report first. The last one that is on stays on, and reports that again.
     void SetIsOn(bool isOn) { Set(isOn, true); }
     void SetIsOnWithoutNotify(bool isOn) { Set(isOn, false); }
 
-    /// The one that was set, or else the nearest above.
+    // The one that was set, or else the nearest above.
     Handle<ToggleGroup> Group() const;
     void SetGroup(const Handle<ToggleGroup>& group);
 
@@ -45,7 +45,7 @@ public:
     static void Describe(Type<ToggleGroup>& type);
 
     std::vector<Handle<Toggle>> Toggles() const;
-    /// The first toggle that is on.
+    // The first toggle that is on.
     Handle<Toggle> ActiveToggle() const;
     void SetAllTogglesOff();
 

@@ -13,23 +13,24 @@ namespace Platform {
 namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/";
-constexpr const char* kRegularFile = "nanum/NanumSquareRoundR.ttf";
-constexpr const char* kBoldFile = "nanum/NanumSquareRoundB.ttf";
+constexpr const char* kMainFile = "nanum/NanumSquareRoundB.ttf";
 constexpr const char* kFallbackFiles[] = {"noto/NotoSans-Regular.ttf", "nanum/NanumGothicBold.ttf",
                                           "noto/NotoSansSymbols-Regular.ttf", "noto/NotoSansSymbols2-Regular.ttf"};
 
 constexpr int kMeasuringSize = 256;
 constexpr char32_t kFirstSymbol = 0x2300;
+// In ems. The main face has no heavier weight, so bold letters are thickened by this much to every side.
+constexpr float kBoldGrowth = 0.022f;
 constexpr float kEmojiAdvance = 1.25f;
 constexpr float kEmojiSize = 1.15f;
 constexpr float kEmojiDescent = 0.22f;
 
-/// One font file, opened when first asked.
+// One font file, opened when first asked.
 class Face {
 public:
     explicit Face(std::string file) : m_Path(kFontFolder + std::move(file)) {}
 
-    /// Empty when the face lacks the letter. Some faces list letters that they leave blank.
+    // Empty when the face lacks the letter. Some faces list letters that they leave blank.
     std::optional<float> Advance(char32_t code) {
         TTF_Font* font = Open(m_ForMeasuring);
         if (!font || !TTF_GlyphIsProvided32(font, code)) return std::nullopt;
@@ -51,9 +52,8 @@ public:
             TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), SDL_FreeSurface);
         if (!surface) return {};
 
-        GlyphPicture picture{.bitmap = Ink(*surface)};
-        picture.offset = Vector2(left - outline, top + outline - picture.bitmap.height);
-        return picture;
+        const glm::ivec2 pen(std::max(0, -left) + outline, std::max(TTF_FontAscent(font), top) + outline);
+        return Ink(*surface, pen);
     }
 
 private:
@@ -68,8 +68,8 @@ private:
         return font.get();
     }
 
-    /// The smallest part of the surface that holds all of the letter.
-    static Bitmap Ink(const SDL_Surface& surface) {
+    // The smallest part of the surface that holds all of the letter.
+    static GlyphPicture Ink(const SDL_Surface& surface, glm::ivec2 pen) {
         const auto alpha = [&](int x, int y) {
             const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
             return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> surface.format->Ashift);
@@ -88,7 +88,7 @@ private:
         for (int y = 0; y < ink.height; ++y) {
             for (int x = 0; x < ink.width; ++x) ink.At(x, y) = {255, 255, 255, alpha(first.x + x, first.y + y)};
         }
-        return ink;
+        return {.bitmap = std::move(ink), .offset = {first.x - pen.x, pen.y - last.y - 1}};
     }
 
     std::string m_Path;
@@ -96,7 +96,7 @@ private:
     Opened m_ForPainting{nullptr, TTF_CloseFont};
 };
 
-/// Where a letter comes from. One that is invisible, or that no face has, has no face and is no emoji.
+// Where a letter comes from. One that is invisible, or that no face has, has no face and is no emoji.
 struct Source {
     Face* face = nullptr;
     bool isEmoji = false;
@@ -116,37 +116,35 @@ public:
         return family;
     }
 
-    const Source& SourceOf(char32_t code, bool bold) {
-        const auto [entry, isNew] = m_Sources[bold].try_emplace(code);
-        if (isNew && !IsInvisible(code)) entry->second = Choose(code, bold);
+    const Source& SourceOf(char32_t code) {
+        const auto [entry, isNew] = m_Sources.try_emplace(code);
+        if (isNew && !IsInvisible(code)) entry->second = Choose(code);
         return entry->second;
     }
 
 private:
     Family() {
-        if (!m_Regular.Advance(U'a')) {
-            throw std::runtime_error(std::string("the font ") + kFontFolder + kRegularFile + " is not installed");
+        if (!m_Main.Advance(U'a')) {
+            throw std::runtime_error(std::string("the font ") + kFontFolder + kMainFile + " is not installed");
         }
         for (const char* file : kFallbackFiles) m_Fallbacks.emplace_back(file);
     }
 
-    Source Choose(char32_t code, bool bold) {
-        Face& first = bold ? m_Bold : m_Regular;
-        if (const auto advance = first.Advance(code)) return {&first, false, *advance};
+    Source Choose(char32_t code) {
+        if (const auto advance = m_Main.Advance(code)) return {&m_Main, false, *advance};
         if (code >= kFirstSymbol && Bitmap::FromEmoji(EncodeUtf8({&code, 1}))) return {nullptr, true, kEmojiAdvance};
         for (Face& face : m_Fallbacks) {
             if (const auto advance = face.Advance(code)) return {&face, false, *advance};
         }
-        return {.advance = *first.Advance(U' ')};
+        return {.advance = *m_Main.Advance(U' ')};
     }
 
-    Face m_Regular{kRegularFile};
-    Face m_Bold{kBoldFile};
+    Face m_Main{kMainFile};
     std::vector<Face> m_Fallbacks;
-    std::unordered_map<char32_t, Source> m_Sources[2];
+    std::unordered_map<char32_t, Source> m_Sources;
 };
 
-/// The mean of the pixels from `first` up to `end`, each counting as much as it is opaque.
+// The mean of the pixels from `first` up to `end`, each counting as much as it is opaque.
 Pixel Average(const Bitmap& bitmap, glm::ivec2 first, glm::ivec2 end) {
     glm::ivec4 sum(0);
     for (int y = first.y; y < end.y; ++y) {
@@ -173,6 +171,23 @@ Bitmap Resize(const Bitmap& source, int width) {
     return result;
 }
 
+// Moves the letter's edge outwards by up to one pixel.
+GlyphPicture Thicken(const GlyphPicture& picture, float pixels) {
+    const Bitmap& thin = picture.bitmap;
+    const auto alpha = [&](int x, int y) {
+        return x >= 1 && y >= 1 && x <= thin.width && y <= thin.height ? float(thin.At(x - 1, y - 1).a) : 0.0f;
+    };
+    Bitmap thick(thin.width + 2, thin.height + 2);
+    for (int y = 0; y < thick.height; ++y) {
+        for (int x = 0; x < thick.width; ++x) {
+            const float densest =
+                std::max({alpha(x, y), alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)});
+            thick.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(Lerp(alpha(x, y), densest, pixels))};
+        }
+    }
+    return {.bitmap = std::move(thick), .offset = picture.offset - 1.0f};
+}
+
 GlyphPicture PaintEmoji(char32_t code, int pixelSize) {
     const float em = static_cast<float>(pixelSize);
     return {.bitmap = Resize(*Bitmap::FromEmoji(EncodeUtf8({&code, 1})), static_cast<int>(em * kEmojiSize)),
@@ -183,14 +198,21 @@ GlyphPicture PaintEmoji(char32_t code, int pixelSize) {
 }  // namespace
 
 float Font::Advance(char32_t code, bool bold) {
-    return Family::Get().SourceOf(code, bold).advance;
+    const Source& source = Family::Get().SourceOf(code);
+    return source.advance + (bold && source.face ? kBoldGrowth : 0);
 }
 
 GlyphPicture Font::Paint(char32_t code, bool bold, int pixelSize, int outline) {
-    const Source& source = Family::Get().SourceOf(code, bold);
-    if (source.face) return source.face->Paint(code, pixelSize, outline);
+    const Source& source = Family::Get().SourceOf(code);
     if (source.isEmoji && outline == 0) return PaintEmoji(code, pixelSize);
-    return {};
+    if (!source.face) return {};
+
+    GlyphPicture picture = source.face->Paint(code, pixelSize, outline);
+    if (!bold || picture.bitmap.pixels.empty()) return picture;
+    for (float growth = kBoldGrowth * static_cast<float>(pixelSize); growth > 0; --growth) {
+        picture = Thicken(picture, std::min(growth, 1.0f));
+    }
+    return picture;
 }
 
 }  // namespace Platform

@@ -15,8 +15,8 @@ struct GlyphPicture {
 class Font {
 public:
     static float Advance(char32_t code, bool bold);
-    /// White on transparent, unless it is an emoji. An `outline` above 0 gives a band of that many pixels to either
-    /// side of the letter's edge instead.
+    // White on transparent, unless it is an emoji. An `outline` above 0 gives a band of that many pixels to either
+    // side of the letter's edge instead.
     static GlyphPicture Paint(char32_t code, bool bold, int pixelSize, int outline);
 };
 

@@ -20,7 +20,7 @@ int PaintedSize(float screenSize) {
     return size == std::end(kPaintedSizes) ? *(size - 1) : *size;
 }
 
-/// Fills the texture row by row, and starts afresh when it is full.
+// Fills the texture row by row, and starts afresh when it is full.
 class Atlas {
 public:
     const Glyph& Get(char32_t code, bool bold, int size, int outline) {

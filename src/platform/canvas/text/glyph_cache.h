@@ -14,8 +14,8 @@ struct Glyph {
 
 class GlyphCache {
 public:
-    /// The letter as it looks best at `screenSize` pixels to the em. `outline` is in ems. The reference holds until the
-    /// next call.
+    // The letter as it looks best at `screenSize` pixels to the em. `outline` is in ems. The reference holds until the
+    // next call.
     static const Glyph& Get(char32_t code, bool bold, float screenSize, float outline = 0);
 };
 

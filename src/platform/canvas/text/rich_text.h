@@ -21,7 +21,7 @@ struct RichText {
     };
 
     static RichText Parse(std::string_view text);
-    /// Every character is a letter, tags included.
+    // Every character is a letter, tags included.
     static RichText Literal(std::string_view text);
 
     std::string Plain() const;
@@ -30,7 +30,7 @@ struct RichText {
     std::vector<std::string> links;
 };
 
-/// Bytes that are not UTF-8 become the replacement character.
+// Bytes that are not UTF-8 become the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -6,7 +6,7 @@ namespace Platform {
 namespace {
 
 // Both in ems.
-constexpr float kOutlineWidth = 0.09f;
+constexpr float kOutlineWidth = 0.1f;
 constexpr float kShadowDrop = 0.06f;
 
 }  // namespace

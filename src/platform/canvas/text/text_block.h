@@ -15,7 +15,7 @@ public:
     const TextStyle& Style() const { return m_Style; }
     TextStyle& EditStyle();
     void SetColor(const Color& color) { m_Style.color = color; }
-    /// Draws one link in another colour; -1 is none.
+    // Draws one link in another colour; -1 is none.
     void Highlight(int link, const Color& color);
 
     const TextLayout& LayoutIn(Vector2 box);

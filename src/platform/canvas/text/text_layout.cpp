@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kShrinkStep = 0.95f;
 constexpr float kTolerance = 0.001f;
-/// In ems: a baseline this far below the middle of its line centres the capitals.
+// In ems: a baseline this far below the middle of its line centres the capitals.
 constexpr float kBaselineDrop = 0.36f;
 constexpr char32_t kEllipsis = U'…';
 
@@ -30,7 +30,7 @@ float AdvanceOf(const RichText::Letter& letter, const TextFormat& format) {
     return Font::Advance(letter.code, format.bold || letter.bold);
 }
 
-/// Chinese and Japanese have no blanks and may break after any letter.
+// Chinese and Japanese have no blanks and may break after any letter.
 bool AllowsBreakAfter(char32_t code) {
     return code == U' ' || (code >= 0x3000 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF);
 }
@@ -68,7 +68,7 @@ Lines Break(const RichText& text, const TextFormat& format, float ems) {
     return result;
 }
 
-/// The gap above the first line and below the last may hang out of the box.
+// The gap above the first line and below the last may hang out of the box.
 size_t LinesThatFit(const TextFormat& format, float ems) {
     return static_cast<size_t>(std::clamp((ems - 1) / format.lineHeight + 1 + kTolerance, 1.0f, 1e6f));
 }

@@ -27,12 +27,12 @@ struct TextLayout {
         float advance;
     };
 
-    /// The room that the text needs at its full size when no line may be longer than `width`.
+    // The room that the text needs at its full size when no line may be longer than `width`.
     static Vector2 Measure(const RichText& text, const TextFormat& format, float width = kUnbounded);
-    /// What does not fit even at the least size is cut off with an ellipsis.
+    // What does not fit even at the least size is cut off with an ellipsis.
     static TextLayout Fit(const RichText& text, const TextFormat& format, Vector2 box);
 
-    /// The index of the letter at a point of the box, or -1.
+    // The index of the letter at a point of the box, or -1.
     int LetterAt(Vector2 point) const;
 
     std::vector<Placed> letters;
