@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/std.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/layers.h"
@@ -63,7 +64,7 @@ Handle<Node> MakeWindowNode(const std::string& path, const Handle<Node>& parent)
     const Handle<Node> window = MakeSceneNodeFromTemplate(path, true);
     window->SetName(Strings::Replace(window->Name(), "(Clone)", ""));
     SetParent(window, parent, true);
-    // TODO(framework): stretch the window's rectangle over the parent (anchors 0,0 to 1,1, offsets 0).
+    RectTransform::Of(window)->Stretch();
     return window;
 }
 

@@ -195,6 +195,21 @@ TEST_F(CanvasControls, ACarouselBringsAnyCellToTheMiddle) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(CanvasControls, ACarouselSettlesAlthoughItsCellsGrowTowardsTheMiddle) {
+    const auto list = ShowList(R"(direction="horizontal" centred="true")", 30);
+    bool hasArrived = false;
+    list->onScrollEnd.Add(kUnowned, [&] { hasArrived = true; });
+    list->ScrollToCell(12, 1000);
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const Handle<Node>& cell : list->Cells()) {
+            RectTransform::Of(cell)->SetWidth(Lerp(175, 100, std::abs(Canvas::LocalToScreen(cell).x - 960) / 140));
+        }
+        screen.Step();
+    }
+    EXPECT_TRUE(hasArrived);
+    EXPECT_NEAR(Canvas::LocalToScreen(list->CellAt(12)).x, 960, 3);
+}
+
 TEST_F(CanvasControls, TheCellRecyclerMovesItsChildrenOn) {
     Show(R"(<scroll name="View" size="100 150">
               <box name="Cells"><CellRecycler/><box name="First" size="100"/><box size="100"/><box size="100"/></box>

@@ -72,6 +72,7 @@ void RecycledList::ScrollToCell(int index, float speed) {
 void RecycledList::StopMovement() {
     ScrollView::StopMovement();
     m_Journey.reset();
+    m_HeldInMiddle.reset();
 }
 
 int RecycledList::FirstShownIndex() {
@@ -116,6 +117,7 @@ void RecycledList::AfterScrolling() {
     if (m_IsFilling || !IsActiveAndEnabled()) return;
     if (const auto firstIndex = std::exchange(m_PendingRefill, std::nullopt)) Refill(*firstIndex);
     if (m_Journey) Travel();
+    if (m_HeldInMiddle) SetDistance(DistanceShowing(*m_HeldInMiddle, true));
     ShowCellsInView();
 }
 
@@ -167,6 +169,7 @@ void RecycledList::Travel() {
     SetDistance(MoveTowards(Distance(), target, step));
     ShowCellsInView();
     if (!m_Journey || std::abs(Distance() - DistanceShowing(m_Journey->index, centred)) > kArrived) return;
+    if (centred) m_HeldInMiddle = m_Journey->index;
     m_Journey.reset();
     onScrollEnd();
 }

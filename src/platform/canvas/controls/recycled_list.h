@@ -105,6 +105,7 @@ private:
     int m_ShownCount = 0;  // the count at the last refill or refresh
     std::optional<int> m_PendingRefill;
     std::optional<Journey> m_Journey;
+    std::optional<int> m_HeldInMiddle;  // while the cells around it change their sizes
     bool m_IsFilling = false;
 };
 

@@ -52,8 +52,14 @@ public:
             TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), SDL_FreeSurface);
         if (!surface) return {};
 
-        const glm::ivec2 pen(std::max(0, -left) + outline, std::max(TTF_FontAscent(font), top) + outline);
-        return Ink(*surface, pen);
+        GlyphPicture picture = Ink(*surface, {std::max(0, -left), std::max(TTF_FontAscent(font), top)});
+        if (outline > 0) {
+            // The library's metrics do not hold for an outline, so it is centred on the letter.
+            const GlyphPicture letter = Paint(code, pixelSize, 0);
+            const Vector2 growth(picture.bitmap.width - letter.bitmap.width, picture.bitmap.height - letter.bitmap.height);
+            picture.offset = letter.offset - growth / 2.0f;
+        }
+        return picture;
     }
 
 private:
@@ -131,7 +137,8 @@ private:
     }
 
     Source Choose(char32_t code) {
-        if (const auto advance = m_Main.Advance(code)) return {&m_Main, false, *advance};
+        // The main face sets its ellipsis at half height, as Korean does.
+        if (const auto advance = m_Main.Advance(code); advance && code != U'…') return {&m_Main, false, *advance};
         if (code >= kFirstSymbol && Bitmap::FromEmoji(EncodeUtf8({&code, 1}))) return {nullptr, true, kEmojiAdvance};
         for (Face& face : m_Fallbacks) {
             if (const auto advance = face.Advance(code)) return {&face, false, *advance};
