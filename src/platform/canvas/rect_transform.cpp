@@ -35,7 +35,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Field("blocks", &RectTransform::blocks)
         .Copied(&RectTransform::m_Placement)
         .Copied(&RectTransform::m_Position)
-.Property("pos", &RectTransform::LastAnchoredPosition, &RectTransform::SetAnchoredPosition);
+        .Property("pos", &RectTransform::LastAnchoredPosition, &RectTransform::SetAnchoredPosition);
 }
 NEROVA_COMPONENT(RectTransform);
 

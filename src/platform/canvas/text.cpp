@@ -19,7 +19,7 @@ void Text::Describe(Type<Text>& type) {
     type.Attribute("style", &Text::SetStyle)
         .Attribute("text", [](Text& text, std::string_view value) { text.Show(std::string(value)); })
         .Property("color", &Text::GetColor, &Text::SetColor)
-.Field("key", &Text::m_Key)
+        .Field("key", &Text::m_Key)
         .Copied(&Text::m_Text)
         .Copied(&Text::m_Block);
 }

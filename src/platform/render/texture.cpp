@@ -74,7 +74,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide) {
 
 std::optional<Bitmap> Bitmap::FromEmoji(const std::string& emoji) {
     if (!EmojiFont()) return std::nullopt;
-    return TakeSurface(TTF_RenderUTF8_Blended(EmojiFont(), emoji.c_str(), {255, 255, 255, 255}));
+    auto picture = TakeSurface(TTF_RenderUTF8_Blended(EmojiFont(), emoji.c_str(), {255, 255, 255, 255}));
+    // The font draws a blank for a character that it lacks.
+    if (picture && std::ranges::all_of(picture->pixels, [](const Pixel& pixel) { return pixel.a == 0; })) return {};
+    return picture;
 }
 
 Bitmap Bitmap::Halved() const {

@@ -50,7 +50,7 @@ TEST(TextLayout, ANumberShrinksRatherThanBreaks) {
 }
 
 TEST(Font, HasLatinKoreanJapaneseAndEmoji) {
-    for (const char32_t code : std::u32string_view(U"Aé×한똠あ🐟")) {
+    for (const char32_t code : std::u32string_view(U"Aé×한똠あ漢✓🐟")) {
         const GlyphPicture picture = Font::Paint(code, true, 32, 0);
         EXPECT_GT(picture.bitmap.width, 4) << static_cast<int>(code);
         EXPECT_EQ(picture.hasOwnColors, code == U'🐟');

@@ -56,7 +56,8 @@ public:
         if (outline > 0) {
             // The library's metrics do not hold for an outline, so it is centred on the letter.
             const GlyphPicture letter = Paint(code, pixelSize, 0);
-            const Vector2 growth(picture.bitmap.width - letter.bitmap.width, picture.bitmap.height - letter.bitmap.height);
+            const Vector2 growth(picture.bitmap.width - letter.bitmap.width,
+                                 picture.bitmap.height - letter.bitmap.height);
             picture.offset = letter.offset - growth / 2.0f;
         }
         return picture;
