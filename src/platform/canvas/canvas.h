@@ -75,7 +75,7 @@ public:
 
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = Clamp01(alpha); }
-    void ApplyShade(Shade& shade) const override { shade.alpha *= m_Alpha; }
+    void ApplyShade(Shade& shade) const override { shade.alpha *= IsEnabled() ? m_Alpha : 1; }
 
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -36,7 +36,7 @@ public:
     virtual void PaintBackground(const Painting& painting) {}
     virtual void Paint(const Painting& painting) {}
     virtual void PaintOverChildren(const Painting& painting) {}
-    // Changes the colours of the node and everything below it.
+    // Changes the colours of the node and everything below it. A disabled element is asked too.
     virtual void ApplyShade(Shade& shade) const {}
     virtual bool TakesPointer() const { return false; }
     virtual bool ClipsChildren() const { return false; }

@@ -101,7 +101,7 @@ void CanvasView::Visit(Item item) {
     item.rect = item.node->GetComponent<RectTransform>();
     item.letsPointerThrough |= (group && !group->blocksRaycasts) || (item.rect && item.rect->blocks == false);
     bool clips = item.rect && item.rect->clip;
-    for (const auto& element : ElementsOf(*item.node)) {
+    for (const auto& element : item.node->GetComponents<CanvasElement>()) {
         element->ApplyShade(item.shade);
         clips |= item.rect && element->ClipsChildren();
     }

@@ -1,3 +1,4 @@
+#include "platform/canvas/canvas_view.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/cell_recycler.h"
 #include "platform/canvas/controls/input_field.h"
@@ -58,6 +59,12 @@ TEST_F(CanvasControls, AButtonClicksOnlyWhenReleasedOverIt) {
     screen.Get<Button>("Ok")->SetInteractable(false);
     screen.TapAt(screen.PositionOf("Ok"));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasControls, ADisabledButtonIsDrawnGrey) {
+    Show(R"(<button name="Ok"><text name="Label"/></button>)");
+    screen.Get<Button>("Ok")->SetEnabled(false);
+    EXPECT_EQ(CanvasView().Find(screen.Find("Label"))->shade.grey, 1);
 }
 
 TEST_F(CanvasControls, TheDriverRefusesWhatAPersonCouldNotTap) {
