@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tools/packer/csv.h"
+
 namespace Packer {
 namespace {
 
@@ -16,9 +18,12 @@ const Cell& CellOf(const TableDescription& table, const Row& row, std::string_vi
 
 class ReferenceChecker {
 public:
-    ReferenceChecker(const Files& content, const Tables& tables, const Texts& texts)
+    ReferenceChecker(const Files& content, const Tables& tables, const Texts& texts, Problems& problems)
         : m_Tables(tables), m_Texts(texts) {
-        for (const auto& [path, bytes] : content) m_Assets.insert(fs::path(path).replace_extension());
+        for (const auto& [path, bytes] : content) {
+            m_Assets.insert(fs::path(path).replace_extension());
+            if (path.starts_with("icons/") && path.ends_with(".csv")) AddIcons(path, bytes, problems);
+        }
     }
 
     // What is missing, in words; empty when the name resolves.
@@ -42,6 +47,13 @@ public:
     }
 
 private:
+    // Each row counts as a file in the folder of its list.
+    void AddIcons(const std::string& path, const std::string& list, Problems& problems) {
+        for (const CsvRecord& icon : ParseCsv(path, list, problems).records) {
+            m_Assets.insert(fs::path(path).replace_filename(icon.cells.front()));
+        }
+    }
+
     const std::set<std::string>& KeysOf(const Reference& reference) {
         const auto [keys, added] = m_Keys.try_emplace({reference.table, reference.column});
         const auto rows = m_Tables.find(reference.table);
@@ -83,7 +95,7 @@ void CheckRow(ReferenceChecker& checker, const TableDescription& table, const Ro
 }  // namespace
 
 void CheckReferences(const Files& content, const Tables& tables, const Texts& texts, Problems& problems) {
-    ReferenceChecker checker(content, tables, texts);
+    ReferenceChecker checker(content, tables, texts, problems);
     for (const auto& [name, rows] : tables) {
         for (const Row& row : rows) CheckRow(checker, *SQLite::Data::FindTable(name), row, problems);
     }

@@ -39,14 +39,13 @@ Water Water::Current() {
     return water;
 }
 
-View View::Of(const Camera& camera, Vector2 pixels) {
+View View::Of(const Camera& camera) {
     const Matrix4 worldToView = camera.ViewMatrix();
     return {.worldToClip = camera.ProjectionMatrix() * worldToView,
             .eye = camera.GetNode()->Position(),
             .right = Vector3(Row(worldToView, 0)),
             .up = Vector3(Row(worldToView, 1)),
             .forward = Vector3(Row(worldToView, 2)),
-            .pixels = pixels,
             .water = camera.orthographic ? Water{} : Water::Current()};
 }
 
@@ -54,7 +53,7 @@ View View::InWindow(const Matrix4& worldToScreen, Vector2 pixels) {
     constexpr float kDepthInPixels = 50000;
     const Matrix4 screenToClip = glm::orthoLH_NO(0.0f, pixels.x, 0.0f, pixels.y, -kDepthInPixels, kDepthInPixels);
     const Vector4 eye = glm::inverse(worldToScreen) * Vector4(pixels / 2.0f, -kDepthInPixels, 1);
-    return {.worldToClip = screenToClip * worldToScreen, .eye = Vector3(eye), .pixels = pixels};
+    return {.worldToClip = screenToClip * worldToScreen, .eye = Vector3(eye)};
 }
 
 void RenderQueue::Begin(const View& view) {
@@ -110,13 +109,13 @@ void RenderQueue::AddMesh(Mesh& mesh, const MeshInstance& instance) {
     const float share = radius * glm::length(Vector3(Row(m_View.worldToClip, 1))) / depth / 2;
     if (share < kHiddenBelowShare) return;
 
-    const bool isFine = share > kFineFromShare && !mesh.isGround;
-    Entry entry{&mesh, isFine ? Mesh::Detail::Fine : Mesh::Detail::Coarse, glm::distance(center, m_View.eye), instance};
-    entry.instance.tint.a *= mesh.opacity * m_View.alpha;
-    m_Entries.push_back(entry);
-    if (mesh.shadowRadius > 0) {
-        AddShadow(mesh, instance.placement, entry.instance.tint.a * (1 - m_View.water.FogAt(entry.distance)));
-    }
+    const Mesh::Detail detail = share > kFineFromShare && !mesh.isGround ? Mesh::Detail::Fine : Mesh::Detail::Coarse;
+    const float alpha = instance.tint.a * mesh.opacity * m_View.alpha;
+    const Pass pass = alpha < 1 ? Pass::Translucent : mesh.isGround ? Pass::Ground : Pass::Solid;
+    const float distance = glm::distance(center, m_View.eye);
+    m_Entries.push_back({&mesh, detail, pass, distance, instance});
+    m_Entries.back().instance.tint.a = alpha;
+    if (mesh.shadowRadius > 0) AddShadow(mesh, instance.placement, alpha * (1 - m_View.water.FogAt(distance)));
 }
 
 void RenderQueue::AddShadow(const Mesh& mesh, const Matrix4& placement, float strength) {
@@ -143,20 +142,16 @@ void RenderQueue::AddBillboard(const Vector3& center, const Vector3& right, cons
 }
 
 void RenderQueue::MakeBatches() {
-    // The ground goes last among the opaque meshes: its pixels cost most, and the others hide some of them.
     std::ranges::stable_sort(m_Entries, {}, [](const Entry& entry) {
-        const bool isTranslucent = entry.instance.tint.a < 1;
-        return std::tuple<bool, float, bool, const std::string&, Mesh::Detail>(
-            isTranslucent, isTranslucent ? -entry.distance : 0, entry.mesh->isGround, entry.mesh->Name(), entry.detail);
+        const float nearness = entry.pass == Pass::Translucent ? -entry.distance : 0;
+        return std::tuple(entry.pass, nearness, std::string_view(entry.mesh->Name()), entry.detail);
     });
     m_Batches.clear();
     m_Instances.clear();
     for (const Entry& entry : m_Entries) {
-        const bool isTranslucent = entry.instance.tint.a < 1;
         const bool continues = !m_Batches.empty() && m_Batches.back().mesh == entry.mesh &&
-                               m_Batches.back().detail == entry.detail && !isTranslucent;
-        if (!continues)
-            m_Batches.push_back({entry.mesh, entry.detail, isTranslucent, static_cast<int>(m_Instances.size()), 0});
+                               m_Batches.back().detail == entry.detail && m_Batches.back().pass == entry.pass;
+        if (!continues) m_Batches.push_back({entry.mesh, entry.detail, entry.pass, static_cast<int>(m_Instances.size()), 0});
         ++m_Batches.back().instanceCount;
         m_Instances.push_back(entry.instance);
     }

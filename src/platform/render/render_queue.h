@@ -24,7 +24,7 @@ struct Water {
 };
 
 struct View {
-    static View Of(const Camera& camera, Vector2 pixels);
+    static View Of(const Camera& camera);
     // For a renderer that stands in a window: no perspective and no fog.
     static View InWindow(const Matrix4& worldToScreen, Vector2 pixels);
 
@@ -33,7 +33,6 @@ struct View {
     Vector3 right{1, 0, 0};
     Vector3 up{0, 1, 0};
     Vector3 forward{0, 0, 1};
-    Vector2 pixels{1};
     Water water;
     float alpha = 1;
 };
@@ -48,10 +47,13 @@ struct MeshInstance {
 
 class RenderQueue {
 public:
+    // In the order of drawing. Shadows come after the ground, and so lie under everything else.
+    enum class Pass { Ground, Solid, Translucent };
+
     struct MeshBatch {
         Mesh* mesh;
         Mesh::Detail detail;
-        bool isTranslucent;
+        Pass pass;
         int firstInstance;
         int instanceCount;
     };
@@ -68,7 +70,7 @@ public:
     void AddBillboard(const Vector3& center, const Vector3& right, const Vector3& up, const Ref<Texture>& texture,
                       Color color, float glow);
 
-    // The opaque batches come first; the translucent ones follow from far to near.
+    // Sorted by pass; the translucent ones from far to near.
     const std::vector<MeshBatch>& MeshBatches() const { return m_Batches; }
     const std::vector<MeshInstance>& Instances() const { return m_Instances; }
     const DrawList& Shadows() const { return m_Shadows; }
@@ -79,6 +81,7 @@ private:
     struct Entry {
         Mesh* mesh;
         Mesh::Detail detail;
+        Pass pass;
         float distance;
         MeshInstance instance;
     };

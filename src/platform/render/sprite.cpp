@@ -86,7 +86,7 @@ private:
             std::istringstream cells(line);
             std::string name;
             Icon icon{file};
-            for (std::string* cell : {&name, &icon.picture, &icon.badge}) std::getline(cells, *cell, ',');
+            for (std::string* cell : {&name, &icon.picture, &icon.badge}) std::getline(cells >> std::ws, *cell, ',');
             Add(name, icon);
         }
     }

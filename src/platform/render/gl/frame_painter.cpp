@@ -114,13 +114,13 @@ void FramePainter::Paint(glm::ivec2 size, bool smoothEdges, const Camera* only) 
 }
 
 void FramePainter::DrawCamera(const Camera& camera) {
-    m_Queue.Collect(View::Of(camera, m_Target->size), camera.cullingMask, m_Overlay);
+    m_Queue.Collect(View::Of(camera), camera.cullingMask, m_Overlay);
     const Color& background = camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, 1);
     if (camera.clearFlags == CameraClear::SolidColor) glClear(GL_COLOR_BUFFER_BIT);
     if (camera.clearFlags != CameraClear::Nothing) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    DrawMeshes(false);
+    DrawOpaque();
     if (camera.clearFlags == CameraClear::Skybox) DrawSky(camera);
     DrawTranslucent();
     DrawLens(camera);
@@ -167,22 +167,22 @@ void FramePainter::DrawLens(const Camera& camera) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void FramePainter::DrawMeshes(bool translucent) {
-    constexpr GLuint kFirstInstanceInput = 5;
+void FramePainter::PrepareMeshes() {
     const View& view = m_Queue.GetView();
-    if (!translucent) {
-        Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Queue.Instances(), GL_STREAM_DRAW);
-        glDisable(GL_BLEND);
-        for (Program* program : {&m_PlainMesh, &m_SkinnedMesh, &m_GroundMesh}) {
-            UseWater(*program)
-                .Set("uWorldToClip", view.worldToClip)
-                .Set("uEye", view.eye)
-                .Set("uFog", Vector2(view.water.fogStart, view.water.fogEnd));
-        }
+    Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Queue.Instances(), GL_STREAM_DRAW);
+    for (Program* program : {&m_PlainMesh, &m_SkinnedMesh, &m_GroundMesh}) {
+        UseWater(*program)
+            .Set("uWorldToClip", view.worldToClip)
+            .Set("uEye", view.eye)
+            .Set("uFog", Vector2(view.water.fogStart, view.water.fogEnd));
     }
+}
+
+void FramePainter::DrawMeshes(RenderQueue::Pass pass) {
+    constexpr GLuint kFirstInstanceInput = 5;
     glEnable(GL_CULL_FACE);
     for (const RenderQueue::MeshBatch& batch : m_Queue.MeshBatches()) {
-        if (batch.isTranslucent != translucent) continue;
+        if (batch.pass != pass) continue;
         Mesh& mesh = *batch.mesh;
         (mesh.isGround ? m_GroundMesh : mesh.Skin() ? m_SkinnedMesh : m_PlainMesh).Use();
         if (mesh.isGround || mesh.Skin()) DeviceTexture::Bind(mesh.isGround ? m_Caustics : *mesh.Skin());
@@ -199,11 +199,21 @@ void FramePainter::DrawMeshes(bool translucent) {
     glDisable(GL_CULL_FACE);
 }
 
+void FramePainter::DrawOpaque() {
+    PrepareMeshes();
+    glDisable(GL_BLEND);
+    DrawMeshes(RenderQueue::Pass::Ground);
+    glDepthMask(GL_FALSE);
+    DrawList2D(m_Queue.Shadows(), Matrix4(1), m_BillboardBuffers);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawMeshes(RenderQueue::Pass::Solid);
+}
+
 void FramePainter::DrawTranslucent() {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawList2D(m_Queue.Shadows(), Matrix4(1), m_BillboardBuffers);
-    DrawMeshes(true);
+    DrawMeshes(RenderQueue::Pass::Translucent);
     DrawList2D(m_Queue.Billboards(), Matrix4(1), m_BillboardBuffers);
     glDepthMask(GL_TRUE);
 }
@@ -246,7 +256,7 @@ void FramePainter::DrawInWindow(const DrawList::Batch& batch) {
     if (!m_Queue.MeshBatches().empty()) {
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
-        DrawMeshes(false);
+        DrawOpaque();
     }
     DrawTranslucent();
     glDisable(GL_DEPTH_TEST);

@@ -31,7 +31,9 @@ private:
     void DrawCamera(const Camera& camera);
     void DrawSky(const Camera& camera);
     void DrawLens(const Camera& camera);
-    void DrawMeshes(bool translucent);
+    void PrepareMeshes();
+    void DrawMeshes(RenderQueue::Pass pass);
+    void DrawOpaque();
     void DrawTranslucent();
     void DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers);
     void DrawInWindow(const DrawList::Batch& batch);

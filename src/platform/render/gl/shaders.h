@@ -91,9 +91,9 @@ void main() {
     color *= texture(uTexture, vUv).rgb;
 #endif
 #ifdef GROUND
-    float first = textureLod(uTexture, vUv * 0.055 + uTime * vec2(0.011, 0.007), 0.0).r;
-    float second = textureLod(uTexture, vUv.yx * 0.041 - uTime * vec2(0.008, 0.012), 0.0).r;
-    color *= 0.9 + vec3(0.2, 0.24, 0.22) * (first + second + 1.5 * first * second);
+    float first = textureLod(uTexture, vUv * 0.08 + uTime * vec2(0.011, 0.007), 0.0).r;
+    float second = textureLod(uTexture, vUv.yx * 0.061 - uTime * vec2(0.008, 0.012), 0.0).r;
+    color *= vec3(0.66, 0.82, 0.95) + vec3(0.17, 0.2, 0.2) * (first + second + 1.5 * first * second);
 #endif
     result = vec4(color + vHaze, vColor.a);
 }

@@ -72,7 +72,7 @@ struct Growth {
 void Grow(Sculptor& sculptor, const Growth& growth, Scatter& scatter, const Vector4& root, const Vector3& heading,
           float length, int level) {
     constexpr float kThinning = 0.76f;
-    constexpr float kReachForLight = 0.3f;
+    constexpr float kReachForLight = 0.2f;
     const Vector4 end(Vector3(root) + heading * length, root.w * kThinning);
     const bool isTwig = level + 1 == growth.levels;
     std::vector<Vector4> path{root - Vector4(heading * root.w / 2.0f, 0), end};

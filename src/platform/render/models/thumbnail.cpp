@@ -17,8 +17,8 @@ struct Sample {
 };
 
 float Brightness(const MeshVertex& vertex) {
-    const Vector3 sun = glm::normalize(Vector3(-0.4f, 0.75f, -0.55f));
-    const float lit = 0.66f + 0.1f * vertex.normal.y + 0.38f * std::max(glm::dot(vertex.normal, sun), 0.0f);
+    const Vector3 sun = glm::normalize(Vector3(-0.4f, 0.65f, -0.65f));
+    const float lit = 0.78f + 0.08f * vertex.normal.y + 0.3f * std::max(glm::dot(vertex.normal, sun), 0.0f);
     return std::lerp(lit, 1.1f, vertex.color.a / 255.0f) / 255;
 }
 

@@ -1,0 +1,73 @@
+#include "app/application.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/assets/resources.h"
+#include "platform/core/paths.h"
+#include "platform/core/screen.h"
+#include "platform/render/display.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+
+namespace App {
+namespace {
+
+using namespace Platform;
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+constexpr const char* kTitle = "Nerova World";
+// After a stall the world goes on from where it was, instead of leaping ahead.
+constexpr Duration kLongestFrame{1.0f / 3};
+
+Duration FrameInterval() {
+    constexpr int kWithoutLimit = 60;
+    return Duration(1.0f / static_cast<float>(Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kWithoutLimit));
+}
+
+void Start(const Options& options) {
+    if (!Resources::Exists("scenes/" + options.scene + ".xml")) {
+        throw std::runtime_error("there is no scene " + options.scene);
+    }
+    Scenes::Load(options.scene);
+}
+
+void Play(const Options& options) {
+    Display display(Display::Mode::Window, kTitle);
+    Engine engine;
+    Start(options);
+    Clock::time_point lastStart = Clock::now();
+    while (!Engine::WantsToQuit()) {
+        std::this_thread::sleep_until(lastStart + std::chrono::duration_cast<Clock::duration>(FrameInterval()));
+        const Clock::time_point start = Clock::now();
+        display.PumpEvents();
+        engine.Step(std::min<Duration>(start - std::exchange(lastStart, start), kLongestFrame).count());
+    }
+}
+
+void RunFrames(const Options& options) {
+    std::optional<Display> display;
+    if (options.screenshot) display.emplace(Display::Mode::Offscreen);
+    Engine engine;
+    Start(options);
+    for (int frame = 0; frame < *options.frames && !Engine::WantsToQuit(); ++frame) engine.Step(FrameInterval().count());
+    if (options.screenshot && !Display::Capture().SavePng(*options.screenshot)) {
+        throw std::runtime_error("cannot write " + options.screenshot->string());
+    }
+}
+
+}  // namespace
+
+void Run(const Options& options) {
+    if (options.dataDir) Paths::SetPersistentData(*options.dataDir);
+    Screen::SetSize(options.width, options.height);
+    if (options.frames) {
+        RunFrames(options);
+    } else {
+        Play(options);
+    }
+}
+
+}  // namespace App

@@ -1,0 +1,24 @@
+// What the command line asks for.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace App {
+
+struct Options {
+    // The options, or the exit code once the help or a complaint has been printed.
+    static std::variant<Options, int> Parse(int argc, const char* const* argv);
+
+    std::optional<std::filesystem::path> dataDir;
+    int width = 1280;
+    int height = 720;
+    std::string scene = "Reef";
+    // Runs this many frames on a steady clock, without a window, and ends.
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+}  // namespace App
