@@ -18,7 +18,9 @@ namespace {
 constexpr int kMovers = 200;
 
 class Mover : public Component {
-    void Update() override { GetNode()->SetLocalPosition(GetNode()->LocalPosition() + kUp * std::sin(Time::Now()) * 0.01f); }
+    void Update() override {
+        GetNode()->SetLocalPosition(GetNode()->LocalPosition() + kUp * std::sin(Time::Now()) * 0.01f);
+    }
 };
 
 class Sleeper : public Component {

@@ -24,7 +24,8 @@ constexpr Duration kLongestFrame{1.0f / 3};
 
 Duration FrameInterval() {
     constexpr int kWithoutLimit = 60;
-    return Duration(1.0f / static_cast<float>(Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kWithoutLimit));
+    return Duration(1.0f /
+                    static_cast<float>(Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kWithoutLimit));
 }
 
 void Start(const Options& options) {
@@ -52,7 +53,8 @@ void RunFrames(const Options& options) {
     if (options.screenshot) display.emplace(Display::Mode::Offscreen);
     Engine engine;
     Start(options);
-    for (int frame = 0; frame < *options.frames && !Engine::WantsToQuit(); ++frame) engine.Step(FrameInterval().count());
+    for (int frame = 0; frame < *options.frames && !Engine::WantsToQuit(); ++frame)
+        engine.Step(FrameInterval().count());
     if (options.screenshot && !Display::Capture().SavePng(*options.screenshot)) {
         throw std::runtime_error("cannot write " + options.screenshot->string());
     }

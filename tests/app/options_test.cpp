@@ -11,8 +11,8 @@ std::variant<Options, int> Parse(std::vector<const char*> arguments) {
 }
 
 TEST(Options, ReadsEachOption) {
-    const auto options = std::get<Options>(
-        Parse({"--size", "800x600", "--scene", "Deep", "--data-dir", "saves", "--frames", "3", "--screenshot", "a.png"}));
+    const auto options = std::get<Options>(Parse(
+        {"--size", "800x600", "--scene", "Deep", "--data-dir", "saves", "--frames", "3", "--screenshot", "a.png"}));
     EXPECT_EQ(std::pair(options.width, options.height), std::pair(800, 600));
     EXPECT_EQ(options.scene, "Deep");
     EXPECT_EQ(options.dataDir, "saves");

@@ -36,9 +36,15 @@ TEST(Physics, CastsMeetEachShapeWhereItsNodePutsIt) {
     Place<CapsuleCollider>("Capsule", {20, 0, 10})->height = 4;
 
     const std::tuple<Vector3, float, std::optional<float>> cases[] = {
-        {{0, 0, 0}, 0, 10 - std::sqrt(0.5f)}, {{0.8f, 0, 0}, 0, std::nullopt}, {{0, 0, 10}, 0, std::nullopt},
-        {{10, 0, 0}, 0, 8},                   {{10, 0, 0}, 1, 7},              {{10, 0, 13}, 0, std::nullopt},
-        {{20, 1.4f, 0}, 0, 9.5f},             {{20, 1.9f, 0}, 0, 9.7f},        {{20, 2.1f, 0}, 0, std::nullopt},
+        {{0, 0, 0}, 0, 10 - std::sqrt(0.5f)},
+        {{0.8f, 0, 0}, 0, std::nullopt},
+        {{0, 0, 10}, 0, std::nullopt},
+        {{10, 0, 0}, 0, 8},
+        {{10, 0, 0}, 1, 7},
+        {{10, 0, 13}, 0, std::nullopt},
+        {{20, 1.4f, 0}, 0, 9.5f},
+        {{20, 1.9f, 0}, 0, 9.7f},
+        {{20, 2.1f, 0}, 0, std::nullopt},
     };
     for (const auto& [origin, radius, distance] : cases) {
         const auto hit = Physics::SphereCast({origin, {0, 0, 3}}, radius);

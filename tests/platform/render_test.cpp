@@ -179,7 +179,6 @@ TEST_F(Render, TheReefIsDrawnWithinTheBudget) {
     const Bitmap blurred = Display::Capture();
     EXPECT_FALSE(blurred.pixels == sharp.pixels);
     EXPECT_NEAR(blurred.At(Screen::Width() / 2, 0).b, water.b, 10);
-    blurred.SavePng("/tmp/render_blur.png");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace Platform {
 namespace {
 
 // A mesh's radius on screen, as a share of the screen's height.
-constexpr float kFineFromShare = 0.13f;
+constexpr float kFineSwimmerFromShare = 0.13f;
+constexpr float kFineBuildingFromShare = 0.25f;
 constexpr float kHiddenBelowShare = 0.002f;
 constexpr float kRoomToMove = 1.15f;
 
@@ -109,7 +110,8 @@ void RenderQueue::AddMesh(Mesh& mesh, const MeshInstance& instance) {
     const float share = radius * glm::length(Vector3(Row(m_View.worldToClip, 1))) / depth / 2;
     if (share < kHiddenBelowShare) return;
 
-    const Mesh::Detail detail = share > kFineFromShare && !mesh.isGround ? Mesh::Detail::Fine : Mesh::Detail::Coarse;
+    const float fineFrom = mesh.shadowRadius > 0 ? kFineBuildingFromShare : kFineSwimmerFromShare;
+    const Mesh::Detail detail = share > fineFrom && !mesh.isGround ? Mesh::Detail::Fine : Mesh::Detail::Coarse;
     const float alpha = instance.tint.a * mesh.opacity * m_View.alpha;
     const Pass pass = alpha < 1 ? Pass::Translucent : mesh.isGround ? Pass::Ground : Pass::Solid;
     const float distance = glm::distance(center, m_View.eye);
@@ -151,7 +153,8 @@ void RenderQueue::MakeBatches() {
     for (const Entry& entry : m_Entries) {
         const bool continues = !m_Batches.empty() && m_Batches.back().mesh == entry.mesh &&
                                m_Batches.back().detail == entry.detail && m_Batches.back().pass == entry.pass;
-        if (!continues) m_Batches.push_back({entry.mesh, entry.detail, entry.pass, static_cast<int>(m_Instances.size()), 0});
+        if (!continues)
+            m_Batches.push_back({entry.mesh, entry.detail, entry.pass, static_cast<int>(m_Instances.size()), 0});
         ++m_Batches.back().instanceCount;
         m_Instances.push_back(entry.instance);
     }

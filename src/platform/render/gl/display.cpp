@@ -35,7 +35,8 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
         // Left to itself, SDL falls back to a driver that shows nothing.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland",
+        const char* visible = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : visible,
                                 isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
     }

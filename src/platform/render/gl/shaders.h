@@ -93,7 +93,7 @@ void main() {
 #ifdef GROUND
     float first = textureLod(uTexture, vUv * 0.08 + uTime * vec2(0.011, 0.007), 0.0).r;
     float second = textureLod(uTexture, vUv.yx * 0.061 - uTime * vec2(0.008, 0.012), 0.0).r;
-    color *= vec3(0.66, 0.82, 0.95) + vec3(0.17, 0.2, 0.2) * (first + second + 1.5 * first * second);
+    color *= vec3(0.76, 0.9, 0.98) + vec3(0.14, 0.14, 0.16) * (first + second + 1.5 * first * second);
 #endif
     result = vec4(color + vHaze, vColor.a);
 }
