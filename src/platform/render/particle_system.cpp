@@ -160,7 +160,9 @@ void ParticleSystem::Submit(RenderQueue& queue) {
         Color tint = endColor ? Lerp(startTint, *endColor, life) : startTint;
         tint.a *= Clamp01(life / std::max(fade.x, 1e-4f)) * Clamp01((1 - life) / std::max(fade.y, 1e-4f));
         const float half = startSize * Lerp(1, growth, life * (2 - life)) * vigour * scale / 2;
-        queue.AddBillboard(center, right * half, up * half, picture->GetTexture(), tint, glow);
+        // A picture is flat; a little nearer to the eye, it does not cut into the floor that it stands on.
+        const Vector3 nearer = Normalized(view.eye - center) * half;
+        queue.AddBillboard(center + nearer, right * half, up * half, picture->GetTexture(), tint, glow);
     }
 }
 

@@ -9,7 +9,8 @@ namespace {
 constexpr std::array<std::string_view, 32> kNames = {
     "Default",       "TransparentFX", "Ignore Raycast", "",         "Water",       "UI",       "",        "",
     "PickingObj",    "BuildingBio",   "FxTown",         "Building", "Deco",        "FieldObj", "Terrain", "Node",
-    "CameraTerrain", "Plane",         "Fish",           "FreeGift", "LockTerrain", "Small",    "Medium",  "Large",
+    "CameraTerrain", "Plane",         "Fish",           "FreeGift", "LockTerrain", "Small",    "Medium",  "Big",
+"Field",
 };
 
 }  // namespace

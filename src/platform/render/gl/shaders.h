@@ -61,20 +61,22 @@ void main() {
     light += kSunlight * max(dot(facing, kSun), 0.0) + vec3(0.3, 0.24, 0.16) * headOn * (1.0 - 0.6 * abs(facing.y));
     vec3 lit = color.rgb * mix(light, vec3(1.15), color.a);
     lit = mix(lit, vec3(dot(lit, vec3(0.3, 0.59, 0.11))), motion.z);
-    // A strong tint also adds its hue, so that it shows on any colour.
-    lit = lit * tint.rgb;
-    vec3 added = (tint.rgb - min(tint.r, min(tint.g, tint.b))) * 0.25 + effects.x;
+    // A strong tint adds some of its hue and keeps some of the others, so that both it and the model can be seen.
+    vec3 hue = tint.rgb - min(tint.r, min(tint.g, tint.b));
+    lit *= mix(tint.rgb, vec3(0.75), 0.5 * max(hue.r, max(hue.g, hue.b)));
+    vec3 added = hue * 0.2 + effects.x;
+    float fog = smoothstep(uFog.x, uFog.y, range);
 #ifdef GROUND
     vUv = world.xz;
+    fog = max(fog, 1.0 - smoothstep(-7.0, -1.0, position.y));  // a floor that falls away ends in the deep
 #else
     added += kShimmer * pow(1.0 - headOn, 3.0) * (0.13 + effects.w);
     vUv = uv;
 #endif
     float dissolved = clamp(effects.y, 0.0, 1.0) * smoothstep(-0.6, -0.5, position.y - effects.z);
-    float fog = smoothstep(uFog.x, uFog.y, range);
     fog = fog * (2.0 - fog) * (1.0 - 0.4 * color.a * (1.0 - fog));
     vColor = vec4(lit * (1.0 - dissolved) * (1.0 - fog), 1.0) * tint.a;
-    vHaze = mix(added + (kShimmer + 0.25) * dissolved, waterColor(direction), fog) * tint.a;
+    vHaze = mix(added + kShimmer * light * dissolved, waterColor(direction), fog) * tint.a;
 }
 )";
 
@@ -93,7 +95,7 @@ void main() {
 #ifdef GROUND
     float first = textureLod(uTexture, vUv * 0.08 + uTime * vec2(0.011, 0.007), 0.0).r;
     float second = textureLod(uTexture, vUv.yx * 0.061 - uTime * vec2(0.008, 0.012), 0.0).r;
-    color *= vec3(0.76, 0.9, 0.98) + vec3(0.14, 0.14, 0.16) * (first + second + 1.5 * first * second);
+    color *= vec3(0.76, 0.9, 0.98) + vec3(0.12, 0.12, 0.14) * (first + second + 1.5 * first * second);
 #endif
     result = vec4(color + vHaze, vColor.a);
 }
