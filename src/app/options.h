@@ -15,7 +15,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     int width = 1280;
     int height = 720;
-    std::string scene = "Reef";
+    std::string scene = "Showcase";
     // Runs this many frames on a steady clock, without a window, and ends.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;

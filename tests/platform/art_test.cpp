@@ -4,6 +4,7 @@
 #include "platform/render/models/model_library.h"
 #include "platform/render/models/thumbnail.h"
 #include "platform/render/sprite.h"
+#include "tests/support/bundles.h"
 
 namespace Platform {
 namespace {
@@ -41,7 +42,8 @@ TEST(Art, EveryModelBuildsWithinItsBudget) {
     SaveSheets("Models", pictures);
 }
 
-TEST(Art, EveryBuiltInIconHasAPicture) {
+TEST(Art, EveryIconHasAPicture) {
+    LoadEveryBundle();
     std::vector<std::function<Bitmap()>> pictures;
     for (const std::string& name : Sprite::Names()) {
         const Ref<Sprite> sprite = Sprite::Find(name);

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/assets/asset_bundle.h"
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/sound_clip.h"
-#include "platform/core/paths.h"
 #include "platform/scene/engine.h"
+#include "tests/support/bundles.h"
 
 namespace Platform {
 namespace {
-
-void LoadEveryBundle() {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Pack())) {
-        if (entry.path().filename() != "Version.json") continue;
-        for (const auto& file : std::filesystem::directory_iterator(entry.path().parent_path())) {
-            if (file.path() != entry.path()) ASSERT_TRUE(AssetBundle::LoadFromFile(file.path())) << file.path();
-        }
-    }
-}
 
 TEST(Content, EverySceneAndTemplateLoads) {
     const Engine engine;

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, 32> kNames = {
     "Default",       "TransparentFX", "Ignore Raycast", "",         "Water",       "UI",       "",        "",
     "PickingObj",    "BuildingBio",   "FxTown",         "Building", "Deco",        "FieldObj", "Terrain", "Node",
     "CameraTerrain", "Plane",         "Fish",           "FreeGift", "LockTerrain", "Small",    "Medium",  "Big",
-"Field",
+    "Field",
 };
 
 }  // namespace
