@@ -1,0 +1,34 @@
+// The game server behind the "Gateway/" address: it checks a frame, runs its operation and commits it.
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "protocol/frame.h"
+#include "server/http_reply.h"
+#include "server/model/call.h"
+
+namespace Server {
+
+// May be used from any thread; calls run one at a time.
+class Gateway {
+public:
+    // `dataFolder` is the "server" folder of a pack. An empty `saveFile` keeps the accounts in memory.
+    Gateway(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFile, Clock clock, uint64_t seed);
+
+    HttpReply Answer(const Frame& frame);
+
+    // Runs the action as one transaction.
+    void Transact(const std::function<void(Call&)>& action);
+
+    static HttpReply Refuse(Result code);
+
+private:
+    std::mutex m_Mutex;
+    GameData m_Data;
+    AccountStore m_Store;
+    Clock m_Clock;
+    Dice m_Dice;
+};
+
+}  // namespace Server

@@ -1,0 +1,40 @@
+// The trouble that a test has ordered, and the record of what was asked. Shared by the test's thread and the server's.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "protocol/protocol_type.h"
+#include "server/http_reply.h"
+
+namespace Server {
+
+class Interference {
+public:
+    using ProtocolType = CommonLib::Protocol::ProtocolType;
+
+    void ReplaceNext(ProtocolType operation, HttpReply reply);
+    void ReplaceContent(const std::string& path, HttpReply reply);
+    void Stall(ProtocolType operation);
+    void Release();
+    std::vector<ProtocolType> Requests() const;
+
+    // Waits while the operation is stalled. Gives the reply to send in place of the real one, if there is any.
+    std::optional<HttpReply> OnOperation(ProtocolType operation);
+    std::optional<HttpReply> OnContent(const std::string& path) const;
+
+private:
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Released;
+    std::multimap<ProtocolType, HttpReply> m_Replies;
+    std::map<std::string, HttpReply> m_Content;
+    std::set<ProtocolType> m_Stalled;
+    std::deque<ProtocolType> m_Requests;
+};
+
+}  // namespace Server

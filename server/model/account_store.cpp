@@ -1,0 +1,135 @@
+#include "server/model/account_store.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <array>
+
+namespace Server {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+std::string RandomToken() {
+    std::array<unsigned char, 16> bytes;
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no randomness for a token");
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+std::string HashOf(const std::string& token) {
+    std::array<unsigned char, 32> digest;
+    if (!EVP_Digest(token.data(), token.size(), digest.data(), nullptr, EVP_sha256(), nullptr)) {
+        throw std::runtime_error("cannot hash a token");
+    }
+    return std::string(digest.begin(), digest.end());
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& file) : m_File(file), m_Connection(nullptr, sqlite3_close) {
+    if (file.has_parent_path()) create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    m_Connection.reset(connection);
+    Check(status == SQLITE_OK);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    if (Run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) {
+        throw std::runtime_error(file.string() + ": the saved world is damaged");
+    }
+
+    // A commit reaches the operating system before the reply, without waiting for the disk.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+    Run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, save BLOB, session BLOB UNIQUE)");
+    Run("CREATE TABLE IF NOT EXISTS logins (platform INTEGER, id BLOB, uid INTEGER, PRIMARY KEY (platform, id))");
+}
+
+AccountStore::Transaction::Transaction(AccountStore& store) : m_Store(store) {
+    m_Store.Run("BEGIN IMMEDIATE");
+}
+
+AccountStore::Transaction::~Transaction() {
+    sqlite3* connection = m_Store.m_Connection.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void AccountStore::Transaction::Commit() {
+    m_Store.Run("COMMIT");
+}
+
+Uid AccountStore::AddAccount() {
+    return RunForUid("INSERT INTO accounts (uid) SELECT coalesce(max(uid), 1000) + 1 FROM accounts RETURNING uid");
+}
+
+std::optional<std::string> AccountStore::ReadSave(Uid uid) {
+    const auto saves = Run("SELECT save FROM accounts WHERE uid = ? AND save NOT NULL", {uid});
+    return saves.empty() ? std::nullopt : std::optional(saves.front());
+}
+
+void AccountStore::WriteSave(Uid uid, const std::string& save) {
+    Run("UPDATE accounts SET save = ? WHERE uid = ?", {save, uid});
+}
+
+std::vector<Uid> AccountStore::SavedUids() {
+    std::vector<Uid> uids;
+    for (const std::string& uid : Run("SELECT uid FROM accounts WHERE save NOT NULL ORDER BY uid")) {
+        uids.push_back(std::stoul(uid));
+    }
+    return uids;
+}
+
+Uid AccountStore::FindLogin(int platform, const std::string& id) {
+    return RunForUid("SELECT uid FROM logins WHERE platform = ? AND id = ?", {platform, id});
+}
+
+bool AccountStore::HasLogin(Uid uid, int platform) {
+    return RunForUid("SELECT uid FROM logins WHERE platform = ? AND uid = ?", {platform, uid}) != 0;
+}
+
+void AccountStore::AddLogin(int platform, const std::string& id, Uid uid) {
+    Run("INSERT OR REPLACE INTO logins VALUES (?, ?, ?)", {platform, id, uid});
+}
+
+std::string AccountStore::StartSession(Uid uid) {
+    const std::string token = RandomToken();
+    Run("UPDATE accounts SET session = ? WHERE uid = ?", {HashOf(token), uid});
+    return token;
+}
+
+Uid AccountStore::FindSession(const std::string& token) {
+    return RunForUid("SELECT uid FROM accounts WHERE session = ?", {HashOf(token)});
+}
+
+std::vector<std::string> AccountStore::Run(const char* text, const std::vector<Value>& values) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_Connection.get(), text, -1, &statement, nullptr) == SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    for (int i = 0; i < std::ssize(values); ++i) {
+        const auto* bytes = std::get_if<std::string>(&values[i]);
+        const int bound = bytes ? sqlite3_bind_blob64(statement, i + 1, bytes->data(), bytes->size(), SQLITE_STATIC)
+                                : sqlite3_bind_int64(statement, i + 1, std::get<int64_t>(values[i]));
+        Check(bound == SQLITE_OK);
+    }
+
+    std::vector<std::string> cells;
+    int status = sqlite3_step(statement);
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        cells.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
+    }
+    Check(status == SQLITE_DONE);
+    return cells;
+}
+
+Uid AccountStore::RunForUid(const char* text, const std::vector<Value>& values) {
+    const auto cells = Run(text, values);
+    return cells.empty() ? 0 : std::stoul(cells.front());
+}
+
+void AccountStore::Check(bool succeeded) const {
+    if (!succeeded) throw std::runtime_error(m_File.string() + ": " + sqlite3_errmsg(m_Connection.get()));
+}
+
+}  // namespace Server

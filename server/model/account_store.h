@@ -1,0 +1,65 @@
+// The accounts on disk: each one's save, the platform accounts that sign in to it, and its session.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Server {
+
+using Uid = uint32_t;
+
+// Every operation throws std::runtime_error when the file fails.
+class AccountStore {
+public:
+    // An empty path keeps the accounts in memory. A damaged file throws and is left as it is.
+    explicit AccountStore(const std::filesystem::path& file);
+
+    // Undoes everything since its making, unless it is committed.
+    class Transaction {
+    public:
+        explicit Transaction(AccountStore& store);
+        Transaction(const Transaction&) = delete;
+        ~Transaction();
+
+        void Commit();
+
+    private:
+        AccountStore& m_Store;
+    };
+
+    // A uid has no save until its player creates the account.
+    Uid AddAccount();
+    std::optional<std::string> ReadSave(Uid uid);
+    void WriteSave(Uid uid, const std::string& save);
+    std::vector<Uid> SavedUids();
+
+    // 0 when nobody signs in with it.
+    Uid FindLogin(int platform, const std::string& id);
+    bool HasLogin(Uid uid, int platform);
+    void AddLogin(int platform, const std::string& id, Uid uid);
+
+    // Ends the account's earlier session. Only the token's hash is kept.
+    std::string StartSession(Uid uid);
+    // 0 for a token that is not current.
+    Uid FindSession(const std::string& token);
+
+private:
+    using Value = std::variant<int64_t, std::string>;
+
+    // The first column of each row.
+    std::vector<std::string> Run(const char* text, const std::vector<Value>& values = {});
+    Uid RunForUid(const char* text, const std::vector<Value>& values = {});
+    void Check(bool succeeded) const;
+
+    std::filesystem::path m_File;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
+};
+
+}  // namespace Server

@@ -1,0 +1,78 @@
+// Signing in, the clock, and the reports that only need a yes.
+#include "protocol/messages/Auth2.pb.h"
+#include "protocol/messages/Environment.pb.h"
+#include "protocol/messages/Platform.pb.h"
+#include "server/operation.h"
+
+namespace Server {
+namespace {
+
+constexpr size_t kLongestPlatformId = 256;
+constexpr int kMostPlatforms = 8;
+constexpr int kLastPlatformCode = 100;
+constexpr char kRegion[] = "en-US";
+
+// There is no platform to ask about a token, so a platform account's id is all that proves it.
+bool IsPlatformAccount(int code, const std::string& id) {
+    return code > 0 && code <= kLastPlatformCode && !id.empty() && id.size() <= kLongestPlatformId;
+}
+
+void CheckPlatforms(Call& call, const Check_Platform_Exist_Request& request, Check_Platform_Exist_Response& reply) {
+    const int count = request.platformcodes_size();
+    Require(count == request.platformids_size() && count <= kMostPlatforms, Result::CHECK_PLATFORM_PARAM_IS_INVALID);
+    for (int i = 0; i < count; ++i) {
+        const int code = request.platformcodes(i);
+        const std::string& id = request.platformids(i);
+        reply.add_platformcodes(code);
+        reply.add_platformids(id);
+        reply.add_gameuids(IsPlatformAccount(code, id) ? call.store.FindLogin(code, id) : 0);
+    }
+}
+
+void Login(Call& call, const Auth_Login_Request& request, Auth_Login_Response& reply) {
+    Require(IsPlatformAccount(request.platformcode(), request.platformid()), Result::AUTH_PARAM_IS_INVALID);
+    Uid uid = call.store.FindLogin(request.platformcode(), request.platformid());
+    if (uid == 0) {
+        uid = call.store.AddAccount();
+        call.store.AddLogin(request.platformcode(), request.platformid(), uid);
+    }
+    if (User* user = call.FindUser(uid)) user->save.set_login_time(call.now);
+    reply.set_gameuid(uid);
+    reply.set_token(call.store.StartSession(uid));
+    reply.set_seq(1);
+}
+
+void AddPlatform(Call& call, const Auth_Add_Platform_Request& request, Auth_Add_Platform_Response& reply) {
+    const int code = request.platformcode();
+    Require(IsPlatformAccount(code, request.platformid()), Result::CHANGE_PLATFORM_PARAM_IS_INVALID);
+    reply.set_platformcode(code);
+    reply.set_haveplatform(call.store.HasLogin(call.caller, code));
+    reply.set_gameuid(call.store.FindLogin(code, request.platformid()));
+    if (reply.gameuid() == 0 && !reply.haveplatform()) {
+        call.store.AddLogin(code, request.platformid(), call.caller);
+        reply.set_gameuid(call.caller);
+    }
+}
+
+void TellTime(Call& call, const Time_Get_Request&, Time_Get_Response& reply) {
+    reply.set_systemtime(call.now);
+    reply.set_culturename(kRegion);
+}
+
+void TellState(Call& call, const Server_State_Get_Request&, Server_State_Get_Response& reply) {
+    reply.set_systemtime(call.now);
+    reply.set_culturename(kRegion);
+}
+
+const Operations kOperations = {
+    {ProtocolType::Auth_Check_Platform, CheckPlatforms},
+    {ProtocolType::Auth_Login, Login},
+    {ProtocolType::Auth_Add_Platform, AddPlatform},
+    {ProtocolType::Environment_Time, TellTime},
+    {ProtocolType::Environment_ServerState, TellState},
+    {ProtocolType::Platform_Quillon, Accept<Platform_Quillon_Request, Platform_Quillon_Response>},
+    {ProtocolType::Platform_Log_Ad_Start, Accept<Platform_Log_Ad_Start_Request, Platform_Log_Ad_Start_Response>},
+};
+
+}  // namespace
+}  // namespace Server
