@@ -1,0 +1,130 @@
+#include <sqlite3.h>
+
+#include <future>
+
+#include "protocol/messages/Account2.pb.h"
+#include "protocol/messages/Auth2.pb.h"
+#include "protocol/routes.h"
+#include "server/operation.h"
+#include "tests/server/server_test.h"
+
+namespace Server {
+namespace {
+
+using ServerGateway = ServerTest;
+
+TEST_F(ServerGateway, ANewPlayerSignsUpAndLoadsEverything) {
+    const std::string check = "PlatformCodes: [99, 1] PlatformIDs: ['phone', '']";
+    EXPECT_TRUE(Holds(Ask<Check_Platform_Exist_Response>(Op::Auth_Check_Platform, check), check + " GameUIDs: [0, 0]"));
+    SignIn("phone");
+    EXPECT_EQ(Send(Op::Account_Info).status, 204);
+    EXPECT_TRUE(Holds(Ask<Account_Create_Response>(Op::Account_Create, "Name: 'Cove'"),
+                      fmt::format("WorldName: 'Cove' Level: 1 StorageLevel: 1 OpenArea: 1 AreaAir: 10 AreaClean: 75 "
+                                  "AdCount: 6 LifeUpdateTimeTick: {}", now.load())));
+    for (const int id : {1100, 1200, 2701, 1213, 2000, 1400, 2100, 1500, 1700, 2200, 1800, 2400, 2500, 2801, 2702, 2708,
+                         3001, 2814, 1300, 2900, 1900, 2300, 2305}) {
+        EXPECT_EQ(Send(static_cast<Op>(id)).status, 200) << id;
+    }
+    Ask<GuestBook_List_Response>(Op::GuestBook_Get_List, fmt::format("GameUID: {} Page: 1", uid));
+    EXPECT_EQ(Ask<Check_Platform_Exist_Response>(Op::Auth_Check_Platform, check).gameuids(0), uid);
+    EXPECT_EQ(Refused<Account_Create_Response>(Op::Account_Create, "Name: 'Again'"), "ACCOUNT_FAIL_TO_CREATE_ACCOUNT");
+}
+
+TEST_F(ServerGateway, OffersEveryOperationButThoseThatGrantFreelyOrHaveNoRules) {
+    const std::set withheld = {1103, 1104, 1207, 1301, 1402, 1403, 1601, 2005, 2008};
+    for (const Route& route : HTTP_PROTOCOL::DELIMETER()) {
+        EXPECT_EQ(Operation::Find(route.operation) == nullptr, withheld.contains(ToInt(route.operation))) << route.key;
+    }
+}
+
+TEST_F(ServerGateway, RefusesWhatIsMalformedOrNotSignedIn) {
+    Play(Account());
+    std::string damaged = EncodeFrame({Op::Account_Info, token, 1, "x"});
+    damaged.back() ^= 1;
+    EXPECT_EQ(CodeOf(Post(damaged)), Result::INVALID_BODY);
+    EXPECT_EQ(CodeOf(Post("")), Result::INVALID_BODY);
+    EXPECT_EQ(CodeOf(Send(Op::Item_Sell, "\x0A\x7F")), Result::INVALID_BODY);
+    EXPECT_EQ(CodeOf(Send(Op::Item_Sell, std::string(1 << 20, 'x'))), Result::INVALID_BODY);
+    EXPECT_EQ(CodeOf(Send(static_cast<Op>(77))), Result::NOT_SUPPORT_API);
+
+    const std::string earlier = token;
+    SignIn("device after 0");
+    for (const std::string& stale : {earlier, std::string()}) {
+        token = stale;
+        EXPECT_EQ(CodeOf(Send(Op::Account_Info)), Result::TOKEN_INCORRECT);
+    }
+}
+
+TEST_F(ServerGateway, NoRequestMakesItFailOrLeavesANegativeTotal) {
+    Play(Account().Life(500).Cash(50).AO(50).Item(200, 5).Areas(2).Fish(1, 3).Building(1001).Building(7002));
+    const int64_t values[] = {0, 1, 2, 3, 4, 5, 11, 102, 200, 1001, 1002, 5001, -1, INT32_MAX, INT32_MIN};
+    Dice dice(1);
+    for (int round = 0; round < 12; ++round) {
+        for (const Route& route : HTTP_PROTOCOL::DELIMETER()) {
+            google::protobuf::UnknownFieldSet fields;
+            for (int number = 1; number <= 4; ++number) fields.AddVarint(number, values[dice.Position(std::size(values))]);
+            std::string payload;
+            fields.SerializeToString(&payload);
+            EXPECT_NE(CodeOf(Send(route.operation, payload)), Result::INTERNAL_ERROR) << route.key;
+        }
+    }
+    const Save save = server->Read(uid);
+    for (const auto& [item, count] : save.items()) EXPECT_GE(count, 0) << item;
+}
+
+TEST_F(ServerGateway, WhatWasAnsweredSurvivesARestart) {
+    Play(Account().Item(200, 5));
+    Ask<Item_Sell_Response>(Op::Item_Sell, "ItemID: 200 Count: 2");
+    Restart();
+    EXPECT_TRUE(Holds(Ask<Item_List_Response>(Op::Item_List), "Items { ItemID: 200 Stack: 3 }"));
+    EXPECT_EQ(Ask<Recommend_Friend_List_Response>(Op::Friend_Recommend_List).friends_size(), 1);
+}
+
+TEST_F(ServerGateway, ADamagedSaveIsReportedAndLeftAlone) {
+    Play(Account());
+    const std::filesystem::path file = folder / "data/world.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "UPDATE accounts SET save = x'ffff'", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    EXPECT_EQ(CodeOf(Send(Op::Account_Info)), Result::ACCOUNT_FAIL_TO_LOAD);
+    EXPECT_EQ(CodeOf(Send(Op::Account_Create, "\x0A\x01x")), Result::ACCOUNT_FAIL_TO_LOAD);
+
+    server.reset();
+    std::ofstream(file) << std::string(4096, 'x');
+    EXPECT_THROW(Restart(), std::runtime_error);
+    EXPECT_EQ(file_size(file), 4096u);
+}
+
+TEST_F(ServerGateway, ServesContentOnlyFromItsFolder) {
+    EXPECT_EQ(Get("/nw/dev//banner.json").body, "[\"" + server->Url() + "\"]");
+    EXPECT_EQ(Get("/nrvwdata/AOS.json").status, 200);
+    EXPECT_EQ(Get("/nw").status, 404);
+    EXPECT_EQ(Get("/../server/world.txtpb").status, 400);
+    EXPECT_EQ(Get("/nw/%2e%2e/%2e%2e/server/world.txtpb").status, 400);
+    EXPECT_EQ(Get("/" + (folder / "pack/server/world.txtpb").string()).status, 404);
+}
+
+TEST_F(ServerGateway, TestsCanMakeAnOperationFailGarbleOrStall) {
+    Play(Account());
+    server->Fail(Op::Item_List, Result::ITEM_GET_FAIL_TO_LOAD);
+    server->Garble(Op::Item_List);
+    EXPECT_EQ(CodeOf(Send(Op::Item_List)), Result::ITEM_GET_FAIL_TO_LOAD);
+    EXPECT_FALSE(Item_List_Response().ParseFromString(Send(Op::Item_List).body));
+
+    server->Stall(Op::Item_List);
+    auto answer = std::async(std::launch::async, [&] { return Send(Op::Item_List).status; });
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    server->Release();
+    EXPECT_EQ(answer.get(), 200);
+    EXPECT_THAT(server->Requests(), testing::ElementsAre(Op::Auth_Login, Op::Item_List, Op::Item_List, Op::Item_List));
+}
+
+TEST(ServerWorld, TheRealContentMakesANewAccountAndItsNeighbours) {
+    const auto pack = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pack";
+    LocalServer server({.pack = pack, .clock = [] { return ParseDate("2030-06-10"); }});
+    EXPECT_EQ(server.Read(server.Seed(Account().TutorialsDone())).buildings(0).buildingid(), kStoneBuilding);
+}
+
+}  // namespace
+}  // namespace Server
