@@ -17,16 +17,21 @@ bool NeedsToken(ProtocolType type) {
 
 int StatusOf(Result code) {
     switch (code) {
-        case Result::NO_CONTENTS: return 204;
+        case Result::NO_CONTENTS:
+            return 204;
         // From 400 on the client shows a popup. These codes are for the request's own packet to handle.
         case Result::AUTH_FAIL_TO_VERIFY_EXPIRED:
         case Result::SUMMARY_NO_USER_DATA:
         case Result::FRIEND_CLEAN_ALREADY_CLEANING:
         case Result::ACHIEVEMENT_REWARD_NOT_COMPLETED:
-        case Result::CLEAN_RANDOM_START_ALREADY_HELPED: return 202;
-        case Result::TOKEN_INCORRECT: return 401;
-        case Result::INTERNAL_ERROR: return 500;
-        default: return 400;
+        case Result::CLEAN_RANDOM_START_ALREADY_HELPED:
+            return 202;
+        case Result::TOKEN_INCORRECT:
+            return 401;
+        case Result::INTERNAL_ERROR:
+            return 500;
+        default:
+            return 400;
     }
 }
 

@@ -23,7 +23,7 @@ public:
     }
 
     template <class Row, class Weight>
-    const Row& PickRow(const std::vector<const Row*>& rows, Weight Row::*weight) {
+    const Row& PickRow(const std::vector<const Row*>& rows, Weight Row::* weight) {
         std::vector<int> weights;
         for (const Row* row : rows) weights.push_back(row->*weight);
         return *Pick(rows, weights);

@@ -66,7 +66,7 @@ public:
     }
 
     template <class Row, class Column, class Value>
-    std::vector<const Row*> Where(Column Row::*column, const Value& value) const {
+    std::vector<const Row*> Where(Column Row::* column, const Value& value) const {
         std::vector<const Row*> rows;
         for (const Row& row : All<Row>()) {
             if (row.*column == value) rows.push_back(&row);

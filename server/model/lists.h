@@ -46,7 +46,8 @@ bool AddOnce(List& list, Value value) {
 // The first element whose member (a getter or a field) has this value, or null.
 template <class List, class Member, class Value>
 auto* FindBy(List& list, Member member, const Value& value) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](auto& it) { return std::invoke(member, it) == value; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](auto& it) { return std::invoke(member, it) == value; });
     return found == list.end() ? nullptr : &*found;
 }
 

@@ -87,16 +87,26 @@ Tally TallyBuildings(const User& user, eBuildingType kind, std::optional<int> ty
 std::optional<int> MeasureBuildings(const User& user, eQuestType kind, int target) {
     using enum eBuildingType;
     switch (kind) {
-        case eQuestType::Build_Coralgroup_Check: return TallyBuildings(user, Nature).count;
-        case eQuestType::Coralgroup_Level_Check: return TallyBuildings(user, Nature).highestLevel;
-        case eQuestType::Coralgroup_Upgrade_All_Check: return TallyBuildings(user, Nature).levelSum;
-        case eQuestType::Coralgroup_Max_Upgrade_All_Check: return TallyBuildings(user, Nature).atMaxLevel;
-        case eQuestType::Factory_Level_Check: return TallyBuildings(user, Farmland, target).highestLevel;
-        case eQuestType::Factory_Upgrade_All_Check: return TallyBuildings(user, Farmland).levelSum;
-        case eQuestType::Deco_Count_Check: return TallyBuildings(user, Deco).count;
-        case eQuestType::Deco_Build_Check: return TallyBuildings(user, Deco, target).inWorld;
-        case eQuestType::Etc_Count_Check: return TallyBuildings(user, ETC).count + TallyBuildings(user, Bot).count;
-        default: return std::nullopt;
+        case eQuestType::Build_Coralgroup_Check:
+            return TallyBuildings(user, Nature).count;
+        case eQuestType::Coralgroup_Level_Check:
+            return TallyBuildings(user, Nature).highestLevel;
+        case eQuestType::Coralgroup_Upgrade_All_Check:
+            return TallyBuildings(user, Nature).levelSum;
+        case eQuestType::Coralgroup_Max_Upgrade_All_Check:
+            return TallyBuildings(user, Nature).atMaxLevel;
+        case eQuestType::Factory_Level_Check:
+            return TallyBuildings(user, Farmland, target).highestLevel;
+        case eQuestType::Factory_Upgrade_All_Check:
+            return TallyBuildings(user, Farmland).levelSum;
+        case eQuestType::Deco_Count_Check:
+            return TallyBuildings(user, Deco).count;
+        case eQuestType::Deco_Build_Check:
+            return TallyBuildings(user, Deco, target).inWorld;
+        case eQuestType::Etc_Count_Check:
+            return TallyBuildings(user, ETC).count + TallyBuildings(user, Bot).count;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -131,34 +141,53 @@ std::optional<int> User::Measure(const Rows::Quest& quest) const {
     const int target = quest.Object_Type_ID;
     const auto& fishes = save.fishes();
     switch (quest.Object_Type) {
-        case User_Level_Check: return save.level();
-        case Stone_Level_Check: return StoneLevel();
-        case DecoPoint_Check: return DecoPoint();
-        case Product_Check: return Count(target);
-        case Product_Life_Check: return Count(kLife);
-        case Product_AO_Check: return Count(kAO);
-        case Product_Coral_Check: return Count(kCoral);
-        case Product_Seaweed_Check: return Count(kSeaweed);
-        case Summon_All_Check: return fishes.size();
-        case Summon_Check: return CountIf(fishes, [&](const Fish& fish) { return fish.fishid() == target; });
+        case User_Level_Check:
+            return save.level();
+        case Stone_Level_Check:
+            return StoneLevel();
+        case DecoPoint_Check:
+            return DecoPoint();
+        case Product_Check:
+            return Count(target);
+        case Product_Life_Check:
+            return Count(kLife);
+        case Product_AO_Check:
+            return Count(kAO);
+        case Product_Coral_Check:
+            return Count(kCoral);
+        case Product_Seaweed_Check:
+            return Count(kSeaweed);
+        case Summon_All_Check:
+            return fishes.size();
+        case Summon_Check:
+            return CountIf(fishes, [&](const Fish& fish) { return fish.fishid() == target; });
         case Summon_Tier_Check:
-            return CountIf(fishes, [&](const Fish& fish) { return data.Get<Rows::Fish>(fish.fishid()).Rank == target; });
+            return CountIf(fishes,
+                           [&](const Fish& fish) { return data.Get<Rows::Fish>(fish.fishid()).Rank == target; });
         case Fish_Levelup_Level3_All_Check:
             return CountIf(fishes, [](const Fish& fish) { return fish.growthlevel() == kTopGrowthLevel; });
         case Get_Recipe_Check: {
             const FishRecipe* recipe = FindBy(save.recipes(), &FishRecipe::recipeid, target);
             return recipe ? recipe->count() : 0;
         }
-        case Recipe_Get_Check: return CountOpenRecipes();
-        case Use_Air_Check: return FishAir();
-        case Air_Check: return BuildingAir() + AreaAir();
-        case Clean_Check: return BuildingClean() + AreaClean();
+        case Recipe_Get_Check:
+            return CountOpenRecipes();
+        case Use_Air_Check:
+            return FishAir();
+        case Air_Check:
+            return BuildingAir() + AreaAir();
+        case Clean_Check:
+            return BuildingClean() + AreaClean();
         case Expedition_Complete_Check:
             return CountIf(save.zones(), [](const Expedition_Map& zone) { return zone.queststar() >= kAllStars; });
-        case Local_Expand: return save.open_area() >= target;
-        case Friend_Check: return save.social().friends_size();
-        case Complete_Collection_Check: return save.rewarded_families_size();
-        default: return MeasureBuildings(*this, quest.Object_Type, target);
+        case Local_Expand:
+            return save.open_area() >= target;
+        case Friend_Check:
+            return save.social().friends_size();
+        case Complete_Collection_Check:
+            return save.rewarded_families_size();
+        default:
+            return MeasureBuildings(*this, quest.Object_Type, target);
     }
 }
 
@@ -168,11 +197,16 @@ int User::CountOpenRecipes() const {
 
 int User::Progress(eAchievementType kind) const {
     switch (kind) {
-        case eAchievementType::User_Level_Check: return save.level();
-        case eAchievementType::Stone_Level_Check: return StoneLevel();
-        case eAchievementType::Recipe_Get_Check: return CountOpenRecipes();
-        case eAchievementType::Local_Expand_Check: return save.open_area();
-        default: break;
+        case eAchievementType::User_Level_Check:
+            return save.level();
+        case eAchievementType::Stone_Level_Check:
+            return StoneLevel();
+        case eAchievementType::Recipe_Get_Check:
+            return CountOpenRecipes();
+        case eAchievementType::Local_Expand_Check:
+            return save.open_area();
+        default:
+            break;
     }
     const Achievement* achievement = FindBy(save.achievements(), &Achievement::type, ToInt(kind));
     return achievement ? achievement->count() : 0;

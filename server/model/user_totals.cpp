@@ -67,7 +67,8 @@ void FillItems(const User& user, Message& reply, const FieldDescriptor& field) {
 
 void FillBuffs(const User& user, Message& reply, const FieldDescriptor& field) {
     for (const BuffInfo& buff : user.save.buffs()) {
-        if (user.changedBuffs.contains(buff.buffid())) reply.GetReflection()->AddMessage(&reply, &field)->CopyFrom(buff);
+        if (user.changedBuffs.contains(buff.buffid()))
+            reply.GetReflection()->AddMessage(&reply, &field)->CopyFrom(buff);
     }
 }
 

@@ -113,7 +113,8 @@ const Rows::Building_Stone& User::Stone() const {
 }
 
 int User::StoneLevel() const {
-    return Found(FindBy(save.buildings(), &Building2::buildingid, kStoneBuilding), Result::ACCOUNT_FAIL_TO_LOAD).level();
+    return Found(FindBy(save.buildings(), &Building2::buildingid, kStoneBuilding), Result::ACCOUNT_FAIL_TO_LOAD)
+        .level();
 }
 
 int User::FishAir() const {

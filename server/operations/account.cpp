@@ -81,7 +81,8 @@ void CollectLife(User& user, const Update_Life_Request&, Update_Life_Response& r
     if (user.InTutorial() && user.Once("tutorial life")) steps = std::max<int64_t>(steps, 1);
 
     const int storage = user.LifeStorage();
-    const int gain = static_cast<int>(std::min<int64_t>(storage, steps * user.Boosted(kLife, stone.Product_Item_Count)));
+    const int gain =
+        static_cast<int>(std::min<int64_t>(storage, steps * user.Boosted(kLife, stone.Product_Item_Count)));
     // A step that has begun is kept, unless the stone was full and idle.
     user.save.set_life_time(gain == storage ? user.now : std::min(user.now, user.save.life_time() + steps * stepTime));
     user.Give(kLife, gain);
@@ -95,7 +96,8 @@ void OpenArea(User& user, const Open_Area_Request& request, Open_Area_Response& 
     Require(area.Expand_Check_MainQuest_ID == 0 || user.save.main_quests().id() > area.Expand_Check_MainQuest_ID,
             Result::OPEN_AREA_NOT_ENOUGH_QUEST);
     user.Pay(ItemsOf(area.Expand_Input_Item_IDs, area.Expand_Input_Item_Counts), Result::OPEN_AREA_FAIL_TO_SUBTRACT);
-    user.Pay(At(Ints(area.Expand_Input_Asset_ID), 0), area.Expand_Input_Asset_Count, Result::OPEN_AREA_FAIL_TO_SUBTRACT);
+    user.Pay(At(Ints(area.Expand_Input_Asset_ID), 0), area.Expand_Input_Asset_Count,
+             Result::OPEN_AREA_FAIL_TO_SUBTRACT);
     user.Give(ItemsOf(area.Expand_Reward_IDs, area.Expand_Reward_Counts));
     for (const int recipe : Ids(area.Expand_Reward_Recipe_IDs)) {
         if (!user.IsRecipeOpen(recipe)) reply.add_recipes(user.OpenRecipe(recipe).recipeid());
@@ -114,7 +116,8 @@ void RecordTutorial(User& user, const Tutorial_Update_Request& request, Tutorial
     reply.set_tutorialid(request.tutorialid());
 }
 
-void RecordTrigger(User& user, const Tutorial_Trigger_Update_Request& request, Tutorial_Trigger_Update_Response& reply) {
+void RecordTrigger(User& user, const Tutorial_Trigger_Update_Request& request,
+                   Tutorial_Trigger_Update_Response& reply) {
     const int index = request.triggerindex();
     Require(index >= 0 && index < ToInt(eTutoTriggerType::MaxCount), Result::TUTORIAL_TRIGGER_FAIL_TO_UPDATE);
     user.ClearTrigger(static_cast<eTutoTriggerType>(index));

@@ -12,7 +12,8 @@ int MonthOf(int day) {
 const Rows::Attendance_Day* FindDay(const User& user, int day) {
     const int month = MonthOf(day);
     const int dayOfMonth = static_cast<int>(static_cast<unsigned>(DateOfDay(day).day()));
-    return user.data.First<Rows::Attendance_Day>([&](const auto& row) { return row.Month == month && row.Day == dayOfMonth; });
+    return user.data.First<Rows::Attendance_Day>(
+        [&](const auto& row) { return row.Month == month && row.Day == dayOfMonth; });
 }
 
 const Rows::Attendance_Continuous* FindGoal(const User& user, int order) {
@@ -47,7 +48,8 @@ AttendanceSave& AttendanceToday(User& user) {
 
 bool IsYesterdayClaimed(const User& user) {
     const AttendanceSave& attendance = user.save.attendance();
-    return attendance.yesterday_claimed_on() == user.Today() || user.data.DayOf(attendance.claim_time()) == user.Today() - 1;
+    return attendance.yesterday_claimed_on() == user.Today() ||
+           user.data.DayOf(attendance.claim_time()) == user.Today() - 1;
 }
 
 void TellAttendance(User& user, const Attendance_Info_Request&, Attendance_Info_Response& reply) {
@@ -72,7 +74,8 @@ void RewardToday(User& user, const Attendance_Reward_Daily_Request&, Attendance_
     reply.set_lastupdateticks(user.now);
 }
 
-void RewardYesterday(User& user, const Attendance_Reward_Yesterday_Request& request, Attendance_Reward_Yesterday_Response&) {
+void RewardYesterday(User& user, const Attendance_Reward_Yesterday_Request& request,
+                     Attendance_Reward_Yesterday_Response&) {
     const auto& day = Found(FindDay(user, user.Today() - 1), Result::ATTENDANCE_REWARD_YESTERDAY_NO_TABLE);
     Require(!IsYesterdayClaimed(user), Result::ATTENDANCE_REWARD_YESTERDAY_ALREADY_REWARDED);
     user.WatchAd(request.isticket(), Result::ATTENDANCE_REWARD_YESTERDAY_NOT_ENOUGH_AD_COUNT);
@@ -82,7 +85,8 @@ void RewardYesterday(User& user, const Attendance_Reward_Yesterday_Request& requ
 }
 
 // Declining uses up the day without counting it, and keeps the days counted so far.
-void TakeStep(User& user, const Attendance_Update_Continue_Request& request, Attendance_Update_Continue_Response& reply) {
+void TakeStep(User& user, const Attendance_Update_Continue_Request& request,
+              Attendance_Update_Continue_Response& reply) {
     AttendanceSave& attendance = AttendanceToday(user);
     if (user.data.DayOf(attendance.step_time()) < user.Today()) {
         const auto* goal = FindGoal(user, attendance.goal_order());
@@ -101,7 +105,8 @@ void RewardGoal(User& user, const Attendance_Reward_Continue_Request&, Attendanc
     AttendanceSave& attendance = AttendanceToday(user);
     const auto& goal = Found(FindGoal(user, attendance.goal_order()), Result::ATTENDANCE_REWARD_CONTINUE_WRONG_DATE);
     Require(attendance.goal_rewarded_on() == 0, Result::ATTENDANCE_REWARD_CONTINUE_FAIL);
-    Require(attendance.goal_days() >= goal.Continuous_Attendance_Num, Result::ATTENDANCE_REWARD_CONTINUE_NOT_ENOUGH_COUNT);
+    Require(attendance.goal_days() >= goal.Continuous_Attendance_Num,
+            Result::ATTENDANCE_REWARD_CONTINUE_NOT_ENOUGH_COUNT);
     attendance.set_goal_rewarded_on(user.Today());
     user.Give(goal.Reward_Item_ID, goal.Reward_Item_Count);
 }

@@ -38,7 +38,8 @@ ItemCount PriceOfCopy(const Rows::Building_Decoration& decoration, const Rows::B
     if (base.item == kCash) return base;
 
     const float power = static_cast<float>(copy);
-    float price = std::pow(row.Price_Weight, power) * static_cast<float>(base.count) * std::pow(row.Product_Weight, power);
+    float price =
+        std::pow(row.Price_Weight, power) * static_cast<float>(base.count) * std::pow(row.Product_Weight, power);
     const std::vector<int> permits = Ints(decoration.Area_Permit_Counts);
     const auto stage = std::ranges::find_if(permits, [&](int permit) { return copy <= permit; });
     if (stage != permits.end()) {
@@ -84,8 +85,10 @@ void ListBuildings(User& user, const Building_List_Request&, Building_List_Respo
 }
 
 void Create(User& user, const Building_Create_Request& request, Building_Create_Response& reply) {
-    const auto& base = user.data.Get<Rows::Building_Base>(request.buildingid(), Result::BUILD_CREATE_NO_TABLE_BUILDING_BASE);
-    const auto& price = user.data.Get<Rows::Building_Price>(LevelId(base.ID, 1), Result::BUILD_CREATE_NO_TABLE_BUILDING_PRICE);
+    const auto& base =
+        user.data.Get<Rows::Building_Base>(request.buildingid(), Result::BUILD_CREATE_NO_TABLE_BUILDING_BASE);
+    const auto& price =
+        user.data.Get<Rows::Building_Price>(LevelId(base.ID, 1), Result::BUILD_CREATE_NO_TABLE_BUILDING_PRICE);
     if (base.Building_Type == eBuildingType::Deco) {
         PayForDecoration(user, price);
     } else {
@@ -175,7 +178,8 @@ void StoreAll(User& user, const Building_All_To_Storage_Request&, Building_All_T
 }
 
 void UpgradeStorage(User& user, const Building_Storage_Upgrade_Request&, Building_Storage_Upgrade_Reponse& reply) {
-    const auto& next = user.data.Get<Rows::Storage>(user.save.storage_level() + 1, Result::STORAGE_UPGRADE_NO_TABLE_DATA_STORAGE);
+    const auto& next =
+        user.data.Get<Rows::Storage>(user.save.storage_level() + 1, Result::STORAGE_UPGRADE_NO_TABLE_DATA_STORAGE);
     user.Pay(kCash, At(Ints(next.Extend_Input_Item_Counts), 0), Result::STORAGE_UPGRADE_FAIL_TO_SUB_CASH);
     user.save.set_storage_level(next.ID);
     reply.set_updatedlevel(next.ID);
@@ -199,16 +203,11 @@ void UpgradeObject(User& user, const Upgrade_ETC_Request& request, Upgrade_ETC_R
 }
 
 const Operations kOperations = {
-    {ProtocolType::Building_List, ListBuildings},
-    {ProtocolType::Building_Create, Create},
-    {ProtocolType::Building_Upgrade, Upgrade},
-    {ProtocolType::Building_Set_Skin, SetSkin},
-    {ProtocolType::Building_Depoly, Deploy},
-    {ProtocolType::Building_Move, Move},
-    {ProtocolType::Building_Multi_Move, MoveMany},
-    {ProtocolType::Building_All_To_Storage, StoreAll},
-    {ProtocolType::Storage_Upgrade, UpgradeStorage},
-    {ProtocolType::Upgrade_ETC, UpgradeObject},
+    {ProtocolType::Building_List, ListBuildings},    {ProtocolType::Building_Create, Create},
+    {ProtocolType::Building_Upgrade, Upgrade},       {ProtocolType::Building_Set_Skin, SetSkin},
+    {ProtocolType::Building_Depoly, Deploy},         {ProtocolType::Building_Move, Move},
+    {ProtocolType::Building_Multi_Move, MoveMany},   {ProtocolType::Building_All_To_Storage, StoreAll},
+    {ProtocolType::Storage_Upgrade, UpgradeStorage}, {ProtocolType::Upgrade_ETC, UpgradeObject},
 };
 
 }  // namespace

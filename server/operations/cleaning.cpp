@@ -7,7 +7,8 @@ namespace {
 
 const Rows::World_Pollutant& AreaPollutant(const User& user, int node, Result otherwise) {
     Require(Contains(user.save.cleaning().area_nodes(), node), otherwise);
-    return user.data.Get<Rows::World_Pollutant>(At(Ints(user.data.Get<Rows::World_Pollutant_Node>(node).Pollutant_IDs), 0));
+    return user.data.Get<Rows::World_Pollutant>(
+        At(Ints(user.data.Get<Rows::World_Pollutant_Node>(node).Pollutant_IDs), 0));
 }
 
 const CleanRandom* FindRandom(const User& user, int node) {
@@ -98,7 +99,8 @@ void RewardRandom(User& user, const Clean_Random_Reward_Request& request, Clean_
     const int node = request.nodeid();
     const CleanRandom standing = Found(FindRandom(user, node), Result::CLEAN_RANDOM_REWARD_FAIL_TO_LOAD_RANDOM);
     if (standing.frienduid() == 0) {
-        RequireJobDone(user, node, Result::CLEAN_RANDOM_REWARD_NOT_CLEANED, Result::CLEAN_RANDOM_REWARD_NOT_CLEANED_YET);
+        RequireJobDone(user, node, Result::CLEAN_RANDOM_REWARD_NOT_CLEANED,
+                       Result::CLEAN_RANDOM_REWARD_NOT_CLEANED_YET);
     }
     EraseBy(*user.save.mutable_cleaning()->mutable_random_nodes(), &CleanRandom::nodeid, node);
     user.save.mutable_cleaning()->set_regrow_time(user.now);
@@ -113,7 +115,8 @@ void CutTime(User& user, const Clean_SubTime_Request& request, Clean_SubTime_Res
     const auto& pollutant = random ? user.data.Get<Rows::World_Pollutant>(random->pollutantid())
                                    : AreaPollutant(user, node, Result::CLEAN_SUBTIME_NO_META1);
     user.WatchAd(request.isticket(), Result::CLEAN_SUBTIME_FAIL_TO_SUB_ADCOUNT);
-    cleaning.set_job_end(cleaning.job_end() - user.data.TimerValues(pollutant.Cost_Time).AdSkipTime_Pollutant * kMinute);
+    cleaning.set_job_end(cleaning.job_end() -
+                         user.data.TimerValues(pollutant.Cost_Time).AdSkipTime_Pollutant * kMinute);
     reply.set_nodeid(node);
     reply.set_pollutantid(pollutant.ID);
     reply.set_cleanendtimeticks(cleaning.job_end());
@@ -150,23 +153,19 @@ void BuyHelps(User& user, const Clean_HelpCount_Add_With_Cash_Request&, Clean_He
     FillHelps(user, reply);
 }
 
-void EarnHelp(User& user, const Clean_HelpCount_Add_With_AD_Request& request, Clean_HelpCount_Add_With_AD_Response& reply) {
+void EarnHelp(User& user, const Clean_HelpCount_Add_With_AD_Request& request,
+              Clean_HelpCount_Add_With_AD_Response& reply) {
     AddHelps(user, false, Result::CLEAN_ADD_HELP_COUNT2_ALREADY_MAX);
     user.WatchAd(request.isticket(), Result::CLEAN_ADD_HELP_COUNT2_FAIL_TO_SUB_ADCOUNT);
     FillHelps(user, reply);
 }
 
 const Operations kOperations = {
-    {ProtocolType::Clean_Info, TellState},
-    {ProtocolType::Clean_Random_Create, CreateRandom},
-    {ProtocolType::Clean_Area_Start, StartArea},
-    {ProtocolType::Clean_Area_Reward, RewardArea},
-    {ProtocolType::Clean_Random_Start, StartRandom},
-    {ProtocolType::Clean_Random_Reward, RewardRandom},
-    {ProtocolType::Clean_SubTime, CutTime},
-    {ProtocolType::Clean_Fix_Reward, OpenGift},
-    {ProtocolType::Clean_HelpCount1, BuyHelps},
-    {ProtocolType::Clean_HelpCount2, EarnHelp},
+    {ProtocolType::Clean_Info, TellState},           {ProtocolType::Clean_Random_Create, CreateRandom},
+    {ProtocolType::Clean_Area_Start, StartArea},     {ProtocolType::Clean_Area_Reward, RewardArea},
+    {ProtocolType::Clean_Random_Start, StartRandom}, {ProtocolType::Clean_Random_Reward, RewardRandom},
+    {ProtocolType::Clean_SubTime, CutTime},          {ProtocolType::Clean_Fix_Reward, OpenGift},
+    {ProtocolType::Clean_HelpCount1, BuyHelps},      {ProtocolType::Clean_HelpCount2, EarnHelp},
 };
 
 }  // namespace

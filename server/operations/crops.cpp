@@ -48,7 +48,8 @@ void Plant(User& user, const Production_Farmland_Create_Request& request, Produc
     *reply.mutable_addedproduct() = crop;
 }
 
-void Finish(User& user, const Production_Farmland_Complete_Request& request, Production_Farmland_Complete_Response& reply) {
+void Finish(User& user, const Production_Farmland_Complete_Request& request,
+            Production_Farmland_Complete_Response& reply) {
     const auto& row = FieldRow(user, request.buildinguid(), Result::PRODUCTION_FARMLAND_COMPLETE_IS_NOT_FARMLAND);
     ProductFarmland& product =
         *GetCrop(user, request.buildinguid(), Result::PRODUCTION_FARMLAND_COMPLETE_NO_PRODUCTION).mutable_product();
@@ -57,7 +58,8 @@ void Finish(User& user, const Production_Farmland_Complete_Request& request, Pro
     reply.set_buildinguid(request.buildinguid());
 }
 
-void CutTime(User& user, const Production_Farmland_Sub_Time_Request& request, Production_Farmland_Sub_Time_Response& reply) {
+void CutTime(User& user, const Production_Farmland_Sub_Time_Request& request,
+             Production_Farmland_Sub_Time_Response& reply) {
     const auto& row = FieldRow(user, request.buildinguid(), Result::PRODUCTION_FARMLAND_COMPLETE_IS_NOT_FARMLAND);
     Farmland& crop = GetCrop(user, request.buildinguid(), Result::PRODUCTION_FARMLAND_COMPLETE_NO_PRODUCTION);
     user.WatchAd(request.isticket(), Result::PRODUCTION_FARMLAND_COMPLETE_NOT_ENOUGH_ADCOUNT);
@@ -67,7 +69,8 @@ void CutTime(User& user, const Production_Farmland_Sub_Time_Request& request, Pr
     *reply.mutable_updatedproduct() = crop;
 }
 
-void Harvest(User& user, const Production_Farmland_Acquire_Request& request, Production_Farmland_Acquire_Response& reply) {
+void Harvest(User& user, const Production_Farmland_Acquire_Request& request,
+             Production_Farmland_Acquire_Response& reply) {
     using enum eQuestType;
     Require(!request.buildinguids().empty(), Result::PRODUCTION_FARMLAND_ACQUIRE_BUILDINGUIDS_IS_NULL);
     for (const int uid : request.buildinguids()) {
@@ -85,10 +88,8 @@ void Harvest(User& user, const Production_Farmland_Acquire_Request& request, Pro
 }
 
 const Operations kOperations = {
-    {ProtocolType::Production_List, ListFields},
-    {ProtocolType::Production_Farmland_Create, Plant},
-    {ProtocolType::Production_Farmland_Complete, Finish},
-    {ProtocolType::Production_Farmland_SubTime, CutTime},
+    {ProtocolType::Production_List, ListFields},          {ProtocolType::Production_Farmland_Create, Plant},
+    {ProtocolType::Production_Farmland_Complete, Finish}, {ProtocolType::Production_Farmland_SubTime, CutTime},
     {ProtocolType::Production_Farmland_Acquire, Harvest},
 };
 

@@ -11,10 +11,11 @@ std::vector<int> ChallengesOf(const User& user, int pass, eQuestDayType kind) {
     std::vector<int> quests;
     for (const auto* row : user.data.Where(&Rows::EventPass_Quest::Event_Pass_ID, pass)) {
         if (row->Quest_Day_Type != kind) continue;
-        quests.insert(quests.end(), {row->Quest_ID1,  row->Quest_ID2,  row->Quest_ID3,  row->Quest_ID4,  row->Quest_ID5,
-                                     row->Quest_ID6,  row->Quest_ID7,  row->Quest_ID8,  row->Quest_ID9,  row->Quest_ID10,
-                                     row->Quest_ID11, row->Quest_ID12, row->Quest_ID13, row->Quest_ID14, row->Quest_ID15,
-                                     row->Quest_ID16, row->Quest_ID17, row->Quest_ID18, row->Quest_ID19, row->Quest_ID20});
+        quests.insert(quests.end(),
+                      {row->Quest_ID1,  row->Quest_ID2,  row->Quest_ID3,  row->Quest_ID4,  row->Quest_ID5,
+                       row->Quest_ID6,  row->Quest_ID7,  row->Quest_ID8,  row->Quest_ID9,  row->Quest_ID10,
+                       row->Quest_ID11, row->Quest_ID12, row->Quest_ID13, row->Quest_ID14, row->Quest_ID15,
+                       row->Quest_ID16, row->Quest_ID17, row->Quest_ID18, row->Quest_ID19, row->Quest_ID20});
     }
     std::erase(quests, 0);
     return quests;
@@ -29,7 +30,8 @@ const Rows::EventPass_Info* JoinPass(User& user) {
     if (pass.id() == id) return row;
     pass.Clear();
     pass.set_id(id);
-    for (const int quest : ChallengesOf(user, id, eQuestDayType::Permanance)) pass.mutable_main()->add_quests()->set_id(quest);
+    for (const int quest : ChallengesOf(user, id, eQuestDayType::Permanance))
+        pass.mutable_main()->add_quests()->set_id(quest);
     return row;
 }
 
@@ -58,37 +60,50 @@ void TellPass(User& user, const EventPass_Info_Request&, EventPass_Info_Response
     for (const QuestProgress& quest : pass.daily().quests()) reply.mutable_daily()->add_questid(quest.id());
 }
 
-void RewardChallenge(User& user, const EventPass_Challenge_Reward_Request& request, EventPass_Challenge_Reward_Response&) {
+void RewardChallenge(User& user, const EventPass_Challenge_Reward_Request& request,
+                     EventPass_Challenge_Reward_Response&) {
     Require(JoinPass(user), Result::EVENTPASS_CHALLENGE_REWARD_NOT_MATCH_ID);
     Require(request.type() == MAIN || request.type() == DAILY, Result::EVENTPASS_CHALLENGE_REWARD_WORONG_REQ_TYPE);
     PassSave& pass = *user.save.mutable_pass();
     ClaimQuest(user, request.type() == MAIN ? *pass.mutable_main() : *pass.mutable_daily(), request.index(),
-               Result::EVENTPASS_CHALLENGE_REWARD_ALREADY_REWARDED, Result::EVENTPASS_CHALLENGE_REWARD_COUNT_NOT_COMLPETED);
+               Result::EVENTPASS_CHALLENGE_REWARD_ALREADY_REWARDED,
+               Result::EVENTPASS_CHALLENGE_REWARD_COUNT_NOT_COMLPETED);
 }
 
 void Grant(User& user, eEventPassRewardType type, int id, int count, EventPass_Point_Reward_Response& reply) {
     switch (type) {
-        case eEventPassRewardType::Item: user.Give(id, count); break;
-        case eEventPassRewardType::Buff: user.AddBuff(id); break;
-        case eEventPassRewardType::Recipe: *reply.add_recipes() = user.AddRecipePieces(id, count); break;
+        case eEventPassRewardType::Item:
+            user.Give(id, count);
+            break;
+        case eEventPassRewardType::Buff:
+            user.AddBuff(id);
+            break;
+        case eEventPassRewardType::Recipe:
+            *reply.add_recipes() = user.AddRecipePieces(id, count);
+            break;
         // The reply has no fish air, so the fish waits in the shelter.
-        case eEventPassRewardType::Fish: *reply.add_fishes() = user.AddFish(id, false); break;
+        case eEventPassRewardType::Fish:
+            *reply.add_fishes() = user.AddFish(id, false);
+            break;
         case eEventPassRewardType::Decoration:
             reply.set_buildinguid(user.AddBuilding(id, Building2::STORAGE).buildinguid());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void RewardLevel(User& user, const EventPass_Point_Reward_Request& request, EventPass_Point_Reward_Response& reply) {
     const auto& info = Found(JoinPass(user), Result::EVENTPASS_POINT_REWARD_NOT_MATCH_ID);
     const auto isAsked = [&](const auto& row) { return row.Event_Pass_ID == info.ID && row.Level == request.level(); };
-    const auto& row = Found(user.data.First<Rows::EventPass_Point_Reward>(isAsked), Result::EVENTPASS_POINT_REWARD_NO_TABLE_META1);
+    const auto& row =
+        Found(user.data.First<Rows::EventPass_Point_Reward>(isAsked), Result::EVENTPASS_POINT_REWARD_NO_TABLE_META1);
     PassSave& pass = *user.save.mutable_pass();
     const bool premium = request.type() == PREMIUM;
     Require(premium || request.type() == NORMAL, Result::EVENTPASS_POINT_REWARD_WRONG_REQ_TYPE);
     Require(!premium || pass.premium(), Result::EVENTPASS_POINT_REWARD_NOT_PREMIUM_USER);
-    Require(user.Count(info.Event_Pass_Point_ID) >= row.Event_Pass_Point, Result::EVENTPASS_POINT_REWARD_NOT_ENOUGH_POINT);
+    Require(user.Count(info.Event_Pass_Point_ID) >= row.Event_Pass_Point,
+            Result::EVENTPASS_POINT_REWARD_NOT_ENOUGH_POINT);
     Require(AddOnce(premium ? *pass.mutable_premium_levels() : *pass.mutable_normal_levels(), request.level()),
             Result::EVENTPASS_POINT_REWARD_ALREADY_REWARDED);
     if (premium) {

@@ -78,7 +78,8 @@ void Start(User& user, const Expedition_Start_Request& request, Expedition_Start
     Fish& fish = user.GetFish(request.fishuid(), Result::EXPEDITION_START_WRONG_FISHUID);
     Require(fish.status() == Fish::WORLD, Result::EXPEDITION_START_FISH_IS_NOT_IN_WORLD);
     Require(zone.Expedition_Zone_Grade <= user.save.map_level(), Result::EXPEDITION_START_NOT_OPENED_MAP);
-    Require(!FindBy(user.save.expeditions(), &Expedition::expeditionid, zone.ID), Result::EXPEDITION_START_FAIL_TO_START);
+    Require(!FindBy(user.save.expeditions(), &Expedition::expeditionid, zone.ID),
+            Result::EXPEDITION_START_FAIL_TO_START);
 
     Ticks duration = 0;
     if (request.istutorial() == 1 && user.Once("tutorial expedition")) {
@@ -109,7 +110,8 @@ void CutTime(User& user, const Expedition_Sub_Time_Request& request, Expedition_
 void Finish(User& user, const Expedition_Complete_Request& request, Expedition_Complete_Response& reply) {
     Expedition& expedition = GetRunning(user, request.expeditionid(), Result::EXPEDITION_COMPLETE_NOT_IN_EXPEDITION);
     const int seconds = user.data.Get<Zone>(request.expeditionid()).Expedition_Time;
-    expedition.set_endtimetick(user.Skip(expedition.endtimetick(), seconds, Result::EXPEDITION_COMPLETE_NOT_ENOUGH_CASH));
+    expedition.set_endtimetick(
+        user.Skip(expedition.endtimetick(), seconds, Result::EXPEDITION_COMPLETE_NOT_ENOUGH_CASH));
     *reply.mutable_updatedexpedition() = expedition;
 }
 
@@ -145,7 +147,8 @@ int WorthOfTrip(const Rows::Quest& mission, const ItemCounts& finds, int recipe)
     using enum eQuestType;
     if (mission.Object_Type == Expedition_Get_Recipe) return recipe != 0;
     if (mission.Object_Type != Expedition_Get_Item) {
-        return Contains(std::array{Expedition_First_Clear, Expedition_Clear, Expedition_Special_Clear}, mission.Object_Type);
+        return Contains(std::array{Expedition_First_Clear, Expedition_Clear, Expedition_Special_Clear},
+                        mission.Object_Type);
     }
     int found = 0;
     for (const auto& [item, count] : finds) {
@@ -155,7 +158,8 @@ int WorthOfTrip(const Rows::Quest& mission, const ItemCounts& finds, int recipe)
 }
 
 void Reward(User& user, const Expedition_Reward_Request& request, Expedition_Reward_Response& reply) {
-    const Expedition expedition = GetRunning(user, request.expeditionid(), Result::EXPEDITION_REWARD_FAIL_TO_LOAD_EXPEDITION);
+    const Expedition expedition =
+        GetRunning(user, request.expeditionid(), Result::EXPEDITION_REWARD_FAIL_TO_LOAD_EXPEDITION);
     Require(user.now >= expedition.endtimetick(), Result::EXPEDITION_REWARD_FAIL_TO_END_EXPEDITION);
     const Zone& zone = user.data.Get<Zone>(request.expeditionid());
     EraseBy(*user.save.mutable_expeditions(), &Expedition::expeditionid, zone.ID);
@@ -196,7 +200,8 @@ ItemCount SaleReward(const User& user, const Zone& zone, const Rows::Fish& kind,
     const auto* event = kind.Family >= kFirstEventFamily ? EventRewards(user, zone) : nullptr;
     Require(event || kind.Family == zone.Sell_Fish_Family, Result::EXPEDITION_SELL_FISH_INVALID_FISH_FAMILY);
     if (event && At(Ints(event->Sell_Reward_IDs), 0) != 0) {
-        const std::vector counts = {event->Sell_Reward_Counts, event->Sell_Reward_Counts_Lv2, event->Sell_Reward_Counts_Lv3};
+        const std::vector counts = {event->Sell_Reward_Counts, event->Sell_Reward_Counts_Lv2,
+                                    event->Sell_Reward_Counts_Lv3};
         return At(ItemsOf(event->Sell_Reward_IDs, At(counts, level - 1)), 0);
     }
     return {kind.Sell_Reward_ID, At(Ints(kind.Sell_Reward_Counts), level - 1)};
@@ -227,7 +232,8 @@ void SellFish(User& user, const Expedition_Sell_Fish_Request& request, Expeditio
 
 void OpenMap(User& user, const Expedition_Open_Map_Request& request, Expedition_Open_Map_Response& reply) {
     Require(request.openlevel() == user.save.map_level() + 1, Result::EXPEDITION_OPEN_MAP_WRONG_LEVEL);
-    const auto& grade = user.data.Get<Rows::Expedition_Zone_Grade>(request.openlevel(), Result::EXPEDITION_OPEN_MAP_WRONG_LEVEL);
+    const auto& grade =
+        user.data.Get<Rows::Expedition_Zone_Grade>(request.openlevel(), Result::EXPEDITION_OPEN_MAP_WRONG_LEVEL);
     int stars = 0;
     for (const Expedition_Map& map : user.save.zones()) stars += map.queststar();
     Require(stars >= grade.Expedition_Required_Star, Result::EXPEDITION_OPEN_MAP_FAIL_TO_OPEN);
@@ -236,14 +242,10 @@ void OpenMap(User& user, const Expedition_Open_Map_Request& request, Expedition_
 }
 
 const Operations kOperations = {
-    {ProtocolType::Expedition_List, ListExpeditions},
-    {ProtocolType::Expedition_Start, Start},
-    {ProtocolType::Expedition_Sub_Time, CutTime},
-    {ProtocolType::Expedition_Complete, Finish},
-    {ProtocolType::Expedition_Reward, Reward},
-    {ProtocolType::Expedition_Sell_Item, OfferItem},
-    {ProtocolType::Expedition_Sell_Fish, SellFish},
-    {ProtocolType::Expedition_Open_Map, OpenMap},
+    {ProtocolType::Expedition_List, ListExpeditions}, {ProtocolType::Expedition_Start, Start},
+    {ProtocolType::Expedition_Sub_Time, CutTime},     {ProtocolType::Expedition_Complete, Finish},
+    {ProtocolType::Expedition_Reward, Reward},        {ProtocolType::Expedition_Sell_Item, OfferItem},
+    {ProtocolType::Expedition_Sell_Fish, SellFish},   {ProtocolType::Expedition_Open_Map, OpenMap},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Recipes, and the birth of a fish at the stone. Fish_Update_Delivery would end any wait for free, so it is not offered.
+// Recipes, and the birth of a fish at the stone. Fish_Update_Delivery would end any wait for free, so it is not
+// offered.
 #include "server/operation.h"
 
 namespace Server {
@@ -50,7 +51,8 @@ void Order(User& user, const Fish_Delivery_Request& request, Fish_Delivery_Respo
 
 void Finish(User& user, const Fish_Delivery_Complete_Request&, Fish_Delivery_Complete_Response& reply) {
     FishDelivery& delivery = RunningDelivery(user);
-    delivery.set_deliverytime(user.Skip(delivery.deliverytime(), DeliverySeconds(user), Result::FISH_UPDATE_DELIVERY_FAIL));
+    delivery.set_deliverytime(
+        user.Skip(delivery.deliverytime(), DeliverySeconds(user), Result::FISH_UPDATE_DELIVERY_FAIL));
     *reply.mutable_updateddelivery() = delivery;
 }
 
@@ -80,8 +82,10 @@ void Open(User& user, const Fish_Open_Delivery_Request& request, Fish_Open_Deliv
 }
 
 void BuyRecipe(User& user, const Fish_Buy_Recipe_Request& request, Fish_Buy_Recipe_Response& reply) {
-    const auto& recipe = user.data.Get<Rows::Fish_Recipe>(request.recipeid(), Result::FISH_BUY_RECIPE_NO_TABLE_FISH_RECIPE);
-    Require(recipe.Recipe_Type == eRecipeType::Shop && recipe.Buy_Item_Count > 0, Result::FISH_BUY_RECIPE_NO_TABLE_WRONG_TYPE);
+    const auto& recipe =
+        user.data.Get<Rows::Fish_Recipe>(request.recipeid(), Result::FISH_BUY_RECIPE_NO_TABLE_FISH_RECIPE);
+    Require(recipe.Recipe_Type == eRecipeType::Shop && recipe.Buy_Item_Count > 0,
+            Result::FISH_BUY_RECIPE_NO_TABLE_WRONG_TYPE);
     Require(!user.IsRecipeOpen(recipe.Recipe_ID), Result::FISH_BUY_RECIPE_FAIL_TO_ADD);
     user.Pay(recipe.Buy_Item_ID, recipe.Buy_Item_Count, Result::FISH_BUY_RECIPE_FAIL_TO_SUB_ITEMS);
     *reply.mutable_addedrecipe() = user.OpenRecipe(recipe.Recipe_ID);

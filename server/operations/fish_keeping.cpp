@@ -102,7 +102,8 @@ void ListCollection(User& user, const Fish_Collection_List_Request&, Fish_Collec
 }
 
 void RewardFamily(User& user, const Fish_Collection_Reward_Request& request, Fish_Collection_Reward_Response&) {
-    const auto& family = user.data.Get<Rows::Fish_Collection>(request.familyid(), Result::FISH_COLLECTION_REWARD_NO_TABLE_DATA);
+    const auto& family =
+        user.data.Get<Rows::Fish_Collection>(request.familyid(), Result::FISH_COLLECTION_REWARD_NO_TABLE_DATA);
     for (const auto* kind : user.data.Where(&Rows::Fish::Family, family.Family_ID)) {
         Require(Contains(user.save.known_fish(), kind->ID), Result::FISH_COLLECTION_REWARD_NOT_ENOUGH_FISH);
     }

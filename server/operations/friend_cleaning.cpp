@@ -34,7 +34,8 @@ void CreateRandom(User& user, const Friend_Clean_Create_Request& request, Friend
 void SpendHelp(User& user) {
     CleaningSave& cleaning = *user.save.mutable_cleaning();
     Require(cleaning.helps() > 0, Result::FRIEND_CLEAN_FAIL_TO_SUB_COUNT);
-    if (cleaning.helps() >= user.data.Constant(eConstantType::Purification_Charge_Max)) cleaning.set_help_time(user.now);
+    if (cleaning.helps() >= user.data.Constant(eConstantType::Purification_Charge_Max))
+        cleaning.set_help_time(user.now);
     cleaning.set_helps(cleaning.helps() - 1);
 }
 

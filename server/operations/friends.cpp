@@ -35,7 +35,8 @@ void AddFriend(User& user, const Friend_Add_Request& request, Friend_Add_Respons
     Require(other.uid != user.uid && !user.HasFriend(other.uid), Result::FRIEND_INVITATION_INVALID_FRIEND);
     Require(social.friends_size() < user.data.Get<Rows::EXP_Level>(user.save.level()).Friend_Num,
             Result::FRIEND_INVITATION_MAX_FRIEND_COUNT);
-    Require(social.friends_added() < user.data.Constant(eConstantType::Friend_Daily_Max), Result::FRIEND_INCORRECT_COUNT);
+    Require(social.friends_added() < user.data.Constant(eConstantType::Friend_Daily_Max),
+            Result::FRIEND_INCORRECT_COUNT);
     social.add_friends()->set_uid(other.uid);
     social.set_friends_added(social.friends_added() + 1);
     *reply.mutable_friend_() = other.Summary(user);
@@ -50,7 +51,8 @@ void RemoveFriend(User& user, const Friend_Delete_Request& request, Friend_Delet
 void WriteMemo(User& user, const Friend_Comment_Request& request, Friend_Comment_Response&) {
     Require(HasLength(request.comment(), 0, kLongestMessage), Result::FRIEND_FAIL);
     auto& friends = *user.save.mutable_social()->mutable_friends();
-    Found(FindBy(friends, &Friendship::uid, request.frienduid()), Result::FRIEND_NOT_FOLLOW).set_memo(request.comment());
+    Found(FindBy(friends, &Friendship::uid, request.frienduid()), Result::FRIEND_NOT_FOLLOW)
+        .set_memo(request.comment());
 }
 
 std::string Lowered(std::string text) {
@@ -62,9 +64,9 @@ void Search(User& user, const Friend_Search_Request& request, Friend_Search_Resp
     Require(HasLength(request.name(), 1, kLongestMessage), Result::FRIEND_FAIL);
     int hits = 0;
     for (const User* other : user.call.AllUsers()) {
-        const bool matches = request.isuid() ? std::to_string(other->uid) == request.name()
-                                             : Lowered(other->save.profile().name()).find(Lowered(request.name())) !=
-                                                   std::string::npos;
+        const bool matches =
+            request.isuid() ? std::to_string(other->uid) == request.name()
+                            : Lowered(other->save.profile().name()).find(Lowered(request.name())) != std::string::npos;
         if (!matches || other == &user) continue;
         if (hits++ / kSearchPageSize + 1 == request.page()) *reply.add_friend_() = other->Summary(user);
     }
@@ -119,7 +121,8 @@ void ListLiked(User& user, const Like_List_Request&, Like_List_Response& reply) 
 void GiveLike(User& user, const Like_Click_Request& request, Like_Click_Response& reply) {
     User& host = user.call.GetUser(request.targetuid(), Result::FRIEND_LIKE_CLICK_GET_FAIL);
     SocialSave& social = SocialToday(user);
-    Require(&host != &user && request.liketype() >= 0 && request.liketype() < kLikeKinds, Result::FRIEND_LIKE_CLICK_GET_FAIL);
+    Require(&host != &user && request.liketype() >= 0 && request.liketype() < kLikeKinds,
+            Result::FRIEND_LIKE_CLICK_GET_FAIL);
     Require(social.liked_size() < user.data.Constant(eConstantType::Friend_Visit_Vote_Max_Count),
             Result::FRIEND_LIKE_CLICK_MAX_COUNT);
     Require(AddOnce(*social.mutable_liked(), host.uid), Result::FRIEND_LIKE_CLICK_FIND_UID);
@@ -133,14 +136,10 @@ void GiveLike(User& user, const Like_Click_Request& request, Like_Click_Response
 }
 
 const Operations kOperations = {
-    {ProtocolType::Friend_List, ListFriends},
-    {ProtocolType::Friend_Add, AddFriend},
-    {ProtocolType::Friend_Delete, RemoveFriend},
-    {ProtocolType::Friend_Comment, WriteMemo},
-    {ProtocolType::Friend_Search, Search},
-    {ProtocolType::Friend_Recommend_List, Recommend},
-    {ProtocolType::Friend_Visit, Visit},
-    {ProtocolType::Like_Click_List, ListLiked},
+    {ProtocolType::Friend_List, ListFriends},    {ProtocolType::Friend_Add, AddFriend},
+    {ProtocolType::Friend_Delete, RemoveFriend}, {ProtocolType::Friend_Comment, WriteMemo},
+    {ProtocolType::Friend_Search, Search},       {ProtocolType::Friend_Recommend_List, Recommend},
+    {ProtocolType::Friend_Visit, Visit},         {ProtocolType::Like_Click_List, ListLiked},
     {ProtocolType::Like_Click, GiveLike},
 };
 

@@ -35,8 +35,10 @@ void TellLandmarks(User& user, const Landmark_Info_Request&, Landmark_Info_Respo
     reply.set_icecrystalstep(user.save.landmarks().ice_step());
 }
 
-void ShakeTree(User& user, const Landmark_Reward_CoralTree_Request& request, Landmark_Reward_CoralTree_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Coraltree, Result::LANDMARK_REWARD_CORALTREE_FAIL_TO_LOAD);
+void ShakeTree(User& user, const Landmark_Reward_CoralTree_Request& request,
+               Landmark_Reward_CoralTree_Response& reply) {
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Coraltree, Result::LANDMARK_REWARD_CORALTREE_FAIL_TO_LOAD);
     reply.set_coraltreeupdateticks(UseUp(user, row, Result::LANDMARK_REWARD_CORALTREE_INVALID_TIME));
     user.Give(kCoral, At(Ints(row.Reward_Item_Counts), 0));
     user.Record(eQuestType::Local_CoralTree);
@@ -56,8 +58,10 @@ int DrawCount(User& user, const Row& row) {
     return user.dice.Pick(Ints(row.Gacha_Counts), Ints(row.Gacha_Count_Ratios));
 }
 
-void OpenLighthouse(User& user, const Landmark_Reward_LightHouse_Request& request, Landmark_Reward_LightHouse_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Lighthouse, Result::LANDMARK_REWARD_LIGHTHOUSE_FAIL_TO_LOAD);
+void OpenLighthouse(User& user, const Landmark_Reward_LightHouse_Request& request,
+                    Landmark_Reward_LightHouse_Response& reply) {
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Lighthouse, Result::LANDMARK_REWARD_LIGHTHOUSE_FAIL_TO_LOAD);
     reply.set_lighthouseupdateticks(UseUp(user, row, Result::LANDMARK_REWARD_LIGHTHOUSE_INVALID_TIME));
     user.save.mutable_landmarks()->set_lighthouse_retry(true);
     user.Give(kCash, DrawCount(user, row));
@@ -66,7 +70,8 @@ void OpenLighthouse(User& user, const Landmark_Reward_LightHouse_Request& reques
 
 void RetryLighthouse(User& user, const Landmark_Reward_LightHouse_Retry_Request& request,
                      Landmark_Reward_LightHouse_Retry_Response&) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Lighthouse, Result::LANDMARK_REWARD_LIGHTHOUSE_FAIL_TO_LOAD);
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Lighthouse, Result::LANDMARK_REWARD_LIGHTHOUSE_FAIL_TO_LOAD);
     Require(user.save.landmarks().lighthouse_retry(), Result::LANDMARK_REWARD_LIGHTHOUSE_INVALID_TIME);
     user.WatchAd(request.isticket(), Result::LANDMARK_REWARD_LIGHTHOUSE_FAIL_TO_ADD_REWARD);
     user.save.mutable_landmarks()->set_lighthouse_retry(false);
@@ -74,7 +79,8 @@ void RetryLighthouse(User& user, const Landmark_Reward_LightHouse_Retry_Request&
 }
 
 void FeedIce(User& user, const Landmark_Input_Icecrystal_Request& request, Landmark_Input_Icecrystal_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_INPUT_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_INPUT_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
     const int step = user.save.landmarks().ice_step();
     Require(user.now >= ReadyTime(user, Icecrystal), Result::LANDMARK_INPUT_ICECRYSTAL_INVALID_TIME);
     Require(step < kIceSteps && request.step() == step + 1, Result::LANDMARK_INPUT_ICECRYSTAL_INVALID_STEP);
@@ -90,8 +96,10 @@ int DrawIceFish(User& user, const Row& row) {
     return user.dice.Pick(user.data.Where(&Rows::Fish::Family, user.dice.Pick(Ids(row.Target_FamilyIDs))))->ID;
 }
 
-void ThawIce(User& user, const Landmark_Reward_Icecrystal_Request& request, Landmark_Reward_Icecrystal_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_REWARD_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
+void ThawIce(User& user, const Landmark_Reward_Icecrystal_Request& request,
+             Landmark_Reward_Icecrystal_Response& reply) {
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_REWARD_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
     Require(user.save.landmarks().ice_step() == kIceSteps, Result::LANDMARK_REWARD_ICECRYSTAL_INVALID_STEP);
     user.save.mutable_landmarks()->set_ice_step(0);
     reply.set_icecrystalupdateticks(ReadyTime(user, Icecrystal) = user.now + row.Cooltime * kSecond);
@@ -99,16 +107,20 @@ void ThawIce(User& user, const Landmark_Reward_Icecrystal_Request& request, Land
     user.Record(eQuestType::Local_Icecrystal);
 }
 
-void CutIceTime(User& user, const Landmark_Sub_Time_Icecrystal_Request& request, Landmark_Sub_Time_Icecrystal_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_SUBTIME_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
+void CutIceTime(User& user, const Landmark_Sub_Time_Icecrystal_Request& request,
+                Landmark_Sub_Time_Icecrystal_Response& reply) {
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_SUBTIME_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
     user.WatchAd(request.isticket(), Result::LANDMARK_SUBTIME_ICECRYSTAL_NOT_ENOUGH_ADCOUNT);
     Ticks& ready = ReadyTime(user, Icecrystal);
     ready = std::max<Ticks>(0, user.CutByAd(ready, row.Cooltime));
     reply.set_icecrystalupdateticks(ready);
 }
 
-void FinishIce(User& user, const Landmark_Complete_Icecrystal_Request& request, Landmark_Complete_Icecrystal_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Icecrystal, Result::LANDMARK_COMPLETE_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
+void FinishIce(User& user, const Landmark_Complete_Icecrystal_Request& request,
+               Landmark_Complete_Icecrystal_Response& reply) {
+    const Row& row = GetLandmark(user, request.buildinguid(), Icecrystal,
+                                 Result::LANDMARK_COMPLETE_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
     Ticks& ready = ReadyTime(user, Icecrystal);
     ready = user.Skip(ready, row.Cooltime, Result::LANDMARK_COMPLETE_ICECRYSTAL_NOT_ENOUGH_CASH);
     reply.set_icecrystalupdateticks(ready);
@@ -117,12 +129,14 @@ void FinishIce(User& user, const Landmark_Complete_Icecrystal_Request& request, 
 // Each cash draw of a day costs more than the one before.
 void PayCashDraws(User& user, int draws) {
     using enum eConstantType;
-    constexpr std::array kLadder = {Map_Gacha_Cost_Cash01, Map_Gacha_Cost_Cash02, Map_Gacha_Cost_Cash03, Map_Gacha_Cost_Cash04,
-                                    Map_Gacha_Cost_Cash05, Map_Gacha_Cost_Cash06, Map_Gacha_Cost_Cash07, Map_Gacha_Cost_Cash08,
-                                    Map_Gacha_Cost_Cash09, Map_Gacha_Cost_Cash10};
+    constexpr std::array kLadder = {Map_Gacha_Cost_Cash01, Map_Gacha_Cost_Cash02, Map_Gacha_Cost_Cash03,
+                                    Map_Gacha_Cost_Cash04, Map_Gacha_Cost_Cash05, Map_Gacha_Cost_Cash06,
+                                    Map_Gacha_Cost_Cash07, Map_Gacha_Cost_Cash08, Map_Gacha_Cost_Cash09,
+                                    Map_Gacha_Cost_Cash10};
     LandmarkSave& landmarks = *user.save.mutable_landmarks();
     const int made = user.now < landmarks.cash_draws_end() ? landmarks.cash_draws() : 0;
-    Require(made + draws <= user.data.Constant(Map_Gacha_Limit_1Day), Result::LANDMARK_GACHA_GIANTCLAM_FAIL_TO_MAX_COUNT);
+    Require(made + draws <= user.data.Constant(Map_Gacha_Limit_1Day),
+            Result::LANDMARK_GACHA_GIANTCLAM_FAIL_TO_MAX_COUNT);
     for (int draw = made; draw < made + draws; ++draw) {
         user.Pay(kCash, user.data.Constant(kLadder[draw < std::ssize(kLadder) ? draw : 0]),
                  Result::LANDMARK_GACHA_GIANTCLAM_FAIL_TO_SUB_INPUTS);
@@ -132,7 +146,8 @@ void PayCashDraws(User& user, int draws) {
 }
 
 void SpinClam(User& user, const Landmark_Gacha_GiantClam_Request& request, Landmark_Gacha_GiantClam_Response& reply) {
-    const Row& row = GetLandmark(user, request.buildinguid(), Giantclam, Result::LANDMARK_GACHA_GIANTCLAM_FAIL_TO_LOAD_LANDMARK);
+    const Row& row =
+        GetLandmark(user, request.buildinguid(), Giantclam, Result::LANDMARK_GACHA_GIANTCLAM_FAIL_TO_LOAD_LANDMARK);
     const int64_t draws = int64_t{request.itemcount()} + request.cashcount();
     Require(request.itemcount() >= 0 && request.cashcount() >= 0 && draws > 0 && draws <= kMostDraws,
             Result::LANDMARK_GACHA_GIANTCLAM_FAIL_TO_MAX_COUNT);

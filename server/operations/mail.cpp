@@ -14,7 +14,8 @@ void ListPosts(User& user, const Postbox_List_Request&, Postbox_List_Response& r
 }
 
 void Collect(User& user, const Postbox_Reward_Request& request, Postbox_Reward_Response& reply) {
-    Post& post = Found(FindBy(CurrentPosts(user), &Post::postid, request.postid()), Result::POSTBOX_REWARD_FAIL_TO_LOAD);
+    Post& post =
+        Found(FindBy(CurrentPosts(user), &Post::postid, request.postid()), Result::POSTBOX_REWARD_FAIL_TO_LOAD);
     Require(post.received() != 1, Result::POSTBOX_REWARD_ALREADY_REWARDED);
     post.set_received(1);
     user.Give(post.rewards());

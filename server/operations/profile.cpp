@@ -29,8 +29,9 @@ void UpdateProfile(User& user, const Profile_Update_Request& request, Profile_Up
             Result::PROFILE_UPDATE_NOT_FOUND_PROFILE_ID);
     Require(request.frameid() == profile.frame() || MayShowFrame(user, request.frameid()),
             Result::PROFILE_UPDATE_NOT_FOUND_TABLE);
-    Require(request.gender() >= 0 && request.gender() <= kLastGender && request.age() >= 0 && request.age() <= kOldestAge,
-            Result::PROFILE_UPDATE_INVALID_PARAMETER);
+    Require(
+        request.gender() >= 0 && request.gender() <= kLastGender && request.age() >= 0 && request.age() <= kOldestAge,
+        Result::PROFILE_UPDATE_INVALID_PARAMETER);
     profile.set_picture(request.profileid());
     profile.set_frame(request.frameid());
     profile.set_gender(request.gender());
@@ -48,7 +49,8 @@ void Rename(User& user, const WorldName_Update_Request& request, WorldName_Updat
     Require(!name.empty() && HasLength(name, user.data, UserInfo_Nickname_String_Min, UserInfo_Nickname_String_Max),
             Result::PROFILE_UPDATE_INVALID_PARAMETER);
     ProfileSave& profile = *user.save.mutable_profile();
-    if (profile.renamed()) user.Pay(kCash, user.data.Constant(NickName_Change_Cost), Result::PROFILE_UPDATE_FAIL_TO_SUB_CASH);
+    if (profile.renamed())
+        user.Pay(kCash, user.data.Constant(NickName_Change_Cost), Result::PROFILE_UPDATE_FAIL_TO_SUB_CASH);
     profile.set_renamed(true);
     profile.set_name(name);
     reply.set_worldname(name);
@@ -82,10 +84,8 @@ void BuyPicture(User& user, const Profile_Buy_Request& request, Profile_Buy_Resp
 }
 
 const Operations kOperations = {
-    {ProtocolType::Account_Update_Profile, UpdateProfile},
-    {ProtocolType::Account_Update_WorldName, Rename},
-    {ProtocolType::Account_Update_Greeting, UpdateGreeting},
-    {ProtocolType::Account_Buy_Frame, BuyFrame},
+    {ProtocolType::Account_Update_Profile, UpdateProfile},   {ProtocolType::Account_Update_WorldName, Rename},
+    {ProtocolType::Account_Update_Greeting, UpdateGreeting}, {ProtocolType::Account_Buy_Frame, BuyFrame},
     {ProtocolType::Account_Buy_Profile, BuyPicture},
 };
 

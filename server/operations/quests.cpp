@@ -11,11 +11,11 @@ constexpr int kQuestTutorialChapter = 3;
 
 // Each slot of the row is a fixed quest, or a list to draw one from.
 std::vector<int> DrawDailyQuests(User& user, const Rows::Quest_Daily& row) {
-    const std::pair<int, std::string> slots[] = {
-        {row.Quest_ID1, row.Quest_IDs1}, {row.Quest_ID2, row.Quest_IDs2}, {row.Quest_ID3, row.Quest_IDs3},
-        {row.Quest_ID4, row.Quest_IDs4}, {row.Quest_ID5, row.Quest_IDs5}, {row.Quest_ID6, row.Quest_IDs6},
-        {row.Quest_ID7, row.Quest_IDs7}, {row.Quest_ID8, row.Quest_IDs8}, {row.Quest_ID9, row.Quest_IDs9},
-        {row.Quest_ID10, row.Quest_IDs10}};
+    const std::pair<int, std::string> slots[] = {{row.Quest_ID1, row.Quest_IDs1}, {row.Quest_ID2, row.Quest_IDs2},
+                                                 {row.Quest_ID3, row.Quest_IDs3}, {row.Quest_ID4, row.Quest_IDs4},
+                                                 {row.Quest_ID5, row.Quest_IDs5}, {row.Quest_ID6, row.Quest_IDs6},
+                                                 {row.Quest_ID7, row.Quest_IDs7}, {row.Quest_ID8, row.Quest_IDs8},
+                                                 {row.Quest_ID9, row.Quest_IDs9}, {row.Quest_ID10, row.Quest_IDs10}};
     std::vector<int> quests;
     for (const auto& [fixed, list] : slots) {
         std::vector<int> choices = fixed > 0 ? std::vector{fixed} : Ids(list);
@@ -78,7 +78,8 @@ void RewardSet(User& user, const Quest_Reward_Total_Request& request, Quest_Rewa
     const bool isMain = request.type() == QUEST_MAIN;
     Require(!set.rewarded(), isMain ? Result::QUEST_TOTAL_REWARD_MAIN_ALREADY_REWARDED
                                     : Result::QUEST_TOTAL_REWARD_DAILY_ALREADY_REWARDED);
-    Require(set.id() != 0 && std::ranges::all_of(set.quests(), &QuestProgress::rewarded), Result::QUEST_TOTAL_REWARD_FAIL);
+    Require(set.id() != 0 && std::ranges::all_of(set.quests(), &QuestProgress::rewarded),
+            Result::QUEST_TOTAL_REWARD_FAIL);
     set.set_rewarded(true);
     if (isMain) {
         const auto& row = user.data.Get<Rows::Quest_Main>(set.id());

@@ -22,7 +22,8 @@ int64_t ProductionRate(const User& user, int item) {
         const auto& row = user.data.Get<Rows::Fish>(fish.fishid());
         const int level = fish.growthlevel() - 1;
         if (At(Ints(row.Growth_Product_Times), level) < 1) continue;
-        rate += PerMinute(user, item, At(Ints(row.Growth_Product_Counts), level), At(Ints(row.Growth_Product_Max_Times), level));
+        rate += PerMinute(user, item, At(Ints(row.Growth_Product_Counts), level),
+                          At(Ints(row.Growth_Product_Max_Times), level));
     }
     for (const Building2& building : user.save.buildings()) {
         const auto* row = user.data.Find<Rows::Building_Farmland>(LevelId(building.buildingid(), building.level()));
@@ -86,7 +87,8 @@ void BuyPackage(User& user, const Package_Buy_Request& request, Package_Buy_Resp
     const auto& row = user.data.Get<Rows::Shop_Package>(request.shopid(), Result::STORE_TABLE_LOAD_FAIL);
     const bool isSubscription = row.Subscription_Period > 0;
     ProductCount& purchase = Purchase(user, row, isSubscription ? row.Subscription_Period : row.Buy_Limit_Period);
-    if (isSubscription && purchase.purchasecount() == 1) user.save.mutable_shop()->mutable_subscription_days()->erase(row.ID);
+    if (isSubscription && purchase.purchasecount() == 1)
+        user.save.mutable_shop()->mutable_subscription_days()->erase(row.ID);
     if (isSubscription && purchase.purchasecount() > 1) {
         purchase.set_resettime(purchase.resettime() + row.Subscription_Period * kDay);
     }
@@ -103,7 +105,8 @@ void BuyPackage(User& user, const Package_Buy_Request& request, Package_Buy_Resp
 void RewardSubscription(User& user, const FixedCharge_Reward_Request& request, FixedCharge_Reward_Response& reply) {
     ForgetLapsedPurchases(user);
     ShopSave& shop = *user.save.mutable_shop();
-    const auto& row = user.data.Get<Rows::Shop_Package>(request.productid(), Result::STORE_FIXED_CHARGE_PRODUCT_INCORRECT);
+    const auto& row =
+        user.data.Get<Rows::Shop_Package>(request.productid(), Result::STORE_FIXED_CHARGE_PRODUCT_INCORRECT);
     const auto days = user.data.Where(&Rows::Shop_Package_List::Package_Group, row.Package_Group);
     Require(!days.empty(), Result::STORE_FIXED_CHARGE_PRODUCT_INCORRECT);
     Require(FindBy(shop.purchases(), &ProductCount::shopid, row.ID), Result::STORE_FIXED_CHARGE_PRODUCT_GET_FAIL);

@@ -41,7 +41,8 @@ void ListOffers(User& user, const Random_List_Request&, Random_List_Response& re
 
 void ResetOffers(User& user, const Random_Reset_Request&, Random_Reset_Response& reply) {
     RenewIfExpired(user);
-    const auto& cost = user.data.Get<Rows::Reset_Cost>(user.save.shop().offer_resets() + 1, Result::STORE_RESET_GET_FAIL);
+    const auto& cost =
+        user.data.Get<Rows::Reset_Cost>(user.save.shop().offer_resets() + 1, Result::STORE_RESET_GET_FAIL);
     user.Pay(kCash, cost.Cost, Result::STORE_SUB_CASH_FAIL);
     user.save.mutable_shop()->set_offer_resets(cost.ID);
     DrawOffers(user);

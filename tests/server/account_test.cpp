@@ -24,7 +24,8 @@ TEST_F(ServerAccount, SkippedLevelsArePaidOnce) {
     EXPECT_TRUE(Holds(Ask<Building_Upgrade_Response>(Op::Building_Upgrade, "BuildingUID: 1"),
                       "BuildingLevel: 2 Level: 3 Exp: 5 FishRecipeID: 2 InputRemains { ItemID: 200 }"));
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(Holds(Ask<Account_Levelup_RewardResponse>(Op::Account_LevelUp, "Level: 3"), "Life: 300 NerovaCash: 3"));
+        EXPECT_TRUE(
+            Holds(Ask<Account_Levelup_RewardResponse>(Op::Account_LevelUp, "Level: 3"), "Life: 300 NerovaCash: 3"));
     }
     EXPECT_EQ(Refused<Account_Levelup_RewardResponse>(Op::Account_LevelUp, "Level: 4"), "LEVELUP_FAIL_TO_LOAD_LEVEL");
 }
@@ -45,8 +46,9 @@ TEST_F(ServerAccount, AreasOpenInOrderAfterTheirChapter) {
     EXPECT_EQ(Refused<Open_Area_Response>(Op::Account_Open_Area, "AreaID: 2"), "OPEN_AREA_NOT_ENOUGH_QUEST");
     server->WithUser(uid, [](User& user) { user.OpenChapter(2); });
     EXPECT_EQ(Refused<Open_Area_Response>(Op::Account_Open_Area, "AreaID: 3"), "OPEN_AREA_INVALID_OPEN_INPUT");
-    EXPECT_TRUE(Holds(Ask<Open_Area_Response>(Op::Account_Open_Area, "AreaID: 2"),
-                      "AreaID: 2 Life: 10 AreaAir: 15 AreaClean: 70 AddedBuildingUID: 3 Recipes: 2 PollutantNodeIDs: 21"));
+    EXPECT_TRUE(
+        Holds(Ask<Open_Area_Response>(Op::Account_Open_Area, "AreaID: 2"),
+              "AreaID: 2 Life: 10 AreaAir: 15 AreaClean: 70 AddedBuildingUID: 3 Recipes: 2 PollutantNodeIDs: 21"));
 }
 
 TEST_F(ServerAccount, OnlyTheFirstRenameIsFree) {
@@ -71,7 +73,8 @@ TEST_F(ServerAccount, ASaleReportsAUsedUpItem) {
     Play(Account().Item(200, 2));
     EXPECT_EQ(Refused<Item_Sell_Response>(Op::Item_Sell, "ItemID: 200 Count: -1"), "ITEM_SELL_INVALID_COUNT");
     EXPECT_EQ(Refused<Item_Sell_Response>(Op::Item_Sell, "ItemID: 200 Count: 3"), "ITEM_SELL_FAIL_TO_SUB");
-    EXPECT_EQ(Ask<Item_Sell_Response>(Op::Item_Sell, "ItemID: 200 Count: 2").ShortDebugString(), "Item { ItemID: 200 } AO: 6");
+    EXPECT_EQ(Ask<Item_Sell_Response>(Op::Item_Sell, "ItemID: 200 Count: 2").ShortDebugString(),
+              "Item { ItemID: 200 } AO: 6");
 }
 
 TEST_F(ServerAccount, CashPurchasesRoundAsTheirWindowsDo) {
@@ -80,11 +83,13 @@ TEST_F(ServerAccount, CashPurchasesRoundAsTheirWindowsDo) {
     for (const auto& [item, count, price] : cases) {
         const int before = Count(kCash);
         const std::string request = fmt::format("PurchaseItem {{ ItemID: {} Stack: {} }}", item, count);
-        EXPECT_EQ(before - Ask<Item_Buy_With_Cash_Response>(Op::Item_Buy_With_Cash, request).nerovacash(), price) << item;
+        EXPECT_EQ(before - Ask<Item_Buy_With_Cash_Response>(Op::Item_Buy_With_Cash, request).nerovacash(), price)
+            << item;
     }
-    EXPECT_EQ(Refused<Item_Buy_With_Cash_Response>(
-                  Op::Item_Buy_With_Cash, "PurchaseItem { ItemID: 200 Stack: 1 } PurchaseItem { ItemID: 100 Stack: 1 }"),
-              "ITEM_BUY_CASH_FAIL_TO_ADD");
+    EXPECT_EQ(
+        Refused<Item_Buy_With_Cash_Response>(
+            Op::Item_Buy_With_Cash, "PurchaseItem { ItemID: 200 Stack: 1 } PurchaseItem { ItemID: 100 Stack: 1 }"),
+        "ITEM_BUY_CASH_FAIL_TO_ADD");
 }
 
 TEST_F(ServerAccount, ACouponPaysOnce) {

@@ -22,10 +22,12 @@ TEST_F(ServerField, EachCopyOfADecorationCostsMoreUpToItsPermit) {
 TEST_F(ServerField, ASkinNeedsItsThemeAndIsPaidOnce) {
     Play(Account().Life(60));
     EXPECT_EQ(Ask<Building_Create_Response>(Op::Building_Create, "BuildingID: 3002 SkinID: 1").buildingair(), 6);
-    EXPECT_EQ(Refused<Building_Set_Skin_Response>(Op::Building_Set_Skin, "BuildingUID: 3 SkinID: 2"), "BUILD_SKIN_NOT_FIND_THEME");
+    EXPECT_EQ(Refused<Building_Set_Skin_Response>(Op::Building_Set_Skin, "BuildingUID: 3 SkinID: 2"),
+              "BUILD_SKIN_NOT_FIND_THEME");
     server->WithUser(uid, [](User& user) { user.save.add_themes(9); });
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(Holds(Ask<Building_Set_Skin_Response>(Op::Building_Set_Skin, "BuildingUID: 3 SkinID: 2"), "Life: 10 BuildingAir: 8"));
+        EXPECT_TRUE(Holds(Ask<Building_Set_Skin_Response>(Op::Building_Set_Skin, "BuildingUID: 3 SkinID: 2"),
+                          "Life: 10 BuildingAir: 8"));
     }
 }
 
@@ -35,20 +37,26 @@ TEST_F(ServerField, PiecesMakeAndRaiseAnObject) {
                       "BuildingUID: 3 Level: 1 BuildingAir: 1 ItemStacks { ItemID: 7002 Stack: 6 }"));
     EXPECT_EQ(Refused<Upgrade_ETC_Response>(Op::Upgrade_ETC, "BuildingID: 7002"), "BUILDING_ETC_ALREADY_GET_ETC");
     EXPECT_EQ(Ask<Upgrade_ETC_Response>(Op::Upgrade_ETC, "BuildingUID: 3 BuildingID: 7002").level(), 2);
-    EXPECT_EQ(Refused<Upgrade_ETC_Response>(Op::Upgrade_ETC, "BuildingUID: 3 BuildingID: 7002"), "BUILDING_ETC_ALREADY_MAX_LEVEL");
+    EXPECT_EQ(Refused<Upgrade_ETC_Response>(Op::Upgrade_ETC, "BuildingUID: 3 BuildingID: 7002"),
+              "BUILDING_ETC_ALREADY_MAX_LEVEL");
 }
 
 TEST_F(ServerField, ACropIsPlantedHurriedAndHarvested) {
     Play(Account().StoneLevel(2).Life(99).AO(5).Cash(20).Item(300, 1).Building(1001));
     EXPECT_TRUE(Ask<Production_List_Response>(Op::Production_List).farmlands(0).has_product());
-    EXPECT_EQ(Ask<Production_Farmland_Create_Response>(Op::Production_Farmland_Create, "BuildingUID: 3 ItemID: 5").updatedao(), 1);
-    EXPECT_EQ(Refused<Building_Upgrade_Response>(Op::Building_Upgrade, "BuildingUID: 3"), "BUILD_UPGRADE_NOT_EMPTY_FARMLAND");
-    EXPECT_TRUE(Holds(Ask<Production_Farmland_Sub_Time_Response>(Op::Production_Farmland_SubTime, "BuildingUID: 3 IsTicket: 1"),
-                      "AdCount: 5 UpdatedItems { ItemID: 300 }"));
+    EXPECT_EQ(Ask<Production_Farmland_Create_Response>(Op::Production_Farmland_Create, "BuildingUID: 3 ItemID: 5")
+                  .updatedao(),
+              1);
+    EXPECT_EQ(Refused<Building_Upgrade_Response>(Op::Building_Upgrade, "BuildingUID: 3"),
+              "BUILD_UPGRADE_NOT_EMPTY_FARMLAND");
+    EXPECT_TRUE(
+        Holds(Ask<Production_Farmland_Sub_Time_Response>(Op::Production_Farmland_SubTime, "BuildingUID: 3 IsTicket: 1"),
+              "AdCount: 5 UpdatedItems { ItemID: 300 }"));
     EXPECT_EQ(Refused<Production_Farmland_Acquire_Response>(Op::Production_Farmland_Acquire, "BuildingUIDs: 3"),
               "PRODUCTION_FARMLAND_ACQUIRE_NOT_FINISHED");
     // Ten minutes at 1.25 each.
-    EXPECT_EQ(Ask<Production_Farmland_Complete_Response>(Op::Production_Farmland_Complete, "BuildingUID: 3").nerovacash(), 7);
+    EXPECT_EQ(
+        Ask<Production_Farmland_Complete_Response>(Op::Production_Farmland_Complete, "BuildingUID: 3").nerovacash(), 7);
     EXPECT_TRUE(Holds(Ask<Production_Farmland_Acquire_Response>(Op::Production_Farmland_Acquire, "BuildingUIDs: 3"),
                       "BuildingUIDs: 3 Level: 1 Life: 99 Coral: 9"));
     EXPECT_EQ(Ask<Building_Upgrade_Response>(Op::Building_Upgrade, "BuildingUID: 3").buildinglevel(), 2);
@@ -57,16 +65,19 @@ TEST_F(ServerField, ACropIsPlantedHurriedAndHarvested) {
 TEST_F(ServerField, AFishWithoutAirIsBornIntoTheShelter) {
     Play(Account().Life(100).Item(200, 9).Fish(1));
     Ask<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 1");
-    EXPECT_EQ(Refused<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 1"), "FISH_CREATE_DELIVERY_FAIL_TO_DELIVERY");
+    EXPECT_EQ(Refused<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 1"),
+              "FISH_CREATE_DELIVERY_FAIL_TO_DELIVERY");
     EXPECT_EQ(Refused<Fish_Open_Delivery_Response>(Op::Fish_Open_Delivery, "IsTutorial: 1"), "FISH_OPEN_DELIVERY_FAIL");
     SkipTime(630 * kSecond);
     const auto born = Ask<Fish_Open_Delivery_Response>(Op::Fish_Open_Delivery);
     EXPECT_TRUE(Holds(born, "AddedFish { FishUID: 4 FishID: 1 GrowthLevel: 1 } FishAir: 6 Exp: 4"));
     EXPECT_EQ(born.addedfish().status(), Fish::SHELTER);
-    EXPECT_EQ(Refused<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 1"), "FISH_CREATE_DELIVERY_NOT_ENOUGH_DECOPOINT");
+    EXPECT_EQ(Refused<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 1"),
+              "FISH_CREATE_DELIVERY_NOT_ENOUGH_DECOPOINT");
     EXPECT_EQ(Refused<Fish_Move_Response>(Op::Fish_Move, "FishUIDsToWorld: 4"), "FISH_MOVE_FAIL_MAX_AIR_FISH");
-    EXPECT_TRUE(Holds(Ask<Fish_Move_Response>(Op::Fish_Move, "FishUIDsToShelter: 3 FishUIDsToWorld: 4 FishUIDsToLock: 4"),
-                      "UpdatedFishes { FishUID: 3 } UpdatedFishes { FishUID: 4 Status: WORLD IsLock: 1 }"));
+    EXPECT_TRUE(
+        Holds(Ask<Fish_Move_Response>(Op::Fish_Move, "FishUIDsToShelter: 3 FishUIDsToWorld: 4 FishUIDsToLock: 4"),
+              "UpdatedFishes { FishUID: 3 } UpdatedFishes { FishUID: 4 Status: WORLD IsLock: 1 }"));
     EXPECT_EQ(Refused<Fish_Delete_Response>(Op::Fish_Delete, "DeleteFishUIDs: [3, 3]"), "FISH_DELETE_FAIL");
     EXPECT_EQ(Ask<Fish_Delete_Response>(Op::Fish_Delete, "DeleteFishUIDs: 3").updatedlife(), 97);
 }
@@ -86,15 +97,17 @@ TEST_F(ServerField, AFishGrowsByTouchesUntilItsLastLevel) {
     EXPECT_EQ(Refused<Fish_Growth_Touch_Response>(Op::Fish_Growth_Tocuh, "FishUID: 3"), "FISH_TOUCH_NOT_YET");
     EXPECT_EQ(Refused<Fish_LevelUp_Response>(Op::Fish_LevelUp, "FishUID: 3"), "FISH_LEVELUP_FAIL");
     SkipTime(30 * kSecond);
-    EXPECT_TRUE(Holds(Ask<Fish_Growth_Touch_Response>(Op::Fish_Growth_Tocuh, "FishUID: 3"), "GrowthLevel: 2 GrowthExp: 1"));
+    EXPECT_TRUE(
+        Holds(Ask<Fish_Growth_Touch_Response>(Op::Fish_Growth_Tocuh, "FishUID: 3"), "GrowthLevel: 2 GrowthExp: 1"));
     EXPECT_EQ(Ask<Fish_LevelUp_Response>(Op::Fish_LevelUp, "FishUID: 3").growthtime(), kNever);
 }
 
 TEST_F(ServerField, BotsPayOnlyForDueFishAndKeepWorkingForAWhile) {
     Play(Account().Fish(1).Building(7002));
     SkipTime(50 * kSecond);
-    EXPECT_TRUE(Holds(Ask<Fish_Auto_Acquire_Response>(Op::Fish_Auto_Acquire, "Fishes { AutoFishUID: 4 FishUIDs: [3, 3, 99] }"),
-                      "Fishes { AO: 15 Fishes { FishUID: 3 } Fishes { FishUID: 3 } }"));
+    EXPECT_TRUE(
+        Holds(Ask<Fish_Auto_Acquire_Response>(Op::Fish_Auto_Acquire, "Fishes { AutoFishUID: 4 FishUIDs: [3, 3, 99] }"),
+              "Fishes { AO: 15 Fishes { FishUID: 3 } Fishes { FishUID: 3 } }"));
     SkipTime(kDay);
     EXPECT_EQ(Ask<Fish_List_Response>(Op::Fish_List).updateao(), 100);
     EXPECT_EQ(Ask<Fish_Offline_With_AD_Response>(Op::Fish_Offline_With_AD).ao(), 215);
@@ -109,7 +122,8 @@ TEST_F(ServerField, PollutionGrowsToItsLimitAndLowersTheHarvest) {
     SkipTime(kDay);
     const auto grown = Ask<Clean_Random_Create_Response>(Op::Clean_Random_Create, offer);
     EXPECT_EQ(grown.areaclean(), 55);
-    for (const CleanRandom& pollutant : grown.randomnodes()) EXPECT_THAT(pollutant.nodeid(), testing::AnyOf(12, 13, 14));
+    for (const CleanRandom& pollutant : grown.randomnodes())
+        EXPECT_THAT(pollutant.nodeid(), testing::AnyOf(12, 13, 14));
     EXPECT_EQ(Ask<Fish_Acquire_Response>(Op::Fish_Acquire, "FishUID: 3").updatedao(), 7);
     EXPECT_EQ(Ask<Clean_Info_Response>(Op::Clean_Info).fixcount(), 3);
 }
@@ -117,13 +131,16 @@ TEST_F(ServerField, PollutionGrowsToItsLimitAndLowersTheHarvest) {
 TEST_F(ServerField, OneCleaningRunsAtATime) {
     Play(Account().Life(30).Areas(2));
     EXPECT_EQ(Ask<Clean_Area_Start_Response>(Op::Clean_Area_Start, "NodeID: 11").life(), 20);
-    EXPECT_EQ(Refused<Clean_Area_Start_Response>(Op::Clean_Area_Start, "NodeID: 21"), "CLEAN_AREA_START_ALREADY_CLEANING");
+    EXPECT_EQ(Refused<Clean_Area_Start_Response>(Op::Clean_Area_Start, "NodeID: 21"),
+              "CLEAN_AREA_START_ALREADY_CLEANING");
     EXPECT_EQ(Ask<Clean_SubTime_Response>(Op::Clean_SubTime, "NodeID: 11").cleanendtimeticks(), now + 7 * kMinute);
-    EXPECT_EQ(Refused<Clean_Area_Reward_Response>(Op::Clean_Area_Reward, "NodeID: 11"), "CLEAN_AREA_REWARD_NOT_CLEANED_YET");
+    EXPECT_EQ(Refused<Clean_Area_Reward_Response>(Op::Clean_Area_Reward, "NodeID: 11"),
+              "CLEAN_AREA_REWARD_NOT_CLEANED_YET");
     SkipTime(7 * kMinute);
     EXPECT_TRUE(Holds(Ask<Clean_Area_Reward_Response>(Op::Clean_Area_Reward, "NodeID: 11"),
                       "AreaClean: 75 CleanPoint: 4 UpdatedItems { ItemID: 200 Stack: 1 }"));
-    EXPECT_EQ(Refused<Clean_Area_Reward_Response>(Op::Clean_Area_Reward, "NodeID: 11"), "CLEAN_AREA_REWARD_NOT_CLEANED");
+    EXPECT_EQ(Refused<Clean_Area_Reward_Response>(Op::Clean_Area_Reward, "NodeID: 11"),
+              "CLEAN_AREA_REWARD_NOT_CLEANED");
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ TEST_F(ServerGateway, ANewPlayerSignsUpAndLoadsEverything) {
     EXPECT_EQ(Send(Op::Account_Info).status, 204);
     EXPECT_TRUE(Holds(Ask<Account_Create_Response>(Op::Account_Create, "Name: 'Cove'"),
                       fmt::format("WorldName: 'Cove' Level: 1 StorageLevel: 1 OpenArea: 1 AreaAir: 10 AreaClean: 75 "
-                                  "AdCount: 6 LifeUpdateTimeTick: {}", now.load())));
-    for (const int id : {1100, 1200, 2701, 1213, 2000, 1400, 2100, 1500, 1700, 2200, 1800, 2400, 2500, 2801, 2702, 2708,
-                         3001, 2814, 1300, 2900, 1900, 2300, 2305}) {
+                                  "AdCount: 6 LifeUpdateTimeTick: {}",
+                                  now.load())));
+    for (const int id : {1100, 1200, 2701, 1213, 2000, 1400, 2100, 1500, 1700, 2200, 1800, 2400,
+                         2500, 2801, 2702, 2708, 3001, 2814, 1300, 2900, 1900, 2300, 2305}) {
         EXPECT_EQ(Send(static_cast<Op>(id)).status, 200) << id;
     }
     Ask<GuestBook_List_Response>(Op::GuestBook_Get_List, fmt::format("GameUID: {} Page: 1", uid));
@@ -62,7 +63,8 @@ TEST_F(ServerGateway, NoRequestMakesItFailOrLeavesANegativeTotal) {
     for (int round = 0; round < 12; ++round) {
         for (const Route& route : HTTP_PROTOCOL::DELIMETER()) {
             google::protobuf::UnknownFieldSet fields;
-            for (int number = 1; number <= 4; ++number) fields.AddVarint(number, values[dice.Position(std::size(values))]);
+            for (int number = 1; number <= 4; ++number)
+                fields.AddVarint(number, values[dice.Position(std::size(values))]);
             std::string payload;
             fields.SerializeToString(&payload);
             EXPECT_NE(CodeOf(Send(route.operation, payload)), Result::INTERNAL_ERROR) << route.key;

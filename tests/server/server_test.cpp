@@ -68,7 +68,8 @@ HttpReply ServerTest::Post(const std::string& body) {
     httplib::Client client("127.0.0.1", server->Port());
     client.set_tcp_nodelay(true);
     client.set_decompress(false);
-    const auto result = client.Post("/Gateway/", {{"Accept-Encoding", "gzip, deflate"}}, body, "application/octet-stream");
+    const auto result =
+        client.Post("/Gateway/", {{"Accept-Encoding", "gzip, deflate"}}, body, "application/octet-stream");
     if (!result) return {0};
     const bool packed = result->get_header_value("Accept-Encoding") == "gzip";
     return {result->status, packed ? DecompressReply(result->body).value() : result->body};
@@ -89,7 +90,8 @@ std::string ServerTest::Encode(const google::protobuf::Descriptor& replyType, co
     std::string name = replyType.full_name();
     RE2::Replace(&name, "_?Re(sponse|spone|ponse)$", "_Request");
     const auto* type = replyType.file()->pool()->FindMessageTypeByName(name);
-    const std::unique_ptr<Message> message(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+    const std::unique_ptr<Message> message(
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
     EXPECT_TRUE(TextFormat::ParseFromString(request, message.get())) << request;
     return message->SerializeAsString();
 }

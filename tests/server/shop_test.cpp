@@ -18,7 +18,8 @@ TEST_F(ServerShop, GoodsKeepTheirLimitsAndDatesAndScaleWithProduction) {
 TEST_F(ServerShop, BuyingABoosterAgainExtendsIt) {
     Play(Account().Cash(10));
     Ask<Function_Buy_Response>(Op::Store_Buy_Function, "shopID: 3");
-    EXPECT_EQ(Ask<Function_Buy_Response>(Op::Store_Buy_Function, "shopID: 3").buffinfos(0).expiretime(), now + 2 * kHour);
+    EXPECT_EQ(Ask<Function_Buy_Response>(Op::Store_Buy_Function, "shopID: 3").buffinfos(0).expiretime(),
+              now + 2 * kHour);
 }
 
 TEST_F(ServerShop, ASubscriptionPaysDailyUntilItEnds) {
@@ -45,7 +46,8 @@ TEST_F(ServerShop, ATimerBoxIsFreeOnlyWhenDue) {
 TEST_F(ServerShop, ARandomOfferSellsOncePerList) {
     Play(Account().Life(50).Cash(10));
     EXPECT_GT(Ask<Random_List_Response>(Op::Store_Get_Random_List).resettime(), now);
-    EXPECT_TRUE(Holds(Ask<Random_Buy_Response>(Op::Store_Buy_Random, "ProductID: 1"), "Life: 29 Recipes { RecipeID: 2 Count: 3 }"));
+    EXPECT_TRUE(Holds(Ask<Random_Buy_Response>(Op::Store_Buy_Random, "ProductID: 1"),
+                      "Life: 29 Recipes { RecipeID: 2 Count: 3 }"));
     EXPECT_EQ(Refused<Random_Buy_Response>(Op::Store_Buy_Random, "ProductID: 1"), "STORE_RANDOM_ALREADY_PURCHASE");
     EXPECT_TRUE(Holds(Ask<Random_Reset_Response>(Op::Store_Reset_Random), "NerovaCash: 6 ResetCount: 1"));
     EXPECT_EQ(Ask<Random_Buy_Response>(Op::Store_Buy_Random, "ProductID: 1").recipes().count(), 6);

@@ -41,7 +41,8 @@ TEST_F(ServerSocial, AGuestBookKeepsItsSecretsAndItsPages) {
               "GUESTBOOK_UPDATE_NOT_OWNER");
 
     Play(Account());
-    EXPECT_EQ(Ask<GuestBook_List_Response>(Op::GuestBook_Get_List, "GameUID: 1001 Page: 2").guestbooks(0).comment(), "");
+    EXPECT_EQ(Ask<GuestBook_List_Response>(Op::GuestBook_Get_List, "GameUID: 1001 Page: 2").guestbooks(0).comment(),
+              "");
     EXPECT_EQ(Refused<GuestBook_Delete_Response>(Op::GuestBook_Delete, newest), "GUESTBOOK_DELETE_NOT_PERMISSION");
     SignIn("device after 0");
     EXPECT_EQ(Ask<GuestBook_Delete_Response>(Op::GuestBook_Delete, newest + "Page: 2").guestbooks_size(), 10);
@@ -52,12 +53,16 @@ TEST_F(ServerSocial, APollutantThatAFriendCleanedIsClaimedWithoutAStart) {
     SkipTime(kHour);
     Play(Account().Name("Helper").Friend(owner));
     Ask<Friend_Clean_Create_Response>(Op::Friend_Clean_Create, "GameUID: 1002 EmptyNode: 12");
-    EXPECT_TRUE(Holds(Ask<Friend_Clean_Response>(Op::Friend_Clean, "GameUID: 1002 NodeID: 12"), "CleanPoint: 2 CleanHelpCount: 1"));
-    EXPECT_EQ(Refused<Friend_Clean_Response>(Op::Friend_Clean, "GameUID: 1002 NodeID: 12"), "FRIEND_CLEAN_ALREADY_CLEANING");
+    EXPECT_TRUE(Holds(Ask<Friend_Clean_Response>(Op::Friend_Clean, "GameUID: 1002 NodeID: 12"),
+                      "CleanPoint: 2 CleanHelpCount: 1"));
+    EXPECT_EQ(Refused<Friend_Clean_Response>(Op::Friend_Clean, "GameUID: 1002 NodeID: 12"),
+              "FRIEND_CLEAN_ALREADY_CLEANING");
 
     SignIn("device after 0");
-    EXPECT_TRUE(Holds(Ask<Clean_Info_Response>(Op::Clean_Info), "Visitors { FriendUID: 1003 } Friends { Name: 'Helper' }"));
-    EXPECT_EQ(Refused<Clean_Random_Start_Response>(Op::Clean_Random_Start, "NodeID: 12"), "CLEAN_RANDOM_START_ALREADY_HELPED");
+    EXPECT_TRUE(
+        Holds(Ask<Clean_Info_Response>(Op::Clean_Info), "Visitors { FriendUID: 1003 } Friends { Name: 'Helper' }"));
+    EXPECT_EQ(Refused<Clean_Random_Start_Response>(Op::Clean_Random_Start, "NodeID: 12"),
+              "CLEAN_RANDOM_START_ALREADY_HELPED");
     EXPECT_EQ(Ask<Clean_Random_Reward_Response>(Op::Clean_Random_Reward, "NodeID: 12").areaclean(), 75);
 }
 

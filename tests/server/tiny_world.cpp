@@ -39,11 +39,13 @@ Eventpass_DailyMisson_Count,1)"},
 1,Deco,Increase_Percent_LifeHarvest,500,Permanence
 2,Item,Add_LifeStorage,50,Limit_Use_Time,3600)"},
 
-    {"World_Area", R"(ID,Environment_Air,Environment_Clean,Pollutant_limit_Count,Expand_Check_MainQuest_ID,)"
-                   R"(Expand_Input_Asset_ID,Expand_Input_Asset_Count,Expand_Reward_Recipe_IDs,Building_Landmark_ID,Building_Landmark_On
+    {"World_Area",
+     R"(ID,Environment_Air,Environment_Clean,Pollutant_limit_Count,Expand_Check_MainQuest_ID,)"
+     R"(Expand_Input_Asset_ID,Expand_Input_Asset_Count,Expand_Reward_Recipe_IDs,Building_Landmark_ID,Building_Landmark_On
 1,10,80,2
 2,5,0,0,1,1,50,2,8002,1)"},
-    {"World_Pollutant", R"(ID,Pollutant_Type,Environment_Clean,Cost_Time,Cost_Item_IDs,Cost_Item_Counts,Reward_Item_IDs,Clean_Point
+    {"World_Pollutant",
+     R"(ID,Pollutant_Type,Environment_Clean,Cost_Time,Cost_Item_IDs,Cost_Item_Counts,Reward_Item_IDs,Clean_Point
 1,RegenerationStone,0,0,,,200
 2,OneshotArea,5,600,1,10,200,4
 3,RegenerationArea,10,60,1,5,200,2)"},
@@ -62,7 +64,8 @@ Eventpass_DailyMisson_Count,1)"},
 5001,Deco
 7002,Bot
 8002,Landmark)"},
-    {"Building_Stone", "ID,Product_Time,Product_Item_Count,Storage_Item_Count,Recipe_ID\n10101,60,10,100\n10102,60,20,200,2"},
+    {"Building_Stone",
+     "ID,Product_Time,Product_Item_Count,Storage_Item_Count,Recipe_ID\n10101,60,10,100\n10102,60,20,200,2"},
     {"Building_Farmland", R"(ID,Product_Input_Item_Count,Product_Time,Product_Output_Item_ID,Product_Output_Item_Count
 100101,4,1200,5,9
 100102,4,1200,5,18)"},
@@ -71,13 +74,15 @@ Eventpass_DailyMisson_Count,1)"},
     {"Building_Decoration", "ID,Open_Areas,Area_Permit_Counts,Buff_ID\n5001,1 2,2 3,1"},
     {"Building_ETC", "ID,ETC_Type,Bot_ID,MaxLevel,Piece_Counts,Environment_Airs\n7002,Bot,7002,2,3 5 0,0 1 2"},
     {"ETC_Bot", "ID,AO_Bonuses_Min,AO_Bonuses_Max,Logout_Havest_Times\n7002,0 50 50,0 50 50,0 10 10"},
-    {"Building_Price", R"(ID,Building_ID,Stone_Level,Input_Item_IDs,Input_Item_Counts,Product_Weight,Price_Weight,Local_Weight,Acquire_XP,DecoPiont
+    {"Building_Price",
+     R"(ID,Building_ID,Stone_Level,Input_Item_IDs,Input_Item_Counts,Product_Weight,Price_Weight,Local_Weight,Acquire_XP,DecoPiont
 10102,101,0,1 200,100 1,,,,35
 100101,1001,0,1,20
 100102,1001,2,1,40
 300201,3002,0,1,20
 500101,5001,0,1,100,1.1,1.5,1 2,1,7)"},
-    {"Building_Landmark", R"(ID,Contents_Type,Cooltime,Reward_Item_Counts,Input_Item_IDs,Input_Item_Counts,Target_FamilyIDs,Gacha_Item_IDs,Gacha_Item_Counts,Gacha_Counts
+    {"Building_Landmark",
+     R"(ID,Contents_Type,Cooltime,Reward_Item_Counts,Input_Item_IDs,Input_Item_Counts,Target_FamilyIDs,Gacha_Item_IDs,Gacha_Item_Counts,Gacha_Counts
 800201,Coraltree,600,25
 800301,Giantclam,0,,,,,200,2,3
 800401,Lighthouse,600,,,,,,,5
@@ -87,7 +92,8 @@ Eventpass_DailyMisson_Count,1)"},
              R"(Growth_Product_Times,Growth_Product_Max_Times,Growth_Product_Counts,Sell_Reward_ID,Sell_Reward_Counts
 1,1,6,1,4,2 1 0,1,30 30 30,50 50 50,60 60 60,10 20 30,200,1 2 3)"},
     {"Fish_Collection", "Family_ID,Item_ID,Item_Count\n1,200,5"},
-    {"Fish_Recipe", "Recipe_ID,Recipe_Group_ID,Time_Remaining,Item_IDs,Item_Counts,Piece_Count\n1,1,630,1 200,10 1,1\n2,2,60,,,1"},
+    {"Fish_Recipe",
+     "Recipe_ID,Recipe_Group_ID,Time_Remaining,Item_IDs,Item_Counts,Piece_Count\n1,1,630,1 200,10 1,1\n2,2,60,,,1"},
     {"Fish_Recipe_Group", "ID,Recipe_Group_ID,Fish_ID,Recipe_Fish_Rate\n1,1,1,100\n2,1,99,0"},
     {"Fish_DecoPoint", "ID,Recipe_ID,Fish_Permit_Count,Require_DecoPoint\n1,1,2,0\n2,1,3,7"},
 
@@ -102,13 +108,15 @@ Eventpass_DailyMisson_Count,1)"},
     {"Quest_Daily", "ID,User_Level_Low,User_Level_High,Quest_ID1,Quest_IDs2\n1,1,99,21,21 11"},
     {"Achievement", "ID,Level,Object_Type,Object_Count,Reward_Item_ID,Reward_Item_Count\n1,1,Product_Life,30,2,6"},
 
-    {"Expedition_Zone", R"(ID,Ticket_Item_ID,Ticket_Item_Count,Expedition_Zone_Grade,Expedition_Time,Expedition_Quest_IDs,)"
-                        R"(Expedition_Reward_ItemID,Reward_Unlocked_Skin_Theme_ID,Sell_Fish_Family
+    {"Expedition_Zone",
+     R"(ID,Ticket_Item_ID,Ticket_Item_Count,Expedition_Zone_Grade,Expedition_Time,Expedition_Quest_IDs,)"
+     R"(Expedition_Reward_ItemID,Reward_Unlocked_Skin_Theme_ID,Sell_Fish_Family
 102,101,1,1,600,31 32 33,1,9,1)"},
     {"Expedition_Reward_Item", "ID,Reward_Item_IDs\n1,200 4"},
     {"Expedition_Zone_Grade", "Expedition_Zone_Grade_ID,Expedition_Required_Star\n1,0\n2,3"},
 
-    {"Shop_Material", R"(ID,Price_Item_ID,Price_Item_Count,Buy_Limit_Period,Buy_Limit_Count,Reward_Item_ID,Reward_Item_Count,Count_Calculate_Time,Buy_Date_End
+    {"Shop_Material",
+     R"(ID,Price_Item_ID,Price_Item_Count,Buy_Limit_Period,Buy_Limit_Count,Reward_Item_ID,Reward_Item_Count,Count_Calculate_Time,Buy_Date_End
 1,2,5,1,1,1,100,120
 2,2,5,0,0,1,100,0,2020-01-01)"},
     {"Shop_Function", "ID,Price_Item_ID,Price_Item_Count,Buff_IDs\n3,2,5,2"},
@@ -120,10 +128,12 @@ Eventpass_DailyMisson_Count,1)"},
     {"Reset_Cost", "ID,Cost\n1,4"},
 
     {"Attendance_Day", "ID,Month,Day,Reward_Item_ID,Reward_Item_Count\n1,6,9,6,1\n2,6,10,6,10\n3,6,11,6,100"},
-    {"Attendance_Continuous", "ID,Month,Month_Order,Continuous_Attendance_Num,Reward_Item_ID,Reward_Item_Count\n1,6,1,2,2,9"},
+    {"Attendance_Continuous",
+     "ID,Month,Month_Order,Continuous_Attendance_Num,Reward_Item_ID,Reward_Item_Count\n1,6,1,2,2,9"},
     {"EventPass_Info", "ID,Event_Pass_Day_End,Premium_Pass_Shop_ID,Event_Pass_Point_ID\n1,9999-01-01,5,400"},
     {"EventPass_Quest", "ID,Event_Pass_ID,Quest_Day_Type,Quest_ID1\n1,1,Permanance,21\n2,1,Daily,11"},
-    {"EventPass_Point_Reward", R"(ID,Event_Pass_ID,Level,Event_Pass_Point,Normal_Reward_Type,Normal_Reward_ID,Premium_Reward_Type,Premium_Reward_ID
+    {"EventPass_Point_Reward",
+     R"(ID,Event_Pass_ID,Level,Event_Pass_Point,Normal_Reward_Type,Normal_Reward_ID,Premium_Reward_Type,Premium_Reward_ID
 1,1,1,10,Fish,1,Decoration,5001)"},
     {"Rank", "ID,RankType,RankRewardGroupID,RankCheck_Date_End,Rank_Get_Reward_Period\n1,Pollutant,1,2030-06-01,30"},
     {"Rank_Reward", R"(ID,RankGroup,RankCountCheckType,RankCountCheck,RankRewardType,RankRewardID,RankRewardCount

@@ -51,8 +51,8 @@ NEROVA_ROW(Buff,
     (eBuffConditionType, Buff_Condition_Type)
     (eBuffTimeType, Buff_Time_Type)
     (int, Buff_Time)
-    (std::string, Buff_Time_Start)
-    (std::string, Buff_Time_End)
+    (std::string, Buff_Time_Start, kDate)
+    (std::string, Buff_Time_End, kDate)
     (short, Buff_Count))
 
 // A player level; XP is the experience that completes it.
