@@ -19,6 +19,8 @@ const Files kContent = {
     {"README.md", "Not an asset."},
     {"bundles.csv", "prefix,bundle\ntemplates/Entity/Fish/,fish\nicons/Frame/,atlasframe\n"},
     {"cdn/nrvwgate/Develop/AOS/7serverversion.json", "{}"},
+    {"icons/Fish/fish.csv", "name,picture\nGoby,model:Goby\n"},
+    {"tables/Button_Icon_Resource_Info.csv", "ID,Res_Name\n1,Goby\n"},
     {"strings/system.csv", "key,en,ko\nOk,OK,확인\n"},
     {"strings/fish.csv", "key,en,ko\nGoby,\"A \"\"goby\"\",\nshy\"\n"},
     {"tables/Fish_Resource_Info.csv", "ID,Name_Code,Res_Name\n1,Goby,Goby\n"},
@@ -85,8 +87,8 @@ TEST(Packer, NamesTheFileAndLineOfEachMistake) {
         {"tables/Item.csv", "ID,Local_String\n1,Kelp", "2: Local_String: there is no text Kelp"},
         {"tables/Fish_Recipe.csv", "Recipe_ID,Item_IDs\n1,0 9", "2: Item_IDs: there is no row 9 of Item"},
         {"tables/Fx_Resource_Info.csv", "ID,Res_Name\n1,Pop", "2: Res_Name: there is no templates/Effect/Pop"},
-        {"tables/UI_Icon_Resource_Info.csv", "ID,Path,Res_Name\n1,Item/,Kelp",
-         "2: Res_Name: there is no icons/Item/Kelp"},
+        {"tables/UI_Icon_Resource_Info.csv", "ID,Path,Res_Name\n1,Item/,Kelp", "2: Res_Name: there is no icon Kelp"},
+        {"icons/Item/items.csv", "name,picture\nGoby,x", "2: the icon Goby is also in icons/Fish/fish.csv:2"},
         {"strings/ui.csv", "key,en,ko\nOk,Fine", "2: Ok differs in strings/system.csv:2"},
     };
     for (const auto& [path, text, expected] : cases) {

@@ -5,6 +5,8 @@
 
 #include "tools/packer/csv.h"
 
+#include "tools/packer/csv.h"
+
 namespace Packer {
 namespace {
 
@@ -27,8 +29,7 @@ public:
     }
 
     // What is missing, in words; empty when the name resolves.
-    std::string Missing(const TableDescription& table, const Row& row, const Reference& reference,
-                        const std::string& name) {
+    std::string Missing(const Reference& reference, const std::string& name) {
         switch (reference.kind) {
             case Reference::Kind::None:
                 return "";
@@ -39,9 +40,9 @@ public:
             case Reference::Kind::Template:
                 return MissingTemplate(reference, name);
             case Reference::Kind::Sprite:
-                return MissingAsset("icons", CellText(CellOf(table, row, "Path")), name);
+                return m_Icons.contains(name) ? "" : "icon " + name;
             case Reference::Kind::Sound:
-                return MissingAsset("sounds", CellText(CellOf(table, row, "Res_Path")), name);
+                return m_Sounds.contains(name) ? "" : "sound " + name;
         }
         return "";
     }
@@ -64,20 +65,27 @@ private:
         return keys->second;
     }
 
-    std::string MissingAsset(const fs::path& kind, std::string_view folder, const std::string& name) const {
-        const fs::path path = kind / folder / name;
-        return m_Assets.contains(path) ? "" : path.string();
+    // An icon is a picture or a row of a list. The game finds it by its name alone, whatever its folder.
+    void AddIcons(const std::string& path, const std::string& bytes, Problems& problems) {
+        const auto add = [&](const std::string& name, const Place& place) {
+            const auto [first, added] = m_Icons.emplace(name, place);
+            if (!added) problems.Add(place, "the icon {} is also in {}", name, first->second.Text());
+        };
+        if (!path.ends_with(".csv")) return add(fs::path(path).stem(), {path});
+        for (const CsvRecord& record : ParseCsv(path, bytes, problems).records) add(record.cells[0], record.place);
     }
 
     std::string MissingTemplate(const Reference& reference, const std::string& name) const {
-        const auto holdsIt = [&](std::string_view folder) { return MissingAsset("templates", folder, name).empty(); };
-        if (std::ranges::any_of(reference.folders, holdsIt)) return "";
-        return MissingAsset("templates", reference.folders.front(), name);
+        const auto pathIn = [&](std::string_view folder) { return fmt::format("templates/{}{}", folder, name); };
+        const auto holdsIt = [&](std::string_view folder) { return m_Templates.contains(pathIn(folder)); };
+        return std::ranges::any_of(reference.folders, holdsIt) ? "" : pathIn(reference.folders.front());
     }
 
     const Tables& m_Tables;
     const Texts& m_Texts;
-    std::set<fs::path> m_Assets;
+    std::set<std::string> m_Templates;
+    std::set<std::string> m_Sounds;
+    std::map<std::string, Place> m_Icons;
     std::map<std::pair<std::string_view, std::string_view>, std::set<std::string>> m_Keys;
 };
 
@@ -86,7 +94,7 @@ void CheckRow(ReferenceChecker& checker, const TableDescription& table, const Ro
         const auto& column = table.columns[i];
         for (const std::string& name : CellEntries(column, row.cells[i])) {
             if (name.empty() || name == "0") continue;
-            const std::string missing = checker.Missing(table, row, column.reference, name);
+            const std::string missing = checker.Missing(column.reference, name);
             if (!missing.empty()) problems.Add(row.place, "{}: there is no {}", column.name, missing);
         }
     }
