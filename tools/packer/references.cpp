@@ -5,8 +5,6 @@
 
 #include "tools/packer/csv.h"
 
-#include "tools/packer/csv.h"
-
 namespace Packer {
 namespace {
 
@@ -23,8 +21,9 @@ public:
     ReferenceChecker(const Files& content, const Tables& tables, const Texts& texts, Problems& problems)
         : m_Tables(tables), m_Texts(texts) {
         for (const auto& [path, bytes] : content) {
-            m_Assets.insert(fs::path(path).replace_extension());
-            if (path.starts_with("icons/") && path.ends_with(".csv")) AddIcons(path, bytes, problems);
+            if (path.starts_with("templates/")) m_Templates.insert(fs::path(path).replace_extension());
+            if (path.starts_with("sounds/")) m_Sounds.insert(fs::path(path).stem());
+            if (path.starts_with("icons/")) AddIcons(path, bytes, problems);
         }
     }
 
@@ -48,13 +47,6 @@ public:
     }
 
 private:
-    // Each row counts as a file in the folder of its list.
-    void AddIcons(const std::string& path, const std::string& list, Problems& problems) {
-        for (const CsvRecord& icon : ParseCsv(path, list, problems).records) {
-            m_Assets.insert(fs::path(path).replace_filename(icon.cells.front()));
-        }
-    }
-
     const std::set<std::string>& KeysOf(const Reference& reference) {
         const auto [keys, added] = m_Keys.try_emplace({reference.table, reference.column});
         const auto rows = m_Tables.find(reference.table);
