@@ -29,19 +29,25 @@ void Require(bool succeeded, const std::string& what) {
     if (!succeeded) throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
 }
 
-struct VideoSystem {
-    explicit VideoSystem(Display::Mode mode) {
-        const bool isOffscreen = mode == Display::Mode::Offscreen;
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
-        // Left to itself, SDL falls back to a driver that shows nothing.
-        const char* visible = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : visible,
-                                isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-        Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
-    }
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+// Once started, the driver stays for the life of the process: unloading it loses memory that it never frees.
+void StartVideo(Display::Mode mode) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    const bool isOffscreen = mode == Display::Mode::Offscreen;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    // Left to itself, SDL falls back to a driver that shows nothing.
+    const char* visible = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : visible,
+                            isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr color : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(color, 8);
+    Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL ES");
+}
 
 void FeedKey(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) return Input::FeedKey(Key::Paste);
@@ -98,14 +104,8 @@ void Deliver(const SDL_Event& event) {
 }  // namespace
 
 struct Display::Device {
-    Device(Mode mode, const std::string& title) : mode(mode), video(mode) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-            SDL_GL_SetAttribute(channel, 8);
-        }
+    Device(Mode mode, const std::string& title) : mode(mode) {
+        StartVideo(mode);
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
                                       Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
         Require(window != nullptr, "open a window");
@@ -116,7 +116,6 @@ struct Display::Device {
     }
 
     Mode mode;
-    VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     std::optional<FramePainter> painter;
