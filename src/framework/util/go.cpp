@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/std.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/field_codec.h"
@@ -269,6 +270,10 @@ void SetStatic(const Handle<Node>& node, bool isStatic) {
 
 void SetVisibeOnHierachy(const Handle<Node>& node, bool isVisible) {
     for (const auto& renderer : node->GetComponentsInChildren<Renderer>(true)) renderer->SetEnabled(isVisible);
+}
+
+bool HasAnimationCilp(const Handle<Animator>& animator, const std::string& clipName) {
+    return animator->CurrentState().IsName(clipName);
 }
 
 Vector3 StringToVector3(std::string_view text) {

@@ -7,12 +7,18 @@
 #include "framework/core/hooks.h"
 #include "framework/core/logger.h"
 #include "framework/util/go.h"
+#include "framework/util/gui.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
+#include "platform/core/paths.h"
 #include "platform/core/per_run.h"
+#include "platform/render/sprite.h"
 
 namespace NN::GO {
 namespace {
+
+constexpr const char* kAssetBundleFolder = "/Assets/";
+constexpr const char* kResourceAtlasPath = "GUI/AssetBundle/";
 
 struct TemplateCache {
     std::unordered_map<std::string, Handle<Node>> assetObjectDic;
@@ -36,6 +42,12 @@ Handle<Node> CachedTemplate(const std::string& path) {
 Ref<AssetBundle> OpenOnce(const std::string& path) {
     if (!std::filesystem::exists(path) || !g_Cache->assetbundleList.insert(path).second) return nullptr;
     return AssetBundle::LoadFromFile(path);
+}
+
+void LoadLocalAtlas(const std::string& path) {
+    if (!g_Cache->assetbundleList.insert(path).second) return;
+    const Ref<SpriteAtlas> atlas = SpriteAtlas::Find(path);
+    if (Checker::Assert(atlas, "There is no icon atlas {0}", path)) GUI::LoadIconAtlas(atlas);
 }
 
 }  // namespace
@@ -73,6 +85,23 @@ Routine LoadAllSceneNodeAssetBundleAsync(std::string bundleName) {
     if (Hooks::UseLocalResource()) co_return;
     co_await NextFrame();
     LoadAllSceneNodeAssetBundle(bundleName);
+}
+
+void LoadIconAssetBundle(const std::string& atlasName) {
+    if (Hooks::UseLocalResource()) return LoadLocalAtlas(kResourceAtlasPath + atlasName);
+    const Ref<AssetBundle> bundle = OpenOnce(Paths::PersistentData().string() + kAssetBundleFolder + atlasName);
+    if (!bundle) return;
+    GUI::LoadIconAtlas(SpriteAtlas::Of(*bundle));
+    bundle->Unload(false);
+}
+
+void LoadAllIconAssetBundle(const std::string& bundleName) {
+    if (const auto bundle = Hooks::GetAssetBundle(bundleName)) GUI::LoadIconAtlas(SpriteAtlas::Of(*bundle));
+}
+
+Routine LoadAllIconAssetBundleAsync(std::string bundleName) {
+    co_await NextFrame();
+    LoadAllIconAssetBundle(bundleName);
 }
 
 void ClearAll() {

@@ -16,6 +16,11 @@ void LoadAssetBundle(const std::string& path);
 void LoadAllSceneNodeAssetBundle(const std::string& bundleName);
 Routine LoadAllSceneNodeAssetBundleAsync(std::string bundleName);
 
+// Reads one atlas, once: from the file of that name among the downloaded bundles, or from the local resources.
+void LoadIconAssetBundle(const std::string& atlasName);
+void LoadAllIconAssetBundle(const std::string& bundleName);
+Routine LoadAllIconAssetBundleAsync(std::string bundleName);
+
 // Empties the template cache and forgets which files were read.
 void ClearAll();
 

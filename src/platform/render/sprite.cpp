@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
@@ -68,6 +69,16 @@ public:
         std::vector<std::string> names;
         for (const auto& [name, icon] : m_Icons) names.push_back(name);
         return names;
+    }
+
+    template <class FileTest>
+    Ref<SpriteAtlas> AtlasOf(FileTest isWanted) {
+        const auto atlas = MakeRef<SpriteAtlas>();
+        for (const std::string& name : Names()) {
+            const Ref<Sprite> sprite = isWanted(m_Icons.at(name).file) ? Find(name) : nullptr;
+            if (sprite) atlas->sprites.push_back(sprite);
+        }
+        return atlas;
     }
 
 private:
@@ -150,6 +161,16 @@ Ref<Sprite> Sprite::Find(const std::string& name) {
 
 std::vector<std::string> Sprite::Names() {
     return IconLibrary::Shared().Names();
+}
+
+Ref<SpriteAtlas> SpriteAtlas::Find(const std::string& folder) {
+    const std::string prefix = "icons/" + folder + "/";
+    const auto atlas = IconLibrary::Shared().AtlasOf([&](const std::string& file) { return file.starts_with(prefix); });
+    return atlas->sprites.empty() ? nullptr : atlas;
+}
+
+Ref<SpriteAtlas> SpriteAtlas::Of(const AssetBundle& bundle) {
+    return IconLibrary::Shared().AtlasOf([&](const std::string& file) { return bundle.Files().contains(file); });
 }
 
 const Ref<Texture>& Sprite::GetTexture() {

@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/render/texture.h"
 
 namespace Platform {
+
+class AssetBundle;
 
 class Sprite {
 public:
@@ -34,6 +37,15 @@ private:
     Vector2 m_Size;
     std::function<Bitmap()> m_Paint;
     Ref<Texture> m_Texture;
+};
+
+// A set of icons.
+struct SpriteAtlas {
+    // Those below a folder of content/icons; null when it has none.
+    static Ref<SpriteAtlas> Find(const std::string& folder);
+    static Ref<SpriteAtlas> Of(const AssetBundle& bundle);
+
+    std::vector<Ref<Sprite>> sprites;
 };
 
 }  // namespace Platform

@@ -1,0 +1,196 @@
+#include "framework/entity/entity_body_mesh.h"
+
+#include "framework/entity/entity_animator.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/type.h"
+
+namespace NN {
+namespace {
+
+constexpr int kDefaultSortingLayer = 0;
+
+Handle<Animator> AnimatorOf(const Node& body) {
+    const auto pointer = body.GetComponent<EntityAnimator>();
+    return pointer && pointer->animator ? pointer->animator : body.GetComponent<Animator>();
+}
+
+// At once, so that the same call does not find it again.
+template <class T>
+void DestroyNow(const Handle<T>& component) {
+    if (component) component.template As<Component>()->DestroyImmediate();
+}
+
+}  // namespace
+
+void EntityAnimator::Describe(Type<EntityAnimator>& type) {
+    type.Field("animator", &EntityAnimator::animator);
+}
+NEROVA_COMPONENT(EntityAnimator);
+
+void EntityBodyMeshPart::Startup(const Handle<ObjectEntity>& entity, Ref<BodyMeshModel> model, bool loadBodyMesh) {
+    EntityPart::Startup(entity);
+    meshModel = std::move(model);
+    isLoadBodyMesh = loadBodyMesh;
+}
+
+void EntityBodyMeshPart::Initialize() {
+    EntityPart::Initialize();
+    if (!isLoadBodyMesh) return;
+    const Ref<IBodyModel> model = BodyModel();
+    if (model->BundleName().empty()) {
+        _CreateBodyMesh(model->ResourceRootPath() + model->ResName());
+    } else {
+        _CreateBodyMesh(model->BundleName(), model->ResName());
+    }
+}
+
+void EntityBodyMeshPart::CreateBodyMesh(const std::string& resourceFullPath) {
+    meshModel->resourceFullPath = resourceFullPath;
+    _CreateBodyMesh(resourceFullPath);
+}
+
+void EntityBodyMeshPart::SetRendererSortLayer(int layerID, int order) {
+    for (const auto& renderer : owner->GetComponentsInChildren<Renderer>()) {
+        renderer->sortingLayerID = layerID;
+        renderer->sortingOrder = order;
+    }
+}
+
+void EntityBodyMeshPart::SetRendererSortLayer(const std::string& layerName, int order) {
+    // The engine names no sorting layer but the default one, which is also what an unknown name stands for.
+    SetRendererSortLayer(kDefaultSortingLayer, order);
+}
+
+bool EntitySkinnedBodyMeshPart::IsLandmark() const {
+    return owner->EntityType() == EntityKind::kBuilding && BodyModel()->IsLandmark();
+}
+
+void EntitySkinnedBodyMeshPart::_CreateBodyMesh(const std::string& path) {
+    m_ResourcePath = path;
+    if (IsLandmark()) return FitBody(GetNode(), true);
+    FitBody(GO::MakeSceneNodeFromTemplate(path, true), false);
+}
+
+void EntitySkinnedBodyMeshPart::_CreateBodyMesh(const std::string& bundleName, const std::string& fileName) {
+    if (IsLandmark()) return FitBody(GetNode(), true);
+    const bool keepsAnimator = EntityKind::AnimatesOnItsBody(owner->EntityType());
+    FitBody(GO::MakeSceneNodeFromAssetBundle(bundleName, fileName, true), keepsAnimator);
+}
+
+void EntitySkinnedBodyMeshPart::FitBody(const Handle<Node>& body, bool keepsAnimator) {
+    bodyGO = body;
+    if (!body) return;
+    if (body != GetNode()) GO::SetParent(body, owner->GetNode());
+
+    const int entityType = owner->EntityType();
+    if (entityType == EntityKind::kCinematic) {
+        cinematicChildTemplate = body;
+    } else {
+        if (entityType == EntityKind::kBuilding && BodyModel()->IsCrop()) body->SetName("Crop");
+        PlaceAnimator(keepsAnimator);
+    }
+    if (const auto animatorPart = owner->GetPart<EntityAnimatorPart>()) {
+        animatorPart->coralFactoryEffectController = body->GetComponent<ICoralFactoryEffectController>();
+    }
+    MoveStructureObject();
+    MoveColliders();
+    if (entityType == EntityKind::kFishSchoolZone) MoveToEntity<ISchoolController>();
+    RotateBodyMesh(Vector3(0, owner->entityModel->rotY, 0));
+}
+
+void EntitySkinnedBodyMeshPart::PlaceAnimator(bool staysOnBody) {
+    Handle<Animator> animator = AnimatorOf(*bodyGO);
+    if (!animator) return;
+    if (!staysOnBody) {
+        const Handle<Animator> bodyAnimator = std::exchange(animator, owner->GetNode()->GetOrAddComponent<Animator>());
+        animator->SetController(bodyAnimator->Controller());
+        DestroyNow(bodyAnimator);
+        if (const auto receiver = owner->GetComponent<AnimationEventReceiver>()) receiver->SearchProcessTarget();
+    }
+    if (const auto animatorPart = owner->GetPart<EntityAnimatorPart>()) animatorPart->animator = animator;
+    animator->Rebind();
+}
+
+void EntitySkinnedBodyMeshPart::MoveStructureObject() {
+    if (!bodyGO->GetComponent<IStructureObject>()) return;
+    for (const auto& old : owner->GetNode()->GetComponents<IStructureObject>()) DestroyNow(old);
+    MoveToEntity<IStructureObject>();
+}
+
+void EntitySkinnedBodyMeshPart::MoveColliders() {
+    DestroyNow(owner->GetComponent<BoxCollider>());
+    if (const auto bodyBox = bodyGO->GetComponent<BoxCollider>()) {
+        const auto box = owner->GetNode()->AddComponent<BoxCollider>();
+        box->size = bodyBox->size;
+        box->center = bodyBox->center;
+        DestroyNow(bodyBox);
+    }
+    const int type = owner->EntityType();
+    if (type != EntityKind::kFish && type != EntityKind::kStone && type != EntityKind::kBuilding) return;
+    MoveToEntity<CapsuleCollider>();
+    MoveToEntity<SphereCollider>();
+}
+
+template <class T>
+void EntitySkinnedBodyMeshPart::MoveToEntity() {
+    for (const Handle<T>& component : bodyGO->GetComponents<T>()) {
+        GO::CopyComponent(owner->GetNode(), component);
+        DestroyNow(component);
+    }
+}
+
+void EntitySkinnedBodyMeshPart::ResetActorSkin(const std::string& resourceName) {
+    const Ref<IBodyModel> model = BodyModel();
+    if (!model->BundleName().empty()) return ResetActorSkin(model->BundleName(), resourceName);
+    const std::string path = model->ResourceRootPath() + resourceName;
+    if (path == m_ResourcePath) return;
+    RemoveBody();
+    _CreateBodyMesh(path);
+    AnnounceSkin();
+}
+
+void EntitySkinnedBodyMeshPart::ResetActorSkin(const std::string& bundleName, const std::string& fileName) {
+    RemoveBody();
+    _CreateBodyMesh(bundleName, fileName);
+    AnnounceSkin();
+}
+
+void EntitySkinnedBodyMeshPart::RemoveBody() {
+    if (const auto receiver = owner->GetComponent<AnimationEventReceiver>()) receiver->ClearProcessTarget();
+    // A landmark's body is the node that carries all the entity's parts.
+    if (bodyGO && bodyGO != GetNode()) bodyGO->DestroyImmediate();
+}
+
+void EntitySkinnedBodyMeshPart::AnnounceSkin() {
+    if (const auto part = owner->partMgr->SearchPart<IBodyResourcePart>()) part->UpdateResource();
+}
+
+Handle<Node> EntitySkinnedBodyMeshPart::FindBone(const std::string& boneName) {
+    if (Handle<Node> cached = m_CachedBones.Find(boneName)) return cached;
+    Handle<Node> bone = GO::FindSceneNodeByName(owner->GetNode(), boneName);
+    if (bone) m_CachedBones.Set(boneName, bone);
+    return bone;
+}
+
+Quaternion EntitySkinnedBodyMeshPart::RotateBodyMesh(const Quaternion& rotation) {
+    bodyGO->SetRotation(bodyGO->Rotation() * rotation);
+    return bodyGO->Rotation();
+}
+
+void EntityStaticBodyMeshPart::_CreateBodyMesh(const std::string& path) {
+    Attach(GO::MakeSceneNodeFromTemplate(meshModel->resourceFullPath, false));
+}
+
+void EntityStaticBodyMeshPart::_CreateBodyMesh(const std::string& bundleName, const std::string& fileName) {
+    Attach(GO::MakeSceneNodeFromAssetBundle(bundleName, fileName, false));
+}
+
+void EntityStaticBodyMeshPart::Attach(const Handle<Node>& body) {
+    bodyMesh = body;
+    if (!body) return;
+    GO::SetParent(body, owner->GetNode());
+    body->SetActive(true);
+}
+
+}  // namespace NN
