@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "framework/core/dynamic_instance.h"
+#include "framework/core/hooks.h"
+#include "framework/core/scene_node_pool.h"
+#include "framework/util/go_assets.h"
+#include "framework/util/go_picking.h"
+#include "framework/util/gui.h"
+#include "framework/util/io.h"
+#include "platform/assets/resources.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/render/sprite.h"
+#include "tests/support/framework_fixture.h"
+#include "tests/support/replaced.h"
+
+namespace NN {
+
+class SceneNodes : public FrameworkFixture {
+protected:
+    SceneNodes() { Resources::Provide("templates/Sample/Shell.xml", R"(<node tag="builtIn" position="1 2 3"/>)"); }
+
+    // A downloaded bundle that holds one file.
+    static std::string MakeBundle(const std::string& name, const std::filesystem::path& file, const std::string& text) {
+        const std::filesystem::path data = Paths::PersistentData();
+        IO::CreateFolder(data / file.parent_path());
+        IO::CreateFolder(data / "Assets");
+        IO::WriteAllBytes(data / file, text);
+        IO::ZipFiles(data / *file.begin(), data / "Assets" / name, "", true);
+        return data / "Assets" / name;
+    }
+
+    static RaycastHit Hit(int layer, float height) {
+        const Handle<Node> node = GO::MakeSceneNode("Target");
+        node->SetLayer(layer);
+        return {node->AddComponent<BoxCollider>(), Vector3(0, height, 0)};
+    }
+
+    Replaced<bool (*)()> useBundles{Hooks::UseLocalResource, [] { return false; }};
+    Handle<Node> root = GO::MakeSceneNode("A");
+};
+
+TEST_F(SceneNodes, ActivateRespectsAChoiceAmongTheChildren) {
+    const Handle<Node> first = GO::MakeSceneNode("B", root);
+    const Handle<Node> second = GO::MakeSceneNode("B2", root);
+    const Handle<Node> inner = GO::MakeSceneNode("C", first);
+    EXPECT_EQ(GO::GetAllParentName(inner, "/", false), "A/B/");
+    for (const auto& node : {root, first, inner}) GO::Deactivate(node);
+    GO::Activate(root);
+    EXPECT_FALSE(GO::GetActive(first));
+    GO::Deactivate(second);
+    GO::Activate(root);
+    EXPECT_TRUE(GO::GetActive(inner) && GO::GetActive(second));
+
+    GO::DestroyChildren(root);
+    EXPECT_TRUE(first && root->ChildCount() == 0);
+    Step();
+    EXPECT_FALSE(first || second);
+}
+
+TEST_F(SceneNodes, ACopyKeepsItsPlaceUnlessItIsReset) {
+    root->SetPosition(Vector3(50));
+    const Handle<Node> source = Resources::LoadTemplate("Sample/Shell");
+    EXPECT_EQ(GO::MakeAndAddChild(root, source, false)->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(GO::MakeAndAddChild(root, source, true)->LocalPosition(), Vector3(0));
+
+    Resources::Provide("templates/Sample/Host.xml", R"(<node><DynamicInstance source="Sample/Shell"/></node>)");
+    EXPECT_TRUE(GO::FindObjectByTag(GO::MakeSceneNodeFromTemplate("Sample/Host", true), "builtIn"));
+    EXPECT_FALSE(GO::MakeSceneNodeFromTemplate("Sample/Missing", true));
+    EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("Sample/Missing")));
+}
+
+TEST_F(SceneNodes, ABundlesTemplateReplacesTheBuiltInOneOfItsName) {
+    const auto tagOfCopy = [] { return GO::MakeSceneNodeFromTemplate("Sample/Shell", true)->Tag(); };
+    GO::LoadAssetBundle(MakeBundle("shells", "templates/Other/Shell.xml", R"(<node tag="downloaded"/>)"));
+    EXPECT_EQ(tagOfCopy(), "downloaded");
+    {
+        const Replaced<bool (*)()> useLocal(Hooks::UseLocalResource, [] { return true; });
+        EXPECT_EQ(tagOfCopy(), "builtIn");
+    }
+    GO::ClearAll();
+    EXPECT_EQ(tagOfCopy(), "builtIn");
+}
+
+TEST_F(SceneNodes, TheFirstSpriteOfANameStays) {
+    MakeBundle("atlas", "icons/Sample/Icon_Sample.svg", R"(<svg width="8" height="8"/>)");
+    EXPECT_FALSE(GUI::GetIconSprite("Icon_Sample"));
+    GO::LoadIconAssetBundle("atlas");
+    GUI::LoadIconAtlas(MakeRef<SpriteAtlas>(std::vector{MakeRef<Sprite>("Icon_Sample(Clone)", Vector2(1), nullptr)}));
+    EXPECT_EQ(GUI::GetIconSprite("Icon_Sample")->Size(), Vector2(8));
+}
+
+TEST_F(SceneNodes, PickingTakesTheHighestTerrainUnlessAPlaneLiesAboveIt) {
+    const int terrain = GO::GetTerrainLayer();
+    const RaycastHit plane = Hit(GO::GetPlaneLayer(), 0);
+    const std::vector hits = {Hit(terrain, -2), Hit(terrain, 0), Hit(terrain, 0), plane};
+    ePickingType type{};
+    EXPECT_EQ(GO::CheckPlaneTarget(hits, type).collider, hits[1].collider);
+    EXPECT_EQ(type, ePickingType::Terrain);
+    EXPECT_EQ(GO::CheckPlaneTarget({hits[0], plane}, type).collider, plane.collider);
+    EXPECT_EQ(type, ePickingType::Plane);
+
+    RaycastHit hit = plane;
+    EXPECT_FALSE(GO::HasRaycastHit(ePickingType::Building, hits, hit) || hit.collider);
+    EXPECT_TRUE(GO::HasRaycastHit(ePickingType::Building, {Hit(GO::GetBuildingBioLayer(), 0)}, hit));
+}
+
+TEST_F(SceneNodes, APoolParksHandsOutAndGrows) {
+    SceneNodePool pool;
+    pool.Startup(root, Resources::LoadTemplate("Sample/Shell"), 10, 2, 4);
+    pool.Initialize();
+    pool.GrowPoolObject(10);
+    const auto parked = root->Children();
+    ASSERT_EQ(parked.size(), 4u);
+    for (const Handle<Node>& copy : parked) {
+        EXPECT_FALSE(copy->IsActiveSelf());
+        EXPECT_EQ(pool.GetObject(), copy);
+    }
+    const Handle<Node> grown = pool.GetObject();
+    EXPECT_TRUE(grown->IsActiveSelf() && root->ChildCount() == 6);
+    EXPECT_EQ(grown->Name(), parked.front()->Name());
+
+    for (const auto& node : {grown, grown, framework->GetNode()}) pool.FreeObject(node);
+    EXPECT_NE(pool.GetObject(), grown);
+    EXPECT_EQ(pool.GetObject(), grown);
+    EXPECT_EQ(pool.GetAssignedResources().size(), 6u);
+    pool.Clear(false);
+    Step();
+    EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(SceneNodes, APoolComponentReusesWhatComesBack) {
+    const auto pool = root->AddComponent<SceneNodePoolMono>();
+    pool->Startup(Resources::LoadTemplate("Sample/Shell"), 5, 1);
+    const Handle<Node> copy = pool->GetObject();
+    pool->FreeObject(copy);
+    EXPECT_EQ(pool->GetObject(), copy);
+    EXPECT_EQ(root->ChildCount(), 1);
+}
+
+}  // namespace NN
