@@ -6,10 +6,13 @@
 
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
+#include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/render/display.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
+#include "server/local_server.h"
 
 namespace App {
 namespace {
@@ -26,6 +29,13 @@ Duration FrameInterval() {
     constexpr int kWithoutLimit = 60;
     return Duration(1.0f /
                     static_cast<float>(Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kWithoutLimit));
+}
+
+Server::Options EmbeddedServerOptions() {
+    return {.pack = Paths::Pack(),
+            .dataFolder = Paths::PersistentData() / "Server",
+            .clock = Time::UtcNowTicks,
+            .seed = static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max()))};
 }
 
 void Start(const Options& options) {
@@ -64,6 +74,10 @@ void RunFrames(const Options& options) {
 
 void Run(const Options& options) {
     if (options.dataDir) Paths::SetPersistentData(*options.dataDir);
+    std::optional<Server::LocalServer> embedded;
+    if (!options.server) embedded.emplace(EmbeddedServerOptions());
+    // TODO(title): make `embedded ? embedded->Url() : *options.server`, with a closing slash, the configuration's
+    // CDNBASEURL and the base of the banner and shop-image addresses.
     Screen::SetSize(options.width, options.height);
     if (options.frames) {
         RunFrames(options);

@@ -27,6 +27,8 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
     CLI::App parser("Nerova World: build and tend a world under the sea.", "./play");
     parser.add_option("--data-dir", options.dataDir, "Keep saved data here instead of in the XDG data folder")
         ->option_text("DIR");
+    parser.add_option("--server", options.server, "Play on this nerova-server instead of the embedded one")
+        ->option_text("URL");
     parser
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window's size (1280x720)")

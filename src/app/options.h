@@ -13,6 +13,8 @@ struct Options {
     static std::variant<Options, int> Parse(int argc, const char* const* argv);
 
     std::optional<std::filesystem::path> dataDir;
+    // The address of a server that runs elsewhere, in place of the embedded one.
+    std::optional<std::string> server;
     int width = 1280;
     int height = 720;
     std::string scene = "Showcase";
