@@ -4,7 +4,6 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <httplib.h>
 #include <re2/re2.h>
-#include <unistd.h>
 
 #include "protocol/messages/Auth2.pb.h"
 #include "tests/server/tiny_world.h"
@@ -24,16 +23,11 @@ testing::AssertionResult Holds(const Message& message, const std::string& fields
     return testing::AssertionFailure() << message.ShortDebugString();
 }
 
-ServerTest::ServerTest() : folder(testing::TempDir() + fmt::format("nerova-server-{}", getpid())) {
+ServerTest::ServerTest() {
     // The tiny world has no texts or art, so what its rows name is not checked.
     Packer::Problems unchecked;
     Packer::WriteFolder(folder / "pack", Packer::Pack(TinyWorld(), unchecked));
     Restart();
-}
-
-ServerTest::~ServerTest() {
-    server.reset();
-    remove_all(folder);
 }
 
 void ServerTest::Restart() {

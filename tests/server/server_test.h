@@ -8,6 +8,7 @@
 #include "protocol/frame.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
+#include "tests/support/temp_folder.h"
 
 namespace Server {
 
@@ -19,7 +20,6 @@ testing::AssertionResult Holds(const google::protobuf::Message& message, const s
 class ServerTest : public testing::Test {
 protected:
     ServerTest();
-    ~ServerTest() override;
 
     void Restart();
     void SkipTime(Ticks ticks) { now += ticks; }
@@ -54,7 +54,8 @@ protected:
 
     static std::string Encode(const google::protobuf::Descriptor& replyType, const std::string& request);
 
-    const std::filesystem::path folder;
+    const Testing::TempFolder temporary;
+    const std::filesystem::path folder = temporary.Path();
     std::atomic<Ticks> now = ParseDate("2030-06-10 12:00:00");
     std::unique_ptr<LocalServer> server;
     std::string token;

@@ -39,9 +39,9 @@ Eventpass_DailyMisson_Count,1)"},
 1,Deco,Increase_Percent_LifeHarvest,500,Permanence
 2,Item,Add_LifeStorage,50,Limit_Use_Time,3600)"},
 
-    {"World_Area",
-     R"(ID,Environment_Air,Environment_Clean,Pollutant_limit_Count,Expand_Check_MainQuest_ID,)"
-     R"(Expand_Input_Asset_ID,Expand_Input_Asset_Count,Expand_Reward_Recipe_IDs,Building_Landmark_ID,Building_Landmark_On
+    {"World_Area", R"(ID,Environment_Air,Environment_Clean,Pollutant_limit_Count,Expand_Check_MainQuest_ID,)"
+                   R"(Expand_Input_Asset_ID,Expand_Input_Asset_Count,Expand_Reward_Recipe_IDs,)"
+                   R"(Building_Landmark_ID,Building_Landmark_On
 1,10,80,2
 2,5,0,0,1,1,50,2,8002,1)"},
     {"World_Pollutant",
@@ -74,15 +74,15 @@ Eventpass_DailyMisson_Count,1)"},
     {"Building_Decoration", "ID,Open_Areas,Area_Permit_Counts,Buff_ID\n5001,1 2,2 3,1"},
     {"Building_ETC", "ID,ETC_Type,Bot_ID,MaxLevel,Piece_Counts,Environment_Airs\n7002,Bot,7002,2,3 5 0,0 1 2"},
     {"ETC_Bot", "ID,AO_Bonuses_Min,AO_Bonuses_Max,Logout_Havest_Times\n7002,0 50 50,0 50 50,0 10 10"},
-    {"Building_Price",
-     R"(ID,Building_ID,Stone_Level,Input_Item_IDs,Input_Item_Counts,Product_Weight,Price_Weight,Local_Weight,Acquire_XP,DecoPiont
+    {"Building_Price", R"(ID,Building_ID,Stone_Level,Input_Item_IDs,Input_Item_Counts,Product_Weight,Price_Weight,)"
+                       R"(Local_Weight,Acquire_XP,DecoPiont
 10102,101,0,1 200,100 1,,,,35
 100101,1001,0,1,20
 100102,1001,2,1,40
 300201,3002,0,1,20
 500101,5001,0,1,100,1.1,1.5,1 2,1,7)"},
-    {"Building_Landmark",
-     R"(ID,Contents_Type,Cooltime,Reward_Item_Counts,Input_Item_IDs,Input_Item_Counts,Target_FamilyIDs,Gacha_Item_IDs,Gacha_Item_Counts,Gacha_Counts
+    {"Building_Landmark", R"(ID,Contents_Type,Cooltime,Reward_Item_Counts,Input_Item_IDs,Input_Item_Counts,)"
+                          R"(Target_FamilyIDs,Gacha_Item_IDs,Gacha_Item_Counts,Gacha_Counts
 800201,Coraltree,600,25
 800301,Giantclam,0,,,,,200,2,3
 800401,Lighthouse,600,,,,,,,5
@@ -115,8 +115,8 @@ Eventpass_DailyMisson_Count,1)"},
     {"Expedition_Reward_Item", "ID,Reward_Item_IDs\n1,200 4"},
     {"Expedition_Zone_Grade", "Expedition_Zone_Grade_ID,Expedition_Required_Star\n1,0\n2,3"},
 
-    {"Shop_Material",
-     R"(ID,Price_Item_ID,Price_Item_Count,Buy_Limit_Period,Buy_Limit_Count,Reward_Item_ID,Reward_Item_Count,Count_Calculate_Time,Buy_Date_End
+    {"Shop_Material", R"(ID,Price_Item_ID,Price_Item_Count,Buy_Limit_Period,Buy_Limit_Count,Reward_Item_ID,)"
+                      R"(Reward_Item_Count,Count_Calculate_Time,Buy_Date_End
 1,2,5,1,1,1,100,120
 2,2,5,0,0,1,100,0,2020-01-01)"},
     {"Shop_Function", "ID,Price_Item_ID,Price_Item_Count,Buff_IDs\n3,2,5,2"},
@@ -132,8 +132,8 @@ Eventpass_DailyMisson_Count,1)"},
      "ID,Month,Month_Order,Continuous_Attendance_Num,Reward_Item_ID,Reward_Item_Count\n1,6,1,2,2,9"},
     {"EventPass_Info", "ID,Event_Pass_Day_End,Premium_Pass_Shop_ID,Event_Pass_Point_ID\n1,9999-01-01,5,400"},
     {"EventPass_Quest", "ID,Event_Pass_ID,Quest_Day_Type,Quest_ID1\n1,1,Permanance,21\n2,1,Daily,11"},
-    {"EventPass_Point_Reward",
-     R"(ID,Event_Pass_ID,Level,Event_Pass_Point,Normal_Reward_Type,Normal_Reward_ID,Premium_Reward_Type,Premium_Reward_ID
+    {"EventPass_Point_Reward", R"(ID,Event_Pass_ID,Level,Event_Pass_Point,Normal_Reward_Type,Normal_Reward_ID,)"
+                               R"(Premium_Reward_Type,Premium_Reward_ID
 1,1,1,10,Fish,1,Decoration,5001)"},
     {"Rank", "ID,RankType,RankRewardGroupID,RankCheck_Date_End,Rank_Get_Reward_Period\n1,Pollutant,1,2030-06-01,30"},
     {"Rank_Reward", R"(ID,RankGroup,RankCountCheckType,RankCountCheck,RankRewardType,RankRewardID,RankRewardCount

@@ -1,12 +1,12 @@
 #include "tools/packer/packer.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/rows/database.h"
 #include "data/rows/fish_rows.h"
+#include "tests/support/temp_folder.h"
 #include "tools/packer/tables.h"
 
 namespace Packer {
@@ -61,12 +61,12 @@ TEST(Packer, WritesRowsThatTheGameReadsBack) {
                                        "# A comment.\r\nID, Fish_Type, Ingame_Scale, Growth_Product_Times\r\n"
                                        "2, Event, 2, 10 20 30\r\n"}},
                                      problems);
-    const std::filesystem::path folder = testing::TempDir() + fmt::format("nerova-pack-{}", getpid());
+    const Testing::TempFolder temporary;
+    const std::filesystem::path& folder = temporary.Path();
     WriteFolder(folder, {{"stale", ""}});
     WriteFolder(folder, {{"rows.db", BuildDatabase(tables)}});
     EXPECT_FALSE(exists(folder / "stale"));
     const auto fish = SQLite::Data::Database(folder / "rows.db").ReadAll<SQLite::Data::Fish>();
-    remove_all(folder);
 
     ASSERT_EQ(fish.size(), 2u);
     EXPECT_EQ(fish[0].Fish_Type, SQLite::Data::eFishType::Event);
