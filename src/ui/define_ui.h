@@ -32,5 +32,29 @@ NEROVA_ENUM(eItemCategory, None, Wealth, RecipePiece, Recipe, Fish, Deco, EtcCre
 
 // Not interchangeable with the server's eReqQuestType, which counts from None.
 NEROVA_ENUM(eQuestChapterType, Main, Daily, Event);
+NEROVA_ENUM(eMainQuestType, None, Chapter, Sub);
+
+// Building and shopping
+NEROVA_ENUM(EditBuildingState, None, Placeable, UnPlaceable);
+NEROVA_ENUM(EditBuildingUIMenuType, None, Edit_Preview, Edit_Created, Edit_Depoly);
+NEROVA_ENUM(eShopSubMenu, NONE, FISH, HOUSE, FACTORY, ETC, DECO, DECO_PROP, DECO_LIFE, DECO_STONE, DECO_EVENT);
+NEROVA_ENUM(eCashShopTab, None, Package, Cash, Buster, Random, Box);
+NEROVA_ENUM(eStoragePageType, All, Crop, Product, Material, Special);
+NEROVA_ENUM(eBreedSlotType, None, Lock, Fish, CoolTime, Expand, Reward, Standby, Send, Social);
+
+// The field and the main screen
+NEROVA_ENUM(eHudType, None, Icon, BigIcon, BigIcon_NonEffect, BigIcon_HavestCount, BgText, BgText_Button,
+            Text_BgText_Button, TextOnly, Gauge, ActivatePoint, GaugeTimer, Colony_Icon, FixedCharge_Icon,
+            StoneLife_Icon);
+NEROVA_ENUM(eHudEnvState, Clean, Warning, Danger);
+NEROVA_ENUM(eCleanState, Normal, Warning, Danger);
+NEROVA_ENUM(eFieldUIStateMenu, None, Crop_Seed, Crop_Harvest);
+NEROVA_ENUM(eMoneyBarType, None, Life, AO, Coral, Seaweed, Cash, AncientCoin, BronzeScales, SilverScales, GoldScales,
+            FlexibleItem);
+
+// Tutorials
+NEROVA_ENUM(eTutorialType, None, CutScene, Scenario, Guide, Dialogue);
+NEROVA_ENUM(eTutorialUIType, None, TutorialTypeA, TutorialTypeB, TutorialTypeC, TutorialTypeContinue);
+NEROVA_ENUM(eCinematicUIType, None, All_Off, All_On, TutorialTypeA, TutorialTypeB, TutorialTypeC, TutorialTypeContinue);
 
 }  // namespace Game::Define_UI
