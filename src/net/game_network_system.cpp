@@ -4,6 +4,8 @@
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "platform/core/log.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/window/loading/loading_manager.h"
 
 namespace Game {
 
@@ -21,7 +23,7 @@ class GameNetEventDispatcher : public NetEventDispatcher {
         // TODO(quests): when the QuestSystem exists, QuestCheck(packet).
         // TODO(events): when the NotiPointSystem exists, CheckNotiPoint(packet).
         // TODO(quests): when the AchievementSystem exists, AchievementCheck(packet).
-        // TODO(ui): when the UIEventInteractiveSystem exists, Send_Event_MoneyBar().
+        if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
     }
 };
 
@@ -110,12 +112,13 @@ void GameNetworkSystem::RemoveListenersWhenAnswered(const Object& window,
 }
 
 void GameNetworkSystem::_ShowIndicator(const GameNetSendPacket& packet) {
-    // TODO(ui): when LoadingManager's instance exists,
-    // ShowIndicator(packet.IndicatorKey(), packet.indicatorBG, packet.indicatorIcon, true).
+    if (const auto loading = LoadingManager::Instance()) {
+ loading->ShowIndicator(packet.IndicatorKey(), packet.indicatorBG, packet.indicatorIcon, true);
+}
 }
 
 void GameNetworkSystem::_HideIndicator(const GameNetSendPacket& packet) {
-    // TODO(ui): when LoadingManager's instance exists, HideIndicator(packet.IndicatorKey()).
+    if (const auto loading = LoadingManager::Instance()) loading->HideIndicator(packet.IndicatorKey());
 }
 
 void AddPacketListener(eProtocolID packetID, const PacketAction& listener) {

@@ -6,6 +6,7 @@
 #include "net/gateway/response.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
+#include "ui/window/system_popup_manager.h"
 
 namespace Game {
 
@@ -40,9 +41,9 @@ void GameNetworkSystem::ShowErrorPopup(const ErrorNotice& notice) {
 }
 
 bool GameNetworkSystem::_OpenErrorPopup(const std::string& message, Action<> onClosed) {
-    // TODO(ui): when SystemPopupManager's instance exists, ShowSystemPopupUI(OneButton, "", message,
-    // LocalString::Get("UiCommonOk"), 0, ""); when a popup comes back, SetHidePopupAction(onClosed) and return true.
-    return false;
+    if (!SystemPopupManager::Inst()) return false;
+    ShowMessage(message)->SetHidePopupAction({this, [onClosed] { onClosed(); }});
+    return true;
 }
 
 void GameNetworkSystem::ApplySolution(eNetworkSolutions solution, const Ref<GameNetSendPacket>& request) {

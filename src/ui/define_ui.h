@@ -51,6 +51,10 @@ NEROVA_ENUM(eCleanState, Normal, Warning, Danger);
 NEROVA_ENUM(eFieldUIStateMenu, None, Crop_Seed, Crop_Harvest);
 NEROVA_ENUM(eMoneyBarType, None, Life, AO, Coral, Seaweed, Cash, AncientCoin, BronzeScales, SilverScales, GoldScales,
             FlexibleItem);
+NEROVA_ENUM(eNotiRedPoint, SummonFish, CompleteExpedition, RewardableMainQuest, RewardableDailyQuest,
+            RewardableAchievement, DecoBuilding, FishFamilyReward, EtcPeace, EventPass, Max);
+NEROVA_ENUM(eNotiNewPoint, NewRecipe, NewFishType, UnLockDecoBuy, UnLockGroupSkinBuy, NewMainQuest, NewDailyQuest,
+            EtcPeace, Max);
 
 // Tutorials
 NEROVA_ENUM(eTutorialType, None, CutScene, Scenario, Guide, Dialogue);

@@ -26,11 +26,8 @@ struct Fill {
     }
 };
 
-// TODO(ui): fill with LocalString's look-up.
 extern std::string (*LocalText)(const std::string& key);
-// TODO(ui): fill with Framework::MakeEvent<SceneBase::Event>(false).
 extern void (*MakeSceneEvent)();
-// TODO(ui): fill with Framework::MakeMonoSystem<MainSceneLoader>(), initialised.
 extern Handle<ISceneLoader> (*MakeMainSceneLoader)();
 
 // Makes the gateway client, unless it exists.

@@ -1,0 +1,95 @@
+#include "ui/window/message_windows.h"
+
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+using Define_UI::eMenu;
+
+constexpr std::pair<eMenu, const char*> kWarningKeys[] = {
+    {eMenu::Warning_Notenough_Heart, "AlertPopupNotEnoughLife"},
+    {eMenu::Warning_Notenough_Cash, "AlertPopupNotEnoughCash"},
+    {eMenu::Warning_Notenought_Item, "NeedString - AlertDescNotEnoughItem"},
+    {eMenu::Warning_Over_Asset, "AlertDescFullCurrency"},
+    {eMenu::Warning_Notenough_Upgrade, "AlertDescNotEnoughCost"},
+};
+
+}  // namespace
+
+void SystemPopupOneButton::Describe(Type<SystemPopupOneButton>& type) {
+    type.Field("titleText", &SystemPopupOneButton::titleText)
+        .Field("bodyTexts", &SystemPopupOneButton::bodyTexts)
+        .Field("buttonTexts", &SystemPopupOneButton::buttonTexts)
+        .Method("OnClickButton", &SystemPopupOneButton::OnClickButton)
+        .Method("OnClickClose", &SystemPopupOneButton::OnClickClose);
+}
+NEROVA_COMPONENT(SystemPopupOneButton);
+NEROVA_COMPONENT(UIOneButtonSystemPopup);
+
+void SystemPopupOneButton::Open(const Values& values) {
+    const auto text = [&](size_t position) { return values.GetOr<std::string>(position, ""); };
+    if (!values.IsEmpty()) ShowPopup(text(0), text(1), text(2));
+}
+
+void SystemPopupOneButton::ShowPopup(const std::string& title, const std::string& body, const std::string& buttonText) {
+    titleText->SetText(title);
+    bodyTexts->SetText(body);
+    buttonTexts.at(0)->SetText(buttonText);
+}
+
+void SystemPopupOneButton::OnClickButton(int index) {
+    clickButtonAction(index);
+    Hide();
+}
+
+void UIWarningWindow::Describe(Type<UIWarningWindow>& type) {
+    type.Field("text_description", &UIWarningWindow::text_description)
+        .Method("OnClickMoveBtn", &UIWarningWindow::OnClickMoveBtn);
+}
+NEROVA_COMPONENT(UIWarningWindow);
+
+void UIWarningWindow::SetWarningWindow(eMenu type) {
+    warningType = type;
+    SetWindowContent();
+}
+
+void UIWarningWindow::SetWindowContent() {
+    for (const auto& [type, key] : kWarningKeys) {
+        if (type == warningType) text_description->SetText(LocalString::Get(key));
+    }
+}
+
+void UIWarningWindow::OnClickBtnClose() {
+    Hide();
+    // TODO(map): raise the GameUserInputSystem's menu-close event with eMenu::Edit_Mode, close-all false, no parameters.
+    CloseWindow("UIEditPanelWindow");
+}
+
+void UINeedCashWindow::Describe(Type<UINeedCashWindow>& type) {
+    type.Field("tmp_Title", &UINeedCashWindow::tmp_Title)
+        .Field("tmp_Description", &UINeedCashWindow::tmp_Description)
+        .Method("OnClickConfirm", &UINeedCashWindow::OnClickConfirm);
+}
+NEROVA_COMPONENT(UINeedCashWindow);
+
+void UINeedCashWindow::OnClickConfirm() {
+    // TODO(map): raise the GameUserInputSystem's menu event with eMenu::None, then with eMenu::Shop, no parameters.
+}
+
+void UIWindowAnimationEventListener::Describe(Type<UIWindowAnimationEventListener>& type) {
+    type.Field("component", &UIWindowAnimationEventListener::component)
+        .Field("method", &UIWindowAnimationEventListener::method)
+        .Method("AnimationEvent", &UIWindowAnimationEventListener::AnimationEvent);
+}
+NEROVA_COMPONENT(UIWindowAnimationEventListener);
+
+// A template can only name a node, so the method picks the component.
+void UIWindowAnimationEventListener::AnimationEvent() {
+    if (component) component->SendMessage(method);
+}
+
+}  // namespace Game

@@ -1,0 +1,190 @@
+#include "ui/window/popup_ui.h"
+
+#include "net/game_network_system.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/scene/type.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/window_effects.h"
+
+namespace Game {
+namespace {
+
+// The windows that float beside the selected field object.
+constexpr const char* kObjectWindows[] = {"UIStoneHudWindow", "UIFieldFishWindow", "UIBuildingWindow"};
+
+}  // namespace
+
+void PopupUI::Describe(Type<PopupUI>& type) {
+    type.Field("canvas", &PopupUI::canvas)
+        .Field("overCanvas", &PopupUI::overCanvas)
+        .Field("overCanver_Zorder", &PopupUI::overCanver_Zorder)
+        .Field("touchBackground", &PopupUI::touchBackground)
+        .Field("isBackAction", &PopupUI::isBackAction)
+        .Method("OnClickBtnClose", &PopupUI::OnClickBtnClose)
+        .Method("OnClickBtnBack", &PopupUI::OnClickBtnBack);
+}
+NEROVA_COMPONENT(PopupUI);
+
+void PopupUI::ShowPopupByManager(HideAction hidePopupAction, int defaultOrder, int order, const Values& values) {
+    using namespace WindowEffects;
+    if (!canvas) canvas = GetComponentInChildren<Canvas>(true);
+    const int below = order - 1;
+    Place(canvas, overCanvas, defaultOrder + kOrderStep * below, overCanver_Zorder + kDepthStep * below,
+          overCanver_Zorder);
+    InitParticleOrder();
+    hideAction.Clear();
+    hideAction.Add(std::move(hidePopupAction));
+    Show(values);
+}
+
+void PopupUI::Show(const Values& values) {
+    LeaveSelectedObject();
+    GetNode()->SetActive(true);
+    _OnInitialize(values);
+    if (const auto network = GameNetworkSystem::Get()) network->CancelListenerRemovals(*this);
+    AddEventListener();
+    StopAllRoutines();
+    Open(values);
+    // A window may close itself while it opens, and that hide must run its course.
+    if (isHiding || !GetNode()->IsActiveSelf()) return;
+
+    completeAction.Clear();
+    completeAction.Add(this, &PopupUI::FinishShow);
+    CompleteAfter("Show");
+}
+
+void PopupUI::_OnInitialize(const Values&) {
+    popupAnimator = GetComponent<Animator>();
+    isHiding = false;
+}
+
+bool PopupUI::IsA(std::string_view className) {
+    return std::ranges::count(TypeInfo::AllOf(*this), className, &TypeInfo::name) > 0;
+}
+
+void PopupUI::LeaveSelectedObject() {
+    const auto isThis = [this](const char* name) { return IsA(name); };
+    if (std::ranges::any_of(kObjectWindows, isThis) || IsA("UITutorialWindow")) return;
+    for (const char* name : kObjectWindows) {
+        if (const auto window = FindWindow(name)) window->Hide();
+    }
+    // TODO(entities): unless IsA("UILandmarkHudWindow"), when NerovaMainManager::Inst and its CustomCam exist, set the
+    // camera's FollowTarget to none.
+}
+
+void PopupUI::FinishShow() {
+    SetButtonsInteractable(true);
+    ButtonInterActiveSet();
+    // TODO(map): when the GameUserInputSystem exists, SetInteractableUI(true).
+}
+
+void PopupUI::Hide(const Values& values) {
+    const hideType type = values.GetOr(0, hideType::Normal);
+    if (isHiding || !GetNode()->IsActiveSelf()) return;
+    isHiding = true;
+    completeAction.Clear();
+    completeAction.Add(this, [this, type] { FinishHide(type); });
+    if (type == hideType::Force) return completeAction();
+    CompleteAfter("Hide");
+}
+
+void PopupUI::FinishHide(hideType type) {
+    if (const auto network = GameNetworkSystem::Get()) {
+        network->RemoveListenersWhenAnswered(*this, [this] { RemoveAllListeners(); });
+    } else {
+        RemoveAllListeners();
+    }
+    if (type != hideType::HideAll) std::exchange(hideAction, {})(this);
+    std::exchange(hideActionFreeAll, {})(this);
+    // One of the actions has shown the window again.
+    if (!isHiding) return;
+
+    GetNode()->SetActive(false);
+    isHiding = false;
+    CheckReturnMainLobby();
+}
+
+void PopupUI::CheckReturnMainLobby() {
+    // TODO(quests): skipping what lacks its manager, system or row. With GlobalPopupManager::Inst()->GetOpnedCount() < 1:
+    // when the trigger-tutorial flag of TutoExpeditionStart (3) is false, no tutorial plays and ExpeditionZoneTable's
+    // zone 102 has GetAvailableFishCount() > 0, set the tutorial model's last tutorial id to 0 and TutorialSystem's
+    // Play(3); otherwise, when the TutorialSystem exists, the scenario tutorial is complete, the manager
+    // IsContains(this) and the main quest's chapter id is below 1, QuestSystem's ReqQuestList().
+}
+
+void PopupUI::CompleteAfter(const std::string& trigger) {
+    // Under an inactive parent neither the animator nor a routine would run.
+    if (!GetNode()->IsActiveInHierarchy() || !WindowEffects::Trigger(popupAnimator, trigger)) return completeAction();
+    m_Completion.Stop();
+    SetButtonsInteractable(false);
+    m_Completion = StartRoutine(CompleteAfterAnimation());
+}
+
+Routine PopupUI::CompleteAfterAnimation() {
+    co_await WindowEffects::UntilAnimationEnds(popupAnimator);
+    completeAction();
+}
+
+void PopupUI::SetButtonsInteractable(bool interactable) {
+    for (const auto& button : GetComponentsInChildren<Button>(true)) button->SetInteractable(interactable);
+}
+
+void PopupUI::ListenForPacket(eProtocolID id, PacketAction listener) {
+    PacketAction& current = m_PacketListeners[id];
+    if (current) RemovePacketListener(id, current);
+    current = std::move(listener);
+    AddPacketListener(id, current);
+}
+
+void PopupUI::RemoveAllListeners() {
+    RemoveEventListener();
+    for (const Action<>& stop : std::exchange(m_StopListening, {})) stop();
+    for (const auto& [id, listener] : m_PacketListeners) RemovePacketListener(id, listener);
+}
+
+Handle<PopupUI> PopupUI::AddHideAction(HideAction action) {
+    hideAction.Add(std::move(action));
+    return this;
+}
+
+Handle<PopupUI> PopupUI::RemoveHideAction(const HideAction& action) {
+    hideAction.Remove(action);
+    return this;
+}
+
+Handle<PopupUI> PopupUI::SetHidePopupAction(HideAction action) {
+    hideActionFreeAll.Clear();
+    return AddHidePopupAction(std::move(action));
+}
+
+Handle<PopupUI> PopupUI::AddHidePopupAction(HideAction action) {
+    hideActionFreeAll.Add(std::move(action));
+    return this;
+}
+
+Handle<PopupUI> PopupUI::RemoveHidePopupAction(const HideAction& action) {
+    hideActionFreeAll.Remove(action);
+    return this;
+}
+
+void PopupUI::InitHideAction() {
+    hideAction.Clear();
+    hideActionFreeAll.Clear();
+}
+
+Handle<PopupUI> PopupUI::SetOnRefreshAction(Action<> action) {
+    refreshAction = std::move(action);
+    return this;
+}
+
+void PopupUI::SetCanvasOder(int order) {
+    canvas->SetSortingOrder(order);
+}
+
+void PopupUI::InitParticleOrder() {
+    WindowEffects::OrderParticles(GetNode(), canvas->SortingOrder());
+}
+
+}  // namespace Game

@@ -1,0 +1,181 @@
+#include "ui/window/ui_system_popup.h"
+
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/window/advert_offer.h"
+
+namespace Game {
+
+using enum UISystemPopup::ButtonType;
+
+void UISystemPopup::Describe(Type<UISystemPopup>& type) {
+    type.Field("titleText", &UISystemPopup::titleText)
+        .Field("bodyText", &UISystemPopup::bodyText)
+        .Field("m_txtExtraText", &UISystemPopup::m_txtExtraText)
+        .Field("cashText", &UISystemPopup::cashText)
+        .Field("m_txtAdDecreaseTime", &UISystemPopup::m_txtAdDecreaseTime)
+        .Field("m_txtAdCount", &UISystemPopup::m_txtAdCount)
+        .Field("m_imgAdGauge", &UISystemPopup::m_imgAdGauge)
+        .Field("adSkipToolTipObj", &UISystemPopup::adSkipToolTipObj)
+        .Field("buttons", &UISystemPopup::buttons)
+        .Field("buttonTexts", &UISystemPopup::buttonTexts)
+        .Field("naviButtonGrid", &UISystemPopup::naviButtonGrid)
+        .Field("naviButtonParents", &UISystemPopup::naviButtonParents)
+        .Field("naviButtonImage", &UISystemPopup::naviButtonImage)
+        .Field("naviButtonTxt", &UISystemPopup::naviButtonTxt)
+        .Field("naviButton", &UISystemPopup::naviButton)
+        .Field("itemRoot", &UISystemPopup::itemRoot)
+        .Field("IconImage", &UISystemPopup::IconImage)
+        .Field("itemText", &UISystemPopup::itemText)
+        .Method("OnClickButton", &UISystemPopup::OnClickButton)
+        .Method("OnClickClose", &UISystemPopup::OnClickClose);
+}
+NEROVA_COMPONENT(UISystemPopup);
+
+void UISystemPopup::Open(const Values& values) {
+    // The action of a box that was dismissed must not answer the next message.
+    clickOKButtonAction = nullptr;
+    if (values.IsEmpty()) return;
+    const auto text = [&](size_t position) { return values.GetOr<std::string>(position, ""); };
+    naviButtonGrid->SetActive(false);
+    ShowPopup(values.Get<PopupType>(0), text(1), text(2), text(3), values.GetOr(4, 0), text(5));
+    m_txtExtraText->GetNode()->SetActive(false);
+    cashText->SetColor(Color::White());
+    SetLabel(Cash, LocalString::Get("UiCommonImmediatelyComplete"));
+}
+
+Handle<UISystemPopup> UISystemPopup::ShowPopup(PopupType type, const std::string& title, const std::string& body,
+    const std::string& oneButtonText, int iconID, const std::string& itemDesc) {
+    currPopupType = type;
+    SetTexts(title, body);
+    cashText->SetText("");
+    adSkipToolTipObj->SetActive(type == PopupType::InstantComplete && AdvertOffer::HasSkipTicket());
+    itemRoot->SetActive(iconID != 0);
+    if (iconID != 0) {
+        IconImage->GetNode()->Parent()->SetActive(true);
+        // TODO(framework): IconImage->SetSprite(GUI::GetIconSprite(iconID)).
+        itemText->SetText(itemDesc);
+    }
+
+    if (type == PopupType::OneButton) {
+        ShowButtons({Confirm});
+        SetLabel(Confirm, oneButtonText.empty() ? LocalString::Get("UiCommonOk") : oneButtonText);
+    } else if (type == PopupType::InstantComplete) {
+        ShowButtons({Cash, Ad});
+    } else {
+        ShowButtons({type == PopupType::TwoButton ? Confirm : Cash, Close});
+        SetLabel(Confirm, LocalString::Get("UiCommonYes"));
+        SetLabel(Close, LocalString::Get("UiCommonNo"));
+    }
+    StopAllRoutines();
+    return this;
+}
+
+void UISystemPopup::SetTexts(const std::string& title, const std::string& body) {
+    titleText->SetText(title);
+    bodyText->SetText(body);
+}
+
+void UISystemPopup::ShowButtons(std::initializer_list<ButtonType> shown) {
+    for (const ButtonType button : {Confirm, Cash, Ad, Close}) {
+        buttons.at(ToInt(button))->SetActive(std::ranges::count(shown, button) > 0);
+    }
+}
+
+void UISystemPopup::SetLabel(ButtonType button, const std::string& text) {
+    buttonTexts.at(ToInt(button))->SetText(text);
+}
+
+Handle<UISystemPopup> UISystemPopup::SetOnClickButtonAction(Action<ButtonType> action) {
+    clickOKButtonAction = std::move(action);
+    return this;
+}
+
+Handle<UISystemPopup> UISystemPopup::SetButtonText(const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) buttonTexts.at(i)->SetText(texts[i]);
+    return this;
+}
+
+Handle<UISystemPopup> UISystemPopup::SetExtraDescText(const std::string& text) {
+    m_txtExtraText->GetNode()->SetActive(true);
+    m_txtExtraText->SetText(text);
+    return this;
+}
+
+Handle<UISystemPopup> UISystemPopup::SetCashData(int64_t timerEnd, eConstantType type, int nTotalTime) {
+    endTime = timerEnd;
+    costType = type;
+    m_nTotalTime = nTotalTime;
+    if (ShowSkipPrice() < 1) {
+        ShowButtons({Confirm});
+        SetLabel(Confirm, LocalString::Get("UiCommonImmediatelyComplete"));
+    }
+    m_txtAdCount->SetText(AdvertOffer::CountText("UiCommonADCount01"));
+    // TODO(framework): Util_GameMath::CalculateAdsSkipMinute(nTotalTime) in place of 0.
+    m_txtAdDecreaseTime->SetText(LocalString::Get("UiCommonADTimeDecrease", 0));
+    StartRoutine(UpdateSkipPrice());
+    return this;
+}
+
+int UISystemPopup::ShowSkipPrice() {
+    // TODO(framework): Util_GameMath::CalculateSkipCash(Get_RemainTicks(endTime), m_nTotalTime).
+    const int price = 0;
+    cashText->SetText(std::to_string(price));
+    return price;
+}
+
+Routine UISystemPopup::UpdateSkipPrice() {
+    while (UserDB()->environmentModel->Get_CurrTick() < endTime) {
+        if (ShowSkipPrice() < 1) endTime = 0;
+        co_await Seconds(1);
+    }
+}
+
+Handle<UISystemPopup> UISystemPopup::SetCashData(const std::string& text, const std::string& btnTxt) {
+    cashText->SetText(text);
+    SetLabel(Cash, btnTxt);
+    return this;
+}
+
+Handle<UISystemPopup> UISystemPopup::SetCleanHelpCountCharge(const std::string& titletext, const std::string& message, int charge) {
+    naviButtonGrid->SetActive(false);
+    itemRoot->SetActive(false);
+    ShowButtons({Cash, Ad, Close});
+    m_txtAdCount->SetText(AdvertOffer::CountText("UiCommonADCount02"));
+    SetLabel(Close, LocalString::Get("UiCommonNo"));
+    SetLabel(Ad, LocalString::Get("UICommonWatchADDesc"));
+    adSkipToolTipObj->SetActive(AdvertOffer::HasSkipTicket());
+    SetTexts(titletext, message);
+    return SetCashData(STD::Thound_Format(charge), LocalString::Get("UiCommonYes"));
+}
+
+Handle<UISystemPopup> UISystemPopup::SetNaviButtonAction(const std::vector<int>& spriteIDs,
+    const std::vector<std::string>& descriptions, const std::vector<Action<>>& actions) {
+    naviButtonGrid->SetActive(true);
+    for (size_t slot = 0; slot < naviButtonParents.size(); ++slot) {
+        naviButtonParents[slot]->SetActive(slot < spriteIDs.size());
+        if (slot >= spriteIDs.size()) continue;
+        // TODO(framework): naviButtonImage.at(slot)->SetSprite(GUI::GetIconSprite(spriteIDs[slot])).
+        naviButtonTxt.at(slot)->SetText(descriptions.at(slot));
+        auto& onClick = naviButton.at(slot)->onClick;
+        onClick.Clear();
+        onClick.Add(actions.at(slot));
+        onClick.Add(this, &UISystemPopup::OnClickBtnClose);
+    }
+    return this;
+}
+
+void UISystemPopup::OnClickButton(ButtonType index) {
+    clickedType = index;
+    clickOKButtonAction.RunOnce(index);
+    Hide();
+}
+
+void UISystemPopup::OnClickClose() {
+    clickedType = Close;
+    Hide();
+}
+
+}  // namespace Game
