@@ -113,8 +113,8 @@ void GameNetworkSystem::RemoveListenersWhenAnswered(const Object& window,
 
 void GameNetworkSystem::_ShowIndicator(const GameNetSendPacket& packet) {
     if (const auto loading = LoadingManager::Instance()) {
- loading->ShowIndicator(packet.IndicatorKey(), packet.indicatorBG, packet.indicatorIcon, true);
-}
+        loading->ShowIndicator(packet.IndicatorKey(), packet.indicatorBG, packet.indicatorIcon, true);
+    }
 }
 
 void GameNetworkSystem::_HideIndicator(const GameNetSendPacket& packet) {

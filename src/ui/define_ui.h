@@ -51,6 +51,9 @@ NEROVA_ENUM(eCleanState, Normal, Warning, Danger);
 NEROVA_ENUM(eFieldUIStateMenu, None, Crop_Seed, Crop_Harvest);
 NEROVA_ENUM(eMoneyBarType, None, Life, AO, Coral, Seaweed, Cash, AncientCoin, BronzeScales, SilverScales, GoldScales,
             FlexibleItem);
+NEROVA_ENUM(eMainUIBtns, Profile, Air, Clean, EventQuest, DailyQuest, MainQuest, AO, Coral, Seaweed, Life, Cash, Mail,
+            Watch, Storage, Shop, Expedition, Achieve, DecoPoint, Attendance, Friend, EtcObj, Gacha, SideMenu,
+            TriggerBanner, Recipe, Cameralock, Touchlock, Event, Rank, All, ExceptAsset);
 NEROVA_ENUM(eNotiRedPoint, SummonFish, CompleteExpedition, RewardableMainQuest, RewardableDailyQuest,
             RewardableAchievement, DecoBuilding, FishFamilyReward, EtcPeace, EventPass, Max);
 NEROVA_ENUM(eNotiNewPoint, NewRecipe, NewFishType, UnLockDecoBuy, UnLockGroupSkinBuy, NewMainQuest, NewDailyQuest,

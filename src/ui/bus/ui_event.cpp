@@ -7,7 +7,9 @@ namespace Game {
 UIEvent::UIEvent() = default;
 UIEvent::~UIEvent() = default;
 
-void UIEvent::Send_EnableCreateFishTimeline(const Handle<StructureEntity>& entity, int uid, Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData, const FishMaker& createFishAction, const Action<>& finishAction) const {
+void UIEvent::Send_EnableCreateFishTimeline(const Handle<StructureEntity>& entity, int uid,
+                                            Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData,
+                                            const FishMaker& createFishAction, const Action<>& finishAction) const {
     if (!Event_EnableCreateFishTimeline) return;
     const auto payload = MakeRef<Event_FishCreateTimelineEventData>();
     payload->structureEntity = entity;

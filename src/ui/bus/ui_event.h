@@ -11,9 +11,11 @@
 namespace Game {
 
 // A list, and the operation that raises it.
-#define UI_EVENT(List, Raise, ...) \
-    Handlers<__VA_ARGS__> List;    \
-    void Raise(const auto&... argument) const { List(argument...); }
+#define UI_EVENT(List, Raise, ...)              \
+    Handlers<__VA_ARGS__> List;                 \
+    void Raise(const auto&... argument) const { \
+        List(argument...);                      \
+    }
 
 class UIEvent : public EventElement, public UIEventPayloads {
 public:
@@ -90,7 +92,9 @@ public:
     UI_EVENT(Event_BreedHudOnOff, Send_Event_BreedHudEvent, bool)
     UI_EVENT(Event_FishCreationEvent, Send_FishCreationEvent, Ref<Event_FishCreationEventData>)
     Handlers<Ref<Event_FishCreateTimelineEventData>> Event_EnableCreateFishTimeline;
-    void Send_EnableCreateFishTimeline(const Handle<StructureEntity>& entity, int uid, Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData, const FishMaker& createFishAction, const Action<>& finishAction) const;
+    void Send_EnableCreateFishTimeline(const Handle<StructureEntity>& entity, int uid, Protocol::Fish_eStatus status,
+                                       const Ref<Fish_Data>& fishData, const FishMaker& createFishAction,
+                                       const Action<>& finishAction) const;
     UI_EVENT(Event_FishCreateBackground, Send_FishCreateBackground)
     UI_EVENT(Event_StoneTouch, Send_TouchStoneEvent, bool)
     UI_EVENT(Event_OnFishBookClick, Send_Event_OnFishBookClick, Ref<FishbookItemEventData>)

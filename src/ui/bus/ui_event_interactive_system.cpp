@@ -103,7 +103,9 @@ void UIEventInteractiveSystem::Send_CheckGlobalPanelNoti() {
     myEvent->Send_CheckGlobalPanelNoti();
 }
 
-void UIEventInteractiveSystem::Send_ItemGetEvent(bool needSendPacket, eLocalCategory category, bool isLocalUI, const Vector3& pos, int TID, int count, const std::string& iconDesc, int order, const Action<>& callBack) {
+void UIEventInteractiveSystem::Send_ItemGetEvent(bool needSendPacket, eLocalCategory category, bool isLocalUI,
+                                                 const Vector3& pos, int TID, int count, const std::string& iconDesc,
+                                                 int order, const Action<>& callBack) {
     const auto payload = m_Payloads->itemGetEventData;
     payload->needSendPacket = needSendPacket;
     payload->categoryType = category;
@@ -141,7 +143,8 @@ void UIEventInteractiveSystem::Send_Event_MoneyBar() {
     myEvent->Send_Event_MoneyBarEvent();
 }
 
-void UIEventInteractiveSystem::Send_Event_TextNoti(const Handle<Node>& parent, const Vector3& local, const std::string& text, float fontSize) {
+void UIEventInteractiveSystem::Send_Event_TextNoti(const Handle<Node>& parent, const Vector3& local,
+                                                   const std::string& text, float fontSize) {
     const auto payload = m_Payloads->textNotiEventData;
     payload->tempParent = parent;
     payload->localPos = local;
@@ -154,7 +157,8 @@ void UIEventInteractiveSystem::Send_HudActiveEvent(bool active) {
     myEvent->Send_Event_HUD(active);
 }
 
-void UIEventInteractiveSystem::Send_FollowCamEvent(const Handle<Node>& target, int uID, float distance, const Action<>& endcallback, bool closeAllPopup) {
+void UIEventInteractiveSystem::Send_FollowCamEvent(const Handle<Node>& target, int uID, float distance,
+                                                   const Action<>& endcallback, bool closeAllPopup) {
     const auto payload = m_Payloads->camEventData;
     payload->target = target;
     payload->uID = uID;
@@ -197,7 +201,8 @@ void UIEventInteractiveSystem::Send_Event_OnEndHudTimerEvent(int entityType) {
     myEvent->Send_Event_EndHudTimerEvent(entityType);
 }
 
-void UIEventInteractiveSystem::Send_Event_OnFishGaugeOnOff(Define_UI::eMenu menu, int64_t endTime, int64_t totalTime, bool isClose, int uID) {
+void UIEventInteractiveSystem::Send_Event_OnFishGaugeOnOff(Define_UI::eMenu menu, int64_t endTime, int64_t totalTime,
+                                                           bool isClose, int uID) {
     const auto payload = m_Payloads->fishGaugeData;
     payload->eMenu = menu;
     payload->endTime = endTime;
@@ -268,7 +273,9 @@ void UIEventInteractiveSystem::Send_Event_ShaderEvent(bool isSelected, bool isSh
     myEvent->Send_ShaderEvent(payload);
 }
 
-void UIEventInteractiveSystem::Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType state, int buildingTID, int buildingLevel, Define_UI::eShopSubMenu menu, int objectShopIndex) {
+void UIEventInteractiveSystem::Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType state, int buildingTID,
+                                                     int buildingLevel, Define_UI::eShopSubMenu menu,
+                                                     int objectShopIndex) {
     const auto payload = m_Payloads->UIEditPanelActiveData;
     payload->editState = state;
     payload->buildingTID = buildingTID;
@@ -293,7 +300,8 @@ void UIEventInteractiveSystem::Send_Event_OnResponseCreateProduction(Define_UI::
     myEvent->Send_Event_OnResponseCreateProduction(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_OnResponseProductAcquire(EntityUID uid, Define_UI::eMenu menu, const std::vector<int>& productIDs) {
+void UIEventInteractiveSystem::Send_Event_OnResponseProductAcquire(EntityUID uid, Define_UI::eMenu menu,
+                                                                   const std::vector<int>& productIDs) {
     const auto payload = m_Payloads->productsAcquireData;
     payload->uid = uid;
     payload->cur_Menu = menu;
@@ -301,7 +309,8 @@ void UIEventInteractiveSystem::Send_Event_OnResponseProductAcquire(EntityUID uid
     myEvent->Send_Event_OnResponseProductAcquire(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_UICropClickEvent(Define_UI::eMenu menu, int TID, const Handle<Node>& uiObj, const Vector2& scale) {
+void UIEventInteractiveSystem::Send_Event_UICropClickEvent(Define_UI::eMenu menu, int TID, const Handle<Node>& uiObj,
+                                                           const Vector2& scale) {
     const auto payload = m_Payloads->uiCropClickEventData;
     payload->cur_Sel_Menu = menu;
     payload->objectID = TID;
@@ -346,7 +355,8 @@ void UIEventInteractiveSystem::Send_Event_OnClickItemManage(int tid, int index, 
     myEvent->Send_Event_ClickItemManage(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_OnAddProductionQueue(EntityUID uid, Define_UI::eMenu type, const Ref<Items_Data>& item, const Value& product) {
+void UIEventInteractiveSystem::Send_Event_OnAddProductionQueue(EntityUID uid, Define_UI::eMenu type,
+                                                               const Ref<Items_Data>& item, const Value& product) {
     const auto payload = m_Payloads->uiProductionData;
     payload->buildingUID = uid;
     payload->cur_Sel_menu = type;
@@ -355,7 +365,8 @@ void UIEventInteractiveSystem::Send_Event_OnAddProductionQueue(EntityUID uid, De
     myEvent->Send_Event_OnAddProductionQueue(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_OnGetFinishedProduction(EntityUID uid, int itemTID, int holdIndex, bool isSkiped) {
+void UIEventInteractiveSystem::Send_Event_OnGetFinishedProduction(EntityUID uid, int itemTID, int holdIndex,
+                                                                  bool isSkiped) {
     const auto payload = m_Payloads->uiProductFinishedData;
     payload->buildingUID = uid;
     payload->itemTID = itemTID;
@@ -402,7 +413,8 @@ void UIEventInteractiveSystem::Send_Event_OnStorageItemClick(int itemTID, int co
     myEvent->Send_Event_OnStorageItemClick(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_UIBreedEvent(Define_UI::eBreedSlotType slotType, int slotID, int fishID, int64_t tick) {
+void UIEventInteractiveSystem::Send_Event_UIBreedEvent(Define_UI::eBreedSlotType slotType, int slotID, int fishID,
+                                                       int64_t tick) {
     const auto payload = m_Payloads->breedEventData;
     payload->slotType = slotType;
     payload->slotID = slotID;
@@ -411,7 +423,8 @@ void UIEventInteractiveSystem::Send_Event_UIBreedEvent(Define_UI::eBreedSlotType
     myEvent->Send_Event_UIBreedEvent(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_UIBreedUpdateEvent(Define_UI::eBreedSlotType slotType, int slotID, int fishID, int64_t tick) {
+void UIEventInteractiveSystem::Send_Event_UIBreedUpdateEvent(Define_UI::eBreedSlotType slotType, int slotID, int fishID,
+                                                             int64_t tick) {
     const auto payload = m_Payloads->breedEventData;
     payload->slotType = slotType;
     payload->slotID = slotID;
@@ -438,7 +451,11 @@ void UIEventInteractiveSystem::Send_FishCreationEvent(int TID, const Vector3& po
     myEvent->Send_FishCreationEvent(payload);
 }
 
-void UIEventInteractiveSystem::Send_FishCreateTimelineEvent(const Handle<StructureEntity>& entity, int uid, Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData, const Event::FishMaker& createFishAction, const Action<>& finishAction) {
+void UIEventInteractiveSystem::Send_FishCreateTimelineEvent(const Handle<StructureEntity>& entity, int uid,
+                                                            Protocol::Fish_eStatus status,
+                                                            const Ref<Fish_Data>& fishData,
+                                                            const Event::FishMaker& createFishAction,
+                                                            const Action<>& finishAction) {
     myEvent->Send_EnableCreateFishTimeline(entity, uid, status, fishData, createFishAction, finishAction);
 }
 
@@ -536,7 +553,9 @@ void UIEventInteractiveSystem::Send_ReqTetraQuestResetCoolTime(int slotID) {
     myEvent->Send_ReqTetraQuestResetCoolTimeEvent(slotID);
 }
 
-void UIEventInteractiveSystem::Send_UITutorialEvent(Define_UI::eTutorialUIType tutorialType, Define_UI::eTutorialType nextTutorialType, const std::string& text) {
+void UIEventInteractiveSystem::Send_UITutorialEvent(Define_UI::eTutorialUIType tutorialType,
+                                                    Define_UI::eTutorialType nextTutorialType,
+                                                    const std::string& text) {
     const auto payload = m_Payloads->tutorialUIEventData;
     payload->uiType = tutorialType;
     payload->nextTutorialType = nextTutorialType;
@@ -552,7 +571,8 @@ void UIEventInteractiveSystem::Send_ReqDailyQuestRefreshEvent() {
     myEvent->Send_Event_RefreshDailyQuest();
 }
 
-void UIEventInteractiveSystem::Send_Event_OnSelectQuestItem(Protocol::eReqQuestType chapterType, int nID, bool isChapter) {
+void UIEventInteractiveSystem::Send_Event_OnSelectQuestItem(Protocol::eReqQuestType chapterType, int nID,
+                                                            bool isChapter) {
     const auto payload = m_Payloads->m_cSelectQuestItemEvent;
     payload->m_eQuestChapterType = chapterType;
     payload->m_nID = nID;
@@ -564,7 +584,9 @@ void UIEventInteractiveSystem::Send_BuyItemWithCashUIEvent() {
     myEvent->Send_BuyItemWithCashEvent();
 }
 
-void UIEventInteractiveSystem::Send_Event_OnBuyShopItem(eUIMenuType itemType, int itemTID, const std::vector<int>& materialIDs, const std::vector<int>& counts, int level) {
+void UIEventInteractiveSystem::Send_Event_OnBuyShopItem(eUIMenuType itemType, int itemTID,
+                                                        const std::vector<int>& materialIDs,
+                                                        const std::vector<int>& counts, int level) {
     const auto payload = m_Payloads->shopItemData;
     payload->eUIMenuType = itemType;
     payload->objTID = itemTID;
@@ -581,7 +603,8 @@ void UIEventInteractiveSystem::Send_Event_OnBuyCashShopItem(bool buy, const Ref<
     myEvent->Send_Event_BuyCashShopItem(payload);
 }
 
-void UIEventInteractiveSystem::Send_Event_OnShowBuildingDetailInfo(int tID, bool show, float posX, const std::vector<int>& notEnoughIDs) {
+void UIEventInteractiveSystem::Send_Event_OnShowBuildingDetailInfo(int tID, bool show, float posX,
+                                                                   const std::vector<int>& notEnoughIDs) {
     const auto payload = m_Payloads->buildinginfoData;
     payload->tID = tID;
     payload->show = show;

@@ -22,7 +22,8 @@ public:
     void Send_Event_OnEtcBoxIconOnOff(bool isOpen);
     void Send_Event_OnUpgradeHud(int uID);
     void Send_CheckGlobalPanelNoti();
-    void Send_ItemGetEvent(bool needSendPacket, eLocalCategory category, bool isLocalUI, const Vector3& pos, int TID, int count, const std::string& iconDesc = {}, int order = 0, const Action<>& callBack = {});
+    void Send_ItemGetEvent(bool needSendPacket, eLocalCategory category, bool isLocalUI, const Vector3& pos, int TID,
+                           int count, const std::string& iconDesc = {}, int order = 0, const Action<>& callBack = {});
     void Send_UpdateUIEvent(Define_UI::eMenu menu);
     void Send_Event_EnvironmentEvent(eLocalCategory menu, int changeCount, bool isAnimatorShow);
     void Send_Event_FishHudbyEnviroment(Define_UI::eHudEnvState envState);
@@ -31,7 +32,8 @@ public:
 
     // HUDs, the camera, tooltips and windows
     void Send_HudActiveEvent(bool active);
-    void Send_FollowCamEvent(const Handle<Node>& target, int uID = 0, float distance = 0, const Action<>& endcallback = {}, bool closeAllPopup = false);
+    void Send_FollowCamEvent(const Handle<Node>& target, int uID = 0, float distance = 0,
+                             const Action<>& endcallback = {}, bool closeAllPopup = false);
     void Send_FocusCamEvent(const Handle<Node>& target, float distance);
     void Send_EnableMobileCamEvent(bool enable);
     void Send_Event_OnChangeCamera(Define_UI::eMenu selMenu, const Handle<Camera>& camera);
@@ -53,7 +55,8 @@ public:
     void Send_Event_OnConstruct(EntityUID uid, Actor::eState state);
     void Send_Event_OnPlaceStructure(Define_UI::EditBuildingState state);
     void Send_Event_ShaderEvent(bool isSelected, bool isShaderOff);
-    void Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType state, int buildingTID = 0, int buildingLevel = 0, Define_UI::eShopSubMenu menu = {}, int objectShopIndex = -1);
+    void Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType state, int buildingTID = 0, int buildingLevel = 0,
+                               Define_UI::eShopSubMenu menu = {}, int objectShopIndex = -1);
     void Send_Event_OnStopScrollDrag();
     void Send_Event_OnStopBeginDrag();
 
@@ -67,7 +70,8 @@ public:
     void Send_Event_AttachMakeList(Define_UI::eMenu menu, const Handle<Node>& target, int TID);
     void Send_Event_OnFarm(eUIMenuType) {}
     void Send_Event_OnClickItemManage(int tid, int index, bool longTouch);
-    void Send_Event_OnAddProductionQueue(EntityUID uid, Define_UI::eMenu type, const Ref<Items_Data>& item, const Value& product);
+    void Send_Event_OnAddProductionQueue(EntityUID uid, Define_UI::eMenu type, const Ref<Items_Data>& item,
+                                         const Value& product);
     void Send_Event_OnGetFinishedProduction(EntityUID uid, int itemTID, int holdIndex, bool isSkiped);
     void Send_Event_OnExpandQueueSlot(EntityUID uid, Define_UI::eMenu type);
     void Send_Event_OnAddStorage(int TID, int count);
@@ -81,7 +85,9 @@ public:
     void Send_Event_UIBreedRateItemEvent(int itemID, int fishID);
     void Send_Event_BreedHudEvent(bool isOn);
     void Send_FishCreationEvent(int TID, const Vector3& pos);
-    void Send_FishCreateTimelineEvent(const Handle<StructureEntity>& entity, int uid, Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData, const Event::FishMaker& createFishAction, const Action<>& finishAction);
+    void Send_FishCreateTimelineEvent(const Handle<StructureEntity>& entity, int uid, Protocol::Fish_eStatus status,
+                                      const Ref<Fish_Data>& fishData, const Event::FishMaker& createFishAction,
+                                      const Action<>& finishAction);
     void Send_FishCreateBackground();
     void Send_StoneTouchEvent(bool active);
     void Send_Event_OnFishBookClick(int itemTID, const Handle<Node>& obj);
@@ -107,14 +113,16 @@ public:
     void Send_ReqTetraQuestReward(int slotID);
     void Send_ReqTetraQuestGiveUp(int slotID);
     void Send_ReqTetraQuestResetCoolTime(int slotID);
-    void Send_UITutorialEvent(Define_UI::eTutorialUIType tutorialType, Define_UI::eTutorialType nextTutorialType, const std::string& text);
+    void Send_UITutorialEvent(Define_UI::eTutorialUIType tutorialType, Define_UI::eTutorialType nextTutorialType,
+                              const std::string& text);
     void Send_TutorialEndEvent(bool active);
     void Send_ReqDailyQuestRefreshEvent();
     void Send_Event_OnSelectQuestItem(Protocol::eReqQuestType chapterType, int nID, bool isChapter);
 
     // The shop
     void Send_BuyItemWithCashUIEvent();
-    void Send_Event_OnBuyShopItem(eUIMenuType itemType, int itemTID, const std::vector<int>& materialIDs, const std::vector<int>& counts, int level);
+    void Send_Event_OnBuyShopItem(eUIMenuType itemType, int itemTID, const std::vector<int>& materialIDs,
+                                  const std::vector<int>& counts, int level);
     void Send_Event_OnBuyCashShopItem(bool buy, const Ref<Event::ItemResults>& resultData);
     void Send_Event_OnShowBuildingDetailInfo(int tID, bool show, float posX, const std::vector<int>& notEnoughIDs);
     void Send_Event_OnShopFixedItemCheck(int itemID);

@@ -68,7 +68,7 @@ struct UIEventPayloads {
         std::string iconDesc;
         int order = 0;
         bool needSendPacket = false;  // When false, the account system also stores a gained item.
-        Action<> OnComplete;  // Runs when the icon has arrived.
+        Action<> OnComplete;          // Runs when the icon has arrived.
     };
     struct Event_UpdateUIData : EventData {
         Define_UI::eMenu cur_Sel_Menu{};

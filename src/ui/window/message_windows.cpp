@@ -65,7 +65,8 @@ void UIWarningWindow::SetWindowContent() {
 
 void UIWarningWindow::OnClickBtnClose() {
     Hide();
-    // TODO(map): raise the GameUserInputSystem's menu-close event with eMenu::Edit_Mode, close-all false, no parameters.
+    // TODO(map): raise the GameUserInputSystem's menu-close event with eMenu::Edit_Mode, close-all false, no
+    // parameters.
     CloseWindow("UIEditPanelWindow");
 }
 

@@ -107,11 +107,11 @@ void PopupUI::FinishHide(hideType type) {
 }
 
 void PopupUI::CheckReturnMainLobby() {
-    // TODO(quests): skipping what lacks its manager, system or row. With GlobalPopupManager::Inst()->GetOpnedCount() < 1:
-    // when the trigger-tutorial flag of TutoExpeditionStart (3) is false, no tutorial plays and ExpeditionZoneTable's
-    // zone 102 has GetAvailableFishCount() > 0, set the tutorial model's last tutorial id to 0 and TutorialSystem's
-    // Play(3); otherwise, when the TutorialSystem exists, the scenario tutorial is complete, the manager
-    // IsContains(this) and the main quest's chapter id is below 1, QuestSystem's ReqQuestList().
+    // TODO(quests): skipping what lacks its manager, system or row. With GlobalPopupManager::Inst()->GetOpnedCount() <
+    // 1: when the trigger-tutorial flag of TutoExpeditionStart (3) is false, no tutorial plays and
+    // ExpeditionZoneTable's zone 102 has GetAvailableFishCount() > 0, set the tutorial model's last tutorial id to 0
+    // and TutorialSystem's Play(3); otherwise, when the TutorialSystem exists, the scenario tutorial is complete, the
+    // manager IsContains(this) and the main quest's chapter id is below 1, QuestSystem's ReqQuestList().
 }
 
 void PopupUI::CompleteAfter(const std::string& trigger) {

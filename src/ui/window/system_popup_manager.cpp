@@ -30,12 +30,16 @@ int SystemPopupManager::GetOpnedCount() const {
 }
 
 Handle<UISystemPopup> SystemPopupManager::ShowSystemPopupUI(UISystemPopup::PopupType type, const std::string& textTitle,
-    const std::string& textBody, const std::string& textOneBtn, int imagetID, const std::string& itemDesc) {
+                                                            const std::string& textBody, const std::string& textOneBtn,
+                                                            int imagetID, const std::string& itemDesc) {
     return ShowPopup(systemPopupTemplate, {type, textTitle, textBody, textOneBtn, imagetID, itemDesc});
 }
 
-Handle<UISystemPopup> SystemPopupManager::ShoSystemPopupUIAdditional(UISystemPopup::PopupType type, const std::string& textTitle,
-    const std::string& textBody, const std::string& textOneBtn, int imagetID, const std::string& itemDesc) {
+Handle<UISystemPopup> SystemPopupManager::ShoSystemPopupUIAdditional(UISystemPopup::PopupType type,
+                                                                     const std::string& textTitle,
+                                                                     const std::string& textBody,
+                                                                     const std::string& textOneBtn, int imagetID,
+                                                                     const std::string& itemDesc) {
     return ShowPopup(systemPopupTemplateAdditinal, {type, textTitle, textBody, textOneBtn, imagetID, itemDesc});
 }
 
@@ -56,8 +60,8 @@ Handle<UISystemPopup> ShowMessage(const std::string& body, const std::string& ti
 Handle<UISystemPopup> AskYesNo(const std::string& body, Action<> onYes, const std::string& title) {
     const auto popup = SystemPopupManager::Inst()->ShowSystemPopupUI(UISystemPopup::PopupType::TwoButton, title, body);
     return popup->SetOnClickButtonAction({popup, [onYes](UISystemPopup::ButtonType button) {
-        if (button == UISystemPopup::ButtonType::Confirm) onYes();
-    }});
+                                              if (button == UISystemPopup::ButtonType::Confirm) onYes();
+                                          }});
 }
 
 }  // namespace Game

@@ -64,7 +64,7 @@ Handle<UIConfirmWindow> UIConfirmWindow::SetButtonAction(std::vector<Action<>> a
 }
 
 Handle<UIConfirmWindow> UIConfirmWindow::SetText(const std::string& titleText, const std::string& description,
-    const std::string& extra1, const std::string& extra2) {
+                                                 const std::string& extra1, const std::string& extra2) {
     ShowIfGiven(title, titleText);
     ShowIfGiven(descript, description);
     ShowIfGiven(extraText1, extra1);

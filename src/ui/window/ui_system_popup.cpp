@@ -1,5 +1,9 @@
 #include "ui/window/ui_system_popup.h"
 
+#include "data/player/user_database.h"
+#include "data/util/gui.h"
+#include "data/util/skip_costs.h"
+#include "field/entities/models/environment_model.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
@@ -47,7 +51,8 @@ void UISystemPopup::Open(const Values& values) {
 }
 
 Handle<UISystemPopup> UISystemPopup::ShowPopup(PopupType type, const std::string& title, const std::string& body,
-    const std::string& oneButtonText, int iconID, const std::string& itemDesc) {
+                                               const std::string& oneButtonText, int iconID,
+                                               const std::string& itemDesc) {
     currPopupType = type;
     SetTexts(title, body);
     cashText->SetText("");
@@ -55,7 +60,7 @@ Handle<UISystemPopup> UISystemPopup::ShowPopup(PopupType type, const std::string
     itemRoot->SetActive(iconID != 0);
     if (iconID != 0) {
         IconImage->GetNode()->Parent()->SetActive(true);
-        // TODO(framework): IconImage->SetSprite(GUI::GetIconSprite(iconID)).
+        IconImage->SetSprite(GUI::GetIconSprite(iconID));
         itemText->SetText(itemDesc);
     }
 
@@ -113,15 +118,15 @@ Handle<UISystemPopup> UISystemPopup::SetCashData(int64_t timerEnd, eConstantType
         SetLabel(Confirm, LocalString::Get("UiCommonImmediatelyComplete"));
     }
     m_txtAdCount->SetText(AdvertOffer::CountText("UiCommonADCount01"));
-    // TODO(framework): Util_GameMath::CalculateAdsSkipMinute(nTotalTime) in place of 0.
-    m_txtAdDecreaseTime->SetText(LocalString::Get("UiCommonADTimeDecrease", 0));
+    const auto minutes = Util_GameMath::CalculateAdsSkipMinute(nTotalTime);
+    m_txtAdDecreaseTime->SetText(LocalString::Get("UiCommonADTimeDecrease", minutes));
     StartRoutine(UpdateSkipPrice());
     return this;
 }
 
 int UISystemPopup::ShowSkipPrice() {
-    // TODO(framework): Util_GameMath::CalculateSkipCash(Get_RemainTicks(endTime), m_nTotalTime).
-    const int price = 0;
+    const int64_t remaining = UserDB()->environmentModel->Get_RemainTicks(endTime);
+    const int price = Util_GameMath::CalculateSkipCash(remaining, m_nTotalTime);
     cashText->SetText(std::to_string(price));
     return price;
 }
@@ -139,7 +144,8 @@ Handle<UISystemPopup> UISystemPopup::SetCashData(const std::string& text, const 
     return this;
 }
 
-Handle<UISystemPopup> UISystemPopup::SetCleanHelpCountCharge(const std::string& titletext, const std::string& message, int charge) {
+Handle<UISystemPopup> UISystemPopup::SetCleanHelpCountCharge(const std::string& titletext, const std::string& message,
+                                                             int charge) {
     naviButtonGrid->SetActive(false);
     itemRoot->SetActive(false);
     ShowButtons({Cash, Ad, Close});
@@ -152,12 +158,13 @@ Handle<UISystemPopup> UISystemPopup::SetCleanHelpCountCharge(const std::string& 
 }
 
 Handle<UISystemPopup> UISystemPopup::SetNaviButtonAction(const std::vector<int>& spriteIDs,
-    const std::vector<std::string>& descriptions, const std::vector<Action<>>& actions) {
+                                                         const std::vector<std::string>& descriptions,
+                                                         const std::vector<Action<>>& actions) {
     naviButtonGrid->SetActive(true);
     for (size_t slot = 0; slot < naviButtonParents.size(); ++slot) {
         naviButtonParents[slot]->SetActive(slot < spriteIDs.size());
         if (slot >= spriteIDs.size()) continue;
-        // TODO(framework): naviButtonImage.at(slot)->SetSprite(GUI::GetIconSprite(spriteIDs[slot])).
+        naviButtonImage.at(slot)->SetSprite(GUI::GetIconSprite(spriteIDs[slot]));
         naviButtonTxt.at(slot)->SetText(descriptions.at(slot));
         auto& onClick = naviButton.at(slot)->onClick;
         onClick.Clear();

@@ -21,7 +21,8 @@ void LoadingManager::Describe(Type<LoadingManager>& type) {
 }
 NEROVA_COMPONENT(LoadingManager);
 
-Handle<UIIndicatorWindow> LoadingManager::ShowIndicator(const std::string& name, bool showbg, bool showicon, bool autoclose) {
+Handle<UIIndicatorWindow> LoadingManager::ShowIndicator(const std::string& name, bool showbg, bool showicon,
+                                                        bool autoclose) {
     if (!indicatorUI) indicatorUI = MakeLoadingUI(indicatorUITemplateName).As<UIIndicatorWindow>();
     indicatorUI->ShowLoadingUIByManager(defaultOrder, OpenedCount(), {});
     indicatorUI->OpenWindow(name, showbg, showicon, autoclose);
@@ -44,8 +45,8 @@ Handle<UIFriendLoadingWindow> LoadingManager::ShowFriendLoadingWindow() {
 
 void LoadingManager::HideFriendLoadingWindow() {
     CallLater(kFriendWindowLingerSeconds, {this, [this] {
-        if (m_cUIFriendLoadingWindow) m_cUIFriendLoadingWindow->Hide();
-    }});
+                                               if (m_cUIFriendLoadingWindow) m_cUIFriendLoadingWindow->Hide();
+                                           }});
 }
 
 Handle<LoadingUI> LoadingManager::MakeLoadingUI(const std::string& name) {
