@@ -1,5 +1,9 @@
 #include "data/player/user_database.h"
 
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/player/user_production_model.h"
 #include "features/events/models/attendance_data_model.h"
 #include "features/fish/models/user_breed_model.h"
 #include "features/quests/models/quest_data_model.h"
@@ -16,6 +20,11 @@
 namespace Game {
 
 UserDatabase::UserDatabase() {
+    userHouseModel = MakeRef<User_HouseModel>();
+    account = MakeRef<AccountModel>();
+    account->Initialize();
+    user_MapDataModel = MakeRef<userMapDataModel>();
+    user_ProductionModel = MakeRef<UserProductionModel>();
     environmentModel = MakeRef<EnvironmentModel>();
     questModel = MakeRef<QuestDataModel>();
     expandAreaModel = MakeRef<ExpandAreaModel>();
@@ -29,6 +38,7 @@ UserDatabase::UserDatabase() {
     m_cAttendanceDataModel = MakeRef<AttendanceDataModel>();
     m_cRandomShopDataModel = MakeRef<RandomShopDataModel>();
     m_cRankingDataModel = MakeRef<RankingDataModel>();
+    myUserData = MakeRef<NetUserData>();
 }
 
 Ref<UserDatabase> UserDB() {

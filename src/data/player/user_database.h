@@ -2,11 +2,13 @@
 // a reboot replaces it.
 #pragma once
 
+#include "data/player/account.h"
 #include "framework/core/object.h"
 #include "framework/core/system_base.h"
 
 namespace Game {
 
+class AccountModel;
 class AttendanceDataModel;
 class BoxDataModel;
 class CommunityDataModel;
@@ -18,14 +20,21 @@ class QuestDataModel;
 class RandomShopDataModel;
 class RankingDataModel;
 class TutorialDataModel;
+class User_HouseModel;
 class UserBreedModel;
+class userMapDataModel;
+class UserProductionModel;
 
 class UserDatabase : public GameDatabaseBase {
 public:
     UserDatabase();
 
-    // TODO(data): userHouseModel, account (initialised at once), user_MapDataModel and user_ProductionModel come
-    // first, myUserData and SetNetUserData last.
+    void SetNetUserData(const NetUserData& summary) { *myUserData = summary; }
+
+    Ref<User_HouseModel> userHouseModel;
+    Ref<AccountModel> account;
+    Ref<userMapDataModel> user_MapDataModel;
+    Ref<UserProductionModel> user_ProductionModel;
     Ref<EnvironmentModel> environmentModel;
     Ref<QuestDataModel> questModel;
     Ref<ExpandAreaModel> expandAreaModel;
@@ -39,9 +48,10 @@ public:
     Ref<AttendanceDataModel> m_cAttendanceDataModel;
     Ref<RandomShopDataModel> m_cRandomShopDataModel;
     Ref<RankingDataModel> m_cRankingDataModel;
+    Ref<NetUserData> myUserData;
 };
 
-// The registered user database.
+// The registered user database. UserAccount(), UserHouse() and UserMap() reach its three busiest models directly.
 Ref<UserDatabase> UserDB();
 
 }  // namespace Game

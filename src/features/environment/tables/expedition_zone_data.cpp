@@ -1,5 +1,9 @@
 #include "features/environment/tables/expedition_zone_data.h"
 
+#include <algorithm>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/fish/tables/fish_recipe_tables.h"
@@ -9,26 +13,23 @@
 #include "framework/core/hooks.h"
 #include "framework/core/object.h"
 #include "framework/util/std.h"
+#include "protocol/messages/Fish2.pb.h"
 
 namespace Game {
 namespace {
 
 enum Mission { kClearMission, kFindMission, kSellMission };
 
-int MapLevel() {
-    // TODO(data): return UserDB()->account->ExpeditionMapLevel.
-    return 0;
-}
+constexpr int kGrownLevel = 3;
 
 int StoredCount(int itemID) {
-    // TODO(data): return UserDB()->userHouseModel->Get_Storage_Item_TIDCount(itemID).
-    return 0;
+    return UserHouse()->Get_Storage_Item_TIDCount(itemID);
 }
 
 // All zeros for a zone that the player has not been to.
 ExpeditionMapData ProgressOf(int zoneID) {
-    // TODO(data): return the record of UserDB()->account->expeditionMapDic under zoneID when there is one.
-    return ExpeditionMapData(zoneID);
+    const auto progress = UserAccount()->expeditionMapDic.Get(zoneID);
+    return progress ? *progress : ExpeditionMapData(zoneID);
 }
 
 std::string ConditionText(const Quest_Data& quest, const std::string& targetNameKey, int progress) {
@@ -66,21 +67,21 @@ std::string FamilyNameKey(const Quest_Data& quest) {
 
 eExpeditionZoneStatus ExpeditionZoneData::GetStatus() const {
     using enum eExpeditionZoneStatus;
-    const int gradesAway = tableData.Expedition_Zone_Grade - MapLevel();
+    const int gradesAway = tableData.Expedition_Zone_Grade - UserAccount()->ExpeditionMapLevel;
     if (gradesAway > 0) return gradesAway == 1 ? HalfLock : Lock;
     if (const auto running = GetExpeditionData()) return running->HasReward() ? Reward : Tour;
     return GetAvailableFishCount() > 0 && IsEnoughTicket(true) ? Sendable : Opened;
 }
 
 Ref<ExpeditionData> ExpeditionZoneData::GetExpeditionData() const {
-    // TODO(data): return UserDB()->account->GetExpeditionData(tableData.ID).
-    return nullptr;
+    return UserAccount()->GetExpeditionData(tableData.ID);
 }
 
 int ExpeditionZoneData::GetAvailableFishCount() const {
-    // TODO(data): count the owned fish of UserDB()->userHouseModel with status World, a growth level of 3 or more and
-    // a FishTable rank equal to tableData.Expedition_Zone_Grade.
-    return 0;
+    return static_cast<int>(std::ranges::count_if(UserHouse()->user_FishDataList, [this](const auto& fish) {
+        return fish->eStatus == Protocol::Fish::WORLD && fish->GrowthLevel >= kGrownLevel &&
+               fish->GetFishData()->rank == tableData.Expedition_Zone_Grade;
+    }));
 }
 
 std::string ExpeditionZoneData::GetAreaName() const {

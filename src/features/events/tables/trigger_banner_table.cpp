@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/player/account_model.h"
 #include "data/rows/event_rows.h"
 #include "data/tables/table_building.h"
 #include "field/entities/models/environment_model.h"
@@ -24,9 +25,9 @@ TriggerBannerData MakeTriggerBannerData(const Limit_Banner& row) {
 
 // The end of the offer on record, if that is the offer of this milestone.
 std::optional<int64_t> RecordedEnd(eShowConditionType type, int value) {
-    // TODO(data): return triggerBannerTick of UserDB()->account->currTriggerBannerData when there is such a record,
-    // its triggerConditionType is type and its triggerValue is value.
-    return std::nullopt;
+    const auto recorded = UserAccount()->currTriggerBannerData;
+    if (!recorded || recorded->triggerConditionType != type || recorded->triggerValue != value) return std::nullopt;
+    return recorded->triggerBannerTick;
 }
 
 void Record(const TriggerBannerData& offer) {

@@ -1,5 +1,7 @@
 #include "features/production/tables/building_skin_table.h"
 
+#include "data/player/account_model.h"
+#include "data/player/user_map_data_model.h"
 #include "data/rows/building_rows.h"
 #include "data/tables/items_table.h"
 #include "data/tables/table_building.h"
@@ -32,10 +34,8 @@ bool CanPay(int itemID, int amount) {
 }  // namespace
 
 eSkinStatus Building_Skin_Data::GetStatus() const {
-    // TODO(data): ownsTheme is whether UserDB()->account->themes holds Skin_Theme_ID, ownsSkin whether
-    // UserDB()->user_MapDataModel->skinList holds ID.
-    const bool ownsTheme = false;
-    const bool ownsSkin = false;
+    const bool ownsTheme = std::ranges::count(UserAccount()->themes, Skin_Theme_ID) > 0;
+    const bool ownsSkin = std::ranges::count(UserMap()->skinList, ID) > 0;
     if (Skin_Theme_ID != 0 && !ownsTheme) return eSkinStatus::Lock;
     return ownsSkin ? eSkinStatus::Opened : eSkinStatus::NotOpend;
 }

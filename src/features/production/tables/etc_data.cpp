@@ -1,5 +1,7 @@
 #include "features/production/tables/etc_data.h"
 
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
 #include "features/production/tables/fish_bot_table.h"
 #include "framework/core/framework.h"
 #include "framework/core/hooks.h"
@@ -46,14 +48,11 @@ std::string OfflineTimeText(StatLevel shown, const FishBot_Data& bot) {
 }  // namespace
 
 int ETCData::GetCurrLevel() const {
-    // TODO(data): the level of UserDB()->user_MapDataModel->GetBuildingDataByTID(typeID), 0 when there is none.
-    return 0;
+    return UserMap()->GetBuildingLevelByTID(typeID);
 }
 
 bool ETCData::IsObtainable() const {
-    // TODO(data): storedPieces is UserDB()->userHouseModel->Get_Storage_Item_TIDCount(typeID).
-    const int storedPieces = 0;
-    return storedPieces >= GetPieceCount();
+    return UserHouse()->Get_Storage_Item_TIDCount(typeID) >= GetPieceCount();
 }
 
 eEtcStatus ETCData::GetStatus() const {

@@ -1,5 +1,9 @@
 #include "features/quests/models/achievement_inst_data.h"
 
+#include <algorithm>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
 #include "features/quests/tables/achievement_table.h"
 #include "framework/core/framework.h"
 #include "protocol/messages/Achievement.pb.h"
@@ -16,9 +20,18 @@ AchievementInstData::AchievementInstData(const CommonLib::Protocol::Achievement&
                           achievement.rewardlevel()) {}
 
 int AchievementInstData::count() const {
-    // TODO(data): User_Level_Check is the user level of UserDB()->account, Stone_Level_Check its stoneLevel,
-    // Local_Expand_Check its openArea, and Recipe_Get_Check the number of userHouseModel's recipes with isOpen.
-    return m_Count;
+    switch (type) {
+        case eAchievementType::User_Level_Check:
+            return UserAccount()->userLv;
+        case eAchievementType::Stone_Level_Check:
+            return UserAccount()->stoneLevel;
+        case eAchievementType::Local_Expand_Check:
+            return UserAccount()->openArea;
+        case eAchievementType::Recipe_Get_Check:
+            return static_cast<int>(std::ranges::count_if(UserHouse()->user_FishRecipeList, &RecipeDataClass::isOpen));
+        default:
+            return m_Count;
+    }
 }
 
 void AchievementInstData::SetRewardLevel(int level) {

@@ -1,6 +1,9 @@
 #include "features/social/tables/thumbnail_tables.h"
 
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
 #include "data/tables/table_building.h"
+#include "features/quests/models/achievement_inst_data.h"
 
 namespace Game {
 namespace {
@@ -8,18 +11,16 @@ namespace {
 constexpr int kDefaultPictureID = 1;
 
 bool OwnsItem(int itemID) {
-    // TODO(data): return UserAccountSystem's CheckStockCount(itemID, 1, false).
-    return false;
+    return UserHouse()->CheckStockCount(itemID, 1);
 }
 
 bool OwnsFish(int fishID) {
-    // TODO(data): return UserAccountSystem's GetFishTotalCount(fishID) > 0.
-    return false;
+    return UserHouse()->GetFishDicTotalCount(fishID) > 0;
 }
 
 int AchievementCount(eAchievementType type) {
-    // TODO(data): return count() of the record of UserDB()->account->AchievementDic under type, 0 without one.
-    return 0;
+    const auto progress = UserAccount()->AchievementDic.Get(type);
+    return progress ? progress->count() : 0;
 }
 
 }  // namespace

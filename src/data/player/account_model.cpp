@@ -1,0 +1,99 @@
+#include "data/player/account_model.h"
+
+#include "data/player/user_database.h"
+#include "features/environment/models/expedition_data.h"
+#include "features/events/tables/event_pass_table.h"
+#include "features/quests/models/quest_data_model.h"
+#include "framework/core/framework.h"
+#include "protocol/messages/Event.pb.h"
+#include "protocol/messages/Store.pb.h"
+
+namespace Game {
+namespace {
+
+void SetDailyChallenges(QuestDataModel& quests, const Protocol::ChallengeDaily& daily) {
+    quests.CleearDailyEventInfo();
+    const int count = std::min({daily.counts_size(), daily.questid_size(), daily.rewardchecks_size()});
+    for (int i = 0; i < count; ++i) {
+        if (daily.questid(i) != 0) quests.SetDailyEventInfo(daily.questid(i), daily.counts(i), daily.rewardchecks(i));
+    }
+}
+
+// The reply names no quests here: its lists run parallel to the pass's permanent ones.
+void SetMainChallenges(QuestDataModel& quests, const Protocol::ChallengeMain& main, int eventID) {
+    quests.CleearMainEventInfo();
+    const auto pass = Framework::GetTable<EventPassTable>()->GetEventPassData(eventID);
+    if (!pass) return;
+    const std::vector<int> questIDs = pass->eventpassQuests.Get(eQuestDayType::Permanance);
+    const int count = std::min({main.counts_size(), main.rewardchecks_size(), static_cast<int>(questIDs.size())});
+    for (int i = 0; i < count; ++i) quests.SetMainEventInfo(questIDs[i], main.counts(i), main.rewardchecks(i));
+}
+
+void ShowEventPassIcon(bool isShown) {
+    // TODO(mainscreen): UIFieldRootPageWindow's SetActiveEventPassIcon(isShown).
+}
+
+}  // namespace
+
+void AccountModel::SetProfileID(int newProfileID, int newFrameID, int newGender, int newAge) {
+    profileID = newProfileID;
+    frameID = newFrameID;
+    gender = newGender;
+    age = newAge;
+}
+
+void AccountModel::SetUserLevel(int level) {
+    if (level < userLv) Logger::Error("newLevel is smaller than curLevel");
+    userLv = level;
+}
+
+void AccountModel::SetActiveTriggerBanner(int64_t endTime, int conditionType, int triggerValue) {
+    currTriggerBannerData = MakeRef<TriggerBannerData>(
+        TriggerBannerData{endTime, static_cast<eShowConditionType>(conditionType), triggerValue});
+}
+
+void AccountModel::SetEventPassData(const Protocol::EventPass_Info_Response* reply) {
+    if (!reply) return ShowEventPassIcon(false);
+
+    userEventPassData.Add(reply->eventid(), MakeRef<EventPassDatas>());
+    const Ref<EventPassDatas> pass = userEventPassData.Get(reply->eventid());
+    pass->eventID = reply->eventid();
+    pass->dailyNextUpdateTick = reply->dailynextupdatetick();
+    pass->rewardNormals.assign(reply->rewardnormals().begin(), reply->rewardnormals().end());
+    pass->rewardPremiums.assign(reply->rewardpremiums().begin(), reply->rewardpremiums().end());
+    pass->isPremiumPurchased = reply->ispremiumpurchased() != 0;
+
+    const Ref<QuestDataModel> quests = UserDB()->questModel;
+    SetDailyChallenges(*quests, reply->daily());
+    SetMainChallenges(*quests, reply->main(), pass->eventID);
+    ShowEventPassIcon(pass->eventID != 0);
+}
+
+void AccountModel::SetShopNetData(const Protocol::ProductCount& counter) {
+    netShopDataDic.Set(counter.shopid(), MakeRef<Protocol::ProductCount>(counter));
+}
+
+Ref<ExpeditionMapData> AccountModel::GetExpeditionMap(int expeditionID) {
+    if (!expeditionMapDic.ContainsKey(expeditionID)) AddExpeditionMap(expeditionID, 0, 0, 0);
+    return expeditionMapDic.Get(expeditionID);
+}
+
+void AccountModel::AddExpeditionMap(int expeditionID, int questStar, int questCount, int sellFishCount) {
+    const auto progress = MakeRef<ExpeditionMapData>(expeditionID);
+    progress->QuestStar = questStar;
+    progress->QuestCount = questCount;
+    progress->SellFishCount = sellFishCount;
+    expeditionMapDic.Set(expeditionID, progress);
+}
+
+int AccountModel::GetExpeditionStar() const {
+    int stars = 0;
+    for (const auto& [zoneID, progress] : expeditionMapDic) stars += progress->QuestStar;
+    return stars;
+}
+
+Ref<AccountModel> UserAccount() {
+    return UserDB()->account;
+}
+
+}  // namespace Game
