@@ -6,6 +6,6 @@
 namespace Game {
 
 NEROVA_ENUM(eEntityType, Fish, Stone, Terrain, Building, Production, FishSchoolZone, Cinematic, Expand, FishBot,
-            Pollution, GiftBox, SecondProduction = 12);
+            Pollution, GiftBox, MaxCount, SecondProduction, None);
 
 }  // namespace Game

@@ -23,7 +23,6 @@ constexpr bool AnimatesOnItsBody(int entityType) {
 }  // namespace EntityKind
 
 // The model of an entity that has a body.
-// TODO(entities): ActorModel implements this from bundleName and its skinModelMgr; BuildingModel adds the two tests.
 class IBodyModel {
 public:
     virtual ~IBodyModel() = default;
@@ -38,7 +37,6 @@ public:
 };
 
 // A part that keeps the body's renderers, and so must hear of a change of skin.
-// TODO(entities): ActorShaderPart implements this.
 class IBodyResourcePart {
 public:
     virtual ~IBodyResourcePart() = default;

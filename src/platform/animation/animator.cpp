@@ -139,8 +139,9 @@ void StatePlayer::Advance(float seconds) {
 
     const Handle<Node> node = GetNode();
     for (const ClipEvent* event : due) {
-        const Value argument = event->number ? Value(*event->number) : Value(event->text.value_or(""));
-        if (node && !node->SendMessage(event->call, {argument}) && logWarnings) {
+        const Value text = event->text.value_or("");
+        const Values arguments = event->number ? Values{*event->number, text} : Values{text};
+        if (node && !node->SendMessage(event->call, arguments) && logWarnings) {
             Log::Warning(fmt::format("{} has no receiver for the animation event {}", node->Path(), event->call));
         }
     }

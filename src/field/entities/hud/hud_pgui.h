@@ -1,0 +1,131 @@
+// A widget that floats over a field object. It has a layer for every type of HUD, and turns a tap into the right
+// window, camera move or request.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "field/entities/actor/actor_entity.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "ui/define_ui.h"
+
+namespace Platform {
+class Animator;
+class CanvasGroup;
+}  // namespace Platform
+
+namespace Game {
+
+class BuildingModel;
+class NRVWButton;
+class TweenAlpha;
+class TweenMove;
+class TweenScale;
+class UIFollowTarget_PGUI;
+
+class Hud_PGUI : public MonoBase {
+public:
+    static void Describe(Type<Hud_PGUI>& type);
+
+    void Initialize(const Ref<ActorModel>& model, const Handle<ObjectEntity>& entity);
+    // Hides every layer.
+    void Hudchild_initializes();
+    void ShowType(Define_UI::eHudType hudType, int soundTID);
+
+    // Follows the entity's top.
+    void HudPostionSetting() { HudPositionChange(ePosition::Top); }
+    void HudPostionSetting(const Ref<ActorModel>& model, const Handle<ObjectEntity>& entity);
+    void HudPositionChange(ePosition position);
+    bool IsFree() const;
+
+    void SetButtonSize(float scale);
+    void SetEnviromentBg(Define_UI::eHudEnvState state);
+    void SetEnviromentBgOn(bool on);
+    void SetMainIconImage(int iconID);
+    void SetEventIconImage(int iconID);
+    void SetEventIconImage(const std::string& resName);
+    void SetProfileBG(int frameID);
+    void SetFixedChargeEffect(bool on);
+    void SetWaitForPowerEffectActive();
+    // Unless the player has switched the stone's talk off.
+    void ShowMessage(const std::string& text);
+    // Lets the plain text rise and fade, after which the widget goes back to the pool.
+    void nonBgText_control(bool enabled);
+    Handle<TweenScale> PlayTween(bool reverse);
+
+    void GetFreeHud();
+    Handle<Node> GetParentSceneNode() const { return obEntity->GetNode(); }
+
+    void OnClickIconLayer();
+    void OnClickSkipProcess();
+    void CropHarvest();
+
+    Handle<ActorEntity> obEntity;
+    Ref<ActorModel> dataModel;
+
+    // The parent of all other layers.
+    Handle<Node> NonButton_Layer;
+
+    Handle<Node> IconLayer;
+    Handle<NRVWButton> IconBtn;
+    Handle<Image> Event_Image;
+    Handle<Image> ProfileBG_Image;
+    Handle<Image> enviromentState;
+    Handle<Node> activeEffect;
+    Handle<Node> powerActiveEffect;
+    Handle<Text> harvastTextU;
+    Handle<Node> LifeIcon;
+    Handle<Image> LifeIconImage;
+    Handle<Animator> LifeIConAnim;
+
+    Handle<Node> FixedActive_Layer;
+    Handle<Node> FixedActive_Effect;
+    Handle<Node> FixedActive_Mask;
+    Handle<Image> FixedActive_ICon;
+    Handle<NRVWButton> FCIconBtn;
+
+    Handle<Node> Colony_Layer;
+    Handle<NRVWButton> IconColonyChangeBtn;
+
+    Handle<Node> activatePointObject;
+    Handle<NRVWButton> IconActivatePointBtn;
+    Handle<Image> ActiveImage;
+    Handle<Text> ActiveTextU;
+
+    Handle<Text> NonBgTextU;
+    Handle<Node> BgText;
+    Handle<Text> Name_TextU;
+    Handle<Image> Icon_Time_Label;
+    Handle<Text> Time_LabelU;
+    Handle<Node> Cash_Button;
+    Handle<Text> Cash_LabelU;
+    Handle<NRVWButton> HudButton;
+
+    Handle<Node> messageObject;
+    Handle<Text> message_TextU;
+
+    Handle<Node> Gauge;
+    Handle<Image> GaugeBar;
+    Handle<Image> GaugeBar_bg;
+    Handle<Node> GaugeTimer;
+    Handle<Image> GaugeTimerBar;
+    Handle<Text> GaugeTimerTextU;
+
+    Handle<CanvasGroup> canvasgroup;
+    Handle<TweenScale> tweenScale;
+    std::vector<Handle<TweenAlpha>> dotwAlphas;
+    Handle<TweenMove> dotwMove;
+    Handle<UIFollowTarget_PGUI> uiFollow;
+
+private:
+    void TapPollutant();
+    void TapFriendsPollutant();
+    void TapStone();
+    void TapFieldObject(const Ref<BuildingModel>& model);
+
+    // The menu of the last pick, which buildings without one of their own repeat.
+    Define_UI::eMenu m_PickMenu{};
+};
+
+}  // namespace Game

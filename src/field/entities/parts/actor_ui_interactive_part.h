@@ -1,0 +1,68 @@
+// Ties a structure to edit mode: remembers where it stood, turns it, and confirms or undoes its move.
+#pragma once
+
+#include <vector>
+
+#include "field/entities/actor/actor_part.h"
+#include "ui/define_ui.h"
+
+namespace Game {
+
+class FieldPickingController;
+class ParticleController;
+
+// Carries a state's wish for another HUD to the HUD part.
+class ActorUIInteractiveEvent : public ActorEvent {
+public:
+    struct HudChangeEvent : EventData {
+        Define_UI::eHudType hudType{};
+        EntityUID buildingUID;
+        bool isSkip = false;
+    };
+
+    void Send_HudChangeEvent(Define_UI::eHudType hudType, EntityUID buildingUID, bool isSkip);
+
+    Handlers<Ref<HudChangeEvent>> Event_HudChanged;
+};
+
+class ActorUIInteractivePart : public ActorPartT<ActorUIInteractiveEvent> {
+public:
+    void Initialize() override;
+    void Clear(bool isRecycle) override;
+
+    // Idle effects, which turn with the structure.
+    void AddParticle(const Handle<ParticleController>& particle);
+    void rot_Fx(float angle);
+
+    void Set_ConfirmedPos();
+    void RevertPosition();
+    void PickingAnimation(const Vector3& target) {}
+    void callBackSequenceFinish() { playableAnimation = true; }
+
+    bool playableAnimation = true;
+    // The structure has been picked up.
+    bool enabled_Rotation = false;
+    float currentYAngle = 0;
+    Define_UI::EditBuildingUIMenuType editMenuType{};
+    std::vector<Handle<ParticleController>> particlelist;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void OnObjectPickingEvent(const Ref<EventData>& event);
+    void OnUIEvent(const Ref<EventData>& event);
+    void OnUICloseEvent(const Ref<EventData>& event);
+    void Confirm();
+    bool IsMovingPlacedObject() const;
+    std::vector<Handle<Node>> Bodies() const;
+    void FreeTiles();
+
+    Vector3 currentrot{0};
+    Handle<FieldPickingController> fieldPickingController;
+    std::vector<float> temp_PreRotationY;
+    Handle<Node> org_Parent;
+};
+
+}  // namespace Game

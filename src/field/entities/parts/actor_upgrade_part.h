@@ -1,0 +1,34 @@
+// Applies the server's answer to an upgrade, when it names this actor: the new record and body, and the player's
+// totals.
+#pragma once
+
+#include "field/entities/actor/actor_part.h"
+
+namespace Game {
+
+class NetRecvPacket;
+
+class ActorUpgradeEvent : public ActorEvent {
+public:
+    struct UpgradeEvent : EventData {
+        int mapindex = 0;
+    };
+
+    void Send_UpgradeEvent(int mapIndex);
+
+    Handlers<Ref<UpgradeEvent>> Event_Upgrade;
+};
+
+class ActorUpgradePart : public ActorPart {
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void RecvUpgradeData(const Ref<NetRecvPacket>& packet);
+    void UpgradeNature(int level);
+    void UpgradeFarmland(int level);
+    void UpgradeStone(int level);
+};
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+// The parts that turn the events of an entity's clips into effects and sounds.
+#pragma once
+
+#include "framework/entity/entity_animator.h"
+
+namespace Game {
+
+class EntityEffectPart;
+struct AniEventEffectData;
+struct AniEventSoundData;
+
+// Silent: the field's sounds are played by whoever causes them.
+class EntitySoundPart : public EntityPart {
+public:
+    virtual void Play() {}
+    virtual void Play(int soundID) {}
+};
+
+class ActorSoundPart : public EntitySoundPart {};
+
+class EntitySignalDramaPart : public EntityPart {
+public:
+    void PostInitialize() override;
+
+protected:
+    virtual void PlayEffect(const AniEventEffectData& data);
+    virtual void PlaySound(const AniEventSoundData& data);
+
+private:
+    void OnAnimationEvent(const Ref<EventData>& event);
+
+    Handle<EntityEffectPart> effectPart;
+    Handle<EntitySoundPart> soundPart;
+};
+
+class ActorSignalDramaPart : public EntitySignalDramaPart {
+public:
+    Routine ShakingPlay(float duration, float amount, bool useParent);
+    Routine VignettePlay(float duration, float amount);
+
+    Vector3 shakingOriginalPos{0};
+    Handle<Node> cameraObject;
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+// Puts a new actor on a node and lets its builder give it its parts. It lives as long as the game.
+#pragma once
+
+#include "field/entities/actor/actor_entity.h"
+#include "framework/core/system_mono_base.h"
+
+namespace Game {
+
+class GameEntityFactory : public GameSystemMonoBase {
+public:
+    static constexpr const char* kEntityTag = "Entity";
+
+    // On a new node without a parent, named like the model.
+    template <class T>
+    Handle<T> CreateActor(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
+        return CreateLandMarkActor<T>(GO::MakeSceneNode(model->name), model, builder);
+    }
+
+    template <class T>
+    Handle<T> CreateLandMarkActor(const Handle<Node>& node, const Ref<ActorModel>& model,
+                                  const Ref<EntityBuilder>& builder) {
+        node->SetTag(kEntityTag);
+        const Handle<T> created = node->AddComponent<T>();
+        ActorEntity& actor = *created;
+        actor.Startup({model, builder});
+        actor.Initialize();
+        return created;
+    }
+};
+
+}  // namespace Game

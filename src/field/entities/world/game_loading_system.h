@@ -1,0 +1,34 @@
+// Turns the player's saved state into the model of the home field and has it built. A failed build reboots the game.
+#pragma once
+
+#include "framework/core/event.h"
+#include "framework/core/system_mono_base.h"
+
+namespace Game {
+
+class GameLoadingSystem : public GameSystemMonoBase {
+public:
+    struct Event : EventElement {
+        // Both also set the framework's isFinishLoading, provided that somebody listens.
+        void Send_StartLoading();
+        void Send_FinishLoading();
+
+        Handle_Default Event_StartLoading;
+        Handle_Default Event_FinishLoading;
+    };
+
+    void Startup();
+    Routine Load(int gameModeID);
+
+    Ref<Event> myEvent;
+
+private:
+    Routine _Pipeline_Loading(int gameModeID);
+};
+
+class NerovaLandSystem : public GameSystemMonoBase {
+public:
+    void InitNerovaLandMake() {}
+};
+
+}  // namespace Game
