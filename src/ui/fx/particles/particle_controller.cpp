@@ -1,0 +1,118 @@
+#include "ui/fx/particles/particle_controller.h"
+
+#include "platform/render/particle_system.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void ParticleController::Describe(Type<ParticleController>& type) {
+    type.Field("totalDataPlayTime", &ParticleController::totalDataPlayTime);
+}
+NEROVA_COMPONENT(ParticleController);
+
+void ParticleController::_OnAwake() {
+    _particleSystem = GetComponent<ParticleSystem>();
+    _GenerateDataFromParticle();
+}
+
+void ParticleController::_GenerateDataFromParticle() {
+    isLoop = !_particleSystem || _particleSystem->loop;
+    totalPlayTime = _particleSystem ? totalDataPlayTime : 0;
+    if (!_particleSystem || totalDataPlayTime != 0) return;
+    for (const auto& system : GetComponentsInChildren<ParticleSystem>(true)) {
+        totalPlayTime = std::max(totalPlayTime, system->startDelay + system->duration + system->startLifetime);
+    }
+}
+
+void ParticleController::Play(bool autoDestroy) {
+    if (Refuses(autoDestroy)) return;
+    isAutoDestroy = autoDestroy;
+    _Play(totalPlayTime);
+}
+
+void ParticleController::Play(const Vector3& position, bool autoDestroy) {
+    Play(position, GetNode()->LocalRotation(), autoDestroy);
+}
+
+void ParticleController::Play(const Vector3& position, const Quaternion& rotation, bool autoDestroy) {
+    if (Refuses(autoDestroy)) return;
+    GetNode()->SetLocalPosition(position);
+    GetNode()->SetLocalRotation(rotation);
+    Play(autoDestroy);
+}
+
+void ParticleController::Play(const Handle<MonoBase>& owner, const Handle<Node>& target, bool autoDestroy) {
+    if (Refuses(autoDestroy)) return;
+    followTargetOwner = owner;
+    followTarget = target;
+    if (target) GetNode()->SetLocalPosition(target->Position());
+    owner->Event_Destroy.Add(this, &ParticleController::_OnEvent_DestroyTarget);
+    Play(autoDestroy);
+}
+
+void ParticleController::_Play(float playTime) {
+    StopRoutines();
+    curTotalPlayTime = playTime;
+    if (!IsActiveAndEnabled()) return _DoDestroy();
+    m_CoHandle_Run = StartRoutine(_DoPlay());
+    m_CoHandle_FollowTarget = StartRoutine(_DoFollowTarget());
+}
+
+Routine ParticleController::_DoPlay() {
+    if (_particleSystem) _particleSystem->Play();
+    state = eState::Playing;
+    if (totalDataPlayTime < 0 || (!isAutoDestroy && !Callback_PlayFinish)) co_return;
+
+    co_await Seconds(curTotalPlayTime);
+    Callback_PlayFinish(this);
+    if (isAutoDestroy) _DoDestroy();
+}
+
+Routine ParticleController::_DoFollowTarget() {
+    while (followTargetOwner && followTarget) {
+        GetNode()->SetLocalPosition(followTarget->Position());
+        co_await NextFrame();
+    }
+}
+
+void ParticleController::_DoDestroy() {
+    if (Callback_CustumDestory) {
+        Callback_CustumDestory(this);
+    } else {
+        GetNode()->Destroy();
+    }
+}
+
+void ParticleController::_OnEvent_DestroyTarget() {
+    if (isAutoDestroy) {
+        _DoDestroy();
+    } else {
+        Reset();
+    }
+}
+
+void ParticleController::StopRoutines() {
+    m_CoHandle_Run.Stop();
+    m_CoHandle_FollowTarget.Stop();
+}
+
+void ParticleController::Stop() {
+    if (state != eState::Stopped && _particleSystem) _particleSystem->Stop();
+    StopRoutines();
+    state = eState::Stopped;
+}
+
+void ParticleController::Reset() {
+    Stop();
+    if (followTargetOwner) followTargetOwner->Event_Destroy.RemoveAll(this);
+    followTargetOwner = nullptr;
+    followTarget = nullptr;
+}
+
+void ParticleController::Set_SkinMeshRenderer(const Handle<MeshRenderer>& renderer) {
+    for (const auto& system : GetComponentsInChildren<ParticleSystem>()) {
+        if (system->shape == ParticleSystem::Shape::SkinnedMesh) system->skinnedMeshRenderer = renderer;
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,85 @@
+#include "ui/fx/particles/particle_pools.h"
+
+#include "framework/util/go.h"
+#include "platform/core/random.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void ParticleObjectPool::FreeParticleObject(const Handle<ParticleController>& particle) {
+    if (particle) FreeObject(particle->GetNode());
+}
+
+void ParticleObjectPool::_InitPoolObject(const Handle<Node>& node) {
+    SceneNodePool::_InitPoolObject(node);
+    node->GetOrAddComponent<ParticleController>()->Callback_CustumDestory = {this, &ParticleObjectPool::FreeParticleObject};
+}
+
+void ParticleObjectPool::_OnPreGetPoolObject(const Handle<Node>& node) {
+    SceneNodePool::_OnPreGetPoolObject(node);
+    node->SetLocalPosition(Vector3(0));
+    node->SetLocalRotation({});
+}
+
+void ParticleObjectPool::_OnPreFreeObject(const Handle<Node>& node) {
+    SceneNodePool::_OnPreFreeObject(node);
+    node->GetComponent<ParticleController>()->Reset();
+}
+
+void ParticleObjectPoolMono::Describe(Type<ParticleObjectPoolMono>& type) {
+    type.Field("sourceObject", &ParticleObjectPoolMono::m_SourceObject);
+}
+NEROVA_COMPONENT(ParticleObjectPoolMono);
+
+void ParticleListPlayer::Particle::Describe(Type<Particle>& type) {
+    type.Field("source", &Particle::source)
+        .Field("initPoolCount", &Particle::initPoolCount)
+        .Field("growCount", &Particle::growCount);
+}
+
+void ParticleListPlayer::Describe(Type<ParticleListPlayer>& type) {
+    type.Field("particleList", &ParticleListPlayer::particleList);
+}
+NEROVA_COMPONENT(ParticleListPlayer);
+
+void ParticleListPlayer::_OnAwake() {
+    for (const Particle& entry : particleList) Add(entry.source->Name(), entry.source, entry.initPoolCount, entry.growCount);
+}
+
+void ParticleListPlayer::Add(const std::string& key, const Handle<Node>& source, int initPoolCount, int growCount) {
+    if (HasParticle(key)) return;
+    const auto pool = MakeRef<ParticleObjectPool>();
+    pool->Startup(GetNode(), source, initPoolCount, growCount);
+    // The pool's own copy is only a pattern here, and must not play.
+    pool->sourceObject->SetActive(false);
+    GO::SetParent(pool->sourceObject, GetNode());
+    m_ParticleObjectPools.Add(key, pool);
+}
+
+void ParticleListPlayer::Play(const std::string& key) {
+    if (const auto particle = GetParticle(key)) particle->Play(true);
+}
+
+void ParticleListPlayer::Play(const std::string& key, const Vector3& position) {
+    if (const auto particle = GetParticle(key)) particle->Play(position, true);
+}
+
+void ParticleListPlayer::PlayRandom(const Vector3& position) {
+    if (const auto particle = GetRandomParticle()) particle->Play(position, true);
+}
+
+Handle<ParticleController> ParticleListPlayer::GetParticle(const std::string& key) {
+    return HasParticle(key) ? m_ParticleObjectPools.At(key)->GetParticleObject() : nullptr;
+}
+
+Handle<ParticleController> ParticleListPlayer::GetRandomParticle() {
+    const std::vector<std::string> keys = m_ParticleObjectPools.Keys();
+    return keys.empty() ? nullptr : GetParticle(keys.at(Random::Range(0, m_ParticleObjectPools.Count())));
+}
+
+// Only the pool that it came from takes it.
+void ParticleListPlayer::FreeParticle(const Handle<ParticleController>& particle) {
+    for (const auto& pool : m_ParticleObjectPools.Values()) pool->FreeParticleObject(particle);
+}
+
+}  // namespace Game

@@ -1,0 +1,256 @@
+#include "ui/fx/rewards/ui_animated_object_system.h"
+
+#include <algorithm>
+
+#include "bootstrap/game_define.h"
+#include "bootstrap/game_resource.h"
+#include "data/tables/items_table.h"
+#include "features/fish/tables/fish_table.h"
+#include "framework/core/framework.h"
+#include "framework/core/logger.h"
+#include "framework/util/go.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/event_system.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/rewards/animated_ui_object.h"
+#include "ui/widgets/counters/ui_score_object.h"
+#include "ui/widgets/objects/ui_movable_object.h"
+
+namespace Game {
+namespace {
+
+using Define_UI::eMenu;
+
+constexpr float kSpread = 0.2f;
+const std::array<Vector3, 4> posPrefbs{{{kSpread, kSpread, 0}, {-kSpread, -kSpread, 0}, {-kSpread, kSpread, 0}, {kSpread, -kSpread, 0}}};
+// A dragged icon is larger than its cell, so that it shows around the finger.
+constexpr float kDragScale = 1.4f;
+
+Handle<UIScoreObject> CounterOf(eLocalCategory category) {
+    // TODO(mainscreen): of UIFieldRootPageWindow's user data window: expScore for Exp, heartScore for Life, aoScore for
+    // AO, coralScore, seaweedsScore, fishairScore for fishAir and usableAir, cleanScore, decoPointScore, else cashScore.
+    return nullptr;
+}
+
+int ProductIconOf(const Handle<Node>& cell) {
+    // TODO(production): the icon id of the item of the cell's UIProductItem.
+    return 0;
+}
+
+}  // namespace
+
+void UIAnimatedObjectSystem::Initialize() {
+    _AddEventListener();
+    animatedUIObjList.clear();
+    LoadAnimatedUIRootSystem();
+    LoadAnimatedUIObject();
+}
+
+void UIAnimatedObjectSystem::_OnAddEventListener() {
+    UIEvents()->Event_UIItemGetEvent.Add(this, &UIAnimatedObjectSystem::OnItemGetEvent);
+    // TODO(map): pass GameUserInputSystem's UI pick, menu and release events on to OnUIInputPick, OnUIEvent and
+    // OnUIRelease, and remove those handlers below.
+}
+
+void UIAnimatedObjectSystem::_OnRemoveEventListener() {
+    UIEvents()->Event_UIItemGetEvent.Remove(this, &UIAnimatedObjectSystem::OnItemGetEvent);
+}
+
+void UIAnimatedObjectSystem::LoadAnimatedUIRootSystem() {
+    canvas = GO::MakeSceneNodeFromTemplate<Canvas>(GameResource::AnimatedUIRootPath, true);
+    GO::SetParent(canvas->GetNode(), GetNode());
+    uiRoot = canvas->GetNode()->GetChild(0);
+    blockingImage = uiRoot->GetComponent<Image>();
+}
+
+void UIAnimatedObjectSystem::LoadAnimatedUIObject() {
+    for (int i = 0; i < hudObjectCount; ++i) {
+        const auto icon = GO::MakeSceneNodeFromTemplate<AnimatedUIObject>(GameResource::AnimatedUIObjPath, true);
+        GO::SetParent(icon->GetNode(), uiRoot, true);
+        icon->GetNode()->SetActive(false);
+        animatedUIObjList.push_back(icon);
+    }
+    Canvas::ForceUpdate();
+}
+
+Handle<AnimatedUIObject> UIAnimatedObjectSystem::GetAnimatedUIObject() {
+    const auto found = std::ranges::find_if(animatedUIObjList, [](const auto& icon) { return icon->IsFree(); });
+    if (found == animatedUIObjList.end()) {
+        Logger::Error("Empty Object");
+        return nullptr;
+    }
+
+    // Its last flight may have left it shrunk, faded or with a trail.
+    const Handle<AnimatedUIObject> icon = *found;
+    icon->GetNode()->SetLocalScale(Vector3(1));
+    icon->ui_MovableObject->AllTrailOff();
+    icon->ui_MovableObject->image_Icon->SetColor(Color::White());
+    icon->GetNode()->SetActive(true);
+    return icon;
+}
+
+Handle<AnimatedUIObject> UIAnimatedObjectSystem::TakeFlyingIcon(bool isLocal, const Vector3& position) {
+    const Handle<AnimatedUIObject> icon = GetAnimatedUIObject();
+    if (!icon) return nullptr;
+    icon->SetEnabled(true);
+    Canvas::ForceUpdate();
+    if (isLocal) {
+        icon->GetNode()->SetLocalPosition({Canvas::ScreenToLocal(uiRoot, position), 0});
+    } else {
+        icon->GetNode()->SetPosition(position);
+    }
+    return icon;
+}
+
+Handle<Node> UIAnimatedObjectSystem::TakeGroundedIcon() {
+    const Handle<AnimatedUIObject> icon = GetAnimatedUIObject();
+    if (!icon) return nullptr;
+    icon->RaiseAboveWindows();
+    // Switching the flight off hides the icon as well.
+    icon->SetEnabled(false);
+    icon->GetNode()->SetActive(true);
+    return icon->GetNode();
+}
+
+bool UIAnimatedObjectSystem::CheckSamePos(const Handle<Node>& icon) {
+    const Rect spot{icon->Position().x, icon->Position().y, kSpread, kSpread};
+    const bool isTaken = std::ranges::any_of(animatedUIObjList, [&](const auto& other) {
+        const Handle<Node> node = other->GetNode();
+        return node != icon && node->IsActiveSelf() && spot.Contains(node->Position());
+    });
+    samePosIndex = isTaken ? (samePosIndex + 1) % std::ssize(posPrefbs) : 0;
+    return isTaken;
+}
+
+void UIAnimatedObjectSystem::Spread(const Handle<Node>& icon) {
+    if (CheckSamePos(icon)) icon->SetPosition(icon->Position() + posPrefbs.at(samePosIndex));
+}
+
+void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& position, const Value& reward, int count, int order,
+                                             const std::string& iconDesc, const Action<>& callBack) {
+    const Vector3 target = SetTargetPos(ConvertItemTypeToLocalCategory(reward));
+    SetResultObject(isLocal, position, target, reward, count, iconDesc, order, callBack);
+}
+
+void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& position, const Vector3& target, const Value& reward,
+                                             int count, const std::string& iconDesc, int order, const Action<>& callBack) {
+    if (const auto icon = TakeFlyingIcon(isLocal, position)) {
+        Spread(icon->GetNode());
+        icon->Initialize(target, reward, count, samePosIndex, iconDesc, Vector2(0), false, callBack);
+    } else {
+        const eLocalCategory category = ConvertItemTypeToLocalCategory(reward);
+        CallLater(0, {this, [=] { AnimatedUIObject::DeliverReward(category, count, callBack); }});
+    }
+}
+
+void UIAnimatedObjectSystem::SetFishObject(const Vector3& position, const Value& fish, int order) {
+    if (const auto icon = TakeFlyingIcon(true, position)) icon->Initialize(Vector3(0), fish, 1, order, {}, Vector2(0), false, nullptr);
+}
+
+void UIAnimatedObjectSystem::SetTargetItem(const Vector3& source, const Handle<UIScoreObject>& destination,
+                                           const Ref<Items_Data>& item, int count, const Action<>& callBack) {
+    if (const auto icon = TakeFlyingIcon(true, source)) {
+        Spread(icon->GetNode());
+        icon->InitializeTargetItem(destination, item, count, callBack, 0, Vector2(0), false);
+    } else {
+        CallLater(0, {this, [=] { AnimatedUIObject::DeliverItem(destination, count, callBack); }});
+    }
+}
+
+void UIAnimatedObjectSystem::SetFishBotAO(const Vector3& source, const Handle<Node>& target, const Action<>& callBack) {
+    if (!uiRoot->IsActiveInHierarchy()) return;
+    if (const auto icon = TakeFlyingIcon(false, source)) icon->InitializeForFishBotAO(target);
+}
+
+Handle<Node> UIAnimatedObjectSystem::SetDraggableItem(const UIEventPayloads::UICropClickEventData& data) {
+    return SetDraggableItem(data.objectID, data.uiObj->Position(), data.scale, eMenu::Crop_Seed_Drag);
+}
+
+Handle<Node> UIAnimatedObjectSystem::SetDraggableItem(int id, const Vector3& position, Vector2 size, eMenu type) {
+    const Handle<Node> icon = TakeGroundedIcon();
+    if (!icon) return nullptr;
+    icon->SetPosition(position);
+    // TODO(map): add DraggableUIObject to GUI/Reward/AnimatedUIObj, and Initialize(id, Canvas::LocalToScreen(icon), size,
+    // type, 1 / canvas->ScaleFactor(), 0).
+    return icon;
+}
+
+void UIAnimatedObjectSystem::SetCropObject(int itemID, const Handle<Node>& target, Vector2 size) {
+    // TODO(production): add CropUIObject to GUI/Reward/AnimatedUIObj, and on TakeGroundedIcon(), if there is one,
+    // Initialize(the item's iconID, Camera::Main(), target, size, 1 / canvas->ScaleFactor()).
+}
+
+Vector3 UIAnimatedObjectSystem::SetTargetPos(eLocalCategory category) const {
+    using enum eLocalCategory;
+    // TODO(mainscreen): for CleanPoint, UIFieldRootPageWindow's GetCleanPointTargetPos().
+    const Handle<UIScoreObject> counter = CounterOf(category);
+    if (!counter) return Vector3(0);
+    switch (category) {
+        case Coral: case Seaweeds: return counter->GetNode()->Position();
+        case fishAir: case usableAir: case Clean: case DecoPoint: return counter->m_vt3TrailArrivePos;
+        default: return counter->icon->GetNode()->Position();
+    }
+}
+
+int UIAnimatedObjectSystem::GetAnimaterUIObjListCount() const {
+    return static_cast<int>(std::ranges::count_if(animatedUIObjList, [](const auto& icon) { return icon->GetNode()->IsActiveSelf(); }));
+}
+
+void UIAnimatedObjectSystem::FreeAllActiveObject(bool stopEvent) {
+    for (const Handle<AnimatedUIObject>& icon : animatedUIObjList) {
+        if (!icon->GetNode()->IsActiveSelf()) continue;
+        if (stopEvent) icon->isStopEvent = true;
+        icon->GetNode()->SetActive(false);
+    }
+}
+
+void UIAnimatedObjectSystem::OnItemGetEvent(const Ref<UIEventPayloads::Event_ItemGetData>& data) {
+    using enum eLocalCategory;
+    const Ref<Items_Data> item = Framework::GetTable<Items_Table>()->GetData(data->TID);
+    const auto fly = [&](const Value& reward, int count, const std::string& iconDesc, const Action<>& callBack) {
+        SetResultObject(data->isLocalUI, data->pos, reward, count, data->order, iconDesc, callBack);
+    };
+
+    switch (data->categoryType) {
+        case Exp: return fly(item, std::abs(data->Count), {}, data->OnComplete);
+        case NerovaCash: case Life: case AO: case Coral: case Seaweeds:
+            return fly(item, std::abs(data->Count), data->iconDesc, data->OnComplete);
+        case Item:
+            if (data->TID == ItemId::kCoral || data->TID == ItemId::kSeaweed) return fly(item, std::abs(data->Count), {}, nullptr);
+            return SetResultObject(data->isLocalUI, data->pos, Vector3(0), item, data->Count, data->iconDesc);
+        case Fish: return SetFishObject(data->pos, Framework::GetTable<FishTable>()->GetData(data->TID), data->order);
+        case fishAir: case usableAir: case Clean: case DecoPoint: case CleanPoint:
+            return fly(data->categoryType, data->Count, data->iconDesc, data->OnComplete);
+        default: return;
+    }
+}
+
+void UIAnimatedObjectSystem::OnUIInputPick(eMenu menu, const Handle<Node>& pressed) {
+    currentMenu = menu;
+    const auto drag = [&](int iconID, float scale) {
+        selectedDragObject = SetDraggableItem(iconID, pressed->Position(), RectTransform::Of(pressed)->Size() * scale, menu);
+        if (selectedDragObject) EventSystem::RedirectDrags(selectedDragObject);
+    };
+
+    if (menu == eMenu::Crop_Seed) drag(Constant::AOIConID, kDragScale);
+    if (menu == eMenu::Crop_Harvest) drag(UIObject::kHarvestIcon, 1);
+    if (menu == eMenu::Factory_A || menu == eMenu::Farm) drag(ProductIconOf(pressed), kDragScale);
+    if (menu == eMenu::Factory_A) UIBus()->Send_Event_OnTooltipChangeTarget(selectedDragObject);
+}
+
+void UIAnimatedObjectSystem::OnUIRelease(eMenu menu) {
+    // TODO(map): for Crop_Seed, OnEndDrag of selectedDragObject's DraggableUIObject.
+}
+
+void UIAnimatedObjectSystem::OnUIEvent(eMenu menu) {
+    if (menu == eMenu::LevelUp) FreeAllActiveObject(false);
+}
+
+Handle<UIAnimatedObjectSystem> FlyingIcons() {
+    return Framework::GetGameSystem<UIAnimatedObjectSystem>();
+}
+
+}  // namespace Game

@@ -1,0 +1,144 @@
+#include "ui/fx/sound/game_sound_system.h"
+
+#include "bootstrap/game_define.h"
+#include "data/tables/fx_table.h"
+#include "framework/core/framework.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/time.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+namespace {
+
+struct Fade {
+    float duration;
+    float low;
+};
+
+Fade FadeOf(GameSoundSystem::eFadeInoutType type) {
+    using enum GameSoundSystem::eFadeInoutType;
+    using namespace Constant;
+    switch (type) {
+        case Landmark: return {BGM_Landmark_fadeOut_Time, BGM_Landmark_fadeOut_MinVol};
+        case FishCreation: return {BGM_FishCreation_fadeOut_Time, BGM_FishCreation_fadeOut_MinVol};
+        case Expand: return {BGM_Expand_fadeOut_Time, BGM_Expand_fadeOut_MinVol};
+        case EtcBox: return {BGM_EtcBox_fadeOut_Time, BGM_EtcBox_fadeOut_MinVol};
+        default: return {BGM_Default_fadeOut_Time, BGM_Default_fadeOut_MinVol};
+    }
+}
+
+bool AreEffectsOn() {
+    // TODO(title): GameClientConfig's settingDataModel->isEffSoundOn.
+    return true;
+}
+
+bool IsMusicOn() {
+    // TODO(title): GameClientConfig's settingDataModel->isBgmSoundOn.
+    return true;
+}
+
+Ref<SoundData> AudibleSound(int soundID) {
+    const Ref<FXTable> table = Framework::GetTable<FXTable>();
+    return table && AreEffectsOn() ? table->GetSoundData(soundID) : nullptr;
+}
+
+}  // namespace
+
+void GameSoundPlayer::PlayOneShotFX(int soundID) {
+    if (const auto sound = AudibleSound(soundID)) SoundPlayer::PlayOneShotFX(*sound);
+}
+
+void GameSoundPlayer::PlayOneShotFX_Volume(int soundID, float volume) {
+    if (const auto sound = AudibleSound(soundID)) SoundPlayer::PlayOneShotFX_Volume(*sound, volume);
+}
+
+void GameSoundPlayer::PlayLoopFX(int soundID) {
+    if (const auto sound = AudibleSound(soundID)) PlayLoopFx(*sound);
+}
+
+void GameSoundPlayer::PlayOneShotBGM(int bgmID) {
+    const Ref<FXTable> table = Framework::GetTable<FXTable>();
+    if (!table || !IsMusicOn()) return;
+    if (const auto music = table->GetBGMData(bgmID)) SoundPlayer::PlayOneShotBGM(*music);
+}
+
+void GameSoundPlayer::PlayOutGameBGM() {
+    if (IsMusicOn()) SoundPlayer::PlayOneShotBGM("Sound/BGM", "sfx_BG_Title");
+}
+
+bool GameSoundPlayer::isPlayBGM() const {
+    return oneShotBGMSource && oneShotBGMSource->IsPlaying();
+}
+
+void GameSoundSystem::Initialize() {
+    // A reboot during a fade must not make the lowered volume the normal one.
+    EndFade();
+    SoundSystem::Initialize();
+    player = GetPlayer<GameSoundPlayer>();
+    prevBGVol = BgmVolume();
+}
+
+Ref<SoundPlayer> GameSoundSystem::_CreatePlayer() {
+    const auto made = MakeRef<GameSoundPlayer>();
+    made->Startup(this);
+    return made;
+}
+
+void GameSoundSystem::FadeInNOutBgm(int bgmID, eFadeInoutType type) {
+    const Fade fade = FadeOf(type);
+    EndFade();
+    fadeINnOutCo = StartRoutine(coFadeInNOut(fade.duration, fade.low, bgmID));
+}
+
+void GameSoundSystem::FadeOutBgm(eFadeInoutType type, bool isMinus) {
+    const Fade fade = FadeOf(type);
+    EndFade();
+    fadeINnOutCo = StartRoutine(coFadeOut(fade.duration, fade.low, isMinus));
+}
+
+void GameSoundSystem::EndFade() {
+    if (!fadeINnOutCo) return;
+    fadeINnOutCo.Stop();
+    SetBgmVolume(prevBGVol);
+}
+
+Routine GameSoundSystem::coFadeInNOut(float duration, float low, int bgmID) {
+    if (player->isPlayBGM()) co_await Ramp(prevBGVol * low - prevBGVol, duration);
+    player->PlayOneShotBGM(bgmID);
+    SetBgmVolume(low);
+    co_await Ramp(std::abs(BgmVolume() - prevBGVol), duration);
+    SetBgmVolume(prevBGVol);
+}
+
+Routine GameSoundSystem::coFadeOut(float duration, float low, bool isMinus) {
+    const float lowered = prevBGVol * low;
+    if (player->isPlayBGM()) co_await Ramp(isMinus ? lowered - prevBGVol : prevBGVol - lowered, duration);
+    SetBgmVolume(isMinus ? lowered : prevBGVol);
+}
+
+Routine GameSoundSystem::Ramp(float change, float duration) {
+    for (float elapsed = 0; elapsed < duration;) {
+        SetBgmVolume(BgmVolume() + change * Time::DeltaTime() / duration);
+        elapsed += Time::DeltaTime();
+        co_await NextFrame();
+    }
+}
+
+void GameSoundPlayFX::Describe(Type<GameSoundPlayFX>& type) {
+    type.Field("TableID", &GameSoundPlayFX::TableID).Method("PlaySound", &GameSoundPlayFX::PlaySound);
+}
+NEROVA_COMPONENT(GameSoundPlayFX);
+
+void GameSoundPlayFX::PlaySound() {
+    Game::PlaySound(TableID);
+}
+
+Handle<GameSoundSystem> GameSound() {
+    return Framework::GetSystem<GameSoundSystem, SoundSystem>();
+}
+
+void PlaySound(int soundID) {
+    if (const auto sound = GameSound(); sound && sound->player) sound->player->PlayOneShotFX(soundID);
+}
+
+}  // namespace Game

@@ -1,0 +1,63 @@
+#include "ui/widgets/controls/nrvw_toggle_switch.h"
+
+#include "platform/animation/tween.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+namespace {
+
+float AnchoredX(RectTransform& rect) {
+    return rect.AnchoredPosition().x;
+}
+
+void SetAnchoredX(RectTransform& rect, float x) {
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+}  // namespace
+
+void NRVWToggleSwitch::Describe(Type<NRVWToggleSwitch>& type) {
+    type.Field("isOn", &NRVWToggleSwitch::isOn)
+        .Field("onObject", &NRVWToggleSwitch::onObject)
+        .Field("offObject", &NRVWToggleSwitch::offObject)
+        .Field("bgImage", &NRVWToggleSwitch::bgImage)
+        .Field("toggleIndicator", &NRVWToggleSwitch::toggleIndicator)
+        .Field("tweenTime", &NRVWToggleSwitch::tweenTime)
+        .Field("valueChanged", &NRVWToggleSwitch::valueChanged);
+}
+NEROVA_COMPONENT(NRVWToggleSwitch);
+
+void NRVWToggleSwitch::OnStart() {
+    Measure();
+    ShowState();
+    SetAnchoredX(*toggleIndicator, isOn ? onX : offX);
+}
+
+// A window may set the switch before it has started.
+void NRVWToggleSwitch::Measure() {
+    if (std::exchange(m_IsMeasured, true)) return;
+    offX = AnchoredX(*toggleIndicator);
+    onX = bgImage->GetRectTransform()->Width() + toggleIndicator->Width();
+}
+
+void NRVWToggleSwitch::ShowState() const {
+    onObject->SetActive(isOn);
+    offObject->SetActive(!isOn);
+}
+
+void NRVWToggleSwitch::Toggle(bool value) {
+    if (value == isOn) return;
+    isOn = value;
+    ShowState();
+    MoveIndicator(value);
+    valueChanged(value);
+}
+
+void NRVWToggleSwitch::MoveIndicator(bool value) {
+    Measure();
+    Tweens::To(toggleIndicator, AnchoredX, SetAnchoredX, value ? onX : offX, tweenTime);
+}
+
+}  // namespace Game

@@ -1,0 +1,32 @@
+#include "ui/widgets/nrvw_template_generator.h"
+
+#include "platform/canvas/template_pool.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void NRVWTemplateGenerator::Describe(Type<NRVWTemplateGenerator>& type) {
+    type.Field("templateName", &NRVWTemplateGenerator::templateName)
+        .Field("isMakeOnAwake", &NRVWTemplateGenerator::isMakeOnAwake)
+        .Field("templateObject", &NRVWTemplateGenerator::templateObject)
+        .Field("poolSize", &NRVWTemplateGenerator::poolSize);
+}
+NEROVA_COMPONENT(NRVWTemplateGenerator);
+
+void NRVWTemplateGenerator::OnCreate() {
+    if (isMakeOnAwake) MakeTemplateObject();
+}
+
+bool NRVWTemplateGenerator::MakeTemplateObject() {
+    if (templateName.empty() || templateObject) return false;
+    templateObject = TemplatePool::Take(templateName, poolSize);
+    if (!templateObject) return false;
+    templateObject->SetParent(GetNode(), false);
+    return true;
+}
+
+void NRVWTemplateGenerator::Release() {
+    if (templateObject) TemplatePool::Return(std::exchange(templateObject, nullptr));
+}
+
+}  // namespace Game

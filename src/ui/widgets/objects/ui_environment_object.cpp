@@ -1,0 +1,53 @@
+#include "ui/widgets/objects/ui_environment_object.h"
+
+#include "platform/animation/animator.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void UIEnvironmentObject::Describe(Type<UIEnvironmentObject>& type) {
+    type.Field("countText", &UIEnvironmentObject::countText)
+        .Method("OnClickObject", &UIEnvironmentObject::OnClickObject)
+        .Method("HideUI", &UIEnvironmentObject::HideUI);
+}
+NEROVA_COMPONENT(UIEnvironmentObject);
+
+void UIEnvironmentObject::_OnStart() {
+    GetComponent<Animator>()->SetTrigger("hide");
+}
+
+void UIEnvironmentObject::SetMenu() {
+    if (Name() == "UserAirPanel") eMenu = Define_UI::eMenu::UpdateAirData;
+    if (Name() == "UserCleanPanel") eMenu = Define_UI::eMenu::UpdateCleanData;
+    if (Name() == "UserFishPanel") eMenu = Define_UI::eMenu::UpdateFishData;
+}
+
+void UIEnvironmentObject::OnClickObject() {
+    if (isShow) {
+        HideUI();
+    } else {
+        ShowUI(0);
+    }
+}
+
+void UIEnvironmentObject::ShowUI(float hideTime) {
+    SetText();
+    if (isShow) return;
+    GetComponent<Animator>()->SetTrigger("show");
+    if (hideTime != 0) CallLater(hideTime, {this, &UIEnvironmentObject::HideUI});
+    isShow = true;
+}
+
+void UIEnvironmentObject::HideUI() {
+    if (!isShow) return;
+    GetComponent<Animator>()->SetTrigger("hide");
+    isShow = false;
+}
+
+void UIEnvironmentObject::SetText() {
+    // TODO(data): countText gets UserAccountSystem's GetDisplayClean() for UpdateCleanData and GetDisplayAir() for
+    // UpdateAirData.
+}
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+// A fold-out panel of the main screen with the world's air or cleanliness. Its node's name says which.
+#pragma once
+
+#include "framework/core/mono_base.h"
+#include "ui/define_ui.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Game {
+
+class UIEnvironmentObject : public MonoBase {
+public:
+    static void Describe(Type<UIEnvironmentObject>& type);
+
+    void OnClickObject();
+    // Folds again after so many seconds, unless that is 0.
+    void ShowUI(float hideTime);
+    void HideUI();
+    void SetText();
+    void SetMenu();
+
+    Define_UI::eMenu eMenu = Define_UI::eMenu::None;
+    bool isShow = false;
+    Handle<Text> countText;
+
+private:
+    void _OnAwake() override { SetMenu(); }
+    void _OnStart() override;
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+// The root of a scene's windows. It scales them with the screen's height from 2:1 up, and with its width below that.
+#pragma once
+
+#include "framework/core/object.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+class Canvas;
+class RectTransform;
+}
+
+namespace Game {
+
+class RootCanvas : public Component {
+public:
+    // The one that was created last.
+    static Handle<RootCanvas> Inst() { return _Inst; }
+
+    Handle<Canvas> rootCanvas;
+    Handle<RectTransform> canvasRectTransformRef;
+
+private:
+    void OnCreate() override;
+    // In every frame, as the player may resize the window.
+    void Update() override { MatchScreen(); }
+    void MatchScreen();
+
+    static inline Handle<RootCanvas> _Inst;
+};
+
+}  // namespace Game

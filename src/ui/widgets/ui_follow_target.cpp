@@ -1,0 +1,52 @@
+#include "ui/widgets/ui_follow_target.h"
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+namespace {
+
+// Twice the screen's size, and far enough out in a small window too.
+Vector2 OutPosition() {
+    return glm::max(2.0f * Vector2(Screen::Width(), Screen::Height()), Canvas::kReferenceSize);
+}
+
+}  // namespace
+
+void UIFollowTarget_PGUI::Describe(Type<UIFollowTarget_PGUI>& type) {
+    type.Field("MainCanvasRectTransform", &UIFollowTarget_PGUI::MainCanvasRectTransform)
+        .Field("OffSetY", &UIFollowTarget_PGUI::OffSetY)
+        .Field("OffsetX", &UIFollowTarget_PGUI::OffsetX)
+        .Field("Target_UI", &UIFollowTarget_PGUI::Target_UI)
+        .Field("UseScreenCliping", &UIFollowTarget_PGUI::UseScreenCliping)
+        .Field("Target", &UIFollowTarget_PGUI::Target);
+}
+NEROVA_COMPONENT(UIFollowTarget_PGUI);
+
+void UIFollowTarget_PGUI::OnStart() {
+    if (!MainCanvasRectTransform && GetNode()->Parent()) {
+        const Handle<Canvas> canvas = GetNode()->Parent()->GetComponentInParent<Canvas>(true);
+        if (canvas) MainCanvasRectTransform = canvas->GetRectTransform();
+    }
+    if (!gameCamera) gameCamera = Camera::Main();
+}
+
+void UIFollowTarget_PGUI::LateUpdate() {
+    if (!MainCanvasRectTransform || !gameCamera || !Target_UI) return;
+    if (Target) viewPosition = gameCamera->WorldToViewportPoint(Target->Position());
+    if (!Target || (UseScreenCliping && !IsInSight())) return Target_UI->SetAnchoredPosition(OutPosition());
+
+    const Vector2 screen = gameCamera->WorldToScreenPoint(Target->Position());
+    const Vector2 local = Canvas::ScreenToLocal(MainCanvasRectTransform->GetNode(), screen);
+    Target_UI->SetAnchoredPosition(local + Vector2(OffsetX, OffSetY));
+}
+
+bool UIFollowTarget_PGUI::IsInSight() const {
+    const bool isInFront = gameCamera->orthographic || viewPosition.z > 0;
+    return isInFront && viewPosition.x > 0 && viewPosition.x < 1 && viewPosition.y > 0 && viewPosition.y < 1;
+}
+
+}  // namespace Game
