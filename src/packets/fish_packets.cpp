@@ -3,8 +3,15 @@
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
+#include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
+namespace {
+
+constexpr int kLevelUpSoundID = 10010;
+constexpr int kGrowthSoundID = 10011;
+
+}  // namespace
 
 void FishListReqSendPacket::preSetData() {
     Call(&NetworkManager::RequestFishList);
@@ -104,7 +111,7 @@ void FishGrowthTouchReqSendPacket::preSetData(int fishUID) {
         packet.GrowthLevel = reply.growthlevel();
         packet.GrowthExp = reply.growthexp();
         packet.GrowthTime = reply.growthtime();
-        // TODO(ui): GameSoundPlayer::PlayOneShotFX(10011).
+        PlaySound(kGrowthSoundID);
     });
 }
 
@@ -117,7 +124,7 @@ void FIshLevelUpReqSendPacket::preSetData(int fishUID) {
         packet.GrowthLevel = reply.growthlevel();
         packet.GrowthExp = reply.growthexp();
         packet.GrowthTime = reply.growthtime();
-        // TODO(ui): GameSoundPlayer::PlayOneShotFX(10010).
+        PlaySound(kLevelUpSoundID);
     });
 }
 

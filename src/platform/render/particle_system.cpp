@@ -67,7 +67,12 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (const Handle<ParticleSystem>& system : Reached(withChildren)) system->m_IsEmitting = false;
+    for (const Handle<ParticleSystem>& system : Reached(withChildren))
+        system->m_IsEmitting = system->m_IsPaused = false;
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    for (const Handle<ParticleSystem>& system : Reached(withChildren)) system->m_IsPaused = true;
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -75,6 +80,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Start() {
+    m_IsPaused = false;
     if (std::exchange(m_IsEmitting, true)) return;
     m_PlayTime = -startDelay;
     m_IsBurstDue = true;
@@ -83,7 +89,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Update() {
-    if (IsPlaying()) Advance(Time::DeltaTime());
+    if (IsPlaying() && !m_IsPaused) Advance(Time::DeltaTime());
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -21,6 +21,9 @@ public:
     // Ends the emission; living particles stay.
     void Stop(bool withChildren = true);
     void Clear(bool withChildren = true);
+    // Freezes the particles until the next Play or Stop.
+    void Pause(bool withChildren = true);
+    bool IsPaused() const { return m_IsPaused; }
 
     // While it emits or has particles.
     bool IsPlaying() const { return m_IsEmitting || !m_Particles.empty(); }
@@ -80,6 +83,7 @@ private:
 
     std::vector<Particle> m_Particles;
     bool m_IsEmitting = false;
+    bool m_IsPaused = false;
     bool m_IsBurstDue = false;
     float m_PlayTime = 0;  // negative during the delay
     float m_Owed = 0;

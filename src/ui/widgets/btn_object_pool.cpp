@@ -12,10 +12,22 @@ NEROVA_COMPONENT(BtnObjcetPool);
 eGridGroup BtnObjcetPool::GetGridGroupType(eMainUIBtns key) {
     using enum eMainUIBtns;
     switch (key) {
-        case AO: case Coral: case Seaweed: case Life: return eGridGroup::Asset;
-        case Mail: case Watch: case Achieve: case Attendance: case Cameralock: case Touchlock: case Event: case Rank:
+        case AO:
+        case Coral:
+        case Seaweed:
+        case Life:
+            return eGridGroup::Asset;
+        case Mail:
+        case Watch:
+        case Achieve:
+        case Attendance:
+        case Cameralock:
+        case Touchlock:
+        case Event:
+        case Rank:
             return eGridGroup::SideMenu;
-        default: return eGridGroup::None;
+        default:
+            return eGridGroup::None;
     }
 }
 

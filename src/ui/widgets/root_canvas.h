@@ -7,7 +7,7 @@
 namespace Platform {
 class Canvas;
 class RectTransform;
-}
+}  // namespace Platform
 
 namespace Game {
 

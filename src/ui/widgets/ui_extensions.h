@@ -16,7 +16,7 @@ namespace Game {
 namespace NRVWExtentionUtil {
 // With `useTimeScale` it only starts the clip, and never calls back.
 Routine Play(Handle<AnimationPlayer> animation, std::string clipName, bool useTimeScale, Action<> onComplete);
-}
+}  // namespace NRVWExtentionUtil
 
 namespace ClipboardExtension {
 void CopyToClipboard(const std::string& str);

@@ -8,7 +8,7 @@
 namespace Platform {
 class Camera;
 class RectTransform;
-}
+}  // namespace Platform
 
 namespace Game {
 

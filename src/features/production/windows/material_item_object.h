@@ -8,7 +8,7 @@
 namespace Platform {
 class Image;
 class Text;
-}
+}  // namespace Platform
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 namespace Platform {
 class MeshRenderer;
 class ParticleSystem;
-}
+}  // namespace Platform
 
 namespace Game {
 

@@ -12,7 +12,8 @@ void ParticleObjectPool::FreeParticleObject(const Handle<ParticleController>& pa
 
 void ParticleObjectPool::_InitPoolObject(const Handle<Node>& node) {
     SceneNodePool::_InitPoolObject(node);
-    node->GetOrAddComponent<ParticleController>()->Callback_CustumDestory = {this, &ParticleObjectPool::FreeParticleObject};
+    node->GetOrAddComponent<ParticleController>()->Callback_CustumDestory = {this,
+                                                                             &ParticleObjectPool::FreeParticleObject};
 }
 
 void ParticleObjectPool::_OnPreGetPoolObject(const Handle<Node>& node) {
@@ -43,7 +44,8 @@ void ParticleListPlayer::Describe(Type<ParticleListPlayer>& type) {
 NEROVA_COMPONENT(ParticleListPlayer);
 
 void ParticleListPlayer::_OnAwake() {
-    for (const Particle& entry : particleList) Add(entry.source->Name(), entry.source, entry.initPoolCount, entry.growCount);
+    for (const Particle& entry : particleList)
+        Add(entry.source->Name(), entry.source, entry.initPoolCount, entry.growCount);
 }
 
 void ParticleListPlayer::Add(const std::string& key, const Handle<Node>& source, int initPoolCount, int growCount) {

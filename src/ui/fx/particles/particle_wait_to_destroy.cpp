@@ -33,7 +33,8 @@ void ParticleControllerWaitToDestroy::WaitParticleCountZero(Action<> handler) {
 
 void ParticleControllerWaitToDestroy::LateUpdate() {
     if (!isCheckParticleCount) return;
-    if (std::ranges::any_of(particles, [](const Watched& watched) { return watched.system->ParticleCount() > 0; })) return;
+    if (std::ranges::any_of(particles, [](const Watched& watched) { return watched.system->ParticleCount() > 0; }))
+        return;
     isCheckParticleCount = false;
     if (CheckEndCallback) {
         CheckEndCallback();

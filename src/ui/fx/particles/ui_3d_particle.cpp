@@ -34,7 +34,8 @@ void UI3DParticle::_OnAwake() {
     }
     if (m_ParticleObject) {
         // Systems below this node are enabled after it, and would start by themselves.
-        for (const auto& system : m_ParticleObject->GetComponentsInChildren<ParticleSystem>(true)) system->playOnAwake = false;
+        for (const auto& system : m_ParticleObject->GetComponentsInChildren<ParticleSystem>(true))
+            system->playOnAwake = false;
         m_ParticleObject->Stop();
     }
     m_DoPlayOnStart = m_IsAutoStart;

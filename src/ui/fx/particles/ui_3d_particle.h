@@ -9,7 +9,7 @@
 namespace Platform {
 class Graphic;
 class ParticleSystem;
-}
+}  // namespace Platform
 
 namespace Game {
 

@@ -17,6 +17,7 @@
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/counters/ui_score_object.h"
 #include "ui/widgets/objects/ui_movable_object.h"
+#include "ui/window/popup_manager.h"
 
 namespace Game {
 namespace {
@@ -31,28 +32,39 @@ constexpr int kSwellVibrato = 2;
 constexpr float kFishBotSeconds = 0.3f;
 
 int OrderAboveWindows() {
-    // TODO(ui): GlobalPopupManager's GetNextSortOrder().
-    return 0;
+    return GlobalPopupManager::Inst() ? GlobalPopupManager::Inst()->GetNextSortOrder() : 0;
 }
 
 int IconOf(eLocalCategory category) {
     switch (category) {
         case eLocalCategory::fishAir:
-        case eLocalCategory::usableAir: return Constant::AirIconID;
-        case eLocalCategory::Clean: return Constant::CleanIconID;
-        case eLocalCategory::DecoPoint: return Constant::DecoPointID;
-        case eLocalCategory::CleanPoint: return kCleanPointIconID;
-        default: return 0;
+        case eLocalCategory::usableAir:
+            return Constant::AirIconID;
+        case eLocalCategory::Clean:
+            return Constant::CleanIconID;
+        case eLocalCategory::DecoPoint:
+            return Constant::DecoPointID;
+        case eLocalCategory::CleanPoint:
+            return kCleanPointIconID;
+        default:
+            return 0;
     }
 }
 
 Handle<TrailRenderer> TrailOf(const UIMovableObject& body, eItemType type) {
     using enum eItemType;
     switch (type) {
-        case Life: return body.heartTrailRenderer;
-        case Exp: return body.expTrailRenderer;
-        case NerovaCash: case AO: case Coral: case Seaweed: return body.cashTrailRenderer;
-        default: return body.itemTrailRenderer;
+        case Life:
+            return body.heartTrailRenderer;
+        case Exp:
+            return body.expTrailRenderer;
+        case NerovaCash:
+        case AO:
+        case Coral:
+        case Seaweed:
+            return body.cashTrailRenderer;
+        default:
+            return body.itemTrailRenderer;
     }
 }
 
@@ -63,10 +75,19 @@ void RaiseGain(eLocalCategory category, int count) {
             UIBus()->Send_Event_GainExp(count);
             // TODO(data): UserAccountSystem's LevelUp().
             break;
-        case NerovaCash: case Life: case AO: case Coral: case Seaweeds: case fishAir: case usableAir: case Clean: case DecoPoint:
+        case NerovaCash:
+        case Life:
+        case AO:
+        case Coral:
+        case Seaweeds:
+        case fishAir:
+        case usableAir:
+        case Clean:
+        case DecoPoint:
             UIBus()->Send_Event_OnChangeCashValue(count, category);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -101,7 +122,8 @@ void AnimatedUIObject::Prepare(const Handle<TrailRenderer>& trail) {
 }
 
 void AnimatedUIObject::Initialize(const Vector3& target, const Value& reward, int count, int delaySteps,
-                                  const std::string& iconDesc, Vector2 size, bool movesLocally, const Action<>& callBack) {
+                                  const std::string& iconDesc, Vector2 size, bool movesLocally,
+                                  const Action<>& callBack) {
     const auto item = reward.Is<Ref<Items_Data>>() ? reward.Get<Ref<Items_Data>>() : nullptr;
     Prepare(TrailOf(*ui_MovableObject, item ? item->itemType : eItemType::None));
     canvas->SetSortingOrder(item && item->itemType == eItemType::AO ? AOSortOrder : OrderAboveWindows());
@@ -142,8 +164,9 @@ void AnimatedUIObject::SetIconSize(Vector2 size) {
     ui_MovableObject->image_Icon->GetRectTransform()->SetSize(size == Vector2(0) ? Vector2(kIconSize) : size);
 }
 
-void AnimatedUIObject::InitializeTargetItem(const Handle<UIScoreObject>& destination, const Ref<Items_Data>& item, int count,
-                                            const Action<>& callBack, int delaySteps, Vector2 size, bool movesLocally) {
+void AnimatedUIObject::InitializeTargetItem(const Handle<UIScoreObject>& destination, const Ref<Items_Data>& item,
+                                            int count, const Action<>& callBack, int delaySteps, Vector2 size,
+                                            bool movesLocally) {
     Prepare(ui_MovableObject->itemTrailRenderer);
     RaiseAboveWindows();
     ShowReward(item, count, {});
@@ -155,15 +178,17 @@ void AnimatedUIObject::InitializeTargetItem(const Handle<UIScoreObject>& destina
     order = delaySteps;
     targetPos = destination->icon->GetNode()->Position();
     SetSequence({this, [=, this] {
-        if (isStopEvent) return;
-        Land();
-        DeliverItem(destination, count, callBack);
-    }});
+                     if (isStopEvent) return;
+                     Land();
+                     DeliverItem(destination, count, callBack);
+                 }});
 }
 
 void AnimatedUIObject::SetSequence(const Action<>& arrive) {
-    mySequence = Tweens::Sequence().Append(Tweens::PunchScale(GetNode(), Vector3(kSwell), tweenDuration, kSwellVibrato));
-    for (const auto& part : std::array<Handle<Graphic>, 2>{ui_MovableObject->image_Icon, ui_MovableObject->text_Count}) {
+    mySequence =
+        Tweens::Sequence().Append(Tweens::PunchScale(GetNode(), Vector3(kSwell), tweenDuration, kSwellVibrato));
+    for (const auto& part :
+         std::array<Handle<Graphic>, 2>{ui_MovableObject->image_Icon, ui_MovableObject->text_Count}) {
         part->SetColor(Color::White().WithAlpha(0));
         mySequence.Join(Tweens::To(part, &Graphic::Alpha, &Graphic::SetAlpha, 1, tweenDuration));
     }
@@ -175,7 +200,9 @@ void AnimatedUIObject::SetSequence(const Action<>& arrive) {
 }
 
 Tween AnimatedUIObject::MoveAlong(int axis, const Curve& ease) {
-    const auto position = [local = isLocal](const Node& node) { return local ? node.LocalPosition() : node.Position(); };
+    const auto position = [local = isLocal](const Node& node) {
+        return local ? node.LocalPosition() : node.Position();
+    };
     const auto get = [=](const Node& node) { return position(node)[axis]; };
     const auto set = [=, local = isLocal](Node& node, float value) {
         Vector3 moved = position(node);
@@ -232,7 +259,8 @@ Routine AnimatedUIObject::FlyToFishBot(Handle<Node> target) {
     const Handle<Node> node = GetNode();
     const Vector2 source = node->LocalPosition();
     for (float elapsed = 0; target && Camera::Main(); elapsed += Time::DeltaTime()) {
-        const Vector2 goal = Canvas::ScreenToLocal(node->Parent(), Camera::Main()->WorldToScreenPoint(target->Position()));
+        const Vector2 goal =
+            Canvas::ScreenToLocal(node->Parent(), Camera::Main()->WorldToScreenPoint(target->Position()));
         const float progress = Clamp01(elapsed / kFishBotSeconds);
         node->SetLocalPosition({Lerp(source, goal, progress), 0});
         node->SetLocalScale(Vector3(1 - progress));

@@ -11,7 +11,7 @@
 namespace Platform {
 class Canvas;
 class TrailRenderer;
-}
+}  // namespace Platform
 
 namespace Game {
 

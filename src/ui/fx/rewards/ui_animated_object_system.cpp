@@ -25,13 +25,15 @@ namespace {
 using Define_UI::eMenu;
 
 constexpr float kSpread = 0.2f;
-const std::array<Vector3, 4> posPrefbs{{{kSpread, kSpread, 0}, {-kSpread, -kSpread, 0}, {-kSpread, kSpread, 0}, {kSpread, -kSpread, 0}}};
+const std::array<Vector3, 4> posPrefbs{
+    {{kSpread, kSpread, 0}, {-kSpread, -kSpread, 0}, {-kSpread, kSpread, 0}, {kSpread, -kSpread, 0}}};
 // A dragged icon is larger than its cell, so that it shows around the finger.
 constexpr float kDragScale = 1.4f;
 
 Handle<UIScoreObject> CounterOf(eLocalCategory category) {
     // TODO(mainscreen): of UIFieldRootPageWindow's user data window: expScore for Exp, heartScore for Life, aoScore for
-    // AO, coralScore, seaweedsScore, fishairScore for fishAir and usableAir, cleanScore, decoPointScore, else cashScore.
+    // AO, coralScore, seaweedsScore, fishairScore for fishAir and usableAir, cleanScore, decoPointScore, else
+    // cashScore.
     return nullptr;
 }
 
@@ -129,14 +131,15 @@ void UIAnimatedObjectSystem::Spread(const Handle<Node>& icon) {
     if (CheckSamePos(icon)) icon->SetPosition(icon->Position() + posPrefbs.at(samePosIndex));
 }
 
-void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& position, const Value& reward, int count, int order,
-                                             const std::string& iconDesc, const Action<>& callBack) {
+void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& position, const Value& reward, int count,
+                                             int order, const std::string& iconDesc, const Action<>& callBack) {
     const Vector3 target = SetTargetPos(ConvertItemTypeToLocalCategory(reward));
     SetResultObject(isLocal, position, target, reward, count, iconDesc, order, callBack);
 }
 
-void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& position, const Vector3& target, const Value& reward,
-                                             int count, const std::string& iconDesc, int order, const Action<>& callBack) {
+void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& position, const Vector3& target,
+                                             const Value& reward, int count, const std::string& iconDesc, int order,
+                                             const Action<>& callBack) {
     if (const auto icon = TakeFlyingIcon(isLocal, position)) {
         Spread(icon->GetNode());
         icon->Initialize(target, reward, count, samePosIndex, iconDesc, Vector2(0), false, callBack);
@@ -147,7 +150,8 @@ void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& positi
 }
 
 void UIAnimatedObjectSystem::SetFishObject(const Vector3& position, const Value& fish, int order) {
-    if (const auto icon = TakeFlyingIcon(true, position)) icon->Initialize(Vector3(0), fish, 1, order, {}, Vector2(0), false, nullptr);
+    if (const auto icon = TakeFlyingIcon(true, position))
+        icon->Initialize(Vector3(0), fish, 1, order, {}, Vector2(0), false, nullptr);
 }
 
 void UIAnimatedObjectSystem::SetTargetItem(const Vector3& source, const Handle<UIScoreObject>& destination,
@@ -173,8 +177,8 @@ Handle<Node> UIAnimatedObjectSystem::SetDraggableItem(int id, const Vector3& pos
     const Handle<Node> icon = TakeGroundedIcon();
     if (!icon) return nullptr;
     icon->SetPosition(position);
-    // TODO(map): add DraggableUIObject to GUI/Reward/AnimatedUIObj, and Initialize(id, Canvas::LocalToScreen(icon), size,
-    // type, 1 / canvas->ScaleFactor(), 0).
+    // TODO(map): add DraggableUIObject to GUI/Reward/AnimatedUIObj, and Initialize(id, Canvas::LocalToScreen(icon),
+    // size, type, 1 / canvas->ScaleFactor(), 0).
     return icon;
 }
 
@@ -189,14 +193,22 @@ Vector3 UIAnimatedObjectSystem::SetTargetPos(eLocalCategory category) const {
     const Handle<UIScoreObject> counter = CounterOf(category);
     if (!counter) return Vector3(0);
     switch (category) {
-        case Coral: case Seaweeds: return counter->GetNode()->Position();
-        case fishAir: case usableAir: case Clean: case DecoPoint: return counter->m_vt3TrailArrivePos;
-        default: return counter->icon->GetNode()->Position();
+        case Coral:
+        case Seaweeds:
+            return counter->GetNode()->Position();
+        case fishAir:
+        case usableAir:
+        case Clean:
+        case DecoPoint:
+            return counter->m_vt3TrailArrivePos;
+        default:
+            return counter->icon->GetNode()->Position();
     }
 }
 
 int UIAnimatedObjectSystem::GetAnimaterUIObjListCount() const {
-    return static_cast<int>(std::ranges::count_if(animatedUIObjList, [](const auto& icon) { return icon->GetNode()->IsActiveSelf(); }));
+    return static_cast<int>(
+        std::ranges::count_if(animatedUIObjList, [](const auto& icon) { return icon->GetNode()->IsActiveSelf(); }));
 }
 
 void UIAnimatedObjectSystem::FreeAllActiveObject(bool stopEvent) {
@@ -215,23 +227,36 @@ void UIAnimatedObjectSystem::OnItemGetEvent(const Ref<UIEventPayloads::Event_Ite
     };
 
     switch (data->categoryType) {
-        case Exp: return fly(item, std::abs(data->Count), {}, data->OnComplete);
-        case NerovaCash: case Life: case AO: case Coral: case Seaweeds:
+        case Exp:
+            return fly(item, std::abs(data->Count), {}, data->OnComplete);
+        case NerovaCash:
+        case Life:
+        case AO:
+        case Coral:
+        case Seaweeds:
             return fly(item, std::abs(data->Count), data->iconDesc, data->OnComplete);
         case Item:
-            if (data->TID == ItemId::kCoral || data->TID == ItemId::kSeaweed) return fly(item, std::abs(data->Count), {}, nullptr);
+            if (data->TID == ItemId::kCoral || data->TID == ItemId::kSeaweed)
+                return fly(item, std::abs(data->Count), {}, nullptr);
             return SetResultObject(data->isLocalUI, data->pos, Vector3(0), item, data->Count, data->iconDesc);
-        case Fish: return SetFishObject(data->pos, Framework::GetTable<FishTable>()->GetData(data->TID), data->order);
-        case fishAir: case usableAir: case Clean: case DecoPoint: case CleanPoint:
+        case Fish:
+            return SetFishObject(data->pos, Framework::GetTable<FishTable>()->GetData(data->TID), data->order);
+        case fishAir:
+        case usableAir:
+        case Clean:
+        case DecoPoint:
+        case CleanPoint:
             return fly(data->categoryType, data->Count, data->iconDesc, data->OnComplete);
-        default: return;
+        default:
+            return;
     }
 }
 
 void UIAnimatedObjectSystem::OnUIInputPick(eMenu menu, const Handle<Node>& pressed) {
     currentMenu = menu;
     const auto drag = [&](int iconID, float scale) {
-        selectedDragObject = SetDraggableItem(iconID, pressed->Position(), RectTransform::Of(pressed)->Size() * scale, menu);
+        selectedDragObject =
+            SetDraggableItem(iconID, pressed->Position(), RectTransform::Of(pressed)->Size() * scale, menu);
         if (selectedDragObject) EventSystem::RedirectDrags(selectedDragObject);
     };
 

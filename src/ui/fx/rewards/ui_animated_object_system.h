@@ -14,7 +14,7 @@
 namespace Platform {
 class Canvas;
 class Image;
-}
+}  // namespace Platform
 
 namespace Game {
 

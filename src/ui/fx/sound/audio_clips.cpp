@@ -67,13 +67,21 @@ Ref<SoundClip> SoundResourceManager::Make(const std::string& path, const std::st
 
 namespace Util_AudioClip {
 
-void AddBGMClip(const Ref<SoundClip>& clip) { g_Clips->AddBGMClip(clip); }
+void AddBGMClip(const Ref<SoundClip>& clip) {
+    g_Clips->AddBGMClip(clip);
+}
 
-void AddFXClip(const Ref<SoundClip>& clip) { g_Clips->AddFXClip(clip); }
+void AddFXClip(const Ref<SoundClip>& clip) {
+    g_Clips->AddFXClip(clip);
+}
 
-void ClearBGMClip() { g_Clips->ClearBGMClip(); }
+void ClearBGMClip() {
+    g_Clips->ClearBGMClip();
+}
 
-void ClearFXClip() { g_Clips->ClearFXClip(); }
+void ClearFXClip() {
+    g_Clips->ClearFXClip();
+}
 
 void ClearAllClip() {
     ClearBGMClip();
@@ -90,9 +98,13 @@ Routine LoadAllFXSoundAsync() {
     co_return;
 }
 
-Ref<SoundClip> GetBGMClip(const BGMData& data) { return g_Clips->GetBGMClip(data); }
+Ref<SoundClip> GetBGMClip(const BGMData& data) {
+    return g_Clips->GetBGMClip(data);
+}
 
-Ref<SoundClip> GetFXClip(const SoundData& data) { return g_Clips->GetFXClip(data); }
+Ref<SoundClip> GetFXClip(const SoundData& data) {
+    return g_Clips->GetFXClip(data);
+}
 
 }  // namespace Util_AudioClip
 

@@ -19,11 +19,16 @@ Fade FadeOf(GameSoundSystem::eFadeInoutType type) {
     using enum GameSoundSystem::eFadeInoutType;
     using namespace Constant;
     switch (type) {
-        case Landmark: return {BGM_Landmark_fadeOut_Time, BGM_Landmark_fadeOut_MinVol};
-        case FishCreation: return {BGM_FishCreation_fadeOut_Time, BGM_FishCreation_fadeOut_MinVol};
-        case Expand: return {BGM_Expand_fadeOut_Time, BGM_Expand_fadeOut_MinVol};
-        case EtcBox: return {BGM_EtcBox_fadeOut_Time, BGM_EtcBox_fadeOut_MinVol};
-        default: return {BGM_Default_fadeOut_Time, BGM_Default_fadeOut_MinVol};
+        case Landmark:
+            return {BGM_Landmark_fadeOut_Time, BGM_Landmark_fadeOut_MinVol};
+        case FishCreation:
+            return {BGM_FishCreation_fadeOut_Time, BGM_FishCreation_fadeOut_MinVol};
+        case Expand:
+            return {BGM_Expand_fadeOut_Time, BGM_Expand_fadeOut_MinVol};
+        case EtcBox:
+            return {BGM_EtcBox_fadeOut_Time, BGM_EtcBox_fadeOut_MinVol};
+        default:
+            return {BGM_Default_fadeOut_Time, BGM_Default_fadeOut_MinVol};
     }
 }
 

@@ -10,7 +10,7 @@
 namespace Platform {
 class SoundClip;
 class SoundSource;
-}
+}  // namespace Platform
 
 namespace Game {
 

@@ -9,7 +9,7 @@
 namespace Platform {
 class Image;
 class RectTransform;
-}
+}  // namespace Platform
 
 namespace Game {
 

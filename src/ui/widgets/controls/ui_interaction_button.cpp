@@ -9,7 +9,8 @@ using Define_UI::eMenu;
 
 void UIInteractionButton::Describe(Type<UIInteractionButton>& type) {
     type.Field("select_menuType", &UIInteractionButton::select_menuType)
-        .Method("Set_MenuType", static_cast<void (UIInteractionButton::*)(const std::string&)>(&UIInteractionButton::Set_MenuType));
+        .Method("Set_MenuType",
+                static_cast<void (UIInteractionButton::*)(const std::string&)>(&UIInteractionButton::Set_MenuType));
 }
 NEROVA_COMPONENT(UIInteractionButton);
 

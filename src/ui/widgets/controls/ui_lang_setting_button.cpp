@@ -13,12 +13,18 @@ std::string Title(const std::string& code) {
 
 std::string Title(eLocalLanguage language) {
     switch (language) {
-        case eLocalLanguage::Korean: return Title("KO");
-        case eLocalLanguage::English: return Title("EN");
-        case eLocalLanguage::Japanese: return Title("JA");
-        case eLocalLanguage::ChineseS: return Title("ZHCN");
-        case eLocalLanguage::ChineseT: return Title("ZHTW");
-        default: return {};
+        case eLocalLanguage::Korean:
+            return Title("KO");
+        case eLocalLanguage::English:
+            return Title("EN");
+        case eLocalLanguage::Japanese:
+            return Title("JA");
+        case eLocalLanguage::ChineseS:
+            return Title("ZHCN");
+        case eLocalLanguage::ChineseT:
+            return Title("ZHTW");
+        default:
+            return {};
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/named_enum.h"
+#include "base/enum_names.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 
 namespace Platform {
@@ -12,7 +12,8 @@ class Text;
 
 namespace Game {
 
-NEROVA_ENUM(eLocalLanguage, Korean, English, Japanese, Chinese_Simplified, Chinese_Traditional, ChineseS, ChineseT, None);
+NEROVA_ENUM(eLocalLanguage, Korean, English, Japanese, Chinese_Simplified, Chinese_Traditional, ChineseS, ChineseT,
+            None);
 
 class UILangSettingButton : public NRVWToggle {
 public:

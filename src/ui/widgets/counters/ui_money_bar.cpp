@@ -51,29 +51,47 @@ void UIMoneyBar::ShowIcon() {
 
 int UIMoneyBar::ItemID() const {
     switch (m_eMoneyBarType) {
-        case Life: return ItemId::kLife;
-        case AO: return ItemId::kAO;
-        case Coral: return ItemId::kCoral;
-        case Seaweed: return ItemId::kSeaweed;
-        case Cash: return ItemId::kNerovaCash;
-        case AncientCoin: return static_cast<int>(eMoneyItemID::AncientCoin);
-        case BronzeScales: return static_cast<int>(eMoneyItemID::BronzeScales);
-        case SilverScales: return static_cast<int>(eMoneyItemID::SilverScales);
-        case GoldScales: return static_cast<int>(eMoneyItemID::GoldScales);
-        case FlexibleItem: return flexibleItemID;
-        default: return 0;
+        case Life:
+            return ItemId::kLife;
+        case AO:
+            return ItemId::kAO;
+        case Coral:
+            return ItemId::kCoral;
+        case Seaweed:
+            return ItemId::kSeaweed;
+        case Cash:
+            return ItemId::kNerovaCash;
+        case AncientCoin:
+            return static_cast<int>(eMoneyItemID::AncientCoin);
+        case BronzeScales:
+            return static_cast<int>(eMoneyItemID::BronzeScales);
+        case SilverScales:
+            return static_cast<int>(eMoneyItemID::SilverScales);
+        case GoldScales:
+            return static_cast<int>(eMoneyItemID::GoldScales);
+        case FlexibleItem:
+            return flexibleItemID;
+        default:
+            return 0;
     }
 }
 
 int64_t UIMoneyBar::Count() const {
     switch (m_eMoneyBarType) {
-        case None: return 0;
-        case Life: return AccountValue(eLocalCategory::Life).value_or(0);
-        case AO: return AccountValue(eLocalCategory::AO).value_or(0);
-        case Coral: return AccountValue(eLocalCategory::Coral).value_or(0);
-        case Seaweed: return AccountValue(eLocalCategory::Seaweeds).value_or(0);
-        case Cash: return AccountValue(eLocalCategory::NerovaCash).value_or(0);
-        default: return StoredCount(ItemID());
+        case None:
+            return 0;
+        case Life:
+            return AccountValue(eLocalCategory::Life).value_or(0);
+        case AO:
+            return AccountValue(eLocalCategory::AO).value_or(0);
+        case Coral:
+            return AccountValue(eLocalCategory::Coral).value_or(0);
+        case Seaweed:
+            return AccountValue(eLocalCategory::Seaweeds).value_or(0);
+        case Cash:
+            return AccountValue(eLocalCategory::NerovaCash).value_or(0);
+        default:
+            return StoredCount(ItemID());
     }
 }
 

@@ -7,7 +7,7 @@
 namespace Platform {
 class Image;
 class Text;
-}
+}  // namespace Platform
 
 namespace Game {
 

@@ -11,7 +11,7 @@
 namespace Platform {
 class Image;
 class Text;
-}
+}  // namespace Platform
 
 namespace Game {
 

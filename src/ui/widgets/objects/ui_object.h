@@ -10,7 +10,7 @@ namespace Platform {
 class Image;
 class Sprite;
 class Text;
-}
+}  // namespace Platform
 
 namespace Game {
 

@@ -9,7 +9,7 @@
 namespace Platform {
 class CanvasGroup;
 class ParticleSystem;
-}
+}  // namespace Platform
 
 namespace Game {
 
