@@ -1,0 +1,60 @@
+#include "ui/window/framework/ui_panel_depth.h"
+
+#include <algorithm>
+
+#include "platform/canvas/canvas.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void UIPanelDepth::Describe(Type<UIPanelDepth>& type) {
+    type.Field("m_PannelDepthLevel", &UIPanelDepth::m_PannelDepthLevel)
+        .Field("m_ControlDepth", &UIPanelDepth::m_ControlDepth)
+        .Field("m_LocalDepth", &UIPanelDepth::m_LocalDepth);
+}
+NEROVA_COMPONENT(UIPanelDepth);
+
+int UIPanelDepth::PanelDepth() const {
+    const int controlSteps = ToInt(m_PannelDepthLevel) * ms_ControlDepthBandWidth + m_ControlDepth - 1;
+    return controlSteps * ms_LocalDepthBandWidth + m_LocalDepth - 1;
+}
+
+void UIPanelDepth::ApplyPanelDepth() {
+    if (const auto panel = GetComponent<Canvas>()) panel->SetSortingOrder(PanelDepth());
+}
+
+void UIPanelDepth::SetPanelDepth(ePanelDepthLevel level, int depth, int localDepth) {
+    ApplyCapture(
+        {level, std::clamp(depth, 1, ms_ControlDepthBandWidth), std::clamp(localDepth, 1, ms_LocalDepthBandWidth)});
+}
+
+void UIPanelDepth::ApplyCapture(const CaptureData& data) {
+    m_PannelDepthLevel = data.pannelDepthLevel;
+    m_ControlDepth = data.controlDepth;
+    m_LocalDepth = data.localDepth;
+    ApplyPanelDepth();
+}
+
+void UIPanelDepth::Editor_ApplyPanelDepth() {
+    for (const auto& depth : GetComponentsInChildren<UIPanelDepth>(true)) depth->ApplyPanelDepth();
+}
+
+void UIPanelDepth::Editor_MakePanelDpethCtrlTochilds() {
+    ApplyPanelDepth();
+    for (const auto& panel : GetComponentsInChildren<Canvas>(true)) {
+        if (panel->GetComponent<UIPanelDepth>()) continue;
+        panel->GetNode()->AddComponent<UIPanelDepth>()->ApplyCapture(
+            {m_PannelDepthLevel, m_ControlDepth, m_LocalDepth + 1});
+    }
+}
+
+void UIPanelDepth::Editor_CopyPropertyToChilds() {
+    for (const auto& depth : GetComponentsInChildren<UIPanelDepth>(true)) depth->ApplyCapture(GetCapture());
+}
+
+void UIIndexer::Describe(Type<UIIndexer>& type) {
+    type.Field("m_Index", &UIIndexer::m_Index);
+}
+NEROVA_COMPONENT(UIIndexer);
+
+}  // namespace Game

@@ -1,0 +1,155 @@
+#include "ui/window/framework/ui_window.h"
+
+#include "framework/core/logger.h"
+#include "framework/util/go.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/type.h"
+#include "ui/window/framework/ui_window_animator.h"
+
+namespace Game {
+namespace {
+
+using eAnimType = UIWindowAnimator::eAnimType;
+
+constexpr float kTransparentColliderAlpha = 0.01f;
+
+}  // namespace
+
+void UIWindow::Describe(Type<UIWindow>& type) {
+    type.Field("m_IsAutoDestroyOnClose", &UIWindow::isAutoDestroyOnClose)
+        .Field("m_DelayCloseTime", &UIWindow::m_DelayCloseTime)
+        .Method("Close", &UIWindow::Close);
+}
+NEROVA_COMPONENT(UIWindow);
+
+void UIWindow::Initialize() {
+    if (m_IsDoneInitialize) return;
+    _SetActiveEntryGO(true);
+    m_UIRoot = GetNode()->Find("UIRoot");
+    if (!Checker::Assert(m_UIRoot, "01")) return Logger::Error(Name());
+
+    m_WindowAnimator = GetComponent<UIWindowAnimator>();
+    m_Canvas = GetComponentInChildren<Canvas>();
+    if (m_Canvas) CanvasRectTransform()->Stretch();
+    _OnInitialize();
+    _SetActiveEntryGO(false);
+    m_IsDoneInitialize = true;
+}
+
+void UIWindow::_InitializeChildWindow_Recursion(const Handle<Node>& node) {
+    for (const Handle<Node>& child : node->Children()) {
+        if (const auto window = child->GetComponent<UIWindow>()) {
+            window->Initialize();
+        } else {
+            _InitializeChildWindow_Recursion(child);
+        }
+    }
+}
+
+void UIWindow::Open(ResponseHandle::Handle handle, Ref<OpenParam> openParam) {
+    if (!m_IsDoneInitialize || m_IsOpen) return;
+    m_OpenParam = std::move(openParam);
+    m_Handle_Close = std::move(handle);
+    _SetActiveEntryGO(true);
+    _OnPrepareOpen();
+    _OnOpen();
+    m_IsOpen = true;
+}
+
+void UIWindow::_OnOpen() {
+    _AddEventListener();
+    if (m_WindowAnimator) StartRoutine(AnimateOpening());
+    StartRoutine(_OnOpenRoutine());
+}
+
+Routine UIWindow::AnimateOpening() {
+    co_await m_WindowAnimator->PlayOpenAnimation();
+    _OnFinishOpenAnimation();
+}
+
+void UIWindow::Close() {
+    if (!m_IsOpen) return;
+    _OnClose();
+    _DispatchCloseResponseResult();
+    m_Handle_Close = nullptr;
+    m_IsOpen = false;
+    // No routine would start under a hidden parent.
+    if (!GetNode()->IsActiveInHierarchy()) return Vanish();
+    StartRoutine(AnimateClosing());
+}
+
+Routine UIWindow::AnimateClosing() {
+    const float rest = m_DelayCloseTime - GetCloseAnimationTime();
+    if (m_WindowAnimator) co_await m_WindowAnimator->PlayCloseAnimation();
+    if (!m_IsOpen && rest > 0) co_await Seconds(rest);
+    if (!m_IsOpen) Vanish();
+}
+
+void UIWindow::Vanish() {
+    _SetActiveEntryGO(false);
+    if (isAutoDestroyOnClose) GetNode()->Destroy();
+}
+
+void UIWindow::_DispatchCloseResponseResult() {
+    if (m_Handle_Close) m_Handle_Close.RunOnce(_MakeCloseResponseResult());
+}
+
+Ref<ResponseResult> UIWindow::_MakeCloseResponseResult() {
+    const auto data = MakeRef<UIWindowCloseResultData>();
+    data->target = this;
+    data->resultCode = "Close";
+    return MakeRef<ResponseResult>(data);
+}
+
+float UIWindow::GetOpenAnimationTime() const {
+    return m_WindowAnimator ? m_WindowAnimator->GetAnimationTime(eAnimType::Open) : 0;
+}
+
+float UIWindow::GetCloseAnimationTime() const {
+    return m_WindowAnimator ? m_WindowAnimator->GetAnimationTime(eAnimType::Close) : 0;
+}
+
+Handle<RectTransform> UIWindow::CanvasRectTransform() const {
+    return m_Canvas ? RectTransform::Of(m_Canvas->GetNode()) : nullptr;
+}
+
+void UIModalCollider::Describe(Type<UIModalCollider>& type) {
+    type.Field("m_ModalSprite", &UIModalCollider::m_ModalSprite);
+}
+NEROVA_COMPONENT(UIModalCollider);
+
+Handle<UIModalCollider> UIModalCollider::Get(const Handle<Node>& parent, bool isTransparent) {
+    const auto collider = GO::MakeSceneNodeFromTemplate<UIModalCollider>(ms_TemplateFullFileName, true);
+    GO::SetParent(collider->GetNode(), parent, false, true);
+    collider->GetNode()->SetAsFirstSibling();
+    if (isTransparent) collider->m_ModalSprite->SetAlpha(kTransparentColliderAlpha);
+    return collider;
+}
+
+void UIPanelWindow::Describe(Type<UIPanelWindow>& type) {
+    type.Field("m_IsModalCollider", &UIPanelWindow::m_IsModalCollider)
+        .Field("m_IsTransparentModalCollider", &UIPanelWindow::m_IsTransparentModalCollider);
+}
+NEROVA_COMPONENT(UIPanelWindow);
+
+void UIPanelWindow::_OnInitialize() {
+    UIWindow::_OnInitialize();
+    if (!m_IsModalCollider) return;
+    m_ModalCollider = UIModalCollider::Get(GetNode(), m_IsTransparentModalCollider);
+    m_ModalCollider->Initialize();
+    m_DelayCloseTime = m_ModalCollider->GetCloseAnimationTime();
+}
+
+void UIPanelWindow::_OnOpen() {
+    UIWindow::_OnOpen();
+    if (m_ModalCollider) m_ModalCollider->Open();
+}
+
+void UIPanelWindow::_OnClose() {
+    UIWindow::_OnClose();
+    if (m_ModalCollider) m_ModalCollider->Close();
+}
+
+}  // namespace Game

@@ -1,0 +1,98 @@
+// The framework's message box, which outlasts scenes. A new alert suspends the open one until it has been answered.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/core/system_base.h"
+#include "ui/text/local_string.h"
+#include "ui/window/system/system_window.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Game {
+
+struct AlertPopupStd {
+    enum class eStyle { Ok, Yes_No, Ok_Cancel, Custom, Undefined };
+    enum class eButtonType { Ok, Cancel, Yes, No, Custom, MaxCount };
+
+    struct OpenRequestData {
+        eStyle popupSyle = eStyle::Undefined;
+        // Keys or texts, and the type of each.
+        std::vector<std::string> buttonTexts;
+        std::vector<eButtonType> buttonTypes;
+        std::string message;
+        ResponseHandle::Handle responseHandle;
+    };
+
+    struct AlretPopupResultData : ResponseResultData {
+        eButtonType buttonType = eButtonType::Ok;
+        std::string buttonText;
+    };
+};
+
+class AlertPopup : public SystemBase, public AlertPopupStd {
+public:
+    void Initialize() override;
+
+    // The message is a key or a text. The one button of a critical alert quits, as does the second button of any.
+    void Open(eStyle popupStyle, bool criticalclose, ResponseHandle::Handle responseHandle, const std::string& message,
+              const auto&... parameters) {
+        Push(StandardRequest(popupStyle), criticalclose, responseHandle, LocalString::Get(message, parameters...));
+    }
+    void Open(const std::vector<std::string>& buttonTexts, ResponseHandle::Handle responseHandle,
+              const std::string& message, const auto&... parameters) {
+        Push({eStyle::Custom, buttonTexts, std::vector(buttonTexts.size(), eButtonType::Custom)}, false, responseHandle,
+             LocalString::Get(message, parameters...));
+    }
+
+    // False again from the first answer on, even when a suspended alert returns.
+    bool IsOpenPopup() const { return m_IsOpenPopup; }
+
+    static inline std::string ms_TemplateFullFileName = "Window/System/UIAlertPopup";
+    // By eButtonType.
+    static inline std::array<std::string, 4> ms_ButtonLocalStringCode{"UiCommonOk", "UiCommonCancel", "UiCommonYes",
+                                                                      "UiCommonNo"};
+
+private:
+    static OpenRequestData StandardRequest(eStyle style);
+    void Push(OpenRequestData request, bool isCritical, ResponseHandle::Handle handle, std::string message);
+    void _DoOpen(Ref<OpenRequestData> request, bool isCritical);
+    void OnClosed(const Ref<ResponseResult>& result);
+
+    SystemWindow m_Window;
+    Ref<OpenRequestData> m_CurrentRequestData;
+    std::vector<Ref<OpenRequestData>> m_OpenRequestStack;
+    bool m_IsOpenPopup = false;
+};
+
+class UIAlertPopupObject : public UIPanelWindow {
+public:
+    enum class eAlertButtonType { None, OneButton, TwoButton_A, TwoButton_B, MaxCount };
+
+    static void Describe(Type<UIAlertPopupObject>& type);
+
+    void SetCritical(bool isCritical) { m_CriticalClose = isCritical; }
+    void OnEvetUI_OneButton();
+    void OnEvetUI_TwoButtonA();
+    void OnEvetUI_TwoButtonB();
+
+    Ref<AlertPopupStd::OpenRequestData> requestData;
+
+protected:
+    void _OnOpen() override;
+    Ref<ResponseResult> _MakeCloseResponseResult() override;
+
+private:
+    Handle<Node> m_OneButton;
+    Handle<Node> m_TwoButtonA;
+    Handle<Node> m_TwoButtonB;
+    Handle<Text> m_MessageLabel;
+    eAlertButtonType m_UIClickEventType = eAlertButtonType::None;
+    bool m_CriticalClose = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#include "ui/window/system/fade_screen.h"
+
+#include "platform/canvas/canvas.h"
+#include "platform/scene/type.h"
+#include "ui/widgets/tweens/kinet.h"
+#include "ui/window/framework/ui_window_animator.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kNoTemplate = "not found Template!";
+
+void OpenNewCover(SystemWindow& window, float fadeTime) {
+    const auto parameter = MakeRef<UIFadeScreenObject::MyOpenParam>();
+    parameter->customfadeTime = fadeTime;
+    if (const auto cover = window.Renew<UIWindow>()) cover->Open(parameter);
+}
+
+}  // namespace
+
+void UIFadeScreenObject::Describe(Type<UIFadeScreenObject>& type) {
+    type.Field("m_FadeTweener", &UIFadeScreenObject::m_FadeTweener)
+        .Field("m_GUIWindowTweener", &UIFadeScreenObject::m_GUIWindowTweener);
+}
+NEROVA_COMPONENT(UIFadeScreenObject);
+NEROVA_COMPONENT(UILetterScreenObject);
+
+void UIFadeScreenObject::_OnPrepareOpen() {
+    if (const auto parameter = GetOpenParam<MyOpenParam>()) m_GUIWindowTweener->fadeTime = parameter->customfadeTime;
+}
+
+// The scene can be used while the cover is still fading.
+void UIFadeScreenObject::_OnClose() {
+    UIPanelWindow::_OnClose();
+    m_GUIWindowTweener->canvasGroup->blocksRaycasts = false;
+}
+
+void FadeScreen::Initialize() {
+    m_Window.LoadTemplate(ms_TemplateFullFileName, kNoTemplate);
+}
+
+void FadeScreen::Open(float fadeTime) {
+    if (std::exchange(m_IsOpened, true)) return SetFadeTime(fadeTime);
+    OpenNewCover(m_Window, fadeTime);
+}
+
+void FadeScreen::Close() {
+    m_IsOpened = false;
+    m_Window.Close();
+}
+
+void FadeScreen::SetFadeTime(float fadeTime) {
+    if (Cover()) Cover()->m_GUIWindowTweener->fadeTime = fadeTime;
+}
+
+void FadeScreen::SetDelayTime(float delayTime) {
+    if (Cover()) Cover()->m_GUIWindowTweener->delayTime = delayTime;
+}
+
+float FadeScreen::GetFadeTime() const {
+    return Cover() ? Cover()->m_FadeTweener->duration : 0;
+}
+
+void LetterScreen::Startup() {
+    SetStaticSingletone(true);
+    m_Window.LoadTemplate(ms_TemplateFullFileName, kNoTemplate);
+}
+
+void LetterScreen::Open(float fadeTime) {
+    if (!std::exchange(m_IsOpened, true)) OpenNewCover(m_Window, fadeTime);
+}
+
+void LetterScreen::Close() {
+    m_IsOpened = false;
+    m_Window.Close();
+}
+
+}  // namespace Game

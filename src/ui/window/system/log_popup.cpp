@@ -1,0 +1,48 @@
+#include "ui/window/system/log_popup.h"
+
+#include "framework/core/logger.h"
+#include "framework/util/go.h"
+#include "platform/assets/resources.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void LogPopup::Initialize() {
+    m_Window.LoadTemplate(ms_TemplateFullFileName, "not found LogPopup Template!");
+}
+
+void LogPopup::Open(const std::string& message) {
+    if (std::exchange(m_IsOpenPopup, true)) return;
+    const auto window = m_Window.Renew<UILogPopupObject>();
+    if (!window) return;
+    window->SetMessage(message);
+    window->Open();
+}
+
+void UILogPopupObject::Describe(Type<UILogPopupObject>& type) {
+    type.Field("_messagefield", &UILogPopupObject::_messagefield).Method("OnClickOK", &UILogPopupObject::OnClickOK);
+}
+NEROVA_COMPONENT(UILogPopupObject);
+
+void UILogPopupObject::SetMessage(const std::string& message) {
+    _messagefield->SetText(message);
+}
+
+void UILogPopupObject::OnClickOK() {
+    Engine::Quit();
+}
+
+void ReporterSystem::Initialize() {
+    // TODO(title): when the ReporterConfiguration's UseReporter is on, _LoadingResourceTemplate().
+}
+
+void ReporterSystem::_LoadingResourceTemplate() {
+    if (_templateGo) return;
+    _templateGo = GO::MakeSceneNodeFromTemplate(Resources::LoadTemplate(templateResource), true);
+    if (!_templateGo) return Logger::Error("ER01 No template");
+    GO::SetParent(_templateGo, GetNode());
+}
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+// What shows the log to a tester: a last word before the game quits, and a viewer.
+#pragma once
+
+#include <string>
+
+#include "framework/core/system_mono_base.h"
+#include "ui/window/system/system_window.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Game {
+
+// Shows the first message that it is given, and never closes.
+class LogPopup : public SystemBase {
+public:
+    void Initialize() override;
+    void Open(const std::string& message);
+
+    static inline std::string ms_TemplateFullFileName = "Window/System/UILogPopup";
+
+private:
+    SystemWindow m_Window;
+    bool m_IsOpenPopup = false;
+};
+
+class UILogPopupObject : public UIPanelWindow {
+public:
+    static void Describe(Type<UILogPopupObject>& type);
+
+    void SetMessage(const std::string& message);
+    void OnClickOK();
+
+private:
+    Handle<Text> _messagefield;
+};
+
+// Puts the log viewer's template into the scene, when the configuration asks for it.
+class ReporterSystem : public SystemMonoBase {
+public:
+    void Startup(std::string templatePath) { templateResource = std::move(templatePath); }
+    void Initialize() override;
+
+    std::string templateResource;
+    Handle<Node> _templateGo;
+
+protected:
+    virtual void _LoadingResourceTemplate();
+};
+
+}  // namespace Game
