@@ -3,10 +3,23 @@
 #include <stdexcept>
 
 namespace Game {
+namespace {
+
+bool IsPlainName(const std::string& name) {
+    return name.find_first_of("/\\") == name.npos && name.find("..") == name.npos && name.find('\0') == name.npos;
+}
+
+}  // namespace
 
 bool VersionData::HasSafeDataVersion() const {
-    return dataVersion.find_first_of("/\\") == std::string::npos && dataVersion.find("..") == std::string::npos &&
-           dataVersion.find('\0') == std::string::npos;
+    return IsPlainName(dataVersion);
+}
+
+bool VersionData::HasSafeNames() const {
+    const auto isSafe = [](const AssetBundleSaveItem& item) {
+        return IsPlainName(item.fileName) && IsPlainName(item.hash);
+    };
+    return HasSafeDataVersion() && std::ranges::all_of(assets, isSafe);
 }
 
 std::string VersionData::GetSqliteName() const {

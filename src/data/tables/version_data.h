@@ -19,11 +19,12 @@ struct AssetBundleSaveItem {
 
 struct VersionData {
     // The document read last, which names the database file.
-    // TODO(title): VersionManager::LoadVersionData sets this; it is that class's currentVersionData.
     static inline PerRun<Ref<VersionData>> current;
 
     // The version is downloaded and becomes part of a path, so it must not lead to another folder.
     bool HasSafeDataVersion() const;
+    // The same for the names and hashes of its bundles too.
+    bool HasSafeNames() const;
     // Throws std::invalid_argument unless HasSafeDataVersion.
     std::string GetSqliteName() const;
 

@@ -33,13 +33,9 @@ extern Handle<ISceneLoader> (*MakeMainSceneLoader)();
 // Makes the gateway client, unless it exists.
 extern void (*CreateNetworkManager)();
 
-// TODO(title): fill with GameNetworkConfig's UseLocalResource.
 extern bool (*UseLocalResource)();
-// TODO(title): fill with AssetBundleSystem::GetAssetBundle.
 extern Ref<AssetBundle> (*GetAssetBundle)(const std::string& bundleName);
-// TODO(title): fill with storing the flag as SocialHandler's isRebootLogin when the login type is platform code 2.
 extern void (*MarkRebootLogin)(bool isRebooting);
-// TODO(title): fill with Framework::MakeGameSystem<GamePlatformSystem>(false), initialised.
 extern void (*MakePlatformSystem)();
 
 }  // namespace Hooks

@@ -1,7 +1,11 @@
 #include "platform/device/device.h"
 
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netpacket/packet.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -14,6 +18,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
 #include "platform/device/credential_store.h"
+#include "platform/device/service_support.h"
 
 namespace Platform::Device {
 namespace {
@@ -21,6 +26,19 @@ namespace {
 constexpr const char* kUniqueIdKey = "DeviceUniqueId";
 
 PerRun<std::string> g_Clipboard;
+PerRun<bool> g_IsOffline;
+
+template <class Address>
+std::optional<Address> FirstAddress(int family) {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return std::nullopt;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != family || (entry->ifa_flags & IFF_LOOPBACK)) continue;
+        return *reinterpret_cast<const Address*>(entry->ifa_addr);
+    }
+    return std::nullopt;
+}
 
 bool HasWindow() {
     return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
@@ -39,14 +57,22 @@ void Launch(std::string address) {
 }  // namespace
 
 std::string UniqueId() {
-    std::string id = CredentialStore::Get(kUniqueIdKey);
+    return LocalIdentity(kUniqueIdKey);
+}
+
+std::string LocalIdentity(const std::string& name) {
+    std::string id = CredentialStore::Get(name);
     if (id.empty()) {
         // Not from Random, whose seed can be chosen: two devices must never share an id.
         std::random_device entropy;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-        CredentialStore::Set(kUniqueIdKey, id);
+        CredentialStore::Set(name, id);
     }
     return id;
+}
+
+void RequestAdvertisingId(Action<std::string> done) {
+    ServiceSupport::AnswerLater({kUnowned, [done] { done("00000000-0000-0000-0000-000000000000"); }});
 }
 
 std::string Model() {
@@ -73,6 +99,27 @@ std::string Locale() {
 
 int64_t FreeMegabytes() {
     return static_cast<int64_t>(std::filesystem::space(Paths::PersistentData()).available >> 20);
+}
+
+std::string Ipv4Address() {
+    const auto address = FirstAddress<sockaddr_in>(AF_INET);
+    char text[INET_ADDRSTRLEN];
+    return address ? inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) : "";
+}
+
+std::string HardwareAddress() {
+    constexpr int kLength = 6;
+    const auto address = FirstAddress<sockaddr_ll>(AF_PACKET);
+    if (!address || address->sll_halen != kLength) return {};
+    return fmt::format("{:02X}", fmt::join(address->sll_addr, address->sll_addr + kLength, ""));
+}
+
+bool IsNetworkReachable() {
+    return !*g_IsOffline;
+}
+
+void SetNetworkReachable(bool isReachable) {
+    *g_IsOffline = !isReachable;
 }
 
 void CopyToClipboard(const std::string& text) {

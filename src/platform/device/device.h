@@ -10,12 +10,27 @@ namespace Platform::Device {
 
 // Random, made on first use and kept with the saved data. A guest's account is found by it.
 std::string UniqueId();
+// Another such id, kept under a name of letters and digits.
+std::string LocalIdentity(const std::string& name);
+// All zeros, which is what a phone answers when it may not be tracked.
+void RequestAdvertisingId(Action<std::string> done);
 std::string Model();
 std::string OperatingSystem();
+// A desktop has none.
+inline std::string PhoneNumber() {
+    return {};
+}
 // Language and region, such as "en_US".
 std::string Locale();
 // In the folder of the saved data.
 int64_t FreeMegabytes();
+
+// Of the first network interface beside the loopback; empty when there is none. The second is 12 hexadecimal digits.
+std::string Ipv4Address();
+std::string HardwareAddress();
+// The server may be on this very machine, so the network counts as reachable unless a test says otherwise.
+bool IsNetworkReachable();
+void SetNetworkReachable(bool isReachable);
 
 void CopyToClipboard(const std::string& text);
 std::string Clipboard();

@@ -27,7 +27,7 @@ struct Touch {
 enum class MouseButton { Left, Right };
 
 // Escape is the phone's back key.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Paste };
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Paste, F10, F12 };
 
 // A press of `key`, or typed `text` when that is not empty.
 struct Keystroke {

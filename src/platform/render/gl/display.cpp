@@ -15,10 +15,11 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{320, 180};
 
 const std::map<SDL_Keycode, Key> kKeys{
-    {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_F10, Key::F10},       {SDLK_F12, Key::F12},        {SDLK_ESCAPE, Key::Escape},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
 };
 
 glm::ivec2 ScreenSize() {

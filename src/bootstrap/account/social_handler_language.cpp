@@ -1,0 +1,47 @@
+#include "bootstrap/account/social_handler.h"
+#include "bootstrap/config/local_data_manager.h"
+#include "bootstrap/config/setting_data_model.h"
+#include "platform/device/device.h"
+#include "platform/text/strings.h"
+
+namespace Game {
+namespace {
+
+using LanguageTable = std::map<std::string, std::string>;
+
+const LanguageTable kInsideLanguages = {
+    {"ko", "ko"}, {"en", "en"}, {"zh", "zh"},  {"ja", "ja"},   {"de", "de"},   {"fr", "fr"},
+    {"pt", "pt"}, {"es", "es"}, {"in", "ind"}, {"id", "ind"},  {"ind", "ind"}, {"ru", "ru"},
+    {"mo", "tw"}, {"cn", "cn"}, {"tw", "tw"},  {"hans", "cn"}, {"hant", "tw"},
+};
+const LanguageTable kChineseByRegion = {{"mo", "tw"}, {"cn", "cn"}, {"tw", "tw"}, {"hans", "cn"}, {"hant", "tw"}};
+const LanguageTable kOutsideLanguages = {{"ko", "ko"}, {"en", "en"}, {"ja", "ja"}, {"zh", "zh"}};
+
+std::string LookUp(const LanguageTable& table, const std::string& key) {
+    return table.contains(key) ? table.at(key) : SocialHandler::defaultlanguage;
+}
+
+}  // namespace
+
+void SocialHandler::InitSocialHandlerDevice() {
+    const std::vector<std::string> locale = Strings::Split(Device::Locale(), '_');
+    DeviceLanguage = locale.front();
+    Region = locale.back();
+
+    const Ref<SettingDataModel> settings = Settings();
+    InsideLanguage = settings->isFirst ? LookUp(kInsideLanguages, DeviceLanguage) : settings->language;
+    OutsideLanguage = LookUp(kOutsideLanguages, settings->isFirst ? DeviceLanguage : settings->language);
+    if (!IsValidLanguage(InsideLanguage)) InsideLanguage = OutsideLanguage = defaultlanguage;
+    if (InsideLanguage == "zh") InsideLanguage = LookUp(kChineseByRegion, Strings::ToLower(Region));
+    // Only now, because the "region" may be a script such as "Hans".
+    Region = Region.substr(0, 2);
+
+    settings->language = InsideLanguage;
+    if (settings->isFirst) LocalDataManager::Instance()->SaveSettingData();
+}
+
+bool SocialHandler::IsValidLanguage(const std::string& language) const {
+    return kInsideLanguages.contains(language);
+}
+
+}  // namespace Game

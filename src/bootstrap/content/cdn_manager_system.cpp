@@ -1,0 +1,217 @@
+#include "bootstrap/content/cdn_manager_system.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "bootstrap/config/game_network_config.h"
+#include "bootstrap/config/server_documents.h"
+#include "bootstrap/game_framework.h"
+#include "bootstrap/json_documents.h"
+#include "features/shop/tables/shop_table.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/util/io.h"
+#include "platform/canvas/image.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/device/preferences.h"
+#include "platform/render/sprite.h"
+#include "platform/text/parse.h"
+#include "platform/web/web_request.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kMetaPath = "nw/{0}/banner.json";
+constexpr const char* kShopImagePath = "nrvwimage/shopbg/{0}{1}/{2}";
+constexpr int kHourOfReturn = 4;
+constexpr int kNotSeen = -1;
+
+Handle<GameNetworkConfig> NetConfig() {
+    return Framework::GetConfiguration<GameNetworkConfig>();
+}
+
+std::string ServerFolder() {
+    return NetConfig()->serverType == eServerType::Live ? "live/" : "dev/";
+}
+
+std::string MetaUrl() {
+    const std::string& server = NetConfig()->bannerServerURL;
+    return (server.empty() ? NetConfig()->CDNBASEURL : server) + STD::Format(kMetaPath, ServerFolder());
+}
+
+std::filesystem::path FolderOf(eImageType imageType) {
+    return Paths::PersistentData() / EnumName(imageType);
+}
+
+std::string InLanguage(const std::string& kr, const std::string& cn, const std::string& tw, const std::string& jp,
+                       const std::string& us) {
+    const std::string language = SocialHandler::CurrentLanguage();
+    if (language == "ko") return kr;
+    if (language == "cn") return cn;
+    if (language == "tw") return tw;
+    return language == "ja" ? jp : us;
+}
+
+bool SuitsDevice(eOSType os) {
+    const eDeviceOS device = SocialHandler::Instance()->GetDeviceOS();
+    if (os == eOSType::All || device == eDeviceOS::WINDOW) return true;
+    return os == (device == eDeviceOS::IOS ? eOSType::iOS : eOSType::aOS);
+}
+
+CDNManagerSystem::Banner FirstOf(const CDNManagerSystem::Banners& banners) {
+    return banners.empty() ? nullptr : banners.front();
+}
+
+}  // namespace
+
+bool BannerJsonData::IsCurrentBanner() const {
+    return start_time.Ticks() <= ServerNow() && ServerNow() <= end_time.Ticks();
+}
+
+std::string CDNManagerSystem::ViewTimeKey(int index) {
+    return STD::Format("lastBNViewTime{0:D2}", index);
+}
+
+std::string CDNManagerSystem::BillingKey(int index) {
+    return fmt::format("LastBilling{}{}", SocialHandler::CurrentGameUID(), index);
+}
+
+void CDNManagerSystem::Initialize() {
+    StopAllRoutines();
+    bannerDataList.clear();
+    cdnSpriteDic.clear();
+    makingImage = false;
+}
+
+Routine CDNManagerSystem::DownloadBanners() {
+    if (true) {  // TODO(title): review
+        const auto request = WebRequest::Get(MetaUrl());
+        co_await request;
+        const auto banners = request->HasFailed() ? nullptr : FromJson<std::vector<BannerJsonData>>(request->Body());
+        if (!banners) co_return;
+        bannerDataList.clear();
+        for (const BannerJsonData& banner : *banners) bannerDataList.push_back(MakeRef<BannerJsonData>(banner));
+    }
+    DeleteUselessFile();
+}
+
+void CDNManagerSystem::DeleteUselessFile() const {
+    std::set<std::string> wanted;
+    for (const Banner& banner : bannerDataList) wanted.insert(GetFileName(banner->seq));
+    for (const eImageType type : {eImageType::ShopImage, eImageType::BannerImage, eImageType::IconImage}) {
+        std::error_code noFolder;
+        for (const auto& file : std::filesystem::directory_iterator(FolderOf(type), noFolder)) {
+            if (file.is_regular_file() && !wanted.contains(file.path().filename())) remove(file.path());
+        }
+    }
+}
+
+void CDNManagerSystem::GetCDNImage(const Handle<Image>& image, eImageType imageType, int index) {
+    const auto& sprites = cdnSpriteDic[imageType];
+    if (sprites.contains(index)) return image->SetSprite(sprites.at(index));
+    StartRoutine(LoadImage(image, imageType, index));
+}
+
+Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, int index) {
+    co_await While([this] { return makingImage; });
+    create_directories(FolderOf(imageType));
+    const std::filesystem::path file = FolderOf(imageType) / GetFileName(index);
+    if (exists(file) && ShowPicture(IO::ReadAllBytes(file), image, imageType, index)) co_return;
+
+    const std::string address = ImageAddress(imageType, index);
+    if (address.empty()) co_return;
+    makingImage = true;
+    const auto request = WebRequest::Get(address);
+    co_await request;
+    makingImage = false;
+    if (!request->HasFailed() && ShowPicture(request->Body(), image, imageType, index)) {
+        IO::WriteAllBytes(file, request->Body());
+    }
+}
+
+std::string CDNManagerSystem::ImageAddress(eImageType imageType, int index) const {
+    if (const Banner banner = FirstOf(Where([&](const BannerJsonData& data) { return data.seq == index; }))) {
+        return imageType == eImageType::IconImage ? banner->kr_icon_url : UrlFromNationCode(banner);
+    }
+    if (imageType != eImageType::ShopImage) return {};
+    const auto package = Framework::GetTable<Shop_Table>()->GetShopPackageData(index);
+    if (!package) return {};
+    const std::string language = LanguageCodeToVaildCode(SocialHandler::CurrentLanguage());
+    return NetConfig()->CDNBASEURL +
+           STD::Format(kShopImagePath, ServerFolder(), language, package->resource_Banner_Url);
+}
+
+bool CDNManagerSystem::ShowPicture(const std::string& bytes, const Handle<Image>& image, eImageType imageType,
+                                   int index) {
+    const Ref<Texture> texture = Texture::Decode(bytes);
+    if (!texture) return false;
+    const auto sprite = MakeRef<Sprite>(GetFileName(index), texture);
+    cdnSpriteDic[imageType].emplace(index, sprite);
+    if (image) image->SetSprite(sprite);
+    return true;
+}
+
+CDNManagerSystem::Banners CDNManagerSystem::Where(const std::function<bool(const BannerJsonData&)>& matches) const {
+    Banners found = bannerDataList;
+    std::erase_if(found, [&](const Banner& banner) { return !matches(*banner); });
+    return found;
+}
+
+bool CDNManagerSystem::CheckRollingBannerItem(eBannerLocation location, Banners& jsonData) const {
+    Banners shown = Where([&](const BannerJsonData& banner) {
+        return banner.banner_location == location && CheckOneDayLeft(banner.seq) && SuitsDevice(banner.os) &&
+               banner.IsCurrentBanner();
+    });
+    std::ranges::stable_sort(shown, {}, [](const Banner& banner) { return banner->rolling_sequence; });
+    jsonData.insert(jsonData.end(), shown.begin(), shown.end());
+    return !shown.empty();
+}
+
+CDNManagerSystem::Banners CDNManagerSystem::GetBannerJsonByLocation(eBannerLocation location) const {
+    return Where([&](const BannerJsonData& banner) { return banner.banner_location == location; });
+}
+
+bool CDNManagerSystem::CheckOneDayLeft(int index) const {
+    const std::optional<int64_t> putOffAt = TryParseLong(Preferences::GetString(ViewTimeKey(index)));
+    return !putOffAt || ServerNow() >= DateTime(*putOffAt).Date().AddDays(1).AddHours(kHourOfReturn).Ticks();
+}
+
+CDNManagerSystem::Banners CDNManagerSystem::GetBannerJsonByEvent() const {
+    return Where([](const BannerJsonData& banner) { return !banner.kr_icon_url.empty(); });
+}
+
+CDNManagerSystem::Banners CDNManagerSystem::GetBannerSetItem() const {
+    return Where([](const BannerJsonData& banner) { return !banner.kr_icon_url.empty() && banner.IsCurrentBanner(); });
+}
+
+CDNManagerSystem::Banner CDNManagerSystem::GetLevelTriggerBanner(int level) const {
+    return FirstOf(Where([&](const BannerJsonData& banner) {
+        return banner.trigger_type == eBannerTrigger::Level && banner.trigger_var == level;
+    }));
+}
+
+CDNManagerSystem::Banner CDNManagerSystem::GetBillingTriggerBanner(int totalBilling) const {
+    Banners unseen = Where([&](const BannerJsonData& banner) {
+        return banner.trigger_type == eBannerTrigger::Pay && banner.trigger_var <= totalBilling &&
+               Preferences::GetInt(BillingKey(banner.seq), kNotSeen) == kNotSeen;
+    });
+    std::ranges::stable_sort(unseen, {}, [](const Banner& banner) { return banner->trigger_var; });
+    return FirstOf(unseen);
+}
+
+std::string CDNManagerSystem::LanguageCodeToVaildCode(const std::string& lang) {
+    return lang == "ko" || lang == "cn" || lang == "tw" || lang == "ja" ? lang : "en";
+}
+
+std::string CDNManagerSystem::UrlFromNationCode(const Banner& jsonData) {
+    const BannerJsonData& banner = *jsonData;
+    return InLanguage(banner.kr_img_url, banner.cn_img_url, banner.tw_img_url, banner.jp_img_url, banner.us_img_url);
+}
+
+std::string CDNManagerSystem::MsgFromNationCode(const Banner& jsonData) {
+    return InLanguage(jsonData->kr_msg, jsonData->cn_msg, jsonData->tw_msg, jsonData->jp_msg, jsonData->us_msg);
+}
+
+std::string CDNManagerSystem::GetFileName(int index) {
+    return STD::Format("{0}_{1}", LanguageCodeToVaildCode(SocialHandler::CurrentLanguage()), index);
+}
+
+}  // namespace Game

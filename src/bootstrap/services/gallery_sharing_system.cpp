@@ -1,0 +1,61 @@
+#include "bootstrap/services/gallery_sharing_system.h"
+
+#include "bootstrap/services/native_system.h"
+#include "platform/core/paths.h"
+#include "platform/device/gallery.h"
+#include "platform/render/display.h"
+#include "ui/text/local_string.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+}  // namespace
+
+void GallerySharingSystem::SaveScreenshotToGallery(Action<bool> end) {
+    if (HasPermissionOrAsk({this, [=, this] { SaveScreenshotToGallery(end); }})) Gallery::SaveScreenshot(end);
+}
+
+void GallerySharingSystem::SharingScreenShot(eSharingType type, Action<bool> end) {
+    const auto retry = [=, this] {
+        SaveScreenshotToGallery(nullptr);
+        SharingScreenShot(type, end);
+    };
+    if (!HasPermissionOrAsk({this, retry})) return;
+    Gallery::SaveScreenshot(nullptr);
+    if (type == eSharingType::none || type == eSharingType::twitter) Gallery::ShareScreenshot("ShareSheet", end);
+    if (type == eSharingType::facebook) Gallery::ShareScreenshot("FBShare", end);
+}
+
+void GallerySharingSystem::SharingScreenShotbyInsta(Action<bool, std::string> end) {
+    const auto retry = [=, this] {
+        SaveScreenshotToGallery(nullptr);
+        SharingScreenShotbyInsta(end);
+    };
+    if (!HasPermissionOrAsk({this, retry})) return;
+    Gallery::SaveScreenshot(nullptr);
+    const std::filesystem::path file = Paths::PersistentData() / "tempinstaImage.png";
+    Display::Capture().SavePng(file);
+    const auto finish = [end, file](bool isShared) {
+        end(isShared, isShared ? "" : "The picture could not be written");
+        remove(file);
+    };
+    Gallery::ShareFile(file, "Story", {this, finish});
+}
+
+bool GallerySharingSystem::HasPermissionOrAsk(Action<> retry) {
+    const Ref<NativeSystem> native = Framework::GetSystem<NativeSystem>();
+    if (native->HasPermission(kStoragePermission)) return true;
+    native->RequestPermission(kStoragePermission, retry, nullptr, {this, &GallerySharingSystem::OfferSettings});
+    return false;
+}
+
+void GallerySharingSystem::OfferSettings() {
+    AskYesNo(
+        LocalString::Get("UIPermissionStorageDesc"), [] { Framework::GetSystem<NativeSystem>()->OpenSetting(); },
+        LocalString::Get("UIPermissionTitle"));
+}
+
+}  // namespace Game
