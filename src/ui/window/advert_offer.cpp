@@ -1,13 +1,14 @@
 #include "ui/window/advert_offer.h"
 
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
 #include "ui/text/local_string.h"
 
 namespace Game::AdvertOffer {
 
 std::string CountText(const std::string& key) {
-    // TODO(data): the advert count of UserDB()'s account in place of 0.
-    return LocalString::Get(key, 0, GameConstant(eConstantType::AD_Max_Count));
+    return LocalString::Get(key, UserDB()->account->adCount, GameConstant(eConstantType::AD_Max_Count));
 }
 
 bool HasSkipTicket() {
