@@ -328,7 +328,9 @@ void ScreenDriver::PictureNewWindows(int leastFramesShown) {
     std::map<std::string, int> ages;
     std::string newest;
     for (const Handle<Canvas>& canvas : Node::FindComponents<Canvas>()) {
-        if (canvas->isInWorld) continue;
+        // A manager's canvas holds nothing but windows.
+        const auto isWindow = [](const Handle<Node>& child) { return bool(child->GetComponent<Canvas>()); };
+        if (canvas->isInWorld || std::ranges::all_of(canvas->GetNode()->Children(), isWindow)) continue;
         const std::string name = WindowNameOf(canvas->GetNode());
         const int age = m_WindowAges[name];
         const bool isDue = age != kPictured && age >= leastFramesShown;

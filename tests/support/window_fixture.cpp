@@ -15,11 +15,11 @@ namespace Game {
 namespace {
 
 void LoadTexts() {
-    const auto folder = Paths::PersistentData() / "LocalString";
+    const std::string folder = Paths::PersistentData().string() + "/LocalString/";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Pack())) {
         if (entry.path().filename() == "LocalString.zip") IO::UnZipFiles(entry.path(), folder, "", false, true);
     }
-    ASSERT_TRUE(LocalString::LoadDownloadString(folder / "LocalString.csv"));
+    ASSERT_TRUE(LocalString::LoadDownloadString(folder + "LocalString.csv"));
 }
 
 void BuildTables() {

@@ -82,7 +82,9 @@ TEST_F(Popups, StackBlockWhatLiesBeneathAndClose) {
 
 TEST_F(Popups, ClosingAllRunsOnlyTheActionsForAnyHide) {
     const auto kept = ShowWindow("First");
-    ShowWindow("Second")->AddHideAction(Logs<Handle<PopupUI>>("normal"))->SetHidePopupAction(Logs<Handle<PopupUI>>("any"));
+    ShowWindow("Second")
+        ->AddHideAction(Logs<Handle<PopupUI>>("normal"))
+        ->SetHidePopupAction(Logs<Handle<PopupUI>>("any"));
     windows->AllPopupCloseWithoutParam("First");
     EXPECT_EQ(windows->GetPopupAtLIFO(), kept);
     screen.Wait(1s);

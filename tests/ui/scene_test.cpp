@@ -172,7 +172,8 @@ TEST_F(FrameworkWindows, TabsListsAndDepthsFollowTheirSettings) {
     const auto list = screen.Get<UIScrollListCtrl>("List");
     list->AddItem(MakeRef<Object>());
     list->Create();
-    screen.Get<UITabCtrl>("Tabs")->Callback_TabChangeStr = {this, [this](const std::string& tab) { log.push_back(tab); }};
+    screen.Get<UITabCtrl>("Tabs")->Callback_TabChangeStr = {this,
+                                                            [this](const std::string& tab) { log.push_back(tab); }};
     for (const char* tab : {"Tabs/a", "Tabs/b", "Tabs/b", "Tabs/a"}) screen.Tap(tab);
     EXPECT_THAT(log, ElementsAre("second", "first"));
 

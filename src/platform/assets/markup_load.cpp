@@ -192,7 +192,8 @@ private:
 
         Element root = inner.Root();
         // A template that stands at the top of a file takes that file's name instead.
-        const bool isNested = m_File.tag != "use" || use.origin.line != m_File.origin.line;
+        const Element& top = m_File.tag == "template" ? m_File.children.front() : m_File;
+        const bool isNested = top.tag != "use" || use.origin.line != top.origin.line;
         if (!root.Find("name") && isNested) root.Set({"name", std::filesystem::path(path).filename(), use.origin});
         for (Element::Attribute& attribute : use.attributes) root.Set(std::move(attribute));
         for (auto& [slot, children] : inner.m_Slots) {
