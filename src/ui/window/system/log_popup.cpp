@@ -1,6 +1,7 @@
 #include "ui/window/system/log_popup.h"
 
-#include "framework/core/logger.h"
+#include "bootstrap/config/game_config.h"
+#include "framework/core/framework.h"
 #include "framework/util/go.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/text.h"
@@ -35,7 +36,8 @@ void UILogPopupObject::OnClickOK() {
 }
 
 void ReporterSystem::Initialize() {
-    // TODO(title): when the ReporterConfiguration's UseReporter is on, _LoadingResourceTemplate().
+    const auto config = Framework::GetConfiguration<ReporterConfiguration>();
+    if (config && config->UseReporter) _LoadingResourceTemplate();
 }
 
 void ReporterSystem::_LoadingResourceTemplate() {
