@@ -96,4 +96,23 @@ Ref<AccountModel> UserAccount() {
     return UserDB()->account;
 }
 
+int AccountModel::GetAssetCount(eItemType type) const {
+    switch (type) {
+        case eItemType::Life:
+            return userLife;
+        case eItemType::NerovaCash:
+            return userCash;
+        case eItemType::Exp:
+            return userExp;
+        case eItemType::AO:
+            return userNerovaOrganic;
+        case eItemType::Coral:
+            return userCoral;
+        case eItemType::Seaweed:
+            return userSeaweeds;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace Game

@@ -111,6 +111,8 @@ public:
     int userAir() const { return userEnableAirCount() - fishAir; }
     int userTemperature() const { return buildingTemperature + areaTemperature; }
     int userClean() const { return buildingClean + areaClean; }
+    // The total of a currency, or 0 for an item type that is kept elsewhere.
+    int GetAssetCount(eItemType type) const;
 
     // Timers and offers
     void SetLifeUpdateTimeTick(int64_t tick) { lifeUpdateTimeTick = tick; }
