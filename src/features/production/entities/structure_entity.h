@@ -11,6 +11,7 @@ class StructureEntity : public ActorEntity, public ITriggerListener {
 public:
     // Nothing when the model is of another class.
     Ref<BuildingModel> buildingModel() const { return GetModel<BuildingModel>(); }
+    Ref<BuildingModel> GetBuildingModel() const { return buildingModel(); }
     // Shows the body of that level, and lets the stone's animator know whether it is a high one.
     void ShowLevelObject(int level);
     bool IsDeco() const override;

@@ -36,6 +36,10 @@ void BuildingModel::_Startup(EntityUID entityUID, Ref<Items_Data> item) {
 }
 
 void BuildingModel::Initialize() {
+    if (!buildingData && !items_Data) {
+        buildingData = GetData<Building_BaseData>();
+        items_Data = GetData<Items_Data>();
+    }
     ActorModel::Initialize();
     SetKind(eEntityType::Building);
     defaultLayer = buildingData ? kLayerOfBuilding : kLayerOfCrop;

@@ -23,7 +23,12 @@ class BuildingModel : public ActorModel {
 public:
     virtual void _Startup(EntityUID entityUID, Ref<Building_BaseData> building);
     void _Startup(EntityUID entityUID, Ref<Items_Data> item);
+    // Also takes the record or item row from a model that was started as a plain actor.
     void Initialize() override;
+
+    Ref<Building_BaseData> BuildingData() const { return buildingData; }
+    eBuildingType BuildingType() const { return buildingData ? buildingData->buildingType : eBuildingType::None; }
+    int BuildingLevel() const { return buildingData ? buildingData->building_level : 0; }
 
     std::string BundleName() const override { return "structure"; }
     bool IsLandmark() const override;
@@ -51,6 +56,8 @@ public:
     int terrainID = 0;
     Ref<Building_Price_Data> priceData;
     bool isWorld = false;
+    // The skin worn; 0 for the building's default.
+    int skinID = 0;
 
 protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Structure/"; }
@@ -61,6 +68,7 @@ class DecoModel : public BuildingModel {
 public:
     void Initialize() override;
     void RefleshActiveState();
+    Ref<DecoData> DecoRow() const { return buildingData.As<DecoData>(); }
 
     // The product is owned and its reward is due.
     bool isActive = false;

@@ -66,6 +66,10 @@ public:
 
 class FarmlandModel : public BuildingModel {
 public:
+    Ref<FarmlandData> FarmlandRow() const { return buildingData.As<FarmlandData>(); }
+    // Something grows on the field, or is ripe.
+    bool HasProduct() const { return net_FarmlandProduct && net_FarmlandProduct->product().itemid() != 0; }
+
     // Set when a crop has been planted; every field that the server lists carries one, perhaps empty.
     Ref<Protocol::Farmland> net_FarmlandProduct;
 };
