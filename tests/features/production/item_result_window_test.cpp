@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "data/player/user_house_model.h"
+#include "features/production/windows/result/ui_itemresult_window.h"
+#include "tests/support/window_fixture.h"
+
+namespace Game {
+namespace {
+
+constexpr int kAO = 4;
+constexpr int kShell = 201;
+constexpr int kRecipe = 6;  // three pieces
+constexpr int kDeco = 5001;
+
+class ItemResultWindow : public WindowFixture {
+protected:
+    Handle<UIItemresultWindow> Show(const RewardMap& rewards, eResultOpenType type = eResultOpenType::Quest) {
+        const auto window = ShowWindow<UIItemresultWindow>({MakeRef<RewardMap>(rewards), type});
+        screen.Wait(1s);
+        return window;
+    }
+
+    // The pages shown, by name, until the window closes.
+    std::vector<std::string> PageThrough() {
+        std::vector<std::string> names;
+        while (screen.IsShown("UIItemresultWindow/Next")) {
+            names.push_back(screen.Text("UIItemresultWindow/Name"));
+            screen.Tap("UIItemresultWindow/Next");
+            screen.Wait(1s);
+        }
+        return names;
+    }
+};
+
+TEST_F(ItemResultWindow, PagesGoItemsFirstAndTheLastPageCloses) {
+    RewardMap rewards;
+    rewards.Get(eItemResult::Deco)[kDeco] = 1;
+    rewards.Get(eItemResult::Item)[kShell] = 2;
+    rewards.Get(eItemResult::Item)[kAO] = 1500;
+    rewards.Get(eItemResult::RecipePiece)[8] = 1;
+    UserHouse()->Add_Recipe(8, 1, false);
+    const auto window = Show(rewards);
+    window->AddHideAction(Logs<Handle<PopupUI>>("closed"));
+
+    EXPECT_EQ(screen.Text("UIItemresultWindow/Title"), "Quest rewards");
+    EXPECT_EQ(window->InstantiateCount, 4);
+    EXPECT_EQ(screen.Text("UIItemresultWindow/Count"), "1,500");
+    EXPECT_FALSE(screen.IsShown("UIItemresultWindow/New"));
+    EXPECT_THAT(PageThrough(), testing::ElementsAre("AO", "Spiral Shell", "Masquerade", "Sea Grass"));
+    EXPECT_THAT(log, testing::ElementsAre("closed"));
+}
+
+TEST_F(ItemResultWindow, ACompletedRecipeDetoursAndResumesAtTheNextPage) {
+    Provide("Window/Popup2/UIGettingRecipeWindow", R"(<use template="Kit/Dialog" title="UiCommonOk"><PopupUI/></use>)");
+    RewardMap rewards;
+    rewards.Get(eItemResult::RecipePiece)[kRecipe] = 2;
+    rewards.Get(eItemResult::Deco)[kDeco] = 1;
+    UserHouse()->Add_Recipe(kRecipe, 3, false);
+    const auto window = Show(rewards, eResultOpenType::None);
+    window->AddHideAction(Logs<Handle<PopupUI>>("follow-up"));
+    EXPECT_EQ(screen.Text("UIItemresultWindow/Title"), "");
+    EXPECT_EQ(screen.Text("UIItemresultWindow/Count"), "Max");
+
+    screen.Tap("UIItemresultWindow/Next");
+    screen.Wait(1s);
+    EXPECT_TRUE(screen.IsShown("UIGettingRecipeWindow"));
+    EXPECT_THAT(log, testing::IsEmpty());
+
+    // What the recipe window does when it closes.
+    ShowWindow<UIItemresultWindow>(
+        {MakeRef<RewardMap>(rewards), eResultOpenType::None, std::pair(window->currIndex + 1, 1)});
+    screen.Wait(1s);
+    EXPECT_EQ(window->currItemResult, eItemResult::Deco);
+    EXPECT_EQ(window->currNaviIndex, 1);
+    screen.Tap("UIItemresultWindow/Next");
+    screen.Wait(1s);
+    EXPECT_THAT(log, testing::ElementsAre("follow-up"));
+}
+
+}  // namespace
+}  // namespace Game
