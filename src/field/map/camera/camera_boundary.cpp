@@ -1,0 +1,26 @@
+#include "field/map/camera/camera_boundary.h"
+
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void CameraBoundary::Describe(Type<CameraBoundary>& type) {
+    type.Field("SizeX", &CameraBoundary::SizeX).Field("SizeZ", &CameraBoundary::SizeZ);
+}
+NEROVA_COMPONENT(CameraBoundary);
+
+void CameraBoundary::ChangeBoundaryPoint(const Vector2& size) {
+    SizeX = size.x;
+    SizeZ = size.y;
+    Initialized();
+}
+
+void CameraBoundary::Initialized() {
+    Center = GetNode()->Position();
+    const float x = SizeX / 2;
+    const float z = SizeZ / 2;
+    BoundaryPoint = {Center + Vector3(x, 0, z), Center + Vector3(x, 0, -z), Center + Vector3(-x, 0, -z),
+                     Center + Vector3(-x, 0, z)};
+}
+
+}  // namespace Game

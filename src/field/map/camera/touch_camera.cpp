@@ -1,0 +1,45 @@
+#include "field/map/camera/touch_camera.h"
+
+#include "framework/core/logger.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void TouchCamera::Describe(Type<TouchCamera>& type) {
+    type.Field("CameraAxes", &TouchCamera::CameraAxes)
+        .Field("CamZoom", &TouchCamera::CamZoom)
+        .Field("CamZoomMin", &TouchCamera::CamZoomMin)
+        .Field("CamZoomMax", &TouchCamera::CamZoomMax)
+        .Field("CamOverzoomMargin", &TouchCamera::CamOverzoomMargin)
+        .Field("EnableRotation", &TouchCamera::EnableRotation)
+        .Field("EnableTilt", &TouchCamera::EnableTilt)
+        .Field("IsSmoothingEnabled", &TouchCamera::IsSmoothingEnabled);
+}
+NEROVA_COMPONENT(TouchCamera);
+
+Handle<Camera> TouchCamera::Cam() const {
+    const Handle<Camera> own = GetNode()->GetComponent<Camera>();
+    return own ? own : Camera::Main();
+}
+
+std::optional<Vector3> TouchCamera::GetIntersectionPointUnsafe(const Ray& ray) const {
+    const Vector3 normal = CameraAxes == CameraPlaneAxes::XY_2D_SIDESCROLL ? Vector3(0, 0, -1) : kUp;
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    const float distance = -glm::dot(ray.origin, normal) / facing;
+    if (distance < 0) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
+
+std::optional<Vector3> TouchCamera::GetIntersectionPoint(const Ray& ray) const {
+    const auto point = GetIntersectionPointUnsafe(ray);
+    if (!point) {
+        Logger::Error(
+            "Failed to compute intersection between camera ray and reference plane. Make sure the camera Axes are set "
+            "up correctly.");
+    }
+    return point;
+}
+
+}  // namespace Game
