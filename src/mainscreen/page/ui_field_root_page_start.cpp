@@ -1,0 +1,143 @@
+// The start of a field: what the player sees between the end of loading and a usable main screen.
+#include "bootstrap/content/cdn_manager_system.h"
+#include "bootstrap/services/log_collect_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/events/tables/trigger_banner_table.h"
+#include "framework/util/go.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_global_panel.h"
+#include "net/game_network_system.h"
+#include "packets/event_packets.h"
+#include "platform/animation/timeline.h"
+#include "platform/scene/scene.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+bool IsScenarioTutorialComplete() {
+    // TODO(quests): TutorialSystem's IsCompleteScenarioTutorial().
+    return true;
+}
+
+}  // namespace
+
+void UIFieldRootPageWindow::OnFinishLoading() {
+    UserHouse()->m_lstStorageNewItems.clear();
+    // TODO(events): NotiPointSystem's SetNotiRedPoint(EtcPeace, UserHouse()->IsETCPieceNotiOn()).
+    if (const auto panel = GetGlobalPanel()) panel->CheckNotiEtc();
+    // TODO(map): switch occlusion culling on for the main camera.
+    // The field map stays under "MapEntityRoot" once its own scene goes.
+    if (const auto framework = Framework::Get()) {
+        const std::string& mapScene = framework->Get_MainSceneName();
+        if (!mapScene.empty() && Scenes::Find(mapScene)) Scenes::Unload(mapScene);
+    }
+    GameIntroPreSetting();
+}
+
+void UIFieldRootPageWindow::GameIntroPreSetting() {
+    LogCollectSystem::EnterLog(LogCollectSystem::EnterLogType::TutorialStart);
+    if (IsScenarioTutorialComplete()) {
+        if (m_goIntroDim) m_goIntroDim->SetActive(false);
+        if (m_cIntroTimeline) {
+            const Handle<Node> source = m_cIntroTimeline->GetNode();
+            const Handle<Node> copy = Instantiate(source, Framework::Get() ? Framework::Get()->GetNode() : nullptr);
+            copy->SetName(source->Name());
+            copy->SetLocalPosition(source->LocalPosition());
+            copy->SetActive(true);
+            m_cIntroTimelineInstance = copy->GetComponent<Timeline>();
+            m_cIntroTimelineInstance->Play();
+            m_cIntroTimelineInstance->Pause();
+        }
+        // TODO(map): deactivate FieldCameraSystem's customCamera object.
+        // TODO(title): TitleScene's TitleSceneCompleatSet({this, &UIFieldRootPageWindow::IntroPlay}); until then the
+        // intro plays at once.
+        IntroPlay();
+    } else {
+        // TODO(title): TitleScene's TitlesSceneCompleatNextTutorial({this, &UIFieldRootPageWindow::TutorialStart});
+        // until then the tutorial starts at once.
+        SetTriggerBannerFromAccount();
+        TutorialStart();
+    }
+    // TODO(quests): TutorialSystem's CheckSecondAreaHud().
+}
+
+void UIFieldRootPageWindow::SetTriggerBannerFromAccount() {
+    const auto banner = UserAccount()->currTriggerBannerData;
+    if (!banner) {
+        SetActiveTriggerBannerIcon(false, 0);
+        return;
+    }
+    if (const auto table = Framework::GetTable<TriggerBannerTable>()) {
+        table->SetTriggerBannerIcon(banner->triggerConditionType, banner->triggerValue);
+    }
+}
+
+void UIFieldRootPageWindow::UnlockField() {
+    SetFieldRootBtnVisible(true);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+    if (const auto system = Framework::GetGameSystem<UIAnimatedObjectSystem>()) system->SetRootEnable(true);
+    // TODO(map): the FieldPickingController on the parent of the main camera's object: IsLockController false.
+}
+
+void UIFieldRootPageWindow::TutorialStart() {
+    // TODO(entities): NerovaMainManager's CustomCam()->SetDefaultPos().
+    UnlockField();
+    if (m_goIntroDim) m_goIntroDim->SetActive(false);
+    // TODO(quests): when TutorialSystem's Play(0) starts a step: SetActiveEventIcon(CDNManagerSystem's
+    // CheckEventBanner()) and, once the last tutorial chapter reaches m_nQuestOpenTutoChapterID, QuestSystem's
+    // ReqQuestList().
+}
+
+void UIFieldRootPageWindow::IntroPlay() {
+    StartRoutine(IntroRoutine());
+}
+
+Routine UIFieldRootPageWindow::IntroRoutine() {
+    if (m_cIntroTimelineInstance) {
+        m_cIntroTimelineInstance->Play();
+        co_await Seconds(m_cIntroTimelineInstance->duration);
+    }
+    // TODO(map): reactivate FieldCameraSystem's customCamera object.
+    if (IsScenarioTutorialComplete()) {
+        const auto house = UserHouse();
+        if (house->ChangedAO < 1) {
+            LoginBanners();
+        } else {
+            if (const auto window = ::Game::ShowWindow("UILogoutHarvestWindow")) {
+                window->SetHidePopupAction({this, [this](const Handle<PopupUI>&) { LoginBanners(); }});
+            }
+            house->ChangedAO = 0;
+        }
+    } else if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) {
+        SetActiveEventIcon(cdn->CheckEventBanner());
+    }
+    co_await EndOfFrame();
+
+    // TODO(entities): NerovaMainManager's CustomCam()->SetDefaultPos().
+    UnlockField();
+    SetTriggerBannerFromAccount();
+    if (m_cIntroTimelineInstance) m_cIntroTimelineInstance->GetNode()->DestroyImmediate();
+    m_cIntroTimelineInstance = nullptr;
+}
+
+void UIFieldRootPageWindow::LoginBanners() {
+    CDNManagerSystem::Banners banners;
+    const auto cdn = Framework::GetSystem<CDNManagerSystem>();
+    if (cdn) {
+        cdn->CheckRollingBannerItem(eBannerLocation::Login, banners);
+        SetActiveEventIcon(cdn->CheckEventBanner());
+    }
+    if (!banners.empty()) {
+        ::Game::ShowWindow("UIRollingBannerWindow", {static_cast<int>(eBannerLocation::Login), banners});
+        return;
+    }
+    // The reply opens the calendar, or asks for the quests when everything is checked already.
+    QueuePacket<AttendanceInfoSendPacket>(true);
+}
+
+}  // namespace Game

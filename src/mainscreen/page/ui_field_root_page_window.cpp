@@ -1,0 +1,795 @@
+#include "mainscreen/page/ui_field_root_page_window.h"
+
+#include <algorithm>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/util/gui.h"
+#include "features/events/tables/trigger_banner_table.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "features/shop/models/box_data_model.h"
+#include "features/shop/tables/shop_table.h"
+#include "field/entities/models/environment_model.h"
+#include "mainscreen/page/ui_global_panel.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "platform/animation/timeline.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/core/screen.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Store.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/particle_controller.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/btn_object_pool.h"
+#include "ui/widgets/controls/nrvw_time_text.h"
+#include "ui/widgets/tweens/kinet.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+using Define_UI::eMainUIBtns;
+using Define_UI::eMenu;
+
+constexpr float kWideScreenAspect = 1.78f;
+constexpr Vector3 kUpdateNoticePos{0, 100, 0};
+constexpr int kLandmarkBuildingType = 12;
+
+// The buttons that fold away with the counters whenever only some of them are asked for.
+constexpr eMainUIBtns kAssetButtons[] = {
+    eMainUIBtns::AO,         eMainUIBtns::Coral,      eMainUIBtns::Seaweed,   eMainUIBtns::Life, eMainUIBtns::Cash,
+    eMainUIBtns::Attendance, eMainUIBtns::Friend,     eMainUIBtns::Achieve,   eMainUIBtns::Mail, eMainUIBtns::Watch,
+    eMainUIBtns::Cameralock, eMainUIBtns::EventQuest, eMainUIBtns::Touchlock,
+};
+
+bool IsAssetKey(eMainUIBtns key) {
+    using enum eMainUIBtns;
+    const int value = static_cast<int>(key);
+    return (value >= static_cast<int>(AO) && value <= static_cast<int>(Watch)) || key == Achieve || key == Attendance ||
+           key == Friend || key == Cameralock || key == Touchlock;
+}
+
+// The window that a close command stands for.
+const char* WindowOfCloseCommand(eMenu menu) {
+    switch (menu) {
+        case eMenu::Crop_Seed:
+            return "UICropWindow";
+        case eMenu::Crop_Harvest:
+            return "UIHarvestWindow";
+        case eMenu::Reward_Close:
+            return "UIRewardWindow";
+        case eMenu::Warning_Close:
+            return "UIWarningWindow";
+        case eMenu::LevelUp_Close:
+            return "UILevelupPopup";
+        case eMenu::LevelInfo_Close:
+            return "UILevelInfoWindow";
+        case eMenu::ExpandWindow_Close:
+            return "UIExpandWindow";
+        default:
+            return nullptr;
+    }
+}
+
+void ShaderOff() {
+    if (const auto bus = UIBus()) bus->Send_Event_ShaderEvent(false, true);
+}
+
+void HudOn(bool on) {
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(on);
+}
+
+void HidePopup(const std::string& name) {
+    if (const auto manager = GlobalPopupManager::Inst()) manager->HidePopup(name);
+}
+
+void AnimatedObjectsOn(bool on) {
+    if (const auto system = Framework::GetGameSystem<UIAnimatedObjectSystem>()) system->SetRootEnable(on);
+}
+
+}  // namespace
+
+void UIFieldRootPageWindow::Describe(Type<UIFieldRootPageWindow>& type) {
+    type.Field("m_goIntroDim", &UIFieldRootPageWindow::m_goIntroDim)
+        .Field("TopRightGroup", &UIFieldRootPageWindow::TopRightGroup)
+        .Field("TopLeftBuffGroup", &UIFieldRootPageWindow::TopLeftBuffGroup)
+        .Field("normalModeObjects", &UIFieldRootPageWindow::normalModeObjects)
+        .Field("socialModeObjects", &UIFieldRootPageWindow::socialModeObjects)
+        .Field("MainUIBtns", &UIFieldRootPageWindow::MainUIBtns)
+        .Field("uiGlobalPanel", &UIFieldRootPageWindow::uiGlobalPanel)
+        .Field("btnObjectPool", &UIFieldRootPageWindow::btnObjectPool)
+        .Field("m_cIntroTimeline", &UIFieldRootPageWindow::m_cIntroTimeline)
+        .Field("cleanPointTargetHome", &UIFieldRootPageWindow::cleanPointTargetHome)
+        .Field("cleanPointTargetAway", &UIFieldRootPageWindow::cleanPointTargetAway)
+        .Field("triggerBannerIcon", &UIFieldRootPageWindow::triggerBannerIcon)
+        .Field("triggerTimer", &UIFieldRootPageWindow::triggerTimer)
+        .Field("friendNoti", &UIFieldRootPageWindow::friendNoti)
+        .Method("OnClickFriendProfile", &UIFieldRootPageWindow::OnClickFriendProfile)
+        .Method("OnClickEnvironment", &UIFieldRootPageWindow::OnClickEnvironment)
+        .Method("OnClickBtnBuyCash", &UIFieldRootPageWindow::OnClickBtnBuyCash);
+}
+NEROVA_COMPONENT(UIFieldRootPageWindow);
+
+// ---------------------------------------------------------------------------------------------------------------
+// Life cycle
+
+void UIFieldRootPageWindow::_OnInitialize() {
+    UIPageWindow::_OnInitialize();
+    instance = this;
+    if (m_goIntroDim) m_goIntroDim->SetActive(true);
+
+    // TODO(ui): the page canvas renders with GUICameraSystem's UI camera.
+    relativeUIAspectRatio = Canvas::kReferenceSize.x / static_cast<float>(Screen::Width());
+    if (const auto canvas = GetCanvas())
+        canvas->matchWidthOrHeight = Screen::Aspect() > kWideScreenAspect ? 1.0f : 0.0f;
+
+    if (UserAccount()->isLevelUp) {
+        ::Game::ShowWindow("UILevelupPopup");
+        SetFieldRootBtnVisible(false);
+    }
+    SetNormalMode(true);
+    SetFieldRootBtnVisible(false);
+    HudOn(false);
+    AnimatedObjectsOn(false);
+
+    if (const auto chapters = Framework::GetTable<TutorialChapter_Table>()) {
+        const auto chapterOf = [&](eTutoContinueType type) {
+            const auto row = chapters->GetDataTutoByContinueType(type);
+            return row ? row->ID : 0;
+        };
+        m_nQuestOpenTutoChapterID = chapterOf(eTutoContinueType::TutoQuest);
+        m_nFishAOTutoChapterID = chapterOf(eTutoContinueType::TutoFishAO);
+        m_nCoralGroupTutoChapterID = chapterOf(eTutoContinueType::TutoNature);
+    }
+}
+
+void UIFieldRootPageWindow::_OnOpen() {
+    UIPageWindow::_OnOpen();
+    WidgetManager()->OpenWidget("UIUserDataWindow");
+    _AddEventListener();
+}
+
+void UIFieldRootPageWindow::_OnClose() {
+    UIPageWindow::_OnClose();
+}
+
+void UIFieldRootPageWindow::_OnAddEventListener() {
+    // TODO(entities): listen to GameLoadingSystem's Event_FinishLoading with OnFinishLoading.
+    // TODO(map): listen to GameUserInputSystem's Event_UIMenuEvent with OnUIMenuEvent(cur_Sel_Menu, parameters) and
+    // its Event_UIMenuCloseEvent with OnUIMenuCloseEvent(cur_CloseMenu, isCloseAll, parameters), and to
+    // ObjectPickingSystem's Event_UIPickingObjEvent with OnUIPickingObjEvent(cur_Sel_Menu, actorModel, fishModel,
+    // actorEntity, current_State).
+    // TODO(quests): CinematicSystem's cut-scene payload with cinematicUIType All_Off or All_On calls
+    // OnCutSceneUI(UIVisible).
+    const auto events = UIEvents();
+    if (!events) return;
+    events->Event_UpdateUI.Add(this, &UIFieldRootPageWindow::OnUpdateUI);
+    events->Event_UIEditPanelActive.Add(this, &UIFieldRootPageWindow::OnEditPanel);
+    events->Event_EnvironmentEvent.Add(this, &UIFieldRootPageWindow::OnEnvironment);
+    events->Event_EtcBoxIconOnOff.Add(this, &UIFieldRootPageWindow::OnEtcBoxIcon);
+}
+
+void UIFieldRootPageWindow::_OnRemoveEventListener() {
+    const auto events = UIEvents();
+    if (!events) return;
+    events->Event_UpdateUI.Remove(this, &UIFieldRootPageWindow::OnUpdateUI);
+    events->Event_UIEditPanelActive.Remove(this, &UIFieldRootPageWindow::OnEditPanel);
+    events->Event_EnvironmentEvent.Remove(this, &UIFieldRootPageWindow::OnEnvironment);
+    events->Event_EtcBoxIconOnOff.Remove(this, &UIFieldRootPageWindow::OnEtcBoxIcon);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Buttons
+
+Handle<Node> UIFieldRootPageWindow::MainUIBtn(eMainUIBtns key) const {
+    const auto index = static_cast<size_t>(key);
+    return index < MainUIBtns.size() ? MainUIBtns[index] : nullptr;
+}
+
+bool UIFieldRootPageWindow::IsTutorialPlaying() const {
+    // TODO(quests): TutorialSystem's IsPlayingTutorial().
+    return false;
+}
+
+bool UIFieldRootPageWindow::IsDailyQuestOpen() const {
+    const auto quests = UserDB()->questModel;
+    const auto daily = quests ? quests->m_cDailyQuestInfo : nullptr;
+    return daily && daily->m_cChapterInfo && daily->m_cChapterInfo->m_byReward == 0;
+}
+
+void UIFieldRootPageWindow::SetFieldRootBtnVisible(bool isVisible) {
+    if (IsTutorialPlaying()) return;
+    SetMainUIBtnVisible(isVisible, {eMainUIBtns::All});
+}
+
+void UIFieldRootPageWindow::SlideButton(const Handle<Node>& button, bool isVisible) {
+    if (!button) return;
+    const auto tween = button->GetComponent<KinetMove>();
+    if (!tween) return;
+    using State = KinetMove::eCurPosState;
+    if (isVisible && tween->m_eCurPosState != State::To) {
+        tween->Kinet();
+    } else if (!isVisible && tween->m_eCurPosState != State::From) {
+        tween->KinetReverse();
+    }
+}
+
+void UIFieldRootPageWindow::SlideTopGroups(bool isVisible) {
+    SlideButton(TopLeftBuffGroup, isVisible);
+    SlideButton(TopRightGroup, isVisible);
+}
+
+void UIFieldRootPageWindow::PoolButton(bool isVisible, eMainUIBtns key) {
+    const auto button = MainUIBtn(key);
+    if (button && btnObjectPool) btnObjectPool->ReplaceSetActive(isVisible, key, button);
+}
+
+void UIFieldRootPageWindow::SetMainUIBtnVisible(bool isVisible, const std::vector<eMainUIBtns>& args) {
+    const bool all = std::ranges::count(args, eMainUIBtns::All) > 0;
+    const bool exceptAsset = std::ranges::count(args, eMainUIBtns::ExceptAsset) > 0;
+
+    if (all) {
+        m_AllOpen = isVisible;
+        SlideTopGroups(isVisible);
+        const int lastChapter = UserDB()->m_cTutorialDataModel->m_nLastTutorialChapterID;
+        for (size_t index = 0; index < MainUIBtns.size(); ++index) {
+            const auto key = static_cast<eMainUIBtns>(index);
+            if (isVisible) {
+                switch (key) {
+                    case eMainUIBtns::DailyQuest:
+                        PoolButton(IsDailyQuestOpen(), key);
+                        break;
+                    case eMainUIBtns::AO:
+                        PoolButton(lastChapter >= m_nFishAOTutoChapterID, key);
+                        break;
+                    case eMainUIBtns::Coral:
+                    case eMainUIBtns::Seaweed:
+                        PoolButton(lastChapter >= m_nCoralGroupTutoChapterID, key);
+                        break;
+                    case eMainUIBtns::Gacha:
+                        OnGacahButtonOnOff(UserDB()->boxDataModel->isGachaReady);
+                        break;
+                    default:
+                        PoolButton(true, key);
+                        break;
+                }
+            } else if (key == eMainUIBtns::SideMenu) {
+                PoolButton(false, key);
+            }
+            SlideButton(MainUIBtns[index], isVisible);
+        }
+        return;
+    }
+
+    if (!exceptAsset) {
+        for (const eMainUIBtns key : kAssetButtons) PoolButton(false, key);
+    }
+    for (const eMainUIBtns key : args) {
+        if (IsAssetKey(key)) {
+            SlideTopGroups(isVisible);
+            PoolButton(isVisible, key);
+        } else if (key == eMainUIBtns::SideMenu) {
+            PoolButton(isVisible, key);
+        } else if (key != eMainUIBtns::ExceptAsset) {
+            SlideButton(MainUIBtn(key), isVisible);
+            if (key == eMainUIBtns::DailyQuest) PoolButton(isVisible && IsDailyQuestOpen(), key);
+        }
+    }
+}
+
+void UIFieldRootPageWindow::SetMainQuestBtnVisible(bool isVisible) {
+    SlideButton(MainUIBtn(eMainUIBtns::MainQuest), isVisible);
+}
+
+void UIFieldRootPageWindow::SetNormalMode(bool isMyField) {
+    for (const auto& node : normalModeObjects) {
+        if (node) node->SetActive(isMyField);
+    }
+    for (const auto& node : socialModeObjects) {
+        if (node) node->SetActive(!isMyField);
+    }
+    // TODO(social): on a visited field, UIFriendGlobalPanel's UpdateUI().
+}
+
+void UIFieldRootPageWindow::SetActiveTriggerBannerIcon(bool isActive, int iconID) {
+    if (const auto button = MainUIBtn(eMainUIBtns::TriggerBanner)) button->SetActive(isActive);
+    if (!isActive || !triggerTimer) return;
+    triggerTimer->SetTextFormat("{0}:{1}:{2}");
+    triggerTimer->SetGetOnlyNum();
+    triggerTimer->timeEndAction = {this, [this] {
+                                       if (FindWindow("UITrigerBannerPopup")) return;
+                                       // TODO(data): UserAccountSystem's ClearActiveTriggerBannerData(), which also
+                                       // deletes the three preferences.
+                                       UserAccount()->ClearActiveTriggerBanner();
+                                       SetActiveTriggerBannerIcon(false, 0);
+                                   }};
+    if (const auto banner = UserAccount()->currTriggerBannerData) {
+        triggerTimer->SetServerEndTime(banner->triggerBannerTick);
+    }
+    if (triggerBannerIcon) triggerBannerIcon->SetSprite(GUI::GetIconSprite(iconID));
+}
+
+void UIFieldRootPageWindow::SetActiveEventIcon(bool isActive) {
+    if (const auto button = MainUIBtn(eMainUIBtns::Event)) button->SetActive(isActive);
+}
+
+void UIFieldRootPageWindow::SetActiveEventPassIcon(bool isActive) {
+    if (const auto button = MainUIBtn(eMainUIBtns::EventQuest)) button->SetActive(isActive);
+}
+
+void UIFieldRootPageWindow::OnGacahButtonOnOff(bool isOn) {
+    if (const auto button = MainUIBtn(eMainUIBtns::Gacha)) button->SetActive(isOn);
+    if (isOn) return;
+
+    int64_t readyTick = 0;
+    const auto& boxes = UserDB()->boxDataModel->BoxList;
+    if (boxes.size() >= 2) {
+        const auto shop = Framework::GetTable<Shop_Table>();
+        for (const auto& box : boxes) {
+            const auto row = shop ? shop->GetShopBoxData(box->shopid()) : nullptr;
+            if (!row) continue;
+            if (row->boxType != eBoxType::ETC_AdBox && row->boxType != eBoxType::ETC_TimerBox) continue;
+            if (readyTick == 0 || box->refreshtime() < readyTick) readyTick = box->refreshtime();
+        }
+    }
+    StopRoutine(boxRefleshCo);
+    boxRefleshCo = StartRoutine(BoxReadiness(readyTick));
+}
+
+Routine UIFieldRootPageWindow::BoxReadiness(int64_t readyTick) {
+    while (ServerNow() < readyTick) co_await NextFrame();
+    UserDB()->boxDataModel->isGachaReady = true;
+    if (const auto bus = UIBus()) bus->Send_Event_OnEtcBoxIconOnOff(true);
+}
+
+Handle<UIUserDataWindow> UIFieldRootPageWindow::GetUserDataWindow() const {
+    if (!ownerWorkPage || !WidgetManager()) return nullptr;
+    return WidgetManager()->GetWidget("UIUserDataWindow").As<UIUserDataWindow>();
+}
+
+Handle<UIGlobalPanel> UIFieldRootPageWindow::GetGlobalPanel() const {
+    return uiGlobalPanel ? uiGlobalPanel->GetComponent<UIGlobalPanel>() : nullptr;
+}
+
+void UIFieldRootPageWindow::CheckCurrentWindowAndClose(eMenu attemptClose) {
+    const char* name = WindowOfCloseCommand(attemptClose);
+    if (name && FindWindow(name)) HidePopup(name);
+}
+
+void UIFieldRootPageWindow::CheckDecoPoint() {
+    const auto account = UserAccount();
+    if (account->userDecoPoint == account->userPrevDecoPoint) return;
+    const bool rose = account->userDecoPoint > account->userPrevDecoPoint;
+    ShowMessage(LocalString::Get(rose ? "AlertDescDecoPointUp" : "AlertDescDecoPointDown"));
+    account->userPrevDecoPoint = account->userDecoPoint;
+}
+
+Vector3 UIFieldRootPageWindow::GetCleanPointTargetPos() const {
+    // TODO(social): cleanPointTargetAway while CommunitySystem's IsMyField is false.
+    const auto& target = cleanPointTargetHome;
+    return target ? target->Position() : Vector3(0);
+}
+
+void UIFieldRootPageWindow::SetRedDotEndTuto() {
+    if (const auto panel = GetGlobalPanel()) {
+        if (panel->guestBookNoti) panel->guestBookNoti->SetActive(true);
+        panel->blockProfileNoti = true;
+    }
+    if (friendNoti) friendNoti->SetActive(true);
+}
+
+void UIFieldRootPageWindow::DisableRedDotFriendNoti() {
+    if (friendNoti) friendNoti->SetActive(false);
+}
+
+void UIFieldRootPageWindow::FieldEditModeUIVisible(bool isVisible) {
+    if (isVisible) {
+        ::Game::ShowWindow("UIEditPanelWindow");
+        SetFieldRootBtnVisible(false);
+    } else {
+        if (const auto panel = FindWindow("UIEditPanelWindow")) panel->OnClickBtnClose();
+        SetFieldRootBtnVisible(true);
+    }
+}
+
+void UIFieldRootPageWindow::OnClickFriendProfile() {
+    // TODO(social): with CommunitySystem's currWorldGameUID, NetSend_GuestBookList(uid, 1, then
+    // NetSend_GetUserDetail(uid, then open "UIAccountProfileWindow" with [0])).
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The page's own widgets
+
+void UIFieldRootPageWindow::ShowWindow(const std::string& templateName, eMenu openWindow) {
+    if (currentWidget && currentWidget->Name() == templateName) return;
+    if (currentWidget && currentWidget->GetCanvas()) sortOrder = currentWidget->GetCanvas()->SortingOrder();
+    const auto widget = WidgetManager()->OpenWidget(templateName);
+    currentWidget = widget;
+    if (!widget) return;
+    if (const auto canvas = widget->GetCanvas()) {
+        canvas->SetSortingOrder(++sortOrder);
+    }
+    WidgetManager()->StackWindow(widget, openWindow);
+}
+
+void UIFieldRootPageWindow::CloseWindow(eMenu) {
+    const auto manager = WidgetManager();
+    manager->PopWindow();
+    manager->PopMenu();
+    if (currentWidget) {
+        currentWidget->Close();
+        --sortOrder;
+    }
+    if (manager->CheckWindowStack()) {
+        currentWidget = manager->GetPrevWindow();
+        // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(manager->GetPrevMenu()) with no parameters.
+    } else {
+        if (const auto bus = UIBus()) bus->Send_Event_OnPopupClosed();
+        currentWidget = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Open routing
+
+void UIFieldRootPageWindow::OnUIMenuEvent(eMenu menu, const Values& parameters) {
+    switch (menu) {
+        case eMenu::None:
+            if (fieldUIStateMenu != Define_UI::eFieldUIStateMenu::None) {
+                SetFieldRootBtnVisible(true);
+                CheckCurrentWindowAndClose(fieldUIStateMenu == Define_UI::eFieldUIStateMenu::Crop_Harvest
+                                               ? eMenu::Crop_Harvest
+                                               : eMenu::Crop_Seed);
+            }
+            fieldUIStateMenu = Define_UI::eFieldUIStateMenu::None;
+            break;
+        case eMenu::Edit_Mode_Close:
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::Option:
+            ::Game::ShowWindow("UIOptionWindow");
+            break;
+        case eMenu::Select_Crop:
+            SelectCrop(parameters);
+            break;
+        case eMenu::FreeView:
+            ::Game::ShowWindow("UIViewWindow");
+            SetFieldRootBtnVisible(false);
+            HudOn(false);
+            break;
+        case eMenu::Reward_Close:
+        case eMenu::Warning_Close:
+        case eMenu::LevelCheckpoint_Close:
+        case eMenu::LevelInfo_Close:
+        case eMenu::ExpandWindow_Close:
+            CheckCurrentWindowAndClose(menu);
+            break;
+        case eMenu::Warning_Notenough_Heart:
+        case eMenu::Warning_Notenough_Cash:
+        case eMenu::Warning_Notenought_Item:
+        case eMenu::Warning_Over_Asset:
+        case eMenu::Warning_Notenough_Upgrade:
+            ::Game::ShowWindow("UIWarningWindow", {menu});
+            ShaderOff();
+            break;
+        case eMenu::LevelUp:
+            ::Game::ShowWindow("UILevelupPopup");
+            SetFieldRootBtnVisible(false);
+            break;
+        case eMenu::LevelUp_Close:
+            CheckCurrentWindowAndClose(menu);
+            SetFieldRootBtnVisible(true);
+            HudOn(true);
+            break;
+        case eMenu::LevelInfo:
+            ::Game::ShowWindow("UILevelInfoWindow");
+            break;
+        case eMenu::Storage:
+            CheckCurrentWindowAndClose(eMenu::Crop_Seed);
+            CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
+            ::Game::ShowWindow("UIInventoryWindow");
+            ShaderOff();
+            break;
+        case eMenu::Notice_NeedCash:
+            ::Game::ShowWindow("UINeedCashWindow");
+            ShaderOff();
+            break;
+        case eMenu::Notice_MaxFishLimit:
+            ::Game::ShowWindow("UIMaxFishLimitWindow");
+            ShaderOff();
+            break;
+        case eMenu::HudUI:
+            SetFieldRootBtnVisible(true);
+            HudOn(true);
+            break;
+        case eMenu::FishCreation:
+            HudOn(false);
+            ShaderOff();
+            ::Game::ShowWindow("UIRecipeSelectWindow");
+            break;
+        case eMenu::Notice_CashBoost:
+            ::Game::ShowWindow("UIBoostWindow");
+            ShaderOff();
+            break;
+        case eMenu::DataCompare:
+            ::Game::ShowWindow("UIDataCompareWindow", parameters);
+            ShaderOff();
+            break;
+        case eMenu::Quest:
+            SetFieldRootBtnVisible(false);
+            HudOn(false);
+            break;
+        case eMenu::AcountProfile:
+            ::Game::ShowWindow("UIStoneHudWindow", {eMenu::StoneHud});
+            ShaderOff();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIFieldRootPageWindow::SelectCrop(const Values& parameters) {
+    if (!parameters.Has(0)) return;
+    // TODO(entities): with parameters[0] as an EntityUID, the structure model of GameModeSystem's currentCore when it
+    // is a NerovaGameModeCore; stop without one, when it canHarvest or when its currentCropID is not 0.
+    // TODO(map): SnappingTarget's SetSelectedFarmField(the model's entity id, its actor data id).
+    (void)parameters;
+    return;
+    CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
+    ::Game::ShowWindow("UICropWindow", {eMenu::Crop_Seed});
+    SetFieldRootBtnVisible(false);
+    fieldUIStateMenu = Define_UI::eFieldUIStateMenu::Crop_Seed;
+    // TODO(map): GameUserInputSystem's Send_Event_ChangeControlState(Crop).
+}
+
+void UIFieldRootPageWindow::OnCutSceneUI(bool visible) {
+    enabledAllUI = visible;
+    SetFieldRootBtnVisible(visible);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Close routing
+
+void UIFieldRootPageWindow::OnUIMenuCloseEvent(eMenu menu, bool, const Values& parameters) {
+    switch (menu) {
+        case eMenu::Shop_Deco:
+            // TODO(entities): stop here, without the storage effect, while NerovaMainManager's
+            // GetFishCreationTimeline() exists and is active.
+            SetFieldRootBtnVisible(true);
+            // TODO(entities): HudSystem's HudOnOff(true).
+            break;
+        case eMenu::Edit_Mode:
+            if (const auto bus = UIBus()) {
+                bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::None, 0, 0, Define_UI::eShopSubMenu::NONE,
+                                           -1);
+            }
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::Option:
+            HidePopup("UIOptionWindow");
+            break;
+        case eMenu::Crop_Seed:
+            HidePopup("UICropWindow");
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::Crop_Harvest:
+            HidePopup("UIHarvestWindow");
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::FreeView:
+            HidePopup("UIViewWindow");
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::Warning_Notenough_Heart:
+        case eMenu::Warning_Notenough_Cash:
+        case eMenu::Warning_Notenought_Item:
+        case eMenu::Warning_Over_Asset:
+        case eMenu::Warning_Notenough_Upgrade:
+            HidePopup("UIWarningWindow");
+            break;
+        case eMenu::LevelUp:
+            HidePopup("UILevelupPopup");
+            SetFieldRootBtnVisible(true);
+            HudOn(true);
+            break;
+        case eMenu::Factory_A:
+        case eMenu::Farm:
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::ExpandWindow_Field:
+        case eMenu::ExpandWindow_Storage:
+        case eMenu::ExpandWindow_Building:
+            HidePopup("UIExpandWindow");
+            SetFieldRootBtnVisible(true);
+            break;
+        case eMenu::Storage:
+            PlayStorageIdle();
+            UserHouse()->m_lstStorageNewItems.clear();
+            return;
+        case eMenu::Notice_StorageFull:
+            HidePopup("UIStorageFullWindow");
+            break;
+        case eMenu::Notice_NeedMaterial:
+            HidePopup("UINeedMaterialWindow");
+            break;
+        case eMenu::Notice_NeedCash:
+            HidePopup("UINeedCashWindow");
+            break;
+        case eMenu::Notice_MaxFishLimit:
+            HidePopup("UIMaxFishLimitWindow");
+            break;
+        case eMenu::HudUI:
+            SetFieldRootBtnVisible(false);
+            HudOn(false);
+            break;
+        case eMenu::FishCreation:
+            HudOn(true);
+            break;
+        case eMenu::Notice_CashBoost:
+            HidePopup("UIBoostWindow");
+            break;
+        case eMenu::Quest:
+            if (!IsTutorialPlaying()) {
+                SetFieldRootBtnVisible(true);
+                HudOn(true);
+                // TODO(quests): the panel's UIFieldMenuQuest UpdateQuestButtons(), and MainQuestSideInfoOn() when
+                // parameters[0] is the boolean true.
+                (void)parameters;
+            }
+            break;
+        case eMenu::Mail:
+            if (const auto panel = GetGlobalPanel()) panel->CheckNoti();
+            break;
+        case eMenu::AcountProfile:
+            HidePopup("UIStoneHudWindow");
+            SetFieldRootBtnVisible(true);
+            break;
+        default:
+            break;
+    }
+    PlayStorageOpen();
+}
+
+void UIFieldRootPageWindow::PlayStorageIdle() {
+    // TODO(entities): for every Building entity of GameEntitySystem whose building type is Storage, its animator plays
+    // "Storage_01_Idle" and effect 10143 plays through its ActorEffectPart into m_cStorageIdleParticleController
+    // (made once, scaled to the footprint when the row is scaleable), and m_cStorageOpenParticleController stops.
+    if (m_cStorageOpenParticleController) m_cStorageOpenParticleController->Stop();
+}
+
+void UIFieldRootPageWindow::PlayStorageOpen() {
+    if (UserHouse()->m_lstStorageNewItems.empty()) return;
+    // TODO(entities): for every storage building, its animator plays "Storage_01_Open" and effect 10144 plays into
+    // m_cStorageOpenParticleController, made once.
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Picking routing
+
+void UIFieldRootPageWindow::OnUIPickingObjEvent(eMenu menu, const Ref<BuildingModel>& actorModel,
+                                                const Ref<NetFishData>& fishModel,
+                                                const Handle<ActorEntity>& actorEntity, Actor::eState currentState) {
+    // TODO(map): GameUserInputSystem's SetInteractableUI(true).
+    if (menu == eMenu::Select_Fish) {
+        if (fishModel) ::Game::ShowWindow("UIStoneHudWindow", {eMenu::Select_Fish, EntityUID(fishModel->fishUID)});
+        return;
+    }
+    if (menu == eMenu::Factory_A || menu == eMenu::Farm || menu == eMenu::Storage) {
+        CheckCurrentWindowAndClose(eMenu::Crop_Seed);
+        CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
+    }
+    if (!actorModel) {
+        if (menu == eMenu::Storage) {
+            ::Game::ShowWindow("UIInventoryWindow");
+            ShaderOff();
+        }
+        return;
+    }
+    // TODO(production): the area gate on BuildingModel's terrainID against the open area (a landmark, building
+    // type 12, up to one further), then the routes of Select_EmptyField and Nature (built: "UIStoneHudWindow" with
+    // [menu, entity id]; not built: "UIBuildingWindow" with [Crop or Nature, entity id, true]), Deco and ETC (only
+    // while "UIEditPanelWindow" is not open), Factory_A and Farm (not while Structure_Constructing,
+    // Structure_Construct_Finish or Structure_ConstructingSecond; then "UIFactoryWindow" or "UIFarmWindow" and the
+    // buttons hide) and ExpandWindow_Terrain through RouteLandmark.
+    (void)actorEntity;
+    (void)currentState;
+    (void)kLandmarkBuildingType;
+}
+
+void UIFieldRootPageWindow::RouteLandmark(const Ref<BuildingModel>&, const Handle<ActorEntity>&) {
+    // TODO(production): by the landmark's level and terrain id; any other terrain shows "UICommonUpdate".
+    if (const auto bus = UIBus())
+        bus->Send_Event_TextNoti(nullptr, kUpdateNoticePos, LocalString::Get("UICommonUpdate"), 30);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The UI bus
+
+void UIFieldRootPageWindow::OnUpdateUI(const Ref<UIEvent::Event_UpdateUIData>& data) {
+    if (!data) return;
+    const auto counters = GetUserDataWindow();
+    if (!counters) return;
+    switch (data->cur_Sel_Menu) {
+        case eMenu::UpdateLifeData:
+            counters->UpdateLifeCount();
+            break;
+        case eMenu::UpdateCashData:
+            counters->UpdateCashCount();
+            break;
+        case eMenu::UpdateAOData:
+            counters->UpdateAOCount();
+            break;
+        case eMenu::UpdateCoralData:
+            counters->UpdateCoralCount();
+            break;
+        case eMenu::UpdateSeaweedsData:
+            counters->UpdateSeaweedsCount();
+            break;
+        case eMenu::UpdateLevelData:
+            counters->UpdateExpCount();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIFieldRootPageWindow::OnEditPanel(const Ref<UIEvent::Event_UIEditPanelActiveData>& data) {
+    if (!data) return;
+    using enum Define_UI::EditBuildingUIMenuType;
+    switch (data->editState) {
+        case None:
+            // TODO(map): GameUserInputSystem's Send_Event_ChangeControlState(Normal).
+            break;
+        case Edit_Preview:
+        case Edit_Created:
+        case Edit_Depoly:
+            CheckCurrentWindowAndClose(eMenu::Crop_Seed);
+            CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
+            if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
+            ::Game::ShowWindow("UIEditPanelWindow");
+            // TODO(map): UIEditPanelWindow's SetBuildingData(editState, buildingTID, buildingLevel, eMenu), and
+            // SetHideObjectShopData(objectShopIndex) when that is not -1.
+            SetFieldRootBtnVisible(false);
+            // TODO(map): GameUserInputSystem's Send_Event_ChangeControlState(Buy for Edit_Preview, else Edit).
+            break;
+    }
+}
+
+void UIFieldRootPageWindow::OnEnvironment(const Ref<UIEvent::Event_EnviromentData>& data) {
+    if (!data) return;
+    const auto bus = UIBus();
+    if (!bus) return;
+    if (data->menu == eLocalCategory::Clean) {
+        // TODO(data): Send_Event_FishHudbyEnviroment(UserAccountSystem's GetEnviromnetState()).
+    }
+    if (!data->isAnimatorShow) {
+        bus->Send_Event_OnChangeCashValue(data->changeCount, data->menu);
+        return;
+    }
+    if (m_AllOpen) {
+        const Vector3 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0);
+        bus->Send_ItemGetEvent(false, data->menu, true, centre, 0, data->changeCount, "", 0, nullptr);
+        return;
+    }
+    eMainUIBtns button = eMainUIBtns::All;
+    if (data->menu == eLocalCategory::fishAir || data->menu == eLocalCategory::usableAir) button = eMainUIBtns::Air;
+    if (data->menu == eLocalCategory::Clean) button = eMainUIBtns::Clean;
+    SetMainUIBtnVisible(true, {button, eMainUIBtns::ExceptAsset});
+    StartRoutine(DelayedItemFlight(data->changeCount, data->menu));
+}
+
+Routine UIFieldRootPageWindow::DelayedItemFlight(int changeCount, eLocalCategory menu) {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    const Vector3 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0);
+    if (const auto bus = UIBus()) bus->Send_ItemGetEvent(false, menu, true, centre, 0, changeCount, "", 0, nullptr);
+}
+
+}  // namespace Game

@@ -1,0 +1,373 @@
+#include "mainscreen/page/ui_global_panel.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/events/models/attendance_data_model.h"
+#include "features/social/models/community_data_model.h"
+#include "features/social/models/mail_data_model.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/core/logger.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "net/game_network_system.h"
+#include "packets/event_packets.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/type.h"
+#include "platform/text/date_time.h"
+#include "protocol/messages/Friend.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
+
+namespace Game {
+namespace {
+
+constexpr Vector3 kHiddenCapture{-1000, -1000, -1000};
+constexpr float kLockNoticeSize = 50;
+constexpr float kCaptureFadeSeconds = 1;
+constexpr int kOptionTestRecipe = 3;
+constexpr int kAdventureResult = 1;
+
+void Notice(const std::string& key, const Vector3& position = Vector3(0)) {
+    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, position, LocalString::Get(key), kLockNoticeSize);
+}
+
+// The day that a tick belongs to, when days turn over at the refresh hour rather than at midnight.
+DateTime GameDate(int64_t ticks, int refreshHour) {
+    DateTime time(ticks);
+    if (time.Hour() < refreshHour) time = time.AddSeconds(-3600.0 * refreshHour);
+    return time.Date();
+}
+
+}  // namespace
+
+void UIGlobalPanel::Describe(Type<UIGlobalPanel>& type) {
+    type.Field("creation_Newmark", &UIGlobalPanel::creation_Newmark)
+        .Field("shop_Newmark", &UIGlobalPanel::shop_Newmark)
+        .Field("m_goMaillNewIcon", &UIGlobalPanel::m_goMaillNewIcon)
+        .Field("m_goAchievementRedIcon", &UIGlobalPanel::m_goAchievementRedIcon)
+        .Field("m_goMenuEtcRedPoint", &UIGlobalPanel::m_goMenuEtcRedPoint)
+        .Field("m_goMenuEtcNewPoint", &UIGlobalPanel::m_goMenuEtcNewPoint)
+        .Field("m_goRankRedDot", &UIGlobalPanel::m_goRankRedDot)
+        .Field("uiProfilePic", &UIGlobalPanel::uiProfilePic)
+        .Field("guestBookNoti", &UIGlobalPanel::guestBookNoti)
+        .Field("CameraLockState", &UIGlobalPanel::CameraLockState)
+        .Field("TouchLockState", &UIGlobalPanel::TouchLockState)
+        .Field("CapturedImage", &UIGlobalPanel::CapturedImage)
+        .Method("OnClickBtnEtc", &UIGlobalPanel::OnClickBtnEtc)
+        .Method("OnClickBtnCreation", &UIGlobalPanel::OnClickBtnCreation)
+        .Method("OnClickBtnMake", &UIGlobalPanel::OnClickBtnMake)
+        .Method("OnClickBtnWorldMap", &UIGlobalPanel::OnClickBtnWorldMap)
+        .Method("OnClickBtnPhoto", &UIGlobalPanel::OnClickBtnPhoto)
+        .Method("OnClickBtnCameraLock", &UIGlobalPanel::OnClickBtnCameraLock)
+        .Method("OnClickBtnTouchLock", &UIGlobalPanel::OnClickBtnTouchLock)
+        .Method("OnClickBtnOption", &UIGlobalPanel::OnClickBtnOption)
+        .Method("OnClickBtnMail", &UIGlobalPanel::OnClickBtnMail)
+        .Method("ClickScreenShot", &UIGlobalPanel::ClickScreenShot)
+        .Method("OnClickBtnMapSave", &UIGlobalPanel::OnClickBtnMapSave)
+        .Method("OnClickBtnFishBook", &UIGlobalPanel::OnClickBtnFishBook)
+        .Method("OnClickBtnFaceBook", &UIGlobalPanel::OnClickBtnFaceBook)
+        .Method("OnClickBtnFaceBookFriend", &UIGlobalPanel::OnClickBtnFaceBookFriend)
+        .Method("OnClickBtnMyHome", &UIGlobalPanel::OnClickBtnMyHome)
+        .Method("OnClickBtnRecipe", &UIGlobalPanel::OnClickBtnRecipe)
+        .Method("OnClickMainManu", &UIGlobalPanel::OnClickMainManu)
+        .Method("OnClickShopMenu", &UIGlobalPanel::OnClickShopMenu)
+        .Method("OnClickAchievement", &UIGlobalPanel::OnClickAchievement)
+        .Method("OnClickBtnCommunity", &UIGlobalPanel::OnClickBtnCommunity)
+        .Method("OnClickBtnProfile", &UIGlobalPanel::OnClickBtnProfile)
+        .Method("OnClickBtnRanking", &UIGlobalPanel::OnClickBtnRanking)
+        .Method("OnClickBtnEvent", &UIGlobalPanel::OnClickBtnEvent);
+}
+NEROVA_COMPONENT(UIGlobalPanel);
+
+void UIGlobalPanel::_OnAwake() {
+    if (CapturedImage) {
+        CapturedImage->GetNode()->SetLayer(Layers::NameToLayer("Default"));
+        CapturedImage->GetNode()->SetLocalPosition(kHiddenCapture);
+    }
+    captureRect = Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
+void UIGlobalPanel::_OnStart() {
+    _AddEventListener();
+    StartRoutine(FindQuestBuilding());
+}
+
+void UIGlobalPanel::_OnEnable() {
+    SetLockMarks();
+}
+
+void UIGlobalPanel::_OnAddEventListener() {
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_ATTENDANCE_INFO, {this, &UIGlobalPanel::OnAttendanceInfo});
+    if (const auto events = UIEvents()) events->Event_CheckGlobalPanelNoti.Add(this, &UIGlobalPanel::CheckNoti);
+}
+
+void UIGlobalPanel::_OnRemoveEventListener() {
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_ATTENDANCE_INFO, {this, &UIGlobalPanel::OnAttendanceInfo});
+    if (const auto events = UIEvents()) events->Event_CheckGlobalPanelNoti.Remove(this, &UIGlobalPanel::CheckNoti);
+}
+
+Routine UIGlobalPanel::FindQuestBuilding() {
+    // TODO(entities): look once per frame for GameEntitySystem's FindEntityByName("NameBuildingQuest01") in the
+    // Building group until it is found, and keep it in structureEntity.
+    co_await NextFrame();
+    CheckNoti();
+}
+
+void UIGlobalPanel::SetLockMarks() {
+    if (CameraLockState) CameraLockState->SetActive(!Input::MultiTouchEnabled());
+    if (TouchLockState) TouchLockState->SetActive(*ms_IsTouchBlock);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Marks
+
+void UIGlobalPanel::CheckNoti() {
+    bool anyNew = false;
+    if (const auto mails = UserDB()->m_cMailModel) {
+        for (const auto& mail : mails->m_dicMails.Values()) anyNew = anyNew || (mail && mail->isNew);
+    }
+    if (m_goMaillNewIcon) m_goMaillNewIcon->SetActive(anyNew);
+    // TODO(events): m_goAchievementRedIcon shows NotiPointSystem's IsOnNotiRedPoint(RewardableAchievement).
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto counters = page->GetUserDataWindow()) counters->CheckRedDot();
+    }
+}
+
+void UIGlobalPanel::CheckNotiEtc() {
+    // TODO(events): m_goMenuEtcNewPoint shows NotiPointSystem's IsOnNotiNewPoint(EtcPeace) and m_goMenuEtcRedPoint
+    // its IsOnNotiRedPoint(EtcPeace).
+}
+
+void UIGlobalPanel::CheckCreationNewMark() {
+    // TODO(data): creation_Newmark is on while UserAccountSystem's GetUnlockInfo("UnlockFish") is above 0.
+}
+
+void UIGlobalPanel::CheckShopNewMark() {
+    // TODO(data): shop_Newmark is on while GetUnlockInfo of "UnlockHouse", "UnlockFactory" and "UnlockFarm" add up to
+    // more than 0.
+}
+
+void UIGlobalPanel::UpdateUI() {
+    // TODO(social): UIProfilePic's SetData(SocialHandler's gameUID, the icon of ThumbNailTable's row of profileID,
+    // frameID, userLv, userExp) on uiProfilePic.
+    if (!blockProfileNoti && guestBookNoti) {
+        const auto community = UserDB()->communityDataModel;
+        const auto handler = SocialHandler::Instance();
+        bool unread = false;
+        if (community && handler && !community->GuestBookList.empty()) {
+            unread = handler->lastBBSSeq < community->GuestBookList.front()->seq();
+        }
+        guestBookNoti->SetActive(unread);
+    }
+    // TODO(social): m_goRankRedDot by RankingDataModel's m_dicMyPrevRankingInfos and Rank_Table's
+    // GetPrevSeasonDataByTime: a reward period that has not ended, a reward not taken and a rank held.
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Buttons
+
+void UIGlobalPanel::OnClickBtnEtc() {
+    ShowWindow("UIETCManageWindow");
+}
+
+void UIGlobalPanel::OnClickBtnCreation() {
+    const auto delivery = UserHouse()->user_FishDeliveryData;
+    if (delivery->fishID != 0) {
+        if (ServerNow() >= delivery->deliveryTime) {
+            // TODO(fish): FishCreationSystem's ReqDeliveryFishOpen().
+        } else {
+            Vector3 position(0, -150, 0);
+            if (const auto system = Framework::GetSystem<GUICameraSystem>(); system && system->guiCamera) {
+                position += system->guiCamera->Position();
+            }
+            Notice("AlertPopupFishRecipeTimeRemaining", position);
+        }
+        return;
+    }
+    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(FishCreation) with no parameters; until the input hub
+    // exists the page hears of it directly.
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->OnUIMenuEvent(Define_UI::eMenu::FishCreation, {});
+}
+
+void UIGlobalPanel::OnClickBtnRecipe() {
+    const auto delivery = UserHouse()->user_FishDeliveryData;
+    if (delivery->fishID != 0 && delivery->deliveryTime < ServerNow()) {
+        // TODO(fish): FishCreationSystem's ReqDeliveryFishOpen().
+        return;
+    }
+    ShowWindow("UIRecipeSelectWindow");
+}
+
+void UIGlobalPanel::OnClickBtnMake() {
+    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(Shop) with no parameters.
+}
+
+void UIGlobalPanel::OnClickBtnWorldMap() {
+    // TODO(data): when UserAccountSystem's IsExpeditionOpen(), NerovaMainManager's ShowExpeditionStartTimeline(true)
+    // and stop.
+    const Handle<Node> button = GetNode()->Find("UIRoot/BottomRightBtns/Btn_Expedition");
+    if (!button) {
+        Logger::Error("Cant find Btn_WorldMap");
+        return;
+    }
+    // TODO(ui): UIToolTipPopupWindow's SetData(button, Normal, "", the text) once it is built.
+    ShowWindow("UIToolTipPopupWindow", {button, LocalString::Get("AlertPopupExpeditionOpenConditionDesc")});
+}
+
+void UIGlobalPanel::OnClickBtnPhoto() {
+    if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
+    // TODO(entities): NerovaMainManager's SetWatchMode(true, false).
+}
+
+void UIGlobalPanel::OnClickBtnCameraLock() {
+    const bool multiTouch = !Input::MultiTouchEnabled();
+    Input::SetMultiTouchEnabled(multiTouch);
+    SetLockMarks();
+    Notice(multiTouch ? "AlertMessageUnlockedTwoTouch" : "AlertMessageLockedTwoTouch");
+}
+
+void UIGlobalPanel::OnClickBtnTouchLock() {
+    *ms_IsTouchBlock = !*ms_IsTouchBlock;
+    SetLockMarks();
+    Notice(*ms_IsTouchBlock ? "AlertMessageLockedTouchDeco" : "AlertMessageUnlockedTouchDeco");
+}
+
+void UIGlobalPanel::OnClickBtnOption() {
+    // A developer's test of the result window: nothing reaches the server.
+    UserHouse()->Add_Recipe(kOptionTestRecipe, 1, true);
+    const auto results = MakeRef<UIEvent::ItemResults>();
+    results->Add(1, {});
+    results->Get(1).Add(kOptionTestRecipe, 1);
+    ShowWindow("UIItemresultWindow", {results, kAdventureResult});
+}
+
+void UIGlobalPanel::OnClickBtnMail() {
+    ShowWindow("UIMailManageWindow");
+}
+
+void UIGlobalPanel::ClickScreenShot() {
+    const auto camera = Camera::Main();
+    Bitmap picture = Display::Capture(camera ? &*camera : nullptr);
+    resultSrptie = MakeRef<Sprite>("ScreenShot", MakeRef<Texture>(std::move(picture)));
+    if (!CapturedImage) return;
+    RectTransform::Of(CapturedImage->GetNode())->SetSize(captureRect);
+    CapturedImage->SetSprite(resultSrptie);
+    CapturedImage->GetNode()->SetLocalPosition(Vector3(0));
+    StartRoutine(FadeCapture());
+}
+
+Routine UIGlobalPanel::FadeCapture() {
+    co_await Seconds(1);
+    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(FreeView) with no parameters.
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->OnUIMenuEvent(Define_UI::eMenu::FreeView, {});
+    float elapsed = 0;
+    while (elapsed < kCaptureFadeSeconds) {
+        elapsed += Time::DeltaTime();
+        CapturedImage->SetAlpha(std::clamp(1 - elapsed / kCaptureFadeSeconds, 0.0f, 1.0f));
+        co_await NextFrame();
+    }
+}
+
+void UIGlobalPanel::OnClickBtnMapSave() {
+    // The map's data collection is a developer's hook that does nothing.
+}
+
+void UIGlobalPanel::OnClickBtnFishBook() {
+    ShowWindow("UIFishBookWindow");
+}
+
+void UIGlobalPanel::OnClickBtnFaceBook() {
+    if (const auto handler = SocialHandler::Instance()) handler->FacebookLogIn();
+}
+
+void UIGlobalPanel::OnClickBtnFaceBookFriend() {
+    if (const auto handler = SocialHandler::Instance()) handler->GetFacebookFriend();
+}
+
+void UIGlobalPanel::OnClickBtnMyHome() {
+    // TODO(social): LoadingManager's ShowFriendLoadingWindow(), the end of the frame, CommunitySystem's
+    // currWorldGameUID becomes the player's own, NetSend_GuestBookList(it, 1) and on completion MapExpandManager's
+    // GenerateObjectMyHome(), HudSystem's HudOnOff(true), FriendHudSystem's HudOnOff(false), CustomCamera's
+    // ChangeDefaultValue() and HideFriendLoadingWindow().
+}
+
+void UIGlobalPanel::OnClickMainManu() {
+    ShowWindow("UIObjectManageWindow");
+}
+
+void UIGlobalPanel::OnClickShopMenu() {
+    ShowWindow("UIObjectShopWindow", {1});
+    const auto account = UserAccount();
+    account->userPrevDecoPoint = account->userDecoPoint;
+}
+
+void UIGlobalPanel::OnClickAchievement() {
+    ShowWindow("UIAchievementWindow");
+}
+
+void UIGlobalPanel::OnClickBtnCommunity() {
+    // TODO(social): CommunitySystem's NetSend_FriendList, then NetSend_RecommendFriendList when
+    // IsFirstRecommendFriendRefresh, then open "UICommunityWindow".
+}
+
+void UIGlobalPanel::OnClickBtnProfile() {
+    // TODO(social): with CommunitySystem's currWorldGameUID: NetSend_GuestBookList(uid, 1), NetSend_GetUserDetail(uid),
+    // then open "UIAccountProfileWindow" with [0]; when it hides, store a newer first guest book Seq in
+    // lastBBSSeq and the preference "lastBBSSeq{game uid}", clear blockProfileNoti and UpdateUI().
+}
+
+void UIGlobalPanel::OnClickBtnRanking() {
+    ShowWindow("UIRankingWindow");
+}
+
+void UIGlobalPanel::OnClickBtnEvent() {
+    ShowWindow("UIEventListWindow");
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Attendance
+
+void UIGlobalPanel::OnAttendanceInfo(const Ref<NetRecvPacket>& packet) {
+    const auto reply = packet.As<AttendanceInfoRecvPacket>();
+    if (!reply) return;
+    const auto model = UserDB()->m_cAttendanceDataModel;
+    model->m_isCheckYesterday = reply->Yesterday == 1;
+    model->m_isCheckToday = false;
+    model->m_isCheckContinuous = false;
+    model->m_isGetContinuousReward = reply->ContinueReward == 1;
+    model->m_nContinuousOrder = reply->ContinueOrder;
+    model->m_nContinuousCnt = reply->ContinueDay;
+    model->m_lLastUpdateTicks = reply->LastUpdateTicks;
+    model->m_lLastUpdateTicksContinuous = reply->ContinueLastUpdateTick;
+
+    // Whole game dates are compared: a check a month ago on the same day of the month is not today's.
+    const int refreshHour = GameConstant(eConstantType::Contents_Refresh_Time);
+    const DateTime today = GameDate(ServerNow(), refreshHour);
+    if (reply->LastUpdateTicks > 0) model->m_isCheckToday = GameDate(reply->LastUpdateTicks, refreshHour) == today;
+    if (reply->ContinueLastUpdateTick > 0) {
+        model->m_isCheckContinuous = GameDate(reply->ContinueLastUpdateTick, refreshHour) == today;
+    }
+
+    const bool yesterdayDone = model->m_isCheckYesterday || today.Day() == 1;
+    if (reply->m_isNeedCheckAutoOpen && yesterdayDone && model->m_isCheckToday && model->m_isCheckContinuous) {
+        // TODO(quests): QuestSystem's ReqQuestList().
+        return;
+    }
+    ShowWindow("UICalendarWindow");
+}
+
+}  // namespace Game

@@ -1,0 +1,91 @@
+// The menu panel of the main screen: the buttons that open the feature windows, their marks, the camera and touch
+// locks, a screen capture, and the answer to the attendance request that the start of the field sends.
+#pragma once
+
+#include "framework/core/mono_base.h"
+#include "net/net_packet.h"
+#include "platform/core/per_run.h"
+
+namespace Platform {
+class Image;
+class Sprite;
+}  // namespace Platform
+
+namespace Game {
+
+struct AttendanceInfoRecvPacket;
+
+class UIGlobalPanel : public MonoBase {
+public:
+    static void Describe(Type<UIGlobalPanel>& type);
+
+    // The touch lock: while it is on, picking leaves the decorations out. It lasts for the process.
+    static bool IsTouchBlock() { return *ms_IsTouchBlock; }
+
+    void UpdateUI();
+    void CheckNoti();
+    void CheckNotiEtc();
+    void CheckCreationNewMark();
+    void CheckShopNewMark();
+
+    void OnClickBtnEtc();
+    void OnClickBtnCreation();
+    void OnClickBtnMake();
+    void OnClickBtnWorldMap();
+    void OnClickBtnPhoto();
+    void OnClickBtnCameraLock();
+    void OnClickBtnTouchLock();
+    void OnClickBtnOption();
+    void OnClickBtnMail();
+    void ClickScreenShot();
+    void OnClickBtnMapSave();
+    void OnClickBtnFishBook();
+    void OnClickBtnFaceBook();
+    void OnClickBtnFaceBookFriend();
+    void OnClickBtnMyHome();
+    void OnClickBtnRecipe();
+    void OnClickMainManu();
+    void OnClickShopMenu();
+    void OnClickAchievement();
+    void OnClickBtnCommunity();
+    void OnClickBtnProfile();
+    void OnClickBtnRanking();
+    void OnClickBtnEvent();
+
+    // The attendance reply: the calendar opens unless the automatic check finds nothing to show.
+    void OnAttendanceInfo(const Ref<NetRecvPacket>& packet);
+
+    Handle<Node> guestBookNoti;
+    bool blockProfileNoti = false;
+
+protected:
+    void _OnAwake() override;
+    void _OnStart() override;
+    void _OnEnable() override;
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    static inline PerRun<bool> ms_IsTouchBlock;
+
+    Routine FindQuestBuilding();
+    Routine FadeCapture();
+    void SetLockMarks();
+
+    Handle<Node> creation_Newmark;
+    Handle<Node> shop_Newmark;
+    Handle<Node> m_goMaillNewIcon;
+    Handle<Node> m_goAchievementRedIcon;
+    Handle<Node> m_goMenuEtcRedPoint;
+    Handle<Node> m_goMenuEtcNewPoint;
+    Handle<Node> m_goRankRedDot;
+    Handle<Node> uiProfilePic;
+    Handle<Node> CameraLockState;
+    Handle<Node> TouchLockState;
+    Handle<Image> CapturedImage;
+    Ref<Sprite> resultSrptie;
+    Vector2 captureRect{0};
+    Handle<Node> structureEntity;
+};
+
+}  // namespace Game

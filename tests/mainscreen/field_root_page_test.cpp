@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/shop/models/box_data_model.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_global_panel.h"
+#include "net/game_network_system.h"
+#include "platform/assets/resources.h"
+#include "platform/input/input.h"
+#include "platform/scene/type.h"
+#include "tests/support/window_fixture.h"
+#include "ui/bus/text_noti_system.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/scene/scene_base.h"
+#include "ui/scene/scene_loader.h"
+#include "ui/window/system/fade_screen.h"
+
+namespace Game {
+namespace {
+
+using Define_UI::eMainUIBtns;
+using Define_UI::eMenu;
+
+NEROVA_ENUM(eFieldWindow, None);
+NEROVA_ENUM(eFieldPage, FieldRoot);
+NEROVA_ENUM(eFieldView, None);
+
+class FieldPageScene : public SceneBaseT<FieldPageScene, eFieldWindow, eFieldPage, eFieldView> {
+    Routine _OnSceneStartPipeLine() override {
+        m_UIWorkPage->SetActivePage();
+        Framework::GetSystem<FadeScreen>()->Close();
+        co_return;
+    }
+};
+NEROVA_COMPONENT(FieldPageScene);
+
+class FieldRootPage : public WindowFixture {
+protected:
+    FieldRootPage() {
+        Resources::Provide("scenes/FieldPage.xml", R"(<scene><node name="Field">
+          <FieldPageScene m_UIWorkPage="#Pages" m_WindowManager="#"/>
+          <UIWindowManager m_AttachTargetObject="#Screen"/>
+          <canvas name="Screen"/>
+          <node name="Pages"><UIWorkPage m_AttachTarget="#Screen" m_AutoActiveChild="#FieldRoot"/>
+            <node name="FieldRoot"><UIWorkPage m_WindowTemplate="Window/Page/UIFieldRootPageWindow"/></node>
+          </node>
+        </node></scene>)");
+        AddGameSystem<UIEventInteractiveSystem>();
+        AddGameSystem<TextNotiSystem>();
+    }
+
+    Handle<UIFieldRootPageWindow> Open() {
+        Framework::GetSystem<MainSceneLoader>()->LoadSceneAndFadeOut("FieldPage");
+        screen.Wait(2s);
+        return UIFieldRootPageWindow::GetInstance();
+    }
+
+    bool Parked(const Handle<UIFieldRootPageWindow>& page, eMainUIBtns key) {
+        return page->MainUIBtn(key)->Parent()->Name() == "BtnPool";
+    }
+
+    Ref<FadeScreen> fade = AddSystem<FadeScreen>();
+    Handle<GameNetworkSystem> network = AddSystem<GameNetworkSystem, NetworkSystem>();
+};
+
+TEST_F(FieldRootPage, TheCountersWaitForTheirTutorialChapters) {
+    const auto page = Open();
+    ASSERT_TRUE(page);
+    page->SetFieldRootBtnVisible(true);
+    screen.Wait(1s);
+    EXPECT_TRUE(screen.IsShown("Btn_Recipe"));
+    EXPECT_FALSE(Parked(page, eMainUIBtns::Life));
+
+    UserDB()->m_cTutorialDataModel->SetLastTutorialChapterID(-1);
+    page->SetFieldRootBtnVisible(true);
+    EXPECT_TRUE(Parked(page, eMainUIBtns::AO));
+    EXPECT_TRUE(Parked(page, eMainUIBtns::Coral));
+    EXPECT_FALSE(Parked(page, eMainUIBtns::Mail));
+
+    // Hiding the whole set parks only the side menu; the rest slides away.
+    page->SetFieldRootBtnVisible(false);
+    screen.Wait(1s);
+    EXPECT_TRUE(Parked(page, eMainUIBtns::SideMenu));
+    EXPECT_FALSE(Parked(page, eMainUIBtns::Life));
+    EXPECT_FALSE(page->AllOpen());
+    EXPECT_FALSE(screen.CanTap("Btn_Recipe"));
+}
+
+TEST_F(FieldRootPage, AskingForSomeAssetButtonsParksTheOthers) {
+    const auto page = Open();
+    page->SetFieldRootBtnVisible(true);
+    page->SetMainUIBtnVisible(true, {eMainUIBtns::Life});
+    EXPECT_FALSE(Parked(page, eMainUIBtns::Life));
+    EXPECT_TRUE(Parked(page, eMainUIBtns::Cash));
+    EXPECT_TRUE(Parked(page, eMainUIBtns::Touchlock));
+    page->SetMainUIBtnVisible(true, {eMainUIBtns::Clean, eMainUIBtns::ExceptAsset});
+    EXPECT_FALSE(Parked(page, eMainUIBtns::Life));
+}
+
+TEST_F(FieldRootPage, TheBoxButtonComesBackWhenTheNextFreeBoxIsReady) {
+    const auto page = Open();
+    page->OnGacahButtonOnOff(false);
+    EXPECT_TRUE(page->MainUIBtn(eMainUIBtns::Gacha)->IsActiveSelf());
+    EXPECT_TRUE(UserDB()->boxDataModel->isGachaReady);
+}
+
+TEST_F(FieldRootPage, DecorationPointsAreToldOnceForEachChange) {
+    const auto page = Open();
+    UserAccount()->SetUserDecoPoint(40);
+    page->CheckDecoPoint();
+    screen.Wait(1s);
+    EXPECT_TRUE(screen.Sees("Your reef looks lovelier: decoration points went up!"));
+    EXPECT_EQ(UserAccount()->userPrevDecoPoint, 40);
+}
+
+TEST_F(FieldRootPage, WarningsOpenWithTheirCommand) {
+    const auto page = Open();
+    page->OnFinishLoading();
+    screen.Wait(3s);
+    page->OnUIMenuEvent(eMenu::Warning_Notenough_Cash, {});
+    screen.Wait(1s);
+    EXPECT_TRUE(FindWindow("UIWarningWindow"));
+    page->OnUIMenuCloseEvent(eMenu::Warning_Notenough_Cash, false, {});
+    screen.Wait(1s);
+    EXPECT_FALSE(FindWindow("UIWarningWindow"));
+}
+
+TEST_F(FieldRootPage, TheLocksFlipAndSayWhatTheyDid) {
+    Open()->OnFinishLoading();
+    screen.Wait(3s);
+    screen.Tap("Btn_Touchlock");
+    EXPECT_TRUE(UIGlobalPanel::IsTouchBlock());
+    EXPECT_TRUE(screen.IsShown("Btn_Touchlock/On"));
+    EXPECT_TRUE(screen.Sees("Decorations can no longer be tapped."));
+    screen.Tap("Btn_Cameralock");
+    EXPECT_FALSE(Input::MultiTouchEnabled());
+    screen.Tap("Btn_Cameralock");
+    EXPECT_TRUE(Input::MultiTouchEnabled());
+    EXPECT_TRUE(screen.Sees("Zooming with two fingers is on again."));
+}
+
+}  // namespace
+}  // namespace Game
