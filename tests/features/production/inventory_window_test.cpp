@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "data/player/user_house_model.h"
+#include "features/production/windows/storage/ui_inventory_window.h"
+#include "tests/support/window_fixture.h"
+
+namespace Game {
+namespace {
+
+constexpr int kShell = 201;
+constexpr int kPearl = 205;
+constexpr int kStack = 99;
+
+class InventoryWindow : public WindowFixture {
+protected:
+    Handle<UIInventoryWindow> Show(int storageLevel) {
+        UserHouse()->SetStorageLevel(storageLevel);
+        const auto window = ShowWindow<UIInventoryWindow>();
+        screen.Wait(1s);
+        return window;
+    }
+};
+
+TEST_F(InventoryWindow, ListsStacksThenEmptySlotsThenTheExpansion) {
+    UserHouse()->Set_Storage_Item_Count(kShell, kStack * 26 + 5);
+    UserHouse()->Set_Storage_Item_Count(kPearl, 3);
+    const auto window = Show(1);
+
+    EXPECT_EQ(screen.Text("UIInventoryWindow/StoredCount"), "28 / 25");
+    ASSERT_EQ(window->itemList.size(), 29u);
+    EXPECT_EQ(window->itemList.back().Count, UIInventoryInnerItem::kExpansion);
+    EXPECT_TRUE(screen.IsShown("UIInventoryWindow/Expand"));
+
+    UserHouse()->Set_Storage_Item_Count(kShell, 0);
+    window->CancleSell(true);
+    EXPECT_EQ(screen.Text("UIInventoryWindow/StoredCount"), "1 / 25");
+    EXPECT_EQ(window->itemList.size(), 26u);
+    EXPECT_FALSE(window->itemList[1].itemData);
+}
+
+TEST_F(InventoryWindow, AHeldItemEntersSellModeAndTheCountWraps) {
+    UserHouse()->Set_Storage_Item_Count(kPearl, 3);
+    const auto window = Show(10);
+    EXPECT_FALSE(screen.IsShown("UIInventoryWindow/Expand"));
+    EXPECT_NE(window->itemList.back().Count, UIInventoryInnerItem::kExpansion);
+
+    screen.Press("UIInventoryWindow/Items/Cell");
+    screen.Wait(1.2s);
+    screen.Release();
+    EXPECT_TRUE(window->isSellMode);
+    EXPECT_TRUE(screen.IsShown("UIInventoryWindow/SellPanel"));
+    EXPECT_EQ(screen.Text("UIInventoryWindow/SellCount"), "x01");
+
+    window->SetSellCountButtonDown(false);
+    window->SetSellCountButtonUP();
+    EXPECT_EQ(screen.Text("UIInventoryWindow/SellCount"), "x03");
+    window->SetSellCountButtonDown(true);
+    window->SetSellCountButtonUP();
+    EXPECT_EQ(screen.Text("UIInventoryWindow/SellCount"), "x03");
+
+    screen.Tap("UIInventoryWindow/Sell");
+    screen.Wait(1s);
+    EXPECT_TRUE(screen.Sees("Sell them for 90 AO?"));
+}
+
+}  // namespace
+}  // namespace Game
