@@ -5,6 +5,7 @@
 #include "features/events/tables/event_pass_table.h"
 #include "features/quests/models/quest_data_model.h"
 #include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "protocol/messages/Event.pb.h"
 #include "protocol/messages/Store.pb.h"
 
@@ -30,7 +31,7 @@ void SetMainChallenges(QuestDataModel& quests, const Protocol::ChallengeMain& ma
 }
 
 void ShowEventPassIcon(bool isShown) {
-    // TODO(mainscreen): UIFieldRootPageWindow's SetActiveEventPassIcon(isShown).
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetActiveEventPassIcon(isShown);
 }
 
 }  // namespace

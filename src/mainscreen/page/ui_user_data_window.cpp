@@ -117,6 +117,14 @@ void UIUserDataWindow::CheckRedDot() {
     // isSideMenuRedPoint.
 }
 
+void UIUserDataWindow::ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt) {
+    // TODO(data): with UserAccountSystem's GetCleanState of both counts, a change from Warning to Normal shows
+    // "UITooltipEnvironmentRecoveryNormal" and from Danger to Warning "UITooltipEnvironmentRecoveryWarning" in the
+    // clean speech bubble with its effect, hidden again after the constant EnvironmentNotiTime seconds.
+    (void)nBeforeCnt;
+    (void)nAfterCnt;
+}
+
 void UIUserDataWindow::OnClickBtnFishManager() {
     ShowWindow("UIObjectManageWindow");
 }

@@ -31,6 +31,8 @@ public:
     void UpdateDecoCount();
     void UpdateUIBuff();
     void CheckRedDot();
+    // A landed clean icon may lift the reef out of a warning or danger.
+    void ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt);
 
     void OnClickBtnFishManager();
 

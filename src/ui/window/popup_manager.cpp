@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/core/per_run.h"
 #include "platform/scene/type.h"
 #include "ui/window/window_effects.h"
@@ -119,7 +120,7 @@ void PopupManager::TouchBlock(bool value) {
 }
 
 void PopupManager::HideMainUI(bool enable) {
-    // TODO(mainscreen): show (enable) or hide the main buttons of UIFieldRootPageWindow's instance.
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(enable);
 }
 
 void GlobalPopupManager::OnCreate() {

@@ -5,7 +5,10 @@
 #include "data/player/account_model.h"
 #include "data/rows/event_rows.h"
 #include "data/tables/table_building.h"
+#include "features/shop/tables/shop_table.h"
 #include "field/entities/models/environment_model.h"
+#include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/device/preferences.h"
 
 namespace Game {
@@ -61,8 +64,11 @@ void TriggerBannerTable::SetTriggerBannerIcon(eShowConditionType type, int value
     if (!offer) return;
     if (!RecordedEnd(type, value)) Record(*offer);
     // TODO(data): UserAccountSystem's SetActiveTriggerBannerData().
-    // TODO(mainscreen): UIFieldRootPageWindow's SetActiveTriggerBannerIcon(IsTriggerBannerActive(type, value),
-    // resourceIcon of Shop_Table's GetShopPackageData(offer->ProductID)).
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        const auto shop = Framework::GetTable<Shop_Table>();
+        const auto package = shop ? shop->GetShopPackageData(offer->ProductID) : nullptr;
+        page->SetActiveTriggerBannerIcon(IsTriggerBannerActive(type, value), package ? package->resourceIcon : 0);
+    }
 }
 
 }  // namespace Game

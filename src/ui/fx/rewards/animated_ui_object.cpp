@@ -4,6 +4,8 @@
 #include "data/tables/items_table.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_data.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/widgets/counters/account_values.h"
 #include "ui/widgets/counters/ui_score_object.h"
 #include "ui/widgets/objects/ui_movable_object.h"
 #include "ui/window/popup_manager.h"
@@ -232,8 +235,13 @@ void AnimatedUIObject::OnComplete() {
 void AnimatedUIObject::DeliverReward(eLocalCategory category, int count, const Action<>& callBack) {
     RaiseGain(category, count);
     PlaySound(kArrivalSoundID);
-    // TODO(mainscreen): for Clean, with n = AccountValue(Clean), show the user data window's clean speech bubble with
-    // n - count and n.
+    if (category == eLocalCategory::Clean) {
+        const auto page = UIFieldRootPageWindow::GetInstance();
+        if (const auto counters = page ? page->GetUserDataWindow() : nullptr) {
+            const int clean = static_cast<int>(AccountValue(eLocalCategory::Clean).value_or(0));
+            counters->ShowCleanSpeechBubble(clean - count, clean);
+        }
+    }
     callBack();
 }
 

@@ -9,6 +9,8 @@
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "framework/util/go.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
@@ -31,10 +33,30 @@ const std::array<Vector3, 4> posPrefbs{
 constexpr float kDragScale = 1.4f;
 
 Handle<UIScoreObject> CounterOf(eLocalCategory category) {
-    // TODO(mainscreen): of UIFieldRootPageWindow's user data window: expScore for Exp, heartScore for Life, aoScore for
-    // AO, coralScore, seaweedsScore, fishairScore for fishAir and usableAir, cleanScore, decoPointScore, else
-    // cashScore.
-    return nullptr;
+    const auto page = UIFieldRootPageWindow::GetInstance();
+    const auto counters = page ? page->GetUserDataWindow() : nullptr;
+    if (!counters) return nullptr;
+    switch (category) {
+        case eLocalCategory::Exp:
+            return counters->expScore;
+        case eLocalCategory::Life:
+            return counters->heartScore;
+        case eLocalCategory::AO:
+            return counters->aoScore;
+        case eLocalCategory::Coral:
+            return counters->coralScore;
+        case eLocalCategory::Seaweeds:
+            return counters->seaweedsScore;
+        case eLocalCategory::fishAir:
+        case eLocalCategory::usableAir:
+            return counters->fishairScore;
+        case eLocalCategory::Clean:
+            return counters->cleanScore;
+        case eLocalCategory::DecoPoint:
+            return counters->decoPointScore;
+        default:
+            return counters->cashScore;
+    }
 }
 
 int ProductIconOf(const Handle<Node>& cell) {
@@ -189,7 +211,10 @@ void UIAnimatedObjectSystem::SetCropObject(int itemID, const Handle<Node>& targe
 
 Vector3 UIAnimatedObjectSystem::SetTargetPos(eLocalCategory category) const {
     using enum eLocalCategory;
-    // TODO(mainscreen): for CleanPoint, UIFieldRootPageWindow's GetCleanPointTargetPos().
+    if (category == CleanPoint) {
+        const auto page = UIFieldRootPageWindow::GetInstance();
+        return page ? page->GetCleanPointTargetPos() : Vector3(0);
+    }
     const Handle<UIScoreObject> counter = CounterOf(category);
     if (!counter) return Vector3(0);
     switch (category) {
