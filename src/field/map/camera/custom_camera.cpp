@@ -13,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
 

@@ -11,6 +11,7 @@
 
 namespace Platform {
 class Camera;
+class CameraBrain;
 class DepthOfField;
 class PostProcessLayer;
 class PostProcessVolume;
@@ -70,7 +71,7 @@ public:
     Handle<PostProcessVolume> postProcessVolume;
     Handle<PostProcessLayer> postProcessLayer;
     Handle<DepthOfField> depthOfField;
-    Handle<Component> cameraBrain;
+    Handle<CameraBrain> cameraBrain;
 
     Vector3 defaultPos{0};
     Vector3 defaultRot{30, 0, 0};

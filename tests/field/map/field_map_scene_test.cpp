@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "field/map/camera/camera_boundary.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "field/map/scene/field_map_system.h"
+#include "field/map/scene/map_region_obj.h"
+#include "field/map/scene/node_object.h"
+#include "platform/core/screen.h"
+#include "platform/scene/scene.h"
+#include "tests/support/framework_fixture.h"
+#include "tests/support/screen_driver.h"
+
+namespace Game {
+namespace {
+
+class FieldMapScene : public FrameworkFixture {
+protected:
+    FieldMapScene() {
+        Screen::SetSize(1920, 1080);
+        AddGameSystem<GameUserInputSystem>(true);
+        map = AddGameSystem<FieldMapSystem>(true);
+        load = map->StartRoutine(map->LoadField(7));
+        Step(3);
+    }
+
+    Handle<FieldMapSystem> map;
+    RoutineHandle load;
+};
+
+TEST_F(FieldMapScene, EveryNodeTakesTheAreaOfItsRegion) {
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_EQ(Scenes::Active()->Name(), "Nerova_Main_new_map");
+    std::map<int, int> nodesPerArea;
+    for (const Handle<NodeObject>& node : Node::FindComponents<NodeObject>()) {
+        ++nodesPerArea[node->TerrainID()];
+        // A structure node's id is a building's, a pollution node's one of the nodes of 9000 and up.
+        EXPECT_EQ(node->structID >= 9000, node->type == NodeType::Pollution) << node->structID;
+    }
+    EXPECT_EQ(nodesPerArea.size(), 6u);
+    EXPECT_EQ(nodesPerArea.count(0), 0u);
+    for (const Handle<MapRegionObj>& region : Node::FindComponents<MapRegionObj>()) {
+        // The first collider of a region is its floor.
+        EXPECT_EQ(region->GetNode()->GetComponentInChildren<Collider>(true)->GetNode(), region->targetMapObject);
+    }
+}
+
+TEST_F(FieldMapScene, TheCameraLooksAtTheOpenAreaFromItsRig) {
+    const Handle<FieldCameraSystem> cameras = AddGameSystem<FieldCameraSystem>(true);
+    const Handle<CustomCamera> camera = cameras->customCamera;
+    ASSERT_TRUE(camera);
+    camera->cameraBoundary->ChangeBoundaryPoint({44, 36});
+    camera->destMovePos = Vector3(100, 0, -100);
+    Step(60);
+    EXPECT_NEAR(camera->currentMovePos.x, 22, 0.5f);
+    EXPECT_NEAR(camera->currentMovePos.z, -18, 0.5f);
+    for (const Handle<MapRegionObj>& region : Node::FindComponents<MapRegionObj>()) region->SetMapAnimator(true);
+    camera->SetDefaultPos();
+    Step(30);
+    Testing::ScreenDriver(engine).Screenshot("field");
+}
+
+}  // namespace
+}  // namespace Game
