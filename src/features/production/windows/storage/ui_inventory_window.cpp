@@ -7,6 +7,8 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
 #include "features/production/tables/storage_table.h"
+#include "field/map/input/game_user_input_system.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
 #include "packets/building_packets.h"
 #include "packets/item_packets.h"
@@ -385,10 +387,11 @@ void UIInventoryWindow::OnToggleChange(bool isOn) {
 }
 
 void UIInventoryWindow::OnClickBtnClose() {
-    UIBus()->Send_FollowCamEvent(nullptr, 0, 15, {}, true);
-    // TODO(mainscreen): UIFieldRootPageWindow's SetFieldRootBtnVisible(true).
-    // TODO(map): GameUserInputSystem's Send_MenuCloseEvent(Storage, false); the field camera's follow event closes
-    // every window, and this one until then.
+    // The field camera closes every window, this one too, once it has let go of its target.
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, true);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
+    if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Storage);
+    // Where no field camera hears the event, nothing else would close it.
     Hide();
 }
 

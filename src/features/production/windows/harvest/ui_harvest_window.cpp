@@ -1,0 +1,79 @@
+#include "features/production/windows/harvest/ui_harvest_window.h"
+
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void UIHarvestWindow::Describe(Type<UIHarvestWindow>& type) {
+    type.Field("buttonObj", &UIHarvestWindow::buttonObj).Field("BgObj", &UIHarvestWindow::BgObj);
+}
+NEROVA_COMPONENT(UIHarvestWindow);
+
+void UIHarvestWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
+}
+
+void UIHarvestWindow::AddEventListener() {
+    Listen(&InputEvent::Event_UIMenuEvent, &UIHarvestWindow::OnMenuEvent);
+    Listen(&InputEvent::Event_OnUIInputPick, &UIHarvestWindow::OnInputPick);
+    Listen(&InputEvent::Event_OnUIInputEndDrag, &UIHarvestWindow::OnInputEndDrag);
+    // TODO(map): OnHarvesting on SnappingTarget's HarvestingEvent, and on ObjectPickingSystem's
+    // Event_UIPickingObjEvent: with no picked entity, while not dragging or once canBeClose, InputHub()'s
+    // Send_MenuCloseEvent(Crop_Harvest).
+}
+
+void UIHarvestWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    BgObj->SetActive(true);
+    buttonObj->SetActive(true);
+    canBeClose = false;
+}
+
+void UIHarvestWindow::OnMenuEvent(const Ref<InputEvent::UIMenuBtnEventData>& event) {
+    buttonObj->SetActive(true);
+}
+
+void UIHarvestWindow::OnInputPick(const Ref<InputEvent::UIInputControlEventData>& event) {
+    if (event->cur_Sel_Menu != Define_UI::eMenu::Crop_Harvest) return;
+    buttonObj->SetActive(false);
+    // TODO(map): the UI event system's selected object is cleared here, once the input module offers it.
+}
+
+void UIHarvestWindow::OnInputEndDrag(const Ref<InputEvent::UIInputControlEventData>& event) {
+    if (event->cur_Sel_Menu != Define_UI::eMenu::Crop_Harvest) return;
+    buttonObj->SetActive(true);
+    if (!canBeClose) return;
+    Hide();
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::None);
+}
+
+void UIHarvestWindow::OnHarvesting() {
+    canBeClose = true;
+    Hide();
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::None);
+}
+
+void UIHarvestWindow::OnDrag(const Ref<PointerEvent>& pointer) {
+    isDragging = true;
+}
+
+void UIHarvestWindow::OnPointerUp(const Ref<PointerEvent>& pointer) {
+    if (!isDragging) {
+        OnClickBtnClose();
+        return;
+    }
+    isDragging = false;
+}
+
+NEROVA_COMPONENT(UIHarvestItemObject);
+
+void UIHarvestItemObject::OnBeginDrag(const Ref<PointerEvent>& pointer) {
+    const auto input = InputHub();
+    if (!input) return;
+    input->Send_HarvestEvent(GetNode());
+    input->Send_Event_OnUIInputPick(Define_UI::eMenu::Crop_Harvest, pointer);
+    input->Send_Event_OnUIInputDown(Define_UI::eMenu::Crop_Harvest, pointer);
+}
+
+}  // namespace Game
