@@ -36,7 +36,7 @@ protected:
 private:
     void RestorePrice();
     void DrawIdleCount();
-    void endAnimation();
+    void endAnimation(const Ref<EventData>& event);
 };
 
 }  // namespace Game

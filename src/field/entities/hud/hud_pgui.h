@@ -19,9 +19,9 @@ namespace Game {
 
 class BuildingModel;
 class NRVWButton;
-class TweenAlpha;
-class TweenMove;
-class TweenScale;
+class KinetAlpha;
+class KinetMove;
+class KinetScale;
 class UIFollowTarget_PGUI;
 
 class Hud_PGUI : public MonoBase {
@@ -52,7 +52,7 @@ public:
     void ShowMessage(const std::string& text);
     // Lets the plain text rise and fade, after which the widget goes back to the pool.
     void nonBgText_control(bool enabled);
-    Handle<TweenScale> PlayTween(bool reverse);
+    Handle<KinetScale> PlayTween(bool reverse);
 
     void GetFreeHud();
     Handle<Node> GetParentSceneNode() const { return obEntity->GetNode(); }
@@ -113,9 +113,9 @@ public:
     Handle<Text> GaugeTimerTextU;
 
     Handle<CanvasGroup> canvasgroup;
-    Handle<TweenScale> tweenScale;
-    std::vector<Handle<TweenAlpha>> dotwAlphas;
-    Handle<TweenMove> dotwMove;
+    Handle<KinetScale> tweenScale;
+    std::vector<Handle<KinetAlpha>> dotwAlphas;
+    Handle<KinetMove> dotwMove;
     Handle<UIFollowTarget_PGUI> uiFollow;
 
 private:

@@ -4,9 +4,11 @@
 
 #include "field/entities/actor/actor_part.h"
 
-namespace Game {
-
+namespace NN {
 class NetRecvPacket;
+}
+
+namespace Game {
 
 class ActorUpgradeEvent : public ActorEvent {
 public:

@@ -8,6 +8,7 @@
 
 #include "field/entities/actor/actor_entity.h"
 #include "framework/core/system_mono_base.h"
+#include "platform/core/per_run.h"
 #include "ui/define_ui.h"
 
 namespace Platform {
@@ -16,6 +17,10 @@ class Material;
 
 namespace CommonLib::Protocol {
 class MultiMoveBuilding;
+}
+
+namespace NN {
+class NetRecvPacket;
 }
 
 namespace Game {
@@ -35,13 +40,18 @@ class FishModel;
 class FishSchoolZoneEntity;
 class FishSchoolZoneModel01;
 class GameModeModel;
+class GameNetworkSystem;
 class GiftBoxEntity;
-class NetRecvPacket;
 class PollutionEntity;
 class PollutionModel;
+struct ReqAcquireFarmlandProductionRecvPacket;
+struct ReqCompleteFarmlandProductionRecvPacket;
+struct ReqCreateFarmlandProductionRecvPacket;
 class StoneEntity;
 class StoneModel;
 class StructureEntity;
+class UIEventInteractiveSystem;
+class UserDatabase;
 
 // Stands in a field that names no entity.
 inline constexpr EntityUID kEmptyEntityUID = INT64_MIN;
@@ -112,6 +122,7 @@ public:
     // Ids are shared with the friend's field, and start at 1.
     static EntityUID MakeUID();
     static void ResetUID();
+    static PerRun<EntityUID> CurUID;
     EntityUID Get_CurrentUID() const { return currentEntityUID; }
 
     // Making. A model that has a living entity gets that one again. The rotation comes from the model.
@@ -123,10 +134,14 @@ public:
     // On the landmark's node of the map.
     Handle<StructureEntity> CreateLandMark(const Handle<Node>& node, const Ref<BuildingModel>& model, bool isReconnect);
     Handle<FishSchoolZoneEntity> CreateFishSchoolZone(const Ref<FishSchoolZoneModel01>& model, const Vector3& pos);
+    // TODO(fish): these two, once FishBotEntity, FishBotModel and FishBotIngameBuilder exist.
     Handle<FishBotEntity> CreateFishBot(const Ref<FishBotModel>& model, const Vector3& pos);
     Handle<FishBotEntity> CreateFishBot(int etcID, int netUID);
+    // Gives nothing: the factory makes no cut-scene objects.
     Handle<CinematicEntity> CreateCinematic(const Ref<CinematicModel>& model, const Vector3& pos);
+    // TODO(map): once AreaEntity, AreaModel and AreaBuilder exist.
     Handle<AreaEntity> CreateArea(const Ref<AreaModel>& model, const Vector3& pos, float rotY = 0);
+    // TODO(environment): these two, once PollutionEntity, GiftBoxEntity, PollutionModel and their builders exist.
     Handle<PollutionEntity> CreatePollution(const Ref<PollutionModel>& model, const Vector3& pos, Actor::eState state);
     // There is one gift box at most; a second call moves it.
     Handle<GiftBoxEntity> CreateGiftBox(const Ref<PollutionModel>& model, const Vector3& pos, Actor::eState state);
@@ -230,7 +245,13 @@ public:
     // In the edit test mode, placing makes nothing while this is set.
     bool deletable = false;
 
+    Ref<Event::TempCreatedEntityEventData> tempCreatedEntityEventData;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<GameNetworkSystem> netSystem;
+    Ref<UserDatabase> userDB;
+
 protected:
+    void _OnAwake() override;
     void _OnStart() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
@@ -239,7 +260,12 @@ protected:
     void Register(eEntityType kind, const Handle<ObjectEntity>& entity);
 
 private:
-    class Replies;
+    // The branches of OnEventNet_Result.
+    struct Replies {
+        static void Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply);
+        static void Finished(const ReqCompleteFarmlandProductionRecvPacket& reply);
+        static void Harvested(GameEntitySystem& self, const ReqAcquireFarmlandProductionRecvPacket& reply);
+    };
 
     void OnSystemSetUpFinished();
     void OnUIEvent(const Ref<EventData>& event);

@@ -6,6 +6,10 @@
 
 namespace Game {
 
+class DEZGameModeModel;
+class FishModel;
+struct Fish_Data;
+
 class GameLoadingSystem : public GameSystemMonoBase {
 public:
     struct Event : EventElement {
@@ -19,11 +23,15 @@ public:
 
     void Startup();
     Routine Load(int gameModeID);
+    // The home field as the user database has it: its school zones, its fish in the world and its configured fish.
+    static Ref<DEZGameModeModel> MakeWorldModel(int gameModeID);
 
     Ref<Event> myEvent;
 
 private:
     Routine _Pipeline_Loading(int gameModeID);
+    void _OnGameMode_BuildProgress(float progress, std::string buildStep) {}
+    static Ref<FishModel> MakeFish(const Ref<Fish_Data>& row, int slot);
 };
 
 class NerovaLandSystem : public GameSystemMonoBase {

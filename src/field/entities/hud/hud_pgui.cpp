@@ -1,0 +1,406 @@
+#include "field/entities/hud/hud_pgui.h"
+
+#include "bootstrap/config/game_config.h"
+#include "bootstrap/config/game_network_config.h"
+#include "bootstrap/config/setting_data_model.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/util/gui.h"
+#include "features/production/models/building_model.h"
+#include "features/production/models/production_building_models.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/parts/attach_position_part.h"
+#include "framework/core/framework.h"
+#include "framework/util/gui.h"
+#include "net/game_network_system.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/tweens/kinet.h"
+#include "ui/widgets/ui_follow_target.h"
+
+namespace Game {
+namespace {
+
+constexpr float kBigIcon = 1.5f;
+constexpr int kCoralItem = 5;
+constexpr int kHarvestSound = 10027;
+// The environment's warning and danger tints, as the designers gave them in 0 to 255.
+constexpr Color kWarningTint{255 / 255.f, 138 / 255.f, 0, 80 / 255.f};
+constexpr Color kDangerTint{255 / 255.f, 0, 0, 80 / 255.f};
+
+void Show(const Handle<Node>& node, bool show = true) {
+    if (node) node->SetActive(show);
+}
+
+template <class T>
+void Show(const Handle<T>& component, bool show = true) {
+    if (component) component->GetNode()->SetActive(show);
+}
+
+void SetSound(const Handle<NRVWButton>& button, int soundTID) {
+    if (button) button->soundTID = soundTID;
+}
+
+}  // namespace
+
+void Hud_PGUI::Describe(Type<Hud_PGUI>& type) {
+    using Self = Hud_PGUI;
+    type.Field("NonButton_Layer", &Self::NonButton_Layer)
+        .Field("FixedActive_Layer", &Self::FixedActive_Layer)
+        .Field("FixedActive_Effect", &Self::FixedActive_Effect)
+        .Field("FixedActive_Mask", &Self::FixedActive_Mask)
+        .Field("FixedActive_ICon", &Self::FixedActive_ICon)
+        .Field("Colony_Layer", &Self::Colony_Layer)
+        .Field("IconLayer", &Self::IconLayer)
+        .Field("LifeIcon", &Self::LifeIcon)
+        .Field("LifeIconImage", &Self::LifeIconImage)
+        .Field("NonBgTextU", &Self::NonBgTextU)
+        .Field("BgText", &Self::BgText)
+        .Field("Name_TextU", &Self::Name_TextU)
+        .Field("Icon_Time_Label", &Self::Icon_Time_Label)
+        .Field("Time_LabelU", &Self::Time_LabelU)
+        .Field("Cash_Button", &Self::Cash_Button)
+        .Field("Cash_LabelU", &Self::Cash_LabelU)
+        .Field("Event_Image", &Self::Event_Image)
+        .Field("ProfileBG_Image", &Self::ProfileBG_Image)
+        .Field("HudButton", &Self::HudButton)
+        .Field("IconBtn", &Self::IconBtn)
+        .Field("IconActivatePointBtn", &Self::IconActivatePointBtn)
+        .Field("IconColonyChangeBtn", &Self::IconColonyChangeBtn)
+        .Field("FCIconBtn", &Self::FCIconBtn)
+        .Field("activatePointObject", &Self::activatePointObject)
+        .Field("ActiveImage", &Self::ActiveImage)
+        .Field("ActiveTextU", &Self::ActiveTextU)
+        .Field("enviromentState", &Self::enviromentState)
+        .Field("activeEffect", &Self::activeEffect)
+        .Field("powerActiveEffect", &Self::powerActiveEffect)
+        .Field("harvastTextU", &Self::harvastTextU)
+        .Field("message_TextU", &Self::message_TextU)
+        .Field("messageObject", &Self::messageObject)
+        .Field("Gauge", &Self::Gauge)
+        .Field("GaugeBar", &Self::GaugeBar)
+        .Field("GaugeBar_bg", &Self::GaugeBar_bg)
+        .Field("GaugeTimer", &Self::GaugeTimer)
+        .Field("GaugeTimerBar", &Self::GaugeTimerBar)
+        .Field("GaugeTimerTextU", &Self::GaugeTimerTextU)
+        .Field("canvasgroup", &Self::canvasgroup)
+        .Field("tweenScale", &Self::tweenScale)
+        .Field("dotwMove", &Self::dotwMove)
+        .Field("uiFollow", &Self::uiFollow)
+        .Field("LifeIConAnim", &Self::LifeIConAnim)
+        .Method("OnClickIconLayer", &Self::OnClickIconLayer)
+        .Method("OnClickSkipProcess", &Self::OnClickSkipProcess)
+        .Method("CropHarvest", &Self::CropHarvest);
+}
+NEROVA_COMPONENT(Hud_PGUI);
+
+void Hud_PGUI::Initialize(const Ref<ActorModel>& model, const Handle<ObjectEntity>& entity) {
+    dataModel = model;
+    obEntity = entity.As<ActorEntity>();
+    Hudchild_initializes();
+    dotwAlphas = NonBgTextU ? NonBgTextU->GetNode()->GetComponents<KinetAlpha>() : std::vector<Handle<KinetAlpha>>();
+    if (const auto rect = GetComponent<RectTransform>()) rect->SetAnchoredPosition(Vector2(0));
+    if (tweenScale) GetNode()->SetLocalScale(Vector3(1));
+}
+
+void Hud_PGUI::Hudchild_initializes() {
+    Show(NonButton_Layer, false);
+    Show(Colony_Layer, false);
+    Show(Cash_Button, false);
+    Show(FixedActive_Layer, false);
+    Show(IconLayer, false);
+    Show(LifeIcon, false);
+    Show(activatePointObject, false);
+    HudPositionChange(ePosition::Top);
+    Show(Event_Image, false);
+    Show(ProfileBG_Image, false);
+    Show(NonBgTextU, false);
+    for (const auto& tween : dotwAlphas) tween->KillTween();
+    if (dotwMove) dotwMove->KillTween();
+    Show(BgText, false);
+    Show(Name_TextU, false);
+    Show(Icon_Time_Label, false);
+    if (Time_LabelU) Time_LabelU->SetColor(Color(1));
+    Show(Time_LabelU, false);
+    Show(Gauge, false);
+    Show(GaugeTimer, false);
+    Show(messageObject, false);
+    Show(activeEffect);
+    Show(powerActiveEffect, false);
+    Show(harvastTextU, false);
+}
+
+void Hud_PGUI::ShowType(Define_UI::eHudType hudType, int soundTID) {
+    using eHudType = Define_UI::eHudType;
+    Show(NonButton_Layer);
+    switch (hudType) {
+        case eHudType::Icon:
+        case eHudType::BigIcon:
+        case eHudType::BigIcon_NonEffect:
+        case eHudType::BigIcon_HavestCount:
+            Show(IconLayer);
+            SetSound(IconBtn, soundTID);
+            SetButtonSize(hudType == eHudType::Icon ? 1.f : kBigIcon);
+            if (hudType == eHudType::BigIcon_NonEffect) Show(activeEffect, false);
+            if (hudType == eHudType::BigIcon_HavestCount) Show(harvastTextU);
+            break;
+        case eHudType::BgText:
+        case eHudType::BgText_Button:
+            Show(BgText);
+            Show(Time_LabelU);
+            if (hudType == eHudType::BgText_Button) Show(Cash_Button);
+            break;
+        case eHudType::Text_BgText_Button:
+            Show(NonBgTextU);
+            Show(BgText);
+            Show(Time_LabelU);
+            Show(Cash_Button);
+            SetSound(HudButton, soundTID);
+            break;
+        case eHudType::TextOnly:
+            Show(NonBgTextU);
+            Show(Cash_Button, false);
+            Show(BgText, false);
+            Show(IconLayer, false);
+            nonBgText_control(true);
+            break;
+        case eHudType::Gauge:
+            Show(Gauge);
+            HudPositionChange(ePosition::Bottom);
+            break;
+        case eHudType::ActivatePoint:
+            Show(activatePointObject);
+            HudPositionChange(ePosition::Top);
+            SetSound(IconActivatePointBtn, soundTID);
+            break;
+        case eHudType::GaugeTimer:
+            Show(GaugeTimer);
+            HudPositionChange(ePosition::Bottom);
+            break;
+        case eHudType::Colony_Icon:
+            Show(Colony_Layer);
+            SetSound(IconColonyChangeBtn, soundTID);
+            break;
+        case eHudType::FixedCharge_Icon:
+            Show(FixedActive_Layer);
+            HudPositionChange(ePosition::Top);
+            Show(FixedActive_Effect, false);
+            SetSound(FCIconBtn, soundTID);
+            break;
+        case eHudType::StoneLife_Icon:
+            Show(IconLayer);
+            Show(LifeIcon);
+            if (LifeIconImage) LifeIconImage->SetFillAmount(0);
+            if (LifeIConAnim) LifeIConAnim->SetTrigger("Idle");
+            break;
+        default:
+            break;
+    }
+}
+
+void Hud_PGUI::HudPostionSetting(const Ref<ActorModel>& model, const Handle<ObjectEntity>& entity) {
+    dataModel = model;
+    obEntity = entity.As<ActorEntity>();
+    HudPostionSetting();
+}
+
+void Hud_PGUI::HudPositionChange(ePosition position) {
+    if (!obEntity || !uiFollow) return;
+    const Handle<Node> target = obEntity->AttachPoint(position);
+    // A body without the bone gives the widget no target, so that it would count as free; say so.
+    if (!target) Logger::Error("{0} has no attach point {1}", obEntity->Name(), EnumName(position));
+    uiFollow->Target = target;
+}
+
+bool Hud_PGUI::IsFree() const {
+    return !uiFollow || !uiFollow->Target;
+}
+
+void Hud_PGUI::SetButtonSize(float scale) {
+    if (!HudButton) return;
+    const auto rect = HudButton->GetComponent<RectTransform>();
+    const auto parent = HudButton->GetNode()->Parent();
+    const auto parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !parentRect) return;
+    Vector2 size = parentRect->Size() * scale;
+    if (size.y == 0) size.y = size.x;
+    rect->SetSize(size);
+}
+
+void Hud_PGUI::SetEnviromentBg(Define_UI::eHudEnvState state) {
+    if (!enviromentState) return;
+    if (state == Define_UI::eHudEnvState::Clean) return Show(enviromentState, false);
+    Show(enviromentState);
+    enviromentState->SetColor(state == Define_UI::eHudEnvState::Warning ? kWarningTint : kDangerTint);
+}
+
+void Hud_PGUI::SetEnviromentBgOn(bool on) {
+    Show(enviromentState, on);
+}
+
+void Hud_PGUI::SetMainIconImage(int iconID) {
+    if (!ActiveImage) return;
+    Show(ActiveImage);
+    ActiveImage->SetSprite(GUI::GetIconSprite(iconID));
+}
+
+void Hud_PGUI::SetEventIconImage(int iconID) {
+    if (!Event_Image) return;
+    Show(Event_Image);
+    Event_Image->SetSprite(GUI::GetIconSprite(iconID));
+}
+
+void Hud_PGUI::SetEventIconImage(const std::string& resName) {
+    if (!Event_Image) return;
+    Show(Event_Image);
+    Event_Image->SetSprite(GUI::GetIconSprite(resName));
+}
+
+void Hud_PGUI::SetProfileBG(int frameID) {
+    // TODO(social): the icon of the ThumbNailFrameTable row's Icon, atlas first, then the loose sprite.
+    Show(ProfileBG_Image);
+}
+
+void Hud_PGUI::SetFixedChargeEffect(bool on) {
+    Show(FixedActive_Effect, on);
+    Show(FixedActive_Mask, !on);
+}
+
+void Hud_PGUI::SetWaitForPowerEffectActive() {
+    Show(activeEffect, false);
+    Show(powerActiveEffect);
+}
+
+void Hud_PGUI::ShowMessage(const std::string& text) {
+    const auto config = Framework::GetConfiguration<GameClientConfig>();
+    if (!config || !config->settingDataModel || !config->settingDataModel->isStoneTalkOn) return;
+    if (message_TextU) message_TextU->SetText(text);
+    Show(messageObject, false);
+    Show(messageObject);
+}
+
+void Hud_PGUI::nonBgText_control(bool enabled) {
+    if (!enabled) {
+        for (const auto& tween : dotwAlphas) tween->KillTween();
+        if (dotwMove) dotwMove->KillTween();
+        if (canvasgroup) canvasgroup->SetAlpha(1);
+        return;
+    }
+    for (size_t i = 0; i < dotwAlphas.size(); ++i) {
+        const Tween tween = dotwAlphas[i]->Kinet();
+        // The second fade ends the bubble, and gives the widget back.
+        if (i == 1) tween.OnComplete({this, &Hud_PGUI::GetFreeHud});
+    }
+    if (dotwMove) {
+        dotwMove->from = Vector3(0);
+        dotwMove->to = Vector3(0, 1, 0);
+        dotwMove->Kinet();
+    }
+}
+
+Handle<KinetScale> Hud_PGUI::PlayTween(bool reverse) {
+    if (!tweenScale) return nullptr;
+    if (reverse) {
+        tweenScale->KinetReverse();
+    } else {
+        tweenScale->Kinet();
+    }
+    return tweenScale;
+}
+
+void Hud_PGUI::GetFreeHud() {
+    if (!obEntity) return;
+    if (const auto part = obEntity->HudPart()) part->_FreeHud(0);
+}
+
+void Hud_PGUI::OnClickIconLayer() {
+    if (!obEntity) return;
+    // TODO(quests): while a tutorial plays, only fish and stone widgets react.
+    const eEntityType kind = obEntity->Kind();
+    if (kind == eEntityType::Fish) {
+        // TODO(map): ObjectPickingSystem's fish-pick event with the entity's uid.
+        return;
+    }
+    if (kind == eEntityType::Pollution) {
+        // TODO(environment): the clean rewards of the own field, and on a friend's field the notice or the camera
+        // move that opens UIStoneHudWindow with GiftBox or Pollution.
+        return;
+    }
+    const auto building = obEntity->GetModel<BuildingModel>();
+    if (!building || kind == eEntityType::Expand) return;
+    if (kind == eEntityType::Stone) return TapStone();
+    if (!building->BuildingData()) return CropHarvest();
+    TapFieldObject(building);
+}
+
+void Hud_PGUI::TapStone() {
+    // TODO(fish): with StoneHudPart::isOpenHeartHud, UserAccountSystem::NetSend_UpdateLife_Req() and clear the flag;
+    // else the follow camera to the stone's Center at Camera_Zoom_Building, raising AcountProfile (135) on arrival.
+    // In both cases TalkSwichOnOff.
+    GetFreeHud();
+}
+
+void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
+    const eBuildingType type = model->BuildingType();
+    if (type == eBuildingType::Farmland) {
+        const auto account = UserDB()->account;
+        if (account->openArea < model->terrainID) return;
+        if (obEntity->ActiveState() == Actor::eState::FarmLandHarvest) {
+            PlaySound(kHarvestSound);
+            CropHarvest();
+            GetFreeHud();
+            return;
+        }
+        if (model->BuildingLevel() != 0) GetFreeHud();
+    }
+    // TODO(map): the other buildings raise ObjectPickingSystem's object-pick event (Factory_A for a factory, None for
+    // a house); nature, crop fields (once TutoFactory is done) and landmarks first fly the follow camera to their
+    // Center (a lighthouse's Custom_2) at Camera_Zoom_Building and then raise it with Nature, Select_EmptyField or
+    // ExpandWindow_Terrain.
+    // TODO(production): a decoration hands the tap to its DecoHudPart.
+}
+
+void Hud_PGUI::OnClickSkipProcess() {
+    const auto part = obEntity ? obEntity->HudPart() : nullptr;
+    if (!part) {
+        Logger::Error("No TimerPart");
+        return;
+    }
+    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
+    const auto model = obEntity->GetModel<BuildingModel>();
+    if (!part->CanSkip() || !config || !config->NetWorkUse() || !model) return;
+    if (!model->ownersOwner) {
+        // TODO(production): GameEntitySystem::NetSend_CompleteBuilding(model->net_Uid, the entity's uid).
+        return;
+    }
+    const auto field = model->ownersOwner->GetModel<FarmlandModel>();
+    if (field && field->net_FarmlandProduct) {
+        GameNetworkSystem::Get()->ReqCompleteFarmlandProduction(field->net_Uid, obEntity);
+    }
+}
+
+void Hud_PGUI::CropHarvest() {
+    if (!obEntity || obEntity->ActiveState() != Actor::eState::FarmLandHarvest) return;
+    const auto field = obEntity->GetModel<FarmlandModel>();
+    if (!field) return;
+    Vector3 screen(0);
+    if (const auto camera = Camera::Main()) screen = camera->WorldToScreenPoint(obEntity->GetNode()->Position());
+    const bool isCoral = field->net_FarmlandProduct && field->net_FarmlandProduct->product().itemid() == kCoralItem;
+    GameNetworkSystem::Get()->ReqAcquireFarmlandProduction({field->net_Uid}, screen, isCoral);
+    // TODO(production): keep what is cleared here in the request's failure action and put it back on a refusal.
+    field->currentCropID = 0;
+    field->canHarvest = false;
+    if (field->net_FarmlandProduct) {
+        auto* product = field->net_FarmlandProduct->mutable_product();
+        product->set_itemid(0);
+        product->set_endtimeticks(0);
+        product->set_starttimeticks(0);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,128 @@
+#include "field/entities/parts/actor_upgrade_part.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "features/fish/models/fish_model.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/parts/effect_part.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "packets/building_packets.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+namespace {
+
+constexpr int kNatureUpgradeEffect = 10051;
+constexpr int kFarmlandUpgradeEffect = 10157;
+constexpr int kStoneUpgradeEffect = 10149;
+
+}  // namespace
+
+void ActorUpgradeEvent::Send_UpgradeEvent(int mapIndex) {
+    SendPooled<UpgradeEvent>(Event_Upgrade, [&](UpgradeEvent& data) { data.mapindex = mapIndex; });
+}
+
+void ActorUpgradePart::_OnAddEventListener() {
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_BUILDINGUPGRADE, {this, &ActorUpgradePart::RecvUpgradeData});
+}
+
+void ActorUpgradePart::_OnRemoveEventListener() {
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_BUILDINGUPGRADE, {this, &ActorUpgradePart::RecvUpgradeData});
+}
+
+void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
+    const auto reply = packet.As<BuildingUpgradeRecvPacket>();
+    if (!reply || EntityUID(static_cast<int>(reply->entityUID)) != EntityUID(static_cast<int>(owner->Uid()))) return;
+    const int level = reply->Building_Level;
+    if (owner->Kind() == eEntityType::Building) {
+        switch (owner->GetModel<BuildingModel>()->BuildingType()) {
+            case eBuildingType::Nature:
+                UpgradeNature(level);
+                break;
+            case eBuildingType::Farmland:
+                UpgradeFarmland(level);
+                break;
+            default:
+                break;
+        }
+    } else if (owner->Kind() == eEntityType::Stone) {
+        UpgradeStone(level);
+    } else {
+        return;
+    }
+
+    // TODO(data): UserAccountSystem SetUserLife, SetUserCash, SetUserAO (empty text), SetUserCoral and SetUserSeaweed
+    // from the reply without positions; SetEnvironmentData(UpdateBuildingAir, Building_Air, true) and
+    // (UpdateBuildingClean, Building_Clean, true); SetDecoPoint(decoPoint); CheckLevelupPacket(userLevel);
+    // SetExpDelayedLevelUp(true, true, screen centre, userExp).
+    const auto house = UserDB()->userHouseModel;
+    for (const auto& item : reply->InputRemains) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+
+    if (reply->recipeID != 0) {
+        // TODO(fish): User_HouseModel::Add_Recipe(recipeID, 1, no get window, new mark on).
+        if (NerovaMainManager::Inst) NerovaMainManager::Inst->setOpenRecipEvnet(reply->recipeID);
+    }
+
+    const auto maps = UserDB()->user_MapDataModel;
+    if (const auto record = maps->buildings_Dic.Get(reply->Building_uid)) {
+        // TODO(production): SetBuildingLevelData on the record with its tid, the new level, the reply's skinID,
+        // status World and its own position and rotation.
+    } else {
+        Logger::Error(
+            "Cant find BuildingLevelData in NN.Framework.GetGameDatabase< UserDatabase >().user_MapDataModel."
+            "buildings_Dic : Building UID - {0}",
+            reply->Building_uid);
+    }
+}
+
+void ActorUpgradePart::UpgradeNature(int level) {
+    const auto model = owner->GetModel<BuildingModel>();
+    const auto current = model->GetData<NatureBuilding_Data>();
+    if (!current) return;
+    const auto row = Framework::GetTable<Building_Table>()->GetNatureData(current->typeID, level, current->skin_ID);
+    if (!row) return;
+    model->_Startup(model->uid, row);
+    if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Building)) {
+        actor->BodyPart()->ResetActorSkin(row->resName);
+        // TODO(production): StructureObject::ShowObject(level) when the node has one.
+    }
+    owner->EffectPart()->PlayEx(kNatureUpgradeEffect);
+    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(owner->Uid()));
+    // TODO(quests): AchievementSystem::CheckNormal(Coralgroup_Upgrade_All, 1).
+}
+
+void ActorUpgradePart::UpgradeFarmland(int level) {
+    const auto model = owner->GetModel<BuildingModel>();
+    const auto current = model->BuildingData();
+    const auto row = Framework::GetTable<Building_Table>()->GetFarmlandData(current->typeID, level);
+    if (!row) return;
+    model->_Startup(model->uid, row);
+    if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Building)) {
+        actor->BodyPart()->ResetActorSkin(row->resName);
+        // TODO(production): StructureObject::ShowObject(level), and in a FarmlandBehaviourIdleState ReflashEffect
+        // when the body changed, then ReflashIdleAnimState.
+    }
+    owner->EffectPart()->PlayEx(kFarmlandUpgradeEffect);
+    // TODO(quests): AchievementSystem::CheckNormal(Factory_Upgrade_All, 1).
+}
+
+void ActorUpgradePart::UpgradeStone(int level) {
+    const auto model = owner->GetModel<StoneModel>();
+    const auto row = Framework::GetTable<Building_Table>()->GetStoneData(model->BuildingData()->typeID, level);
+    if (!row) return;
+    model->_Startup(model->uid, row);
+    if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Stone)) {
+        actor->BodyPart()->ResetActorSkin(row->resName);
+    }
+    UserDB()->account->SetStoneLevel(row->building_level);
+    // TODO(fish): StructureEntity::ShowLevelObject(level), StoneHudPart::PlayExpression(Stone_Upgrade) and
+    // StoneEntity::WaitUpdateLife().
+    owner->EffectPart()->Play(kStoneUpgradeEffect, true);
+}
+
+}  // namespace Game

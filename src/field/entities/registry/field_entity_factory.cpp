@@ -1,0 +1,207 @@
+#include "field/entities/registry/field_entity_factory.h"
+
+#include "features/fish/entities/fish_entity.h"
+#include "features/production/tables/etc_data.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/models/game_mode_model.h"
+#include "framework/core/framework.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kNotSupported = "Not suport entity type";
+
+}  // namespace
+
+// ---- The facade --------------------------------------------------------------------------------------------------
+
+void FieldEntityFactory::Reset() {
+    if (currentCore) currentCore->Reset();
+}
+
+void FieldEntityFactory::Clear(bool isRecycle) {
+    if (currentCore) currentCore->Clear(isRecycle);
+}
+
+void FieldEntityFactory::SetupGameMode(const Ref<GameModeModel>& model) {
+    switch (model->GameModeRule()) {
+        case eGameModeRule::IDLE:
+            currentCore = MakeRef<EntityFactoryNerovaCore>();
+            break;
+        case eGameModeRule::FRIEND:
+            // TODO(social): a new FriendFactoryCore here, once the friend's field has one.
+            break;
+        default:
+            break;
+    }
+    // A rule without a core of its own and no core yet: nothing can be made.
+    if (!currentCore) return;
+    currentCore->Startup(entitySystem);
+    currentCore->Initialize();
+}
+
+// ---- The core ----------------------------------------------------------------------------------------------------
+
+void FieldEntityFactoryCore::Initialize() {
+    entityFactory = Framework::GetGameSystem<GameEntityFactory>();
+}
+
+Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>& model) {
+    const Ref<ActorModel> actor = model.As<ActorModel>();
+    switch (static_cast<eEntityType>(model->entityType)) {
+        case eEntityType::Fish:
+            return _CreateFish(actor.As<FishModel>());
+        case eEntityType::Stone:
+            return _CreateStone(actor.As<StoneModel>());
+        case eEntityType::Building: {
+            const Entity entity = _CreateStructure(actor.As<BuildingModel>());
+            const auto building = actor.As<BuildingModel>();
+            if (!entity || !building) return entity;
+            if (const auto etc = building->GetData<ETCData>()) {
+                entity->GetNode()->SetLocalScale(Vector3(etc->Ingame_Scale));
+            } else if (const auto deco = building->GetData<DecoData>()) {
+                entity->GetNode()->SetLocalScale(Vector3(deco->Ingame_Scale));
+            }
+            return entity;
+        }
+        case eEntityType::FishSchoolZone:
+            return _CreateFishSchoolZone(actor.As<FishSchoolZoneModel01>());
+        case eEntityType::Expand:
+            return _CreateArea(actor);
+        case eEntityType::FishBot:
+            // TODO(fish): scale the bot's node by the Ingame_Scale of its FishBotModel's etcBuildingData.
+            return _CreateFishBot(actor);
+        case eEntityType::Pollution:
+            return _CreatePollution(actor);
+        case eEntityType::GiftBox:
+            return _CreateGiftBox(actor);
+        default:
+            Logger::Error(kNotSupported);
+            return nullptr;
+    }
+}
+
+void FieldEntityFactoryCore::RemoveEntity(const Entity& entity) {
+    switch (static_cast<eEntityType>(entity->EntityType())) {
+        case eEntityType::Fish:
+        case eEntityType::Stone:
+        case eEntityType::Production:
+        case eEntityType::Expand:
+        case eEntityType::Pollution:
+            return _RemoveActor(entity);
+        case eEntityType::Building:
+            return _RemoveStructure(entity);
+        case eEntityType::FishBot:
+            return _RemoveFishBot(entity);
+        case eEntityType::FishSchoolZone:
+        case eEntityType::Cinematic:
+            return;
+        default:
+            Logger::Error(kNotSupported);
+    }
+}
+
+// ---- The core of the player's own field --------------------------------------------------------------------------
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::Reuse(const Ref<ActorModel>& model) {
+    const Entity pooled = entityPool.Find(model->uid);
+    // A destroyed entity's entry stays until the next reset, and counts as absent.
+    if (!pooled) return nullptr;
+    pooled->GetNode()->SetActive(true);
+    pooled->InitializeRecycle(model);
+    return pooled;
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::Adopt(const Handle<ActorEntity>& actor) {
+    if (const auto fish = actor.As<FishEntity>()) {
+        actor->GetNode()->SetParent(fieldEntitySystem->fishEntityAttachNode);
+    } else if (actor.As<StructureEntity>()) {
+        actor->GetNode()->SetParent(fieldEntitySystem->buildingEntityAttachNode);
+    } else if (actor.As<FishSchoolZoneEntity>()) {
+        actor->GetNode()->SetParent(fieldEntitySystem->fishSchoolZoneEntityAttachNode);
+    } else {
+        // TODO(map): an AreaEntity goes under mapEntityAttachNode.
+        // TODO(fish): a FishBotEntity goes under fishBotEntityAttachNode.
+        // TODO(environment): a PollutionEntity keeps its parent.
+        actor->GetNode()->SetParent(fieldEntitySystem->entityAttachNode);
+    }
+    const auto building = actor->GetModel<BuildingModel>();
+    // TODO(environment): a GiftBoxEntity is not pooled either.
+    const bool pooled = !(building && building->BuildingType() == eBuildingType::Landmark);
+    if (pooled) entityPool.Add(actor->Uid(), actor);
+    return actor;
+}
+
+void EntityFactoryNerovaCore::_RemovePoolEntitys() {
+    for (const auto& [uid, entity] : entityPool) {
+        if (!entity) continue;
+        entity->Clear(false);
+        entity->GetNode()->Destroy();
+    }
+    entityPool = {};
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFish(const Ref<ActorModel>& model) {
+    return _CreateActor<FishEntity, FishIngameBuilder>(model);
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateStone(const Ref<ActorModel>& model) {
+    return _CreateActor<StoneEntity, StoneIngameBuilder>(model);
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateStructure(const Ref<ActorModel>& model) {
+    return _CreateActor<StructureEntity, StructureIngameBuilder>(model);
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishSchoolZone(const Ref<ActorModel>& model) {
+    return _CreateActor<FishSchoolZoneEntity, FishSchoolIngameBuilder>(model);
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreatePollution(const Ref<ActorModel>& model) {
+    // TODO(environment): _CreateActor<PollutionEntity, PollutionIngameBuilder>(model).
+    return nullptr;
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateGiftBox(const Ref<ActorModel>& model) {
+    // TODO(environment): _CreateActor<GiftBoxEntity, GiftBoxIngameBuilder>(model).
+    return nullptr;
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateArea(const Ref<ActorModel>& model) {
+    // TODO(map): _CreateActor<AreaEntity, AreaBuilder>(model).
+    return nullptr;
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorModel>& model) {
+    // TODO(fish): _CreateActor<FishBotEntity, FishBotIngameBuilder>(model).
+    return nullptr;
+}
+
+Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>& node, const Ref<ActorModel>& model) {
+    // TODO(production): with a LandMarkEntity on the node, Startup({model, new LandMarkInGameBuilder}) and
+    // InitializeRecycle(model); else entityFactory->CreateLandMarkActor<LandMarkEntity>(node, model, builder).
+    return nullptr;
+}
+
+void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {
+    entity->Clear(false);
+    entity->GetNode()->Destroy();
+}
+
+void EntityFactoryNerovaCore::_RemoveFishBot(const Entity& entity) {
+    // TODO(fish): first SchoolBotSystem::RemoveBot the node's NRVW_SchoolChildBot, when it has one.
+    _RemoveActor(entity);
+}
+
+void EntityFactoryNerovaCore::_RemoveStructure(const Entity& entity) {
+    entity->Clear(false);
+    const auto model = entity->entityModel.As<BuildingModel>();
+    if (!model || model->BuildingType() != eBuildingType::Landmark) return entity->GetNode()->Destroy();
+    // A landmark lives on its node of the map, which stays.
+    if (const auto hud = entity->GetPart<ActorHudPart>()) {
+        hud->_FreeHud(0);
+        hud->_FreeHud(1);
+    }
+}
+
+}  // namespace Game

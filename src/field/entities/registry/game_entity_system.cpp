@@ -1,0 +1,291 @@
+#include "field/entities/registry/game_entity_system.h"
+
+#include <limits>
+
+#include "data/player/user_database.h"
+#include "features/fish/entities/fish_entity.h"
+#include "field/entities/actor/actor_idle_state.h"
+#include "field/entities/registry/field_entity_factory.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "platform/render/material.h"
+#include "platform/scene/layers.h"
+#include "protocol/messages/Building2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kStoneLevelUpMaterial = "Materials/eff_stoneLevelUP_Mask";
+
+// Decorations go on their own layers, living ones apart.
+void SetBuildingLayer(const Handle<Node>& node, const Ref<Building_BaseData>& row) {
+    int layer = GO::GetBuildingLayer();
+    if (const auto deco = std::dynamic_pointer_cast<DecoData>(row.Shared())) {
+        layer = deco->IsBio() ? GO::GetBuildingBioLayer() : GO::GetDecoLayer();
+    }
+    GO::SetLayer(node, layer, true);
+}
+
+}  // namespace
+
+PerRun<EntityUID> GameEntitySystem::CurUID;
+
+GameEntitySystem::GameEntitySystem() = default;
+GameEntitySystem::~GameEntitySystem() = default;
+
+void GameEntitySystem::_OnAwake() {
+    netSystem = Framework::GetSystem<GameNetworkSystem>();
+    userDB = UserDB();
+}
+
+void GameEntitySystem::Startup(const Handle<Node>& actorAttachNode, const Handle<Node>& fishActorAttachNode,
+                               const Handle<Node>& schoolZoneActorAttachNode, const Handle<Node>& mapActorAttachNode,
+                               const Handle<Node>& buildingAttachNode, const Handle<Node>& fishBotAttachNode) {
+    entityAttachNode = actorAttachNode;
+    fishEntityAttachNode = fishActorAttachNode;
+    fishSchoolZoneEntityAttachNode = schoolZoneActorAttachNode;
+    mapEntityAttachNode = mapActorAttachNode;
+    buildingEntityAttachNode = buildingAttachNode;
+    fishBotEntityAttachNode = fishBotAttachNode;
+    entityGroupList = EntityGroupList();
+    landMarkList = {};
+    myEvent = Framework::MakeEvent<Event>(true);
+    tempCreatedEntityEventData = MakeRef<Event::TempCreatedEntityEventData>();
+    fieldEntityFactory = MakeRef<FieldEntityFactory>();
+    fieldEntityFactory->Startup(Handle<GameEntitySystem>(this));
+    fieldEntityFactory->Initialize();
+}
+
+void GameEntitySystem::_OnStart() {
+    uiEventInteractiveSystem = UIBus();
+    stoneLevelUpMat = Material::Find(kStoneLevelUpMaterial);
+}
+
+void GameEntitySystem::SetupGameMode(const Ref<GameModeModel>& model) {
+    fieldEntityFactory->SetupGameMode(model);
+}
+
+EntityUID GameEntitySystem::MakeUID() {
+    *CurUID = EntityUID(static_cast<int64_t>(*CurUID) + 1);
+    return *CurUID;
+}
+
+void GameEntitySystem::ResetUID() {
+    *CurUID = EntityUID();
+}
+
+// ---- Groups ----------------------------------------------------------------------------------------------------
+
+Handle<ObjectEntity> GameEntitySystem::EntityGroupList::RemoveEntity(EntityUID uid) {
+    for (EntityGroup& group : entityGroupList) {
+        if (Handle<ObjectEntity> found = group.Find(uid)) {
+            group.Remove(uid);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Handle<ObjectEntity> GameEntitySystem::EntityGroupList::FindEntity(EntityUID uid) const {
+    for (const EntityGroup& group : entityGroupList) {
+        if (Handle<ObjectEntity> found = group.Find(uid)) return found;
+    }
+    return nullptr;
+}
+
+// ---- Events ----------------------------------------------------------------------------------------------------
+
+void GameEntitySystem::Event::Send_CreatedEntity(const Handle<ObjectEntity>& entity) {
+    Send_CreatedEntity(static_cast<eEntityType>(entity->EntityType()), entity->Uid());
+}
+
+void GameEntitySystem::Event::Send_CreatedEntity(eEntityType kind, EntityUID uid) {
+    SendPooled<CreatedEntity>(Event_CreatedEntity, [&](CreatedEntity& data) {
+        data.entityType = kind;
+        data.entityID = uid;
+    });
+}
+
+void GameEntitySystem::Event::Send_RemovedEntity(const Handle<ObjectEntity>& entity) {
+    Send_RemovedEntity(static_cast<eEntityType>(entity->EntityType()), entity->Uid());
+}
+
+void GameEntitySystem::Event::Send_RemovedEntity(eEntityType kind, EntityUID uid) {
+    // Removals carry the payload class of creations.
+    SendPooled<CreatedEntity>(Event_RemovedEntity, [&](CreatedEntity& data) {
+        data.entityType = kind;
+        data.entityID = uid;
+    });
+}
+
+// ---- Making ----------------------------------------------------------------------------------------------------
+
+void GameEntitySystem::Register(eEntityType kind, const Handle<ObjectEntity>& entity) {
+    entityGroupList.AddEntity(kind, entity);
+    myEvent->Send_CreatedEntity(entity);
+}
+
+Handle<FishEntity> GameEntitySystem::CreateFish(const Ref<FishModel>& model, const Vector3& pos) {
+    const Handle<FishEntity> fish = fieldEntityFactory->CreateEntity(model).As<FishEntity>();
+    if (!fish) return nullptr;
+    fish->GetNode()->SetPosition(pos);
+    fish->SetActiveBehaviourState(Actor::eState::Idle);
+    Register(eEntityType::Fish, fish);
+    currentEntityUID = fish->Uid();
+    if (const auto data = model->fishData()) {
+        const float scale = data->Ingame_Scale + data->Ingame_Scale * (static_cast<float>(model->modelScale) / 100.f);
+        fish->GetNode()->SetLocalScale(fish->GetNode()->LocalScale() * scale);
+    }
+    return fish;
+}
+
+Handle<StoneEntity> GameEntitySystem::CreateStone(const Ref<StoneModel>& model, const Vector3& pos) {
+    const Handle<StoneEntity> stone = fieldEntityFactory->CreateEntity(model).As<StoneEntity>();
+    if (!stone) return nullptr;
+    stone->SetPositionForce(pos);
+    stone->SetActiveBehaviourState(Actor::eState::Idle);
+    Register(eEntityType::Stone, stone);
+    GO::SetLayer(stone->GetNode(), GO::GetBuildingLayer(), true);
+    return stone;
+}
+
+Handle<StructureEntity> GameEntitySystem::CreateStructure(const Ref<BuildingModel>& model, const Vector3& pos,
+                                                          float rotY, bool isReconnect) {
+    const Handle<StructureEntity> structure = fieldEntityFactory->CreateEntity(model).As<StructureEntity>();
+    if (!structure) return nullptr;
+    structure->SetPositionForce(pos);
+    structure->SetActiveBehaviourState(Actor::eState::Idle, ActorIdleState::MakeStateData(isReconnect));
+    if (const auto deco = model->GetData<DecoData>()) {
+        if (deco->DecoType == eDecoType::Special) structure->SetActiveBehaviourState(Actor::eState::DecoSpecial_Sleep);
+        structure->GetNode()->SetLocalScale(Vector3(deco->Ingame_Scale));
+    }
+    if (model->BuildingData()) {
+        // TODO(map): add an Actor_TouchPickablePart to the structure's node with uid = its id, its node as the pickable
+        // transform, and call its StartUp(structure).
+    }
+    Register(eEntityType::Building, structure);
+    currentEntityUID = structure->Uid();
+    SetBuildingLayer(structure->GetNode(), model->BuildingData());
+    return structure;
+}
+
+Handle<StructureEntity> GameEntitySystem::CreateCropObject(const Ref<BuildingModel>& model, const Vector3& pos,
+                                                           float rotY) {
+    const Handle<StructureEntity> crop = fieldEntityFactory->CreateEntity(model).As<StructureEntity>();
+    if (!crop) return nullptr;
+    crop->SetPositionForce(pos);
+    crop->SetActiveBehaviourState(Actor::eState::Idle);
+    Register(eEntityType::Building, crop);
+    currentEntityUID = crop->Uid();
+    GO::SetLayer(crop->GetNode(), GO::GetBuildingLayer(), true);
+    return crop;
+}
+
+Handle<FishSchoolZoneEntity> GameEntitySystem::CreateFishSchoolZone(const Ref<FishSchoolZoneModel01>& model,
+                                                                    const Vector3& pos) {
+    const Handle<FishSchoolZoneEntity> zone = fieldEntityFactory->CreateEntity(model).As<FishSchoolZoneEntity>();
+    if (!zone) return nullptr;
+    Register(eEntityType::FishSchoolZone, zone);
+    currentEntityUID = zone->Uid();
+    return zone;
+}
+
+// ---- Removing --------------------------------------------------------------------------------------------------
+
+void GameEntitySystem::RemoveEntity(EntityUID uid) {
+    const Handle<ObjectEntity> entity = entityGroupList.RemoveEntity(uid);
+    if (!entity) return;
+    myEvent->Send_RemovedEntity(entity);
+    fieldEntityFactory->RemoveEntity(entity);
+}
+
+void GameEntitySystem::RemoveEntity(eEntityType kind) {
+    EntityGroup& group = FindEntityGroup(kind);
+    std::vector<Handle<ObjectEntity>> entities;
+    for (const auto& [uid, entity] : group.container) entities.push_back(entity);
+    for (const auto& entity : entities) {
+        if (entity) fieldEntityFactory->RemoveEntity(entity);
+    }
+    group.Reset();
+}
+
+void GameEntitySystem::RemoveEntityAll() {
+    if (!fieldEntityFactory) return;
+    for (int kind = 0; kind < static_cast<int>(eEntityType::MaxCount); ++kind) {
+        RemoveEntity(static_cast<eEntityType>(kind));
+    }
+    std::vector<Handle<StructureEntity>> landmarks;
+    for (const auto& [tableID, landmark] : landMarkList) landmarks.push_back(landmark);
+    for (const auto& landmark : landmarks) {
+        if (landmark) fieldEntityFactory->RemoveEntity(landmark);
+    }
+    landMarkList = {};
+    fieldEntityFactory->Reset();
+}
+
+// ---- Finding ---------------------------------------------------------------------------------------------------
+
+Handle<ActorEntity> GameEntitySystem::FindActor(EntityUID uid, eEntityType kind) {
+    const Handle<ActorEntity> actor = FindEntity<ActorEntity>(kind, uid);
+    if (!actor) Logger::Error("No Entity  Exhist in groupList!!!!");
+    return actor;
+}
+
+Handle<ObjectEntity> GameEntitySystem::FindEntityByType(eEntityType kind) {
+    for (const auto& [uid, entity] : FindEntityGroup(kind).container) return entity;
+    return nullptr;
+}
+
+Handle<ObjectEntity> GameEntitySystem::FindEntityByName(eEntityType kind, const std::string& name) {
+    for (const auto& [uid, entity] : FindEntityGroup(kind).container) {
+        if (entity && entity->entityModel->name == name) return entity;
+    }
+    return nullptr;
+}
+
+Handle<FishEntity> GameEntitySystem::FindFishEntity(int netUID) {
+    for (const auto& fish : EntitiesOf<FishEntity>(eEntityType::Fish)) {
+        if (const auto model = fish->GetFishModel(); model && model->fishuID == netUID) return fish;
+    }
+    return nullptr;
+}
+
+Handle<FishSchoolZoneEntity> GameEntitySystem::FindSchoolEntity(int id) {
+    for (const auto& zone : EntitiesOf<FishSchoolZoneEntity>(eEntityType::FishSchoolZone)) {
+        const auto model = zone->schoolModel();
+        if (model && model->schoolZoneData() && model->schoolZoneData()->id == id) return zone;
+    }
+    return nullptr;
+}
+
+Handle<StructureEntity> GameEntitySystem::FindStructureEntity(int netUID) {
+    for (const auto& structure : EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        if (const auto model = structure->GetBuildingModel(); model && model->net_Uid == netUID) return structure;
+    }
+    return nullptr;
+}
+
+Handle<ObjectEntity> GameEntitySystem::GetLandMarkEntity(int tableID) const {
+    return landMarkList.Get(tableID);
+}
+
+Handle<FishEntity> GameEntitySystem::FindAOFish(const Vector3& pos) {
+    // TODO(fish): walk group 0, skipping fish whose record's LastAcquireTime is below 1 or still
+    // ahead, whose FishHudPart is not in eFishHudState::AcquireAO, at growth level 1, or below level 3 with their
+    // GrowthTime passed; give the nearest, the first met on a tie.
+    return nullptr;
+}
+
+void GameEntitySystem::EntityAllActiveChange(bool state) {
+    for (int kind = 0; kind < static_cast<int>(eEntityType::MaxCount); ++kind) {
+        for (const auto& entity : EntitiesOf<ObjectEntity>(static_cast<eEntityType>(kind)))
+            entity->SetActiveChange(state);
+    }
+}
+
+Handle<GameEntitySystem> FieldEntities() {
+    return Framework::GetGameSystem<GameEntitySystem>();
+}
+
+}  // namespace Game

@@ -1,0 +1,120 @@
+// How the field follows the server's replies about placed objects, crops, bots and boxes.
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_production_model.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/production_building_models.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/game_loading_system.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "net/protocol_id.h"
+#include "packets/production_packets.h"
+#include "protocol/messages/Building2.pb.h"
+#include "ui/fx/sound/game_sound_system.h"
+
+namespace Game {
+namespace {
+
+constexpr int kPlantSound = 10013;
+
+// Every id that the field listens for. The dispatcher's quest, red-dot and achievement checks run only for replies
+// that have a listener, so the ids without a branch here count too.
+constexpr eProtocolID kListenedReplies[] = {
+    eProtocolID::PROTOCOL_REQ_BUILDINGCREATE,
+    eProtocolID::PROTOCOL_REQ_BUILDINGSETSKIN,
+    eProtocolID::PROTOCOL_REQ_BUILDINGMULTIMOVE,
+    eProtocolID::PROTOCOL_REQ_BUILDINGCOMPLETE,
+    eProtocolID::PROTOCOL_REQ_BUILDINGOPEN,
+    eProtocolID::PROTOCOL_REQ_BUILDINGMOVE,
+    eProtocolID::PROTOCOL_REQ_PRODUCTCREATE,
+    eProtocolID::PROTOCOL_REQ_PRODUCTCOMPLETE,
+    eProtocolID::PROTOCOL_REQ_ACQUIRE,
+    eProtocolID::PROTOCOL_REQ_CREATE_FACTORY_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_ACQUIRE_FACTORY_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_ADD_QUEUE_SLOT_FACTORY,
+    eProtocolID::PROTOCOL_REQ_COMPLETE_FACTORY_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_FISHAUTO_ACQUIRE,
+    eProtocolID::PROTOCOL_REQ_FISHAUTO_ACQUIRE_REWARDAD,
+    eProtocolID::PROTOCOL_REQ_CREATE_FARMLAND_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_ACQUIRE_FARMLAND_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_COMPLETE_FARMLAND_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_CREATE_FARM_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_ACQUIRE_FARM_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_ADD_SLOT_FARM,
+    eProtocolID::PROTOCOL_REQ_COMPLETE_FARM_PRODUCTION,
+    eProtocolID::PROTOCOL_REQ_ETC_BUY,
+    eProtocolID::PROTOCOL_REQ_MAPEXPAND_CREATE,
+    eProtocolID::PROTOCOL_REQ_MAPEXPAND_COMPLETE,
+    eProtocolID::PROTOCOL_REQ_MAPEXPAND_OPEN,
+    eProtocolID::PROTOCOL_REQ_MAPEXPAND_UPDATE,
+};
+
+}  // namespace
+
+void GameEntitySystem::_OnAddEventListener() {
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Add(this, &GameEntitySystem::OnSystemSetUpFinished);
+    }
+    // TODO(map): OnUIEvent on GameUserInputSystem's Event_UIObjEvent.
+    for (const eProtocolID id : kListenedReplies) AddPacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
+}
+
+void GameEntitySystem::_OnRemoveEventListener() {
+    // TODO(map): remove OnUIEvent from GameUserInputSystem, when that still exists, and the two handlers that
+    // OnSystemSetUpFinished put on SnappingTarget.
+    for (const eProtocolID id : kListenedReplies)
+        RemovePacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
+}
+
+void GameEntitySystem::OnSystemSetUpFinished() {
+    // TODO(map): cache SnappingTarget, and register OnTouchCreateObjectEvent on its touch-position event and
+    // OnCroppingEvent on its cropping event.
+}
+
+void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (!packet) return;
+    if (const auto planted = packet.As<ReqCreateFarmlandProductionRecvPacket>())
+        return Replies::Planted(*this, *planted);
+    if (const auto done = packet.As<ReqCompleteFarmlandProductionRecvPacket>()) return Replies::Finished(*done);
+    if (const auto harvested = packet.As<ReqAcquireFarmlandProductionRecvPacket>()) {
+        return Replies::Harvested(*this, *harvested);
+    }
+}
+
+void GameEntitySystem::Replies::Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply) {
+    const auto field = self.FindStructureEntity(reply.buildingUID);
+    const auto model = field ? field->GetModel<FarmlandModel>() : nullptr;
+    if (!model) return;
+    model->net_FarmlandProduct = reply.addedProduct;
+    if (reply.addedProduct) UserDB()->user_ProductionModel->ChangeNAdd_netProductionData(*reply.addedProduct);
+    field->SetActiveBehaviourState(Actor::eState::FarmLandContruct);
+    PlaySound(kPlantSound);
+}
+
+void GameEntitySystem::Replies::Finished(const ReqCompleteFarmlandProductionRecvPacket& reply) {
+    if (reply.hudEntity) {
+        if (const auto hud = reply.hudEntity->HudPart()) hud->SkipProcess();
+    }
+    // TODO(data): UserAccountSystem::SetUserCash(reply.cash).
+}
+
+void GameEntitySystem::Replies::Harvested(GameEntitySystem& self, const ReqAcquireFarmlandProductionRecvPacket& reply) {
+    // TODO(data): UserAccountSystem CheckLevelupPacket(level), SetExp(true, true, screen centre, exp), and from
+    // [pos.x, pos.y] SetUserLife(life), SetUserCoral(Coral) and SetUserSeaweed(SeaWeed), each noting the Coral and
+    // Seaweed before; then the quest checks of the two gains (TODO(quests)).
+    const auto house = UserDB()->userHouseModel;
+    for (const auto& item : reply.rewards) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    if (reply.buildingUID.empty()) return;
+    // Only the first field of a harvest goes back to idle.
+    if (const auto field = self.FindStructureEntity(reply.buildingUID.front())) {
+        field->SetActiveBehaviourState(Actor::eState::FarmLandIdle);
+    }
+}
+
+void GameEntitySystem::SetStoredItemCount(int TID, int count) {
+    UserDB()->userHouseModel->Set_Storage_Item_Count(TID, count);
+}
+
+}  // namespace Game

@@ -1,0 +1,149 @@
+#include "field/entities/world/field_scene.h"
+
+#include "field/entities/hud/hud_system.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/game_loading_system.h"
+#include "field/entities/world/game_mode_system.h"
+#include "framework/core/framework.h"
+#include "platform/canvas/event_system.h"
+#include "platform/core/screen.h"
+#include "platform/scene/type.h"
+#include "ui/bus/text_noti_system.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/effect_system.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
+
+namespace Game {
+namespace {
+
+constexpr int kHomeField = 1;
+
+// Made, kept until the main scene unloads, and initialised.
+template <class T>
+Handle<T> MakeSystem() {
+    const Handle<T> system = Framework::MakeMonoGameSystem<T>(true);
+    system->Initialize();
+    return system;
+}
+
+template <class T>
+Handle<T> MakeStartedSystem() {
+    const Handle<T> system = Framework::MakeMonoGameSystem<T>(true);
+    system->Startup();
+    system->Initialize();
+    return system;
+}
+
+}  // namespace
+
+void FieldScene::Describe(Type<FieldScene>& type) {
+    type.Field("entityRootHeight", &FieldScene::entityRootHeight);
+}
+NEROVA_COMPONENT(FieldScene);
+
+void FieldScene::_OnAwake() {
+    SceneBaseT::_OnAwake();
+    _InitGameSystem();
+    _AddEventListener();
+}
+
+void FieldScene::_OnStart() {
+    SceneBaseT::_OnStart();
+    InitDragThreashold();
+}
+
+void FieldScene::_InitGameSystem() {
+    // TODO(map): FieldMapSystem (kept as mapSystem), FieldCameraSystem and AppreciationModeSystem, each initialised.
+    MakeSystem<EffectSystem>();
+    // TODO(map): GameUserInputSystem.
+    MakeSystem<UIEventInteractiveSystem>();
+    MakeStartedSystem<GameModeSystem>();
+    MakeStartedSystem<GameLoadingSystem>();
+    // TODO(data): UserAccountSystem.
+
+    entityRoot = GO::MakeSceneNode("EntityRoot", GetNode());
+    myFieldRoot = GO::MakeSceneNode("MyFieldRoot", entityRoot);
+    friendFieldRoot = GO::MakeSceneNode("FriendFieldRoot", entityRoot);
+
+    const Handle<GameEntitySystem> entities = Framework::MakeMonoGameSystem<GameEntitySystem>(true);
+    const AttachNodes home = MakeAttachNodes(myFieldRoot);
+    entities->Startup(home.nonFish, home.fish, home.schoolZone, home.map, home.building, home.fishBot);
+    entities->Initialize();
+    // TODO(fish): SchoolZoneChangeSystem and SchoolBotSystem, each initialised.
+    // TODO(title): move the nodes of GameEntitySystem, SchoolZoneChangeSystem and SchoolBotSystem under
+    // GameFramework::MyRoot, once the game's framework object is built.
+
+    // Both roots exist from the start, though a friend's field fills only during a visit.
+    [[maybe_unused]] const AttachNodes friends = MakeAttachNodes(friendFieldRoot);
+    // TODO(social): FriendEntitySystem, started with the friend's six attach nodes in the same order,
+    // FriendSchoolZoneChangeSystem and FriendSchoolBotSystem, all three then moved under GameFramework::FriendRoot.
+
+    MakeSystem<HudSystem>();
+    // TODO(social): FriendHudSystem.
+    // TODO(quests): TutorialSystem.
+    // TODO(map): SnappingTarget, TileControlSystem and ObjectPickingSystem, each started and initialised.
+    MakeSystem<NerovaLandSystem>();
+    // TODO(quests): QuestSystem and AchievementSystem, each started and initialised.
+    // TODO(framework): TimelineSystem, started and initialised.
+    // TODO(environment): PollutionSystem, started and initialised.
+    // TODO(social): CommunitySystem.
+    // TODO(production): SecondProductionSystem, started and initialised.
+    // TODO(fish): FishCreationSystem, started and initialised.
+    MakeSystem<UIAnimatedObjectSystem>();
+    // TODO(ui): UITooltipSystem.
+    MakeSystem<TextNotiSystem>();
+    // TODO(title): GamePlatformSystem.
+    // TODO(events): NotiPointSystem, ReviewSystem and BannerDelegateManager, each initialised.
+}
+
+FieldScene::AttachNodes FieldScene::MakeAttachNodes(const Handle<Node>& fieldRoot) {
+    AttachNodes nodes;
+    nodes.fish = GO::MakeSceneNode("FishEntityRoot", fieldRoot);
+    nodes.schoolZone = GO::MakeSceneNode("SchoolZoneEntityRoot", fieldRoot);
+    nodes.nonFish = GO::MakeSceneNode("NonFishEntityRoot", fieldRoot);
+    nodes.map = GO::MakeSceneNode("MapEntityRoot", fieldRoot);
+    nodes.building = GO::MakeSceneNode("BuildingEntityRoot", fieldRoot);
+    nodes.fishBot = GO::MakeSceneNode("FishBotEntityRoot", fieldRoot);
+    return nodes;
+}
+
+void FieldScene::_OnAddEventListener() {
+    Framework::GetEvent<GameLoadingSystem::Event>()->Event_FinishLoading.Add(this, &FieldScene::EndLoadSystem);
+}
+
+void FieldScene::_OnRemoveEventListener() {
+    if (const auto events = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        events->Event_FinishLoading.Remove(this, &FieldScene::EndLoadSystem);
+    }
+}
+
+Routine FieldScene::_OnSceneStartPipeLine() {
+    if (m_UIWorkPage) m_UIWorkPage->SetActivePage();
+    const Handle<GameLoadingSystem> loading = Framework::GetGameSystem<GameLoadingSystem>();
+    co_await loading->StartRoutine(loading->Load(kHomeField));
+}
+
+void FieldScene::SetRootPosition(bool isModified) {
+    entityRoot->SetPosition(isModified ? Vector3(0, entityRootHeight, 0) : Vector3(0));
+}
+
+void FieldScene::InitDragThreashold() {
+    const int current = EventSystem::PixelDragThreshold();
+    const int wanted = static_cast<int>(Screen::Dpi() * dragThresholdCM / inch);
+    EventSystem::SetPixelDragThreshold(std::max(current, wanted));
+}
+
+void FieldScene::LoadAsssetBundle() {
+    // TODO(framework): load every template of the bundles "fish" and "structure", then every icon of
+    // "atlasitemicon", "atlasbuildingicon", "atlascommonicon", "atlasfishicon", "atlasrecipeicon" and "atlasframe".
+}
+
+void FieldScene::LoadCommonIcon() {
+    // The scene's icon atlases are ordinary icon folders here, which the icon look-up already knows.
+}
+
+void FieldScene::LoadSound() {
+    // TODO(ui): load all music and then all sound effects of the sound system's resource manager.
+}
+
+}  // namespace Game

@@ -1,0 +1,208 @@
+#include "field/entities/world/nerova_game_mode_core.h"
+
+#include "features/fish/entities/fish_entity.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/models/game_mode_map_info_model.h"
+#include "framework/core/framework.h"
+#include "platform/core/random.h"
+#include "ui/fx/particles/effect_system.h"
+
+namespace Game {
+namespace {
+
+// The first build lets a frame pass after every eleventh fish.
+constexpr int kFishPerFrame = 10;
+constexpr int kZoneGroup = 0;
+constexpr int kLoadingSteps = 3;
+
+bool StandsOnItsOwn(const BuildingModel& model) {
+    switch (model.BuildingType()) {
+        case eBuildingType::Farmland:
+        case eBuildingType::Storage:
+        case eBuildingType::Nature:
+        case eBuildingType::Landmark:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// A point in the roaming box of the fish's home zone.
+// TODO(fish): SchoolZoneChangeSystem::GetSchoolZone(fish's table id)->GetRandomStartPosition() in place of this.
+Vector3 StartInHomeZone(const FishModel& fish) {
+    const auto data = fish.fishData();
+    if (!data || data->FishSchoolBox_ID.empty()) return Vector3(0);
+    const auto zone = Framework::GetTable<SchoolZoneTable>()->GetData(data->FishSchoolBox_ID.front());
+    if (!zone) return Vector3(0);
+    const Vector3 size = zone->RoamingBox_Size;
+    const Vector3 centre = zone->World_Pos + zone->RoamingBox_Offset;
+    return centre +
+           Vector3(Random::Range(-size.x, size.x), Random::Range(-size.y, size.y), Random::Range(-size.z, size.z));
+}
+
+}  // namespace
+
+Routine NerovaGameModeCore::_DoBuild(Ref<GameModeModel> model, Ref<ResponseResult> result) {
+    modeModel = model.As<DEZGameModeModel>();
+    if (!Checker::Assert(modeModel)) {
+        result->InitFail();
+        co_return;
+    }
+    co_await _Build_Standards(result);
+    if (!result->IsSuccess()) co_return;
+    _NotifyLoadingProgress(eInstanceLoadingStep::UILoading);
+    co_await NextFrame();
+    // The engine keeps no unreferenced assets and collects no garbage, so the build ends here.
+    result->InitSuccess();
+}
+
+void NerovaGameModeCore::_NotifyLoadingProgress(eInstanceLoadingStep step) {
+    GameModeCore::_NotifyLoadingProgress(EnumName(step), kLoadingSteps, static_cast<int>(step));
+}
+
+Routine NerovaGameModeCore::_Build_Standards(Ref<ResponseResult> result) {
+    const Handle<GameEntitySystem> entities = FieldEntities();
+
+    _NotifyLoadingProgress(eInstanceLoadingStep::SystemRestore);
+    entities->Reset();
+    if (const auto effects = Effects()) effects->Reset();
+    co_await NextFrame();
+
+    entities->SetupGameMode(modeModel);
+    _NotifyLoadingProgress(eInstanceLoadingStep::MapLoading);
+    // TODO(map): co_await FieldMapSystem::LoadField(), which loads the field map scene additively and makes it the
+    // active scene.
+    co_await NextFrame();
+
+    // TODO(map): co_await MapExpandManager::InitMap(), which makes the stone, structures, landmarks, decorations and
+    // bots of the home field from the map's nodes and the user's map data.
+
+    _NotifyLoadingProgress(eInstanceLoadingStep::CharacterLoading);
+    _BuildMapStructures(*modeModel);
+    _BuilCrops(*modeModel);
+    _BuildFishSchools(*modeModel);
+    co_await _BuildFishes(modeModel, true);
+    _BuildFishBots(*modeModel);
+    co_await NextFrame();
+
+    // TODO(map): FieldCameraSystem::SetMode(modeModel), so that the camera keeps the world model.
+    result->InitSuccess();
+}
+
+void NerovaGameModeCore::_BuildMapStructures(const DEZGameModeModel& model) {
+    const Handle<GameEntitySystem> entities = FieldEntities();
+    for (const auto& structure : model.structureModelList) {
+        if (!structure->BuildingData() || !StandsOnItsOwn(*structure) || !structure->isWorld) continue;
+        const auto entity = entities->CreateStructure(structure, structure->pos, structure->rotY, true);
+        if (entity) entity->GetNode()->SetName(structure->BuildingData()->nameCode);
+    }
+    // TODO(production): StructureEntity::OrganizeParent() for every live Deco or ETC structure of the Building group.
+}
+
+void NerovaGameModeCore::_BuilCrops(const DEZGameModeModel& model) {
+    for (const auto& field : model.GetStructureModelByType(eBuildingType::Farmland)) {
+        FieldEntities()->Set_SelctedCropObject_NotBuilding(field->uid, false);
+    }
+}
+
+void NerovaGameModeCore::_BuildFishSchools(const DEZGameModeModel& model) {
+    for (const auto& zone : model.fishSchoolZoneModelList01) {
+        const Vector3 pos = model.mapInfoModel->GetGroupPos(kZoneGroup, zone->mapSlotID);
+        const float rotation = model.mapInfoModel->GetGroupRotation(kZoneGroup, zone->mapSlotID);
+        zone->startPos = pos;
+        const auto entity = FieldEntities()->CreateFishSchoolZone(zone, pos);
+        if (!entity) continue;
+        entity->GetNode()->SetName(zone->name);
+        entity->GetNode()->Rotate(Vector3(0, rotation, 0));
+    }
+}
+
+Routine NerovaGameModeCore::_BuildFishes(Ref<DEZGameModeModel> model, bool init) {
+    int counter = 0;
+    for (const auto& fish : std::vector(model->fishModelList)) {
+        // TODO(fish): SchoolZoneChangeSystem::AddSchoolZone(fish->tId()).
+        const Vector3 pos = StartInHomeZone(*fish);
+        const float rotation = model->mapInfoModel->GetGroupRotation(kZoneGroup, fish->mapSlotID);
+        fish->startPos = pos;
+        const auto entity = FieldEntities()->CreateFish(fish, pos);
+        if (entity) {
+            entity->GetNode()->SetName(fish->name);
+            entity->GetNode()->Rotate(Vector3(0, rotation, 0));
+            // TODO(map): add an Actor_TouchPickablePart with the fish's uid and its node as the pickable transform.
+        }
+        if (init && ++counter > kFishPerFrame) {
+            counter = 0;
+            co_await EndOfFrame();
+        }
+    }
+}
+
+void NerovaGameModeCore::_BuildFishBots(const DEZGameModeModel& model) {
+    // TODO(fish): make the "NRVW_SchoolZoneBot" node with its zone and school rows when none exists, then
+    // GameEntitySystem::CreateFishBot(bot, NRVW_SchoolZoneBot::Instance->GetRandomStartPosition()) for every bot model.
+}
+
+void NerovaGameModeCore::SetTargetMode(const Ref<DEZGameModeModel>& model) {
+    targetModeModel = model;
+    FieldEntities()->SetupGameMode(model);
+}
+
+void NerovaGameModeCore::SetFriendMode(const Ref<DEZGameModeModel>& model) {
+    targetModeModel = model;
+    // TODO(social): FriendEntitySystem::SetupGameMode(model).
+}
+
+Ref<DEZGameModeModel> NerovaGameModeCore::GetCurrModeModel() const {
+    // TODO(social): targetModeModel while CommunitySystem reports that a friend's field is shown.
+    return modeModel;
+}
+
+Routine NerovaGameModeCore::TargetBuild_Standards() {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    _BuildFishSchools(*targetModeModel);
+    StartRoutine(_BuildFishes(targetModeModel, false));
+    co_await NextFrame();
+}
+
+Routine NerovaGameModeCore::Rebuild_Standards() {
+    // The core has no fade-in of its own to restart.
+    modeModel->ResetAreaLoadFlag();
+    StartRoutine(_BuildFishes(modeModel, true));
+    co_await NextFrame();
+}
+
+void NerovaGameModeCore::BuildFishes() {
+    _BuildFishSchools(*modeModel);
+    StartRoutine(_BuildFishes(modeModel, true));
+}
+
+void NerovaGameModeCore::_BuildStone(const DEZGameModeModel& model) {
+    if (model.stoneModelList.empty()) return;
+    const auto& stone = model.stoneModelList.front();
+    const auto entity = FieldEntities()->CreateStone(stone, stone->pos);
+    if (!entity) return;
+    // TODO(map): add an Actor_TouchPickablePart with the stone's uid and transform, and call its StartUp(stone).
+    entity->GetNode()->SetName(stone->BuildingData()->nameCode + std::to_string(static_cast<int64_t>(stone->uid)));
+}
+
+void NerovaGameModeCore::_BuildCinematic(const DEZGameModeModel& model) {
+    // The factory makes no cut-scene objects, so there is nothing to place.
+}
+
+void NerovaGameModeCore::CheckLocalDatabase() {
+    // TODO(title): when the device's saved game uid and SocialHandler's gameUID are both set and differ,
+    // GamePlatformSystem::ReqAccountSummaryInfo(saved uid).
+}
+
+Handle<NerovaGameModeCore> FieldCore() {
+    const auto modes = Framework::GetGameSystem<GameModeSystem>();
+    return modes ? modes->GetCore<NerovaGameModeCore>() : nullptr;
+}
+
+Ref<DEZGameModeModel> HomeWorld() {
+    const auto core = FieldCore();
+    return core ? core->modeModel : nullptr;
+}
+
+}  // namespace Game

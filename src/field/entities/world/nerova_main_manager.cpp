@@ -1,0 +1,272 @@
+#include "field/entities/world/nerova_main_manager.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "features/fish/entities/fish_entity.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/field_scene.h"
+#include "framework/core/framework.h"
+#include "framework/entity/entity_animator.h"
+#include "platform/animation/timeline.h"
+#include "platform/render/material.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system/fade_screen.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kFogColor = "_FogColor";
+constexpr const char* kFogDistanceColor = "_FogDistanceColor";
+constexpr const char* kRecipeWindow = "UIGettingRecipeWindow";
+constexpr float kFadeTime = 0.5f;
+constexpr float kFadeHold = 0.1f;
+constexpr int kExpeditionStartSound = 10016;
+constexpr int kExpeditionEndSound = 10017;
+constexpr int kExpeditionMusic = 20002;
+
+}  // namespace
+
+void NerovaMainManager::Describe(Type<NerovaMainManager>& type) {
+    using Self = NerovaMainManager;
+    type.Field("CreateFishTimeListObjectTemplate", &Self::CreateFishTimeListObjectTemplate)
+        .Field("ExpeditionStartTimelineObjectTemplate", &Self::ExpeditionStartTimelineObjectTemplate)
+        .Field("ExpeditionEndTimelineObjectTemplate", &Self::ExpeditionEndTimelineObjectTemplate)
+        .Field("cameraRoot", &Self::cameraRoot)
+        .Field("playableDirector", &Self::playableDirector)
+        .Field("skipTiming", &Self::skipTiming)
+        .Field("tempLevel", &Self::tempLevel)
+        .Field("stoneLevelupOpacityCurve", &Self::stoneLevelupOpacityCurve)
+        .Field("stoneLevelupDissolveCurve", &Self::stoneLevelupDissolveCurve)
+        .Field("stoneLevelupDivideCurve", &Self::stoneLevelupDivideCurve)
+        .Field("removePollutionEffectCurve", &Self::removePollutionEffectCurve)
+        .Field("targetFogColor", &Self::targetFogColor)
+        .Field("targetDistanceFogColor", &Self::targetDistanceFogColor)
+        .Field("targetSkyboxColor", &Self::targetSkyboxColor)
+        .Field("orgFogColor", &Self::orgFogColor)
+        .Field("orgDistanceFogColor", &Self::orgDistanceFogColor)
+        .Field("orgSkyboxColor", &Self::orgSkyboxColor);
+}
+NEROVA_COMPONENT(NerovaMainManager);
+
+void NerovaMainManager::_OnAwake() {
+    Inst = this;
+    _AddEventListener();
+    // TODO(map): customCam = the scene's CustomCamera.
+    ResetCreation();
+}
+
+void NerovaMainManager::ResetCreation() {
+    skiped = false;
+    createFishState = CreateFishState::none;
+    fadeEffectRoutine = nullptr;
+    ChangeMapBaseColor(false);
+}
+
+void NerovaMainManager::_OnAddEventListener() {
+    const auto events = UIEvents();
+    if (!events) return;
+    events->Event_EnableCreateFishTimeline.Add(this, &NerovaMainManager::OnEnableCreateFishTimeline);
+    events->Event_FishCreateBackground.Add(this, &NerovaMainManager::OnClickFishCreateBackGround);
+}
+
+void NerovaMainManager::_OnRemoveEventListener() {
+    const auto events = UIEvents();
+    if (!events) return;
+    events->Event_EnableCreateFishTimeline.Remove(this, &NerovaMainManager::OnEnableCreateFishTimeline);
+    events->Event_FishCreateBackground.Remove(this, &NerovaMainManager::OnClickFishCreateBackGround);
+}
+
+Routine NerovaMainManager::JoinFieldScene() {
+    co_await EndOfFrame();
+    if (const auto field = FieldScene::Get()) GetNode()->SetParent(field->GetNode());
+}
+
+void NerovaMainManager::ShowCustomCam(bool show) {
+    // TODO(map): activate or deactivate the CustomCamera's node.
+}
+
+void NerovaMainManager::SetBlendCustomCam(const Vector3& startPos, const Quaternion& startRot, float startFov,
+                                          float duration) {
+    // TODO(map): activate the CustomCamera's node and start its blend from that pose.
+}
+
+void NerovaMainManager::ChangeMapBaseColor(bool useTargetColors) {
+    if (map_baseMat) {
+        map_baseMat->SetColor(kFogColor, useTargetColors ? targetFogColor : orgFogColor);
+        map_baseMat->SetColor(kFogDistanceColor, useTargetColors ? targetDistanceFogColor : orgDistanceFogColor);
+    }
+    // TODO(map): the sky material's "_Tint" gets targetSkyboxColor or orgSkyboxColor likewise.
+}
+
+void NerovaMainManager::SetWatchMode(bool show, bool isCreateResult) {
+    UserDB()->account->IsViewingMode = show;
+    if (const auto popups = GlobalPopupManager::Inst(); popups && !show) popups->HideMainUI(true);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(!show);
+    // TODO(map): with show, open the watch-mode window with isCreateResult; else the camera back to Normal.
+    // TODO(ui): disable the animated UI root while watching, and enable it after.
+}
+
+void NerovaMainManager::ShowFadeEffect() {
+    fadeEffectRoutine.Stop();
+    fadeEffectRoutine = StartRoutine(FadeinEffect(), "FadeinEffect");
+}
+
+Routine NerovaMainManager::FadeinEffect() {
+    const auto fade = Framework::GetSystem<FadeScreen>();
+    if (fade) fade->Open(kFadeTime);
+    co_await Seconds(kFadeHold);
+    if (fade) fade->Close();
+}
+
+Routine NerovaMainManager::SetHudOn(bool on) {
+    co_await NextFrame();
+    if (const auto popups = GlobalPopupManager::Inst()) popups->HideMainUI(on);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(on);
+}
+
+void NerovaMainManager::RestartHudRoutine(bool on) {
+    setHudRoutine.Stop();
+    setHudRoutine = StartRoutine(SetHudOn(on));
+}
+
+void NerovaMainManager::setOpenRecipEvnet(int recipeID) {
+    openRecipeEvent = {this, [recipeID] { ShowWindow(kRecipeWindow, {recipeID}); }};
+}
+
+void NerovaMainManager::FinishAreaUp() {
+    ShowCustomCam(true);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+    // TODO(map): MapExpandManager::UpdateExpandMap(tempLevel).
+    if (openRecipeEvent) {
+        const Action<> pending = std::move(openRecipeEvent);
+        openRecipeEvent = {};
+        pending();
+    }
+}
+
+void NerovaMainManager::ShowFishCreationTimeline(const Handle<StructureEntity>& stone, int uid,
+                                                 Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData,
+                                                 const std::vector<int>& userExp, const FishMaker& createFish) {
+    // TODO(fish): make CreateFishTimeListObject from its template on first use, activate it and SetData with all six
+    // arguments, then hide the camera, send HUD-active false, hide the field's root buttons, close all popups and
+    // have the map save the camera position.
+}
+
+void NerovaMainManager::HideFishCreationTimeline() {
+    // TODO(fish): deactivate CreateFishTimeListObject when it exists.
+}
+
+void NerovaMainManager::FinishTimeline() {
+    ShowCustomCam(true);
+    if (const auto bus = UIBus()) {
+        bus->Send_HudActiveEvent(true);
+        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateLifeData);
+    }
+    if (const auto popups = GlobalPopupManager::Inst()) popups->HideMainUI(true);
+    HideFishCreationTimeline();
+}
+
+void NerovaMainManager::ShowExpeditionStartTimeline(bool value) {
+    // TODO(environment): make expeditionStartTimelineObject from its template on first use, SetData when value is
+    // false, and set it active to value.
+    if (value) RestartHudRoutine(false);
+    ShowCustomCam(!value);
+    if (!value) return;
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, true);
+    if (const auto sound = GameSound()) {
+        sound->player->PlayOneShotFX(kExpeditionStartSound);
+        sound->FadeInNOutBgm(kExpeditionMusic, GameSoundSystem::eFadeInoutType::Default);
+    }
+}
+
+void NerovaMainManager::ShowExpeditionEndTimeline(bool value) {
+    // TODO(environment): with value, make expeditionEndTimelineObject on first use and activate it.
+    if (!value) RestartHudRoutine(true);
+    ShowCustomCam(!value);
+    if (const auto sound = GameSound()) sound->player->PlayOneShotFX(kExpeditionEndSound);
+}
+
+void NerovaMainManager::OnEnableCreateFishTimeline(const Ref<EventData>& event) {
+    const auto data = event.As<UIEventPayloads::Event_FishCreateTimelineEventData>();
+    if (!data) return;
+    ShowCustomCam(false);
+    fishCreationFunc = data->func;
+    finishAction = data->finishAction;
+    efishStatus = data->eStatus;
+    fishuID = data->uID;
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+    if (!stone) return;
+    const Handle<Node> point = stone->AttachPoint(ePosition::Custom_1);
+    stone->SetActiveBehaviourState(Actor::eState::Creation);
+    if (!point) return;
+    if (cameraRoot) cameraRoot->SetPosition(stone->GetNode()->Position());
+    createFishState = CreateFishState::beginEffect;
+    skiped = false;
+}
+
+void NerovaMainManager::OnClickFishCreateBackGround() {
+    if (skiped) return;
+    switch (createFishState) {
+        case CreateFishState::followFish:
+            skiped = true;
+            StartFishMove();
+            TimelineFinish();
+            break;
+        case CreateFishState::beginEffect:
+            if (playableDirector) playableDirector->Seek(skipTiming);
+            skiped = true;
+            break;
+        case CreateFishState::none:
+            break;
+    }
+}
+
+void NerovaMainManager::StartFishMove() {
+    if (!fishEntity) return;
+    // TODO(fish): revert the fish's shader material (FishShaderPart::RevertMaterial).
+    fishEntity->SetActiveBehaviourState(Actor::eState::Creation_Finish);
+}
+
+void NerovaMainManager::FishAppearInScene() {
+    // TODO(fish): revert the created fish's shader material when a fish is set.
+}
+
+void NerovaMainManager::StartFishIDLEAnimation() {
+    if (fishEntity && fishEntity->AnimatorPart()) fishEntity->AnimatorPart()->Play("SWIM_1");
+}
+
+void NerovaMainManager::TimelineFinish() {
+    ResetCreation();
+    if (finishAction) {
+        const Action<> finished = std::move(finishAction);
+        finishAction = {};
+        finished();
+    }
+    fishEntity = nullptr;
+    fishCreationFunc = nullptr;
+    if (const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>()) {
+        stone->SetActiveBehaviourState(Actor::eState::Creation_Finish);
+    }
+    ShowFadeEffect();
+}
+
+void AreaUpTimeLineEvent::Describe(Type<AreaUpTimeLineEvent>& type) {
+    type.Field("vCamObjectList", &AreaUpTimeLineEvent::vCamObjectList)
+        .Field("timelineList", &AreaUpTimeLineEvent::timelineList);
+}
+NEROVA_COMPONENT(AreaUpTimeLineEvent);
+
+void AreaUpTimeLineEvent::OnStart() {
+    for (const auto& node : vCamObjectList) node->SetActive(false);
+    HideAllTimelie();
+}
+
+void AreaUpTimeLineEvent::HideAllTimelie() {
+    for (const auto& node : timelineList) node->SetActive(false);
+}
+
+}  // namespace Game
