@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "bootstrap/game_framework.h"
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -38,17 +39,18 @@ Server::Options EmbeddedServerOptions() {
             .seed = static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max()))};
 }
 
-void Start(const Options& options) {
+void Start(const Options& options, const std::string& contentNetwork) {
+    if (options.scene.empty()) return Game::GameFramework::Launch(contentNetwork);
     if (!Resources::Exists("scenes/" + options.scene + ".xml")) {
         throw std::runtime_error("there is no scene " + options.scene);
     }
     Scenes::Load(options.scene);
 }
 
-void Play(const Options& options) {
+void Play(const Options& options, const std::string& contentNetwork) {
     Display display(Display::Mode::Window, kTitle);
     Engine engine;
-    Start(options);
+    Start(options, contentNetwork);
     Clock::time_point lastStart = Clock::now();
     while (!Engine::WantsToQuit()) {
         std::this_thread::sleep_until(lastStart + std::chrono::duration_cast<Clock::duration>(FrameInterval()));
@@ -58,11 +60,11 @@ void Play(const Options& options) {
     }
 }
 
-void RunFrames(const Options& options) {
+void RunFrames(const Options& options, const std::string& contentNetwork) {
     std::optional<Display> display;
     if (options.screenshot) display.emplace(Display::Mode::Offscreen);
     Engine engine;
-    Start(options);
+    Start(options, contentNetwork);
     for (int frame = 0; frame < *options.frames && !Engine::WantsToQuit(); ++frame)
         engine.Step(FrameInterval().count());
     if (options.screenshot && !Display::Capture().SavePng(*options.screenshot)) {
@@ -76,13 +78,14 @@ void Run(const Options& options) {
     if (options.dataDir) Paths::SetPersistentData(*options.dataDir);
     std::optional<Server::LocalServer> embedded;
     if (!options.server) embedded.emplace(EmbeddedServerOptions());
-    // TODO(title): make `embedded ? embedded->Url() : *options.server`, with a closing slash, the configuration's
-    // CDNBASEURL and the base of the banner and shop-image addresses.
+    // The content network leads to the gateway, and its address is also the base of the banners and shop images.
+    std::string contentNetwork = embedded ? embedded->Url() : *options.server;
+    if (!contentNetwork.ends_with('/')) contentNetwork += '/';
     Screen::SetSize(options.width, options.height);
     if (options.frames) {
-        RunFrames(options);
+        RunFrames(options, contentNetwork);
     } else {
-        Play(options);
+        Play(options, contentNetwork);
     }
 }
 

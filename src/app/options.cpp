@@ -33,7 +33,8 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window's size (1280x720)")
         ->option_text("WxH");
-    parser.add_option("--scene", options.scene, "Start with this scene of content/scenes")->option_text("NAME");
+    parser.add_option("--scene", options.scene, "Show this scene of content/scenes instead of starting the game")
+        ->option_text("NAME");
     CLI::Option* frames = parser.add_option("--frames", options.frames, "Run N frames without a display, then end")
                               ->option_text("N")
                               ->check(CLI::Range(1, std::numeric_limits<int>::max()));

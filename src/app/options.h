@@ -17,7 +17,8 @@ struct Options {
     std::optional<std::string> server;
     int width = 1280;
     int height = 720;
-    std::string scene = "Showcase";
+    // Empty for the game itself.
+    std::string scene;
     // Runs this many frames on a steady clock, without a window, and ends.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;

@@ -56,6 +56,7 @@ private:
     void Update() override;
     Routine Connect();
     void MakeInterfaceSystems();
+    void AskWhetherToQuit();
     Routine SignOutOfGamesService();
     Routine WaitHidingUI(Handle<PopupUI> window);
 

@@ -1,5 +1,6 @@
 #include "net/game_network_system.h"
 
+#include "bootstrap/config/game_network_config.h"
 #include "framework/core/hooks.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
@@ -53,7 +54,8 @@ Ref<NetSendPacketBuilder> GameNetworkSystem::_CreateSendPacketBuilder() {
 }
 
 void GameNetworkSystem::SetNetWorkConfig() {
-    // TODO(title): when GameNetworkConfig's NetWorkUse is on, Start_NetworkManager(its domainName).
+    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
+    if (config && config->NetWorkUse()) Start_NetworkManager(config->domainName());
 }
 
 void GameNetworkSystem::Start_NetworkManager(const std::string& domainName) {

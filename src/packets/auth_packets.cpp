@@ -1,5 +1,7 @@
 #include "packets/auth_packets.h"
 
+#include "bootstrap/account/social_handler.h"
+#include "bootstrap/title/title_fsm.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 
@@ -19,18 +21,21 @@ void ReqAuthLoginSendPacket::preSetDate(int16_t platformCode, const std::string&
 void ReqAuthLoginSendPacket::_OnRefused(eNetworkResult result) {
     SendPacket::_OnRefused(result);
     if (result != eNetworkResult::AUTH_FAIL_TO_VERIFY_EXPIRED) return;
-    // TODO(title): through SocialHandler, sign out of the games service when isPlatformLogin and of the social
-    // network when isFBLoggedIn, then InitLoginState() and SetLastLoginType(ePlatformCode::None); last, send
-    // TitleEventData::Make(CheckPlatform_Fail) through SceneBase::Event::Send_Event.
+    // The platform's token has run out: sign in afresh, from the choice of sign-in.
+    if (const auto handler = SocialHandler::Instance()) handler->ForgetSignIn();
+    TitleFSMState::SendEvent(Title::eEvent::CheckPlatform_Fail);
 }
 
 void CreateNicknameSendPacket::preSetData(const std::string& nickName, const std::string& adID) {
     Start([nickName, adID](NetworkManager& network, ResultCallback done) {
         constexpr int16_t kEditorPlatform = 100;
-        // TODO(title): take the operating system code, country, language, IP address, MAC address and model name
-        // from SocialHandler.
-        const uint8_t osCode = 0;
-        const std::string country, language, address, mac, model;
+        const auto handler = SocialHandler::Instance();
+        const uint8_t osCode = handler ? static_cast<uint8_t>(handler->GetDeviceOS()) : 0;
+        const std::string country = handler ? handler->GetCountryCode() : "";
+        const std::string language = handler ? handler->GetLanguageCode() : "";
+        const std::string address = handler ? handler->GetDeviceIP() : "";
+        const std::string mac = handler ? handler->GetDeviceMacAddress() : "";
+        const std::string model = handler ? handler->GetDeviceModelName() : "";
         network.RequestLogin(kEditorPlatform, nickName, "", nickName, osCode, country, language, "", 0, address, mac,
                              model, adID, done);
     });

@@ -1,13 +1,136 @@
 #include "tests/support/player.h"
 
+#include <gtest/gtest.h>
+
+#include "bootstrap/game_framework.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "platform/assets/resources.h"
+#include "platform/core/paths.h"
+#include "platform/core/per_run.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/scene/scene.h"
+#include "platform/web/web_workers.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
 
 namespace Testing {
+namespace {
 
-Player::Player(const std::string& scene) : ScreenDriver([this] { m_Engine->Step(kFrameSeconds); }) {
+constexpr const char* kMainScene = "Main_Scene";
+// Until the field has a scene of its own, the title needs somewhere to go.
+constexpr const char* kStandInMainScene = R"(<scene><node name="Main"><SceneBase/></node></scene>)";
+constexpr int kCash = 2;
+constexpr int kAO = 4;
+constexpr int kCoral = 5;
+constexpr int kSeaweed = 6;
+
+int ItemOf(const Server::Save& save, int item) {
+    const auto found = save.items().find(item);
+    return found == save.items().end() ? 0 : found->second;
+}
+
+}  // namespace
+
+Player::Player(const std::string& scene) : ScreenDriver([this] { Frame(); }) {
     m_Engine.emplace();
     Platform::Scenes::Load(scene);
     Step(2);
+}
+
+Player::Player(const Account& account) : ScreenDriver([this] { Frame(); }) {
+    StartServer();
+    m_Server->Seed(account, Platform::Device::UniqueId());
+    Launch();
+    EnterTheGame();
+}
+
+Player::Player(FreshDevice) : ScreenDriver([this] { Frame(); }) {
+    StartServer();
+    Launch();
+}
+
+Player::~Player() {
+    if (m_IsGame && !testing::Test::HasFatalFailure() && IsInMainScene()) ExpectInStep();
+    m_Engine.reset();
+}
+
+void Player::StartServer() {
+    m_Server = std::make_unique<Server::LocalServer>(
+        Server::Options{.pack = Platform::Paths::Pack(),
+                        .dataFolder = Platform::Paths::PersistentData() / "Server",
+                        .clock = Platform::Time::UtcNowTicks,
+                        .seed = 1});
+}
+
+void Player::Launch() {
+    m_IsGame = true;
+    m_Engine.emplace();
+    if (!Platform::Resources::Exists(std::string("scenes/") + kMainScene + ".xml")) {
+        Platform::Resources::Provide(std::string("scenes/") + kMainScene + ".xml", kStandInMainScene);
+    }
+    Game::GameFramework::Launch(m_Server->Url());
+    Step(2);
+}
+
+void Player::Frame() {
+    Platform::WebWorkers::WaitForAll();
+    m_Engine->Step(kFrameSeconds);
+}
+
+void Player::Restart() {
+    const auto data = Platform::Paths::PersistentData();
+    const int64_t now = Platform::Time::UtcNowTicks();
+    m_Engine.reset();
+    Platform::PerRunBase::ResetAll();
+    Platform::Paths::SetPersistentData(data);
+    Platform::Time::UseVirtualClock(now);
+    Platform::Random::Seed(1);
+    Launch();
+}
+
+bool Player::IsInMainScene() const {
+    const auto scene = Platform::Scenes::Find(kMainScene);
+    return scene && scene->IsLoaded() && Game::UserDB();
+}
+
+void Player::EnterTheGame() {
+    WaitUntil(
+        "the main scene",
+        [this] {
+            // The download's consent, the guest's sign-in, the account question and the terms.
+            for (const char* answer : {"UITitlePopupWindow/Right", "UITitleLoginPopupWindow/Guest",
+                                       "UITitlePopupWindow/Left", "UITitleClauseWindow/AllAgree"}) {
+                const bool isQuestion = std::string(answer).ends_with("Left");
+                if (isQuestion && !Sees("Play as a guest")) continue;
+                if (!isQuestion && std::string(answer) == "UITitlePopupWindow/Right" && !Sees("Download it now?")) {
+                    continue;
+                }
+                if (CanTap(answer)) Tap(answer);
+            }
+            return IsInMainScene();
+        },
+        120s);
+}
+
+uint32_t Player::uid() {
+    return m_Server->UidOfDevice(Platform::Device::UniqueId());
+}
+
+void Player::ExpectInStep() {
+    Step(1);
+    const auto account = Game::UserDB()->account;
+    const Server::Save save = m_Server->Read(uid());
+    EXPECT_EQ(account->userCash, ItemOf(save, kCash)) << "cash";
+    EXPECT_EQ(account->userNerovaOrganic, ItemOf(save, kAO)) << "AO";
+    EXPECT_EQ(account->userCoral, ItemOf(save, kCoral)) << "coral";
+    EXPECT_EQ(account->userSeaweeds, ItemOf(save, kSeaweed)) << "seaweed";
+    EXPECT_EQ(account->userLv, save.level()) << "level";
+    EXPECT_EQ(account->userExp, save.exp()) << "experience";
+    EXPECT_EQ(static_cast<int>(Game::UserDB()->userHouseModel->user_FishDataList.size()), save.fishes_size()) << "fish";
 }
 
 }  // namespace Testing

@@ -1,21 +1,62 @@
 // Somebody who starts the program and uses it through the screen alone, without a display and on the virtual clock.
 // Any fault that the run logs, such as a caught exception or a failed assertion, fails the test.
+//
+//     Player player(Account().Level(5).TutorialsDone());   // signed in, in "Main_Scene"
+//     player.Restart();                                     // the program again, on the same device and server
+//
+// A player of the game ends by comparing the client's totals, level and fish with the server's.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "server/account.h"
 #include "tests/support/screen_driver.h"
+
+namespace Server {
+class LocalServer;
+class Save;
+}  // namespace Server
 
 namespace Testing {
 
+using Server::Account;
+
 class Player : public ScreenDriver {
 public:
-    // Starts in that scene.
+    // The first start on a device that has never played.
+    struct FreshDevice {};
+
+    // Shows that scene, without the game around it.
     explicit Player(const std::string& scene);
+    // The account belongs to this device's guest. The player signs in and arrives in "Main_Scene".
+    explicit Player(const Account& account);
+    // Starts the game, and stops before the title asks anything.
+    explicit Player(FreshDevice);
+    ~Player();
+
+    // Quits and starts the program again, with the same saved data and server, and waits in the title as far as it
+    // goes by itself.
+    void Restart();
+    // Answers what the title asks, as a new or returning guest does, until "Main_Scene" has loaded.
+    void EnterTheGame();
+    bool IsInMainScene() const;
+
+    Server::LocalServer& server() { return *m_Server; }
+    // 0 until the server has an account for this device.
+    uint32_t uid();
+    // Whether the client's state is the server's, which the destructor checks too.
+    void ExpectInStep();
 
 private:
+    void StartServer();
+    void Launch();
+    void Frame();
+
+    std::unique_ptr<Server::LocalServer> m_Server;
     std::optional<Platform::Engine> m_Engine;
+    bool m_IsGame = false;
 };
 
 }  // namespace Testing

@@ -1,5 +1,8 @@
 #include "bootstrap/account/social_handler.h"
 
+#include "bootstrap/title/title_scene.h"
+#include "bootstrap/windows/title_windows.h"
+
 #include "framework/core/hooks.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
@@ -69,7 +72,11 @@ void SocialHandler::ForgetSignIn() {
 }
 
 void SocialHandler::ShowLoginPopup() {
-    // TODO(title): login popup
+    const auto scene = TitleScene::Get();
+    if (!scene) return;
+    const auto popup = scene->GetPopupWindow<UITitleLoginPopupWindow>("UITitleLoginPopupWindow");
+    popup->SetLoginPlatform();
+    scene->OpenPopupWindow("UITitleLoginPopupWindow");
 }
 
 void SocialHandler::GoogleLogIn(Action<> successAction, Action<> failedAction) {

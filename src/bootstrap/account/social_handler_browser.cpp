@@ -1,9 +1,13 @@
 // The sign-in that goes through the browser and comes back with an identity token.
 #include "bootstrap/account/social_handler.h"
+
 #include "bootstrap/json_documents.h"
+#include "bootstrap/title/title_scene.h"
+#include "bootstrap/windows/title_windows.h"
 #include "platform/device/credential_store.h"
 #include "platform/device/device.h"
 #include "platform/text/strings.h"
+#include "ui/text/local_string.h"
 
 namespace Game {
 namespace {
@@ -46,7 +50,16 @@ void SocialHandler::LoginApple(const Action<>& end) {
 }
 
 void SocialHandler::OpenLoginFailPopup() {
-    // TODO(title): fail popup
+    const auto scene = TitleScene::Get();
+    if (!scene) return;
+    const auto popup = scene->GetPopupWindow<UITitlePopupWindow>("UITitlePopupWindow");
+    popup->SetPopupData(LocalString::Get("UILoginiosFailTitle"), "", "", LocalString::Get("UILoginiosFailDesc"), "", "",
+                        {}, {});
+    popup->SetExitGame(LocalString::Get("UILoginiosFailButton"), {this, [this, popup] {
+                                                                      ShowLoginPopup();
+                                                                      popup->Close();
+                                                                  }});
+    scene->OpenPopupWindow("UITitlePopupWindow");
 }
 
 void SocialHandler::LoginAppleAtWeb() {

@@ -82,7 +82,9 @@ void CDNManagerSystem::Initialize() {
 }
 
 Routine CDNManagerSystem::DownloadBanners() {
-    if (true) {  // TODO(title): review
+    const auto& document = GameFramework::Get()->serverVersionData;
+    // A build under the store's review shows no banners, so every stored picture goes.
+    if (!document || !document->IsInReview()) {
         const auto request = WebRequest::Get(MetaUrl());
         co_await request;
         const auto banners = request->HasFailed() ? nullptr : FromJson<std::vector<BannerJsonData>>(request->Body());

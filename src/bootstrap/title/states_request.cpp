@@ -1,0 +1,394 @@
+// The requests that load the player's state at login, and what each reply writes into the user database.
+#include "bootstrap/account/social_handler.h"
+#include "bootstrap/config/local_data_manager.h"
+#include "bootstrap/config/server_documents.h"
+#include "bootstrap/game_framework.h"
+#include "bootstrap/services/log_collect_system.h"
+#include "bootstrap/title/title_scene.h"
+#include "bootstrap/title/title_states.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/player/user_production_model.h"
+#include "features/environment/models/expedition_data.h"
+#include "features/quests/models/achievement_inst_data.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/shop/models/box_data_model.h"
+#include "features/shop/models/random_shop_data_model.h"
+#include "features/social/models/community_data_model.h"
+#include "features/social/models/mail_data_model.h"
+#include "features/social/models/ranking_data_model.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/util/player_prefs.h"
+#include "net/game_network_system.h"
+#include "packets/account_packets.h"
+#include "packets/auth_packets.h"
+#include "packets/building_packets.h"
+#include "packets/expedition_packets.h"
+#include "packets/fish_packets.h"
+#include "packets/friend_packets.h"
+#include "packets/item_packets.h"
+#include "packets/landmark_packets.h"
+#include "packets/postbox_packets.h"
+#include "packets/production_packets.h"
+#include "packets/quest_packets.h"
+#include "packets/rank_packets.h"
+#include "packets/shop_packets.h"
+#include "platform/device/device.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/window/framework/ui_window_manager.h"
+
+namespace Game {
+namespace {
+
+using Title::eEvent;
+
+constexpr const char* kLoadingWindow = "UITitleResourceLoadingWindow";
+constexpr const char* kTermsKey = "termsVersion";
+constexpr int kNoTerms = -1;
+constexpr int kStoneBuilding = 101;
+constexpr int kFirstPage = 1;
+constexpr int kStartingStorageLevel = 1;
+
+constexpr eProtocolID kHeard[] = {
+    eProtocolID::PROTOCOL_REQ_ACCOUNT,
+    eProtocolID::PROTOCOL_CREATE_ACCOUNT,
+    eProtocolID::PROTOCOL_REQ_FISHLIST,
+    eProtocolID::PROTOCOL_REQ_FISHCOLLECTION,
+    eProtocolID::PROTOCOL_REQ_BUILDINGLIST,
+    eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME,
+    eProtocolID::PROTOCOL_REQ_PRODUCTION_LIST,
+    eProtocolID::PROTOCOL_REQ_EXPEDITION_LIST,
+    eProtocolID::PROTOCOL_REQ_LANDMARKINFO_LIST,
+    eProtocolID::PROTOCOL_REQ_POSTBOX_LIST,
+    eProtocolID::PROTOCOL_REQ_UPDATEQUILLON,
+    eProtocolID::PROTOCOL_REQ_STOREINFO,
+    eProtocolID::PROTOCOL_BUFF_LIST,
+    eProtocolID::PROTOCOL_ACHIEVEMENT_LIST,
+    eProtocolID::PROTOCOL_FRIEND_LIST,
+    eProtocolID::PROTOCOL_REQ_RANDOM_SHOP_LIST,
+    eProtocolID::PROTOCOL_REQ_REFRESH_BOX,
+    eProtocolID::PROTOCOL_GUESTBOOK_LIST,
+    eProtocolID::PROTOCOL_REQ_PREV_RANK_INFO,
+    eProtocolID::PROTOCOL_REQ_LIKE_LIST,
+    eProtocolID::PROTOCOL_REQ_LIKE_CLICK,
+};
+
+// The first achievement kind and the last that a new list is filled up to.
+constexpr int kFirstFilledAchievement = 1;
+constexpr int kLastFilledAchievement = 14;
+
+void FillCommon(const AccountRecord& reply) {
+    const auto account = UserDB()->account;
+    account->SetAccountID(reply.accountID);
+    account->SetUserExp(reply.exp);
+    account->SetUserCash(reply.nerovaCash);
+    account->SetUserLife(reply.life);
+    account->SetUserAO(reply.nerovaOrganic);
+    account->SetUserCoral(reply.coral);
+    account->SetUserSeaweed(reply.seaweeds);
+    account->SetFishAir(reply.fishAir);
+    account->SetBuildingAir(reply.buildingAir);
+}
+
+void FillRest(const AccountRecord& reply) {
+    const auto account = UserDB()->account;
+    account->SetBuildingClean(reply.buildingClean);
+    account->SetAreaAir(reply.areaAir);
+    account->SetAreaClean(reply.areaClean);
+    account->SetUserLevel(reply.lv);
+    account->SetOpenArea(reply.openArea);
+    account->SetLifeUpdateTimeTick(reply.lifeUpdateTimeTick);
+}
+
+void FillTail(const AccountRecord& reply) {
+    const auto database = UserDB();
+    const auto account = database->account;
+    account->SetThemes(reply.themes);
+    account->MapGachaCount = reply.mapGachaCount;
+    account->MapGachaUpdateTimeTick = reply.mapGachaUpdateTimeTick;
+    account->ExpeditionMapLevel = reply.expeditionMapLevel;
+}
+
+void FillAfterTutorial(const AccountRecord& reply) {
+    const auto database = UserDB();
+    const auto account = database->account;
+    account->SetUserDecoPoint(reply.decoPoint);
+    account->userPrevDecoPoint = reply.decoPoint;
+    account->SetAdCount(reply.adCount);
+    account->SetAdLastUpdateTime(reply.adLastUpdateTime);
+    account->SetDeruvShopRewardTime(reply.deruvRewardTime);
+    database->m_cRandomShopDataModel->SetResetCnt(reply.randomResetCount);
+    database->m_cRandomShopDataModel->SetResetRemainTime(reply.randomResetTime);
+    database->m_cTutorialDataModel->SetTriggerTuto(reply.TutorialTrigger);
+    SocialHandler::Instance()->SetLastLoginType(SocialHandler::Instance()->GetLoginType());
+}
+
+void FillCreated(const AccountCreateRecvPacket& reply) {
+    const auto database = UserDB();
+    const auto account = database->account;
+    account->SetNewAccount(true);
+    FillCommon(reply);
+    FillRest(reply);
+    account->SetHeart(reply.heart);
+    account->SetInviteCode(reply.inviteCode);
+    account->SetProfileID(reply.profileID, reply.frameID, reply.gender, reply.age);
+    account->SetWorldName(reply.worldName);
+    account->SetGreeting(reply.greeting);
+    account->SetNameChanged(reply.nameChanged);
+    FillTail(reply);
+    database->m_cTutorialDataModel->SetLastTutorialChapterID(reply.tutorial);
+    database->userHouseModel->SetStorageLevel(kStartingStorageLevel);
+    FillAfterTutorial(reply);
+}
+
+void FillInfo(const AccountInfoRecvPacket& reply) {
+    const auto database = UserDB();
+    const auto account = database->account;
+    account->SetNewAccount(false);
+    FillCommon(reply);
+    FillRest(reply);
+    account->SetHeart(reply.heart);
+    account->SetInviteCode(reply.inviteCode);
+    account->SetProfileID(reply.profileID, reply.frameID, reply.gender, reply.age);
+    account->SetWorldName(reply.worldName);
+    account->SetNameChanged(reply.nameChanged);
+    account->SetGreeting(reply.greeting);
+    FillTail(reply);
+    database->userHouseModel->SetStorageLevel(reply.storageLv);
+    database->m_cTutorialDataModel->SetLastTutorialChapterID(reply.tutorial);
+    FillAfterTutorial(reply);
+}
+
+void FillBuildings(const Protocol::Building_List_Response& reply) {
+    const auto account = UserDB()->account;
+    UserDB()->user_MapDataModel->Set_netMapData(reply);
+    for (const auto& building : reply.buildings()) {
+        if (building.buildingid() == kStoneBuilding) account->SetStoneLevel(building.level());
+    }
+    account->SetBuildingAir(reply.buildingair());
+    account->SetBuildingClean(reply.buildingclean());
+    account->SetUserDecoPoint(reply.decopoint());
+}
+
+void FillExpeditions(const Protocol::Expedition_List_Response& reply) {
+    const auto account = UserDB()->account;
+    account->expeditionMapDic.Clear();
+    for (const auto& map : reply.expeditionmaps()) {
+        account->expeditionMapDic.Set(map.expeditionid(), MakeRef<ExpeditionMapData>(map));
+    }
+    for (const auto& expedition : reply.expeditions()) {
+        account->expeditionDic.Set(expedition.expeditionid(), MakeRef<ExpeditionData>(ExpeditionData{expedition}));
+    }
+}
+
+void FillLandmarks(const Protocol::Landmark_Info_Response& reply) {
+    const auto house = UserDB()->userHouseModel;
+    house->SetLandMarkTime(eLandmarkContentsType::Coraltree, reply.coraltreeupdateticks());
+    house->SetLandMarkTime(eLandmarkContentsType::Lighthouse, reply.lighthouseupdateticks());
+    house->SetLandMarkTime(eLandmarkContentsType::Volcano, reply.volcanoupdateticks());
+    house->SetLandMarkTime(eLandmarkContentsType::Icecrystal, reply.icecrystalupdateticks());
+    house->iceLandmarkStep = reply.icecrystalstep();
+}
+
+void FillMail(const PostBoxListRecvPacket& reply) {
+    const auto database = UserDB();
+    LocalDataManager::Instance()->LoadMailOpenList();
+    database->m_cMailModel->m_dicMails.Clear();
+    std::set<int> present;
+    for (const auto& post : reply.Posts) {
+        database->m_cMailModel->AddMail(post.postid(), MakeRef<MailInfo>(post));
+        present.insert(post.postid());
+    }
+    auto& opened = database->m_cMailLocalModel->OpenMailList;
+    std::erase_if(opened, [&](int id) { return !present.contains(id); });
+}
+
+void FillAchievements(const Protocol::Achievement_List_Response& reply) {
+    auto& achievements = UserDB()->account->AchievementDic;
+    achievements.Clear();
+    for (const auto& achievement : reply.achievements()) {
+        const auto data = MakeRef<AchievementInstData>(achievement);
+        achievements.Set(static_cast<eAchievementType>(achievement.type()), data);
+    }
+    for (int type = kFirstFilledAchievement; type <= kLastFilledAchievement; ++type) {
+        const auto kind = static_cast<eAchievementType>(type);
+        if (!achievements.ContainsKey(kind)) achievements.Add(kind, MakeRef<AchievementInstData>(kind, 0, 0));
+    }
+}
+
+void FillBoxes(const Protocol::Box_Refresh_Response& reply) {
+    const auto boxes = UserDB()->boxDataModel;
+    boxes->BoxList.clear();
+    const int64_t now = UserDB()->environmentModel->Get_CurrTick();
+    for (const auto& box : reply.boxlist()) {
+        boxes->BoxList.push_back(MakeRef<Protocol::Box>(box));
+        if (box.refreshtime() != 0 && box.refreshtime() <= now) boxes->isGachaReady = true;
+    }
+    if (reply.boxlist().empty()) boxes->isGachaReady = true;
+}
+
+void FillRankings(const Protocol::PrevRank_Info_Response& reply) {
+    const auto& records = UserDB()->m_cRankingDataModel->m_dicMyPrevRankingInfos;
+    for (const auto& info : reply.rankinfos()) {
+        const auto type = static_cast<eRankType>(info.ranktype());
+        if (const auto record = records.Get(type)) record->Set(type, info.ranking(), info.score(), info.isreward());
+    }
+}
+
+}  // namespace
+
+NEROVA_COMPONENT(TitleState_Request);
+
+void TitleState_Request::_OnEnter() {
+    TitleFSMState::_OnEnter();
+    TitleScene::Get()->OpenPopupWindow(kLoadingWindow);
+    LogCollectSystem::EnterLog(LogCollectSystem::EnterLogType::IndicatorStart);
+    MakeSequence();
+    sendPacketIndex = 0;
+    SendNext(sendPacketList.front());
+}
+
+void TitleState_Request::MakeSequence() {
+    sendPacketList.clear();
+    const auto add = [this](Ref<GameNetSendPacket> packet) { sendPacketList.push_back(std::move(packet)); };
+    add(MakePacket<AccountInfoReqSendPacket>());
+    add(MakePacket<FishListReqSendPacket>());
+    add(MakePacket<StoreInfoSendPacket>());
+    add(MakePacket<FishCollectionReqSendPacket>());
+    add(MakePacket<ExpeditionListSendPacket>());
+    add(MakePacket<BuildingListReqSendpacket>());
+    add(MakePacket<RequestLandmarkInfoSendPacket>());
+    add(MakePacket<TimeGetReqSendpacket>());
+    add(MakePacket<ReqProductionListSendPacket>());
+    add(MakePacket<PostBoxListSendPacket>());
+
+    const auto handler = SocialHandler::Instance();
+    const int storedTerms = PlayerPrefs::GetInt(kTermsKey, kNoTerms);
+    handler->lastBBSSeq = PlayerPrefs::GetInt(STD::Format("lastBBSSeq{0}", handler->gameUID), -1);
+    const auto scene = TitleScene::Get();
+    add(MakePacket<UpdateQuillonSendPacket>(
+        std::string("NOB"), std::string("email"), scene ? scene->Adid() : std::string(), Device::UniqueId(),
+        handler->GetCountryCode(), false, storedTerms == GameFramework::Get()->serverVersionData->termsVersion,
+        std::string("aos"), std::string()));
+    add(MakePacket<BuffListSendPacket>());
+    add(MakePacket<AchievementListSendPacket>());
+    add(MakePacket<FriendListSendPacket>());
+    add(MakePacket<RandomShopListSendPacket>());
+    add(MakePacket<StoreBoxRefreshSendPacket>());
+    add(MakePacket<GuestBookListSendPacket>(static_cast<uint32_t>(handler->gameUID), kFirstPage));
+    add(MakePacket<PrevRankInfoSendPacket>());
+    add(MakePacket<LikeListSendPacket>());
+}
+
+void TitleState_Request::SendNext(const Ref<GameNetSendPacket>& packet) {
+    packet->indicatorIcon = false;
+    // "No account yet" is the account request's own answer; every other end without success stops the login.
+    packet->failureAction = {this, [packet] {
+                                 if (!packet->IsDispatched()) {
+                                     TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc"));
+                                 }
+                             }};
+    GameNetworkSystem::Get()->AddPacket(packet);
+}
+
+void TitleState_Request::_OnAddEventListener() {
+    for (const eProtocolID id : kHeard) AddPacketListener(id, {this, &TitleState_Request::OnRecvPacket});
+}
+
+void TitleState_Request::_OnRemoveEventListener() {
+    for (const eProtocolID id : kHeard) RemovePacketListener(id, {this, &TitleState_Request::OnRecvPacket});
+}
+
+void TitleState_Request::OnRecvPacket(const Ref<NetRecvPacket>& packet) {
+    const auto database = UserDB();
+    if (const auto info = packet.As<AccountInfoRecvPacket>()) {
+        // Only "no account" reaches here as a failure, and a success without a name is an account that was never
+        // made: any other failure stops the login and must not make a second account.
+        if (!info->isNetSuccess || info->accountID.empty()) {
+            CreateAccount();
+        } else {
+            FillInfo(*info);
+        }
+    } else if (const auto created = packet.As<AccountCreateRecvPacket>()) {
+        FillCreated(*created);
+    } else if (const auto store = packet.As<StoreInfoRecvPacket>()) {
+        for (const auto& counter : store->productCount) database->account->SetShopNetData(counter);
+    } else if (const auto collection = packet.As<FishCollectionReqRecvPacket>()) {
+        for (const int fish : collection->fishIDs) database->userHouseModel->SetPossessedFishIDs(fish);
+        for (const int family : collection->rewardFamilyIDs) {
+            database->userHouseModel->SetPossessedRewardFamilyIDs(family);
+        }
+    } else if (const auto expeditions = packet.As<ExpeditionListRecvPacket>()) {
+        FillExpeditions(*expeditions->netResponse);
+    } else if (const auto buildings = packet.As<BuildingListRecvpacket>()) {
+        FillBuildings(*buildings->netResponse);
+    } else if (const auto landmarks = packet.As<RequestLandmarkInfoRecvPacket>()) {
+        FillLandmarks(*landmarks->netResponse);
+    } else if (const auto time = packet.As<TimeGetRecvPacket>()) {
+        database->environmentModel->Set_SserverData(time->serverTime, time->cultureName);
+    } else if (const auto production = packet.As<ReqProductionListRecvPacket>()) {
+        database->user_ProductionModel->Set_netProductionData(production->netResponse->farmlands());
+    } else if (const auto mail = packet.As<PostBoxListRecvPacket>()) {
+        FillMail(*mail);
+    } else if (const auto buffs = packet.As<BuffListRecvPacket>()) {
+        database->account->BuffInfoDic.Clear();
+        for (const auto& buff : buffs->netResponse->buffinfos()) database->account->StoreBuff(buff);
+    } else if (const auto achievements = packet.As<AchievementListRecvPacket>()) {
+        FillAchievements(*achievements->netResponse);
+    } else if (const auto friends = packet.As<FriendListRecvPacket>()) {
+        const auto community = database->communityDataModel;
+        community->FriendList.clear();
+        for (const auto& entry : friends->netResponse->friend_()) {
+            community->FriendList.push_back(MakeRef<Protocol::FriendInfo>(entry));
+        }
+        community->DailyCount = friends->netResponse->dailycount();
+    } else if (const auto shop = packet.As<RandomShopListRecvPacket>()) {
+        const auto randomShop = database->m_cRandomShopDataModel;
+        randomShop->ClearAll();
+        randomShop->SetResetCnt(shop->netResponse->resetcount());
+        randomShop->SetResetRemainTime(shop->netResponse->resettime());
+        for (const auto& product : shop->netResponse->products()) {
+            randomShop->Add(MakeRef<RandomShopProduct>(product));
+        }
+    } else if (const auto boxes = packet.As<StoreBoxRefreshRecvPacket>()) {
+        FillBoxes(*boxes->netResponse);
+    } else if (const auto guestBook = packet.As<GuestBookListRecvPacket>()) {
+        const auto community = database->communityDataModel;
+        community->GuestBookList.clear();
+        for (const auto& entry : guestBook->netResponse->guestbooks()) {
+            community->GuestBookList.push_back(MakeRef<Protocol::GuestBook>(entry));
+        }
+        community->GuestBookTotalPage = guestBook->netResponse->totalpage();
+    } else if (const auto ranks = packet.As<PrevRankInfoRecvPacket>()) {
+        FillRankings(*ranks->netResponse);
+    } else if (const auto likes = packet.As<LikeListRecvPacket>()) {
+        database->communityDataModel->ClearLikeUserList();
+        for (const uint32_t uid : likes->netResponse->uids()) database->communityDataModel->AddLikeUser(uid);
+    }
+    Advance();
+}
+
+void TitleState_Request::CreateAccount() {
+    const auto create = MakePacket<AccountCreateSendPacket>();
+    create->indicatorIcon = false;
+    create->failureAction = {this, [] { TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc")); }};
+    GameNetworkSystem::Get()->AddPacket(create);
+}
+
+void TitleState_Request::Advance() {
+    const auto head = GameNetworkSystem::Get()->GetCurrentSendPacket();
+    if (sendPacketList.empty() || !head || sendPacketIndex >= static_cast<int>(sendPacketList.size())) return;
+    if (sendPacketList.at(sendPacketIndex)->protocolID != head->protocolID) return;
+    ++sendPacketIndex;
+    if (sendPacketIndex >= static_cast<int>(sendPacketList.size())) {
+        SendEvent(eEvent::Request_Sucess);
+        LogCollectSystem::EnterLog(LogCollectSystem::EnterLogType::IndicatorEnd);
+        return;
+    }
+    SendNext(sendPacketList.at(sendPacketIndex));
+}
+
+}  // namespace Game

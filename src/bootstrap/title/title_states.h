@@ -1,0 +1,226 @@
+// The states of the title flow, in the order in which the flow passes them, and the few that it never enters.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bootstrap/content/version_manager.h"
+#include "bootstrap/title/title_fsm.h"
+#include "net/net_packet.h"
+
+namespace Platform {
+class WebRequest;
+}
+
+namespace Game {
+
+class GameClientConfig;
+class GameNetSendPacket;
+class GameNetworkConfig;
+class TitleSystem;
+class UITitlePopupWindow;
+class UITitleProgressWindow;
+struct ServerVersionData;
+
+// The notices of the title, and the one that ends the game when a step cannot go on.
+namespace TitleNotice {
+
+Handle<UITitlePopupWindow> Window();
+// Quit only.
+void ShowError(const std::string& description);
+void ShowUpdate();
+void ShowMaintenance(const ServerVersionData& document);
+
+}  // namespace TitleNotice
+
+// Reads the two documents that say whether and where this client may play.
+class TitleState_ServerCheck : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+
+private:
+    Routine Check();
+
+    Ref<ServerVersionData> m_ServerVersionData;
+};
+
+// Brings the game data, the texts and the bundles up to the content network's, and builds the tables.
+class TitleState_DataPatch : public TitleFSMState {
+public:
+    // The text of a download of that many kilobytes.
+    static std::string SizeText(float kilobytes);
+
+    int totalCount = 0;
+    int currentCount = 0;
+    std::string desc;
+    float currentSizeSum = 0;
+    float currentSize = 0;
+    std::optional<AssetBundleSaveItem> currentDownload;
+    bool wait = false;
+    Handle<UITitleProgressWindow> progressWindow;
+    AssetBundleFileManager assetbundleFileInfo;
+
+protected:
+    void _OnEnter() override;
+
+private:
+    Routine Patch();
+    // Both stop the patch with the quit-only notice.
+    void Fail(const std::string& description);
+    void SetProgress(float amount);
+    void AskConsent();
+    Routine LoadBundle(AssetBundleSaveItem item, std::string url);
+    bool m_HasFailed = false;
+};
+
+// An older patch of bundles alone, which the flow no longer adds.
+class TitleState_Patch : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+
+private:
+    Routine Patch();
+};
+
+class TitleState_ServerLogin : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+
+private:
+    Routine OpenLoginWindow();
+};
+
+// Waits for a sign-in through the platform, or as a guest.
+class TitleState_PlatformService : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+
+private:
+    Routine WaitForSignIn();
+};
+
+class TitleState_SocialLogin : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+
+private:
+    Routine WaitForSocialNetwork();
+};
+
+// Asks the server which accounts the signed-in ids have, and settles the kind of sign-in of this run.
+class TitleState_VerifyAccount : public TitleFSMState {
+public:
+    void FailCheckPlatform();
+
+    bool waitSceneChange = false;
+    Handle<UITitlePopupWindow> popup;
+
+protected:
+    void _OnEnter() override;
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void OnRecvPacket(const Ref<NetRecvPacket>& packet);
+    void Decide(const std::vector<uint64_t>& gameUIDs, const std::vector<int>& codes);
+    void AskAboutFacebookAccount();
+    void AskAboutAccount();
+    Routine WaitSceneChange();
+    Routine RequestLogin();
+};
+
+class TitleState_Clause : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+};
+
+class TitleState_RequestSignUp : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void OnRecvPacket(const Ref<NetRecvPacket>& packet);
+};
+
+class TitleState_GDPR : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+};
+
+class TitleState_MakeNickname : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+};
+
+class TitleState_CreateAccount : public TitleFSMState {
+protected:
+    void _OnEnter() override;
+};
+
+class TitleState_Firebase : public TitleFSMState {
+protected:
+    void _OnEnter() override { StartRoutine(Wait()); }
+
+private:
+    Routine Wait();
+};
+
+class TitleState_ShowLogo : public TitleFSMState {
+protected:
+    void _OnEnter() override { StartRoutine(Show()); }
+
+private:
+    Routine Show();
+};
+
+// Loads the player's state, one request after another, into the user database.
+class TitleState_Request : public TitleFSMState {
+public:
+    std::vector<Ref<GameNetSendPacket>> sendPacketList;
+    int sendPacketIndex = -1;
+
+protected:
+    void _OnInitialize() override { sendPacketList.clear(); }
+    void _OnEnter() override;
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void MakeSequence();
+    void SendNext(const Ref<GameNetSendPacket>& packet);
+    void OnRecvPacket(const Ref<NetRecvPacket>& packet);
+    void CreateAccount();
+    void Advance();
+};
+
+class TitleState_Movie : public TitleFSMState {
+public:
+    void OnVideoEnd();
+
+protected:
+    void _OnEnter() override { SendEvent(Title::eEvent::Movie_Sucess); }
+};
+
+class TitleState_ResourceLoading : public TitleFSMState {
+protected:
+    void _OnEnter() override { StartRoutine(Load()); }
+
+private:
+    Routine Load();
+};
+
+class TitleState_MoveNextScene : public TitleFSMState {
+public:
+    void OpenTouchToStart(Action<> action);
+
+protected:
+    void _OnEnter() override { StartRoutine(Move()); }
+
+private:
+    Routine Move();
+};
+
+}  // namespace Game

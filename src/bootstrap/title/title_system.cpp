@@ -1,0 +1,164 @@
+#include "bootstrap/title/title_system.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "bootstrap/config/game_config.h"
+#include "bootstrap/title/title_scene.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/tables/data_manager.h"
+#include "data/tables/sqlite_system.h"
+#include "net/game_network_system.h"
+#include "packets/auth_packets.h"
+#include "packets/building_packets.h"
+#include "packets/expedition_packets.h"
+#include "packets/fish_packets.h"
+#include "packets/landmark_packets.h"
+#include "packets/postbox_packets.h"
+#include "packets/production_packets.h"
+#include "platform/device/device.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+namespace {
+
+constexpr eProtocolID kHeard[] = {
+    eProtocolID::LOGINPROTOCOL_RECV,
+    eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH,
+    eProtocolID::PROTOCOL_CHANGE_PLATFORM,
+    eProtocolID::PROTOCOL_CREATE_AUTH,
+    eProtocolID::PROTOCOL_CREATE_ACCOUNT,
+    eProtocolID::PROTOCOL_TRUST_AUTH,
+    eProtocolID::PROTOCOL_REQ_ACCOUNT,
+    eProtocolID::PROTOCOL_REQ_FISHLIST,
+    eProtocolID::PROTOCOL_REQ_FISHBOOK_LIST,
+    eProtocolID::PROTOCOL_REQ_BUILDINGLIST,
+    eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME,
+    eProtocolID::PROTOCOL_REQ_TETRA_QUESTLIST,
+    eProtocolID::PROTOCOL_REQ_FRIEND_LIST,
+    eProtocolID::PROTOCOL_REQ_FREE_GIFT_LIST,
+    eProtocolID::PROTOCOL_REQ_MAPEXPAND_LIST,
+    eProtocolID::PROTOCOL_REQ_BREED_LIST,
+    eProtocolID::PROTOCOL_REQ_BREED_LIST_UPDATE,
+    eProtocolID::PROTOCOL_REQ_PRODUCTION_LIST,
+    eProtocolID::PROTOCOL_REQ_EXPEDITION_LIST,
+    eProtocolID::PROTOCOL_REQ_LANDMARKINFO_LIST,
+    eProtocolID::PROTOCOL_REQ_POSTBOX_LIST,
+};
+
+template <class T>
+void QueueQuietly(const Ref<T>& packet) {
+    packet->indicatorIcon = false;
+    GameNetworkSystem::Get()->AddPacket(packet);
+}
+
+}  // namespace
+
+NEROVA_COMPONENT(TitleSystem);
+
+void TitleSystem::Event::Send(const Handle_TitleEvent& handlers, bool isSuccess) {
+    const auto data = MakeRef<TitleEventData>();
+    data->isSuccess = isSuccess;
+    handlers(data);
+}
+
+void TitleSystem::Initialize() {
+    myEvent = Framework::MakeEvent<Event>(true);
+    gameNetSystem = GameNetworkSystem::Get();
+    netSystem = gameNetSystem;
+    _AddEventListener();
+}
+
+void TitleSystem::Clear() {
+    _RemoveEventListener();
+}
+
+void TitleSystem::_OnAddEventListener() {
+    for (const eProtocolID id : kHeard) AddPacketListener(id, {this, &TitleSystem::OnEventNet_Result});
+}
+
+void TitleSystem::_OnRemoveEventListener() {
+    for (const eProtocolID id : kHeard) RemovePacketListener(id, {this, &TitleSystem::OnEventNet_Result});
+}
+
+void TitleSystem::ReqSignUp() {
+    const auto handler = SocialHandler::Instance();
+    const auto scene = TitleScene::Get();
+    QueueQuietly(MakePacket<ReqAuthLoginSendPacket>(
+        static_cast<int16_t>(ToInt(handler->GetLoginType())), handler->GetLoginTypeUID(), handler->GetLoginTypeToken(),
+        Device::UniqueId(), static_cast<uint8_t>(handler->GetDeviceOS()), handler->GetCountryCode(),
+        handler->GetLanguageCode(), std::string(), Framework::GetConfiguration<GameClientConfig>()->ClientVersion(),
+        handler->GetDeviceIP(), handler->GetDeviceMacAddress(), handler->GetDeviceModelName(),
+        scene ? scene->Adid() : std::string()));
+}
+
+void TitleSystem::CheckPlatformExist() {
+    const auto handler = SocialHandler::Instance();
+    QueueQuietly(
+        MakePacket<CheckPlatformExistSendPacket>(handler->GetPlatformCodeList(), handler->GetPlatformIDList()));
+}
+
+void TitleSystem::MakeNickname(const std::string& nickname) {
+    chached_AccountID = nickname;
+    const auto scene = TitleScene::Get();
+    QueueQuietly(MakePacket<CreateNicknameSendPacket>(nickname, scene ? scene->Adid() : std::string()));
+}
+
+void TitleSystem::ReqFishList() {
+    QueuePacket<FishListReqSendPacket>();
+}
+
+void TitleSystem::ReqFishBookList() {
+    QueuePacket<Fishbook_List_Req_SendPacket>();
+}
+
+void TitleSystem::ReqExpeditionList() {
+    QueuePacket<ExpeditionListSendPacket>();
+}
+
+void TitleSystem::ReqBuildingList() {
+    QueuePacket<BuildingListReqSendpacket>();
+}
+
+void TitleSystem::ReqLandmarkTime() {
+    QueuePacket<RequestLandmarkInfoSendPacket>();
+}
+
+void TitleSystem::ReqServerTime() {
+    QueuePacket<TimeGetReqSendpacket>();
+}
+
+void TitleSystem::ReqProductionList() {
+    QueuePacket<ReqProductionListSendPacket>();
+}
+
+void TitleSystem::ReqPostBoxList() {
+    QueuePacket<PostBoxListSendPacket>();
+}
+
+Routine TitleSystem::Prepare_DB() {
+    isDatabaseReady = false;
+    if (const auto sqlite = Framework::GetSystem<SQLiteSystem>()) sqlite->Open();
+    if (DataManager::OpenDb()) {
+        Framework::Get()->BuildTableDataManager();
+        isDatabaseReady = true;
+    }
+    if (myEvent) myEvent->Send_SqliteLoaddResult(isDatabaseReady);
+    co_await NextFrame();
+}
+
+void TitleSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    uint64_t gameUID = 0;
+    if (const auto login = packet.As<ReqAuthLoginRecvPacket>()) {
+        gameUID = login->game_UID;
+    } else if (const auto nickname = packet.As<CreateNicknameRecvPacket>()) {
+        gameUID = nickname->game_UID;
+    } else {
+        // The other replies are read by the states' own listeners; the packets are released by the queue.
+        return;
+    }
+    UserDB()->account->SetAccountID(chached_AccountID);
+    SocialHandler::Instance()->SetGameUID(gameUID);
+    if (const auto scene = TitleScene::Get()) scene->ShowGameUID(static_cast<int32_t>(gameUID));
+}
+
+}  // namespace Game
