@@ -1,0 +1,522 @@
+#include "mainscreen/hud/ui_stone_hud_window.h"
+
+#include "bootstrap/services/log_collect_system.h"
+#include "bootstrap/services/mediation_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "data/util/skip_costs.h"
+#include "features/fish/tables/fish_recipe_tables.h"
+#include "features/production/tables/building_data.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/util/std.h"
+#include "net/game_network_system.h"
+#include "packets/auth_packets.h"
+#include "packets/fish_packets.h"
+#include "packets/production_packets.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Fish2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
+
+namespace Game {
+namespace {
+
+using Define_UI::eMenu;
+
+constexpr int kOpenSoundID = 10012;
+constexpr float kFieldNoticeSize = 50;
+constexpr float kFieldNoticeDrop = 150;
+constexpr int kAOItemKind = 10;
+constexpr Vector3 kAdNoticePos{0, 1, 0};
+constexpr float kCameraReleaseDistance = 15;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+// The advert-start log's kinds, as the server counts them.
+constexpr int kAdTypeResourceProduction = 2;
+constexpr int kAdTypeSummonTime = 3;
+constexpr int kAdTypePurification = 4;
+constexpr int kAdTypePollutant = 8;
+
+std::string CostText(int amount, bool affordable) {
+    return fmt::format("{}{}</color>", affordable ? "<#F7EDFF>" : "<#ff99bc>", STD::Thound_Format(amount));
+}
+
+bool CanPayCash(int amount) {
+    // TODO(data): UserAccountSystem's CheckAssets(NerovaCash, amount, false, 0).
+    return UserAccount()->userCash - amount >= 0;
+}
+
+bool HasAdSkipTicket() {
+    const auto items = Framework::GetTable<Items_Table>();
+    const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
+    return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
+}
+
+Ref<FishRecipeData> RecipeOf(int recipeID) {
+    const auto recipes = Framework::GetTable<FishRecipeTable>();
+    return recipes ? recipes->GetData(recipeID) : nullptr;
+}
+
+}  // namespace
+
+void UIStoneHudWindow::Describe(Type<UIStoneHudWindow>& type) {
+    type.Field("IConGroup", &UIStoneHudWindow::IConGroup)
+        .Field("UpgradeIconGroup", &UIStoneHudWindow::UpgradeIconGroup)
+        .Field("SpawnStateICon", &UIStoneHudWindow::SpawnStateICon)
+        .Field("Gage", &UIStoneHudWindow::Gage)
+        .Field("InOutputItem", &UIStoneHudWindow::InOutputItem)
+        .Field("buildingName", &UIStoneHudWindow::buildingName)
+        .Field("InputCount", &UIStoneHudWindow::InputCount)
+        .Field("OutputCount", &UIStoneHudWindow::OutputCount)
+        .Field("OutputItemImage", &UIStoneHudWindow::OutputItemImage)
+        .Field("inoutPutAni", &UIStoneHudWindow::inoutPutAni)
+        .Field("ImmeditateCharge", &UIStoneHudWindow::ImmeditateCharge)
+        .Field("m_txtAdCount", &UIStoneHudWindow::m_txtAdCount)
+        .Field("m_txtAdDecreaseTime", &UIStoneHudWindow::m_txtAdDecreaseTime)
+        .Field("m_imgAdGauge", &UIStoneHudWindow::m_imgAdGauge)
+        .Field("adSkipToolTipObj", &UIStoneHudWindow::adSkipToolTipObj)
+        .Field("NotiRedPointSummon", &UIStoneHudWindow::NotiRedPointSummon)
+        .Field("NotiNewPointNewRecipe", &UIStoneHudWindow::NotiNewPointNewRecipe)
+        .Field("NotiNewPointGroupSkinBuy", &UIStoneHudWindow::NotiNewPointGroupSkinBuy)
+        .Field("deleteCost", &UIStoneHudWindow::deleteCost)
+        .Field("deleteCostImage", &UIStoneHudWindow::deleteCostImage)
+        .Field("m_imgPollutionGauge", &UIStoneHudWindow::m_imgPollutionGauge)
+        .Field("autoAoCount", &UIStoneHudWindow::autoAoCount)
+        .Field("fcIconImage", &UIStoneHudWindow::fcIconImage)
+        .Method("OnClickBtnClose", &UIStoneHudWindow::OnClickBtnClose)
+        .Method("OnClickInfo", &UIStoneHudWindow::OnClickInfo)
+        .Method("OnClickSpawn", &UIStoneHudWindow::OnClickSpawn)
+        .Method("OnClickImmediate", &UIStoneHudWindow::OnClickImmediate)
+        .Method("OnClickBtnAds", &UIStoneHudWindow::OnClickBtnAds)
+        .Method("OnClickDeletePollution", &UIStoneHudWindow::OnClickDeletePollution)
+        .Method("OnClickRewardPollution", &UIStoneHudWindow::OnClickRewardPollution)
+        .Method("OnClickSkinChange", &UIStoneHudWindow::OnClickSkinChange)
+        .Method("OnClickPhoto", &UIStoneHudWindow::OnClickPhoto)
+        .Method("OnClickMoveToAdventure", &UIStoneHudWindow::OnClickMoveToAdventure)
+        .Method("OnClickRecieveAccAO", &UIStoneHudWindow::OnClickRecieveAccAO)
+        .Method("OnClickSendStorage", &UIStoneHudWindow::OnClickSendStorage)
+        .Method("OnClickEditMode", &UIStoneHudWindow::OnClickEditMode)
+        .Method("OnClickFixedCharge", &UIStoneHudWindow::OnClickFixedCharge);
+}
+NEROVA_COMPONENT(UIStoneHudWindow);
+
+void UIStoneHudWindow::OnCreate() {
+    PopupUI::OnCreate();
+    preSetUISetting = {
+        {eMenu::StoneHud, {0, 1, 2}}, {eMenu::Nature, {0, 1, 4}},         {eMenu::Crop, {0, 1, 3}},
+        {eMenu::ETC, {0, 9}},         {eMenu::Select_Fish, {0, 5, 6, 7}}, {eMenu::Deco, {0, 9}},
+        {eMenu::GiftBox, {10}},       {eMenu::ETC_Bot, {0, 12, 13}},      {eMenu::Pollution, {10}},
+    };
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Showing and hiding
+
+void UIStoneHudWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    purification_Charge_Time = GameConstant(eConstantType::Purification_Charge_Time);
+}
+
+void UIStoneHudWindow::AddEventListener() {
+    if (const auto events = UIEvents();
+        events && !events->Event_EndHudTimerEvent.Contains({this, &UIStoneHudWindow::OnEndHudTimer})) {
+        Listen(&UIEvent::Event_EndHudTimerEvent, &UIStoneHudWindow::OnEndHudTimer);
+    }
+    ListenFor<ReqProductionFarmlandSubTimeRecvPacket>(&UIStoneHudWindow::OnFarmlandSubTime);
+    ListenFor<FishDeliverySubTimeRecvPacket>(&UIStoneHudWindow::OnDeliverySubTime);
+    ListenFor<FishDeliveryCompleteRecvPacket>(&UIStoneHudWindow::OnDeliveryComplete);
+}
+
+void UIStoneHudWindow::Open(const Values& values) {
+    currMenu = values.Get<eMenu>(0);
+    isOpenNextWindow = false;
+    _currUID = values.Has(1) ? values.Get<EntityUID>(1) : EntityUID();
+    if (static_cast<int64_t>(_currUID) == 0) {
+        // TODO(entities): the entity id of the first stone model of the current DEZGameModeModel.
+    }
+    m_nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
+    OpenSetting();
+    buttonClickClose = false;
+    doingAttach = false;
+    if (adSkipToolTipObj) adSkipToolTipObj->SetActive(HasAdSkipTicket());
+    if (const auto sound = GameSound()) sound->player->PlayOneShotFX(kOpenSoundID);
+}
+
+void UIStoneHudWindow::OpenSetting() {
+    for (const auto& slot : IConGroup) slot->SetActive(false);
+    for (const int slot : preSetUISetting[currMenu]) ShowSlot(slot, true);
+    if (Gage) Gage->SetActive(false);
+    if (InOutputItem) InOutputItem->SetActive(false);
+    switch (currMenu) {
+        case eMenu::StoneHud:
+            StoneHudSetting();
+            break;
+        case eMenu::Nature:
+            NatureSetting();
+            break;
+        case eMenu::Crop:
+            FamrlandSetting();
+            break;
+        case eMenu::ETC:
+            ETCSetting();
+            break;
+        case eMenu::Select_Fish:
+            FishHudSetting();
+            break;
+        case eMenu::Deco:
+            DecoSetting();
+            break;
+        case eMenu::GiftBox:
+        case eMenu::Pollution:
+            PollutionHudSetting();
+            break;
+        case eMenu::ETC_Bot:
+            ETCBotSetting();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIStoneHudWindow::OnClickBtnClose() {
+    buttonClickClose = true;
+    if (!doingAttach) ReleaseCamera();
+    PopupUI::OnClickBtnClose();
+}
+
+void UIStoneHudWindow::Hide(const Values& values) {
+    StopRoutine(m_ieFishSumonGage);
+    if (buttonEffect) {
+        buttonEffect->Destroy();
+        buttonEffect = nullptr;
+    }
+    if (currMenu == eMenu::Crop && !isOpenNextWindow) {
+        // TODO(production): FarmlandHudPart's OnTarget(uid, false) on the crop field's entity, when it exists.
+    }
+    PopupUI::Hide(values);
+    if (!buttonClickClose) {
+        if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(_currUID));
+    }
+    if (currMenu == eMenu::Deco) {
+        // TODO(production): DecoHudPart's ShowRemainTimeHud(false) on the decoration's entity.
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Helpers
+
+void UIStoneHudWindow::ShowSlot(int slot, bool show) {
+    if (slot >= 0 && slot < std::ssize(IConGroup) && IConGroup[slot]) IConGroup[slot]->SetActive(show);
+}
+
+void UIStoneHudWindow::ShowSlot(StoneHudIcon slot, bool show) {
+    ShowSlot(static_cast<int>(slot), show);
+}
+
+void UIStoneHudWindow::SetTitle(const std::string& name, int level, bool isMax) {
+    if (!buildingName) return;
+    buildingName->SetText(LocalString::Get("UiPopupBuildingHudTitle", LocalString::Get(name), level,
+                                           isMax ? LocalString::Get("UICommonMaxDesc1") : std::string()));
+}
+
+void UIStoneHudWindow::FieldNotice(const std::string& text) {
+    Vector3 position(0, -kFieldNoticeDrop, 0);
+    if (const auto system = Framework::GetSystem<GUICameraSystem>(); system && system->guiCamera) {
+        position += system->guiCamera->Position();
+    }
+    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, position, text, kFieldNoticeSize);
+}
+
+void UIStoneHudWindow::ReleaseCamera() {
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kCameraReleaseDistance, {}, true);
+}
+
+void UIStoneHudWindow::ShowAdCount() {
+    if (m_txtAdCount) {
+        m_txtAdCount->SetText(LocalString::Get("UiCommonADCount02", UserAccount()->adCount, m_nAdDailyMaxCount));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The stone
+
+void UIStoneHudWindow::StoneHudSetting() {
+    const int64_t now = ServerNow();
+    const auto delivery = UserHouse()->user_FishDeliveryData;
+
+    // TODO(entities): the Stone_Data of the stone model with the shown entity id; until the field lends it, the
+    // stone's row is the one of the account's stone level.
+    const auto buildings = Framework::GetTable<Building_Table>();
+    const auto first = buildings ? buildings->GetStoneDatabyIndex(0) : nullptr;
+    const auto atLevel = first ? buildings->GetStoneData(first->typeID, UserAccount()->stoneLevel) : nullptr;
+    const auto stone = atLevel ? atLevel : first;
+    const int level = stone ? stone->building_level : UserAccount()->stoneLevel;
+    const int maxLevel = stone ? stone->Max_Level : level;
+    if (stone) SetTitle(stone->nameCode, level, level >= maxLevel);
+
+    // TODO(entities): the stone entity's world HUD widget (ActorHudPart's Gethud_inhudpart(0)): its icon tap
+    // (Hud_PGUI's OnClickIconLayer) while StoneHudPart's isOpenHeartHud, else Hud_PGUI's GetFreeHud().
+
+    ShowSlot(StoneHudIcon::eUpgrade, level < maxLevel);
+    // TODO(fish): the upgrade condition is StoneModel's GetStoneUpgradeCondition(); until then every input counts as
+    // owned.
+    const int condition = -1;
+    if (UpgradeIconGroup.size() >= 2) {
+        UpgradeIconGroup[0]->SetActive(condition < 0);
+        UpgradeIconGroup[1]->SetActive(condition >= 0);
+    }
+
+    int summonState = 0;
+    if (delivery->fishID != 0 && now < delivery->deliveryTime) {
+        StartStoneGauge();
+        ShowSlot(StoneHudIcon::eInfo, false);
+        ShowSlot(StoneHudIcon::eUpgrade, false);
+        ShowSlot(StoneHudIcon::eFish, false);
+        ShowSlot(StoneHudIcon::eImmediate, true);
+        summonState = 1;
+    } else {
+        summonState = delivery->fishID != 0 ? 2 : 0;
+    }
+    for (size_t index = 0; index < SpawnStateICon.size(); ++index) {
+        SpawnStateICon[index]->SetActive(static_cast<int>(index) == summonState);
+    }
+    // TODO(events): NotiRedPointSummon follows NotiPointSystem's red dot SummonFish and NotiNewPointNewRecipe its new
+    // mark NewRecipe.
+}
+
+void UIStoneHudWindow::StartStoneGauge() {
+    const auto delivery = UserHouse()->user_FishDeliveryData;
+    const auto recipe = RecipeOf(delivery->recipeID);
+    const int64_t totalTime = recipe ? recipe->Time_Remaining : 0;
+    const int64_t endTime = delivery->deliveryTime;
+    StopRoutine(m_ieFishSumonGage);
+    m_ieFishSumonGage = StartRoutine(
+        FillGage(endTime, {this, [this, endTime, totalTime] { SetImmeditateChargeCount(endTime, totalTime); }},
+                 {this, &UIStoneHudWindow::OnClickBtnClose}));
+}
+
+void UIStoneHudWindow::OnEndHudTimer(int value) {
+    if (value != 1 || currMenu != eMenu::StoneHud || SpawnStateICon.size() < 3) return;
+    SpawnStateICon[2]->SetActive(true);
+    SpawnStateICon[1]->SetActive(false);
+}
+
+void UIStoneHudWindow::OnClickSpawn() {
+    const auto delivery = UserHouse()->user_FishDeliveryData;
+    if (ServerNow() < delivery->deliveryTime) {
+        OnClickBtnClose();
+        FieldNotice(LocalString::Get("AlertPopupFishRecipeTimeRemaining"));
+        return;
+    }
+    OnClickBtnClose();
+    if (delivery->fishID != 0) {
+        // TODO(fish): FishCreationSystem's ReqDeliveryFishOpen().
+    } else {
+        ShowWindow("UIRecipeSelectWindow");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Crop fields
+
+void UIStoneHudWindow::FamrlandSetting() {
+    // TODO(production): with the FarmlandModel of the shown entity id: UICropPickingItem's SetUID; busy while the
+    // crop field's state is not FarmLandIdle (or, in FarmLandHarvest, while a crop is set); FarmlandHudPart's
+    // OnTarget(uid, true) and the HUD widget's icon tap; the title from its FarmlandData; while busy, eImmediate and
+    // FillGage to Farmland.Product.EndTimeTicks with the row's time; otherwise the upgrade slot by the next price row,
+    // InputCount, OutputCount and OutputItemImage, SnappingTarget's SetSelectedFarmField and the control state Crop;
+    // in both cases inoutPutAni at (99, -109) with FactoryHandColor and FacotyrHandColor_tint.
+    (void)kAOItemKind;
+}
+
+void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply) {
+    // The reply names its crop field: the window may show another object by the time it arrives.
+    UserAccount()->SetAdCount(reply->AdCount);
+    UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
+    for (const auto& item : reply->netResponse->updateditems()) {
+        // TODO(data): UserAccountSystem's SetStoredItemCount, which also refreshes the upgrade marks.
+        UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+    }
+    // TODO(production): the FarmlandModel of reply->BuildingUID takes UpdatedProduct's EndTimeTicks; its entity's
+    // ActorTimerPart stops and runs to it; Send_Event_OnFishGaugeOnOff(Farmland, end, the row's time, false, its
+    // entity id); and while that crop field is the one shown, the window closes when the end has passed or restarts
+    // FillGage with it.
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The timer gauge and its prices
+
+Routine UIStoneHudWindow::FillGage(int64_t endTime, Action<> eachFunc, Action<> gageEndFunc) {
+    while (true) {
+        const int64_t now = ServerNow();
+        if (eachFunc) eachFunc();
+        if (now >= endTime) break;
+        co_await NextFrame();
+    }
+    if (gageEndFunc) gageEndFunc();
+}
+
+void UIStoneHudWindow::SetImmeditateChargeCount(int64_t endTime, int64_t totalTime) {
+    const int64_t remaining = std::max<int64_t>(0, endTime - ServerNow());
+    const int cost = NN::Util_GameMath::CalculateSkipCash(remaining, totalTime);
+    const Handle<Node> slot = IConGroup.size() > 3 ? IConGroup[static_cast<int>(StoneHudIcon::eImmediate)] : nullptr;
+    const Handle<Node> cashIcon = slot ? slot->FindDescendant("Immediate_Icon") : nullptr;
+    const Handle<Node> freeIcon = slot ? slot->FindDescendant("NoneCash_Icon") : nullptr;
+    if (cost < 1) {
+        if (cashIcon) cashIcon->SetActive(false);
+        if (freeIcon) freeIcon->SetActive(true);
+        ShowSlot(StoneHudIcon::eAd, false);
+    } else {
+        if (cashIcon) cashIcon->SetActive(true);
+        if (freeIcon) freeIcon->SetActive(false);
+        ShowSlot(StoneHudIcon::eAd, true);
+        ShowAdCount();
+        if (m_txtAdDecreaseTime) {
+            m_txtAdDecreaseTime->SetText(
+                LocalString::Get("UiCommonADTimeDecrease01", NN::Util_GameMath::CalculateAdsSkipMinute(totalTime)));
+        }
+    }
+    if (cost != ImmeditateChargeCount) {
+        ImmeditateChargeCount = cost;
+        RestartAdChargeGauge();
+    }
+    if (ImmeditateCharge) ImmeditateCharge->SetText(CostText(cost, CanPayCash(cost)));
+}
+
+void UIStoneHudWindow::RestartAdChargeGauge() {
+    StopRoutine(adChargeGaugeCoroutine);
+    adChargeGaugeCoroutine = StartRoutine(AdChargeGauge());
+}
+
+Routine UIStoneHudWindow::AdChargeGauge() {
+    while (UserAccount()->adCount < 1) {
+        if (m_imgAdGauge) m_imgAdGauge->SetFillAmount(NN::Util_GameMath::CalculateAdChargeGauge());
+        co_await NextFrame();
+    }
+    co_await EndOfFrame();
+    ShowAdCount();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Adverts and instant completion
+
+void UIStoneHudWindow::OnClickBtnAds() {
+    const auto account = UserAccount();
+    if (account->adCount < 1) {
+        const int64_t next = account->adLastUpdateTime +
+                             GameConstant(eConstantType::AD_Count_Charge_Time) * kTicksPerSecond - ServerNow();
+        const int64_t seconds = std::max<int64_t>(0, (next + kTicksPerSecond - 1) / kTicksPerSecond);
+        if (const auto bus = UIBus()) {
+            bus->Send_Event_TextNoti(nullptr, kAdNoticePos,
+                                     LocalString::Get("SystemMessageAdCharging", seconds / 60, seconds % 60), 30);
+        }
+        return;
+    }
+    if (account->HasAdSkipBuff()) {
+        ReqCompleteWatchAds(false);
+        return;
+    }
+    if (HasAdSkipTicket()) {
+        ReqCompleteWatchAds(true);
+        return;
+    }
+    const auto mediation = Framework::GetSystem<MediationSystem>();
+    if (!mediation) return;
+    if (mediation->IsShowVideo()) {
+        int adType = kAdTypeResourceProduction;
+        if (currMenu == eMenu::GiftBox) adType = kAdTypePurification;
+        if (currMenu == eMenu::StoneHud) adType = kAdTypeSummonTime;
+        if (currMenu == eMenu::Pollution) adType = kAdTypePollutant;
+        RequestLogAdStartSendPacket::RequestLogAdStart(static_cast<eADType>(adType));
+    }
+    mediation->ShowVideo({this, [this] {
+                              using Kind = LogCollectSystem::AdShowType;
+                              Kind kind = Kind::Production;
+                              if (currMenu == eMenu::GiftBox) kind = Kind::Giftbox;
+                              if (currMenu == eMenu::Pollution) kind = Kind::Pollution;
+                              if (currMenu == eMenu::StoneHud) kind = Kind::Summon;
+                              LogCollectSystem::AdSHow(kind);
+                              ReqCompleteWatchAds(false);
+                          }});
+}
+
+void UIStoneHudWindow::ReqCompleteWatchAds(bool isTicket) {
+    if (currMenu == eMenu::GiftBox || currMenu == eMenu::Pollution) {
+        // TODO(environment): a RegenerationStone pollutant sends PollutionSystem's NetSend_CleanFixReward(completion,
+        // isTicket), whose completion puts the gift box (giftboxUID) into GiftBox_Disappear; any other sends
+        // NetSend_CleanSubTime(node id, pollutant id, completion, isTicket), whose completion refreshes the
+        // pollutant's HUD part and hides the window once the account's CleanEndTime has passed.
+        return;
+    }
+    if (currMenu == eMenu::StoneHud) {
+        const auto delivery = UserHouse()->user_FishDeliveryData;
+        if (ServerNow() >= delivery->deliveryTime || delivery->fishID == 0) {
+            // TODO(fish): the stone entity enters Creation_Finish.
+            return;
+        }
+        QueuePacket<FishDeliverySubTimeSendPacket>(isTicket);
+        return;
+    }
+    // TODO(production): QueuePacket<ReqProductionFarmlandSubTimeSendPacket>(the FarmlandModel's server uid,
+    // isTicket).
+}
+
+void UIStoneHudWindow::OnClickImmediate() {
+    // TODO(data): UserAccountSystem's CheckAssets(NerovaCash, the cost, true, 0), which opens the asset alert.
+    if (CanPayCash(ImmeditateChargeCount)) {
+        if (currMenu != eMenu::StoneHud) {
+            // TODO(production): GameNetworkSystem's ReqCompleteFarmlandProduction(the FarmlandModel's server uid,
+            // the entity).
+        } else if (UserHouse()->user_FishDeliveryData->fishID != 0) {
+            QueuePacket<FishDeliveryCompleteSendPacket>();
+        }
+    }
+    OnClickBtnClose();
+}
+
+void UIStoneHudWindow::OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply) {
+    UserHouse()->user_FishDeliveryData->deliveryTime = reply->UpdatedDelivery.deliverytime();
+    // TODO(data): UserAccountSystem's SetUserCash(reply->NerovaCash) without a position.
+    UserAccount()->userCash = reply->NerovaCash;
+    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(eMenu::UpdateCashData);
+    // TODO(fish): the stone entity enters Creation_Finish.
+}
+
+void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply) {
+    UserHouse()->user_FishDeliveryData->deliveryTime = reply->UpdatedDelivery.deliverytime();
+    UserAccount()->SetAdCount(reply->AdCount);
+    UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
+    for (const auto& item : reply->netResponse->updateditems()) {
+        // TODO(data): UserAccountSystem's SetStoredItemCount.
+        UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+    }
+    if (currMenu == eMenu::StoneHud && GetNode()->IsActiveInHierarchy()) StartStoneGauge();
+    // TODO(fish): the stone entity enters Creation.
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Info
+
+void UIStoneHudWindow::OnClickInfo(bool enableUpdate) {
+    if (currMenu == eMenu::Select_Fish) {
+        doingAttach = true;
+        OnClickBtnClose();
+        ShowWindow("UIFieldFishWindow", {_currUID});
+        return;
+    }
+    isOpenNextWindow = true;
+    OnClickBtnClose();
+    ShowWindow("UIBuildingWindow", {currMenu, _currUID, enableUpdate});
+}
+
+}  // namespace Game
