@@ -1,5 +1,6 @@
 #include "packets/building_packets.h"
 
+#include "field/entities/world/field_scene.h"
 #include "framework/util/game_math.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
@@ -10,8 +11,9 @@ namespace {
 
 // The server keeps positions relative to the field's entity root.
 Vector3 LocalBuildingPos(const Vector3& worldPos) {
-    // TODO(entities): first take worldPos into the space of FieldScene's entityRoot (InverseTransformPoint).
-    return Util_GameMath::ConvertBuildingPosToInt(worldPos);
+    const auto field = FieldScene::Get();
+    const Vector3 local = field && field->entityRoot ? field->entityRoot->InverseTransformPoint(worldPos) : worldPos;
+    return Util_GameMath::ConvertBuildingPosToInt(local);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "data/player/system_databases.h"
 #include "data/player/user_database.h"
+#include "features/production/models/building_model.h"
 #include "features/production/tables/building_table.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "protocol/messages/Building2.pb.h"
 
@@ -101,16 +105,29 @@ void userMapDataModel::UpdateDecoData_ByUID(int uid, int tid) {
     Store({uid, tid, 1, 0, Protocol::Building2::STORAGE, Vector3(0), 0});
 }
 
+namespace {
+
+// The world of the game mode that is being shown.
+Ref<DEZGameModeModel> CurrentWorld() {
+    const auto modes = Framework::GetGameDatabase<GameSystemDatabase>();
+    return modes && modes->gameModeModel ? modes->gameModeModel.As<DEZGameModeModel>() : nullptr;
+}
+
+}  // namespace
+
 void userMapDataModel::RemoveBuilding(int tid, int uid) {
     if (const auto object = GetMapData(tid, uid)) object->isWorld = false;
-    // TODO(entities): take GetStructureModelByNetUid(uid) of the current mode's DEZGameModeModel; then
-    // GameEntitySystem's RemoveEntity(its entity uid) and the world model's RemoveStructure(it).
+    const auto world = CurrentWorld();
+    const auto model = world ? world->GetStructureModelByNetUid(uid) : nullptr;
+    if (!model) return;
+    if (const auto entities = FieldEntities()) entities->RemoveEntity(model->uid);
+    world->RemoveStructure(model);
 }
 
 void userMapDataModel::RemoveEtcBot(int tid, int uid, EntityUID entityUID) {
     if (const auto object = GetMapData(tid, uid)) object->isWorld = false;
-    // TODO(entities): RemoveFish(entityUID) of the current mode's DEZGameModeModel, then GameEntitySystem's
-    // RemoveEntity(entityUID).
+    if (const auto world = CurrentWorld()) world->RemoveFish(entityUID);
+    if (const auto entities = FieldEntities()) entities->RemoveEntity(entityUID);
 }
 
 Ref<userMapDataModel> UserMap() {

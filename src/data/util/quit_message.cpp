@@ -1,6 +1,8 @@
 #include "data/util/quit_message.h"
 
 #include "features/environment/tables/expedition_zone_tables.h"
+#include "features/production/entities/structure_entity.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "framework/core/hooks.h"
 
@@ -24,14 +26,22 @@ bool CanSendAnExpedition() {
 }
 
 bool HasIdleFarmland() {
-    // TODO(entities): with a GameEntitySystem, true when an entity of FindEntityGroup(eEntityType::Building) has the
-    // building type Farmland and the active state FarmLandIdle.
-    return false;
+    const auto entities = FieldEntities();
+    if (!entities) return false;
+    return std::ranges::any_of(entities->EntitiesOf<StructureEntity>(eEntityType::Building), [](const auto& field) {
+        return field->GetBuildingModel()->BuildingType() == eBuildingType::Farmland &&
+               field->ActiveState() == Actor::eState::FarmLandIdle;
+    });
 }
 
 bool HasReadyLandmark() {
-    // TODO(entities): with a GameEntitySystem, true when an entity of its landMarkList has the active state
-    // LandmarkTimeDone and a LandmarkData whose CoolTime is not 0.
+    const auto entities = FieldEntities();
+    if (!entities) return false;
+    for (const auto& [tableID, landmark] : entities->landMarkList) {
+        if (!landmark || landmark->ActiveState() != Actor::eState::LandmarkTimeDone) continue;
+        const auto row = landmark->GetBuildingModel()->GetData<LandmarkData>();
+        if (row && row->CoolTime != 0) return true;
+    }
     return false;
 }
 

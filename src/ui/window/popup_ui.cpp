@@ -1,5 +1,7 @@
 #include "ui/window/popup_ui.h"
 
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
 #include "net/game_network_system.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
@@ -70,8 +72,8 @@ void PopupUI::LeaveSelectedObject() {
     for (const char* name : kObjectWindows) {
         if (const auto window = FindWindow(name)) window->Hide();
     }
-    // TODO(entities): unless IsA("UILandmarkHudWindow"), when NerovaMainManager::Inst and its CustomCam exist, set the
-    // camera's FollowTarget to none.
+    if (IsA("UILandmarkHudWindow") || !NerovaMainManager::Inst) return;
+    if (const auto camera = NerovaMainManager::Inst->CustomCam()) camera->SetFollowTarget(nullptr);
 }
 
 void PopupUI::FinishShow() {

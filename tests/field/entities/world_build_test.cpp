@@ -10,6 +10,7 @@
 #include "field/entities/world/field_scene.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
+#include "platform/scene/scene.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "tests/support/window_fixture.h"
 
@@ -56,6 +57,7 @@ TEST_F(WorldBuild, TheSceneHangsBothFieldsAndTheHomeSystemsUnderItsRoot) {
     }
     const auto entities = FieldEntities();
     EXPECT_EQ(entities->fishEntityAttachNode->Parent(), scene->myFieldRoot);
+    EXPECT_TRUE(Scenes::Find("Nerova_Main_new_map"));
     EXPECT_TRUE(Framework::GetGameSystem<HudSystem>());
     scene->SetRootPosition(true);
     scene->SetRootPosition(true);

@@ -4,6 +4,9 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/game_mode_system.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "field/map/scene/field_map_system.h"
 #include "framework/core/framework.h"
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
@@ -53,9 +56,11 @@ void FieldScene::_OnStart() {
 }
 
 void FieldScene::_InitGameSystem() {
-    // TODO(map): FieldMapSystem (kept as mapSystem), FieldCameraSystem and AppreciationModeSystem, each initialised.
+    mapSystem = MakeSystem<FieldMapSystem>();
+    MakeSystem<FieldCameraSystem>();
+    // TODO(map): AppreciationModeSystem, initialised.
     MakeSystem<EffectSystem>();
-    // TODO(map): GameUserInputSystem.
+    MakeSystem<GameUserInputSystem>();
     MakeSystem<UIEventInteractiveSystem>();
     MakeStartedSystem<GameModeSystem>();
     MakeStartedSystem<GameLoadingSystem>();

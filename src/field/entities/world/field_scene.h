@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class FieldMapSystem;
+
 NEROVA_ENUM(eFieldPopup, None);
 NEROVA_ENUM(eFieldPage, UIRoot);
 NEROVA_ENUM(eFieldStageView, None);
@@ -28,6 +30,7 @@ public:
     Handle<Node> entityRoot;
     Handle<Node> myFieldRoot;
     Handle<Node> friendFieldRoot;
+    Handle<FieldMapSystem> mapSystem;
     float entityRootHeight = -5;
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "features/fish/entities/fish_entity.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/field_camera_system.h"
 #include "field/map/models/game_mode_map_info_model.h"
+#include "field/map/scene/field_map_system.h"
 #include "framework/core/framework.h"
 #include "platform/core/random.h"
 #include "ui/fx/particles/effect_system.h"
@@ -70,8 +72,10 @@ Routine NerovaGameModeCore::_Build_Standards(Ref<ResponseResult> result) {
 
     entities->SetupGameMode(modeModel);
     _NotifyLoadingProgress(eInstanceLoadingStep::MapLoading);
-    // TODO(map): co_await FieldMapSystem::LoadField(), which loads the field map scene additively and makes it the
-    // active scene.
+    if (const Handle<FieldMapSystem> map = Framework::GetGameSystem<FieldMapSystem>()) {
+        co_await map->StartRoutine(map->LoadField());
+    }
+    // The map scene's components come up.
     co_await NextFrame();
 
     // TODO(map): co_await MapExpandManager::InitMap(), which makes the stone, structures, landmarks, decorations and
@@ -85,7 +89,7 @@ Routine NerovaGameModeCore::_Build_Standards(Ref<ResponseResult> result) {
     _BuildFishBots(*modeModel);
     co_await NextFrame();
 
-    // TODO(map): FieldCameraSystem::SetMode(modeModel), so that the camera keeps the world model.
+    if (const auto camera = Framework::GetGameSystem<FieldCameraSystem>()) camera->SetMode(modeModel);
     result->InitSuccess();
 }
 

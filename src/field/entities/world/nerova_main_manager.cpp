@@ -5,6 +5,8 @@
 #include "features/fish/entities/fish_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/field_scene.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
 #include "platform/animation/timeline.h"
@@ -55,7 +57,7 @@ NEROVA_COMPONENT(NerovaMainManager);
 void NerovaMainManager::_OnAwake() {
     Inst = this;
     _AddEventListener();
-    // TODO(map): customCam = the scene's CustomCamera.
+    customCam = FieldCamera();
     ResetCreation();
 }
 
@@ -86,7 +88,7 @@ Routine NerovaMainManager::JoinFieldScene() {
 }
 
 void NerovaMainManager::ShowCustomCam(bool show) {
-    // TODO(map): activate or deactivate the CustomCamera's node.
+    if (customCam) customCam->GetNode()->SetActive(show);
 }
 
 void NerovaMainManager::SetBlendCustomCam(const Vector3& startPos, const Quaternion& startRot, float startFov,

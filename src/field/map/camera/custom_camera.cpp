@@ -4,6 +4,7 @@
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/camera_boundary.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/tables/world_area_table.h"
@@ -114,7 +115,9 @@ void CustomCamera::_OnAddEventListener() {
         ui->Event_FollowCamEvent.Add(this, &CustomCamera::OnFollowCamEvent);
         ui->Event_UIEditPanelActive.Add(this, &CustomCamera::OnEditPanelEvent);
     }
-    // TODO(entities): add OnFinishLoading to GameLoadingSystem's Event_FinishLoading once the loading system raises it.
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Add(this, &CustomCamera::OnFinishLoading);
+    }
 }
 
 void CustomCamera::_OnRemoveEventListener() {
@@ -127,6 +130,9 @@ void CustomCamera::_OnRemoveEventListener() {
     if (const auto ui = Framework::GetEvent<UIEvent>()) {
         ui->Event_FollowCamEvent.Remove(this, &CustomCamera::OnFollowCamEvent);
         ui->Event_UIEditPanelActive.Remove(this, &CustomCamera::OnEditPanelEvent);
+    }
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Remove(this, &CustomCamera::OnFinishLoading);
     }
 }
 
