@@ -81,10 +81,11 @@ TEST_F(StoneHud, AnIdleStoneOffersCreation) {
 TEST_F(StoneHud, WithoutAdvertViewsTheButtonTellsWhenTheNextComes) {
     StartCreation(600);
     UserAccount()->SetAdCount(0);
-    UserAccount()->SetAdLastUpdateTime(ServerNow());
     Open({eMenu::StoneHud});
+    UserAccount()->SetAdLastUpdateTime(ServerNow() - 5 * kTicksPerSecond);
     FindWindow("UIStoneHudWindow").As<UIStoneHudWindow>()->OnClickBtnAds();
-    EXPECT_TRUE(screen.Sees("The next advert is ready in"));
+    const int wait = GameConstant(eConstantType::AD_Count_Charge_Time) - 5;
+    EXPECT_TRUE(screen.Sees(fmt::format("The next advert comes in {} min {} s.", wait / 60, wait % 60)));
 }
 
 TEST_F(StoneHud, AYoungFishCannotGoOnAVoyage) {
