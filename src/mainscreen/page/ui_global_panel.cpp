@@ -6,6 +6,7 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/events/models/attendance_data_model.h"
+#include "features/fish/creation/fish_creation_system.h"
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
 #include "field/entities/models/environment_model.h"
@@ -188,7 +189,7 @@ void UIGlobalPanel::OnClickBtnCreation() {
     const auto delivery = UserHouse()->user_FishDeliveryData;
     if (delivery->fishID != 0) {
         if (ServerNow() >= delivery->deliveryTime) {
-            // TODO(fish): FishCreationSystem's ReqDeliveryFishOpen().
+            if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) creation->ReqDeliveryFishOpen();
         } else {
             Vector3 position(0, -150, 0);
             if (const auto system = Framework::GetSystem<GUICameraSystem>(); system && system->guiCamera) {
@@ -206,7 +207,7 @@ void UIGlobalPanel::OnClickBtnCreation() {
 void UIGlobalPanel::OnClickBtnRecipe() {
     const auto delivery = UserHouse()->user_FishDeliveryData;
     if (delivery->fishID != 0 && delivery->deliveryTime < ServerNow()) {
-        // TODO(fish): FishCreationSystem's ReqDeliveryFishOpen().
+        if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) creation->ReqDeliveryFishOpen();
         return;
     }
     ShowWindow("UIRecipeSelectWindow");

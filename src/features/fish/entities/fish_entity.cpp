@@ -1,49 +1,123 @@
 #include "features/fish/entities/fish_entity.h"
 
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/creation/stone_states.h"
+#include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/entities/fish_school_child_part.h"
+#include "features/fish/entities/fish_shader_part.h"
+#include "features/fish/entities/fish_states.h"
+#include "features/fish/entities/fish_timer_part.h"
+#include "features/fish/school/school_child.h"
+#include "features/fish/school/school_controller.h"
+#include "features/fish/school/school_zone.h"
+#include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/actor/actor_behaviour.h"
-#include "field/entities/actor/actor_idle_state.h"
-#include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/parts/actor_talk_part.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
 #include "field/entities/parts/actor_upgrade_part.h"
+#include "field/entities/parts/body_parts.h"
+#include "field/entities/parts/drama_parts.h"
+#include "framework/core/framework.h"
+#include "framework/entity/entity_physics.h"
 
 namespace Game {
 namespace {
 
-class IngameFishBehaviourStatePart : public ActorBehaviourStatePart {
+class FishBehaviourStatePart : public ActorBehaviourStatePart {
+protected:
+    void _BuildFSMState(const Handle<EntityNodeState>& root) override { AddState<FishIdleState>(Actor::eState::Idle); }
+};
+
+class IngameFishBehaviourStatePart : public FishBehaviourStatePart {
+public:
+    void InitializeRecycle() override {
+        FishBehaviourStatePart::InitializeRecycle();
+        SetActiveState(Actor::eState::Idle);
+    }
+
 protected:
     void _BuildFSMState(const Handle<EntityNodeState>& root) override {
-        // TODO(fish): FishIdleState in place of the shared idle state, and the creation, level-up and growth states.
-        AddState<ActorIdleState>(Actor::eState::Idle);
+        FishBehaviourStatePart::_BuildFSMState(root);
+        AddState<FishCreationStartBehaviourState>(Actor::eState::Creation);
+        AddState<FishCreationFinishBehaviourState>(Actor::eState::Creation_Finish, Actor::eState::Idle);
+        AddState<FishLevelUpState>(Actor::eState::LevelUp, Actor::eState::Idle);
+        AddState<FishGrowthState>(Actor::eState::Fish_Growth, Actor::eState::Idle);
     }
 };
 
-class IngameStoneBehavioutStatepart : public ActorBehaviourStatePart {
+class StoneBehaviourStatePart : public ActorBehaviourStatePart {
+protected:
+    void _BuildFSMState(const Handle<EntityNodeState>& root) override { AddState<StoneIdleState>(Actor::eState::Idle); }
+};
+
+class IngameStoneBehavioutStatepart : public StoneBehaviourStatePart {
 protected:
     void _BuildFSMState(const Handle<EntityNodeState>& root) override {
-        // TODO(fish): StoneIdleState in place of the shared idle state, and the two creation states.
-        AddState<ActorIdleState>(Actor::eState::Idle);
+        StoneBehaviourStatePart::_BuildFSMState(root);
+        AddState<StoneCreationBehaviourState>(Actor::eState::Creation, Actor::eState::Creation_Finish);
+        AddState<StoneCreationFinishBehaviourState>(Actor::eState::Creation_Finish, Actor::eState::Idle);
     }
 };
 
 }  // namespace
 
-void FishIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
-    ActorBuilder::BuildEntityPart(entity, partMgr);
-    AddPart<IngameFishBehaviourStatePart, EntityBehaviourStatePart>(entity);
-    // TODO(fish): FishHudPart in place of the base one, and the school child part.
-    AddHudPart<ActorHudPart>(entity);
-    AddPart<ActorUpgradePart>(entity);
+// Fish
+
+void FishEntity::_OnDestroy() {
+    ActorEntity::_OnDestroy();
+    if (!schoolchild || !schoolchild->CurrentZone()) return;
+    if (const Handle<SchoolZoneChangeSystem> zones = Framework::GetGameSystem<SchoolZoneChangeSystem>()) {
+        zones->RemoveFish(schoolchild);
+    }
+    schoolchild->CurrentZone()->RemoveFish(schoolchild);
 }
 
-void StoneIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
-    ActorBuilder::BuildEntityPart(entity, partMgr);
-    AddPart<IngameStoneBehavioutStatepart, EntityBehaviourStatePart>(entity);
-    // TODO(fish): StoneHudPart in place of the base one, and the stone's touch part.
-    AddHudPart<ActorHudPart>(entity);
-    AddPart<ActorUIInteractivePart>(entity);
+void FishIngameBuilder::SetTimerPart(const Handle<ObjectEntity>& entity) {
+    AddPart<FishTimerPart, ActorTimerPart>(entity);
+}
+
+void FishIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
+    FishBuilder::BuildEntityPart(entity, partMgr);
+    AddPart<IngameFishBehaviourStatePart, EntityBehaviourStatePart>(entity);
+    AddPart<EntityPhysicsPart>(entity);
+    AddPart<FishShaderPart>(entity);
+    AddPart<ActorColliderPart, EntityColliderPart>(entity);
     AddPart<ActorUpgradePart>(entity);
+    AddPart<ActorSignalDramaPart, EntitySignalDramaPart>(entity);
+    // Before the HUD part, so that the fish is in its school when the HUD looks at it.
+    AddPart<FishSchoolChildPart>(entity);
+    AddHudPart<FishHudPart>(entity);
+}
+
+// The stone
+
+void StoneIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
+    StoneBuilder::BuildEntityPart(entity, partMgr);
+    AddPart<IngameStoneBehavioutStatepart, EntityBehaviourStatePart>(entity);
+    AddPart<ActorColliderPart, EntityColliderPart>(entity);
+    // TODO(production): StructureShaderPart, once it exists.
+    AddPart<ActorUpgradePart>(entity);
+    AddPart<ActorSignalDramaPart, EntitySignalDramaPart>(entity);
+    AddHudPart<StoneHudPart>(entity);
     AddPart<ActorTalkPart>(entity);
+    AddPart<ActorUIInteractivePart>(entity);
+    // TODO(map): ActorTileCheckPart, once it exists.
+}
+
+// School zones
+
+void FishSchoolZoneEntity::_OnPostInitialize() {
+    ActorEntity::_OnPostInitialize();
+    LoadSchoolController();
+}
+
+void FishSchoolZoneEntity::LoadSchoolController() {
+    fishSchoolZone = GetNode()->GetOrAddComponent<NRVW_SchoolController>();
+    const Ref<FishSchoolZoneModel01> model = schoolModel();
+    const Ref<SchoolZoneData> zone = model ? model->schoolZoneData() : nullptr;
+    if (!zone) return;
+    fishSchoolZone->ChangeSchoolData(zone);
+    GetNode()->SetPosition(zone->World_Pos);
 }
 
 }  // namespace Game

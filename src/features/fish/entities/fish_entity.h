@@ -7,33 +7,56 @@
 
 namespace Game {
 
-// TODO(fish): the fish's school child, growth and resource parts.
+class NRVW_SchoolChild;
+class NRVW_SchoolController;
+
 class FishEntity : public ActorEntity {
 public:
     Ref<FishModel> GetFishModel() const { return GetModel<FishModel>(); }
+    Ref<FishModel> characterModel() const { return GetFishModel(); }
+
+    // Set by the school child part while the entity is built.
+    Handle<NRVW_SchoolChild> schoolchild;
+
+protected:
+    // The fish leaves its species' record and its school.
+    void _OnDestroy() override;
 };
 
-// TODO(fish): WaitUpdateLife and the stone's life production.
 class StoneEntity : public StructureEntity {
 public:
     Ref<StoneModel> GetStoneModel() const { return GetModel<StoneModel>(); }
+    Ref<StoneModel> stoneModel() const { return GetStoneModel(); }
+    // Starts the timers of the stone's life from the last harvest: one to the first life, one to full storage.
+    void WaitUpdateLife();
 };
 
-// TODO(fish): the zone's NRVW_SchoolZone, which its fish roam in.
 class FishSchoolZoneEntity : public ActorEntity {
 public:
     Ref<FishSchoolZoneModel01> schoolModel() const { return GetModel<FishSchoolZoneModel01>(); }
+    // Gives the entity its controller, with the zone's row, and moves it to the zone's place.
+    void LoadSchoolController();
+
+    Handle<NRVW_SchoolController> fishSchoolZone;
+
+protected:
+    void _OnPostInitialize() override;
 };
 
-class FishIngameBuilder : public ActorBuilder {
+// Adds only the standard parts; the other fish builders start from it.
+class FishBuilder : public ActorBuilder {};
+
+class FishIngameBuilder : public FishBuilder {
 public:
     void BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) override;
 
 protected:
-    // TODO(fish): FishTimerPart, registered as ActorTimerPart, in place of the base one.
+    void SetTimerPart(const Handle<ObjectEntity>& entity) override;
 };
 
-class StoneIngameBuilder : public ActorBuilder {
+class StoneBuilder : public ActorBuilder {};
+
+class StoneIngameBuilder : public StoneBuilder {
 public:
     void BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) override;
 };

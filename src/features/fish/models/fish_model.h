@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// TODO(fish): the rest of the fish model (growth, resource times, friend fields).
+// An owned fish. Its growth values are copies of those in the player's fish record, and every reply writes both.
 class FishModel : public ActorModel {
 public:
     void Initialize() override;
@@ -25,17 +25,29 @@ public:
     int modelScale = 0;
     int GrowthExp = 0;
     int GrowthLevel = 0;
+    // From this tick the fish may be touched for growth again.
     int64_t GrowthTime = 0;
+    float HappyGauge = 0;
     bool IsExpl = false;
 
 protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Fish/"; }
 };
 
-// TODO(fish): the stone's life production and levels.
 class StoneModel : public BuildingModel {
 public:
+    NEROVA_NESTED_ENUM(eStoneType, Normal, None);
+    static constexpr int kNoNextLevel = -99;
+    static constexpr int kAllMet = -1;
+
     void Initialize() override;
+    // Keeps the record only when it is one of the stone's levels.
+    void _Startup(EntityUID entityUID, Ref<Building_BaseData> building) override;
+    // kNoNextLevel without a next level, 0 while the area is too small, the first item that the player lacks, or
+    // kAllMet.
+    int GetStoneUpgradeCondition() const;
+
+    eStoneType stoneType = eStoneType::Normal;
 
     std::string BundleName() const override { return {}; }
 
@@ -43,7 +55,7 @@ protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Stone/"; }
 };
 
-// TODO(fish): the school zone's own behaviour.
+// A school zone of the field; its map slot is its zone id.
 class FishSchoolZoneModel01 : public ActorModel {
 public:
     void Initialize() override;

@@ -5,11 +5,14 @@
 #include "bootstrap/config/setting_data_model.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
+#include "features/fish/creation/stone_hud_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/parts/attach_position_part.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/gui.h"
 #include "net/game_network_system.h"
@@ -18,6 +21,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/tweens/kinet.h"
@@ -339,9 +343,21 @@ void Hud_PGUI::OnClickIconLayer() {
 }
 
 void Hud_PGUI::TapStone() {
-    // TODO(fish): with StoneHudPart::isOpenHeartHud, UserAccountSystem::NetSend_UpdateLife_Req() and clear the flag;
-    // else the follow camera to the stone's Center at Camera_Zoom_Building, raising AcountProfile (135) on arrival.
-    // In both cases TalkSwichOnOff.
+    const auto stoneHud = obEntity->HudPart().As<StoneHudPart>();
+    if (stoneHud && stoneHud->isOpenHeartHud) {
+        // TODO(data): UserAccountSystem::NetSend_UpdateLife_Req().
+        stoneHud->isOpenHeartHud = false;
+    } else if (const auto bus = UIBus()) {
+        const auto centre = obEntity->AttachPoint(ePosition::Center);
+        const auto opensStoneHud = Action<>(kUnowned, [] {
+            if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
+                input->Send_MenuBtnEvent(Define_UI::eMenu::AcountProfile);
+            }
+        });
+        bus->Send_FollowCamEvent(centre ? centre : obEntity->GetNode(), static_cast<int>(obEntity->Uid()),
+                                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opensStoneHud);
+    }
+    if (stoneHud) stoneHud->TalkSwichOnOff = true;
     GetFreeHud();
 }
 

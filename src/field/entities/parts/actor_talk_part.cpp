@@ -1,6 +1,7 @@
 #include "field/entities/parts/actor_talk_part.h"
 
 #include "bootstrap/config/game_config.h"
+#include "features/fish/creation/stone_hud_part.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "framework/core/framework.h"
@@ -37,8 +38,8 @@ Routine ActorTalkPart::Talk(int intervalSeconds) {
         const int line = Random::Range(0, static_cast<int>(std::size(kTalkLines)));
         co_await Seconds(static_cast<float>(intervalSeconds));
         const auto hud = owner->HudPart();
-        // TODO(fish): also require the StoneHudPart's TalkSwichOnOff.
-        if (!TalkOnOff || !hud) continue;
+        const auto stoneHud = hud.As<StoneHudPart>();
+        if (!TalkOnOff || !hud || (stoneHud && !stoneHud->TalkSwichOnOff)) continue;
         const auto widget = hud->EnsureHud(0);
         hud->Set_Structure_HUD_Type(Define_UI::eHudType::TextOnly, 0, kTalkSound);
         if (widget && widget->NonBgTextU) widget->NonBgTextU->SetText(kTalkLines[line]);

@@ -4,6 +4,8 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/parts/effect_part.h"
@@ -64,7 +66,7 @@ void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
     for (const auto& item : reply->InputRemains) house->Set_Storage_Item_Count(item.itemid(), item.stack());
 
     if (reply->recipeID != 0) {
-        // TODO(fish): User_HouseModel::Add_Recipe(recipeID, 1, no get window, new mark on).
+        house->Add_Recipe(reply->recipeID, 1, true);
         if (NerovaMainManager::Inst) NerovaMainManager::Inst->setOpenRecipEvnet(reply->recipeID);
     }
 
@@ -120,8 +122,13 @@ void ActorUpgradePart::UpgradeStone(int level) {
         actor->BodyPart()->ResetActorSkin(row->resName);
     }
     UserDB()->account->SetStoneLevel(row->building_level);
-    // TODO(fish): StructureEntity::ShowLevelObject(level), StoneHudPart::PlayExpression(Stone_Upgrade) and
-    // StoneEntity::WaitUpdateLife().
+    if (const auto stone = owner.As<StoneEntity>()) {
+        stone->ShowLevelObject(level);
+        if (const auto stoneHud = stone->HudPart().As<StoneHudPart>()) {
+            stoneHud->PlayExpression(eStoneExpressionType::Stone_Upgrade);
+        }
+        stone->WaitUpdateLife();
+    }
     owner->EffectPart()->Play(kStoneUpgradeEffect, true);
 }
 

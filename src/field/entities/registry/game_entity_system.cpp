@@ -3,8 +3,11 @@
 #include <limits>
 
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "field/entities/actor/actor_idle_state.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/registry/field_entity_factory.h"
 #include "framework/core/framework.h"
 #include "net/game_network_system.h"
@@ -271,10 +274,25 @@ Handle<ObjectEntity> GameEntitySystem::GetLandMarkEntity(int tableID) const {
 }
 
 Handle<FishEntity> GameEntitySystem::FindAOFish(const Vector3& pos) {
-    // TODO(fish): walk group 0, skipping fish whose record's LastAcquireTime is below 1 or still
-    // ahead, whose FishHudPart is not in eFishHudState::AcquireAO, at growth level 1, or below level 3 with their
-    // GrowthTime passed; give the nearest, the first met on a tie.
-    return nullptr;
+    constexpr int kTopLevel = 3;
+    const int64_t now = ServerNow();
+    Handle<FishEntity> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& fish : EntitiesOf<FishEntity>(eEntityType::Fish)) {
+        const auto model = fish->GetFishModel();
+        const auto hud = fish->HudPart().As<FishHudPart>();
+        const auto record = model ? UserHouse()->GetFishData(model->fishuID) : nullptr;
+        if (!record || record->LastAcquireTime < 1 || record->LastAcquireTime > now) continue;
+        if (!hud || hud->currState != FishHudPart::eFishHudState::AcquireAO || model->GrowthLevel == 1) continue;
+        // A fish that may be touched again is left to the player.
+        if (model->GrowthLevel != kTopLevel && model->GrowthTime <= now) continue;
+        const float distance = Distance(fish->GetNode()->Position(), pos);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = fish;
+        }
+    }
+    return nearest;
 }
 
 void GameEntitySystem::EntityAllActiveChange(bool state) {

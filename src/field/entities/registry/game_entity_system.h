@@ -11,6 +11,10 @@
 #include "platform/core/per_run.h"
 #include "ui/define_ui.h"
 
+namespace NN {
+class NetRecvPacket;
+}
+
 namespace Platform {
 class Material;
 }

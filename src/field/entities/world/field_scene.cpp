@@ -1,5 +1,7 @@
 #include "field/entities/world/field_scene.h"
 
+#include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
@@ -74,7 +76,8 @@ void FieldScene::_InitGameSystem() {
     const AttachNodes home = MakeAttachNodes(myFieldRoot);
     entities->Startup(home.nonFish, home.fish, home.schoolZone, home.map, home.building, home.fishBot);
     entities->Initialize();
-    // TODO(fish): SchoolZoneChangeSystem and SchoolBotSystem, each initialised.
+    MakeSystem<SchoolZoneChangeSystem>();
+    // TODO(fish): SchoolBotSystem, initialised.
     // TODO(title): move the nodes of GameEntitySystem, SchoolZoneChangeSystem and SchoolBotSystem under
     // GameFramework::MyRoot, once the game's framework object is built.
 
@@ -93,7 +96,7 @@ void FieldScene::_InitGameSystem() {
     // TODO(environment): PollutionSystem, started and initialised.
     // TODO(social): CommunitySystem.
     // TODO(production): SecondProductionSystem, started and initialised.
-    // TODO(fish): FishCreationSystem, started and initialised.
+    MakeSystem<FishCreationSystem>();
     MakeSystem<UIAnimatedObjectSystem>();
     // TODO(ui): UITooltipSystem.
     MakeSystem<TextNotiSystem>();

@@ -1,6 +1,8 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_zone.h"
+#include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/models/game_mode_map_info_model.h"
@@ -29,17 +31,11 @@ bool StandsOnItsOwn(const BuildingModel& model) {
     }
 }
 
-// A point in the roaming box of the fish's home zone.
-// TODO(fish): SchoolZoneChangeSystem::GetSchoolZone(fish's table id)->GetRandomStartPosition() in place of this.
+// A point in the roaming box of the zone that the fish's species swims in now, or the origin without one.
 Vector3 StartInHomeZone(const FishModel& fish) {
-    const auto data = fish.fishData();
-    if (!data || data->FishSchoolBox_ID.empty()) return Vector3(0);
-    const auto zone = Framework::GetTable<SchoolZoneTable>()->GetData(data->FishSchoolBox_ID.front());
-    if (!zone) return Vector3(0);
-    const Vector3 size = zone->RoamingBox_Size;
-    const Vector3 centre = zone->World_Pos + zone->RoamingBox_Offset;
-    return centre +
-           Vector3(Random::Range(-size.x, size.x), Random::Range(-size.y, size.y), Random::Range(-size.z, size.z));
+    const auto zones = Framework::GetGameSystem<SchoolZoneChangeSystem>();
+    const auto zone = zones ? zones->GetSchoolZone(fish.tId()) : nullptr;
+    return zone ? zone->GetRandomStartPosition() : Vector3(0);
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ void NerovaGameModeCore::_BuildFishSchools(const DEZGameModeModel& model) {
 Routine NerovaGameModeCore::_BuildFishes(Ref<DEZGameModeModel> model, bool init) {
     int counter = 0;
     for (const auto& fish : std::vector(model->fishModelList)) {
-        // TODO(fish): SchoolZoneChangeSystem::AddSchoolZone(fish->tId()).
+        if (const auto zones = Framework::GetGameSystem<SchoolZoneChangeSystem>()) zones->AddSchoolZone(fish->tId());
         const Vector3 pos = StartInHomeZone(*fish);
         const float rotation = model->mapInfoModel->GetGroupRotation(kZoneGroup, fish->mapSlotID);
         fish->startPos = pos;

@@ -2,13 +2,16 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/fish/creation/creation_fish_timeline.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_shader_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/field_scene.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
+#include "framework/util/go.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/material.h"
 #include "platform/scene/type.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr const char* kFogColor = "_FogColor";
 constexpr const char* kFogDistanceColor = "_FogDistanceColor";
 constexpr const char* kRecipeWindow = "UIGettingRecipeWindow";
+constexpr const char* kCreationTimelineTemplate = "Timeline/CreationFishTimeline";
 constexpr float kFadeTime = 0.5f;
 constexpr float kFadeHold = 0.1f;
 constexpr int kExpeditionStartSound = 10016;
@@ -153,13 +157,27 @@ void NerovaMainManager::FinishAreaUp() {
 void NerovaMainManager::ShowFishCreationTimeline(const Handle<StructureEntity>& stone, int uid,
                                                  Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData,
                                                  const std::vector<int>& userExp, const FishMaker& createFish) {
-    // TODO(fish): make CreateFishTimeListObject from its template on first use, activate it and SetData with all six
-    // arguments, then hide the camera, send HUD-active false, hide the field's root buttons, close all popups and
-    // have the map save the camera position.
+    if (!CreateFishTimeListObject) {
+        const Handle<Node> made = CreateFishTimeListObjectTemplate
+                                      ? GO::MakeSceneNodeFromTemplate(CreateFishTimeListObjectTemplate, true)
+                                      : GO::MakeSceneNodeFromTemplate(kCreationTimelineTemplate, true);
+        GO::SetParent(made, GetNode(), true);
+        CreateFishTimeListObject = made->GetComponentInChildren<CreationFishTimeline>(true);
+    }
+    if (!CreateFishTimeListObject) return;
+    CreateFishTimeListObject->GetNode()->SetActive(true);
+    CreateFishTimeListObject->SetData(stone, uid, status, fishData, userExp, createFish);
+    ShowCustomCam(false);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
+    if (const auto popups = GlobalPopupManager::Inst()) {
+        popups->HideMainUI(false);
+        popups->AllPopupClose();
+    }
+    // TODO(map): MapExpandManager saves the field camera's position, to go back to it when the summon window hides.
 }
 
 void NerovaMainManager::HideFishCreationTimeline() {
-    // TODO(fish): deactivate CreateFishTimeListObject when it exists.
+    if (CreateFishTimeListObject) CreateFishTimeListObject->GetNode()->SetActive(false);
 }
 
 void NerovaMainManager::FinishTimeline() {
@@ -229,12 +247,13 @@ void NerovaMainManager::OnClickFishCreateBackGround() {
 
 void NerovaMainManager::StartFishMove() {
     if (!fishEntity) return;
-    // TODO(fish): revert the fish's shader material (FishShaderPart::RevertMaterial).
+    if (const auto shader = fishEntity->GetPart<FishShaderPart>()) shader->RevertMaterial();
     fishEntity->SetActiveBehaviourState(Actor::eState::Creation_Finish);
 }
 
 void NerovaMainManager::FishAppearInScene() {
-    // TODO(fish): revert the created fish's shader material when a fish is set.
+    if (!fishEntity) return;
+    if (const auto shader = fishEntity->GetPart<FishShaderPart>()) shader->RevertMaterial();
 }
 
 void NerovaMainManager::StartFishIDLEAnimation() {

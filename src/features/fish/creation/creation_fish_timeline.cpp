@@ -1,0 +1,171 @@
+#include "features/fish/creation/creation_fish_timeline.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_shader_part.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "framework/core/framework.h"
+#include "platform/animation/timeline.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kStartSound = 10009;
+constexpr int kFocusSound = 10031;
+constexpr int kFinishSound = 10032;
+constexpr int kRaisedStoneLevel = 8;
+
+eConstantType SummonZoomOf(const Fish_Data& row) {
+    switch (row.GetSizeType()) {
+        case eConstantType::Camera_Zoom_Fish_Small:
+            return eConstantType::Camera_Zoom_Fish_Summon_Small;
+        case eConstantType::Camera_Zoom_Fish_Big:
+            return eConstantType::Camera_Zoom_Fish_Summon_Big;
+        default:
+            return eConstantType::Camera_Zoom_Fish_Summon_Normal;
+    }
+}
+
+bool IsScenarioDone() {
+    const Ref<TutorialChapter_Table> chapters = Framework::GetTable<TutorialChapter_Table>();
+    const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
+    return chapters && tutorial && chapters->IsCompleteScenarioTutorial(tutorial->m_nLastTutorialChapterID);
+}
+
+}  // namespace
+
+void CreationFishTimeline::Describe(Type<CreationFishTimeline>& type) {
+    type.Field("timelineObject", &CreationFishTimeline::timelineObject)
+        .Field("skipTime", &CreationFishTimeline::skipTime)
+        .Field("skipUIObject", &CreationFishTimeline::skipUIObject)
+        .Field("fishRoot", &CreationFishTimeline::fishRoot)
+        .Field("dummyPointOffset", &CreationFishTimeline::dummyPointOffset)
+        .Field("smallCreateFishMatCurve", &CreationFishTimeline::smallCreateFishMatCurve)
+        .Field("mediumCreateFishMatCurve", &CreationFishTimeline::mediumCreateFishMatCurve)
+        .Field("largeCreateFishMatCurve", &CreationFishTimeline::largeCreateFishMatCurve)
+        .Field("curvedAnimProperties", &CreationFishTimeline::curvedAnimProperties)
+        .Method("CreationFishObject", &CreationFishTimeline::CreationFishObject)
+        .Method("FocusingSoundEvent", &CreationFishTimeline::FocusingSoundEvent)
+        .Method("AppearFish", &CreationFishTimeline::AppearFish)
+        .Method("FinishSoundEvent", &CreationFishTimeline::FinishSoundEvent)
+        .Method("FollowCam", &CreationFishTimeline::FollowCam)
+        .Method("FinishTimeline", &CreationFishTimeline::FinishTimeline)
+        .Method("OnClickBtnSkip", &CreationFishTimeline::OnClickBtnSkip);
+}
+NEROVA_COMPONENT(CreationFishTimeline);
+
+void CreationFishTimeline::SetData(const Handle<StructureEntity>& stone, int fishUID, Protocol::Fish_eStatus status,
+                                   const Ref<Fish_Data>& row, const std::vector<int>& exp, FishMaker createFish) {
+    for (const Handle<Timeline>& timeline : timelineObject) {
+        if (timeline) timeline->GetNode()->SetActive(false);
+    }
+    fishRow = row;
+    switch (row ? row->fishSizeType : eFishSizeType::None) {
+        case eFishSizeType::Medium:
+            timelineIndex = 1;
+            break;
+        case eFishSizeType::Big:
+            timelineIndex = 2;
+            break;
+        default:
+            timelineIndex = 0;
+            break;
+    }
+    if (const Handle<Timeline> timeline = timelineObject.at(timelineIndex)) {
+        timeline->GetNode()->SetActive(true);
+        timeline->Stop();
+        timeline->Play();
+    }
+    createFishAction = std::move(createFish);
+    userExp = exp;
+    const Ref<BuildingModel> stoneModel = stone ? stone->GetBuildingModel() : nullptr;
+    const bool raised = stoneModel && stoneModel->BuildingLevel() >= kRaisedStoneLevel;
+    GetNode()->SetLocalPosition({0, raised ? dummyPointOffset : 0, 0});
+    PlaySound(kStartSound);
+    if (skipUIObject) skipUIObject->SetActive(IsScenarioDone());
+}
+
+const Curve& CreationFishTimeline::CurveOfSize() const {
+    if (timelineIndex == 2) return largeCreateFishMatCurve;
+    if (timelineIndex == 1) return mediumCreateFishMatCurve;
+    return smallCreateFishMatCurve;
+}
+
+void CreationFishTimeline::CreationFishObject() {
+    if (!createFishAction) return;
+    fishEntity = createFishAction();
+    if (!fishEntity) return;
+    fishEntity->SetActiveBehaviourState(Actor::eState::Creation);
+    const Ref<FishModel> model = fishEntity->GetModel<FishModel>();
+    const float baseScale = fishRow ? fishRow->Ingame_Scale : 1;
+    const float scale = baseScale + baseScale * static_cast<float>(model ? model->modelScale : 0) / 100;
+    const Handle<Node> node = fishEntity->GetNode();
+    node->SetParent(fishRoot.at(timelineIndex), false);
+    node->SetLocalScale(Vector3(scale));
+    node->SetLocalPosition(Vector3(0));
+    node->SetLocalRotation(Quaternion(1, 0, 0, 0));
+    if (const Handle<FishShaderPart> shader = fishEntity->GetPart<FishShaderPart>()) {
+        shader->CreationMaterialCurveAnim(CurveOfSize(), curvedAnimProperties);
+    }
+}
+
+void CreationFishTimeline::FocusingSoundEvent() {
+    PlaySound(kFocusSound);
+}
+
+void CreationFishTimeline::AppearFish() {
+    if (!fishEntity) return;
+    if (const Handle<FishShaderPart> shader = fishEntity->GetPart<FishShaderPart>()) shader->RevertMaterial();
+}
+
+void CreationFishTimeline::FinishSoundEvent() {
+    if (const Handle<GameSoundSystem> sound = GameSound()) {
+        if (sound->player) sound->player->StopOneShotFX();
+        PlaySound(kFinishSound);
+        sound->FadeOutBgm(GameSoundSystem::eFadeInoutType::FishCreation, false);
+    }
+}
+
+void CreationFishTimeline::OnClickBtnSkip() {
+    if (const Handle<Timeline> timeline = timelineObject.at(timelineIndex)) timeline->Seek(skipTime.at(timelineIndex));
+    if (skipUIObject) skipUIObject->SetActive(false);
+}
+
+void CreationFishTimeline::FinishTimeline() {
+    createFishAction = nullptr;
+    const Handle<NerovaMainManager> manager = NerovaMainManager::Inst;
+    if (fishEntity) fishEntity->SetActiveBehaviourState(Actor::eState::Creation_Finish);
+    if (manager) manager->ShowCustomCam(true);
+    // The free air decides whether the new fish could swim on the field.
+    const bool isShelter = UserAccount()->userAir() < 1;
+    // The account's level and experience, as a list of two.
+    const Value levelAndExp = userExp.size() >= 2 ? Value(userExp) : Value(nullptr);
+    ShowWindow("UISummonWindow", {fishEntity, isShelter, levelAndExp, nullptr});
+    if (fishEntity) {
+        const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>();
+        const Vector3 position = fishRoot.at(timelineIndex)->Position();
+        if (entities && entities->fishEntityAttachNode)
+            fishEntity->GetNode()->SetParent(entities->fishEntityAttachNode);
+        fishEntity->GetNode()->SetPosition(position);
+    }
+    if (manager) manager->SetWatchMode(true, true);
+    if (fishEntity && fishRow) {
+        UIBus()->Send_FollowCamEvent(fishEntity->GetNode(), 0, static_cast<float>(GameConstant(SummonZoomOf(*fishRow))),
+                                     {}, false);
+    }
+    // TODO(map): CustomCamera.IsCreateFishResult = true, so that taps on the field wait for the summon window.
+    if (manager) manager->HideFishCreationTimeline();
+}
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+// The birth of a fish at the stone: one of three timelines, by the fish's size, makes the fish in its middle, lets it
+// materialise, and ends on the summon window with the camera on the new fish. The timelines call the public methods.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "framework/core/mono_base.h"
+#include "platform/animation/curve.h"
+
+namespace CommonLib::Protocol {
+enum Fish_eStatus : int;
+}
+
+namespace Platform {
+class Timeline;
+}
+
+namespace Game {
+
+namespace Protocol = CommonLib::Protocol;
+
+class FishEntity;
+class StructureEntity;
+struct Fish_Data;
+
+class CreationFishTimeline : public MonoBase {
+public:
+    using FishMaker = std::function<Handle<FishEntity>()>;
+
+    static void Describe(Type<CreationFishTimeline>& type);
+
+    void SetData(const Handle<StructureEntity>& stone, int fishUID, Protocol::Fish_eStatus status,
+                 const Ref<Fish_Data>& row, const std::vector<int>& userExp, FishMaker createFish);
+
+    void CreationFishObject();
+    void FocusingSoundEvent();
+    void AppearFish();
+    void FinishSoundEvent();
+    void FollowCam() {}
+    void FinishTimeline();
+    void OnClickBtnSkip();
+
+    // Small, medium and big.
+    std::vector<Handle<Timeline>> timelineObject;
+    std::vector<float> skipTime;
+    Handle<Node> skipUIObject;
+    std::vector<Handle<Node>> fishRoot;
+    float dummyPointOffset = 3;
+    Curve smallCreateFishMatCurve = Curve::Parse("0 1, 1 1");
+    Curve mediumCreateFishMatCurve = Curve::Parse("0 1, 1 1");
+    Curve largeCreateFishMatCurve = Curve::Parse("0 1, 1 1");
+    std::string curvedAnimProperties = "_Hit_Amount";
+
+    Handle<FishEntity> fishEntity;
+    int timelineIndex = 0;
+    FishMaker createFishAction;
+    std::vector<int> userExp;
+
+private:
+    const Curve& CurveOfSize() const;
+    Ref<Fish_Data> fishRow;
+};
+
+}  // namespace Game

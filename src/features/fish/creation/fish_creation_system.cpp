@@ -1,0 +1,292 @@
+#include "features/fish/creation/fish_creation_system.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/tables/fish_table.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "framework/core/framework.h"
+#include "framework/core/logger.h"
+#include "framework/util/go.h"
+#include "net/game_network_system.h"
+#include "packets/fish_packets.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kCreationSound = 10030;
+constexpr int kFishOpenedState = 3;
+constexpr int kDefaultModelScale = 10;
+const Vector3 kLooseFishPosition{0, 20, 0};
+
+bool IsPlayingTutorial() {
+    // TODO(quests): TutorialSystem.IsPlayingTutorial().
+    return false;
+}
+
+}  // namespace
+
+void FishCreationSystem::_OnAwake() {
+    creationMat = Material::Find("Fish_Creation");
+    fishUIMat = Material::Find("Fish_Pallet_UI");
+    StartRoutine(BuildDummyLibrary());
+}
+
+void FishCreationSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHDELIVERY, {this, &FishCreationSystem::OnEventNet_Result});
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHOPEN, {this, &FishCreationSystem::OnEventNet_Result});
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &FishCreationSystem::OnEventNet_Result});
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHLIST, {this, &FishCreationSystem::OnFishListReply});
+}
+
+void FishCreationSystem::_OnDestroy() {
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDELIVERY, {this, &FishCreationSystem::OnEventNet_Result});
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHOPEN, {this, &FishCreationSystem::OnEventNet_Result});
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &FishCreationSystem::OnEventNet_Result});
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHLIST, {this, &FishCreationSystem::OnFishListReply});
+    GameSystemMonoBase::_OnDestroy();
+}
+
+Handle<GameEntitySystem> FishCreationSystem::Entities() const {
+    return Framework::GetGameSystem<GameEntitySystem>();
+}
+
+Routine FishCreationSystem::BuildDummyLibrary() {
+    dummyParent = Node::Create("_DummyParent", GetNode());
+    dummyParent->SetLocalScale(Vector3(1));
+    const Ref<FishTable> fish = Framework::GetTable<FishTable>();
+    if (!fish) co_return;
+    for (const auto& [id, row] : fish->GetContainer()) {
+        if (row->resName.empty() || dummyFishes.ContainsKey(id)) continue;
+        const Handle<Node> model =
+            GO::CreateDummyFishObject("fish", row->resName, dummyParent, Vector3(0), Vector3(1), Vector3(0), "UI");
+        if (!model) continue;
+        dummyFishes.Add(id, model);
+        model->SetActive(false);
+    }
+}
+
+// The road from recipe to fish
+
+void FishCreationSystem::ReqDeliveryFish(int recipeID, bool useCash) {
+    QueuePacket<FishDeliveryReqSendPacket>(recipeID, IsPlayingTutorial(), useCash);
+}
+
+void FishCreationSystem::ReqDeliveryFishOpen() {
+    QueuePacket<FishOpenDeliveryReqSendPacket>(IsPlayingTutorial());
+}
+
+void FishCreationSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
+    if (packet.As<FishDeliveryRecvPacket>()) {
+        OnDeliveryReply(packet);
+    } else if (packet.As<FishOpenDeliveryRecvPacket>()) {
+        OnOpenReply(packet);
+    } else if (packet.As<FishMoveRecvPacket>()) {
+        OnMoveReply(packet);
+    }
+}
+
+void FishCreationSystem::OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet) {
+    const Protocol::Fish_Delivery_Response& reply = *packet.As<FishDeliveryRecvPacket>()->netResponse;
+    // TODO(data): UserAccountSystem sets these four totals, so that the money bar follows.
+    const Ref<AccountModel> account = UserAccount();
+    account->SetUserCash(static_cast<int>(reply.nerovacash()));
+    account->SetUserLife(static_cast<int>(reply.life()));
+    account->SetUserCoral(static_cast<int>(reply.coral()));
+    account->SetUserSeaweed(static_cast<int>(reply.seaweed()));
+    const Ref<User_HouseModel> house = UserHouse();
+    house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>(reply.addeddelivery());
+    for (const Protocol::Item2& item : reply.updateditems()) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    // Even a delivery that is due already starts its wait; the stone finishes it at its first look at the clock.
+    if (const Handle<GameEntitySystem> entities = Entities()) {
+        if (const Handle<StoneEntity> stone = entities->FindEntityByType(eEntityType::Stone).As<StoneEntity>()) {
+            stone->SetActiveBehaviourState(Actor::eState::Creation);
+        }
+    }
+}
+
+void FishCreationSystem::OnOpenReply(const Ref<NN::NetRecvPacket>& packet) {
+    const Ref<FishOpenDeliveryRecvPacket> reply = packet.As<FishOpenDeliveryRecvPacket>();
+    // TODO(data): UserAccountSystem.SetEnvironmentData(UpdataFishAir, reply->fishAir, false), which also tells the
+    // counters.
+    UserAccount()->SetFishAir(reply->fishAir);
+    const Protocol::Fish& fish = reply->addedFish;
+    const Ref<User_HouseModel> house = UserHouse();
+    if (Framework::GetTable<FishTable>()->GetData(fish.fishid())) {
+        CreateFish(fish.fishid(), fish.fishuid(), fish.growthlevel(), fish.growthexp(), fish.growthtime(),
+                   fish.status(), false, fish.size(), std::pair{reply->Level, reply->Exp});
+        house->AddFish(fish.fishid(), fish.fishuid(), fish.status(), fish.acquiretime(), fish.growthlevel(),
+                       fish.growthexp(), fish.growthtime(), fish.islock() == 1, fish.size(), true);
+    }
+    UIBus()->Send_Evnet_OnFishProcessStateChange(kFishOpenedState);
+    // TODO(quests): QuestSystem.CheckUseRecipe(), which reads the delivery that is emptied next.
+    house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>();
+}
+
+void FishCreationSystem::OnMoveReply(const Ref<NN::NetRecvPacket>& packet) {
+    const Ref<FishMoveRecvPacket> reply = packet.As<FishMoveRecvPacket>();
+    // TODO(data): through UserAccountSystem.SetEnvironmentData(UpdataFishAir, reply->fishAir, false).
+    UserAccount()->SetFishAir(reply->fishAir);
+    const Ref<DEZGameModeModel> world = FieldCore() ? FieldCore()->GetCurrModeModel() : nullptr;
+    for (const Protocol::Fish& fish : reply->UpdatedFishes) {
+        const Ref<NetFishData> record = UserHouse()->GetFishData(fish.fishuid());
+        // The house holds no such fish: nothing on the field can stand for it.
+        if (!record) continue;
+        record->eStatus = fish.status();
+        record->LastAcquireTime = fish.acquiretime();
+        record->GrowthExp = fish.growthexp();
+        record->GrowthLevel = fish.growthlevel();
+        record->GrowthTime = fish.growthtime();
+        record->modelScale = fish.size() == 0 ? kDefaultModelScale : fish.size();
+        record->isLock = fish.islock() == 1;
+        if (!world) continue;
+        // Only a fish in the world swims on the field; one away on an expedition stays off it.
+        if (fish.status() == Protocol::Fish::WORLD) {
+            if (!world->isfishModelExist(fish.fishuid()))
+                CreationFishWithoutAction(record->TID, fish.fishuid(), record);
+        } else if (fish.status() == Protocol::Fish::SHELTER && world->isfishModelExist(fish.fishuid())) {
+            RemoveEntityNList(fish.fishuid());
+        }
+    }
+}
+
+void FishCreationSystem::OnFishListReply(const Ref<NN::NetRecvPacket>& packet) {
+    if (const Handle<UIEventInteractiveSystem> bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
+}
+
+// Making and removing fish
+
+Ref<FishModel> FishCreationSystem::MakeFishModel(int fishTID, int fishUID, int growthLevel, int growthExp,
+                                                 int64_t growthTime, int modelScale) {
+    const Ref<Fish_Data> row = Framework::GetTable<FishTable>()->GetData(fishTID);
+    if (!row) return nullptr;
+    const Ref<FishModel> model = MakeRef<FishModel>();
+    model->fishuID = fishUID;
+    model->Startup(GameEntitySystem::MakeUID(), row);
+    model->Initialize();
+    model->GrowthLevel = growthLevel;
+    model->GrowthExp = growthExp;
+    model->GrowthTime = growthTime;
+    model->modelScale = modelScale;
+    model->name = row->nameCode;
+    model->checkExploration();
+    if (FieldCore()) {
+        if (const Ref<DEZGameModeModel> world = FieldCore()->GetCurrModeModel()) world->AddFish(model);
+    }
+    return model;
+}
+
+void FishCreationSystem::CreateFish(int fishTID, int fishUID, int growthLevel, int growthExp, int64_t growthTime,
+                                    Protocol::Fish_eStatus status, bool isSummon, int modelScale, LevelAndExp userExp) {
+    const Ref<FishModel> model = MakeFishModel(fishTID, fishUID, growthLevel, growthExp, growthTime, modelScale);
+    if (!model) return;
+    const Handle<GameEntitySystem> entities = Entities();
+    const Handle<StoneEntity> stone =
+        entities ? entities->FindEntityByType(eEntityType::Stone).As<StoneEntity>() : nullptr;
+    const NerovaMainManager::FishMaker makeFish = [this, model]() -> Handle<FishEntity> {
+        const Handle<GameEntitySystem> registry = Entities();
+        if (!registry) return nullptr;
+        const Vector3 position = GetStonePos();
+        const Handle<FishEntity> fish = registry->CreateFish(model, position);
+        if (!fish) return nullptr;
+        fish->SetActiveBehaviourState(Actor::eState::Creation);
+        Logger::Error("fishEntity.pos ===== ({0}, {1}, {2})", position.x, position.y, position.z);
+        return fish;
+    };
+    std::vector<int> levelAndExp;
+    if (userExp) levelAndExp = {userExp->first, userExp->second};
+    if (NerovaMainManager::Inst) {
+        NerovaMainManager::Inst->ShowFishCreationTimeline(stone, fishUID, status, model->fishData(), levelAndExp,
+                                                          makeFish);
+    }
+    if (const Handle<GameSoundSystem> sound = GameSound()) {
+        sound->FadeOutBgm(GameSoundSystem::eFadeInoutType::FishCreation, true);
+    }
+    PlaySound(kCreationSound);
+}
+
+Handle<FishEntity> FishCreationSystem::CreationFishWithoutAction(int fishTID, int fishUID,
+                                                                 const Ref<NetFishData>& record) {
+    const Ref<FishModel> model =
+        MakeFishModel(fishTID, fishUID, record->GrowthLevel, record->GrowthExp, record->GrowthTime, record->modelScale);
+    const Handle<GameEntitySystem> entities = Entities();
+    if (!model || !entities) return nullptr;
+    const Handle<FishEntity> fish = entities->CreateFish(model, kLooseFishPosition);
+    if (!fish) return nullptr;
+    fish->GetNode()->SetName(model->name);
+    // TODO(map): a touch-pickable component on the fish's node that holds the entity's uid.
+    return fish;
+}
+
+void FishCreationSystem::RemoveEntityNList(int fishUID) {
+    const Ref<DEZGameModeModel> world = FieldCore() ? FieldCore()->GetCurrModeModel() : nullptr;
+    if (!world) return;
+    const auto found = std::ranges::find_if(
+        world->fishModelList, [fishUID](const Ref<FishModel>& model) { return model->fishuID == fishUID; });
+    if (found == world->fishModelList.end()) return;
+    const Ref<FishModel> model = *found;
+    if (const Handle<GameEntitySystem> entities = Entities()) entities->RemoveEntity(model->uid);
+    world->fishModelList.erase(found);
+}
+
+void FishCreationSystem::RemoveEntityNListAll() {
+    const Ref<User_HouseModel> house = UserHouse();
+    for (const Ref<NetFishData>& fish : std::vector(house->user_FishDataList)) {
+        if (fish->eStatus == Protocol::Fish::WORLD) RemoveEntityNList(fish->fishUID);
+    }
+    house->user_FishDataList.clear();
+}
+
+Vector3 FishCreationSystem::GetStonePos() const {
+    const Handle<GameEntitySystem> entities = Entities();
+    const Handle<ActorEntity> stone =
+        entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+    const Handle<Node> point = stone ? stone->AttachPoint(ePosition::Custom_1) : nullptr;
+    if (point) return point->Position();
+    return stone ? stone->GetNode()->Position() : Vector3(0);
+}
+
+// Previews
+
+Handle<Node> FishCreationSystem::GetFishDummyObject(const Handle<Node>& parent, const Ref<Fish_Data>& row,
+                                                    int sortingOrder) {
+    if (!row) return nullptr;
+    return GetFishDummyObject(parent, row->id, sortingOrder, static_cast<float>(row->ui_Scale), row->ui_Pos,
+                              row->ui_EulerAngle);
+}
+
+Handle<Node> FishCreationSystem::GetFishDummyObject(const Handle<Node>& parent, int fishID, int sortingOrder,
+                                                    float scale, const Vector3& position, const Vector3& angles) {
+    const Handle<Node> model = dummyFishes.Get(fishID);
+    if (!model) return nullptr;
+    if (const Handle<Renderer> renderer = model->GetComponentInChildren<Renderer>(true)) {
+        renderer->SetSharedMaterial(renderer->SharedMaterial());
+        renderer->sortingOrder = sortingOrder;
+    }
+    model->SetParent(parent, false);
+    model->SetLocalScale(Vector3(scale));
+    model->SetLocalPosition(position);
+    model->SetLocalEulerAngles(angles);
+    model->SetActive(true);
+    return model;
+}
+
+void FishCreationSystem::ReleaseDummyObject(int fishID) {
+    const Handle<Node> model = dummyFishes.Get(fishID);
+    if (!model || !dummyParent) return;
+    model->SetParent(dummyParent, false);
+    model->SetLocalScale(Vector3(1));
+    model->SetLocalPosition(Vector3(0));
+    model->SetLocalEulerAngles(Vector3(0));
+    model->SetActive(false);
+}
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+// The stone's behaviour: idle, while a delivery is on its way, and the moment the delivery is ready.
+#pragma once
+
+#include "field/entities/actor/actor_entity.h"
+#include "ui/bus/ui_event.h"
+
+namespace NN {
+class EntityUnitedAnimatorPart;
+}
+
+namespace Game {
+
+class ActorTimerPart;
+class EntityEffectPart;
+class ParticleController;
+class StoneEntity;
+class UIEventInteractiveSystem;
+
+class StoneIdleState : public EntityBehaviourState {
+public:
+    static constexpr int kCleanEffect = 10010;
+    static constexpr int kWarningEffect = 10047;
+    static constexpr int kDangerEffect = 10048;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+    void _OnPostInitialize() override;
+    void _OnEnter() override;
+    void _OnReEnter() override;
+    void _OnExit() override;
+
+private:
+    void Refresh();
+    void CheckDelivery();
+    void ApplyEnvironment(int state);
+    void OnEnvironment(const Ref<UIEvent::Event_FishHudbyEnviromentData>& event);
+
+    int effect_ID = kCleanEffect;
+    Handle<EntityEffectPart> effectPart;
+    Handle<ParticleController> effect;
+};
+
+class StoneCreationBehaviourState : public EntityBehaviourState {
+public:
+    static constexpr int kDeliveryEffect = 10043;
+
+protected:
+    void _OnPostInitialize() override;
+    void _OnEnter() override;
+    void _OnReEnter() override;
+    void _OnExit() override;
+
+private:
+    void StartWaiting();
+    Routine WaitForDelivery(int64_t endTick);
+
+    Handle<ParticleController> effect;
+    Handle<EntityUnitedAnimatorPart> animPart;
+    Handle<EntityEffectPart> effectPart;
+    Handle<ActorTimerPart> timerPart;
+    Handle<StoneEntity> actor;
+    RoutineHandle m_coOnEventComplete;
+};
+
+class StoneCreationFinishBehaviourState : public EntityBehaviourState {
+public:
+    static constexpr int kReadyEffect = 10061;
+    static constexpr float kMarkerScale = 1.5f;
+
+protected:
+    void _OnPostInitialize() override;
+    void _OnEnter() override;
+
+private:
+    Handle<Node> m_goRecipeCompleteEffect;
+    Handle<ParticleController> effect;
+    Handle<EntityEffectPart> effectPart;
+};
+
+// Stone states that nothing registers; the touches they stand for are not counted in this game.
+class StoneTouchingBehaviourState : public EntityBehaviourState {
+protected:
+    void _OnEnter() override;
+    std::string currentAnimName;
+};
+class StoneTouchingMaxBehaviourState : public StoneTouchingBehaviourState {};
+class StoneTouchingFInishBehaviourState : public EntityBehaviourState {
+protected:
+    void _OnEnter() override;
+    std::string currentAnimName;
+};
+class StoneHatchingBehaviourState : public EntityBehaviourState {
+protected:
+    std::string currentAnimName;
+};
+class StoneHatchingFinishBehaviourState : public EntityBehaviourState {
+protected:
+    std::string currentAnimName;
+};
+
+// The gauge of a running delivery, on the stone's second widget.
+void SendDeliveryGauge();
+
+}  // namespace Game

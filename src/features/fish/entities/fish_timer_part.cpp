@@ -1,0 +1,209 @@
+#include "features/fish/entities/fish_timer_part.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/environment/tables/expedition_zone_tables.h"
+#include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/entities/fish_states.h"
+#include "features/fish/models/fish_model.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "packets/fish_packets.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int kCelebratedLevel = 3;
+constexpr int kExpeditionTutorialZone = 102;
+constexpr float kNoticeFontSize = 50;
+constexpr const char* kStoneHudWindow = "UIStoneHudWindow";
+
+eConstantType ZoomOf(eFishSizeType size) {
+    switch (size) {
+        case eFishSizeType::Small:
+            return eConstantType::Camera_Zoom_Fish_Small;
+        case eFishSizeType::Big:
+            return eConstantType::Camera_Zoom_Fish_Big;
+        default:
+            return eConstantType::Camera_Zoom_Fish_Normal;
+    }
+}
+
+}  // namespace
+
+int64_t DrawAOWaitTicks(const Ref<Fish_Data>& row, int growthLevel) {
+    const int index = growthLevel - 1;
+    const int shortest = row->Growth_Product_Times.at(index);
+    const int longest = row->Growth_Product_Max_Times.at(index);
+    // The AO is ready between 0 and (longest - shortest - 1) whole seconds after the last collection.
+    return static_cast<int64_t>(Random::Range(0, longest - shortest)) * kTicksPerSecond;
+}
+
+void FishTimerPart::Initialize() {
+    ActorTimerPart::Initialize();
+    fishmodel = owner->GetModel<FishModel>();
+}
+
+void FishTimerPart::PostInitialize() {
+    ActorTimerPart::PostInitialize();
+    hudpart = owner->HudPart().As<FishHudPart>();
+}
+
+void FishTimerPart::_OnAddEventListener() {
+    ActorTimerPart::_OnAddEventListener();
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHGROWTHTOUCH, {this, &FishTimerPart::OnTouchFish});
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHLEVELUP, {this, &FishTimerPart::OnLevelUpFish});
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHACQUIRE, {this, &FishTimerPart::OnReciveFishAqe});
+}
+
+void FishTimerPart::_OnRemoveEventListener() {
+    ActorTimerPart::_OnRemoveEventListener();
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHGROWTHTOUCH, {this, &FishTimerPart::OnTouchFish});
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHLEVELUP, {this, &FishTimerPart::OnLevelUpFish});
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHACQUIRE, {this, &FishTimerPart::OnReciveFishAqe});
+}
+
+void FishTimerPart::_OnDisable() {
+    ActorTimerPart::_OnDisable();
+    _RemoveEventListener();
+    StopHappyTimer();
+    StopTimer();
+}
+
+Ref<NetFishData> FishTimerPart::Record() const {
+    return fishmodel ? UserHouse()->GetFishData(fishmodel->fishuID) : nullptr;
+}
+
+void FishTimerPart::runHappyTimer(int64_t endTick) {
+    isStopHappyTimer = false;
+    HappytimerCo = StartRoutine(StartHappyTimer(endTick));
+}
+
+void FishTimerPart::StopHappyTimer() {
+    HappytimerCo = nullptr;
+    isStopHappyTimer = true;
+}
+
+void FishTimerPart::OnCompleteHappyTimer() {
+    PartEvent()->Send_HappyTimeCompleteEvent();
+}
+
+Routine FishTimerPart::StartHappyTimer(int64_t endTick) {
+    co_await Seconds(1);
+    while (true) {
+        if (isStopHappyTimer) {
+            HappytimerCo = nullptr;
+            co_return;
+        }
+        const int64_t now = ServerNow();
+        PartEvent()->Send_TimerEvent(endTick - now);
+        if (now >= endTick) {
+            HappytimerCo = nullptr;
+            OnCompleteHappyTimer();
+            co_return;
+        }
+        co_await Seconds(1);
+    }
+}
+
+void FishTimerPart::RunAOTimer() {
+    const Ref<NetFishData> record = Record();
+    if (!record || !fishmodel->fishData()) return;
+    runTimer(record->LastAcquireTime + DrawAOWaitTicks(fishmodel->fishData(), record->GrowthLevel));
+}
+
+void FishTimerPart::AcquireAutoAO(int64_t acquireTick) {
+    if (const Ref<NetFishData> record = Record()) record->LastAcquireTime = acquireTick;
+    RunAOTimer();
+}
+
+void FishTimerPart::ProceedAutoAccAO() {
+    StopTimer();
+    if (const Ref<NetFishData> record = Record()) record->LastAcquireTime = 0;
+}
+
+void FishTimerPart::OnTouchFish(const Ref<NN::NetRecvPacket>& packet) {
+    const Ref<FishGrowthTouchRecvPacket> reply = packet.As<FishGrowthTouchRecvPacket>();
+    if (!reply || !fishmodel || reply->FishUID != fishmodel->fishuID) return;
+    owner->SetActiveBehaviourState(Actor::eState::Fish_Growth, FishGrowthState::MakeStateData(reply));
+}
+
+void FishTimerPart::OnLevelUpFish(const Ref<NN::NetRecvPacket>& packet) {
+    const Ref<FishLevelUpRecvPacket> reply = packet.As<FishLevelUpRecvPacket>();
+    if (!reply || !fishmodel || reply->FishUID != fishmodel->fishuID) return;
+    fishmodel->GrowthExp = reply->GrowthExp;
+    fishmodel->GrowthLevel = reply->GrowthLevel;
+    fishmodel->GrowthTime = reply->GrowthTime;
+    if (const Ref<NetFishData> record = Record()) {
+        record->GrowthExp = reply->GrowthExp;
+        record->GrowthLevel = reply->GrowthLevel;
+        record->GrowthTime = reply->GrowthTime;
+        record->LastAcquireTime = reply->AcquireTime;
+    }
+    runHappyTimer(reply->GrowthTime);
+    const bool celebrated = reply->GrowthLevel == kCelebratedLevel;
+    // TODO(quests): AchievementSystem.CheckNormal(eAchievementType::Fish_Levelup_Level3_All, 1) when celebrated.
+    owner->SetActiveBehaviourState(Actor::eState::LevelUp);
+
+    const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
+    const Ref<ExpeditionZoneTable> zones = Framework::GetTable<ExpeditionZoneTable>();
+    const Ref<ExpeditionZoneData> zone = zones ? zones->GetData(kExpeditionTutorialZone) : nullptr;
+    if (celebrated && tutorial && !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart) && zone &&
+        zone->GetAvailableFishCount() >= 1) {
+        tutorial->SetLastTutorialID(0);
+        // TODO(quests): TutorialSystem.Play(eTutoTriggerType::TutoExpeditionStart).
+        return;
+    }
+
+    const Handle<PopupUI> stoneHud = FindWindow(kStoneHudWindow);
+    if (!stoneHud) {
+        FollowLeveledFish();
+    } else {
+        // TODO(mainscreen): UIStoneHudWindow.FishHudTextChange(fishmodel->name, reply->GrowthLevel, fishuID).
+    }
+    const Vector3 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0);
+    UIBus()->Send_Event_TextNoti(nullptr, centre,
+                                 LocalString::Get(celebrated ? "AlertPopupFishLv3Desc" : "AlertPopupFishLv2Desc"),
+                                 kNoticeFontSize);
+    if (celebrated) StartRoutine(ShowExpeditionIcon(fishmodel->fishuID));
+}
+
+void FishTimerPart::FollowLeveledFish() {
+    Handle<Node> target = owner->AttachPoint(ePosition::Center);
+    if (!target) target = owner->AttachPoint(ePosition::Top);
+    const float distance = static_cast<float>(GameConstant(ZoomOf(fishmodel->fishData()->fishSizeType)));
+    // TODO(map): the completion raises ObjectPickingSystem's picking event with (eMenu::Select_Fish, the entity's
+    // state, the entity, no scroll lock, fishmodel), which selects the fish.
+    UIBus()->Send_FollowCamEvent(target, static_cast<int>(owner->Uid()), distance, {}, true);
+}
+
+Routine FishTimerPart::ShowExpeditionIcon(int fishUID) {
+    while (!FindWindow(kStoneHudWindow)) co_await EndOfFrame();
+    // TODO(mainscreen): UIStoneHudWindow.showIconEffcet(eMenu::Select_Fish, fishUID).
+}
+
+void FishTimerPart::OnReciveFishAqe(const Ref<NN::NetRecvPacket>& packet) {
+    const Ref<FishAcquireRecvPacket> reply = packet.As<FishAcquireRecvPacket>();
+    if (!reply || !fishmodel || reply->UpdatedFishID != fishmodel->fishuID) return;
+    [[maybe_unused]] const int before = UserAccount()->userNerovaOrganic;
+    // TODO(data): UserAccountSystem.SetUserAO(reply->UpdatedAO, the screen position of the Top attach point when
+    // there is a main camera, "") in place of storing the total.
+    UserAccount()->SetUserAO(reply->UpdatedAO);
+    if (const Ref<NetFishData> record = Record()) record->LastAcquireTime = reply->UpdatedAcquireTimeTick;
+    RunAOTimer();
+    // TODO(quests): QuestSystem.QuestCheck_HarvestAOFromFish(reply->UpdatedAO - before).
+}
+
+}  // namespace Game

@@ -1,0 +1,40 @@
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "features/fish/models/fish_model.h"
+#include "features/production/tables/building_data.h"
+#include "features/production/tables/building_price_table.h"
+#include "framework/core/framework.h"
+
+namespace Game {
+
+void StoneModel::_Startup(EntityUID entityUID, Ref<Building_BaseData> building) {
+    const Ref<Stone_Data> level = building.As<Stone_Data>();
+    buildingData = level;
+    ActorModel::Startup(entityUID, level);
+    isFriendField = false;
+    stoneType = eStoneType::Normal;
+}
+
+int StoneModel::GetStoneUpgradeCondition() const {
+    const Ref<Building_BaseData> row = BuildingData();
+    const Ref<Building_Price_Table> prices = Framework::GetTable<Building_Price_Table>();
+    const Ref<Building_Price_Data> next = row && prices ? prices->GetData(row->id + 1) : nullptr;
+    if (!next) return kNoNextLevel;
+    const Ref<AccountModel> account = UserAccount();
+    if (account->openArea < next->area_level) return 0;
+    const Ref<Items_Table> items = Framework::GetTable<Items_Table>();
+    for (size_t i = 0; i < next->input_ItemIDs.size() && i < next->input_Counts.size(); ++i) {
+        const int itemID = next->input_ItemIDs[i];
+        const int count = next->input_Counts[i];
+        const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
+        const eItemType kind = item ? item->itemType : eItemType::None;
+        // TODO(data): UserAccountSystem.CheckAssets and CheckStockCount, without their popups.
+        const bool hasIt = kind == eItemType::Item ? UserHouse()->GetStoredProductCount(itemID) >= count
+                                                   : account->GetAssetCount(kind) >= count;
+        if (!hasIt) return itemID;
+    }
+    return kAllMet;
+}
+
+}  // namespace Game

@@ -1,0 +1,165 @@
+#include "features/fish/windows/recipe/ui_ingredient_objects.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "framework/util/std.h"
+#include "mainscreen/info_popup_category.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kPutInSound = 10013;
+
+eItemType KindOf(int itemID) {
+    const Ref<Items_Table> items = Framework::GetTable<Items_Table>();
+    const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
+    return item ? item->itemType : eItemType::None;
+}
+
+}  // namespace
+
+int OwnedIngredient(int itemID) {
+    const eItemType kind = KindOf(itemID);
+    if (kind == eItemType::Item) return UserHouse()->GetStoredProductCount(itemID);
+    return UserAccount()->GetAssetCount(kind);
+}
+
+bool HasIngredient(int itemID, int count) {
+    // TODO(data): UserAccountSystem.CheckAssets and CheckStockCount, without their popups.
+    return OwnedIngredient(itemID) >= count;
+}
+
+void UIIngredientFishObject::Describe(Type<UIIngredientFishObject>& type) {
+    type.Field("Image_icon_Dis", &UIIngredientFishObject::Image_icon_Dis)
+        .Field("Image_icon_Check", &UIIngredientFishObject::Image_icon_Check)
+        .Field("_objDistacne", &UIIngredientFishObject::_objDistacne);
+}
+NEROVA_COMPONENT(UIIngredientFishObject);
+
+void UIIngredientFishObject::Initialize(int itemID, int needCount, const Handle<Node>& dropTarget) {
+    centerObj = dropTarget;
+    ingredientID = itemID;
+    SetIcon(itemID, needCount);
+}
+
+void UIIngredientFishObject::SetIcon(int itemID, int needCount) {
+    if (Image_icon_Check) Image_icon_Check->GetNode()->SetActive(false);
+    const int owned = OwnedIngredient(itemID);
+    const bool enough = HasIngredient(itemID, needCount);
+    const Ref<Sprite> sprite = GUI::GetIconSpriteByItemID(itemID);
+    image_Icon->SetSprite(sprite);
+    image_Icon->GetNode()->SetActive(enough);
+    if (Image_icon_Dis) {
+        Image_icon_Dis->SetSprite(sprite);
+        Image_icon_Dis->GetNode()->SetActive(!enough);
+    }
+    if (text_Count) {
+        text_Count->SetText(std::string(enough ? "<#F7EDFF>" : "<#ff99bc>") + STD::Thound_Format(owned) + " / " +
+                            STD::Thound_Format(needCount) + "</color>");
+        text_Count->GetNode()->SetActive(true);
+    }
+}
+
+bool UIIngredientFishObject::IsAvailable() const {
+    return image_Icon->GetNode()->IsActiveSelf() && !(Image_icon_Check && Image_icon_Check->GetNode()->IsActiveSelf());
+}
+
+void UIIngredientFishObject::OnPointerDown(const Ref<PointerEvent>& pointer) {
+    if (!IsAvailable()) return;
+    _ismovingObj = true;
+    // The copy hangs three levels up, so that it is drawn over the slots.
+    Handle<Node> holder = GetNode();
+    for (int level = 0; level < 3 && holder->Parent(); ++level) holder = holder->Parent();
+    DropCopy();
+    _movingObj = Instantiate(image_Icon->GetNode(), holder);
+    _movingObj->SetName("icon_Sprite(Clone)");
+    _movingObj->SetLocalScale(Vector3(1));
+    PlaceCopy(pointer->position);
+    movingObjCo.Stop();
+    movingObjCo = StartRoutine(moveObject(pointer));
+}
+
+void UIIngredientFishObject::PlaceCopy(const Vector2& screen) {
+    if (!_movingObj || !_movingObj->Parent()) return;
+    const Vector2 local = Canvas::ScreenToLocal(_movingObj->Parent(), screen);
+    RectTransform::Of(_movingObj)->SetAnchoredPosition(local);
+    Canvas::ForceUpdate();
+}
+
+Routine UIIngredientFishObject::moveObject(Ref<PointerEvent> pointer) {
+    while (_movingObj && centerObj) {
+        const Vector3 target = centerObj->Position();
+        const Vector3 copy = _movingObj->Position();
+        if (Distance(Vector2(target), Vector2(copy)) <= _objDistacne) {
+            SetIngredient();
+            co_return;
+        }
+        co_await NextFrame();
+        PlaceCopy(pointer->position);
+    }
+}
+
+void UIIngredientFishObject::DropCopy() {
+    if (_movingObj) _movingObj->DestroyImmediate();
+    _movingObj = nullptr;
+}
+
+void UIIngredientFishObject::OnPointerUp(const Ref<PointerEvent>& pointer) {
+    if (image_Icon->GetNode()->IsActiveSelf()) _ismovingObj = false;
+    if (_movingObj) {
+        StopAllRoutines();
+        DropCopy();
+    }
+}
+
+void UIIngredientFishObject::SetIngredient() {
+    OnPointerUp(nullptr);
+    if (Image_icon_Check) Image_icon_Check->GetNode()->SetActive(true);
+    UIBus()->Send_Event_OnInputIngredient(ingredientID);
+    GetNode()->SetActive(false);
+    PlaySound(kPutInSound);
+}
+
+void UIIngredientFishObject::OnPointerClick(const Ref<PointerEvent>& pointer) {
+    const Ref<TutorialChapter_Table> chapters = Framework::GetTable<TutorialChapter_Table>();
+    const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
+    if (!chapters || !tutorial || !chapters->IsCompleteScenarioTutorial(tutorial->m_nLastTutorialChapterID)) return;
+    switch (KindOf(ingredientID)) {
+        case eItemType::Area_Extend:
+        case eItemType::Storage_Extend:
+        case eItemType::Building_Active:
+        case eItemType::Breed_Rate:
+            return;
+        default:
+            break;
+    }
+    ShowWindow("UIInfoPopupWindow", {InfoPopupCategory::Info_Item, ingredientID});
+}
+
+void UIIngredientFishObject::_OnDisable() {
+    // Losing the screen ends a drag: the copy goes, and nothing is put in.
+    movingObjCo.Stop();
+    DropCopy();
+}
+
+NEROVA_COMPONENT(UIInsertIngredientObject);
+
+void UIInsertIngredientObject::Initialize(int itemID) {
+    image_Icon->SetSprite(GUI::GetIconSpriteByItemID(itemID));
+}
+
+}  // namespace Game
