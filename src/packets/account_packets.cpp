@@ -1,5 +1,6 @@
 #include "packets/account_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "platform/core/log.h"
@@ -108,7 +109,7 @@ void AccountUpdateTutorialSendPacket::preSetData(int tutorialID) {
     Call(&NetworkManager::RequestUpdateTutorial, static_cast<uint8_t>(tutorialID));
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.TutorialID = reply.tutorialid();
-        // TODO(title): LogCollectSystem::LogTutorialCompleat(packet.TutorialID).
+        LogCollectSystem::LogTutorialCompleat(packet.TutorialID);
     });
 }
 

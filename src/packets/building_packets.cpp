@@ -1,5 +1,6 @@
 #include "packets/building_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "field/entities/world/field_scene.h"
 #include "framework/util/game_math.h"
 #include "net/game_packet_builders.h"
@@ -128,7 +129,7 @@ void StorageExpandReqSendPacket::preSetData() {
         LogSuccess("StorageExpandReqSendPacket REQ ====", reply.updatedlevel());
         packet.storageLevel = reply.updatedlevel();
         packet.nerovaCash = reply.nerovacash();
-        // TODO(title): LogCollectSystem::UseCash(Cash_StorageUpgrade).
+        LogCollectSystem::UseCash(LogCollectSystem::Cash_StorageUpgrade);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "packets/expedition_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
@@ -35,8 +36,7 @@ void ExpeditionCompleteSendPacket::preSetData(int16_t expeditionID) {
     OnSuccess([expeditionID](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_COMPLETE ====>", Protocol::DiagnosticText(reply));
         packet.fishUID = expeditionID;
-        // TODO(title): when the account's userCash differs from reply.updatednerovacash(),
-        // LogCollectSystem::UseCash(Cash_ExpeditionTime).
+        LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_ExpeditionTime, reply.updatednerovacash());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "packets/fish_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
@@ -73,8 +74,7 @@ void FishDeliveryCompleteSendPacket::preSetData() {
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.NerovaCash = reply.nerovacash();
         packet.UpdatedDelivery = reply.updateddelivery();
-        // TODO(title): when the account's userCash differs from reply.nerovacash(),
-        // LogCollectSystem::UseCash(Cash_FishCreateTime).
+        LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_FishCreateTime, reply.nerovacash());
     });
 }
 

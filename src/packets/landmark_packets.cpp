@@ -1,5 +1,6 @@
 #include "packets/landmark_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 
@@ -27,8 +28,8 @@ void RequestLandmarkVolcanoSendPacket::preSetData(int buildingUID, int rewardCou
 
 void LandmarkGiantCalmSendvPacket::preSetData(int buildingUID, int itemCount, int cashCount) {
     Call(&NetworkManager::RequestLandmarkGachaGiantClam, buildingUID, itemCount, cashCount);
-    OnSuccess([](Recv& packet, const Response& reply) {
-        // TODO(title): when cashCount is above 0, LogCollectSystem::UseCash(Cash_GiantCalm).
+    OnSuccess([cashCount](Recv& packet, const Response& reply) {
+        if (cashCount > 0) LogCollectSystem::UseCash(LogCollectSystem::Cash_GiantCalm);
     });
 }
 

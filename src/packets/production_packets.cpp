@@ -1,5 +1,6 @@
 #include "packets/production_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 
@@ -28,8 +29,7 @@ void ReqCompleteFarmlandProductionSendPacket::preSetData(int buildingUID, Handle
         packet.buildingUID = reply.buildinguid();
         packet.cash = reply.nerovacash();
         packet.hudEntity = hudEntity;
-        // TODO(title): when the account's userCash differs from reply.nerovacash(),
-        // LogCollectSystem::UseCash(Cash_FactoryCreateTime).
+        LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_FactoryCreateTime, reply.nerovacash());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "packets/shop_packets.h"
 
+#include "bootstrap/services/log_collect_system.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
@@ -27,7 +28,7 @@ void RandomShopListSendPacket::preSetData() {
 void RandomShopResetSendPacket::preSetData() {
     Call(&NetworkManager::RequestResetRandomList);
     OnSuccess([](Recv& packet, const Response& reply) {
-        // TODO(title): LogCollectSystem::UseCash(Cash_RandomShopRefresh).
+        LogCollectSystem::UseCash(LogCollectSystem::Cash_RandomShopRefresh);
     });
 }
 
@@ -35,14 +36,13 @@ void RandomShopBuySendPacket::preSetData(int productID) {
     Call(&NetworkManager::RequestBuyRandom, productID);
     OnSuccess([productID](Recv& packet, const Response& reply) {
         packet.m_nProductID = productID;
-        // TODO(title): when the account's userCash differs from reply.nerovacash(),
-        // LogCollectSystem::UseCash(Cash_RandomShopBuy).
+        LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_RandomShopBuy, reply.nerovacash());
     });
 }
 
 void BillingIngameGoodsSendPacket::preSetData(int shopID) {
     Call(&NetworkManager::RequestBuyMaterial, shopID);
-    OnSuccess([](Recv& packet, const Response& reply) {
+    OnSuccess([shopID](Recv& packet, const Response& reply) {
         packet.life = reply.life();
         packet.nerovaCash = reply.nerovacash();
         packet.AO = reply.ao();
@@ -50,13 +50,13 @@ void BillingIngameGoodsSendPacket::preSetData(int shopID) {
         packet.seaweed = reply.seaweed();
         packet.updatedItem = ToVector(reply.updateditem());
         if (reply.has_product()) packet.productCount = reply.product();
-        // TODO(title): LogCollectSystem::UseCash(shopID).
+        LogCollectSystem::UseCash(shopID);
     });
 }
 
 void BillingIngameGoodsFunctionSendPacket::preSetData(int shopID) {
     Call(&NetworkManager::RequestBuyFunction, shopID);
-    OnSuccess([](Recv& packet, const Response& reply) {
+    OnSuccess([shopID](Recv& packet, const Response& reply) {
         packet.life = reply.life();
         packet.nerovaCash = reply.nerovacash();
         packet.AO = reply.ao();
@@ -65,7 +65,7 @@ void BillingIngameGoodsFunctionSendPacket::preSetData(int shopID) {
         packet.updatedItem = ToVector(reply.updateditem());
         if (reply.has_product()) packet.productCount = reply.product();
         packet.buffInfos = ToVector(reply.buffinfos());
-        // TODO(title): LogCollectSystem::UseCash(shopID).
+        LogCollectSystem::UseCash(shopID);
     });
 }
 
@@ -81,7 +81,7 @@ void BillingPackageGoodsSendPacket::preSetData(int shopID) {
         packet.updatedItem = ToVector(reply.updateditem());
         if (reply.has_product()) packet.productCount = reply.product();
         packet.buffInfo = ToVector(reply.buffinfos());
-        // TODO(title): LogCollectSystem::UseCash(shopID).
+        LogCollectSystem::UseCash(shopID);
     });
 }
 
@@ -90,7 +90,7 @@ void EtcBuySendPacket::preSetData(int shopID) {
     OnSuccess([shopID](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_ETC_BUY ====>", Protocol::DiagnosticText(reply));
         packet.shopID = shopID;
-        // TODO(title): LogCollectSystem::UseCash(shopID).
+        LogCollectSystem::UseCash(shopID);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/config/game_network_config.h"
 #include "bootstrap/services/mediation_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "platform/device/analytics.h"
 #include "platform/text/parse.h"
 
@@ -127,6 +129,11 @@ void LogCollectSystem::UseCash(int shopid) {
 void LogCollectSystem::AdSHow(AdShowType type) {
     Track(kAdLogTable[ToInt(type)]);
     Track(kAdLogUniqueTable[ToInt(type)]);
+}
+
+void LogCollectSystem::UseCashWhenChanged(int shopid, int newCashTotal) {
+    const auto database = UserDB();
+    if (database && database->account->userCash != newCashTotal) UseCash(shopid);
 }
 
 }  // namespace Game

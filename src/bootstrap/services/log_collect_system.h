@@ -75,6 +75,8 @@ public:
     static void LevelUp(int level);
     static void BuyInapp(const Product& item, const std::string& inappid);
     static void UseCash(int shopid);
+    // Only when the premium total of a reply differs from the account's.
+    static void UseCashWhenChanged(int shopid, int newCashTotal);
     // An advert has been watched to its end.
     static void AdSHow(AdShowType type);
     static void TutorialCamera() {}

@@ -53,8 +53,7 @@ Routine TitleState_MoveNextScene::Move() {
     const auto load = Scenes::Load(EnumName(Frame::eMainScene::Main_Scene), Scenes::Mode::Additive);
     while (!load->IsDone()) co_await NextFrame();
     co_await EndOfFrame();
-    // TODO(mainscreen): the field's intro page calls TitleScene::TitleSceneCompleatSet once the scenario tutorial is
-    // complete, and TitlesSceneCompleatNextTutorial otherwise, when the field has been built.
+    // The field's intro page takes the title away once the field has been built.
 }
 
 void TitleState_MoveNextScene::OpenTouchToStart(Action<> action) {

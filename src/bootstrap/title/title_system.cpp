@@ -3,10 +3,12 @@
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/title/title_scene.h"
+#include "bootstrap/title/title_states.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/data_manager.h"
 #include "data/tables/sqlite_system.h"
+#include "framework/fsm/fsm_state.h"
 #include "net/game_network_system.h"
 #include "packets/auth_packets.h"
 #include "packets/building_packets.h"
@@ -17,6 +19,7 @@
 #include "packets/production_packets.h"
 #include "platform/device/device.h"
 #include "platform/scene/type.h"
+#include "ui/text/local_string.h"
 
 namespace Game {
 namespace {
@@ -45,9 +48,19 @@ constexpr eProtocolID kHeard[] = {
     eProtocolID::PROTOCOL_REQ_POSTBOX_LIST,
 };
 
+// The title cannot go on without the reply, so a request that ends without one ends the game, unless the title has
+// moved on by itself, as it does when the platform's sign-in has expired.
 template <class T>
 void QueueQuietly(const Ref<T>& packet) {
     packet->indicatorIcon = false;
+    const auto scene = TitleScene::Get();
+    const auto state = scene ? scene->titleFSM()->CurActiveState() : nullptr;
+    packet->failureAction = {scene, [state] {
+                                 const auto scene = TitleScene::Get();
+                                 if (scene && scene->titleFSM()->CurActiveState() == state) {
+                                     TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc"));
+                                 }
+                             }};
     GameNetworkSystem::Get()->AddPacket(packet);
 }
 

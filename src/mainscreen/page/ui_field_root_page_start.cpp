@@ -16,6 +16,7 @@
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/window/popup_manager.h"
 
+#include "bootstrap/title/title_scene.h"
 namespace Game {
 namespace {
 
@@ -54,14 +55,19 @@ void UIFieldRootPageWindow::GameIntroPreSetting() {
             m_cIntroTimelineInstance->Pause();
         }
         // TODO(map): deactivate FieldCameraSystem's customCamera object.
-        // TODO(title): TitleScene's TitleSceneCompleatSet({this, &UIFieldRootPageWindow::IntroPlay}); until then the
-        // intro plays at once.
-        IntroPlay();
+        // Without the title, as in a reboot of the field alone, the intro plays at once.
+        if (const auto title = TitleScene::Get()) {
+            title->TitleSceneCompleatSet({this, &UIFieldRootPageWindow::IntroPlay});
+        } else {
+            IntroPlay();
+        }
     } else {
-        // TODO(title): TitleScene's TitlesSceneCompleatNextTutorial({this, &UIFieldRootPageWindow::TutorialStart});
-        // until then the tutorial starts at once.
         SetTriggerBannerFromAccount();
-        TutorialStart();
+        if (const auto title = TitleScene::Get()) {
+            title->TitlesSceneCompleatNextTutorial({this, &UIFieldRootPageWindow::TutorialStart});
+        } else {
+            TutorialStart();
+        }
     }
     // TODO(quests): TutorialSystem's CheckSecondAreaHud().
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bootstrap/account/social_handler.h"
 #include "framework/core/hooks.h"
 #include "framework/util/io.h"
 #include "platform/assets/asset_bundle.h"
@@ -40,8 +41,7 @@ std::string StoredLanguage() {
 }
 
 std::string DefaultLanguage() {
-    // TODO(title): SocialHandler's defaultlanguage, when its instance exists.
-    return "en";
+    return SocialHandler::defaultlanguage;
 }
 
 // Whoever asks before any load gets the fallback table, in the given language if it has that.

@@ -1,6 +1,7 @@
 #include "features/events/tables/trigger_banner_table.h"
 
 #include <optional>
+#include "bootstrap/account/social_handler.h"
 
 #include "data/player/account_model.h"
 #include "data/rows/event_rows.h"
@@ -34,8 +35,7 @@ std::optional<int64_t> RecordedEnd(eShowConditionType type, int value) {
 }
 
 void Record(const TriggerBannerData& offer) {
-    // TODO(title): player is SocialHandler's gameUID.
-    const std::string player = "0";
+    const std::string player = std::to_string(SocialHandler::CurrentGameUID());
     const int64_t end = ServerNow() + offer.MaintenanceTime * kTicksPerMinute;
     Preferences::SetInt("ActiveTriggerType" + player, ToInt(offer.eShowConditionType));
     Preferences::SetInt("ActiveTriggerValue" + player, offer.ShowConditionParam);

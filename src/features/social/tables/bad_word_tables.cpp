@@ -2,6 +2,7 @@
 
 #include <re2/re2.h>
 #include <algorithm>
+#include "bootstrap/account/social_handler.h"
 
 #include "data/tables/data_manager.h"
 #include "framework/core/logger.h"
@@ -22,8 +23,7 @@ std::string LettersOf(std::string text) {
 }  // namespace
 
 bool BadWordFilter::HasBadWord(const std::string& text, bool isFirst) const {
-    // TODO(title): the language is SocialHandler's GetLanguageCode().
-    return HasBadWord(text, isFirst, kEnglish);
+    return HasBadWord(text, isFirst, SocialHandler::CurrentLanguage());
 }
 
 bool BadWordFilter::HasBadWord(const std::string& text, bool isFirst, const std::string& language) const {

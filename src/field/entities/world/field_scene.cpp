@@ -1,5 +1,7 @@
 #include "field/entities/world/field_scene.h"
 
+#include "bootstrap/account/game_platform_system.h"
+#include "bootstrap/game_framework.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/hud/hud_system.h"
@@ -76,10 +78,12 @@ void FieldScene::_InitGameSystem() {
     const AttachNodes home = MakeAttachNodes(myFieldRoot);
     entities->Startup(home.nonFish, home.fish, home.schoolZone, home.map, home.building, home.fishBot);
     entities->Initialize();
-    MakeSystem<SchoolZoneChangeSystem>();
-    // TODO(fish): SchoolBotSystem, initialised.
-    // TODO(title): move the nodes of GameEntitySystem, SchoolZoneChangeSystem and SchoolBotSystem under
-    // GameFramework::MyRoot, once the game's framework object is built.
+    const auto schoolZones = MakeSystem<SchoolZoneChangeSystem>();
+    // TODO(fish): SchoolBotSystem, initialised, and its node moved under GameFramework::MyRoot too.
+    if (const auto framework = GameFramework::Get(); framework && framework->MyRoot) {
+        entities->GetNode()->SetParent(framework->MyRoot, false);
+        if (schoolZones) schoolZones->GetNode()->SetParent(framework->MyRoot, false);
+    }
 
     // Both roots exist from the start, though a friend's field fills only during a visit.
     [[maybe_unused]] const AttachNodes friends = MakeAttachNodes(friendFieldRoot);
@@ -100,7 +104,7 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<UIAnimatedObjectSystem>();
     // TODO(ui): UITooltipSystem.
     MakeSystem<TextNotiSystem>();
-    // TODO(title): GamePlatformSystem.
+    MakeSystem<GamePlatformSystem>();
     // TODO(events): NotiPointSystem, ReviewSystem and BannerDelegateManager, each initialised.
 }
 

@@ -1,5 +1,6 @@
 #include "field/entities/world/game_loading_system.h"
 
+#include "bootstrap/game_framework.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/models/fish_model.h"
@@ -17,7 +18,7 @@ namespace {
 const Vector3 kFirstTeamStart(0, 0, 0.5f);
 
 void SetFinishLoading(bool finished) {
-    // TODO(title): GameFramework::Get()->m_FinishLoading = finished, once the game's framework object is built.
+    if (const auto framework = GameFramework::Get()) framework->m_FinishLoading = finished;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 
+#include "bootstrap/account/game_platform_system.h"
+#include "bootstrap/account/social_handler.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_zone.h"
 #include "features/fish/school/school_zone_change_system.h"
@@ -191,8 +193,12 @@ void NerovaGameModeCore::_BuildCinematic(const DEZGameModeModel& model) {
 }
 
 void NerovaGameModeCore::CheckLocalDatabase() {
-    // TODO(title): when the device's saved game uid and SocialHandler's gameUID are both set and differ,
-    // GamePlatformSystem::ReqAccountSummaryInfo(saved uid).
+    const auto handler = SocialHandler::Instance();
+    if (!handler) return;
+    const uint32_t saved = handler->GetSavedGameUID();
+    const auto current = static_cast<uint32_t>(handler->gameUID);
+    if (saved == 0 || current == 0 || saved == current) return;
+    if (const auto platform = Framework::GetGameSystem<GamePlatformSystem>()) platform->ReqAccountSummaryInfo(saved);
 }
 
 Handle<NerovaGameModeCore> FieldCore() {

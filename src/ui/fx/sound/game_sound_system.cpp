@@ -1,5 +1,6 @@
 #include "ui/fx/sound/game_sound_system.h"
 
+#include "bootstrap/config/setting_data_model.h"
 #include "bootstrap/game_define.h"
 #include "data/tables/fx_table.h"
 #include "framework/core/framework.h"
@@ -33,13 +34,11 @@ Fade FadeOf(GameSoundSystem::eFadeInoutType type) {
 }
 
 bool AreEffectsOn() {
-    // TODO(title): GameClientConfig's settingDataModel->isEffSoundOn.
-    return true;
+    return Settings()->isEffSoundOn;
 }
 
 bool IsMusicOn() {
-    // TODO(title): GameClientConfig's settingDataModel->isBgmSoundOn.
-    return true;
+    return Settings()->isBgmSoundOn;
 }
 
 Ref<SoundData> AudibleSound(int soundID) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "bootstrap/services/log_collect_system.h"
 
 #include "bootstrap/services/mediation_system.h"
 #include "data/player/account_model.h"
@@ -137,7 +138,7 @@ void UILogoutHarvestWindow::OnClickBtnRewardAD() {
     } else if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
         if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(kAdRewardAcquisition);
         mediation->ShowVideo({this, [this] {
-                                  // TODO(title): LogCollectSystem's AdSHow(RewardAcquisition_Attendance).
+                                  LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::RewardAcquisition_Attendance);
                                   SendDoubling(false);
                               }});
     }
