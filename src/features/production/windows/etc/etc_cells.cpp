@@ -1,0 +1,162 @@
+#include "features/production/windows/etc/etc_cells.h"
+
+#include "data/player/user_house_model.h"
+#include "data/tables/buff_table.h"
+#include "data/util/gui.h"
+#include "framework/core/framework.h"
+#include "framework/util/date_time_util.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+
+namespace Game {
+
+void Item_ManageETCInner::Describe(Type<Item_ManageETCInner>& type) {
+    type.Field("stockText", &Item_ManageETCInner::stockText)
+        .Field("lvText", &Item_ManageETCInner::lvText)
+        .Field("iconImage", &Item_ManageETCInner::iconImage)
+        .Field("gauge", &Item_ManageETCInner::gauge)
+        .Field("notiUpgrade", &Item_ManageETCInner::notiUpgrade)
+        .Field("disableCover", &Item_ManageETCInner::disableCover)
+        .Field("newMark", &Item_ManageETCInner::newMark)
+        .Method("OnClickBtnItem", &Item_ManageETCInner::OnClickBtnItem);
+}
+NEROVA_COMPONENT(Item_ManageETCInner);
+
+void Item_ManageETCInner::ScrollCellContent(const Value& data) {
+    uiData = data.TryGet<UIData>();
+    if (!uiData) return;
+    iconImage->SetSprite(GUI::GetIconSprite(uiData->etcData->iconID));
+    UpdateUI();
+    for (const auto& button : GetComponentsInChildren<NRVWButton>(true)) button->SetInteractable(true);
+}
+
+void Item_ManageETCInner::UpdateUI() {
+    if (!uiData) return;
+    const ETCData& etc = *uiData->etcData;
+    const int stored = UserHouse()->Get_Storage_Item_TIDCount(etc.typeID);
+    const int level = etc.GetCurrLevel();
+    if (etc.IsMaxLevel()) {
+        stockText->SetText(LocalString::Get("UICommonMaxDesc"));
+        gauge->SetFillAmount(1);
+    } else {
+        const int needed = etc.GetPieceCount();
+        stockText->SetText(LocalString::Get("UiCommonADCount02", stored, needed));
+        gauge->SetFillAmount(needed > 0 ? static_cast<float>(stored) / static_cast<float>(needed) : 1);
+    }
+    lvText->SetText(level < 1 ? std::string() : LocalString::Get("UiCommonLevelNumber", level, ""));
+    const eEtcStatus status = etc.GetStatus();
+    notiUpgrade->SetActive(status == eEtcStatus::Obtainable || status == eEtcStatus::LevelupAble);
+    disableCover->SetActive(status == eEtcStatus::UnObtain || status == eEtcStatus::Obtainable);
+    // TODO(events): shown while NotiPointSystem's IsOnNotiNewPoint(EtcPeace) and IsOnNotiNewPointEtc(etc.typeID).
+    newMark->SetActive(false);
+}
+
+void Item_ManageETCInner::OnClickBtnItem() {
+    if (uiData && uiData->clickAction) uiData->clickAction(*uiData);
+}
+
+void Item_EtcStat::Describe(Type<Item_EtcStat>& type) {
+    type.Field("titleText", &Item_EtcStat::titleText)
+        .Field("statText", &Item_EtcStat::statText)
+        .Field("iconImage", &Item_EtcStat::iconImage);
+}
+NEROVA_COMPONENT(Item_EtcStat);
+
+void Item_EtcStat::SetData(bool isBot, eEtcStatType type, const ETCData& data) {
+    struct Row {
+        bool isBot;
+        eEtcStatType type;
+        const char* title;
+        int icon;
+    };
+    static constexpr Row kRows[] = {
+        {false, eEtcStatType::Clean, "UiCommonClean", 2010},
+        {false, eEtcStatType::Air, "UiCommonAir", 2013},
+        {true, eEtcStatType::CheckInterval, "UIStorageETCStatusCheckInterval", 2044},
+        {true, eEtcStatType::ChaseSpeed, "UIStorageETCStatusChaseSpeed", 2043},
+        {true, eEtcStatType::AOBonus, "UIStorageETCStatusAOBonus", 2003},
+        {true, eEtcStatType::OfflineHarverstTime, "UIStorageETCStatusLogoutHarvestTime", 2042},
+    };
+    for (const Row& row : kRows) {
+        if (row.isBot != isBot || row.type != type) continue;
+        titleText->SetText(LocalString::Get(row.title));
+        iconImage->SetSprite(GUI::GetIconSprite(row.icon));
+        statText->SetText(data.GetStatString(type, true));
+        return;
+    }
+}
+
+void Item_Navigator::Describe(Type<Item_Navigator>& type) {
+    type.Field("iconImage", &Item_Navigator::iconImage)
+        .Field("Button", &Item_Navigator::Button)
+        .Field("DisableImage", &Item_Navigator::DisableImage);
+}
+NEROVA_COMPONENT(Item_Navigator);
+
+void Item_Navigator::ScrollCellContent(const Value& data) {
+    const auto item = data.TryGet<NavigatorItem>();
+    if (!item) return;
+    iconImage->SetSprite(GUI::GetIconSprite(item->iconID));
+    Button->onClick.Clear();
+    Button->onClick.bound.clear();
+    if (item->action) Button->onClick.Add(item->action);
+    DisableImage->SetActive(!item->isEnableGet);
+}
+
+void Item_Wheretoget::Describe(Type<Item_Wheretoget>& type) {
+    type.Field("textDec", &Item_Wheretoget::textDec)
+        .Field("buttonDec", &Item_Wheretoget::buttonDec)
+        .Field("button", &Item_Wheretoget::button)
+        .Field("buttonMask", &Item_Wheretoget::buttonMask);
+}
+NEROVA_COMPONENT(Item_Wheretoget);
+
+void Item_Wheretoget::ScrollCellContent(const Value& data) {
+    const auto item = data.TryGet<WheretogetItem>();
+    if (!item) return;
+    textDec->SetText(item->descript);
+    button->onClick.Clear();
+    button->onClick.bound.clear();
+    if (item->action) button->onClick.Add(item->action);
+    buttonMask->SetActive(item->wtgState != eWTGState::None);
+    button->GetNode()->SetActive(item->wtgState != eWTGState::DisableButton);
+    switch (item->wtgState) {
+        case eWTGState::None:
+            buttonDec->SetText(LocalString::Get("UiPopupDetailCommonMove"));
+            break;
+        case eWTGState::CurrExpedition:
+            buttonDec->SetText(LocalString::Get("UiPopupDetailCommonCurrentLocation"));
+            break;
+        case eWTGState::NotOpen:
+            buttonDec->SetText(LocalString::Get("UiPopupDetailCommonLockedZone"));
+            break;
+        case eWTGState::DisableButton:
+            buttonDec->SetText("");
+            break;
+    }
+}
+
+void Item_BuffTooltip::Describe(Type<Item_BuffTooltip>& type) {
+    type.Field("titleText", &Item_BuffTooltip::titleText)
+        .Field("descText", &Item_BuffTooltip::descText)
+        .Field("dateText", &Item_BuffTooltip::dateText);
+}
+NEROVA_COMPONENT(Item_BuffTooltip);
+
+void Item_BuffTooltip::ScrollCellContent(const Value& data) {
+    if (const auto info = data.TryGet<UIItemInfo>()) SetData(info->buffInfo);
+}
+
+void Item_BuffTooltip::SetData(const Protocol::BuffInfo& buffInfo) {
+    const auto buff = Framework::GetTable<BuffTable>()->GetData(buffInfo.buffid());
+    if (!buff) return;
+    const auto& row = buff->tableData;
+    titleText->SetText(LocalString::Get(row.Local_String));
+    descText->SetText(GUI::ConvertBuffEffectString(row.Buff_Desc, row.Calculate_Type, row.Buff_Type_Value));
+    dateText->SetText(DateTimeUtil::ConvertTickToDateTime(buffInfo.expiretime()).ToString("MM/dd HH:mm"));
+}
+
+}  // namespace Game

@@ -1,0 +1,408 @@
+#include "features/production/windows/etc/ui_etc_manage_windows.h"
+
+#include <algorithm>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/util/gui.h"
+#include "features/production/tables/building_table.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/util/go.h"
+#include "net/game_network_system.h"
+#include "packets/building_packets.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/core/screen.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Building2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kTutorialEtcID = 7002;
+constexpr float kReferenceHeight = 1080;
+
+bool IsStored(const Ref<BuildingLevelData>& building) {
+    return building && building->eStatus == Protocol::Building2::STORAGE;
+}
+
+// The height of the middle of the model's collider, the last of a box, a sphere and a capsule that it has.
+float CentreHeight(const Handle<Node>& model) {
+    float centre = 0;
+    if (const auto box = model->GetComponentInChildren<BoxCollider>(true)) centre = box->center.y;
+    if (const auto sphere = model->GetComponentInChildren<SphereCollider>(true)) centre = sphere->center.y;
+    if (const auto capsule = model->GetComponentInChildren<CapsuleCollider>(true)) centre = capsule->center.y;
+    return centre;
+}
+
+void SetLayerRecursively(const Handle<Node>& node, int layer) {
+    node->SetLayer(layer);
+    for (const Handle<Node>& child : node->Children()) SetLayerRecursively(child, layer);
+}
+
+}  // namespace
+
+void UIETCManageWindow::Describe(Type<UIETCManageWindow>& type) {
+    type.Field("itemScroll", &UIETCManageWindow::itemScroll)
+        .Field("countText", &UIETCManageWindow::countText)
+        .Method("TutorialEtcSelectItem", &UIETCManageWindow::TutorialEtcSelectItem);
+}
+NEROVA_COMPONENT(UIETCManageWindow);
+
+void UIETCManageWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    buildingTable = Framework::GetTable<Building_Table>();
+    userDB = UserDB();
+}
+
+void UIETCManageWindow::Open(const Values& values) {
+    UpdateUI();
+}
+
+std::vector<UIETCManageWindow::Row> UIETCManageWindow::MakeRows(const Action<Row>& clickAction) {
+    std::vector<Ref<ETCData>> objects;
+    for (const auto& [id, etc] : Framework::GetTable<Building_Table>()->GetETCContainer()) objects.push_back(etc);
+    std::ranges::stable_sort(objects, {}, &ETCData::Priority);
+    std::vector<Row> rows;
+    for (const Ref<ETCData>& etc : objects) {
+        Row row{.etcData = etc, .index = static_cast<int>(rows.size()), .clickAction = clickAction};
+        etc->IsOnStorage = false;
+        if (const auto building = UserMap()->GetBuildingDataByTID(etc->typeID)) {
+            etc->IsOnStorage = IsStored(building);
+            row.uid = building->uid;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void UIETCManageWindow::UpdateUI() {
+    itemList = MakeRows({this, &UIETCManageWindow::OnClickBtnItem});
+    itemScroll->SetItems(itemList);
+    itemScroll->RefillCells();
+    itemScroll->ScrollToStart();
+    const auto known = std::ranges::count_if(
+        itemList, [](const Row& row) { return row.etcData->GetStatus() != eEtcStatus::UnObtain; });
+    countText->SetText(LocalString::Get("UiPopupEtcManageSubject", known, itemList.size()));
+}
+
+void UIETCManageWindow::OnClickBtnItem(Row row) {
+    Hide();
+    ShowWindow("UIETCManageInfoWindow", {row, itemList});
+}
+
+void UIETCManageWindow::TutorialEtcSelectItem() {
+    const auto row = std::ranges::find_if(itemList, [](const Row& each) { return each.etcData->id == kTutorialEtcID; });
+    if (row != itemList.end()) OnClickBtnItem(*row);
+}
+
+void UIETCManageWindow::Hide(const Values& values) {
+    PopupUI::Hide(values);
+    // TODO(events): NotiPointSystem's new mark and red dot of EtcPeace off, then UIGlobalPanel's CheckNotiEtc().
+}
+
+void UIETCManageInfoWindow::Describe(Type<UIETCManageInfoWindow>& type) {
+    type.Field("outObjDisableCover", &UIETCManageInfoWindow::outObjDisableCover)
+        .Field("upgradeDisableCover", &UIETCManageInfoWindow::upgradeDisableCover)
+        .Field("nextLevelObj", &UIETCManageInfoWindow::nextLevelObj)
+        .Field("redDot", &UIETCManageInfoWindow::redDot)
+        .Field("modelRoot", &UIETCManageInfoWindow::modelRoot)
+        .Field("objAnimator", &UIETCManageInfoWindow::objAnimator)
+        .Field("titleText", &UIETCManageInfoWindow::titleText)
+        .Field("descText", &UIETCManageInfoWindow::descText)
+        .Field("currLvText", &UIETCManageInfoWindow::currLvText)
+        .Field("nextLvText", &UIETCManageInfoWindow::nextLvText)
+        .Field("pieceCountText", &UIETCManageInfoWindow::pieceCountText)
+        .Field("upgradeMessageText", &UIETCManageInfoWindow::upgradeMessageText)
+        .Field("pieceCountGauge", &UIETCManageInfoWindow::pieceCountGauge)
+        .Field("iconImage", &UIETCManageInfoWindow::iconImage)
+        .Field("uIDragObj", &UIETCManageInfoWindow::uIDragObj)
+        .Field("etcStatList", &UIETCManageInfoWindow::etcStatList)
+        .Field("detailInfo", &UIETCManageInfoWindow::detailInfo)
+        .Field("modelRotationSpeed", &UIETCManageInfoWindow::modelRotationSpeed)
+        .Method("OnClickBtnLeft", &UIETCManageInfoWindow::OnClickBtnLeft)
+        .Method("OnClickBtnRight", &UIETCManageInfoWindow::OnClickBtnRight)
+        .Method("OnClickBtnUpgrade", &UIETCManageInfoWindow::OnClickBtnUpgrade)
+        .Method("OnClickBtnOutObject", &UIETCManageInfoWindow::OnClickBtnOutObject)
+        .Method("OnClickBtnDetailInfo", &UIETCManageInfoWindow::OnClickBtnDetailInfo);
+}
+NEROVA_COMPONENT(UIETCManageInfoWindow);
+
+void UIETCManageInfoWindow::AddEventListener() {
+    ListenFor<UpgradeEtcRecvPacket>(&UIETCManageInfoWindow::OnUpgraded);
+}
+
+void UIETCManageInfoWindow::Open(const Values& values) {
+    isBackAction = true;
+    if (const auto row = values.Count() > 0 ? values[0].TryGet<Row>() : std::nullopt) etcUIData = *row;
+    if (const auto rows = values.Count() > 1 ? values[1].TryGet<std::vector<Row>>() : std::nullopt) itemList = *rows;
+    if (etcUIData) UpdateUI();
+}
+
+void UIETCManageInfoWindow::Set3DModel() {
+    if (etcUIData->index == currentLoadIndex && etcModel) return;
+    if (etcModel) etcModel->Destroy();
+    etcModel = nullptr;
+    currentLoadIndex = etcUIData->index;
+    const ETCData& etc = *etcUIData->etcData;
+    const bool isBot = etc.etcType == eEtcType::Bot;
+    etcModel = GO::MakeSceneNodeFromAssetBundle(isBot ? "fish" : "structure", etc.resName, true);
+    // Where the bundles are built into the game, the bodies are found by their paths.
+    if (!etcModel)
+        etcModel = GO::MakeSceneNodeFromTemplate((isBot ? "Entity/Fish/" : "Entity/Structure/") + etc.resName, true);
+    if (!etcModel) return;
+    const float centre = CentreHeight(etcModel);
+    etcModel->SetParent(modelRoot, false);
+    etcModel->SetLocalScale(Vector3(1));
+    etcModel->SetActive(true);
+    modelRoot->SetLocalScale(Vector3(static_cast<float>(etc.UI_Scale) * kReferenceHeight / Screen::Height()));
+    etcModel->SetLocalPosition({0, -centre, 0});
+    const auto& angles = etc.UI_Rotate;
+    etcModel->SetLocalEulerAngles(
+        {angles.size() > 0 ? angles[0] : 0, angles.size() > 1 ? angles[1] : 0, angles.size() > 2 ? angles[2] : 0});
+    if (const auto own = etcModel->GetComponentInChildren<Animator>(true); own && objAnimator) {
+        objAnimator->SetController(own->Controller());
+        own->Destroy();
+        objAnimator->Rebind();
+        objAnimator->SetEnabled(true);
+    }
+    SetLayerRecursively(etcModel, Layers::NameToLayer("UI"));
+}
+
+void UIETCManageInfoWindow::UpdateUI() {
+    Set3DModel();
+    const ETCData& etc = *etcUIData->etcData;
+    titleText->SetText(LocalString::Get(etc.nameCode));
+    descText->SetText(LocalString::Get(etc.ETC_Desc));
+    iconImage->SetSprite(GUI::GetIconSprite(etc.iconID));
+    detailInfo->SetActive(false);
+
+    const int held = UserHouse()->Get_Storage_Item_TIDCount(etc.typeID);
+    const int level = etc.GetCurrLevel();
+    if (etc.IsMaxLevel()) {
+        pieceCountText->SetText(LocalString::Get("UICommonMaxDesc"));
+        currLvText->SetText(LocalString::Get("UiCommonLevelNumber", level, ""));
+        nextLevelObj->SetActive(false);
+        pieceCountGauge->SetFillAmount(1);
+    } else {
+        const int needed = etc.GetPieceCount();
+        pieceCountText->SetText(LocalString::Get("UiCommonADCount02", held, needed));
+        pieceCountGauge->SetFillAmount(needed > 0 ? static_cast<float>(held) / static_cast<float>(needed) : 1);
+        currLvText->SetText(LocalString::Get("UiCommonLevelNumber", level, ""));
+        nextLevelObj->SetActive(level > 0);
+        if (level > 0) nextLvText->SetText(LocalString::Get("UiCommonLevelNumber", level + 1, ""));
+    }
+
+    const bool isBot = etc.etcType == eEtcType::Bot;
+    const eEtcStatType botStats[] = {eEtcStatType::CheckInterval, eEtcStatType::ChaseSpeed, eEtcStatType::AOBonus,
+                                     eEtcStatType::OfflineHarverstTime};
+    const eEtcStatType objectStats[] = {eEtcStatType::Air, eEtcStatType::Clean};
+    for (int i = 0; i < std::ssize(etcStatList); ++i) {
+        const bool shown = isBot || i < 2;
+        etcStatList[i]->GetNode()->SetActive(shown);
+        if (shown) etcStatList[i]->SetData(isBot, isBot ? botStats[i] : objectStats[i], etc);
+    }
+    if (isBot) detailInfo->SetActive(true);
+
+    const eEtcStatus status = etc.GetStatus();
+    switch (status) {
+        case eEtcStatus::MaxLevel:
+            upgradeMessageText->SetText(LocalString::Get("UIPopupETCStorageMaxLevelDesc"));
+            break;
+        case eEtcStatus::UnObtain:
+        case eEtcStatus::Obtainable:
+            upgradeMessageText->SetText(LocalString::Get("UIPopupETCStorageGetDesc"));
+            break;
+        default:
+            upgradeMessageText->SetText(LocalString::Get("UiPopupBuildingManagerButton"));
+            break;
+    }
+    upgradeDisableCover->SetActive(status != eEtcStatus::Obtainable && status != eEtcStatus::LevelupAble);
+    outObjDisableCover->SetActive(!(etc.IsOnStorage && level > 0));
+}
+
+void UIETCManageInfoWindow::Step(int offset) {
+    if (itemList.empty() || !etcUIData) return;
+    const int count = static_cast<int>(itemList.size());
+    const int next = ((etcUIData->index + offset) % count + count) % count;
+    etcUIData = itemList.at(next);
+    UpdateUI();
+}
+
+void UIETCManageInfoWindow::OnClickBtnLeft() {
+    Step(-1);
+}
+void UIETCManageInfoWindow::OnClickBtnRight() {
+    Step(1);
+}
+
+void UIETCManageInfoWindow::OnClickBtnBack() {
+    Hide();
+    ShowWindow("UIETCManageWindow", {etcUIData ? Value(*etcUIData) : Value(), itemList});
+}
+
+void UIETCManageInfoWindow::ShowNotice(const std::string& key, bool atCentre) {
+    if (const auto bus = UIBus()) {
+        bus->Send_Event_TextNoti(atCentre ? nullptr : GetNode(), atCentre ? Vector3(0) : Vector3(0, 10, 0),
+                                 LocalString::Get(key), 50);
+    }
+}
+
+void UIETCManageInfoWindow::OnClickBtnUpgrade() {
+    if (!etcUIData) return;
+    const ETCData& etc = *etcUIData->etcData;
+    switch (etc.GetStatus()) {
+        case eEtcStatus::MaxLevel:
+            ShowNotice("AlertMessageETCMaxLevel");
+            break;
+        case eEtcStatus::UnObtain:
+        case eEtcStatus::LevelupDisable:
+            ShowNotice("UIPopupETCStorageNotEnoughPieceDesc");
+            break;
+        case eEtcStatus::Obtainable:
+            RequestUpgradeEtc(0, etc.typeID);
+            break;
+        case eEtcStatus::LevelupAble:
+            RequestUpgradeEtc(etcUIData->uid, etc.typeID);
+            break;
+    }
+}
+
+void UIETCManageInfoWindow::RequestUpgradeEtc(int buildingUID, int buildingID) {
+    QueuePacket<UpgradeEtcSendPacket>(buildingUID, static_cast<int16_t>(buildingID));
+}
+
+void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
+    const auto& message = *reply->netResponse;
+    const Ref<AccountModel> account = UserAccount();
+    // TODO(data): through UserAccountSystem's SetEnvironmentData(UpdateBuildingAir and UpdateBuildingClean, animated).
+    account->SetBuildingAir(message.buildingair());
+    account->SetBuildingClean(message.buildingclean());
+    if (etcUIData) etcUIData->uid = message.buildinguid();
+    const Ref<userMapDataModel> map = UserMap();
+    if (const auto building = map->buildings_Dic.Get(message.buildinguid())) {
+        building->level = message.level();
+    } else {
+        map->AddBuildingData(message.buildinguid(), message.buildingid(), message.level(), 0, Vector3(0), 0);
+        map->buildings_Dic.Get(message.buildinguid())->eStatus = Protocol::Building2::STORAGE;
+        if (etcUIData) etcUIData->etcData->IsOnStorage = true;
+        map->Add_MapData(message.buildinguid(), message.buildingid(), Vector3(0), 0, false);
+    }
+    for (const auto& stack : message.itemstacks()) UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
+    for (Row& row : itemList) {
+        if (row.etcData->id == message.buildingid()) row.uid = message.buildinguid();
+    }
+    if (etcUIData) UpdateUI();
+}
+
+void UIETCManageInfoWindow::OnClickBtnOutObject() {
+    if (!etcUIData) return;
+    const ETCData& etc = *etcUIData->etcData;
+    if (etc.GetCurrLevel() < 1) return ShowNotice("AlertMessageETCNotGainDesc", true);
+    if (!etc.IsOnStorage) return ShowNotice("AlertMessageETCPlaceAlreadyDesc", true);
+    if (etc.etcType != eEtcType::Bot) {
+        if (const auto input = InputHub()) input->Send_UIObjEventData(Define_UI::eMenu::Shop_Sub_ETC, etc.typeID, true);
+        if (const auto bus = UIBus()) {
+            bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Depoly, etc.typeID, 0,
+                                       Define_UI::eShopSubMenu::ETC, -1);
+        }
+        return;
+    }
+    Protocol::MultiMoveBuilding placement;
+    placement.set_buildinguid(etcUIData->uid);
+    // TODO(entities): through GameEntitySystem's NetSendDeploy, which then puts the bot into the field.
+    QueuePacket<BuildingDeployReqSendPacket>(std::vector{placement}, std::vector<int>{},
+                                             etc.etcBot ? etc.etcBot->Fish_ID : 0);
+    Hide();
+}
+
+void UIETCManageInfoWindow::OnClickBtnDetailInfo() {
+    ShowWindow("UIToolTipPopupWindow");
+    // TODO(mainscreen): fill the tooltip popup for the details button with the kind EtcDetailInfo (5), no title or
+    // text.
+}
+
+bool UIETCManageInfoWindow::IsHaveTutorialEtc() const {
+    return etcUIData && etcUIData->etcData->GetStatus() != eEtcStatus::Obtainable;
+}
+
+void UIETCManageInfoWindow::OnDrag(const Ref<PointerEvent>& pointer) {
+    if (!etcModel) return;
+    Vector3 angles = etcModel->LocalEulerAngles();
+    angles.y -= pointer->delta.x * modelRotationSpeed;
+    etcModel->SetLocalEulerAngles(angles);
+}
+
+void UIETCManageInfoWindow::Hide(const Values& values) {
+    PopupUI::Hide(values);
+    if (etcModel) etcModel->Destroy();
+    etcModel = nullptr;
+    currentLoadIndex = -1;
+}
+
+void EtcBoxTimeline::Describe(Type<EtcBoxTimeline>& type) {
+    type.Field("camTarget", &EtcBoxTimeline::camTarget)
+        .Field("playableList", &EtcBoxTimeline::playableList)
+        .Method("ShowResult", &EtcBoxTimeline::ShowResult)
+        .Method("ShakeRightSound", &EtcBoxTimeline::ShakeRightSound)
+        .Method("ShakeLeftSound", &EtcBoxTimeline::ShakeLeftSound)
+        .Method("ShakeFastSound", &EtcBoxTimeline::ShakeFastSound)
+        .Method("BoxBounce", &EtcBoxTimeline::BoxBounce)
+        .Method("ShiningBox", &EtcBoxTimeline::ShiningBox);
+}
+NEROVA_COMPONENT(EtcBoxTimeline);
+
+void EtcBoxTimeline::ShowPlayable(const std::string& timelineObjName, Action<> callback) {
+    for (const Handle<Node>& playable : playableList) {
+        if (playable) playable->SetActive(playable->Name() == timelineObjName);
+    }
+    endCallback = std::move(callback);
+    // TODO(entities): NerovaMainManager::Inst's ChangeMapBaseColor(true).
+    // TODO(map): take the building, bio-building and "FxTown" layers out of the field camera's culling mask.
+}
+
+void EtcBoxTimeline::_OnDisable() {
+    for (const Handle<Node>& playable : playableList) {
+        if (playable) playable->SetActive(false);
+    }
+    // TODO(entities): NerovaMainManager::Inst's ChangeMapBaseColor(false).
+    // TODO(map): put those layers back into the field camera's culling mask.
+}
+
+void EtcBoxTimeline::ShowResult() {
+    if (endCallback) endCallback();
+}
+
+void EtcBoxTimeline::ShakeRightSound() {
+    PlaySound(10050);
+}
+void EtcBoxTimeline::ShakeLeftSound() {
+    PlaySound(10051);
+}
+void EtcBoxTimeline::ShakeFastSound() {
+    PlaySound(10052);
+}
+void EtcBoxTimeline::BoxBounce() {
+    PlaySound(10053);
+}
+void EtcBoxTimeline::ShiningBox() {
+    PlaySound(10054);
+}
+
+void UIEtc3DObjRoot::Describe(Type<UIEtc3DObjRoot>& type) {
+    type.Method("EndAnimation", &UIEtc3DObjRoot::EndAnimation);
+}
+NEROVA_COMPONENT(UIEtc3DObjRoot);
+NEROVA_COMPONENT(UIEtcBtn);
+
+}  // namespace Game
