@@ -1,7 +1,10 @@
 #include "packets/clean_packets.h"
 
+#include "field/map/builder/map_expand_manager.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
+#include "ui/text/local_string.h"
+#include "ui/window/system_popup_manager.h"
 
 namespace Game {
 namespace {
@@ -50,8 +53,15 @@ void CleanRandomStartSendPacket::preSetData(int16_t nodeID, int16_t pollutantID,
 void CleanRandomStartSendPacket::_OnRefused(eNetworkResult result) {
     SendPacket::_OnRefused(result);
     if (result != eNetworkResult::CLEAN_RANDOM_START_ALREADY_HELPED) return;
-    // TODO(map): MapExpandManager::SendCleanRandomCreate(action), where the action opens the OneButton system
-    // popup with the body LocalString::Get("AlertMessageRefreshPollutantDesc") and empty title and button text.
+    const Handle<MapExpandManager> map = MapExpandManager::Get();
+    if (!map) return;
+    // Once the new pollutants are in.
+    map->SendCleanRandomCreate({map.Get(), [] {
+                                    if (const auto popups = SystemPopupManager::Inst()) {
+                                        popups->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, {},
+                                                                  LocalString::Get("AlertMessageRefreshPollutantDesc"));
+                                    }
+                                }});
 }
 
 void CleanRandomRewardSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Handle<PollutionEntity> entity) {

@@ -1,8 +1,11 @@
 #include "packets/friend_packets.h"
 
+#include "field/map/builder/map_expand_manager.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
+#include "ui/text/local_string.h"
+#include "ui/window/system_popup_manager.h"
 
 namespace Game {
 
@@ -87,9 +90,16 @@ void FriendCleanSendPacket::preSetData(uint32_t friendUID, int16_t nodeID, int16
 void FriendCleanSendPacket::_OnRefused(eNetworkResult result) {
     SendPacket::_OnRefused(result);
     if (result != eNetworkResult::FRIEND_CLEAN_ALREADY_CLEANING) return;
-    // TODO(map): MapExpandManager::RequestCreateFriendClean(action), where the action opens the OneButton
-    // system popup with the body LocalString::Get("AlertMessageAlreadyPurificationDesc") and empty title and
-    // button text.
+    const Handle<MapExpandManager> map = MapExpandManager::Get();
+    if (!map) return;
+    // Once the new pollutants are in.
+    map->RequestCreateFriendClean({map.Get(), [] {
+                                       if (const auto popups = SystemPopupManager::Inst()) {
+                                           popups->ShowSystemPopupUI(
+                                               UISystemPopup::PopupType::OneButton, {},
+                                               LocalString::Get("AlertMessageAlreadyPurificationDesc"));
+                                       }
+                                   }});
 }
 
 void GuestBookInsertSendPacket::preSetData(uint32_t gameUID, const std::string& comment, bool isSecret, Action<> done) {

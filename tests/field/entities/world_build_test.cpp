@@ -37,7 +37,8 @@ protected:
     Handle<FieldScene> OpenField() {
         const Handle<FieldScene> scene = GO::MakeSceneNode<FieldScene>("Main_Scene", false);
         Framework::GetEvent<GameLoadingSystem::Event>()->Event_FinishLoading.Add(this, [this] { ++finished; });
-        screen.Step(10);
+        // The map's structures are made a few a frame.
+        screen.WaitUntil("the field is built", [this] { return finished > 0; });
         return scene;
     }
 

@@ -10,6 +10,7 @@
 #include "field/entities/world/game_mode_system.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "field/map/scene/field_map_system.h"
 #include "framework/core/framework.h"
 #include "platform/canvas/event_system.h"
@@ -93,7 +94,8 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<HudSystem>();
     // TODO(social): FriendHudSystem.
     // TODO(quests): TutorialSystem.
-    // TODO(map): SnappingTarget, TileControlSystem and ObjectPickingSystem, each started and initialised.
+    // TODO(map): SnappingTarget and TileControlSystem, each started and initialised.
+    MakeSystem<ObjectPickingSystem>();
     MakeSystem<NerovaLandSystem>();
     // TODO(quests): QuestSystem and AchievementSystem, each started and initialised.
     // TODO(framework): TimelineSystem, started and initialised.

@@ -6,6 +6,7 @@
 #include "features/fish/school/school_zone.h"
 #include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/models/game_mode_map_info_model.h"
 #include "field/map/scene/field_map_system.h"
@@ -76,8 +77,7 @@ Routine NerovaGameModeCore::_Build_Standards(Ref<ResponseResult> result) {
     // The map scene's components come up.
     co_await NextFrame();
 
-    // TODO(map): co_await MapExpandManager::InitMap(), which makes the stone, structures, landmarks, decorations and
-    // bots of the home field from the map's nodes and the user's map data.
+    if (const Handle<MapExpandManager> map = MapExpandManager::Get()) co_await map->InitMap();
 
     _NotifyLoadingProgress(eInstanceLoadingStep::CharacterLoading);
     _BuildMapStructures(*modeModel);

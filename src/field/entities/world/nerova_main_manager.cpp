@@ -7,6 +7,7 @@
 #include "features/fish/entities/fish_shader_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/field_scene.h"
+#include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
@@ -92,12 +93,14 @@ Routine NerovaMainManager::JoinFieldScene() {
 }
 
 void NerovaMainManager::ShowCustomCam(bool show) {
+    if (!customCam) customCam = FieldCamera();
     if (customCam) customCam->GetNode()->SetActive(show);
 }
 
 void NerovaMainManager::SetBlendCustomCam(const Vector3& startPos, const Quaternion& startRot, float startFov,
                                           float duration) {
-    // TODO(map): activate the CustomCamera's node and start its blend from that pose.
+    ShowCustomCam(true);
+    if (customCam) customCam->SetBlendMode(startPos, startRot, startFov, duration);
 }
 
 void NerovaMainManager::ChangeMapBaseColor(bool useTargetColors) {
@@ -146,7 +149,7 @@ void NerovaMainManager::setOpenRecipEvnet(int recipeID) {
 void NerovaMainManager::FinishAreaUp() {
     ShowCustomCam(true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
-    // TODO(map): MapExpandManager::UpdateExpandMap(tempLevel).
+    if (const Handle<MapExpandManager> map = MapExpandManager::Get()) map->UpdateExpandMap(tempLevel);
     if (openRecipeEvent) {
         const Action<> pending = std::move(openRecipeEvent);
         openRecipeEvent = {};

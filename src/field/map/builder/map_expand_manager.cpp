@@ -1,0 +1,380 @@
+#include "field/map/builder/map_expand_manager.h"
+
+#include "data/player/account_model.h"
+#include "data/player/net_fish_data.h"
+#include "data/player/system_databases.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/player/user_production_model.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/models/fish_model.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_skin_table.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/hud/hud_system.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/scene/map_region_obj.h"
+#include "field/map/scene/node_object.h"
+#include "field/map/tables/world_area_table.h"
+#include "field/map/tables/world_pollutant_tables.h"
+#include "framework/core/framework.h"
+#include "platform/core/screen.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Building2.pb.h"
+#include "protocol/messages/Production.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+
+namespace Game {
+namespace {
+
+// An initial build lets a frame pass after this many objects and one more.
+constexpr int kObjectsPerFrame = 5;
+constexpr int kActivationSound = 10001;
+constexpr int kActivationIcon = 2008;
+
+}  // namespace
+
+void MapExpandManager::Describe(Type<MapExpandManager>& type) {
+    using Self = MapExpandManager;
+    type.Field("expeditionDisappearPoint", &Self::expeditionDisappearPoint)
+        .Field("worldCam", &Self::worldCam)
+        .Field("worldCamTarget", &Self::worldCamTarget)
+        .Field("worldVcam", &Self::worldVcam)
+        .Field("worldFxGroup", &Self::worldFxGroup)
+        .Field("mapRegionObjList", &Self::mapRegionObjList)
+        .Method("SyncCamera", &Self::SyncCamera)
+        .Method("FinishTimeline", &Self::FinishTimeline);
+}
+NEROVA_COMPONENT(MapExpandManager);
+
+void MapExpandManager::OnCreate() {
+    instance = this;
+    m_ScaleFactor = 1080.0f / static_cast<float>(Screen::Height());
+    for (const Handle<MapRegionObj>& region : mapRegionObjList) {
+        if (region) region->GetNode()->SetActive(true);
+    }
+}
+
+void MapExpandManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+Routine MapExpandManager::StartUp() {
+    co_await EndOfFrame();
+    if (!Framework::Get()) co_return;
+    buildingTable = Framework::GetTable<Building_Table>();
+    buildingSkinTable = Framework::GetTable<Building_Skin_Table>();
+    pollutantTable = Framework::GetTable<World_PollutantTable>();
+    pollutantNodeTable = Framework::GetTable<World_Pollutant_NodeTable>();
+    nodeObjDic.Clear();
+    for (const Handle<NodeObject>& node : AllNodes()) {
+        // Nodes outside every area, and switched-off ones, take no part in the field.
+        if (node && node->GetNode()->IsActiveSelf() && node->TerrainID() > 0) nodeObjDic.Add(node->structID, node);
+    }
+    m_IsStarted = true;
+}
+
+std::vector<Handle<NodeObject>> MapExpandManager::AllNodes() const {
+    return GetNode()->GetComponentsInChildren<NodeObject>(true);
+}
+
+// Builds.
+
+Routine MapExpandManager::InitMap() {
+    // The node cache is filled one end of frame after the scene starts.
+    co_await Until([this] { return m_IsStarted; });
+    GenerateObject(true);
+    co_await Until([this] { return !generateCoroutine.IsRunning(); });
+}
+
+void MapExpandManager::StopBuild() {
+    generateCoroutine.Stop();
+    generateCoroutine = nullptr;
+}
+
+void MapExpandManager::StartBuild(Routine build) {
+    StopBuild();
+    generateCoroutine = StartRoutine(std::move(build));
+}
+
+void MapExpandManager::ResetEntity() {
+    if (const auto entities = FieldEntities()) entities->Reset();
+    // TODO(ui): EffectSystem::RemoveAllEffect() once the effect system can remove every playing effect.
+}
+
+void MapExpandManager::GenerateObject(bool init) {
+    ResetEntity();
+    StartBuild(RunGenerate(init));
+    // TODO(mainscreen): UIFieldRootPageWindow::GetInstance()->SetNormalMode(CommunitySystem.IsMyField), and
+    // TODO(social): the flag from CommunitySystem::IsMyField.
+}
+
+void MapExpandManager::GenerateObject(const Ref<DEZGameModeModel>& mode) {
+    // TODO(entities): NerovaGameModeCore::SetTargetMode(mode), then start its TargetBuild_Standards routine.
+}
+
+Ref<BuildingModel> MapExpandManager::CreateStructureModel(const Ref<Building_BaseData>& row, const Vector3& pos,
+                                                          float rotation) {
+    Ref<BuildingModel> model;
+    switch (row->buildingType) {
+        case eBuildingType::Stone:
+            model = MakeRef<StoneModel>();
+            break;
+        case eBuildingType::Factory:
+            model = MakeRef<FactoryModel>();
+            break;
+        case eBuildingType::Farmland:
+            model = MakeRef<FarmlandModel>();
+            break;
+        case eBuildingType::Deco:
+            model = MakeRef<DecoModel>();
+            break;
+        case eBuildingType::Farm:
+        case eBuildingType::House:
+        case eBuildingType::Quest:
+        case eBuildingType::Storage:
+        case eBuildingType::Nature:
+        case eBuildingType::ETC:
+        case eBuildingType::Landmark:
+        case eBuildingType::Bot:
+            model = MakeRef<BuildingModel>();
+            break;
+        default:
+            return nullptr;
+    }
+    model->_Startup(GameEntitySystem::MakeUID(), row);
+    if (modeModel) {
+        if (const auto stone = model.As<StoneModel>()) {
+            modeModel->AddStone(stone);
+        } else {
+            modeModel->AddStructure(model);
+        }
+    }
+    model->Initialize();
+    model->isFriendField = false;
+    model->name = row->nameCode;
+    model->pos = pos;
+    model->rotY = rotation;
+    return model;
+}
+
+void MapExpandManager::SetNatureActivationHud(const Handle<StructureEntity>& structure) {
+    const Handle<ActorHudPart> hud = structure->HudPart();
+    if (!hud) return;
+    hud->EnsureHud(0);
+    hud->Set_Structure_HUD_Type(Define_UI::eHudType::ActivatePoint, 0, kActivationSound);
+    if (const Handle<Hud_PGUI> widget = hud->Gethud_inhudpart(0)) {
+        widget->ActiveTextU->SetText(LocalString::Get("UiPopupBuildingManagerActivation"));
+        widget->SetMainIconImage(kActivationIcon);
+    }
+}
+
+Routine MapExpandManager::RunGenerate(bool init) {
+    co_await EndOfFrame();
+    const Ref<UserDatabase> user = UserDB();
+    gameSystemDB = Framework::GetGameDatabase<GameSystemDatabase>();
+    modeModel = gameSystemDB ? gameSystemDB->gameModeModel.As<DEZGameModeModel>() : nullptr;
+    const int buildArea = user->account->openArea;
+    user->userHouseModel->user_FishDeliveryData->isObject = false;
+    UpdateExpandMapAnim(buildArea);
+    co_await EndOfFrame();
+
+    if (modeModel) {
+        modeModel->stoneModelList.clear();
+        modeModel->structureModelList.clear();
+    }
+    if (const auto huds = Framework::GetGameSystem<HudSystem>()) huds->FreeAll();
+    int counter = 0;
+    const auto count = [&]() -> bool {
+        if (!init || ++counter <= kObjectsPerFrame) return false;
+        counter = 0;
+        return true;
+    };
+
+    const Handle<GameEntitySystem> entities = FieldEntities();
+    for (const auto& [structID, node] : nodeObjDic) {
+        if (!node || node->type != NodeType::Normal) continue;
+        Ref<Building_BaseData> row = buildingTable->GetBaseBuildingData(structID);
+        if (!row) continue;
+        const Ref<BuildingLevelData> record = user->user_MapDataModel->GetBuildingDataByTID(structID);
+        const int level = record ? record->level : 0;
+        const int netUID = record ? record->uid : 0;
+        const int skin = record ? record->GetSelectedSkinID() : buildingSkinTable->GetDefaultSkin(structID);
+        switch (row->buildingType) {
+            case eBuildingType::Stone:
+                row = buildingTable->GetStoneData(structID, level);
+                break;
+            case eBuildingType::Farmland:
+                row = buildingTable->GetFarmlandData(structID, level);
+                break;
+            case eBuildingType::Nature:
+                row = buildingTable->GetNatureData(structID, level, skin);
+                break;
+            case eBuildingType::Landmark:
+                // The landmark's record is shared by the table; its level is the player's.
+                if ((row = buildingTable->GetLandmarkData(structID))) row->building_level = level;
+                break;
+            default:
+                break;
+        }
+        if (!row) continue;
+
+        const Handle<Node> place = node->GetNode();
+        const Ref<BuildingModel> model = CreateStructureModel(row, place->LocalPosition(), place->LocalRotation().y);
+        if (!model) continue;
+        model->net_Uid = netUID;
+        model->terrainID = node->TerrainID();
+
+        Handle<StructureEntity> structure;
+        if (row->buildingType == eBuildingType::Stone) {
+            structure = entities->CreateStone(model.As<StoneModel>(), place->Position());
+            user->account->SetStoneLevel(level);
+        } else if (row->buildingType == eBuildingType::Landmark) {
+            // TODO(production): entities->CreateLandMark(node->rootObj, model, true) for a node with a root object,
+            // once the landmark entity exists; the field map's landmark nodes have none.
+            structure = entities->CreateStructure(model, place->Position(), 0, true);
+            if (structure) {
+                structure->GetNode()->SetParent(place);
+                structure->GetNode()->SetLocalPosition(Vector3(0));
+            }
+        } else {
+            structure = entities->CreateStructure(model, place->Position(), 0, true);
+        }
+        if (!structure) continue;
+
+        const bool isOpen = user->account->openArea >= node->TerrainID();
+        if (row->buildingType == eBuildingType::Nature) {
+            const Ref<Building_Skin_Data> skinRow = buildingSkinTable->GetData(skin);
+            if (isOpen && (!skinRow || skinRow->GetStatus() != eSkinStatus::Opened)) SetNatureActivationHud(structure);
+        } else if (row->buildingType == eBuildingType::Farmland) {
+            if (const auto farmland = model.As<FarmlandModel>()) {
+                for (const Protocol::Farmland& crop : user->user_ProductionModel->farmlandProductinList) {
+                    if (crop.buildinguid() == model->net_Uid)
+                        farmland->net_FarmlandProduct = MakeRef<Protocol::Farmland>(crop);
+                }
+            }
+            if (isOpen) entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
+        } else if (row->buildingType == eBuildingType::Landmark) {
+            const auto area = Framework::GetTable<World_Area_Table>()->GetData(node->TerrainID());
+            // TODO(environment): the ice crystal (terrain 6) first takes the state of GetIceLandmarkStatus.
+            if (buildArea >= node->TerrainID() && area && area->Building_Landmark_On == 1) {
+                structure->SetActiveBehaviourState(Actor::eState::LandmarkIdle);
+            }
+        }
+        structure->ShowLevelObject(isOpen ? level : -1);
+        if (count()) co_await EndOfFrame();
+    }
+
+    // Decorations, ETC objects and bots come from the player's records.
+    user->user_MapDataModel->userMapDataModel_Dic.Clear();
+    for (const auto& [uid, record] : user->user_MapDataModel->buildings_Dic) {
+        const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
+        if (!base) continue;
+        Ref<Building_BaseData> row;
+        if (base->buildingType == eBuildingType::Deco) {
+            row = buildingTable->GetDecoData(record->tid);
+        } else if (base->buildingType == eBuildingType::ETC || base->buildingType == eBuildingType::Bot) {
+            row = buildingTable->GetETCData(record->tid);
+        }
+        if (!row) continue;
+        const bool isWorld = record->eStatus == Protocol::Building2_eStatus_WORLD;
+        user->user_MapDataModel->Add_MapData(record->uid, record->tid, record->pos, record->rot, isWorld);
+        if (!isWorld) continue;
+        const Ref<BuildingModel> model = CreateStructureModel(row, record->pos, record->rot);
+        if (!model) continue;
+        model->net_Uid = record->uid;
+        if (base->buildingType == eBuildingType::Bot) continue;
+        entities->CreateStructure(model, model->pos, 0, true);
+        if (count()) co_await EndOfFrame();
+    }
+    co_await EndOfFrame();
+
+    for (const Handle<StructureEntity>& structure : entities->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        if (structure && structure->IsDeco()) structure->OrganizeParent();
+    }
+    co_await SearchMapEntityRoot();
+
+    // TODO(entities): FieldScene::SetRootPosition(true) once the field scene offers it.
+    // TODO(events): NotiPointSystem::SetNotiRedPoint(EtcPeace, userHouseModel->IsETCPieceNotiOn()) and its event.
+    InitFixedNode();
+    SendCleanInfo();
+    GenerateFishBot();
+    co_await NextFrame();
+}
+
+void MapExpandManager::GenerateFishBot() {
+    // TODO(social): nothing while CommunitySystem shows a friend's field.
+    // TODO(fish): make the "NRVW_SchoolZoneBot" zone under the school-zone attach node when none exists.
+    const Ref<UserDatabase> user = UserDB();
+    for (const auto& [uid, record] : user->user_MapDataModel->buildings_Dic) {
+        const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
+        if (!base || base->buildingType != eBuildingType::Bot) continue;
+        if (record->eStatus != Protocol::Building2_eStatus_WORLD) continue;
+        // TODO(fish): entities->CreateFishBot(record->tid, record->uid) once the fish bot entity exists.
+    }
+}
+
+Routine MapExpandManager::SearchMapEntityRoot() {
+    Handle<Node> root;
+    // Two nodes have this name; the field's own is the one under "MyFieldRoot".
+    while (!(root = Node::FindInScenes("MyFieldRoot/MapEntityRoot"))) co_await Seconds(1);
+    const Vector3 position = GetNode()->Position();
+    const Vector3 scale = GetNode()->LocalScale();
+    GetNode()->SetParent(root, false);
+    GetNode()->SetLocalPosition(Vector3(0));
+    GetNode()->SetLocalScale(Vector3(1));
+    root->SetPosition(position);
+    root->SetLocalScale(scale);
+}
+
+// The camera and effects.
+
+void MapExpandManager::SaveCameraPosition() {
+    const Handle<CustomCamera> camera = FieldCamera();
+    if (!camera) return;
+    savedCameraPosition = camera->destMovePos;
+    savedCameraRotation = camera->destRot;
+    savedCameraDistance = camera->destDistance;
+}
+
+void MapExpandManager::LoadSavedCameraPosition() {
+    if (const Handle<CustomCamera> camera = FieldCamera()) {
+        camera->SetTransform(savedCameraPosition, savedCameraRotation, savedCameraDistance);
+    }
+}
+
+void MapExpandManager::ShowShowFxGroup(bool show) {
+    if (worldFxGroup) worldFxGroup->SetActive(show);
+}
+
+// Look-ups.
+
+Handle<MapRegionObj> MapExpandManager::GetRegionObj(int terrainID) const {
+    for (const Handle<MapRegionObj>& region : mapRegionObjList) {
+        if (region && region->terrainID == terrainID) return region;
+    }
+    return nullptr;
+}
+
+int MapExpandManager::GetTerrainIDByCollier(const Handle<Collider>& collider) const {
+    for (const Handle<MapRegionObj>& region : mapRegionObjList) {
+        if (region && region->GetNode()->GetComponentInChildren<Collider>(true) == collider) return region->terrainID;
+    }
+    return -1;
+}
+
+Handle<NodeObject> MapExpandManager::FindStructNodeByChildObj(int structID) const {
+    const Handle<NodeObject> node = nodeObjDic.Find(structID);
+    return node && node->type == NodeType::Normal ? node : nullptr;
+}
+
+}  // namespace Game

@@ -1,0 +1,365 @@
+#include "field/map/picking/object_picking_system.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/models/fish_model.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/tables/quest_tables.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/input/touch_input_controller.h"
+#include "framework/core/framework.h"
+#include "platform/render/camera.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+using Menu = Define_UI::eMenu;
+
+constexpr float kReleaseDistance = 15;
+
+bool IsTutorialDone(eTutoTriggerType type) {
+    return UserDB()->m_cTutorialDataModel->m_dicTriggerTutoInfos.Get(type);
+}
+
+float Distance(eConstantType type) {
+    return static_cast<float>(GameConstant(type));
+}
+
+Menu MenuOf(eBuildingType type) {
+    switch (type) {
+        case eBuildingType::Factory:
+            return Menu::Factory_A;
+        case eBuildingType::Farmland:
+            return Menu::Select_EmptyField;
+        case eBuildingType::Farm:
+            return Menu::Farm;
+        case eBuildingType::House:
+            return Menu::House;
+        case eBuildingType::Quest:
+            return Menu::Quest;
+        case eBuildingType::Storage:
+            return Menu::Storage;
+        case eBuildingType::Deco:
+            return Menu::Deco;
+        case eBuildingType::Nature:
+            return Menu::Nature;
+        case eBuildingType::ETC:
+            return Menu::ETC;
+        case eBuildingType::Landmark:
+            return Menu::ExpandWindow_Terrain;
+        default:
+            return Menu::None;
+    }
+}
+
+Handle<Node> CentreOf(const Handle<ActorEntity>& entity) {
+    const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
+    return centre ? centre : entity->AttachPoint(ePosition::Top);
+}
+
+bool IsLighthouse(const BuildingModel& model) {
+    const auto landmark = model.buildingData.As<LandmarkData>();
+    return landmark && landmark->contentsType == eLandmarkContentsType::Lighthouse;
+}
+
+}  // namespace
+
+void ObjectPickingSystem::_OnAwake() {
+    if (const Handle<Camera> main = Camera::Main()) {
+        const Handle<Node> rig = main->GetNode()->Parent();
+        touchInputController = rig ? rig->GetComponent<TouchInputController>() : nullptr;
+        fieldPickingController = rig ? rig->GetComponent<FieldPickingController>() : nullptr;
+    }
+    if (const auto hub = InputEvents()) {
+        hub->Event_UIMenuCloseEvent.Add(this, &ObjectPickingSystem::OnMenuClose);
+        hub->Event_ChangeControlType.Add(this, &ObjectPickingSystem::OnControlState);
+    }
+    myEvent = Framework::Get() ? Framework::MakeEvent<Event>(true) : MakeRef<Event>();
+    pickingObjectEventData = MakeRef<Event::UIPickingObjEventData>();
+}
+
+void ObjectPickingSystem::_OnRemoveEventListener() {
+    if (const auto hub = InputEvents()) {
+        hub->Event_UIMenuCloseEvent.Remove(this, &ObjectPickingSystem::OnMenuClose);
+        hub->Event_ChangeControlType.Remove(this, &ObjectPickingSystem::OnControlState);
+    }
+}
+
+bool ObjectPickingSystem::IsMyField() const {
+    // TODO(social): CommunitySystem::IsMyField() once visits exist; until then the field shown is the player's own.
+    return true;
+}
+
+bool ObjectPickingSystem::IsTouchAvailable(const Handle<ActorEntity>& entity) const {
+    if (IsMyField()) return true;
+    if (entity->Kind() == eEntityType::Pollution) return true;
+    if (entity->Kind() != eEntityType::Building) return false;
+    const auto model = entity->GetModel<BuildingModel>();
+    const eBuildingType type = model ? model->BuildingType() : eBuildingType::None;
+    return type == eBuildingType::Breed || type == eBuildingType::Quest || type == eBuildingType::Stone;
+}
+
+void ObjectPickingSystem::Announce() {
+    myEvent->Send_UIPickingObjEventData(pickingObjectEventData);
+}
+
+void ObjectPickingSystem::Follow(const Handle<Node>& target, float distance, Action<> end, bool closeAll) {
+    if (const auto bus = UIBus())
+        bus->Send_FollowCamEvent(target, target ? int(actor ? actor->Uid() : 0) : 0, distance, end, closeAll);
+}
+
+void ObjectPickingSystem::FlightLock(const Handle<Node>& target) {
+    if (!target) return;
+    if (curControlState != eControlState::Normal && curControlState != eControlState::Crop) return;
+    const Handle<PopupUI> hud = FindWindow("UIStoneHudWindow");
+    if (hud && hud->GetNode()->IsActiveInHierarchy()) return;
+    // The camera ignores a request for the target that it already rests on; then no flight would set the flag again.
+    const Handle<CustomCamera> camera = FieldCamera();
+    if (!camera || camera->FollowTarget() == target) return;
+    if (camera->camState() == CustomCamera::CameraState::Editing ||
+        camera->camState() == CustomCamera::CameraState::PresetMode) {
+        return;
+    }
+    if (const auto hub = InputHub()) hub->SetInteractableUI(false);
+}
+
+void ObjectPickingSystem::ShowHud(Menu menu, bool shaderEvent) {
+    const int64_t uid = actor ? int64_t(actor->Uid()) : 0;
+    ShowWindow("UIStoneHudWindow", {menu, uid});
+    if (shaderEvent) {
+        if (const auto bus = UIBus()) bus->Send_Event_ShaderEvent(false, true);
+    }
+}
+
+void ObjectPickingSystem::OnPickableTransformSelectedExtended(const Ref<PickableSelectedData>& pick) {
+    const Handle<CustomCamera> camera = FieldCamera();
+    if ((touchInputController && touchInputController->IsUIOver()) || (camera && camera->IsCreateFishResult)) return;
+    if (UserDB()->account->IsViewingMode) {
+        WatchModePick(pick);
+        return;
+    }
+    if (pick->SelectedTransform && pick->SelectedTransform->Name() == "Image") {
+        if (fieldPickingController) fieldPickingController->Send_Event_OnPickingRecipeObject();
+        return;
+    }
+    if (!pick->actor) {
+        if (curControlState == eControlState::Edit || curControlState == eControlState::Buy) return;
+        Follow(nullptr, kReleaseDistance, {}, true);
+        if (!IsMyField()) return;
+        pickingObjectEventData->cur_Sel_Menu = Menu::None;
+        pickingObjectEventData->actorEntity = nullptr;
+        pickingObjectEventData->current_State = 0;
+        pickingObjectEventData->actorModel = nullptr;
+        Announce();
+        return;
+    }
+    actor = pick->actor;
+    m_LastPickWasLongTap = pick->IsLongTap;
+    if (!IsTouchAvailable(actor)) return;
+    if (curControlState == eControlState::Edit) {
+        const Handle<StructureEntity> structure = actor.As<StructureEntity>();
+        // TODO(map): also require the building type of UIEditPanelWindow::GetEditorType() once the edit panel exists.
+        if (!structure || !FindWindow("UIEditPanelWindow")) return;
+        structureEntity = structure;
+    }
+    switch (actor->Kind()) {
+        case eEntityType::Expand:
+            pickingObjectEventData->scrollLockEnabled = false;
+            pickingObjectEventData->actorEntity = actor;
+            pickingObjectEventData->current_State = static_cast<int>(actor->ActiveState());
+            pickingObjectEventData->cur_Sel_Menu = Menu::Select_ExpandArea;
+            pickingObjectEventData->actorModel = actor->GetModel<BuildingModel>();
+            Announce();
+            return;
+        case eEntityType::Fish:
+            PickFish(actor);
+            return;
+        case eEntityType::FishBot:
+            PickFishBot(actor);
+            return;
+        case eEntityType::Pollution:
+            PickPollution(actor);
+            return;
+        case eEntityType::GiftBox:
+            PickGiftBox(actor);
+            return;
+        default:
+            if (const Handle<StructureEntity> structure = actor.As<StructureEntity>()) {
+                PickStructure(structure, pick->IsLongTap);
+            }
+            return;
+    }
+}
+
+void ObjectPickingSystem::PickFish(const Handle<ActorEntity>& fish) {
+    if (curControlState == eControlState::Edit) return;
+    const auto model = fish->GetModel<FishModel>();
+    if (!model) return;
+    const Ref<Fish_Data> row = model->fishData();
+    const float distance = Distance(row ? row->GetSizeType() : eConstantType::Camera_Zoom_Fish_Normal);
+    Follow(CentreOf(fish), distance, {this, &ObjectPickingSystem::AnnounceFish}, true);
+}
+
+void ObjectPickingSystem::AnnounceFish() {
+    if (!actor) return;
+    myEvent->Send_UIPikingFishObjEventData(int(actor->Uid()));
+    pickingObjectEventData->scrollLockEnabled = false;
+    pickingObjectEventData->actorEntity = actor;
+    pickingObjectEventData->current_State = static_cast<int>(actor->ActiveState());
+    pickingObjectEventData->cur_Sel_Menu = Menu::Select_Fish;
+    pickingObjectEventData->fishModel = actor->GetModel<FishModel>();
+    Announce();
+}
+
+void ObjectPickingSystem::PickFishBot(const Handle<ActorEntity>& bot) {
+    Follow(bot->GetNode(), Distance(eConstantType::Camera_Zoom_Fish_Normal),
+           {this, [this] { ShowHud(Menu::ETC_Bot, false); }}, true);
+}
+
+void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
+    if (curControlState == eControlState::Edit) return;
+    // TODO(environment): the pollution rules, once PollutionEntity, PollutionModel and PollutionSystem exist: on the
+    // own field a friend-cleaned random node is rewarded at once (NetSend_CleanRandomReward), a disappearing one is
+    // ignored, another node than CleanNodeID flies there with the flight lock and opens the HUD for Pollution 58 with
+    // the shader event, and the node being cleaned is rewarded when CleanEndTime has passed (NetSend_CleanAreaReward
+    // for type 2) or flown to and opened for GiftBox 57 (type 1) or Pollution 58; on a friend's field an already
+    // cleaned node shows "AlertMessageAlreadyPurificationDesc", and a friend's one is flown to and opened with the
+    // shader event.
+}
+
+void ObjectPickingSystem::PickGiftBox(const Handle<ActorEntity>& box) {
+    if (curControlState == eControlState::Edit || !IsMyField()) return;
+    // TODO(environment): also stop while PollutionSystem's NetCleanInfo has a FixCount below 1.
+    if (box->ActiveState() != Actor::eState::GiftBox_Idle) return;
+    FlightLock(box->GetNode());
+    Follow(box->GetNode(), Distance(eConstantType::Camera_Zoom_Building),
+           {this, [this] { ShowHud(Menu::GiftBox, true); }}, true);
+}
+
+bool ObjectPickingSystem::PassesAreaGate(const BuildingModel& model, bool checkTutorial) const {
+    const int openArea = UserDB()->account->openArea;
+    if (model.BuildingType() == eBuildingType::Landmark) {
+        return model.terrainID <= openArea + 1 && (!checkTutorial || IsTutorialDone(eTutoTriggerType::TutoExpand));
+    }
+    return model.terrainID <= openArea;
+}
+
+void ObjectPickingSystem::PickStructure(const Handle<StructureEntity>& structure, bool isLongTap) {
+    const Ref<BuildingModel> model = structure->GetModel<BuildingModel>();
+    if (!model) return;
+    const bool isStone = model->BuildingType() == eBuildingType::Stone;
+    if (!isStone && !PassesAreaGate(*model, true)) return;
+    if (!IsTutorialDone(eTutoTriggerType::TutoFactory) && model->BuildingType() == eBuildingType::Farmland) {
+        const auto chapter =
+            Framework::GetTable<TutorialChapter_Table>()->GetDataByTutoTriggerType(eTutoTriggerType::TutoFactory);
+        const auto quest = chapter ? Framework::GetTable<Quest_Table>()->GetData(chapter->Type_ID) : nullptr;
+        // TODO(quests): format the title with QuestSystem::GetQuestDescByQuestObjectType(Object_Type, Object_Type_ID,
+        // Object_Count, true) when that list is not empty.
+        const std::string title = quest ? LocalString::Get(quest->Title) : std::string();
+        if (const auto bus = UIBus()) {
+            bus->Send_Event_TextNoti(nullptr, Vector3(0, 1, 0),
+                                     LocalString::Get("AlertMessageClearQuestFirstDesc", title), 30);
+        }
+        return;
+    }
+    const Handle<Node> target =
+        IsLighthouse(*model) ? structure->AttachPoint(ePosition::Custom_2) : structure->AttachPoint(ePosition::Center);
+    if (UserDB()->account->openArea < model->terrainID) {
+        StructurePopupAction();
+        return;
+    }
+    FlightLock(target);
+    Follow(target, Distance(eConstantType::Camera_Zoom_Building), {this, &ObjectPickingSystem::StructurePopupAction},
+           curControlState != eControlState::Edit);
+}
+
+void ObjectPickingSystem::StructurePopupAction() {
+    const Handle<StructureEntity> structure = actor.As<StructureEntity>();
+    if (!structure) return;
+    const Ref<BuildingModel> model = structure->GetModel<BuildingModel>();
+    if (!model) return;
+    switch (curControlState) {
+        case eControlState::Edit:
+            pickingObjectEventData->scrollLockEnabled = false;
+            pickingObjectEventData->actorModel = model;
+            pickingObjectEventData->actorEntity = actor;
+            Announce();
+            // TODO(production): StructureShaderPart::StopFlashEffectAll() of the structure.
+            if (const auto hub = InputHub()) hub->Send_Event_ChangeControlState(eControlState::Edit);
+            // TODO(map): SnappingTarget::SetGrabbedObject(structure) and the edit panel's OnOffMovePoint(true, true).
+            return;
+        case eControlState::Buy:
+            return;
+        default:
+            if (m_LastPickWasLongTap && model->currentCropID > 0) return;
+            pickingObjectEventData->scrollLockEnabled = model->BuildingType() == eBuildingType::Stone;
+            pickingObjectEventData->cur_Sel_Menu = MenuOf(model->BuildingType());
+            pickingObjectEventData->actorModel = model;
+            pickingObjectEventData->actorEntity = actor;
+            pickingObjectEventData->current_State = static_cast<int>(actor->ActiveState());
+            Announce();
+            return;
+    }
+}
+
+void ObjectPickingSystem::WatchModePick(const Ref<PickableSelectedData>& pick) {
+    const Handle<CustomCamera> camera = FieldCamera();
+    if (camera && camera->camState() == CustomCamera::CameraState::PresetMode) return;
+    if (!pick->actor) {
+        Follow(nullptr, kReleaseDistance, {}, true);
+        return;
+    }
+    actor = pick->actor;
+    if (!IsTouchAvailable(actor)) return;
+    switch (actor->Kind()) {
+        case eEntityType::Fish: {
+            const auto model = actor->GetModel<FishModel>();
+            const Ref<Fish_Data> row = model ? model->fishData() : nullptr;
+            Follow(CentreOf(actor), Distance(row ? row->GetSizeType() : eConstantType::Camera_Zoom_Fish_Normal), {},
+                   true);
+            return;
+        }
+        case eEntityType::FishBot:
+            Follow(actor->GetNode(), Distance(eConstantType::Camera_Zoom_Fish_Normal), {}, true);
+            return;
+        case eEntityType::Stone:
+        case eEntityType::Building: {
+            const auto model = actor->GetModel<BuildingModel>();
+            if (!model) return;
+            const bool isStone = actor->Kind() == eEntityType::Stone || model->BuildingType() == eBuildingType::Stone;
+            if (!isStone && !PassesAreaGate(*model, false)) return;
+            const Handle<Node> target =
+                IsLighthouse(*model) ? actor->AttachPoint(ePosition::Custom_1) : actor->AttachPoint(ePosition::Center);
+            Follow(target, Distance(eConstantType::Camera_Zoom_Building), {}, true);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void ObjectPickingSystem::OnMenuClose(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data) {
+    if (data->cur_CloseMenu != Menu::Factory_A || !actor || actor->Kind() != eEntityType::Building) return;
+    const auto model = actor->GetModel<BuildingModel>();
+    if (model && model->BuildingType() == eBuildingType::Factory) {
+        // TODO(production): ActorProductPart::Sort_HoldSlot() of the factory.
+    }
+}
+
+void ObjectPickingSystem::OnControlState(const Ref<GameUserInputSystem::Event::ControlStateEventData>& data) {
+    const int state = static_cast<int>(data->controlState);
+    if (state >= 0 && state <= 3) curControlState = data->controlState;
+}
+
+}  // namespace Game

@@ -1,0 +1,81 @@
+// Decides what a tap on the field does once the picking controller has found what lies under the finger: fly the
+// camera there and open the object's HUD window, claim a cleaning reward, show a short notice, grab a structure in edit
+// mode, or announce the pick so that HUDs, windows and the camera react.
+#pragma once
+
+#include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/field_picking_controller.h"
+#include "framework/core/system_mono_base.h"
+
+namespace Game {
+
+class ActorEntity;
+class BuildingModel;
+class FishModel;
+class StructureEntity;
+
+class ObjectPickingSystem : public GameSystemMonoBase {
+public:
+    struct Event : EventElement {
+        // A send writes only the fields of its kind of pick; the others keep what the previous pick left.
+        struct UIPickingObjEventData : EventData {
+            Define_UI::eMenu cur_Sel_Menu{};
+            Ref<BuildingModel> actorModel;
+            Ref<FishModel> fishModel;
+            Handle<ActorEntity> actorEntity;
+            int current_State = 0;
+            bool scrollLockEnabled = false;
+        };
+
+        void Send_UIPickingObjEventData(const Ref<UIPickingObjEventData>& data) const { Event_UIPickingObjEvent(data); }
+        void Send_UIPikingFishObjEventData(int uid) const { Event_UIPikingFishObjEvent(uid); }
+
+        Handlers<Ref<EventData>> Event_UIPickingObjEvent;
+        Handlers<int> Event_UIPikingFishObjEvent;
+    };
+
+    void Initialize() override {}
+    void PreClear() override {}
+    void Clear() override {}
+
+    void OnPickableTransformSelectedExtended(const Ref<PickableSelectedData>& pick);
+    Handle<ActorEntity> Get_CurrentSelctedActor() const { return actor; }
+    // Whether a friend's field lets the entity be picked.
+    bool IsTouchAvailable(const Handle<ActorEntity>& entity) const;
+
+    Ref<Event> myEvent;
+    Ref<Event::UIPickingObjEventData> pickingObjectEventData;
+    Handle<ActorEntity> actor;
+    Handle<StructureEntity> structureEntity;
+    eControlState curControlState = eControlState::Normal;
+
+protected:
+    void _OnAwake() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    using Menu = Define_UI::eMenu;
+
+    bool IsMyField() const;
+    void WatchModePick(const Ref<PickableSelectedData>& pick);
+    void PickFish(const Handle<ActorEntity>& fish);
+    void PickFishBot(const Handle<ActorEntity>& bot);
+    void PickPollution(const Handle<ActorEntity>& pollution);
+    void PickGiftBox(const Handle<ActorEntity>& box);
+    void PickStructure(const Handle<StructureEntity>& structure, bool isLongTap);
+    bool PassesAreaGate(const BuildingModel& model, bool checkTutorial) const;
+    void StructurePopupAction();
+    void AnnounceFish();
+    void ShowHud(Menu menu, bool shaderEvent);
+    void FlightLock(const Handle<Node>& target);
+    void Follow(const Handle<Node>& target, float distance, Action<> end, bool closeAll);
+    void Announce();
+    void OnMenuClose(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
+    void OnControlState(const Ref<GameUserInputSystem::Event::ControlStateEventData>& data);
+
+    Handle<FieldPickingController> fieldPickingController;
+    Handle<class TouchInputController> touchInputController;
+    bool m_LastPickWasLongTap = false;
+};
+
+}  // namespace Game
