@@ -12,7 +12,7 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "platform/scene/scene.h"
 #include "protocol/messages/Fish2.pb.h"
-#include "tests/support/window_fixture.h"
+#include "tests/field/entities/entity_fixture.h"
 
 namespace Game {
 namespace {
@@ -22,13 +22,8 @@ using testing::ElementsAre;
 constexpr int kClownFish = 101;
 constexpr int kDamselFish = 102;
 
-class WorldBuild : public WindowFixture {
+class WorldBuild : public EntityFixture {
 protected:
-    WorldBuild() {
-        AddGameSystem<GameEntityFactory>();
-        AddDatabase<GameSystemDatabase>();
-    }
-
     static void OwnFish(int fishID, int fishUID, Protocol::Fish_eStatus status, int size = 0) {
         UserDB()->userHouseModel->AddFish(fishID, fishUID, status, 0, 1, 0, 0, false, size, false);
     }

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include "data/player/system_databases.h"
+#include "data/player/user_database.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/hud/hud_system.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/parts/actor_timer_part.h"
+#include "field/entities/parts/attach_position_part.h"
+#include "field/entities/parts/effect_part.h"
+#include "field/entities/registry/game_entity_factory.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "platform/text/date_time.h"
+#include "tests/field/entities/entity_fixture.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/effect_system.h"
+#include "ui/widgets/ui_follow_target.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGrassDeco = 5001;
+constexpr int kClownFish = 101;
+
+// A registry of the home field with its six nodes, and its factory set up for the home rule.
+class Registry : public EntityFixture {
+protected:
+    Registry() {
+        AddGameSystem<EffectSystem>();
+        AddGameSystem<HudSystem>();
+        entities = Framework::MakeMonoGameSystem<GameEntitySystem>(false);
+        for (int i = 0; i < 6; ++i) nodes.push_back(GO::MakeSceneNode("Attach" + std::to_string(i)));
+        entities->Startup(nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], nodes[5]);
+        entities->Initialize();
+        const auto home = MakeRef<DEZGameModeModel>();
+        home->Startup(1);
+        entities->SetupGameMode(home);
+        GameEntitySystem::ResetUID();
+        entities->myEvent->Event_CreatedEntity.Add(
+            this, [this](const Ref<GameEntitySystem::Event::EntityEventData>& e) {
+                log.push_back("created " + std::to_string(static_cast<int64_t>(e->entityID)));
+            });
+        entities->myEvent->Event_RemovedEntity.Add(
+            this, [this](const Ref<GameEntitySystem::Event::EntityEventData>& e) {
+                log.push_back("removed " + std::to_string(static_cast<int64_t>(e->entityID)));
+            });
+    }
+
+    static Ref<BuildingModel> Deco(EntityUID uid) {
+        const auto model = MakeRef<DecoModel>();
+        model->_Startup(uid, Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco));
+        model->Initialize();
+        return model;
+    }
+
+    static Ref<FishModel> Fish(EntityUID uid, int size = 0) {
+        const auto model = MakeRef<FishModel>();
+        model->Startup(uid, Framework::GetTable<FishTable>()->GetData(kClownFish));
+        model->Initialize();
+        model->modelScale = size;
+        return model;
+    }
+
+    Handle<GameEntitySystem> entities;
+    std::vector<Handle<Node>> nodes;
+};
+
+TEST_F(Registry, IdsCountFromOneAgainAfterAClear) {
+    EXPECT_EQ(GameEntitySystem::MakeUID(), EntityUID(1));
+    EXPECT_EQ(GameEntitySystem::MakeUID(), EntityUID(2));
+    entities->Clear();
+    EXPECT_EQ(GameEntitySystem::MakeUID(), EntityUID(1));
+    EXPECT_EQ(kEmptyEntityUID, EntityUID(INT64_MIN));
+}
+
+TEST_F(Registry, AStructureGetsItsPartsInOrderAndLeavesCleanly) {
+    const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(1, 0, 2));
+    ASSERT_TRUE(structure);
+    std::vector<std::string> parts;
+    for (const auto& part : structure->partMgr->GetNode()->GetComponents<EntityPart>()) {
+        const EntityPart& each = *part;
+        parts.push_back(TypeName(typeid(each)));
+    }
+    ASSERT_GE(parts.size(), 8u);
+    EXPECT_THAT(
+        std::vector(parts.begin(), parts.begin() + 8),
+        ElementsAre(testing::HasSubstr("EntitySkinnedBodyMeshPart"), testing::HasSubstr("EntityUnitedAnimatorPart"),
+                    testing::HasSubstr("EntityAnimationEventReceiverPart"),
+                    testing::HasSubstr("EntityAttachPositionPart"), testing::HasSubstr("EntityCmdDispatcherPart"),
+                    testing::HasSubstr("ActorEffectPart"), testing::HasSubstr("ActorSoundPart"),
+                    testing::HasSubstr("ActorTimerPart")));
+
+    EXPECT_EQ(structure->ActiveState(), Actor::eState::Idle);
+    EXPECT_EQ(structure->GetNode()->Parent(), entities->buildingEntityAttachNode);
+    EXPECT_EQ(structure->GetNode()->Position(), Vector3(1, 0, 2));
+    EXPECT_EQ(entities->Get_CurrentUID(), structure->Uid());
+    EXPECT_EQ(entities->FindEntity(structure->Uid()), structure);
+    EXPECT_EQ(entities->FindEntityByType(eEntityType::Building), structure);
+    ASSERT_TRUE(structure->BodyPart()->bodyGO);
+    EXPECT_TRUE(structure->AttachPoint(ePosition::Top));
+
+    const EntityUID uid = structure->Uid();
+    entities->RemoveEntity(uid);
+    entities->RemoveEntity(uid);
+    Step();
+    EXPECT_FALSE(structure);
+    EXPECT_FALSE(entities->FindEntity(uid));
+    EXPECT_THAT(log, ElementsAre("created 1", "removed 1"));
+}
+
+TEST_F(Registry, AModelKeepsItsLivingEntityButADestroyedOneIsGone) {
+    const auto model = Fish(GameEntitySystem::MakeUID());
+    const auto first = entities->CreateFish(model, Vector3(0));
+    EXPECT_EQ(entities->CreateFish(model, Vector3(0)), first);
+    EXPECT_EQ(entities->FindEntityGroup(eEntityType::Fish).container.Count(), 1);
+
+    entities->RemoveEntity(model->uid);
+    Step();
+    const auto second = entities->CreateFish(model, Vector3(0));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.Get(), first.Get());
+    // The pool still holds the first one's id, so the second is not pooled and a third creation makes another.
+    entities->RemoveEntity(eEntityType::Fish);
+    const auto third = entities->CreateFish(model, Vector3(0));
+    EXPECT_NE(third.Get(), second.Get());
+}
+
+TEST_F(Registry, AFishGrowsWithItsSize) {
+    for (const int size : {0, 100}) {
+        const auto fish = entities->CreateFish(Fish(GameEntitySystem::MakeUID(), size), Vector3(0));
+        const float base = fish->GetFishModel()->fishData()->Ingame_Scale;
+        EXPECT_FLOAT_EQ(fish->GetNode()->LocalScale().x, size == 0 ? base : 2 * base);
+    }
+}
+
+TEST_F(Registry, FindActorLogsAMissAndOtherLookUpsStayQuiet) {
+    EXPECT_FALSE(entities->FindEntity(EntityUID(99)));
+    EXPECT_FALSE(entities->FindEntity(eEntityType::Fish, {1, 2}, 0));
+    EXPECT_FALSE(entities->FindEntityByName(eEntityType::Stone, "Stone"));
+    EXPECT_FALSE(entities->FindActor(EntityUID(99), eEntityType::Fish));
+}
+
+// ---- Timers --------------------------------------------------------------------------------------------------------
+
+class Timers : public Registry {
+protected:
+    Timers() { SetServerTime("2030-05-01 12:00"); }
+
+    static void SetServerTime(const std::string& moment) {
+        UserDB()->environmentModel->Set_SserverData(DateTime::Parse(moment).Ticks(), "en-US");
+    }
+};
+
+TEST_F(Timers, AFishTimerCountsDownEachSecondAndCompletesOnce) {
+    const auto fish = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
+    const auto timer = fish->TimerPart();
+    std::vector<int64_t> left;
+    int completed = 0;
+    timer->PartEvent()->Event_TimerChanged.Add(
+        this, [&](const Ref<ActorTimerEvent::TimerChangeEvent>& e) { left.push_back(e->_leftTime / kTicksPerSecond); });
+    timer->PartEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
+
+    timer->runTimer(ServerNow() + 3 * kTicksPerSecond);
+    EXPECT_TRUE(left.empty());
+    StepSeconds(5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(timer->IsTimerActive());
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.back(), 0);
+}
+
+TEST_F(Timers, AConfirmedSkipEndsOnlyItsOwnActorsTimer) {
+    const auto fish = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
+    const auto other = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
+    int completed = 0;
+    fish->TimerPart()->PartEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
+    fish->TimerPart()->runTimer(ServerNow() + 3600 * kTicksPerSecond);
+
+    UIBus()->Send_Event_OnConfirmSkip(eSkipType::Construction, Value(Handle<ActorEntity>(other)));
+    EXPECT_EQ(completed, 0);
+    UIBus()->Send_Event_OnConfirmSkip(eSkipType::Construction, Value(Handle<ActorEntity>(fish)));
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(fish->TimerPart()->isStopTimer);
+}
+
+// ---- The floating HUD ----------------------------------------------------------------------------------------------
+
+TEST(HudTime, TicksReadAsTheLargestTwoUnits) {
+    const std::pair<int64_t, std::string> cases[] = {
+        {-1, ""},
+        {1, "1s"},
+        {59 * kTicksPerSecond, "59s"},
+        {61 * kTicksPerSecond, "1m 1s"},
+        {3600 * kTicksPerSecond, "1h 0m "},
+        {86400LL * 10 * kTicksPerSecond, "10d 0h "},
+    };
+    for (const auto& [ticks, text] : cases) EXPECT_EQ(ActorHudPart::ChangeTimeString(ticks), text) << ticks;
+}
+
+TEST_F(Registry, TheWidgetPoolGrowsByOneWhenAllAreBound) {
+    const auto huds = Framework::GetGameSystem<HudSystem>();
+    ASSERT_EQ(huds->hudObjList.size(), 50u);
+    const auto target = GO::MakeSceneNode("Target");
+    for (const auto& hud : huds->hudObjList) hud->uiFollow->Target = target;
+    const auto extra = huds->GetHud();
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->Name(), "HUD_PGUI_50");
+    EXPECT_EQ(huds->hudObjectCountAll, 51);
+    huds->FreeHud(extra);
+    EXPECT_EQ(huds->GetHud(), extra);
+}
+
+TEST_F(Registry, AnActorsWidgetFollowsItsTopAndGoesBack) {
+    const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(0));
+    const auto part = structure->HudPart();
+    const auto widget = part->EnsureHud(0);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->uiFollow->Target, structure->AttachPoint(ePosition::Top));
+    part->Set_Structure_HUD_Type(Define_UI::eHudType::BgText_Button);
+    EXPECT_TRUE(widget->Cash_Button->IsActiveSelf());
+    EXPECT_FALSE(widget->IconLayer->IsActiveSelf());
+    part->_FreeHud(0);
+    EXPECT_TRUE(widget->IsFree());
+    EXPECT_FALSE(part->hud);
+}
+
+}  // namespace
+}  // namespace Game
