@@ -286,8 +286,10 @@ void TitleState_Request::MakeSequence() {
 void TitleState_Request::SendNext(const Ref<GameNetSendPacket>& packet) {
     packet->indicatorIcon = false;
     // "No account yet" is the account request's own answer; every other end without success stops the login.
-    packet->failureAction = {this, [packet] {
-                                 if (!packet->IsDispatched()) {
+    // The packet keeps its own failure action, so the action may only watch it.
+    packet->failureAction = {this, [weak = WeakRef<GameNetSendPacket>(packet)] {
+                                 const auto packet = weak.Lock();
+                                 if (packet && !packet->IsDispatched()) {
                                      TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc"));
                                  }
                              }};
