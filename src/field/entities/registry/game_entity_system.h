@@ -48,6 +48,10 @@ class GameNetworkSystem;
 class GiftBoxEntity;
 class PollutionEntity;
 class PollutionModel;
+struct BuildingMoveRecvpacket;
+struct BuildingOpenRecvPacket;
+struct BuildingSetSkinRecvPacket;
+struct FishOfflineWithADRecvPacket;
 struct ReqAcquireFarmlandProductionRecvPacket;
 struct ReqCompleteFarmlandProductionRecvPacket;
 struct ReqCreateFarmlandProductionRecvPacket;
@@ -269,6 +273,10 @@ private:
         static void Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply);
         static void Finished(const ReqCompleteFarmlandProductionRecvPacket& reply);
         static void Harvested(GameEntitySystem& self, const ReqAcquireFarmlandProductionRecvPacket& reply);
+        static void Moved(GameEntitySystem& self, const BuildingMoveRecvpacket& reply);
+        static void Opened(GameEntitySystem& self, const BuildingOpenRecvPacket& reply);
+        static void Skinned(GameEntitySystem& self, const BuildingSetSkinRecvPacket& reply);
+        static void OfflineReward(const FishOfflineWithADRecvPacket& reply);
     };
 
     void OnSystemSetUpFinished();

@@ -1,23 +1,33 @@
 // How the field follows the server's replies about placed objects, crops, bots and boxes.
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
 #include "data/player/user_production_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_table.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
+#include "framework/util/game_math.h"
 #include "net/game_network_system.h"
 #include "net/protocol_id.h"
+#include "packets/building_packets.h"
+#include "packets/fish_packets.h"
 #include "packets/production_packets.h"
 #include "protocol/messages/Building2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
 namespace {
 
 constexpr int kPlantSound = 10013;
+constexpr int kPlaceSound = 10015;
 
 // Every id that the field listens for. The dispatcher's quest, red-dot and achievement checks run only for replies
 // that have a listener, so the ids without a branch here count too.
@@ -81,6 +91,87 @@ void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
     if (const auto harvested = packet.As<ReqAcquireFarmlandProductionRecvPacket>()) {
         return Replies::Harvested(*this, *harvested);
     }
+    if (const auto multiMoved = packet.As<BuildingMultiMoveRecvPacket>()) {
+        for (const auto& structure : multiMoved->structureEntitys) {
+            if (structure) SettleMoved(structure);
+        }
+        return;
+    }
+    if (const auto moved = packet.As<BuildingMoveRecvpacket>()) return Replies::Moved(*this, *moved);
+    if (const auto opened = packet.As<BuildingOpenRecvPacket>()) return Replies::Opened(*this, *opened);
+    if (const auto skinned = packet.As<BuildingSetSkinRecvPacket>()) return Replies::Skinned(*this, *skinned);
+    if (const auto offline = packet.As<FishOfflineWithADRecvPacket>()) return Replies::OfflineReward(*offline);
+    // TODO(production): the branches of BuildingCreateRecvpacket (an unlocked object becomes the player's, a bought
+    // decoration or ETC object is made and the preview put down beside it), FishAutoAcquireRecvPacket (the bots' AO
+    // flies from each bot, their fish get their new times), EtcBuyRecvPacket (the count list, the box's free time and
+    // its cut-scene before UIETCSummonWindow) and ReqCompleteFarmProductionRecvPacket.
+}
+
+void GameEntitySystem::Replies::Moved(GameEntitySystem& self, const BuildingMoveRecvpacket& reply) {
+    const auto structure = self.FindEntity<StructureEntity>(eEntityType::Building, reply.buildingUID);
+    if (!structure) return;
+    const auto model = structure->GetBuildingModel();
+    UserDB()->user_MapDataModel->ChangeTransform(model->net_Uid,
+                                                 Util_GameMath::ConvertBuildingPosToFloat(reply.localPos), model->rotY);
+    self.SettleMoved(structure);
+    if (const auto camera = FieldCamera()) camera->ChangeCameraState(CustomCamera::CameraState::Normal);
+    PlaySound(kPlaceSound);
+}
+
+void GameEntitySystem::Replies::Opened(GameEntitySystem& self, const BuildingOpenRecvPacket& reply) {
+    if (const auto structure = self.FindEntity<ActorEntity>(eEntityType::Building, reply.buildingUID)) {
+        structure->SetActiveBehaviourState(Actor::eState::Structure_Open);
+    }
+    // TODO(data): UserAccountSystem SetEnvironmentData for UpdateBuildingAir, UpdateBuildingTmp and UpdateBuildingClean
+    // (animated), CheckLevelupPacket(lv) and SetExp(true, true, screen centre, exp).
+    const auto house = UserDB()->userHouseModel;
+    for (const auto& item : reply.items) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    if (const auto bus = UIBus()) {
+        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
+        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
+    }
+}
+
+void GameEntitySystem::Replies::Skinned(GameEntitySystem& self, const BuildingSetSkinRecvPacket& reply) {
+    const auto structure = self.FindEntity<StructureEntity>(eEntityType::Building, reply.entityUID);
+    if (structure) {
+        const auto model = structure->GetBuildingModel();
+        const int level = model->BuildingLevel();
+        const auto table = Framework::GetTable<Building_Table>();
+        Ref<Building_BaseData> row = model->BuildingData();
+        if (model->BuildingType() == eBuildingType::Farmland) {
+            row = table->GetFarmlandData(row->typeID, level);
+        } else if (model->BuildingType() == eBuildingType::Nature) {
+            row = table->GetNatureData(row->typeID, level, reply.skinID);
+        }
+        if (row) {
+            model->_Startup(model->uid, row);
+            structure->BodyPart()->ResetActorSkin(row->resName);
+        }
+        const auto maps = UserDB()->user_MapDataModel;
+        maps->AddSkin(reply.skinID);
+        if (const auto record = maps->buildings_Dic.Get(model->net_Uid)) record->skinID = reply.skinID;
+        structure->ShowLevelObject(level);
+    }
+    // TODO(data): the reply's totals through UserAccountSystem, SetDecoPoint(DecoPoint) and SetEnvironmentData for
+    // UpdateBuildingAir and UpdateBuildingClean (animated).
+    if (reply.netResponse) {
+        const auto house = UserDB()->userHouseModel;
+        for (const auto& item : reply.netResponse->inputremains())
+            house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    }
+    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
+}
+
+void GameEntitySystem::Replies::OfflineReward(const FishOfflineWithADRecvPacket& reply) {
+    if (!reply.netResponse) return;
+    const auto& response = *reply.netResponse;
+    const auto account = UserDB()->account;
+    account->SetAdCount(response.adcount());
+    account->SetAdLastUpdateTime(response.adlastupdatetime());
+    const auto house = UserDB()->userHouseModel;
+    for (const auto& item : response.updateditems()) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    // TODO(data): UserAccountSystem::SetUserAO(response.ao()) with no position and an empty text.
 }
 
 void GameEntitySystem::Replies::Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply) {

@@ -98,7 +98,10 @@ void NerovaGameModeCore::_BuildMapStructures(const DEZGameModeModel& model) {
         const auto entity = entities->CreateStructure(structure, structure->pos, structure->rotY, true);
         if (entity) entity->GetNode()->SetName(structure->BuildingData()->nameCode);
     }
-    // TODO(production): StructureEntity::OrganizeParent() for every live Deco or ETC structure of the Building group.
+    for (const auto& structure : entities->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        const eBuildingType type = structure->GetBuildingModel()->BuildingType();
+        if (type == eBuildingType::Deco || type == eBuildingType::ETC) structure->OrganizeParent();
+    }
 }
 
 void NerovaGameModeCore::_BuilCrops(const DEZGameModeModel& model) {

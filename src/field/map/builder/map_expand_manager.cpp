@@ -19,6 +19,8 @@
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/field_scene.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/scene/map_region_obj.h"
@@ -119,7 +121,10 @@ void MapExpandManager::GenerateObject(bool init) {
 }
 
 void MapExpandManager::GenerateObject(const Ref<DEZGameModeModel>& mode) {
-    // TODO(entities): NerovaGameModeCore::SetTargetMode(mode), then start its TargetBuild_Standards routine.
+    const auto core = FieldCore();
+    if (!core) return;
+    core->SetTargetMode(mode);
+    core->StartRoutine(core->TargetBuild_Standards());
 }
 
 Ref<BuildingModel> MapExpandManager::CreateStructureModel(const Ref<Building_BaseData>& row, const Vector3& pos,
@@ -303,7 +308,7 @@ Routine MapExpandManager::RunGenerate(bool init) {
     }
     co_await SearchMapEntityRoot();
 
-    // TODO(entities): FieldScene::SetRootPosition(true) once the field scene offers it.
+    if (const auto field = FieldScene::Get()) field->SetRootPosition(true);
     // TODO(events): NotiPointSystem::SetNotiRedPoint(EtcPeace, userHouseModel->IsETCPieceNotiOn()) and its event.
     InitFixedNode();
     SendCleanInfo();

@@ -8,6 +8,7 @@
 #include "features/production/models/production_building_models.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/scene/node_object.h"
 #include "field/map/tables/world_area_table.h"
@@ -17,7 +18,7 @@
 namespace Game {
 
 void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeModel>& mode) {
-    // TODO(entities): NerovaGameModeCore::SetFriendMode(mode) on the current core.
+    if (const auto core = FieldCore()) core->SetFriendMode(mode);
     FieldEntities()->EntityAllActiveChange(false);
     // TODO(social): FriendEntitySystem::Reset().
     // TODO(ui): EffectSystem::RemoveAllEffect().

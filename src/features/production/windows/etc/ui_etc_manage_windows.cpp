@@ -8,6 +8,8 @@
 #include "data/player/user_map_data_model.h"
 #include "data/util/gui.h"
 #include "features/production/tables/building_table.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
 #include "net/game_network_system.h"
@@ -320,9 +322,12 @@ void UIETCManageInfoWindow::OnClickBtnOutObject() {
     }
     Protocol::MultiMoveBuilding placement;
     placement.set_buildinguid(etcUIData->uid);
-    // TODO(entities): through GameEntitySystem's NetSendDeploy, which then puts the bot into the field.
-    QueuePacket<BuildingDeployReqSendPacket>(std::vector{placement}, std::vector<int>{},
-                                             etc.etcBot ? etc.etcBot->Fish_ID : 0);
+    const int botID = etc.etcBot ? etc.etcBot->Fish_ID : 0;
+    if (const auto entities = FieldEntities()) {
+        entities->NetSendDeploy({placement}, {}, botID);
+    } else {
+        QueuePacket<BuildingDeployReqSendPacket>(std::vector{placement}, std::vector<int>{}, botID);
+    }
     Hide();
 }
 
@@ -367,7 +372,7 @@ void EtcBoxTimeline::ShowPlayable(const std::string& timelineObjName, Action<> c
         if (playable) playable->SetActive(playable->Name() == timelineObjName);
     }
     endCallback = std::move(callback);
-    // TODO(entities): NerovaMainManager::Inst's ChangeMapBaseColor(true).
+    if (NerovaMainManager::Inst) NerovaMainManager::Inst->ChangeMapBaseColor(true);
     // TODO(map): take the building, bio-building and "FxTown" layers out of the field camera's culling mask.
 }
 
@@ -375,7 +380,7 @@ void EtcBoxTimeline::_OnDisable() {
     for (const Handle<Node>& playable : playableList) {
         if (playable) playable->SetActive(false);
     }
-    // TODO(entities): NerovaMainManager::Inst's ChangeMapBaseColor(false).
+    if (NerovaMainManager::Inst) NerovaMainManager::Inst->ChangeMapBaseColor(false);
     // TODO(map): put those layers back into the field camera's culling mask.
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "bootstrap/services/log_collect_system.h"
+#include "field/entities/registry/game_entity_system.h"
 
 #include "bootstrap/services/mediation_system.h"
 #include "data/player/account_model.h"
@@ -145,9 +146,12 @@ void UILogoutHarvestWindow::OnClickBtnRewardAD() {
 }
 
 void UILogoutHarvestWindow::SendDoubling(bool isTicket) {
-    // TODO(entities): through GameEntitySystem's NetSend_AutoAcquireAO_ADReward(isTicket), whose reply handler applies
-    // the advert count, its time, the items and the AO.
-    QueuePacket<FishOfflineWithADSendPacket>(isTicket);
+    // The field's registry applies the reply: the advert count, its time, the items and the AO.
+    if (const auto entities = FieldEntities()) {
+        entities->NetSend_AutoAcquireAO_ADReward(isTicket);
+    } else {
+        QueuePacket<FishOfflineWithADSendPacket>(isTicket);
+    }
 }
 
 void UILogoutHarvestWindow::OnDoubled(const Ref<FishOfflineWithADRecvPacket>& reply) {
