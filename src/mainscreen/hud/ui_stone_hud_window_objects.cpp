@@ -8,6 +8,7 @@
 #include "features/environment/tables/expedition_zone_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
 #include "features/fish/tables/fish_table.h"
+#include "field/map/input/game_user_input_system.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
@@ -224,8 +225,8 @@ void UIStoneHudWindow::OnClickFixedCharge() {
 
 void UIStoneHudWindow::OnClickEditMode() {
     // TODO(production): StructureShaderPart's StopFlashEffectAll() on the entity of the shown id.
-    // TODO(map): SnappingTarget's SetGrabbedObject(the entity) and GameUserInputSystem's
-    // Send_Event_ChangeControlState(Edit).
+    // TODO(map): SnappingTarget's SetGrabbedObject(the entity).
+    if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Edit);
     if (const auto bus = UIBus()) {
         bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Created, 0, 0, Define_UI::eShopSubMenu::NONE,
                                    -1);

@@ -14,6 +14,7 @@
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/world/game_loading_system.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/animation/timeline.h"
@@ -161,11 +162,15 @@ void UIFieldRootPageWindow::_OnClose() {
 }
 
 void UIFieldRootPageWindow::_OnAddEventListener() {
-    // TODO(entities): listen to GameLoadingSystem's Event_FinishLoading with OnFinishLoading.
-    // TODO(map): listen to GameUserInputSystem's Event_UIMenuEvent with OnUIMenuEvent(cur_Sel_Menu, parameters) and
-    // its Event_UIMenuCloseEvent with OnUIMenuCloseEvent(cur_CloseMenu, isCloseAll, parameters), and to
-    // ObjectPickingSystem's Event_UIPickingObjEvent with OnUIPickingObjEvent(cur_Sel_Menu, actorModel, fishModel,
-    // actorEntity, current_State).
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Add(this, &UIFieldRootPageWindow::OnFinishLoading);
+    }
+    if (const auto input = InputEvents()) {
+        input->Event_UIMenuEvent.Add(this, &UIFieldRootPageWindow::OnMenuPayload);
+        input->Event_UIMenuCloseEvent.Add(this, &UIFieldRootPageWindow::OnMenuClosePayload);
+    }
+    // TODO(map): listen to ObjectPickingSystem's Event_UIPickingObjEvent with OnUIPickingObjEvent(cur_Sel_Menu,
+    // actorModel, fishModel, actorEntity, current_State).
     // TODO(quests): CinematicSystem's cut-scene payload with cinematicUIType All_Off or All_On calls
     // OnCutSceneUI(UIVisible).
     const auto events = UIEvents();
@@ -177,6 +182,13 @@ void UIFieldRootPageWindow::_OnAddEventListener() {
 }
 
 void UIFieldRootPageWindow::_OnRemoveEventListener() {
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Remove(this, &UIFieldRootPageWindow::OnFinishLoading);
+    }
+    if (const auto input = InputEvents()) {
+        input->Event_UIMenuEvent.Remove(this, &UIFieldRootPageWindow::OnMenuPayload);
+        input->Event_UIMenuCloseEvent.Remove(this, &UIFieldRootPageWindow::OnMenuClosePayload);
+    }
     const auto events = UIEvents();
     if (!events) return;
     events->Event_UpdateUI.Remove(this, &UIFieldRootPageWindow::OnUpdateUI);
@@ -429,7 +441,7 @@ void UIFieldRootPageWindow::CloseWindow(eMenu) {
     }
     if (manager->CheckWindowStack()) {
         currentWidget = manager->GetPrevWindow();
-        // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(manager->GetPrevMenu()) with no parameters.
+        if (const auto input = InputHub()) input->Send_MenuBtnEvent(manager->GetPrevMenu());
     } else {
         if (const auto bus = UIBus()) bus->Send_Event_OnPopupClosed();
         currentWidget = nullptr;
@@ -438,6 +450,14 @@ void UIFieldRootPageWindow::CloseWindow(eMenu) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Open routing
+
+void UIFieldRootPageWindow::OnMenuPayload(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
+    if (data) OnUIMenuEvent(data->cur_Sel_Menu, data->parameters);
+}
+
+void UIFieldRootPageWindow::OnMenuClosePayload(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data) {
+    if (data) OnUIMenuCloseEvent(data->cur_CloseMenu, data->isCloseAll, data->parameters);
+}
 
 void UIFieldRootPageWindow::OnUIMenuEvent(eMenu menu, const Values& parameters) {
     switch (menu) {
@@ -546,7 +566,7 @@ void UIFieldRootPageWindow::SelectCrop(const Values& parameters) {
     ::Game::ShowWindow("UICropWindow", {eMenu::Crop_Seed});
     SetFieldRootBtnVisible(false);
     fieldUIStateMenu = Define_UI::eFieldUIStateMenu::Crop_Seed;
-    // TODO(map): GameUserInputSystem's Send_Event_ChangeControlState(Crop).
+    if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Crop);
 }
 
 void UIFieldRootPageWindow::OnCutSceneUI(bool visible) {
@@ -676,7 +696,7 @@ void UIFieldRootPageWindow::PlayStorageOpen() {
 void UIFieldRootPageWindow::OnUIPickingObjEvent(eMenu menu, const Ref<BuildingModel>& actorModel,
                                                 const Ref<NetFishData>& fishModel,
                                                 const Handle<ActorEntity>& actorEntity, Actor::eState currentState) {
-    // TODO(map): GameUserInputSystem's SetInteractableUI(true).
+    if (const auto input = InputHub()) input->SetInteractableUI(true);
     if (menu == eMenu::Select_Fish) {
         if (fishModel) ::Game::ShowWindow("UIStoneHudWindow", {eMenu::Select_Fish, EntityUID(fishModel->fishUID)});
         return;
@@ -745,7 +765,7 @@ void UIFieldRootPageWindow::OnEditPanel(const Ref<UIEvent::Event_UIEditPanelActi
     using enum Define_UI::EditBuildingUIMenuType;
     switch (data->editState) {
         case None:
-            // TODO(map): GameUserInputSystem's Send_Event_ChangeControlState(Normal).
+            if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Normal);
             break;
         case Edit_Preview:
         case Edit_Created:
@@ -757,7 +777,10 @@ void UIFieldRootPageWindow::OnEditPanel(const Ref<UIEvent::Event_UIEditPanelActi
             // TODO(map): UIEditPanelWindow's SetBuildingData(editState, buildingTID, buildingLevel, eMenu), and
             // SetHideObjectShopData(objectShopIndex) when that is not -1.
             SetFieldRootBtnVisible(false);
-            // TODO(map): GameUserInputSystem's Send_Event_ChangeControlState(Buy for Edit_Preview, else Edit).
+            if (const auto input = InputHub()) {
+                input->Send_Event_ChangeControlState(data->editState == Edit_Preview ? eControlState::Buy
+                                                                                     : eControlState::Edit);
+            }
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/entities/actor/actor.h"
+#include "field/map/input/game_user_input_system.h"
 #include "ui/bus/ui_event.h"
 #include "ui/define_ui.h"
 #include "ui/window/framework/ui_page_window.h"
@@ -99,6 +100,8 @@ protected:
 private:
     static inline Handle<UIFieldRootPageWindow> instance;
 
+    void OnMenuPayload(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
+    void OnMenuClosePayload(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void OnUpdateUI(const Ref<UIEvent::Event_UpdateUIData>& data);
     void OnEditPanel(const Ref<UIEvent::Event_UIEditPanelActiveData>& data);
     void OnEnvironment(const Ref<UIEvent::Event_EnviromentData>& data);

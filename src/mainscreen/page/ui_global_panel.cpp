@@ -10,6 +10,7 @@
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
 #include "field/entities/models/environment_model.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
@@ -199,9 +200,7 @@ void UIGlobalPanel::OnClickBtnCreation() {
         }
         return;
     }
-    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(FishCreation) with no parameters; until the input hub
-    // exists the page hears of it directly.
-    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->OnUIMenuEvent(Define_UI::eMenu::FishCreation, {});
+    if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::FishCreation);
 }
 
 void UIGlobalPanel::OnClickBtnRecipe() {
@@ -214,7 +213,7 @@ void UIGlobalPanel::OnClickBtnRecipe() {
 }
 
 void UIGlobalPanel::OnClickBtnMake() {
-    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(Shop) with no parameters.
+    if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::Shop);
 }
 
 void UIGlobalPanel::OnClickBtnWorldMap() {
@@ -273,8 +272,7 @@ void UIGlobalPanel::ClickScreenShot() {
 
 Routine UIGlobalPanel::FadeCapture() {
     co_await Seconds(1);
-    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(FreeView) with no parameters.
-    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->OnUIMenuEvent(Define_UI::eMenu::FreeView, {});
+    if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::FreeView);
     float elapsed = 0;
     while (elapsed < kCaptureFadeSeconds) {
         elapsed += Time::DeltaTime();
