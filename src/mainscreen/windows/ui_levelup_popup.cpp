@@ -1,0 +1,133 @@
+#include "mainscreen/windows/ui_levelup_popup.h"
+
+#include "bootstrap/content/cdn_manager_system.h"
+#include "data/player/account_model.h"
+#include "data/tables/items_table.h"
+#include "field/map/input/game_user_input_system.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "net/game_network_system.h"
+#include "packets/account_packets.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Account2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/particle_controller.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/objects/ui_object.h"
+#include "ui/widgets/tweens/kinet.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kSortingOrder = 800;
+constexpr Vector3 kPosition{0, 0, -1000};
+constexpr int kLevelUpSoundID = 10003;
+constexpr int kLifeItemID = 1;
+constexpr int kCashItemID = 2;
+
+}  // namespace
+
+void UILevelupPopup::Describe(Type<UILevelupPopup>& type) {
+    type.Field("rewardObjects", &UILevelupPopup::rewardObjects)
+        .Field("text_Level", &UILevelupPopup::text_Level)
+        .Field("fx_BGBubble", &UILevelupPopup::fx_BGBubble)
+        .Field("levelUpTweenIn", &UILevelupPopup::levelUpTweenIn)
+        .Field("levelTweenIn", &UILevelupPopup::levelTweenIn)
+        .Field("levelUpBtutton", &UILevelupPopup::levelUpBtutton)
+        .Field("unlockTextF", &UILevelupPopup::unlockTextF)
+        .Method("OnClickClose", &UILevelupPopup::OnClickClose);
+}
+NEROVA_COMPONENT(UILevelupPopup);
+NEROVA_COMPONENT(UILevelInfoWindow);
+
+void UILevelupPopup::_OnInitialize(const Values&) {
+    PopupUI::_OnInitialize({});
+    if (unlockTextF) unlockTextF->SetText(LocalString::Get("UiPopupLevelupUnlock"));
+    SetCanvasOder(kSortingOrder);
+    GetNode()->SetLocalPosition(kPosition);
+}
+
+void UILevelupPopup::AddEventListener() {
+    ListenFor<AccountLevelupRewardRecvPacket>(&UILevelupPopup::OnEventNet_Result);
+}
+
+void UILevelupPopup::Open(const Values&) {
+    // TODO(data): UserAccountSystem's NetSend_ReqLevelupReward(userLv).
+    QueuePacket<AccountLevelupRewardSendPacket>(UserAccount()->userLv);
+}
+
+void UILevelupPopup::OnEventNet_Result(const Ref<AccountLevelupRewardRecvPacket>& packet) {
+    const auto& reply = *packet->netResponse;
+    lifeCount = reply.life();
+    cashCount = reply.nerovacash();
+    const auto account = UserAccount();
+    SetReward(lifeCount - account->userLife, cashCount - account->userCash);
+    ShowLevelupPage();
+    account->SetLevelUP(false);
+    for (const ItemInfo& reward : rewardList) {
+        // TODO(data): UserAccountSystem's SetUserLife and SetUserCash without a position.
+        if (reward.category == eLocalCategory::Life) account->userLife = lifeCount;
+        if (reward.category == eLocalCategory::NerovaCash) account->userCash = cashCount;
+        if (const auto bus = UIBus()) {
+            bus->Send_UpdateUIEvent(reward.category == eLocalCategory::Life ? Define_UI::eMenu::UpdateLifeData
+                                                                            : Define_UI::eMenu::UpdateCashData);
+        }
+    }
+}
+
+void UILevelupPopup::SetReward(int life, int cash) {
+    rewardList.clear();
+    if (life > 0) rewardList.push_back({kLifeItemID, life, eLocalCategory::Life});
+    if (cash > 0) rewardList.push_back({kCashItemID, cash, eLocalCategory::NerovaCash});
+    const auto items = Framework::GetTable<Items_Table>();
+    for (size_t index = 0; index < rewardObjects.size(); ++index) {
+        const Handle<UIObject>& slot = rewardObjects[index];
+        const bool shown = index < rewardList.size();
+        slot->GetNode()->SetActive(shown);
+        if (!shown || rewardList[index].TID <= 0) continue;
+        const auto row = items ? items->GetData(rewardList[index].TID) : nullptr;
+        if (row) slot->SetIcon(row->iconID, rewardList[index].Count);
+    }
+}
+
+void UILevelupPopup::ShowLevelupPage() {
+    levelUpSequence = Tweens::Sequence();
+    AddTweenSequence(levelUpTweenIn, false);
+    AddTweenSequence(levelTweenIn, true);
+    AddTweenSequence(levelUpBtutton, false);
+    if (text_Level) text_Level->SetText(std::to_string(UserAccount()->userLv));
+    if (fx_BGBubble) fx_BGBubble->Play(false);
+    if (const auto sound = GameSound()) sound->player->PlayOneShotFX(kLevelUpSoundID);
+}
+
+void UILevelupPopup::AddTweenSequence(const std::vector<Handle<KinetBase>>& tweens, bool onlyJoin) {
+    for (size_t index = 0; index < tweens.size(); ++index) {
+        const Tween tween = tweens[index]->Kinet();
+        if (!tween) continue;
+        if (index == 0 && !onlyJoin) {
+            levelUpSequence.Append(tween);
+        } else {
+            levelUpSequence.Join(tween);
+        }
+    }
+}
+
+void UILevelupPopup::OnClickClose() {
+    if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::LevelUp);
+}
+
+void UILevelupPopup::Hide(const Values& values) {
+    PopupUI::Hide(values);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+    // TODO(map): the FieldPickingController on the parent of the main camera's object: IsLockController false.
+    const auto cdn = Framework::GetSystem<CDNManagerSystem>();
+    if (const auto banner = cdn ? cdn->GetLevelTriggerBanner(UserAccount()->userLv) : nullptr) {
+        ShowWindow("UIOneBannerWindow", {banner});
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,95 @@
+#include "mainscreen/windows/ui_small_windows.h"
+
+#include "data/tables/push_rule_table.h"
+#include "data/tables/reward_table.h"
+#include "features/production/windows/material_item_object.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/util/go.h"
+#include "platform/scene/type.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
+
+namespace Game {
+
+void UIRewardWindow::Describe(Type<UIRewardWindow>& type) {
+    type.Field("gridLayoutGroup", &UIRewardWindow::gridLayoutGroup)
+        .Field("sampleObject", &UIRewardWindow::sampleObject);
+}
+NEROVA_COMPONENT(UIRewardWindow);
+NEROVA_COMPONENT(UIBoostWindow);
+
+void UIRewardWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    rewardList.clear();
+    if (sampleObject) rewardList.push_back(sampleObject);
+}
+
+void UIRewardWindow::AddEventListener() {
+    if (InputEvents()) Listen(&GameUserInputSystem::Event::Event_UIMenuEvent, &UIRewardWindow::OnUIButtonEvent);
+}
+
+void UIRewardWindow::SetRewardWindow(int rewardID) {
+    const auto rewards = Framework::GetTable<Reward_Table>();
+    rewardData = rewards ? rewards->GetData(rewardID) : nullptr;
+    SetRewardItems();
+}
+
+void UIRewardWindow::SetRewardItems() {
+    const int count = rewardData ? static_cast<int>(rewardData->IconIds.size()) : 0;
+    for (int index = 0; index < std::ssize(rewardList); ++index) rewardList[index]->GetNode()->SetActive(index < count);
+    for (int index = 0; index < count; ++index) {
+        const auto cell = GetRewardItemObject(index);
+        cell->GetNode()->SetActive(true);
+        const int amount = index < std::ssize(rewardData->RewardCount) ? rewardData->RewardCount[index] : 0;
+        // An id or a count of 0 leaves the cell as it was.
+        if (rewardData->IconIds[index] != 0 && amount != 0) cell->Initialize(rewardData->IconIds[index], amount);
+    }
+}
+
+Handle<MaterialItemObject> UIRewardWindow::GetRewardItemObject(int index) {
+    while (std::ssize(rewardList) <= index) {
+        const Handle<Node> copy = Instantiate(sampleObject->GetNode(), gridLayoutGroup);
+        copy->SetLocalPosition(Vector3(0));
+        rewardList.push_back(copy->GetComponent<MaterialItemObject>());
+    }
+    return rewardList[index];
+}
+
+void UIAlarmPopupWindow::Describe(Type<UIAlarmPopupWindow>& type) {
+    type.Field("toggleBtns", &UIAlarmPopupWindow::toggleBtns);
+}
+NEROVA_COMPONENT(UIAlarmPopupWindow);
+
+void UIAlarmPopupWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    pushToggleList.clear();
+    // Only the switches that a rule stands behind are shown.
+    for (const auto& toggle : toggleBtns) toggle->GetNode()->SetActive(false);
+    const auto rules = Framework::GetTable<PushRuleTable>();
+    if (!rules) return;
+    int index = 0;
+    for (const auto& [id, rule] : rules->GetContainerList()) {
+        InitializeToggleBtn(index++, rule->pushType, rule->pushParam);
+    }
+}
+
+void UIAlarmPopupWindow::InitializeToggleBtn(int index, ePushType type, int parameter) {
+    if (index >= std::ssize(toggleBtns)) return;
+    const auto& toggle = toggleBtns[index];
+    toggle->GetNode()->SetActive(true);
+    // TODO(events): the toggle shows LocalPush's IsLocalPushOn(type, parameter); until then the table's default.
+    toggle->SetToggleOn(Framework::GetTable<PushRuleTable>()->GetNotiDefualtOption(type, parameter));
+    toggle->index = index;
+    toggle->TogglOnActionByIndex = {this, &UIAlarmPopupWindow::OnToggleValueChanged};
+    pushToggleList.push_back({type, parameter});
+}
+
+void UIAlarmPopupWindow::OnToggleValueChanged(int index, bool isOn) {
+    if (index < 0 || index >= std::ssize(pushToggleList)) return;
+    const PushToggleData& entry = pushToggleList[index];
+    // TODO(events): LocalPush's SetLocalPushSetting(type, param) for LandmarkTime and ExpeditionEnd, which flips the
+    // parameter's stored flag, and SetLocalPushSetting(type, isOn) for any other type; it saves at once.
+    (void)entry;
+    (void)isOn;
+}
+
+}  // namespace Game

@@ -1,0 +1,63 @@
+// Three small windows: the icons of one reward row, the cash-boost notice, and the on/off switch of every kind of
+// notification.
+#pragma once
+
+#include <vector>
+
+#include "data/rows/enums.h"
+#include "ui/window/popup_ui.h"
+
+namespace Game {
+
+class MaterialItemObject;
+class NRVWToggle;
+struct Reward_Data;
+
+class UIRewardWindow : public PopupUI {
+public:
+    static void Describe(Type<UIRewardWindow>& type);
+
+    void SetRewardWindow(int rewardID);
+    void SetRewardItems();
+    Handle<MaterialItemObject> GetRewardItemObject(int index);
+
+protected:
+    void _OnInitialize(const Values& values) override;
+    void AddEventListener() override;
+
+private:
+    void OnUIButtonEvent() {}
+
+    Handle<Node> gridLayoutGroup;
+    Handle<MaterialItemObject> sampleObject;
+    std::vector<Handle<MaterialItemObject>> rewardList;
+    Ref<Reward_Data> rewardData;
+};
+
+// All it shows comes from its template.
+class UIBoostWindow : public PopupUI {
+public:
+    static void Describe(Type<UIBoostWindow>& type) {}
+};
+
+class UIAlarmPopupWindow : public PopupUI {
+public:
+    struct PushToggleData {
+        ePushType type = ePushType::None;
+        int param = 0;
+    };
+
+    static void Describe(Type<UIAlarmPopupWindow>& type);
+
+    void InitializeToggleBtn(int index, ePushType type, int parameter);
+    void OnToggleValueChanged(int index, bool isOn);
+
+protected:
+    void Open(const Values& values) override;
+
+private:
+    std::vector<PushToggleData> pushToggleList;
+    std::vector<Handle<NRVWToggle>> toggleBtns;
+};
+
+}  // namespace Game
