@@ -1,6 +1,10 @@
 #include "packets/fish_packets.h"
 
 #include "bootstrap/services/log_collect_system.h"
+#include "data/player/account_model.h"
+#include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
@@ -17,12 +21,21 @@ constexpr int kGrowthSoundID = 10011;
 void FishListReqSendPacket::preSetData() {
     Call(&NetworkManager::RequestFishList);
     OnSuccess([](Recv& packet, const Response& reply) {
-        // TODO(data): in User_HouseModel, clear user_FishDataList and user_FishRecipeList; set ChangedAO to
-        // reply.updateao(); AccountModel::SetUserAO(userNerovaOrganic + reply.updateao()); AddFish for each of
-        // reply.fishes() (locked when islock() == 1, no first-own check); Add_Recipe(recipeid, count, false, false)
-        // for each of reply.recipes(); copy reply.deliveryfishes() into user_FishDeliveryData, keeping isObject;
-        // then UserAccountSystem::SetEnvironmentData(UpdataFishAir, reply.fishair(), false) when
-        // UIEventInteractiveSystem exists, else AccountModel::SetFishAir(reply.fishair()).
+        const auto house = UserDB()->userHouseModel;
+        const auto account = UserDB()->account;
+        house->user_FishDataList.clear();
+        house->user_FishRecipeList.clear();
+        // The bots' harvest while the player was away is a gain.
+        house->ChangedAO = reply.updateao();
+        account->SetUserAO(account->userNerovaOrganic + reply.updateao());
+        for (const auto& fish : reply.fishes()) house->AddFish(fish, false);
+        for (const auto& recipe : reply.recipes()) house->Add_Recipe(recipe.recipeid(), recipe.count(), false);
+        const bool isObject = house->user_FishDeliveryData->isObject;
+        *house->user_FishDeliveryData = NetFishDeliveryData(reply.deliveryfishes());
+        house->user_FishDeliveryData->isObject = isObject;
+        // TODO(data): UserAccountSystem::SetEnvironmentData(UpdataFishAir, reply.fishair(), false) once a UI bus
+        // exists, in place of the plain total.
+        account->SetFishAir(reply.fishair());
     });
 }
 
