@@ -21,8 +21,10 @@ constexpr int kGrowthSoundID = 10011;
 void FishListReqSendPacket::preSetData() {
     Call(&NetworkManager::RequestFishList);
     OnSuccess([](Recv& packet, const Response& reply) {
-        const auto house = UserDB()->userHouseModel;
-        const auto account = UserDB()->account;
+        const auto user = UserDB();
+        if (!user) return;
+        const auto house = user->userHouseModel;
+        const auto account = user->account;
         house->user_FishDataList.clear();
         house->user_FishRecipeList.clear();
         // The bots' harvest while the player was away is a gain.
