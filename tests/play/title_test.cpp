@@ -1,16 +1,284 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "bootstrap/config/local_data_manager.h"
+#include "bootstrap/config/setting_data_model.h"
+#include "bootstrap/content/cdn_manager_system.h"
+#include "bootstrap/game_framework.h"
+#include "bootstrap/services/mediation_system.h"
+#include "bootstrap/title/title_scene.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "framework/util/go.h"
+#include "platform/core/paths.h"
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "server/local_server.h"
 #include "tests/support/player.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
 
 namespace Testing {
 namespace {
 
-TEST(PlayTitle, ANewGuestPassesTheTitleIntoTheMainScene) {
+using Server::HttpReply;
+using ProtocolType = CommonLib::Protocol::ProtocolType;
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kServerVersion = "/nrvwgate/Develop/AOS/1serverversion.json";
+
+std::string PackedText(const std::string& path) {
+    std::ifstream file(Platform::Paths::Pack() / "cdn" / path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The packed server version document as the player's server serves it, with one of its lines replaced.
+std::string ServerVersionWith(Player& player, const std::string& key, const std::string& value) {
+    std::string document = PackedText("nrvwgate/Develop/AOS/1serverversion.json");
+    const size_t start = document.find("\"" + key + "\"");
+    const size_t end = document.find_first_of(",\n}", document.find(':', start));
+    document.replace(start, end - start, "\"" + key + "\": " + value);
+    for (const auto& [placeholder, value] : {std::pair<std::string, std::string>{"{{host}}", "127.0.0.1"},
+                                             {"{{port}}", std::to_string(player.server().Port())}}) {
+        for (size_t at = document.find(placeholder); at != std::string::npos; at = document.find(placeholder)) {
+            document.replace(at, placeholder.size(), value);
+        }
+    }
+    return document;
+}
+
+bool IsTitleLoaded() {
+    const auto title = Platform::Scenes::Find("Title_Scene");
+    return title && title->IsLoaded();
+}
+
+TEST(PlayTitle, ANewGuestSeesTheLogosAndEveryQuestionAndArrivesWithANewAccount) {
     Player player(Player::FreshDevice{});
-    player.WaitFor("UITitlePopupWindow", 60s);
-    EXPECT_TRUE(player.Sees("Download it now?"));
-    player.EnterTheGame();
+    player.WaitFor("MakerLogo");
+    player.WaitFor("UITitleProgressWindow", 30s);
+    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+    player.Tap("UITitlePopupWindow/Right");
+    player.WaitFor("UITitleLoginPopupWindow", 30s);
+    player.Tap("UITitleLoginPopupWindow/Guest");
+    player.WaitUntil("the account question", [&] { return player.Sees("Play as a guest, or sign in"); });
+    player.Tap("UITitlePopupWindow/Left");
+    player.WaitFor("UITitleClauseWindow");
+    EXPECT_THROW(player.Tap("UITitleClauseWindow/Next"), std::exception) << "the cover takes the tap";
+    player.Tap("UITitleClauseWindow/Terms/Box");
+    player.Tap("UITitleClauseWindow/Privacy/Box");
+    player.Tap("UITitleClauseWindow/Next");
+    player.WaitUntil("the main scene", [&] { return player.IsInMainScene(); }, 60s);
+
+    const auto requests = player.server().Requests();
+    ASSERT_GE(requests.size(), 22u);
+    EXPECT_EQ(requests.at(0), ProtocolType::Auth_Check_Platform);
+    EXPECT_EQ(requests.at(1), ProtocolType::Auth_Login);
+    EXPECT_EQ(requests.at(2), ProtocolType::Account_Info);
+    EXPECT_EQ(requests.at(3), ProtocolType::Account_Create);
     EXPECT_NE(player.uid(), 0u);
+    EXPECT_TRUE(Game::UserDB()->account->IsNew);
+    EXPECT_FALSE(Game::UserDB()->account->worldName.empty());
+}
+
+TEST(PlayTitle, ASecondStartAsksNothingAndLoadsTheSameAccountInTheSameLanguage) {
+    Player player(Player::FreshDevice{});
+    player.EnterTheGame();
+    const uint32_t uid = player.uid();
+    Game::LocalString::SetLanguage("ko");
+    Game::Settings()->language = "ko";
+    Game::LocalDataManager::Instance()->SaveSettingData();
+
+    player.Restart();
+    bool asked = false;
+    player.WaitUntil(
+        "the main scene",
+        [&] {
+            asked = asked || player.IsShown("UITitlePopupWindow") || player.IsShown("UITitleLoginPopupWindow") ||
+                    player.IsShown("UITitleClauseWindow");
+            return player.IsInMainScene();
+        },
+        60s);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(player.uid(), uid);
+    EXPECT_FALSE(Game::UserDB()->account->IsNew);
+    EXPECT_EQ(Game::LocalString::Language(), "ko");
+}
+
+TEST(PlayTitle, AnOutdatedClientOrMaintenanceEndsInTheTitlesNotice) {
+    struct Case {
+        std::string name;
+        int status;
+        std::string key;
+        std::string value;
+        std::string seen;
+    };
+    const std::vector<Case> cases = {
+        {"no document for this client", 404, "", "", "Go to the store"},
+        {"a server that demands an update", 200, "ServerState", "1", "Go to the store"},
+        {"maintenance", 200, "maintenanceEnd", "\"9999-01-01T00:00:00\"", "come back"},
+        {"a broken document", 200, "", "", "Quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player player(Player::FreshDevice{});
+        const std::string document = c.key.empty() ? "{" : ServerVersionWith(player, c.key, c.value);
+        player.server().ServeInstead(kServerVersion, {c.status, c.status == 200 ? document : ""});
+        player.WaitFor("UITitlePopupWindow", 30s);
+        EXPECT_TRUE(player.Sees(c.seen));
+        EXPECT_FALSE(player.IsShown("UITitleProgressWindow"));
+    }
+}
+
+TEST(PlayTitle, TheAllowListLetsAClientThroughMaintenance) {
+    Player player(Player::FreshDevice{});
+    player.server().ServeInstead(kServerVersion,
+                                 {200, ServerVersionWith(player, "maintenanceEnd", "\"9999-01-01T00:00:00\"")});
+    player.server().ServeInstead("/nrvwgate/allowed", {200, "TRUE"});
+    player.WaitFor("UITitleProgressWindow", 30s);
+}
+
+TEST(PlayTitle, AFailedDownloadEndsInTheQuitOnlyNotice) {
+    for (const std::string path : {"/nrvwdata/AOS.json", "/nrvwstring/Develop/1/LocalString.zip"}) {
+        SCOPED_TRACE(path);
+        Player player(Player::FreshDevice{});
+        player.server().ServeInstead(path, {500, ""});
+        player.WaitFor("UITitlePopupWindow", 30s);
+        EXPECT_TRUE(player.Sees("Quit"));
+        EXPECT_FALSE(player.IsShown("UITitlePopupWindow/Right"));
+    }
+}
+
+TEST(PlayTitle, ADataVersionThatLeadsOutOfItsFolderIsRefused) {
+    Player player(Player::FreshDevice{});
+    player.server().ServeInstead("/nrvwdata/AOS.json", {200, R"({"dataVersion": "../../escape", "assets": []})"});
+    player.WaitFor("UITitlePopupWindow", 30s);
+    EXPECT_FALSE(std::filesystem::exists(Platform::Paths::PersistentData() / "escape.db"));
+}
+
+TEST(PlayTitle, OnlyAChangedBundleIsDownloadedAgainAndNewTermsAreAskedFor) {
+    Player player(Player::FreshDevice{});
+    player.EnterTheGame();
+
+    const std::string list = PackedText("nrvwpatch/Develop/AOS/1/Version.json");
+    const std::string fishHash = "b98060ef3a378706677e62ac90f097aa";
+    std::string changed = list;
+    const size_t at = changed.find("\"hash\"", changed.find("\"fish\""));
+    const size_t start = changed.find('"', changed.find(':', at)) + 1;
+    changed.replace(start, 32, std::string(31, '0') + "1");
+    ASSERT_NE(changed, list);
+    player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/Version.json", {200, changed});
+    // Any other bundle that were fetched again would end in the error notice.
+    for (const std::string bundle : {"structure", "fx", "bgm", "atlasitemicon", "atlascommonicon"}) {
+        player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/" + bundle, {500, ""});
+    }
+    player.server().ServeInstead(kServerVersion, {200, ServerVersionWith(player, "termsVersion", "2")});
+    static_cast<void>(fishHash);
+
+    player.Restart();
+    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+    player.Tap("UITitlePopupWindow/Right");
+    player.WaitFor("UITitleClauseWindow", 30s);
+    player.Tap("UITitleClauseWindow/AllAgree");
+    player.WaitUntil("the main scene", [&] { return player.IsInMainScene(); }, 60s);
+    EXPECT_EQ(Platform::Preferences::GetInt("termsVersion", -1), 2);
+}
+
+TEST(PlayTitle, F10RebootsToTheIntroAndSignsInAgain) {
+    Player player(Account().TutorialsDone());
+    const uint32_t uid = player.uid();
+    Platform::Input::FeedKey(Platform::Key::F10);
+    player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
+    player.WaitFor("MakerLogo", 20s);
+    player.EnterTheGame();
+    EXPECT_EQ(player.uid(), uid);
+}
+
+TEST(PlayTitle, AReturningPlayerTouchesToStart) {
+    Player player(Player::FreshDevice{});
+    player.server().Seed(Account().TutorialsDone(), Platform::Device::UniqueId());
+    player.EnterTheGameAsFarAsTheField();
+    int started = 0;
+    Game::TitleScene::Get()->TitleSceneCompleatSet({Game::GameFramework::Get(), [&] { ++started; }});
+    player.WaitFor("UITitleTouchStartWindow", 10s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    EXPECT_EQ(started, 1);
+    player.WaitUntil("the title's end", [] { return !IsTitleLoaded(); }, 20s);
+}
+
+void LeaveThroughTheVideo(bool skips) {
+    {
+        Player player(Player::FreshDevice{});
+        player.EnterTheGameAsFarAsTheField();
+        ASSERT_TRUE(Game::UserDB()->account->IsNew);
+        int started = 0;
+        Game::TitleScene::Get()->TitlesSceneCompleatNextTutorial({Game::GameFramework::Get(), [&] { ++started; }});
+        player.WaitFor("VideoScreen/Video/Card");
+        if (skips) player.Tap("VideoScreen/Video/Card/Skip");
+        player.WaitUntil("the title's end", [] { return !IsTitleLoaded(); }, 20s);
+        player.Wait(10s);
+        EXPECT_EQ(started, 1);
+    }
+}
+
+TEST(PlayTitle, ANewAccountLeavesTheTitleWhenTheVideoEnds) {
+    LeaveThroughTheVideo(false);
+}
+
+TEST(PlayTitle, ANewAccountLeavesTheTitleThroughTheVideosSkipButton) {
+    LeaveThroughTheVideo(true);
+}
+
+TEST(PlayTitle, TheBackKeyClosesTheTopWindowThenAsksWhetherToQuit) {
+    Player player(Account().TutorialsDone());
+    // TODO(entities): drop these once "Main_Scene" brings the window managers.
+    if (!Game::GlobalPopupManager::Inst()) {
+        for (const std::string manager : {"GlobalPopupManager", "SystemPopupManager", "LoadingManager"}) {
+            NN::GO::MakeSceneNodeFromTemplate("Window/Managers/" + manager, true);
+        }
+    }
+    player.WaitUntil("the field", [] { return Game::GameFramework::Get()->isFinishLoading(); }, 30s);
+    player.Back();
+    player.WaitUntil("the quit question", [&] { return player.Sees("Leave the sea?"); });
+    player.Back();
+    player.WaitUntilGone("UISystemPopup");
+    Game::ShowMessage("A message");
+    player.WaitUntil("the message", [&] { return player.Sees("A message"); });
+    player.Back();
+    player.WaitUntil("the message's end", [&] { return !player.Sees("A message"); });
+    EXPECT_FALSE(player.Sees("Leave the sea?"));
+}
+
+TEST(PlayTitle, AWatchedAdvertCallsBackOnce) {
+    Player player(Account().TutorialsDone());
+    const auto mediation = NN::Framework::GetSystem<Game::MediationSystem>();
+    player.WaitUntil("an advert", [&] { return mediation->IsShowVideo(); }, 30s);
+    int rewards = 0;
+    int failures = 0;
+    mediation->ShowVideo({Game::GameFramework::Get(), [&] { ++rewards; }},
+                         {Game::GameFramework::Get(), [&] { ++failures; }});
+    player.Wait(10s);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(mediation->isshow);
+}
+
+TEST(PlayTitle, BannerQuestionsAnswerFromTheDownloadedList) {
+    Player player(Player::FreshDevice{});
+    player.server().ServeInstead("/nw/dev//banner.json", {200, R"([
+        {"seq": 3, "type": 1, "title": "Tide", "os": 1, "exposure": 1, "banner_location": 2,
+         "start_time": "2000-01-01T00:00:00", "end_time": "9999-01-01T00:00:00", "trigger_type": 1, "trigger_var": 5}
+    ])"});
+    player.EnterTheGame();
+    const auto banners = NN::Framework::GetSystem<Game::CDNManagerSystem>();
+    EXPECT_EQ(banners->GetBannerJsonByLocation(Game::eBannerLocation::Lobby).size(), 1u);
+    ASSERT_TRUE(banners->GetLevelTriggerBanner(5));
+    EXPECT_EQ(banners->GetLevelTriggerBanner(5)->seq, 3);
+    EXPECT_FALSE(banners->GetLevelTriggerBanner(6));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/game_framework.h"
+#include "bootstrap/title/title_scene.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/quests/models/tutorial_data_model.h"
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
@@ -98,6 +100,11 @@ bool Player::IsInMainScene() const {
 }
 
 void Player::EnterTheGame() {
+    EnterTheGameAsFarAsTheField();
+    LeaveTheTitle();
+}
+
+void Player::EnterTheGameAsFarAsTheField() {
     WaitUntil(
         "the main scene",
         [this] {
@@ -114,6 +121,34 @@ void Player::EnterTheGame() {
             return IsInMainScene();
         },
         120s);
+    WaitUntil("the field's build", [] { return Game::GameFramework::Get()->m_FinishLoading; }, 60s);
+}
+
+void Player::LeaveTheTitle() {
+    const auto framework = Game::GameFramework::Get();
+    const auto isTitleLoaded = [] {
+        const auto title = Platform::Scenes::Find("Title_Scene");
+        return title && title->IsLoaded();
+    };
+    const auto isAsking = [this] { return IsShown("UITitleTouchStartWindow") || IsShown("VideoScreen/Video/Card"); };
+    Wait(1s);
+    if (isTitleLoaded() && !isAsking()) {
+        // TODO(mainscreen): remove this once the field's intro page in "Main_Scene" takes the title away itself.
+        const auto title = Game::TitleScene::Get();
+        if (Game::UserDB()->m_cTutorialDataModel->m_nLastTutorialChapterID > 0) {
+            title->TitleSceneCompleatSet({framework, [] {}});
+        } else {
+            title->TitlesSceneCompleatNextTutorial({framework, [] {}});
+        }
+    }
+    WaitUntil(
+        "the title's end",
+        [&] {
+            if (CanTap("UITitleTouchStartWindow/Touch")) Tap("UITitleTouchStartWindow/Touch");
+            if (CanTap("VideoScreen/Video/Card/Skip")) Tap("VideoScreen/Video/Card/Skip");
+            return !isTitleLoaded();
+        },
+        60s);
 }
 
 uint32_t Player::uid() {

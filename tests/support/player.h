@@ -39,8 +39,12 @@ public:
     // Quits and starts the program again, with the same saved data and server, and waits in the title as far as it
     // goes by itself.
     void Restart();
-    // Answers what the title asks, as a new or returning guest does, until "Main_Scene" has loaded.
+    // Answers what the title asks, as a new or returning guest does, until the field is built and the title has gone.
     void EnterTheGame();
+    // The same, but stops with the title still over the built field.
+    void EnterTheGameAsFarAsTheField();
+    // Touches to start, or skips the new player's video.
+    void LeaveTheTitle();
     bool IsInMainScene() const;
 
     Server::LocalServer& server() { return *m_Server; }

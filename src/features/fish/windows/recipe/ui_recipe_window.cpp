@@ -1,6 +1,7 @@
 #include "features/fish/windows/recipe/ui_recipe_window.h"
 
 #include <cmath>
+#include "bootstrap/services/log_collect_system.h"
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
@@ -321,8 +322,7 @@ void UIRecipeWindow::OnClickBuyItem() {
 }
 
 void UIRecipeWindow::ReciveBuyItemPacket(const Ref<RecipeMaterialBuyWithCashRecvPacket>& packet) {
-    // TODO(title): LogCollectSystem.UseCash(the cash spent, kMaterialShopID).
-    static_cast<void>(kMaterialShopID);
+    LogCollectSystem::UseCash(kMaterialShopID);
     ReflashUICashText();
     SetIngredient();
     OnClickBtnInputMaterial();
