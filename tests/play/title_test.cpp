@@ -11,6 +11,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "framework/util/go.h"
+#include "platform/assets/resources.h"
 #include "platform/core/paths.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
@@ -190,6 +191,7 @@ TEST(PlayTitle, OnlyAChangedBundleIsDownloadedAgainAndNewTermsAreAskedFor) {
 
 TEST(PlayTitle, F10RebootsToTheIntroAndSignsInAgain) {
     Player player(Account().TutorialsDone());
+    player.LeaveTheTitle();
     const uint32_t uid = player.uid();
     Platform::Input::FeedKey(Platform::Key::F10);
     player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
@@ -199,30 +201,28 @@ TEST(PlayTitle, F10RebootsToTheIntroAndSignsInAgain) {
 }
 
 TEST(PlayTitle, AReturningPlayerTouchesToStart) {
-    Player player(Player::FreshDevice{});
-    player.server().Seed(Account().TutorialsDone(), Platform::Device::UniqueId());
-    player.EnterTheGameAsFarAsTheField();
-    int started = 0;
-    Game::TitleScene::Get()->TitleSceneCompleatSet({Game::GameFramework::Get(), [&] { ++started; }});
-    player.WaitFor("UITitleTouchStartWindow", 10s);
+    Player player(Account().TutorialsDone());
+    player.WaitFor("UITitleTouchStartWindow/Touch", 30s);
+    EXPECT_TRUE(IsTitleLoaded());
     player.Tap("UITitleTouchStartWindow/Touch");
-    EXPECT_EQ(started, 1);
     player.WaitUntil("the title's end", [] { return !IsTitleLoaded(); }, 20s);
+    EXPECT_FALSE(player.IsShown("UITitleTouchStartWindow"));
 }
 
+// TODO(quests): play this through the field's own intro once it can tell that the scenario tutorial is not complete.
 void LeaveThroughTheVideo(bool skips) {
-    {
-        Player player(Player::FreshDevice{});
-        player.EnterTheGameAsFarAsTheField();
-        ASSERT_TRUE(Game::UserDB()->account->IsNew);
-        int started = 0;
-        Game::TitleScene::Get()->TitlesSceneCompleatNextTutorial({Game::GameFramework::Get(), [&] { ++started; }});
-        player.WaitFor("VideoScreen/Video/Card");
-        if (skips) player.Tap("VideoScreen/Video/Card/Skip");
-        player.WaitUntil("the title's end", [] { return !IsTitleLoaded(); }, 20s);
-        player.Wait(10s);
-        EXPECT_EQ(started, 1);
-    }
+    Platform::Resources::Provide("scenes/Main_Scene.xml", R"(<scene><node name="Main"><SceneBase/></node></scene>)");
+    Player player(Player::FreshDevice{});
+    player.AnswerTheTitle();
+    ASSERT_TRUE(Game::UserDB()->account->IsNew);
+    int started = 0;
+    Game::TitleScene::Get()->TitlesSceneCompleatNextTutorial({Game::GameFramework::Get(), [&] { ++started; }});
+    player.WaitFor("VideoScreen/Video/Card", 30s);
+    if (skips) player.Tap("VideoScreen/Video/Card/Skip");
+    player.WaitUntil("the title's end", [] { return !IsTitleLoaded(); }, 20s);
+    player.Wait(10s);
+    EXPECT_FALSE(player.IsShown("VideoScreen/Video/Card"));
+    EXPECT_EQ(started, 1);
 }
 
 TEST(PlayTitle, ANewAccountLeavesTheTitleWhenTheVideoEnds) {
@@ -235,6 +235,7 @@ TEST(PlayTitle, ANewAccountLeavesTheTitleThroughTheVideosSkipButton) {
 
 TEST(PlayTitle, TheBackKeyClosesTheTopWindowThenAsksWhetherToQuit) {
     Player player(Account().TutorialsDone());
+    player.LeaveTheTitle();
     // TODO(entities): drop these once "Main_Scene" brings the window managers.
     if (!Game::GlobalPopupManager::Inst()) {
         for (const std::string manager : {"GlobalPopupManager", "SystemPopupManager", "LoadingManager"}) {

@@ -23,8 +23,6 @@ namespace Testing {
 namespace {
 
 constexpr const char* kMainScene = "Main_Scene";
-// Until the field has a scene of its own, the title needs somewhere to go.
-constexpr const char* kStandInMainScene = R"(<scene><node name="Main"><SceneBase/></node></scene>)";
 constexpr int kCash = 2;
 constexpr int kAO = 4;
 constexpr int kCoral = 5;
@@ -47,7 +45,7 @@ Player::Player(const Account& account) : ScreenDriver([this] { Frame(); }) {
     StartServer();
     m_Server->Seed(account, Platform::Device::UniqueId());
     Launch();
-    EnterTheGame();
+    EnterTheGameAsFarAsTheField();
 }
 
 Player::Player(FreshDevice) : ScreenDriver([this] { Frame(); }) {
@@ -71,9 +69,6 @@ void Player::StartServer() {
 void Player::Launch() {
     m_IsGame = true;
     m_Engine.emplace();
-    if (!Platform::Resources::Exists(std::string("scenes/") + kMainScene + ".xml")) {
-        Platform::Resources::Provide(std::string("scenes/") + kMainScene + ".xml", kStandInMainScene);
-    }
     Game::GameFramework::Launch(m_Server->Url());
     Step(2);
 }
@@ -105,6 +100,11 @@ void Player::EnterTheGame() {
 }
 
 void Player::EnterTheGameAsFarAsTheField() {
+    AnswerTheTitle();
+    WaitUntil("the field's build", [] { return Game::GameFramework::Get()->m_FinishLoading; }, 60s);
+}
+
+void Player::AnswerTheTitle() {
     WaitUntil(
         "the main scene",
         [this] {
@@ -121,26 +121,13 @@ void Player::EnterTheGameAsFarAsTheField() {
             return IsInMainScene();
         },
         120s);
-    WaitUntil("the field's build", [] { return Game::GameFramework::Get()->m_FinishLoading; }, 60s);
 }
 
 void Player::LeaveTheTitle() {
-    const auto framework = Game::GameFramework::Get();
     const auto isTitleLoaded = [] {
         const auto title = Platform::Scenes::Find("Title_Scene");
         return title && title->IsLoaded();
     };
-    const auto isAsking = [this] { return IsShown("UITitleTouchStartWindow") || IsShown("VideoScreen/Video/Card"); };
-    Wait(1s);
-    if (isTitleLoaded() && !isAsking()) {
-        // TODO(mainscreen): remove this once the field's intro page in "Main_Scene" takes the title away itself.
-        const auto title = Game::TitleScene::Get();
-        if (Game::UserDB()->m_cTutorialDataModel->m_nLastTutorialChapterID > 0) {
-            title->TitleSceneCompleatSet({framework, [] {}});
-        } else {
-            title->TitlesSceneCompleatNextTutorial({framework, [] {}});
-        }
-    }
     WaitUntil(
         "the title's end",
         [&] {

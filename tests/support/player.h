@@ -1,7 +1,8 @@
 // Somebody who starts the program and uses it through the screen alone, without a display and on the virtual clock.
 // Any fault that the run logs, such as a caught exception or a failed assertion, fails the test.
 //
-//     Player player(Account().Level(5).TutorialsDone());   // signed in, in "Main_Scene"
+//     Player player(Account().Level(5).TutorialsDone());   // signed in; the field is built under the title
+//     player.LeaveTheTitle();                               // touches to start, or skips the new player's video
 //     player.Restart();                                     // the program again, on the same device and server
 //
 // A player of the game ends by comparing the client's totals, level and fish with the server's.
@@ -30,7 +31,8 @@ public:
 
     // Shows that scene, without the game around it.
     explicit Player(const std::string& scene);
-    // The account belongs to this device's guest. The player signs in and arrives in "Main_Scene".
+    // The account belongs to this device's guest. The player signs in, and waits until the field has been built in
+    // "Main_Scene", with the title still over it.
     explicit Player(const Account& account);
     // Starts the game, and stops before the title asks anything.
     explicit Player(FreshDevice);
@@ -43,6 +45,8 @@ public:
     void EnterTheGame();
     // The same, but stops with the title still over the built field.
     void EnterTheGameAsFarAsTheField();
+    // The same, but stops as soon as "Main_Scene" has loaded.
+    void AnswerTheTitle();
     // Touches to start, or skips the new player's video.
     void LeaveTheTitle();
     bool IsInMainScene() const;
