@@ -9,10 +9,15 @@
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/production/tables/building_data.h"
 #include "features/production/tables/building_table.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "framework/util/std.h"
 #include "net/game_network_system.h"
 #include "packets/auth_packets.h"
@@ -142,7 +147,9 @@ void UIStoneHudWindow::Open(const Values& values) {
     isOpenNextWindow = false;
     _currUID = values.Has(1) ? values.Get<EntityUID>(1) : EntityUID();
     if (static_cast<int64_t>(_currUID) == 0) {
-        // TODO(entities): the entity id of the first stone model of the current DEZGameModeModel.
+        if (const auto world = HomeWorld(); world && !world->stoneModelList.empty()) {
+            _currUID = world->GetStoneModel()->uid;
+        }
     }
     m_nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
     OpenSetting();
@@ -254,18 +261,29 @@ void UIStoneHudWindow::StoneHudSetting() {
     const int64_t now = ServerNow();
     const auto delivery = UserHouse()->user_FishDeliveryData;
 
-    // TODO(entities): the Stone_Data of the stone model with the shown entity id; until the field lends it, the
-    // stone's row is the one of the account's stone level.
+    // The shown stone's own row; without a field, the row of the account's stone level.
+    const auto world = HomeWorld();
+    const auto shown = world ? world->GetStoneModel(static_cast<int>(_currUID)) : nullptr;
     const auto buildings = Framework::GetTable<Building_Table>();
     const auto first = buildings ? buildings->GetStoneDatabyIndex(0) : nullptr;
     const auto atLevel = first ? buildings->GetStoneData(first->typeID, UserAccount()->stoneLevel) : nullptr;
-    const auto stone = atLevel ? atLevel : first;
+    const Ref<Stone_Data> own = shown ? shown->GetData<Stone_Data>() : nullptr;
+    const auto stone = own ? own : atLevel ? atLevel : first;
     const int level = stone ? stone->building_level : UserAccount()->stoneLevel;
     const int maxLevel = stone ? stone->Max_Level : level;
     if (stone) SetTitle(stone->nameCode, level, level >= maxLevel);
 
-    // TODO(entities): the stone entity's world HUD widget (ActorHudPart's Gethud_inhudpart(0)): its icon tap
-    // (Hud_PGUI's OnClickIconLayer) while StoneHudPart's isOpenHeartHud, else Hud_PGUI's GetFreeHud().
+    // The stone's own widget: a ready life icon pays out, anything else goes back to the pool.
+    const auto entities = FieldEntities();
+    const auto stoneEntity = entities ? entities->FindEntity<ActorEntity>(eEntityType::Stone, _currUID) : nullptr;
+    const auto stoneHud = stoneEntity ? stoneEntity->GetPart<StoneHudPart, ActorHudPart>() : nullptr;
+    if (const auto widget = stoneHud ? stoneHud->Gethud_inhudpart(0) : nullptr) {
+        if (stoneHud->isOpenHeartHud) {
+            widget->OnClickIconLayer();
+        } else {
+            widget->GetFreeHud();
+        }
+    }
 
     ShowSlot(StoneHudIcon::eUpgrade, level < maxLevel);
     // TODO(fish): the upgrade condition is StoneModel's GetStoneUpgradeCondition(); until then every input counts as

@@ -7,13 +7,17 @@
 #include "features/environment/models/expedition_data.h"
 #include "features/environment/tables/expedition_zone_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
+#include "features/fish/entities/fish_entity.h"
 #include "features/fish/tables/fish_table.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
 #include "field/map/input/game_user_input_system.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
 #include "packets/expedition_packets.h"
 #include "platform/canvas/text.h"
+#include "platform/physics/collider.h"
 #include "protocol/messages/Expedition.pb.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -84,7 +88,7 @@ void UIStoneHudWindow::showIconEffcet(eMenu kind, int fishUID) {
 }
 
 void UIStoneHudWindow::OnClickPhoto() {
-    // TODO(entities): NerovaMainManager's SetWatchMode(true, false).
+    if (NerovaMainManager::Inst) NerovaMainManager::Inst->SetWatchMode(true, false);
     CloseWindow("UIFieldFishWindow");
     doingAttach = true;
     OnClickBtnClose();
@@ -127,6 +131,18 @@ void UIStoneHudWindow::OnClickMoveToAdventure() {
              {this, [this, fish, zoneID] { StartExpedition(fish, zoneID, ExpeditionZoneData::mapItemID); }});
 }
 
+namespace {
+
+// The first collider under the fish's node is the one that taps find.
+void SetFishPickable(int fishUID, bool pickable) {
+    const auto entities = FieldEntities();
+    const auto entity = entities ? entities->FindFishEntity(fishUID) : nullptr;
+    if (!entity) return;
+    if (const auto collider = entity->GetNode()->GetComponentInChildren<Collider>(true)) collider->SetEnabled(pickable);
+}
+
+}  // namespace
+
 void UIStoneHudWindow::StartExpedition(const Ref<NetFishData>& fish, int zoneID, int ticketItem) {
     const auto zone = Framework::GetTable<ExpeditionZoneTable>()->GetData(zoneID);
     const auto started = [this](const Ref<NetRecvPacket>& packet) {
@@ -150,13 +166,12 @@ void UIStoneHudWindow::StartExpedition(const Ref<NetFishData>& fish, int zoneID,
         QueuePacket<ExpeditionStartSendPacket>(fish->fishUID, static_cast<int16_t>(zone->tableData.ID),
                                                static_cast<int16_t>(ticketItem), false, PacketAction(this, started));
     // A refused start gives the fish back to the player's taps.
-    packet->failureAction = {this, [] {
-                                 // TODO(entities): enable again the first collider under the fish's scene node.
-                             }};
+    const int fishUID = fish->fishUID;
+    packet->failureAction = {this, [fishUID] { SetFishPickable(fishUID, true); }};
     const auto row = fish->GetFishData();
     FieldNotice(LocalString::Get("UiPopupExpeditionStart", zone->GetAreaName(),
                                  row ? LocalString::Get(row->nameCode) : std::string()));
-    // TODO(entities): disable the first collider under the fish's scene node, so that it can no longer be picked.
+    SetFishPickable(fishUID, false);
     ReleaseCamera();
 }
 

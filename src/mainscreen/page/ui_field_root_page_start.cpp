@@ -5,6 +5,8 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/events/tables/trigger_banner_table.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
 #include "framework/util/go.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
@@ -91,7 +93,9 @@ void UIFieldRootPageWindow::UnlockField() {
 }
 
 void UIFieldRootPageWindow::TutorialStart() {
-    // TODO(entities): NerovaMainManager's CustomCam()->SetDefaultPos().
+    if (NerovaMainManager::Inst && NerovaMainManager::Inst->CustomCam()) {
+        NerovaMainManager::Inst->CustomCam()->SetDefaultPos();
+    }
     UnlockField();
     if (m_goIntroDim) m_goIntroDim->SetActive(false);
     // TODO(quests): when TutorialSystem's Play(0) starts a step: SetActiveEventIcon(CDNManagerSystem's
@@ -124,7 +128,9 @@ Routine UIFieldRootPageWindow::IntroRoutine() {
     }
     co_await EndOfFrame();
 
-    // TODO(entities): NerovaMainManager's CustomCam()->SetDefaultPos().
+    if (NerovaMainManager::Inst && NerovaMainManager::Inst->CustomCam()) {
+        NerovaMainManager::Inst->CustomCam()->SetDefaultPos();
+    }
     UnlockField();
     SetTriggerBannerFromAccount();
     if (m_cIntroTimelineInstance) m_cIntroTimelineInstance->GetNode()->DestroyImmediate();

@@ -5,16 +5,25 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/fx_table.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
 #include "features/events/tables/trigger_banner_table.h"
+#include "features/fish/creation/creation_fish_timeline.h"
+#include "features/production/entities/structure_entity.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
+#include "field/entities/hud/hud_system.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/parts/effect_part.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "framework/entity/entity_animator.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/animation/timeline.h"
@@ -557,11 +566,10 @@ void UIFieldRootPageWindow::OnUIMenuEvent(eMenu menu, const Values& parameters) 
 
 void UIFieldRootPageWindow::SelectCrop(const Values& parameters) {
     if (!parameters.Has(0)) return;
-    // TODO(entities): with parameters[0] as an EntityUID, the structure model of GameModeSystem's currentCore when it
-    // is a NerovaGameModeCore; stop without one, when it canHarvest or when its currentCropID is not 0.
+    const auto world = HomeWorld();
+    const auto field = world ? world->GetStructureModel(static_cast<int>(parameters.Get<EntityUID>(0))) : nullptr;
+    if (!field || field->canHarvest || field->currentCropID != 0) return;
     // TODO(map): SnappingTarget's SetSelectedFarmField(the model's entity id, its actor data id).
-    (void)parameters;
-    return;
     CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
     ::Game::ShowWindow("UICropWindow", {eMenu::Crop_Seed});
     SetFieldRootBtnVisible(false);
@@ -580,10 +588,12 @@ void UIFieldRootPageWindow::OnCutSceneUI(bool visible) {
 void UIFieldRootPageWindow::OnUIMenuCloseEvent(eMenu menu, bool, const Values& parameters) {
     switch (menu) {
         case eMenu::Shop_Deco:
-            // TODO(entities): stop here, without the storage effect, while NerovaMainManager's
-            // GetFishCreationTimeline() exists and is active.
+            if (NerovaMainManager::Inst) {
+                const auto creation = NerovaMainManager::Inst->GetFishCreationTimeline();
+                if (creation && creation->GetNode()->IsActiveInHierarchy()) return;
+            }
             SetFieldRootBtnVisible(true);
-            // TODO(entities): HudSystem's HudOnOff(true).
+            if (const auto huds = Framework::GetGameSystem<HudSystem>()) huds->HudOnOff(true);
             break;
         case eMenu::Edit_Mode:
             if (const auto bus = UIBus()) {
@@ -677,17 +687,47 @@ void UIFieldRootPageWindow::OnUIMenuCloseEvent(eMenu menu, bool, const Values& p
     PlayStorageOpen();
 }
 
+namespace {
+
+constexpr int kStorageIdleEffect = 10143;
+constexpr int kStorageOpenEffect = 10144;
+
+std::vector<Handle<StructureEntity>> StorageBuildings() {
+    std::vector<Handle<StructureEntity>> found;
+    const auto entities = FieldEntities();
+    if (!entities) return found;
+    for (const auto& structure : entities->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        if (structure->GetBuildingModel()->BuildingType() == eBuildingType::Storage) found.push_back(structure);
+    }
+    return found;
+}
+
+}  // namespace
+
 void UIFieldRootPageWindow::PlayStorageIdle() {
-    // TODO(entities): for every Building entity of GameEntitySystem whose building type is Storage, its animator plays
-    // "Storage_01_Idle" and effect 10143 plays through its ActorEffectPart into m_cStorageIdleParticleController
-    // (made once, scaled to the footprint when the row is scaleable), and m_cStorageOpenParticleController stops.
+    for (const auto& storage : StorageBuildings()) {
+        if (const auto animator = storage->AnimatorPart()) animator->Play("Storage_01_Idle");
+        if (!m_cStorageIdleParticleController) {
+            m_cStorageIdleParticleController = storage->EffectPart()->Play(kStorageIdleEffect, false);
+            const auto row = Framework::GetTable<FXTable>()->GetEffectData(kStorageIdleEffect);
+            const auto building = storage->GetBuildingModel()->BuildingData();
+            if (m_cStorageIdleParticleController && row && row->scaleable && building) {
+                m_cStorageIdleParticleController->GetNode()->SetLocalScale(
+                    Vector3(building->sizeX, building->sizeY, building->sizeY));
+            }
+        }
+    }
     if (m_cStorageOpenParticleController) m_cStorageOpenParticleController->Stop();
 }
 
 void UIFieldRootPageWindow::PlayStorageOpen() {
     if (UserHouse()->m_lstStorageNewItems.empty()) return;
-    // TODO(entities): for every storage building, its animator plays "Storage_01_Open" and effect 10144 plays into
-    // m_cStorageOpenParticleController, made once.
+    for (const auto& storage : StorageBuildings()) {
+        if (const auto animator = storage->AnimatorPart()) animator->Play("Storage_01_Open");
+        if (!m_cStorageOpenParticleController) {
+            m_cStorageOpenParticleController = storage->EffectPart()->Play(kStorageOpenEffect, false);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

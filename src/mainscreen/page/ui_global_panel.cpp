@@ -10,6 +10,8 @@
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
@@ -123,9 +125,15 @@ void UIGlobalPanel::_OnRemoveEventListener() {
 }
 
 Routine UIGlobalPanel::FindQuestBuilding() {
-    // TODO(entities): look once per frame for GameEntitySystem's FindEntityByName("NameBuildingQuest01") in the
-    // Building group until it is found, and keep it in structureEntity.
-    co_await NextFrame();
+    while (!structureEntity) {
+        if (const auto entities = FieldEntities()) {
+            if (const auto found = entities->FindEntityByName(eEntityType::Building, "NameBuildingQuest01")) {
+                structureEntity = found->GetNode();
+                break;
+            }
+        }
+        co_await NextFrame();
+    }
     CheckNoti();
 }
 
@@ -230,7 +238,7 @@ void UIGlobalPanel::OnClickBtnWorldMap() {
 
 void UIGlobalPanel::OnClickBtnPhoto() {
     if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
-    // TODO(entities): NerovaMainManager's SetWatchMode(true, false).
+    if (NerovaMainManager::Inst) NerovaMainManager::Inst->SetWatchMode(true, false);
 }
 
 void UIGlobalPanel::OnClickBtnCameraLock() {
