@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "bootstrap/game_framework.h"
+#include "features/fish/entities/fish_entity.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+TEST(PlayEntities, AfterSignInTheFieldHoldsTheStoneAndTheFishOfTheWorld) {
+    Player player(Account().Fish(101).Fish(102, 2).ShelteredFish(103));
+    ASSERT_TRUE(player.IsInMainScene());
+    player.Wait(2s);
+
+    const auto entities = FieldEntities();
+    ASSERT_TRUE(entities);
+    const auto fish = entities->EntitiesOf<FishEntity>(eEntityType::Fish);
+    std::vector<int> kinds;
+    for (const auto& each : fish) kinds.push_back(each->GetFishModel()->tId());
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(101, 102));
+    for (const auto& each : fish) EXPECT_EQ(each->ActiveState(), Actor::eState::Idle);
+    EXPECT_TRUE(entities->FindEntityByType(eEntityType::Stone));
+    EXPECT_FALSE(HomeWorld()->fishSchoolZoneModelList01.empty());
+}
+
+TEST(PlayEntities, ARestartBuildsTheFieldAgainWithFreshIds) {
+    Player player(Account().Fish(101));
+    player.Wait(2s);
+    ASSERT_EQ(FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish).size(), 1u);
+    EXPECT_TRUE(GameFramework::Get()->m_FinishLoading);
+
+    player.Restart();
+    player.EnterTheGame();
+    player.Wait(2s);
+    const auto fish = FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish);
+    ASSERT_EQ(fish.size(), 1u);
+    EXPECT_EQ(fish.front()->GetFishModel()->tId(), 101);
+    // The ids of a new field count from the start again, beginning with the school zones.
+    EXPECT_LE(static_cast<int64_t>(fish.front()->Uid()), 1 + std::ssize(HomeWorld()->fishSchoolZoneModelList01));
+}
+
+}  // namespace
+}  // namespace Testing
