@@ -112,6 +112,8 @@ private:
 class TitleState_VerifyAccount : public TitleFSMState {
 public:
     void FailCheckPlatform();
+    // Settles the kind of sign-in from the accounts of each platform id, or asks the player.
+    void Decide(const std::vector<uint64_t>& gameUIDs, const std::vector<int>& codes);
 
     bool waitSceneChange = false;
     Handle<UITitlePopupWindow> popup;
@@ -123,7 +125,6 @@ protected:
 
 private:
     void OnRecvPacket(const Ref<NetRecvPacket>& packet);
-    void Decide(const std::vector<uint64_t>& gameUIDs, const std::vector<int>& codes);
     void AskAboutFacebookAccount();
     void AskAboutAccount();
     Routine WaitSceneChange();
