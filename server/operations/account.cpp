@@ -99,8 +99,12 @@ void OpenArea(User& user, const Open_Area_Request& request, Open_Area_Response& 
     user.Pay(At(Ints(area.Expand_Input_Asset_ID), 0), area.Expand_Input_Asset_Count,
              Result::OPEN_AREA_FAIL_TO_SUBTRACT);
     user.Give(ItemsOf(area.Expand_Reward_IDs, area.Expand_Reward_Counts));
+    // Each recipe once, one piece more than held, as the client counts it.
+    std::vector<int> recipes;
     for (const int recipe : Ids(area.Expand_Reward_Recipe_IDs)) {
-        if (!user.IsRecipeOpen(recipe)) reply.add_recipes(user.OpenRecipe(recipe).recipeid());
+        if (std::ranges::find(recipes, recipe) != recipes.end()) continue;
+        recipes.push_back(recipe);
+        reply.add_recipes(user.AddRecipePieces(recipe, 1).recipeid());
     }
 
     const auto& nodes = user.save.cleaning().area_nodes();
