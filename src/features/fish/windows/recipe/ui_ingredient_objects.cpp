@@ -88,6 +88,10 @@ void UIIngredientFishObject::OnPointerDown(const Ref<PointerEvent>& pointer) {
     _movingObj = Instantiate(image_Icon->GetNode(), holder);
     _movingObj->SetName("icon_Sprite(Clone)");
     _movingObj->SetLocalScale(Vector3(1));
+    // The copy floats over the window at the finger, as large as the icon.
+    const Handle<RectTransform> rect = RectTransform::Of(_movingObj);
+    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    rect->SetSize(RectTransform::Of(image_Icon->GetNode())->Size());
     PlaceCopy(pointer->position);
     movingObjCo.Stop();
     movingObjCo = StartRoutine(moveObject(pointer));
@@ -95,8 +99,10 @@ void UIIngredientFishObject::OnPointerDown(const Ref<PointerEvent>& pointer) {
 
 void UIIngredientFishObject::PlaceCopy(const Vector2& screen) {
     if (!_movingObj || !_movingObj->Parent()) return;
-    const Vector2 local = Canvas::ScreenToLocal(_movingObj->Parent(), screen);
-    RectTransform::Of(_movingObj)->SetAnchoredPosition(local);
+    const Handle<Node> parent = _movingObj->Parent();
+    const Vector2 local = Canvas::ScreenToLocal(parent, screen);
+    // The copy's anchors are the middle of its parent.
+    RectTransform::Of(_movingObj)->SetAnchoredPosition(local - RectTransform::Of(parent)->GetRect().Center());
     Canvas::ForceUpdate();
 }
 

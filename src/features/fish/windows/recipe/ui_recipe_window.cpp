@@ -147,6 +147,9 @@ void UIRecipeWindow::SetIngredient() {
     const size_t ingredients = std::min(fishRecipeData->ItemIdList.size(), fishRecipeData->ItemCountList.size());
     bool allThere = true;
     for (size_t i = 0; i < itemgroup.size() && i < insertItemgroup.size(); ++i) {
+        // The ring that holds an insert slot goes with it.
+        const Handle<Node> ring = insertItemgroup[i]->GetNode()->Parent();
+        if (ring) ring->SetActive(i < ingredients);
         if (i >= ingredients) {
             itemgroup[i]->GetNode()->SetActive(false);
             insertItemgroup[i]->GetNode()->SetActive(false);
