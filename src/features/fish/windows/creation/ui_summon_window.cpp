@@ -1,0 +1,131 @@
+#include "features/fish/windows/creation/ui_summon_window.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_entity.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/text.h"
+#include "protocol/messages/Fish2.pb.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+void SendMenu(Define_UI::eMenu menu) {
+    if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) input->Send_MenuBtnEvent(menu);
+}
+
+}  // namespace
+
+void UISummonWindow::Describe(Type<UISummonWindow>& type) {
+    type.Field("titleText", &UISummonWindow::titleText)
+        .Field("titlePortraitText", &UISummonWindow::titlePortraitText)
+        .Field("newMark", &UISummonWindow::newMark)
+        .Field("newMarkPortrait", &UISummonWindow::newMarkPortrait)
+        .Field("removeText", &UISummonWindow::removeText)
+        .Field("removeTextPortrait", &UISummonWindow::removeTextPortrait)
+        .Field("horizontalObjects", &UISummonWindow::horizontalObjects)
+        .Field("portraitObjects", &UISummonWindow::portraitObjects);
+}
+NEROVA_COMPONENT(UISummonWindow);
+
+void UISummonWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    if (values.Count() < 4 || !values.Has(0) || !values.Has(1)) return;
+    isFinished = false;
+    fishEntity = values.Get<Handle<FishEntity>>(0);
+    const Ref<FishModel> model = fishEntity ? fishEntity->GetFishModel() : nullptr;
+    const std::string name = model && model->fishData() ? LocalString::Get(model->fishData()->nameCode) : "";
+    titleText->SetText(name);
+    titlePortraitText->SetText(name);
+
+    const Ref<NetFishData> record = model ? UserHouse()->GetFishData(model->fishuID) : nullptr;
+    isDelete = record && record->eStatus == Protocol::Fish::SHELTER;
+    removeText->SetActive(isDelete);
+    removeTextPortrait->SetActive(isDelete);
+    const bool isFirst = model && UserHouse()->GetFishDicTotalCount(model->tId()) == 1;
+    newMark->SetActive(isFirst);
+    newMarkPortrait->SetActive(isFirst);
+
+    userExp.reset();
+    if (values.Has(2)) {
+        const auto pair = values.Get<std::vector<int>>(2);
+        if (pair.size() >= 2) userExp = std::pair{pair[0], pair[1]};
+    }
+    moveFishRootAction = values.Has(3) ? values.Get<Action<>>(3) : Action<>();
+    SetLandscapeMode(true);
+}
+
+void UISummonWindow::Show(const Values& values) {
+    PopupUI::Show(values);
+    if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(false);
+}
+
+void UISummonWindow::SetLandscapeMode(bool isLandscape) {
+    for (const Handle<Node>& node : horizontalObjects) node->SetActive(isLandscape);
+    for (const Handle<Node>& node : portraitObjects) node->SetActive(!isLandscape);
+}
+
+void UISummonWindow::Finish() {
+    // Every way out of the window comes here, and leaving watch mode hides it once more: the experience of one
+    // opening is handed out once.
+    if (isFinished) return;
+    isFinished = true;
+    SendMenu(Define_UI::eMenu::HudUI);
+    if (userExp) {
+        // TODO(data): UserAccountSystem CheckLevelupPacket(level), LevelUp() and SetExp(total, true, true, the screen's
+        // centre), which also open the level-up window and fly the gain to the money bar.
+        const auto account = UserAccount();
+        if (userExp->first > account->userLv) account->SetUserLevel(userExp->first);
+        account->SetUserExp(userExp->second);
+    }
+    if (moveFishRootAction) moveFishRootAction();
+    if (NerovaMainManager::Inst) NerovaMainManager::Inst->FinishTimeline();
+    if (isDelete && fishEntity) {
+        const auto creation = Framework::GetGameSystem<FishCreationSystem>();
+        if (creation && fishEntity->GetFishModel()) creation->RemoveEntityNList(fishEntity->GetFishModel()->fishuID);
+    }
+    if (const auto bus = UIBus()) {
+        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
+        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateAirData);
+    }
+}
+
+void UISummonWindow::Hide(const Values& values) {
+    const bool wasOpen = !isFinished;
+    PopupUI::Hide(values);
+    Finish();
+    if (!wasOpen) return;
+    if (isDelete) {
+        const auto entities = FieldEntities();
+        const auto stone = entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+        if (const auto stoneHud = stone ? stone->HudPart().As<StoneHudPart>() : nullptr) {
+            stoneHud->PlayExpression(eStoneExpressionType::Air_Full);
+        }
+    }
+    // TODO(map): CustomCamera.IsCreateFishResult = false, and MapExpandManager.LoadSavedCameraPosition().
+    if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
+    if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
+}
+
+void UIMaxFishLimitWindow::Describe(Type<UIMaxFishLimitWindow>& type) {
+    type.Method("OnClickConfirm", &UIMaxFishLimitWindow::OnClickConfirm);
+}
+NEROVA_COMPONENT(UIMaxFishLimitWindow);
+
+void UIMaxFishLimitWindow::OnClickConfirm() {
+    if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
+        input->Send_MenuCloseEvent(Define_UI::eMenu::Notice_MaxFishLimit, false);
+    }
+    Hide();
+}
+
+}  // namespace Game
