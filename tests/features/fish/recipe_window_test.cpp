@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
 #include "tests/support/window_fixture.h"
 
@@ -63,6 +65,62 @@ TEST_F(RecipeWindow, MissingLifeCostsOneCashForEveryFortySecondsOfTheStone) {
     // Coral costs 0.1 a piece, rounded up for each ingredient by itself.
     EXPECT_EQ(UIRecipeWindow::PriceOfShortfall(5, 1), 1);
     EXPECT_EQ(UIRecipeWindow::PriceOfShortfall(5, 11), 2);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+// The player has opened area 1 and owns recipe 1; recipes 1 to 5 belong to area 1.
+class RecipeCarousel : public WindowFixture {
+protected:
+    RecipeCarousel() {
+        UserAccount()->SetOpenArea(1);
+        UserHouse()->Add_Recipe(1, 1, false);
+    }
+
+    Handle<UIRecipeSelectWindow> Open(const Values& values = {}) {
+        const auto window = ShowWindow<UIRecipeSelectWindow>(values);
+        screen.Wait(2s);
+        return window;
+    }
+};
+
+TEST_F(RecipeCarousel, OpensOnRecipeOneAndEndsWithTheNextArea) {
+    const auto window = Open();
+    EXPECT_EQ(window->selectRecipe, 1);
+    const auto& shown = window->disCenterObjList;
+    ASSERT_GT(shown.size(), 7u);
+    EXPECT_EQ(shown.at(3).tID, 1);
+    EXPECT_TRUE(shown.at(3).isOpen);
+    EXPECT_EQ(shown.at(shown.size() - 4).tID, UIRecipeCenterObject::kNextArea);
+    // The fish that recipe 1 can call: the Clownfish and the Blue Damsel.
+    EXPECT_TRUE(screen.IsShown("UIRecipeSelectWindow/Makeable/Fish0"));
+    EXPECT_TRUE(screen.IsShown("UIRecipeSelectWindow/Makeable/Fish1"));
+    EXPECT_FALSE(screen.IsShown("UIRecipeSelectWindow/Makeable/Fish2"));
+}
+
+TEST_F(RecipeCarousel, TheMiddleCardOfAnOpenRecipeLeadsToTheRecipeWindow) {
+    Open();
+    Handle<Node> card;
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
+    }
+    ASSERT_TRUE(card);
+    screen.Tap(card);
+    screen.Wait(1s);
+    const auto recipe = FindWindow<UIRecipeWindow>();
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(recipe->selectRecipe, 1);
+    EXPECT_FALSE(FindWindow<UIRecipeSelectWindow>());
+}
+
+TEST_F(RecipeCarousel, AnAreaWithoutRecipesSaysSo) {
+    const auto window = Open({1, 2});
+    EXPECT_TRUE(screen.IsShown("UIRecipeSelectWindow/Empty"));
+    EXPECT_FALSE(screen.IsShown("UIRecipeSelectWindow/Makeable"));
 }
 
 }  // namespace

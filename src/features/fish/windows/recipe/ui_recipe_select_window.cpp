@@ -1,0 +1,680 @@
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
+
+#include <cmath>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/util/gui.h"
+#include "features/events/tables/event_table.h"
+#include "features/fish/tables/fish_deco_point_table.h"
+#include "features/fish/tables/fish_recipe_tables.h"
+#include "features/fish/tables/fish_table.h"
+#include "field/map/input/game_user_input_system.h"
+#include "field/map/tables/world_area_table.h"
+#include "framework/util/std.h"
+#include "mainscreen/info_popup_category.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/toggle.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/core/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+using Content = UIRecipeCenterObject::RecipeCenterContent;
+
+constexpr int kAllAreasIcon = 9100;
+constexpr float kNoticeSize = 50;
+constexpr float kSnapSpeed = 100;
+// The next-area card's own picture; the card shows the area's icon in its section image instead.
+constexpr const char* kNextAreaSprite = "🔒";
+
+Content Blank(int id) {
+    Content blank;
+    blank.tID = id;
+    return blank;
+}
+
+int OwnedFishOf(int recipeID) {
+    return UserHouse()->GetFishCountBySameRecipe(recipeID);
+}
+
+int PermittedFishOf(int recipeID) {
+    return Framework::GetTable<FishDecoPoint_Table>()->GetFishPermitCount(recipeID, UserAccount()->userDecoPoint);
+}
+
+Handle<UIRecipeSelectWindow> OpenSelectWindow() {
+    return FindWindow<UIRecipeSelectWindow>();
+}
+
+}  // namespace
+
+// Cards
+
+void UIRecipeCenterObject::Describe(Type<UIRecipeCenterObject>& type) {
+    type.Field("body", &UIRecipeCenterObject::body)
+        .Field("nameText", &UIRecipeCenterObject::nameText)
+        .Field("fishCountText", &UIRecipeCenterObject::fishCountText)
+        .Field("subject", &UIRecipeCenterObject::subject)
+        .Field("whereIcon", &UIRecipeCenterObject::whereIcon)
+        .Field("whereText", &UIRecipeCenterObject::whereText)
+        .Field("recipePeaceCout", &UIRecipeCenterObject::recipePeaceCout)
+        .Field("decoPointNeed", &UIRecipeCenterObject::decoPointNeed)
+        .Field("decoPointNeedText", &UIRecipeCenterObject::decoPointNeedText)
+        .Field("decoPointCover", &UIRecipeCenterObject::decoPointCover)
+        .Field("disabledText", &UIRecipeCenterObject::disabledText)
+        .Field("NotiRedPoint", &UIRecipeCenterObject::NotiRedPoint)
+        .Field("NotiNewPoint", &UIRecipeCenterObject::NotiNewPoint)
+        .Field("disabledMark", &UIRecipeCenterObject::disabledMark)
+        .Field("lockMark", &UIRecipeCenterObject::lockMark)
+        .Field("fishInfoMark", &UIRecipeCenterObject::fishInfoMark)
+        .Field("sectionImage", &UIRecipeCenterObject::sectionImage)
+        .Field("txtExpendDec", &UIRecipeCenterObject::txtExpendDec)
+        .Field("cardAnimator", &UIRecipeCenterObject::cardAnimator)
+        .Field("buttonForScroll", &UIRecipeCenterObject::buttonForScroll)
+        .Field("selected_Arr", &UIRecipeCenterObject::selected_Arr)
+        .Field("MinSizeRate", &UIRecipeCenterObject::MinSizeRate)
+        .Field("MaxSizeRate", &UIRecipeCenterObject::MaxSizeRate)
+        .Method("OnClickButtonScroll", &UIRecipeCenterObject::OnClickButtonScroll)
+        .Method("OnClickRecipeDetail", &UIRecipeCenterObject::OnClickRecipeDetail);
+}
+NEROVA_COMPONENT(UIRecipeCenterObject);
+
+void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
+    recipeCenterContent = data.Get<Content>();
+    const Content& card = recipeCenterContent;
+    objectIndex = card.getType == eRecipeType::Event ? 1 : 0;
+    body->SetActive(!card.IsBlank());
+    NotiRedPoint->SetActive(false);
+    NotiNewPoint->SetActive(false);
+    for (const Handle<Node>& mark : selected_Arr) mark->SetActive(false);
+    if (card.IsBlank()) return;
+    image_Icon->SetSprite(GUI::GetIconSprite(card.iconID));
+
+    HideSubject(true);
+    nameText->SetText(LocalString::Get("UiPopUpRecipeNewTitle"));
+    const bool isNextArea = card.tID == kNextArea;
+    if (isNextArea) selected_Arr.at(3)->SetActive(true);
+    txtExpendDec->GetNode()->SetActive(isNextArea);
+    txtExpendDec->SetText(isNextArea ? card.nameText : "");
+    decoPointCover->SetActive(!isNextArea);
+    lockMark->SetActive(!isNextArea);
+    fishInfoMark->SetActive(!isNextArea);
+    fishCountText->GetNode()->SetActive(!isNextArea);
+    if (isNextArea) {
+        sectionImage->SetSprite(GUI::GetIconSprite(card.iconID));
+        image_Icon->SetSprite(Sprite::Find(kNextAreaSprite));
+        SetAbleScrollButton(false, card.isCenter);
+        return;
+    }
+
+    m_nCurFishCnt = OwnedFishOf(card.tID);
+    m_nPermitFishCnt = PermittedFishOf(card.tID);
+    const std::string count = m_nCurFishCnt > m_nPermitFishCnt
+                                  ? "<color=#ff0000>" + std::to_string(m_nCurFishCnt) + "</color>"
+                                  : std::to_string(m_nCurFishCnt);
+    fishCountText->SetText(LocalString::Get("UiPopupQuestProcess", count, m_nPermitFishCnt));
+    typeText = GUI::ConvertWhereToGet(card.getType, card.tID);
+    iconSprite = GUI::ConvertWhereToGetIcon(card.getType);
+    nameText->SetText(LocalString::Get(card.nameText));
+    DisplayPeaceOrIcon();
+    HideSubject(true);
+    SetAbleScrollButton(false, card.isCenter);
+}
+
+void UIRecipeCenterObject::DisplayPeaceOrIcon() {
+    const Content& card = recipeCenterContent;
+    disabledMark->SetActive(!card.isOpen);
+    lockMark->SetActive(!card.isOpen);
+    const Ref<RecipeDataClass> owned = UserHouse()->GetRecipe(card.tID);
+    if (card.isOpen) {
+        recipePeaceCout->GetNode()->SetActive(false);
+        const bool atLimit = m_nCurFishCnt >= m_nPermitFishCnt;
+        selected_Arr.at(atLimit ? 1 : 0)->SetActive(true);
+        decoPointCover->SetActive(atLimit);
+        if (atLimit) {
+            const int next = Framework::GetTable<FishDecoPoint_Table>()->GetNextDecoPoint(card.tID, m_nCurFishCnt);
+            const bool canGrow = next > 0 && UserAccount()->userDecoPoint < next;
+            decoPointNeed->SetActive(canGrow);
+            disabledText->SetText(
+                LocalString::Get(canGrow ? "AlertPopupRecipeFishPermitFull" : "AlertPopupRecipeFishFull"));
+            if (canGrow) decoPointNeedText->SetText(LocalString::Get("UiPopupFishPermitAdd", next));
+        }
+    } else {
+        if (m_nCurFishCnt < m_nPermitFishCnt) selected_Arr.at(2)->SetActive(true);
+        const Ref<FishRecipeData> row = Framework::GetTable<FishRecipeTable>()->GetData(card.tID);
+        std::string pieces;
+        if (card.getType == eRecipeType::Expedition && row) {
+            pieces =
+                STD::Format("{0}{1}/{2}{3}", "<#ff99bc>", owned ? owned->recipeCount : 0, row->pieceCount, "</color>");
+        }
+        recipePeaceCout->SetText(pieces);
+        recipePeaceCout->GetNode()->SetActive(true);
+        decoPointCover->SetActive(false);
+        whereText->SetText(typeText);
+        whereIcon->SetSprite(iconSprite);
+    }
+    // TODO(events): the red dot from NotiPointSystem.IsOnNotiRedPointRecipe, and the new mark from
+    // IsOnNotiNewPointRecipe, for the owned recipe; both stay off until red dots exist.
+}
+
+void UIRecipeCenterObject::HideSubject(bool hide) {
+    subject->SetActive(!hide);
+}
+
+void UIRecipeCenterObject::SetAbleScrollButton(bool enable, bool centred) {
+    isCenter = centred;
+    buttonForScroll->SetInteractable(enable);
+}
+
+void UIRecipeCenterObject::ScrollCellReturn() {
+    buttonForScroll->SetInteractable(true);
+}
+
+void UIRecipeCenterObject::ResizeRectTrans(float size) {
+    RectTransform::Of(GetNode())->SetSize(Vector2(size));
+    const float scale = size / MinSizeRate;
+    RectTransform::Of(NotiNewPoint)->SetAnchoredPosition({32 * scale, -20 * scale});
+    RectTransform::Of(NotiRedPoint)->SetAnchoredPosition({-32 * scale, -38 * scale});
+}
+
+void UIRecipeCenterObject::Update() {
+    if (cardAnimator && cardAnimator->CurrentState().IsName("RecipeListAnimShow")) return;
+    const float half = static_cast<float>(Screen::Width()) * 0.5f;
+    const float distance = half - Canvas::LocalToScreen(GetNode()).x;
+    if (distance == preDistanceObj) return;
+    preDistanceObj = distance;
+    const float reach = 0.3f * static_cast<float>(Screen::Width());
+    float size = std::abs(distance) <= reach ? MaxSizeRate - std::abs(distance) / reach * (MaxSizeRate - MinSizeRate)
+                                             : MinSizeRate;
+    size = Clamp(size, MinSizeRate, MaxSizeRate);
+    ResizeRectTrans(size);
+}
+
+void UIRecipeCenterObject::OnClickButtonScroll() {
+    const Content& card = recipeCenterContent;
+    if (!isCenter) {
+        UIBus()->myEvent->Send_Event_RecipeScrollClick(card.tID);
+        return;
+    }
+    if (card.tID == kNextArea) return;
+    if (card.isOpen) {
+        const Handle<UIRecipeSelectWindow> select = OpenSelectWindow();
+        const int filter = select ? select->GetFilterIndex() : 0;
+        if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
+            input->Send_MenuCloseEvent(Define_UI::eMenu::FishRecipeSelect);
+        } else if (select) {
+            select->Hide();
+        }
+        ShowWindow("UIRecipeWindow", {card.tID, filter});
+        return;
+    }
+    OnClickRecipeDetail();
+}
+
+void UIRecipeCenterObject::OnClickRecipeDetail() {
+    ShowWindow("UIInfoPopupWindow", {InfoPopupCategory::Info_Recipe, recipeCenterContent.tID});
+}
+
+// Filter toggles
+
+void UIRecipeFilterToggle::Describe(Type<UIRecipeFilterToggle>& type) {
+    type.Field("toggle", &UIRecipeFilterToggle::toggle)
+        .Field("icon_image", &UIRecipeFilterToggle::icon_image)
+        .Field("lock_image", &UIRecipeFilterToggle::lock_image)
+        .Method("OnClickLockBtn", &UIRecipeFilterToggle::OnClickLockBtn);
+}
+NEROVA_COMPONENT(UIRecipeFilterToggle);
+
+void UIRecipeFilterToggle::SetItemData(const ToggleData& toggleData) {
+    data = toggleData;
+    icon_image->SetSprite(GUI::GetIconSprite(data.IConID));
+    toggle->SetInteractable(data.type != ToggleType::Lock);
+    lock_image->SetActive(data.type == ToggleType::Lock);
+}
+
+void UIRecipeFilterToggle::OnClickLockBtn() {
+    if (data.type != ToggleType::Lock) return;
+    const std::string text = GameConstant(eConstantType::Contents_Open_Area) < data.Index
+                                 ? LocalString::Get("UIPopupRecipeNotUpdateAreaDesc")
+                                 : LocalString::Get("AlertDescRecipeNotExpandArea", data.AreaName);
+    UIBus()->Send_Event_TextNoti(nullptr, {0, 10, 0}, text, kNoticeSize);
+}
+
+// Makeable fish
+
+void UIMakeableFishObject::Describe(Type<UIMakeableFishObject>& type) {
+    type.Field("button", &UIMakeableFishObject::button).Field("checkMark", &UIMakeableFishObject::checkMark);
+}
+NEROVA_COMPONENT(UIMakeableFishObject);
+
+void UIMakeableFishObject::ScrollCellContent(const Value& data) {
+    const auto content = data.Get<MakableFishContent>();
+    checkMark->SetActive(content.isOpen);
+    SetIcon(content.iconID, 0);
+    button->onClick.Clear();
+    button->onClick.Add(content.action);
+}
+
+// The window
+
+void UIRecipeSelectWindow::Describe(Type<UIRecipeSelectWindow>& type) {
+    type.Field("loopHorizontalScrollRect", &UIRecipeSelectWindow::loopHorizontalScrollRect)
+        .Field("loopHorizontalScrollRect_Event", &UIRecipeSelectWindow::loopHorizontalScrollRect_Event)
+        .Field("filterToggle", &UIRecipeSelectWindow::filterToggle)
+        .Field("togglePrebfs", &UIRecipeSelectWindow::togglePrebfs)
+        .Field("eventToogleButton", &UIRecipeSelectWindow::eventToogleButton)
+        .Field("eventToggle", &UIRecipeSelectWindow::eventToggle)
+        .Field("m_arrEventRecipeNotiRedPoints", &UIRecipeSelectWindow::m_arrEventRecipeNotiRedPoints)
+        .Field("emptyDesc", &UIRecipeSelectWindow::emptyDesc)
+        .Field("decoPointScore", &UIRecipeSelectWindow::decoPointScore)
+        .Field("decoPointLabel", &UIRecipeSelectWindow::decoPointLabel)
+        .Field("decoPointValue", &UIRecipeSelectWindow::decoPointValue)
+        .Field("filterTitle", &UIRecipeSelectWindow::filterTitle)
+        .Field("filterCount", &UIRecipeSelectWindow::filterCount)
+        .Field("makeableFishPanel", &UIRecipeSelectWindow::makeableFishPanel)
+        .Field("makeableFishList", &UIRecipeSelectWindow::makeableFishList)
+        .Field("windowAnimator", &UIRecipeSelectWindow::windowAnimator)
+        .Method("OnClickDecoInfo", &UIRecipeSelectWindow::OnClickDecoInfo)
+        .Method("OnChangeEventToggle", &UIRecipeSelectWindow::OnChangeEventToggle);
+}
+NEROVA_COMPONENT(UIRecipeSelectWindow);
+
+void UIRecipeSelectWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    loopHorizontalScrollRect->centred = true;
+    loopHorizontalScrollRect_Event->centred = true;
+    for (const Handle<RecycledList>& list : {loopHorizontalScrollRect, loopHorizontalScrollRect_Event}) {
+        list->onScrollEnd.Clear();
+        list->onScrollEnd.Add(this, &UIRecipeSelectWindow::OnScrollEnd);
+        list->onDrag.Clear();
+        list->onDrag.Add(this, &UIRecipeSelectWindow::OnDragAction);
+        list->onEndDrag.Clear();
+        list->onEndDrag.Add(this, &UIRecipeSelectWindow::OnEndDragAction);
+    }
+    RefreshDecoPoints();
+}
+
+void UIRecipeSelectWindow::RefreshDecoPoints() {
+    decoPointLabel->SetText(STD::Format("{0}{1} ", LocalString::Get("Tooltip_DecoPoint_Name"), ":"));
+    decoPointValue->SetText(STD::Thound_Format(UserAccount()->userDecoPoint));
+}
+
+void UIRecipeSelectWindow::AddEventListener() {
+    Listen(&GameUserInputSystem::Event::Event_UIMenuCloseEvent, &UIRecipeSelectWindow::CloseUI);
+    Listen(&UIEvent::Event_RecipeScrollClick, &UIRecipeSelectWindow::OnClickScroll);
+    Listen(&UIEvent::Event_CenterRecipeID, &UIRecipeSelectWindow::OnRevCenterRecipe);
+}
+
+void UIRecipeSelectWindow::CloseUI(const Ref<EventData>& event) {
+    const auto close = event.As<GameUserInputSystem::Event::UIMenuCloseEventData>();
+    if (close && close->cur_CloseMenu == Define_UI::eMenu::FishRecipeSelect) Hide();
+}
+
+void UIRecipeSelectWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(false);
+    for (const Ref<RecipeDataClass>& recipe : UserHouse()->user_FishRecipeList) {
+        if (recipe->isOpen) haverecipeID.push_back(recipe->recipeID);
+    }
+    selectRecipe = values.GetOr<int>(0, 1);
+    selectFilter = values.GetOr<int>(1, 0);
+    const bool wantsEvents = values.GetOr<bool>(2, false);
+    if (wantsEvents) selectFilter = kEventFilter;
+    const Ref<EventTable> events = Framework::GetTable<EventTable>();
+    isEvent = events && events->isRecipeEvent();
+    eventToogleButton->SetActive(isEvent);
+    emptyDesc->SetActive(false);
+    SetRecipe();
+    SetFilterToggle();
+
+    initToggle = true;
+    if (wantsEvents) {
+        eventToggle->SetIsOn(true);
+        selectFilter = kEventFilter;
+        ShowList(true, false);
+    } else {
+        for (const Handle<UIRecipeFilterToggle>& toggle : toogleChildList) {
+            if (toggle->data.Index == selectFilter) toggle->toggle->SetIsOn(true);
+        }
+        ShowList(false, false);
+    }
+    initToggle = false;
+    // TODO(events): the event red dots show with NotiPointSystem.IsOnNotiRedPointEventRecipe while isEvent.
+    for (const Handle<Node>& dot : m_arrEventRecipeNotiRedPoints) dot->SetActive(false);
+}
+
+Content UIRecipeSelectWindow::SetEachRecipe(int recipeID) const {
+    Content card;
+    const Ref<FishRecipeData> row = Framework::GetTable<FishRecipeTable>()->GetData(recipeID);
+    if (!row) return card;
+    card.tID = recipeID;
+    card.iconID = row->IconID;
+    card.nameText = row->Local_String;
+    card.getType = row->recipe_type;
+    card.isOpen = row->recipe_type == eRecipeType::Event || std::ranges::count(haverecipeID, recipeID) > 0;
+    card.isCenter = recipeID == selectRecipe;
+    card.expendLevel = static_cast<int16_t>(row->getExpandArea);
+    return card;
+}
+
+void UIRecipeSelectWindow::SetRecipe() {
+    if (!recipeCenterObjList.empty() || !recipeCenterObjList_Event.empty()) {
+        for (Content& card : recipeCenterObjList) {
+            if (std::ranges::count(haverecipeID, card.tID) > 0) card.isOpen = true;
+        }
+        return;
+    }
+    const Ref<EventTable> events = Framework::GetTable<EventTable>();
+    for (const auto& [id, row] : Framework::GetTable<FishRecipeTable>()->GetContainer()) {
+        const eRecipeType kind = row->recipe_type;
+        if (kind == eRecipeType::Event) {
+            if (isEvent && events && events->DoingRecipeEvent(id))
+                recipeCenterObjList_Event.push_back(SetEachRecipe(id));
+        } else if (kind != eRecipeType::Event_Reservation && kind != eRecipeType::Landmark) {
+            recipeCenterObjList.push_back(SetEachRecipe(id));
+        }
+    }
+}
+
+void UIRecipeSelectWindow::SetFilterToggle() {
+    std::vector<UIRecipeFilterToggle::ToggleData> records;
+    records.push_back({0, UIRecipeFilterToggle::ToggleType::All, kAllAreasIcon, ""});
+    const int opened = UserAccount()->openArea;
+    const Ref<World_Area_Table> areas = Framework::GetTable<World_Area_Table>();
+    const int areaCount = areas ? areas->dataContainer.Count() : 0;
+    if (areas) {
+        for (const auto& [id, area] : areas->GetContainer()) {
+            if (id <= opened) {
+                records.push_back({id, UIRecipeFilterToggle::ToggleType::Landmark, area->Limit_Area_Icon,
+                                   LocalString::Get(area->Area_Name)});
+            } else {
+                if (opened != areaCount) {
+                    records.push_back({id, UIRecipeFilterToggle::ToggleType::Lock, area->Limit_Area_Icon,
+                                       LocalString::Get(area->Area_Name)});
+                }
+                break;
+            }
+        }
+    }
+    toogleChildList = filterToggle->GetComponentsInChildren<UIRecipeFilterToggle>(true);
+    for (const UIRecipeFilterToggle::ToggleData& record : records) {
+        const auto existing = std::ranges::find_if(toogleChildList, [&](const Handle<UIRecipeFilterToggle>& toggle) {
+            return toggle->data.Index == record.Index;
+        });
+        if (existing != toogleChildList.end()) {
+            if ((*existing)->data.type != record.type) (*existing)->SetItemData(record);
+            continue;
+        }
+        const Handle<Node> made = Instantiate(togglePrebfs, filterToggle);
+        made->SetActive(true);
+        made->SetLocalScale(Vector3(1));
+        const Handle<UIRecipeFilterToggle> toggle = made->GetComponent<UIRecipeFilterToggle>();
+        toggle->toggle->index = record.Index;
+        toggle->toggle->TogglOnActionByIndex = {this, &UIRecipeSelectWindow::OnChangeToggle};
+        toggle->SetItemData(record);
+        toogleChildList.push_back(toggle);
+    }
+}
+
+void UIRecipeSelectWindow::OnChangeToggle(int index, bool isOn) {
+    if (!isOn || initToggle || (index == selectFilter && !isEventScrollOpen)) return;
+    StopRoutine("StopScroll_Event");
+    selectFilter = index;
+    ShowList(false, true);
+}
+
+void UIRecipeSelectWindow::OnChangeEventToggle(bool isOn) {
+    if (!isOn || initToggle || isEventScrollOpen) return;
+    StopRoutine("StopScroll");
+    selectFilter = kEventFilter;
+    ShowList(true, true);
+}
+
+void UIRecipeSelectWindow::OnClickFilter(int areaID) {
+    selectFilter = areaID;
+    ShowList(false, true);
+}
+
+void UIRecipeSelectWindow::ShowList(bool isEventList, bool reselect) {
+    isEventScrollOpen = isEventList;
+    if (isEventList) {
+        ScrollSetting_Event(reselect);
+    } else {
+        ScrollSetting(reselect);
+    }
+}
+
+Handle<RecycledList> UIRecipeSelectWindow::ShownList() const {
+    return isEventScrollOpen ? loopHorizontalScrollRect_Event : loopHorizontalScrollRect;
+}
+
+std::vector<Content>& UIRecipeSelectWindow::ShownRecords() {
+    return isEventScrollOpen ? disCenterObjList_Event : disCenterObjList;
+}
+
+void UIRecipeSelectWindow::ScrollSetting(bool reselect) {
+    loopHorizontalScrollRect_Event->GetNode()->SetActive(false);
+    loopHorizontalScrollRect->GetNode()->SetActive(true);
+    loopHorizontalScrollRect->ClearCells();
+    disCenterObjList.assign(kBlanks, Blank(UIRecipeCenterObject::kLeadingBlank));
+    const int opened = UserAccount()->openArea;
+    int total = 0;
+    int open = 0;
+    for (const Content& card : recipeCenterObjList) {
+        if (card.expendLevel > opened || (selectFilter != 0 && card.expendLevel != selectFilter)) continue;
+        disCenterObjList.push_back(card);
+        ++total;
+        if (card.isOpen) ++open;
+    }
+    const Ref<World_Area_Table> areas = Framework::GetTable<World_Area_Table>();
+    if (selectFilter == 0 && areas) {
+        if (const Ref<World_Area_Data> next = areas->GetData(opened + 1)) {
+            Content card;
+            card.tID = UIRecipeCenterObject::kNextArea;
+            card.iconID = next->Limit_Area_Icon;
+            card.nameText = LocalString::Get("UiPopUpDecorationItemUnlockDesc", opened + 1);
+            disCenterObjList.push_back(card);
+        }
+    }
+    if (std::ssize(disCenterObjList) <= kBlanks) {
+        emptyDesc->SetActive(true);
+        makeableFishPanel->SetActive(false);
+        return;
+    }
+    emptyDesc->SetActive(false);
+    if (reselect) selectRecipe = disCenterObjList.at(kBlanks).tID;
+    CanGetFishList();
+    disCenterObjList.insert(disCenterObjList.end(), kBlanks, Blank(UIRecipeCenterObject::kTrailingBlank));
+    filterTitle->SetText(selectFilter == 0 ? LocalString::Get("UIRecipeArea", LocalString::Get("UICommonAll3"))
+                                           : LocalString::Get("UIRecipeArea", selectFilter));
+    filterCount->SetText(LocalString::Get("UIRecipeAreaCounts", STD::Thound_Format(open), STD::Thound_Format(total)));
+    for (Content& card : disCenterObjList) card.isCenter = card.tID == selectRecipe;
+    loopHorizontalScrollRect->SetItems(disCenterObjList);
+    const int centred = CentredPosition();
+    loopHorizontalScrollRect->RefillCells(std::max(0, centred - kBlanks));
+    openScroll = true;
+    pendingScroll = std::max(0, centred);
+}
+
+void UIRecipeSelectWindow::ScrollSetting_Event(bool reselect) {
+    loopHorizontalScrollRect->GetNode()->SetActive(false);
+    loopHorizontalScrollRect_Event->GetNode()->SetActive(true);
+    loopHorizontalScrollRect_Event->ClearCells();
+    disCenterObjList_Event.assign(kBlanks, Blank(UIRecipeCenterObject::kLeadingBlank));
+    for (const Content& card : recipeCenterObjList_Event) disCenterObjList_Event.push_back(card);
+    const int cards = static_cast<int>(recipeCenterObjList_Event.size());
+    disCenterObjList_Event.insert(disCenterObjList_Event.end(), kBlanks, Blank(UIRecipeCenterObject::kTrailingBlank));
+    if (reselect || selectRecipe == 0) selectRecipe = disCenterObjList_Event.at(kBlanks).tID;
+    emptyDesc->SetActive(false);
+    CanGetFishList();
+    filterTitle->SetText(LocalString::Get("UIPopupRecipeEventDesc"));
+    filterCount->SetText(LocalString::Get("UIRecipeAreaCounts", STD::Thound_Format(cards), STD::Thound_Format(cards)));
+    for (Content& card : disCenterObjList_Event) card.isCenter = card.tID == selectRecipe;
+    loopHorizontalScrollRect_Event->SetItems(disCenterObjList_Event);
+    const int centred = CentredPosition();
+    loopHorizontalScrollRect_Event->RefillCells(std::max(0, centred - kBlanks));
+    openScroll = true;
+    pendingScroll = std::max(0, centred);
+}
+
+int UIRecipeSelectWindow::CentredPosition() {
+    const std::vector<Content>& records = ShownRecords();
+    const auto found = std::ranges::find_if(records, [this](const Content& card) { return card.tID == selectRecipe; });
+    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+}
+
+void UIRecipeSelectWindow::MarkCards(bool scrolling) {
+    const int centred = CentredPosition();
+    for (const Handle<Node>& cell : ShownList()->Cells()) {
+        const Handle<UIRecipeCenterObject> card = cell->GetComponent<UIRecipeCenterObject>();
+        if (!card) continue;
+        const bool isCentred = card->index == centred;
+        if (isCentred) card->HideSubject(scrolling);
+        card->SetAbleScrollButton(!scrolling, isCentred);
+    }
+}
+
+void UIRecipeSelectWindow::OnScrollStart(int targetIndex, float speed) {
+    const Handle<RecycledList> list = ShownList();
+    if (list->IsDragging()) return;
+    if (windowAnimator && !openScroll) windowAnimator->SetTrigger("RecipeSlideStart");
+    MarkCards(true);
+    list->ScrollToCell(targetIndex, speed);
+}
+
+void UIRecipeSelectWindow::OnScrollEnd() {
+    if (ShownList()->IsDragging()) return;
+    if (openScroll) {
+        openScroll = false;
+    } else if (windowAnimator) {
+        windowAnimator->SetTrigger("RecipeSlide");
+    }
+    CanGetFishList();
+    MarkCards(false);
+}
+
+void UIRecipeSelectWindow::OnDragAction() {
+    if (windowAnimator) windowAnimator->SetTrigger("RecipeSlideStart");
+    MarkCards(true);
+}
+
+void UIRecipeSelectWindow::OnEndDragAction() {
+    const bool isEventList = isEventScrollOpen;
+    const std::string name = isEventList ? "StopScroll_Event" : "StopScroll";
+    StopRoutine(name);
+    StartRoutine(StopScroll(isEventList), name);
+}
+
+Routine UIRecipeSelectWindow::StopScroll(bool isEventList) {
+    const Handle<RecycledList> list = isEventList ? loopHorizontalScrollRect_Event : loopHorizontalScrollRect;
+    while (std::abs(list->Velocity().x) >= kSnapSpeed) co_await NextFrame();
+    if (isEventScrollOpen != isEventList) co_return;
+    OnScrollStart(std::max(0, CentredPosition()), kScrollSpeed);
+}
+
+void UIRecipeSelectWindow::Update() {
+    // A list that was filled while the window was still hidden scrolls once it shows.
+    if (!pendingScroll || !ShownList()->IsActiveAndEnabled()) return;
+    OnScrollStart(*std::exchange(pendingScroll, std::nullopt), kScrollSpeed);
+}
+
+void UIRecipeSelectWindow::FixedUpdate() {
+    if (openScroll || !ShownList()) return;
+    // The card nearest the middle of the screen is the one chosen.
+    const float middle = static_cast<float>(Screen::Width()) * 0.5f;
+    float nearest = std::numeric_limits<float>::max();
+    int chosen = 0;
+    for (const Handle<Node>& cell : ShownList()->Cells()) {
+        const Handle<UIRecipeCenterObject> card = cell->GetComponent<UIRecipeCenterObject>();
+        if (!card || card->recipeCenterContent.IsBlank()) continue;
+        const float distance = std::abs(Canvas::LocalToScreen(cell).x - middle);
+        if (distance < nearest) {
+            nearest = distance;
+            chosen = card->recipeCenterContent.tID;
+        }
+    }
+    selectRecipe = chosen;
+}
+
+void UIRecipeSelectWindow::OnRevCenterRecipe(int recipeID) {
+    const std::vector<Content>& records = ShownRecords();
+    if (recipeID == UIRecipeCenterObject::kTrailingBlank && std::ssize(records) > kBlanks) {
+        recipeID = records.at(records.size() - kBlanks - 1).tID;
+    } else if (recipeID == UIRecipeCenterObject::kLeadingBlank && std::ssize(records) > kBlanks) {
+        recipeID = records.at(kBlanks).tID;
+    }
+    selectRecipe = recipeID;
+}
+
+void UIRecipeSelectWindow::OnClickScroll(int recipeID) {
+    if (recipeID == UIRecipeCenterObject::kTrailingBlank || recipeID == UIRecipeCenterObject::kLeadingBlank) return;
+    for (const Handle<Node>& cell : ShownList()->Cells()) {
+        const Handle<UIRecipeCenterObject> card = cell->GetComponent<UIRecipeCenterObject>();
+        if (!card || card->recipeCenterContent.tID != recipeID) continue;
+        selectRecipe = recipeID;
+        OnScrollStart(card->index, kScrollSpeed);
+        return;
+    }
+}
+
+void UIRecipeSelectWindow::ScrollByRecipeID(int recipeID) {
+    if (recipeID == UIRecipeCenterObject::kLeadingBlank || isEventScrollOpen) return;
+    selectRecipe = recipeID;
+    OnScrollStart(std::max(0, CentredPosition()), kScrollSpeed);
+}
+
+void UIRecipeSelectWindow::ScrollByRecipeID_Event(int recipeID) {
+    if (recipeID == UIRecipeCenterObject::kLeadingBlank) return;
+    selectRecipe = recipeID;
+    OnScrollStart(std::max(0, CentredPosition()), kScrollSpeed);
+}
+
+void UIRecipeSelectWindow::CanGetFishList() {
+    makeableFishPanel->SetActive(selectRecipe > 0);
+    if (selectRecipe <= 0) return;
+    const Ref<FishRecipeData> recipe = Framework::GetTable<FishRecipeTable>()->GetData(selectRecipe);
+    const auto group = recipe ? Framework::GetTable<FishRecipeGroupTable>()->getDataToList(recipe->Recipe_Group_ID)
+                              : std::vector<Ref<FishRecipeGroupData>>{};
+    const Ref<FishTable> fish = Framework::GetTable<FishTable>();
+    for (size_t i = 0; i < makeableFishList.size(); ++i) {
+        const Handle<UIMakeableFishObject>& slot = makeableFishList[i];
+        slot->GetNode()->SetActive(i < group.size());
+        if (i >= group.size()) continue;
+        const int fishID = group[i]->FishID;
+        const Ref<Fish_Data> row = fish->GetData(fishID);
+        UIMakeableFishObject::MakableFishContent content;
+        content.iconID = row ? row->iconID : 0;
+        content.isOpen = UserHouse()->GetPossessedFishID(fishID) != 0;
+        content.action = {this, [fishID] { ShowWindow("UIInfoPopupWindow", {InfoPopupCategory::Info_Fish, fishID}); }};
+        slot->ScrollCellContent(Value(content));
+    }
+}
+
+void UIRecipeSelectWindow::OnClickDecoInfo() {
+    // TODO(ui): UIToolTipPopupWindow at the decoration points' score, of the type Normal, with "Tooltip_DecoPoint_Name"
+    // and "Tooltip_DecoPoint_Desc".
+    ShowWindow("UIToolTipPopupWindow");
+}
+
+void UIRecipeSelectWindow::Hide(const Values& values) {
+    if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
+    UIBus()->Send_HudActiveEvent(true);
+    // TODO(events): NotiPointSystem clears the red dot SummonFish when it is on and the new mark NewRecipe, and raises
+    // both events.
+    PopupUI::Hide(values);
+}
+
+}  // namespace Game
