@@ -16,6 +16,7 @@
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
 #include "tests/support/player.h"
@@ -135,6 +136,16 @@ TEST(PlayTitle, AnOutdatedClientOrMaintenanceEndsInTheTitlesNotice) {
     }
 }
 
+TEST(PlayTitle, WithoutANetworkTheTitleSaysSoOnceAndQuits) {
+    Player player(Player::FreshDevice{});
+    Platform::Device::SetNetworkReachable(false);
+    player.WaitUntil("the notice", [&] { return player.Sees("not connected to a network"); });
+    player.TapText("OK");
+    player.Wait(2s);
+    EXPECT_TRUE(Platform::Engine::WantsToQuit());
+    EXPECT_FALSE(player.Sees("not connected to a network"));
+}
+
 TEST(PlayTitle, TheAllowListLetsAClientThroughMaintenance) {
     Player player(Player::FreshDevice{});
     player.server().ServeInstead(kServerVersion,
@@ -152,6 +163,24 @@ TEST(PlayTitle, AFailedDownloadEndsInTheQuitOnlyNotice) {
         EXPECT_TRUE(player.Sees("Quit"));
         EXPECT_FALSE(player.IsShown("UITitlePopupWindow/Right"));
     }
+}
+
+TEST(PlayTitle, AFailedAccountRequestMakesNoSecondAccountAndAFailedLoadingEndsTheGame) {
+    Player player(Player::FreshDevice{});
+    player.server().Seed(Account(), Platform::Device::UniqueId());
+    player.server().Fail(ProtocolType::Account_Info, CommonLib::Protocol::eNetworkResult::INTERNAL_ERROR);
+    player.WaitUntil(
+        "the end of the login",
+        [&] {
+            if (player.Sees("Download it now?")) player.Tap("UITitlePopupWindow/Right");
+            if (player.CanTap("UITitleLoginPopupWindow/Guest")) player.Tap("UITitleLoginPopupWindow/Guest");
+            if (player.CanTap("UITitleClauseWindow/AllAgree")) player.Tap("UITitleClauseWindow/AllAgree");
+            if (player.Sees("That did not work")) player.TapText("OK");
+            return player.Sees("The sea could not be reached");
+        },
+        60s);
+    EXPECT_THAT(player.server().Requests(), Not(Contains(ProtocolType::Account_Create)));
+    EXPECT_FALSE(player.IsInMainScene());
 }
 
 TEST(PlayTitle, ADataVersionThatLeadsOutOfItsFolderIsRefused) {
@@ -266,6 +295,16 @@ TEST(PlayTitle, AWatchedAdvertCallsBackOnce) {
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(failures, 0);
     EXPECT_FALSE(mediation->isshow);
+
+    // Closed before its end, it pays nothing and leaves nothing behind.
+    player.WaitUntil("the next advert", [&] { return mediation->IsShowVideo(); }, 30s);
+    mediation->ShowVideo({Game::GameFramework::Get(), [&] { ++rewards; }});
+    player.WaitFor("RewardedVideo/Close");
+    player.Tap("RewardedVideo/Close");
+    player.Wait(5s);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(mediation->isshow);
+    EXPECT_FALSE(player.IsShown("UIIndicatorWindow"));
 }
 
 TEST(PlayTitle, BannerQuestionsAnswerFromTheDownloadedList) {
