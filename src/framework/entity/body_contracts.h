@@ -57,10 +57,11 @@ public:
 };
 
 // Stays on the body; the animator part holds it for the production states.
-// TODO(production): EntityCoralFactoryEffectController implements this.
 class ICoralFactoryEffectController {
 public:
     virtual ~ICoralFactoryEffectController() = default;
+    // Shows the working effect while the field produces, and the idle one otherwise.
+    virtual void SetWorkingEffcect(bool active) = 0;
 };
 
 }  // namespace NN

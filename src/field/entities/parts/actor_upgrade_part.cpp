@@ -7,6 +7,8 @@
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
+#include "features/production/entities/states/structure_states.h"
+#include "features/production/entities/structure_object.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -14,6 +16,7 @@
 #include "framework/core/framework.h"
 #include "net/game_network_system.h"
 #include "packets/building_packets.h"
+#include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 
 namespace Game {
@@ -72,8 +75,8 @@ void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
 
     const auto maps = UserDB()->user_MapDataModel;
     if (const auto record = maps->buildings_Dic.Get(reply->Building_uid)) {
-        // TODO(production): SetBuildingLevelData on the record with its tid, the new level, the reply's skinID,
-        // status World and its own position and rotation.
+        record->SetBuildingLevelData(record->tid, level, reply->skinID, Protocol::Building2::WORLD, record->pos,
+                                     record->rot);
     } else {
         Logger::Error(
             "Cant find BuildingLevelData in NN.Framework.GetGameDatabase< UserDatabase >().user_MapDataModel."
@@ -91,7 +94,7 @@ void ActorUpgradePart::UpgradeNature(int level) {
     model->_Startup(model->uid, row);
     if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Building)) {
         actor->BodyPart()->ResetActorSkin(row->resName);
-        // TODO(production): StructureObject::ShowObject(level) when the node has one.
+        if (const auto levels = actor->GetComponent<StructureObject>()) levels->ShowObject(level);
     }
     owner->EffectPart()->PlayEx(kNatureUpgradeEffect);
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(owner->Uid()));
@@ -105,9 +108,13 @@ void ActorUpgradePart::UpgradeFarmland(int level) {
     if (!row) return;
     model->_Startup(model->uid, row);
     if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Building)) {
+        const std::string before = current->resName;
         actor->BodyPart()->ResetActorSkin(row->resName);
-        // TODO(production): StructureObject::ShowObject(level), and in a FarmlandBehaviourIdleState ReflashEffect
-        // when the body changed, then ReflashIdleAnimState.
+        if (const auto levels = actor->GetComponent<StructureObject>()) levels->ShowObject(level);
+        if (const auto idle = actor->ActiveStateAs<FarmlandBehaviourIdleState>()) {
+            if (before != row->resName) idle->ReflashEffect();
+            idle->ReflashIdleAnimState();
+        }
     }
     owner->EffectPart()->PlayEx(kFarmlandUpgradeEffect);
     // TODO(quests): AchievementSystem::CheckNormal(Factory_Upgrade_All, 1).

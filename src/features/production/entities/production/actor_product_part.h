@@ -1,0 +1,196 @@
+// A factory's or farm's production on the field: the run objects of its runs, the commands that start, advance and
+// end them, and the events that windows and the HUD follow. Runs of factories and farms live on the client only.
+#pragma once
+
+#include "features/production/models/production_building_models.h"
+#include "field/entities/actor/actor_part.h"
+#include "framework/entity/entity_command.h"
+
+#include <memory>
+
+namespace Game {
+
+class ActorProductPart;
+class ActorTimerPart;
+class ParticleController;
+class SecondProductionSystem;
+class StructureEntity;
+
+// Counts a run down once a second on the product part's node, and asks the production system to end it.
+class NonMonoScript : public std::enable_shared_from_this<NonMonoScript> {
+public:
+    virtual ~NonMonoScript() = default;
+    void monoParser(const Handle<MonoBase>& host);
+    void StopTime() { isStopTimer = true; }
+
+    bool isStopTimer = false;
+    Ref<ProductionModel> mymodel;
+    Handle<ActorEntity> ownersOwner;
+    Handle<SecondProductionSystem> secondProductionSystem;
+
+private:
+    static Routine StartTimer(std::shared_ptr<NonMonoScript> self);
+};
+
+// The timer of a factory's head run: the same countdown, which also reports on the factory's timer event.
+class NonMonoFactoryScript : public NonMonoScript {
+public:
+    void monoParser(const Handle<MonoBase>& host);
+
+    Ref<FactoryModel> factoryModel;
+
+private:
+    static Routine StartFactoryTimer(std::shared_ptr<NonMonoFactoryScript> self);
+};
+
+// The timer of a farm's runs: one countdown for the run of its slot.
+class NonMonoFarmScript : public NonMonoScript {
+public:
+    void monoParser(const Handle<MonoBase>& host);
+
+    Ref<FarmModel> farmModel;
+
+private:
+    static Routine StartFarmTimer(std::shared_ptr<NonMonoFarmScript> self);
+};
+
+// Drives one run for its building's product part.
+class ProductionObj : public PoolObjectBase {
+public:
+    virtual void Startup(const Handle<ActorProductPart>& part, const Ref<ProductionModel>& run);
+    void Initialize() override;
+    void Reset() override;
+    void Clear(bool isRecycle) override;
+    virtual void UpdateSecondProductData();
+    virtual void Exit(bool isSkiped);
+    void Enter();
+    void StopTimer();
+    int uid() const { return model ? model->uid : 0; }
+
+    Handle<ActorProductPart> owner;
+    Ref<ProductionModel> model;
+    Handle<EntityEffectPart> effectPart;
+    Handle<ActorTimerPart> actorTimerPart;
+    Handle<SecondProductionSystem> secondproductionSystem;
+    // An effect shown while the run lasts; nothing starts one.
+    Handle<ParticleController> ccDurationParticle;
+    bool isStopTimer = false;
+    float sec = 0;
+    std::shared_ptr<NonMonoScript> nonMonoScript;
+
+protected:
+    virtual void _OnUpdateSecondproduct() {}
+    virtual void _OnUpdatedSecondproduct() {}
+    virtual void _OnUpdatedStack() {}
+    virtual void _DoProcessEnter() {}
+    virtual void _DoProcessExit() {}
+    void runTimer();
+};
+
+class FactoryProductionObj : public ProductionObj {
+public:
+    void Initialize() override;
+    void UpdateSecondProductData() override;
+    void Exit(bool isSkiped) override;
+
+    std::shared_ptr<NonMonoFactoryScript> nonMonoFactoryScript;
+    Ref<FactoryProductionModel> dataModel;
+};
+
+class FarmProductionObj : public ProductionObj {
+public:
+    void Initialize() override;
+    void UpdateSecondProductData() override;
+    // A farm's run always ends unskipped.
+    void Exit(bool isSkiped) override;
+
+    std::shared_ptr<NonMonoFarmScript> nonMonoFarmScript;
+    Ref<FarmProductionModel> dataModel;
+};
+
+namespace ProductionObjFactory {
+
+// Nothing for a crop field's run, which the server keeps.
+Ref<ProductionObj> Create(const Ref<ProductionModel>& model, const Handle<ActorProductPart>& part);
+
+}  // namespace ProductionObjFactory
+
+class ActorProductEnterCmd : public EntityCmd {
+public:
+    void Startup(EntityUID target, Ref<ProductionModel> run);
+    void Clear(bool isRecycle) override;
+
+    Ref<ProductionModel> productionModel;
+};
+
+class ActorProductExitCmd : public EntityCmd {
+public:
+    void Startup(EntityUID building, EntityUID run, bool checkSkip);
+    void Clear(bool isRecycle) override;
+
+    EntityUID secondProductUID;
+    EntityUID buildingUID;
+    bool isCheckSkip = false;
+};
+
+// Nothing handles it.
+class ActorSecondProductPlayCmd : public EntityCmd {};
+
+class ActorProductPart : public ActorPart {
+public:
+    struct BaseProductionEvent : EventData {
+        Ref<ProductionModel> model;
+    };
+    struct EnterSecondProductionEvent : BaseProductionEvent {};
+    struct UpdateSecondProductionEvent : BaseProductionEvent {};
+    struct ExitSecondProductionEvent : BaseProductionEvent {
+        bool isSkiped = false;
+    };
+
+    class Event : public EntityEvent {
+    public:
+        void SendEnterSecondproduct(const Ref<ProductionModel>& run);
+        void SendUpdateSecondproduct(const Ref<ProductionModel>& run);
+        void SendExitSecondproduct(const Ref<ProductionModel>& run, bool isSkiped);
+
+        Handle_EventData Event_EnterSecondproduct;
+        Handle_EventData Event_UpdateSecondproduct;
+        Handle_EventData Event_ExitSecondproduct;
+    };
+
+    void PostInitialize() override;
+    Ref<Event> PartEvent() const { return basePartEvent.As<Event>(); }
+
+    void Sort_HoldSlot();
+    std::vector<int> Get_HoldSlot() const;
+    Ref<FactoryModel> Get_FactoryModel() const;
+    EntityUID Get_ModelUID() const;
+    Ref<ProductionObj> GetProductionObj(int uid) const { return secondProductionObjDic.Get(uid); }
+    void RemoveProductionObj(int uid) { secondProductionObjDic.Remove(uid); }
+
+    Handle<SecondProductionSystem> secondProductionSystem;
+    Handle<EntityCmdDispatcherPart> cmdDispatcherPart;
+    Ref<ProductionModelManager> ProductionModelMgr;
+    MapContainer<int, Ref<ProductionObj>> secondProductionObjDic;
+    Ref<FactoryModel> factoryModel;
+    Ref<FarmModel> farmModel;
+    Handle<StructureEntity> structureEntity;
+
+protected:
+    Ref<EntityEvent> _CreateEvent() override { return MakeRef<Event>(); }
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void StartFarm();
+    void StartFactory();
+    void OnEvent_EnterProduct(const Ref<EntityCmdEvent>& event);
+    void OnEvent_UpdateProduct(const Ref<EntityCmdEvent>& event);
+    void OnEvent_ExitProduct(const Ref<EntityCmdEvent>& event);
+    void FinishFactoryRun(int runUID, bool skipped);
+    void OnGetFinishedProduction(const Ref<EventData>& event);
+    void OnExpandQueueSlot(const Ref<EventData>& event) {}
+    void SetWorking(Actor::eState state);
+};
+
+}  // namespace Game

@@ -1,0 +1,320 @@
+// The states of a building from its construction to its opening, and of a factory at work.
+#include "bootstrap/config/game_network_config.h"
+#include "data/player/account_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/tables/fx_table.h"
+#include "features/production/entities/states/structure_states.h"
+#include "features/production/tables/building_price_table.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/parts/actor_timer_part.h"
+#include "field/entities/parts/actor_ui_interactive_part.h"
+#include "field/entities/parts/effect_part.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "framework/entity/entity_animator.h"
+#include "net/game_network_system.h"
+#include "packets/building_packets.h"
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
+#include "ui/bus/ui_event.h"
+#include "ui/fx/particles/effect_system.h"
+#include "ui/fx/particles/particle_controller.h"
+
+namespace Game {
+namespace {
+
+bool BuildsOnSite(eBuildingType type) {
+    using enum eBuildingType;
+    return type == Factory || type == Farmland || type == Farm || type == House || type == Breed || type == Nature;
+}
+
+template <class T>
+Ref<T> MakePooled() {
+    return Framework::GetPoolObj<T>();
+}
+
+}  // namespace
+
+void StructureStateBase::_OnPostInitialize() {
+    EntityBehaviourState::_OnPostInitialize();
+    actor = owner.As<ActorEntity>();
+    if (!actor) return;
+    animPart = actor->AnimatorPart();
+    effectPart = actor->EffectPart();
+    timerPart = actor->TimerPart();
+    uiInteractivePart = actor->GetPart<ActorUIInteractivePart>();
+}
+
+void StructureStateBase::_playEffect(bool isFarmLand) {
+    const Ref<BuildingModel> model = Model();
+    if (!model || !model->buildingData) return;
+    const auto table = Framework::GetTable<FXTable>();
+    const Ref<EffectData> effect = table ? table->GetEffectData(model->buildingData->Fx_StartID) : nullptr;
+    if (!effect) return;
+    if (isFarmLand) {
+        if (animPart && animPart->animator) animPart->animator->speed = Random::Range(0.8f, 2.0f);
+        model->currentParticleController = nullptr;
+        return;
+    }
+    if (effect->scaleable) {
+        const auto& row = *model->buildingData;
+        fxScaleVector =
+            Vector3(static_cast<float>(row.sizeX), static_cast<float>(row.sizeY), static_cast<float>(row.sizeY));
+    }
+    const Handle<ParticleController> played = effectPart ? effectPart->Play(effect, false) : nullptr;
+    if (played) {
+        played->GetNode()->SetLocalEulerAngles({0, kEffectRotations[0], 0});
+        played->GetNode()->SetLocalScale(fxScaleVector);
+    }
+    model->currentParticleController = played;
+    if (effect->AnimControllerable && played) {
+        model->fx_Animator = played->GetComponentInChildren<Animator>(true);
+        if (model->fx_Animator) model->fx_Animator->Play("Constructing");
+    }
+}
+
+Ref<StructureConstructingBehaviourState::ConstructingStateData> StructureConstructingBehaviourState::MakeStateData(
+    int64_t starttime) {
+    const auto data = MakePooled<ConstructingStateData>();
+    data->starttime = starttime;
+    return data;
+}
+
+void StructureConstructingBehaviourState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    animCount = 1;
+    reEnterCnt = -1;
+    currentAnimName = "Ani_1";
+    fxScaleVector = Vector3(1);
+}
+
+void StructureConstructingBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    const Ref<BuildingModel> model = Model();
+    if (!actor || actor->Kind() != eEntityType::Building || !model || !model->buildingData) return;
+    const auto& row = *model->buildingData;
+    if (!BuildsOnSite(row.buildingType)) return;
+
+    const int tableID = row.Upgrade_Type ? row.typeID : row.id;
+    const Ref<userMapDataModel> map = UserMap();
+    const auto price =
+        Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(tableID, map->Get_ObjectCount(tableID) + 1);
+    // Without the row there is no build time to count down; the state then changes nothing.
+    if (!price) return;
+    model->priceData = price;
+    map->Add_MapData(model->net_Uid, tableID, model->pos, model->rotY, model->isWorld);
+    // TODO(map): TileControlSystem's CollectMapData().
+
+    model->currentBuildtime = price->build_Time;
+    if (price->build_Time < 1) {
+        actor->SetActiveBehaviourState(Actor::eState::Structure_Construct_Finish);
+        return;
+    }
+    _playEffect(false);
+    if (const auto body = actor->BodyPart()) body->Show_Mesh(false);
+    if (uiInteractivePart) {
+        uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Text_BgText_Button, actor->Uid(),
+                                                            false);
+    }
+}
+
+void StructureConstructingBehaviourState::_PlayAnimation() {
+    if (animPart && animPart->animator) animPart->Play(currentAnimName);
+}
+
+Ref<StructureConstructSecondBehaviourState::ConstructSecondStateData>
+StructureConstructSecondBehaviourState::MakeStateData(float starttime) {
+    const auto data = MakePooled<ConstructSecondStateData>();
+    data->starttime = starttime;
+    return data;
+}
+
+void StructureConstructSecondBehaviourState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    animCount = 1;
+    currentAnimName = "ConstructMid";
+}
+
+void StructureConstructSecondBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    const Ref<BuildingModel> model = Model();
+    if (model && model->fx_Animator) model->fx_Animator->Play("ConstructMid");
+    ++animCount;
+    currentAnimName = "Ani_" + std::to_string(animCount);
+    _PlayAnimation();
+}
+
+void StructureConstructSecondBehaviourState::_PlayAnimation() {
+    if (animPart && animPart->animator) animPart->Play(currentAnimName);
+}
+
+Ref<StructureConstructFinishBehaviourState::ConstructionSkipData> StructureConstructFinishBehaviourState::MakeStateData(
+    bool isSkip) {
+    const auto data = MakePooled<ConstructionSkipData>();
+    data->isSkip = isSkip;
+    return data;
+}
+
+void StructureConstructFinishBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    if (!actor || actor->Kind() != eEntityType::Building) return;
+    const Ref<BuildingModel> model = Model();
+    if (!model) return;
+    if (const auto body = actor->BodyPart()) body->Show_Mesh(true);
+    if (!model->fx_Animator) _playEffect(false);
+    if (model->fx_Animator) model->fx_Animator->Play("ConstructFinish");
+    if (uiInteractivePart) {
+        uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
+    }
+    if (const auto skip = GetStateData<ConstructionSkipData>(); skip && skip->isSkip) _PlayAnimation();
+}
+
+void StructureConstructFinishBehaviourState::_OnAddEventListener() {
+    EntityBehaviourState::_OnAddEventListener();
+    if (const auto events = UIEvents())
+        events->Event_OnExpandStructure.Add(this, &StructureConstructFinishBehaviourState::OnExpandStructure);
+    // TODO(map): OnPicking on ObjectPickingSystem's Event_UIPickingObjEvent.
+}
+
+void StructureConstructFinishBehaviourState::_OnRemoveEventListener() {
+    if (const auto events = UIEvents()) {
+        events->Event_OnExpandStructure.Remove(this, &StructureConstructFinishBehaviourState::OnExpandStructure);
+    }
+    EntityBehaviourState::_OnRemoveEventListener();
+}
+
+void StructureConstructFinishBehaviourState::_PlayAnimation() {
+    const Ref<BuildingModel> model = Model();
+    if (!model || !animPart || !animPart->animator) return;
+    Ref<BuildingModel> source = model;
+    if (model->ownersOwner) {
+        if (const auto field = model->ownersOwner->GetModel<BuildingModel>()) source = field;
+    }
+    if (source->buildingData) animPart->Play("Ani_" + std::to_string(source->buildingData->AnimationLevel));
+}
+
+void StructureConstructFinishBehaviourState::OnExpandStructure(const Ref<EventData>& event) {
+    const auto expand = event.As<UIEventPayloads::ExpandEventData>();
+    if (expand && actor && expand->uid == actor->Uid()) Set_NextState(Actor::eState::Structure_Open);
+}
+
+void StructureConstructFinishBehaviourState::OnPicking(const Ref<EventData>& event) {
+    // TODO(map): with ObjectPickingSystem's UIPickingObjEventData whose picked entity is this farm or factory.
+}
+
+void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
+    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
+    if (!config || !config->NetWorkUse()) {
+        actor->SetActiveBehaviourState(next);
+        return;
+    }
+    // TODO(entities): through GameEntitySystem's NetSend_BuildingOpen(net uid, entity uid), whose reply enters 19.
+    QueuePacket<BuildingOpenReqSendPacket>(Model()->net_Uid, actor->Uid());
+}
+
+void StructureOpenBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    if (!actor || actor->Kind() != eEntityType::Building) return;
+    const Ref<BuildingModel> model = Model();
+    if (!model || !model->buildingData) return;
+    const auto& row = *model->buildingData;
+    if (const auto body = actor->BodyPart()) body->Show_Mesh(true);
+    // A building whose start effect had no animator has nothing to open.
+    if (model->fx_Animator) model->fx_Animator->Play("Open");
+    const auto price =
+        Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(row.id, UserMap()->Get_ObjectCount(row.id));
+    if (const auto effects = Effects(); effects && model->currentParticleController) {
+        effects->FreeEffect(model->currentParticleController);
+    }
+    model->currentParticleController = nullptr;
+    // TODO(data): UserAccountSystem's SetExp(true, true, the screen's centre, userExp + price->acquire_XP), only when
+    // the price row exists.
+    (void)price;
+    if (const auto hud = actor->HudPart()) hud->_FreeHud(0);
+    if (effectPart) {
+        if (const auto end = effectPart->Play(row.Fx_EndID, true)) {
+            end->GetNode()->SetLocalScale(
+                Vector3(static_cast<float>(row.sizeX), static_cast<float>(row.sizeY), static_cast<float>(row.sizeX)));
+        }
+    }
+    actor->SetActiveBehaviourState(Actor::eState::Idle);
+}
+
+void StructureOpenBehaviourState::_playEffect() {
+    const Ref<BuildingModel> model = Model();
+    if (!model || !model->buildingData || model->buildingData->Fx_ActiveID == 0 || !effectPart) return;
+    const auto played = effectPart->Play(model->buildingData->Fx_ActiveID, false);
+    if (played) played->GetNode()->SetLocalEulerAngles(Vector3(0));
+    model->currentParticleController = played;
+}
+
+void StructureOpenBehaviourState::_PlayAnimation() {
+    if (animPart && animPart->animator) animPart->Play(currentAnimName);
+}
+
+void StructureOpenWaitingState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    _NotifyFinish();
+}
+
+void StructureOpenWaitingState::_playEffect() {
+    const Ref<BuildingModel> model = Model();
+    if (!model || !model->buildingData || model->buildingData->Fx_ActiveID == 0 || !effectPart) return;
+    model->currentParticleController = effectPart->Play(model->buildingData->Fx_ActiveID, false);
+}
+
+void StructureOpenWaitingState::_PlayAnimation() {
+    if (animPart && animPart->animator) animPart->Play(currentAnimName);
+}
+
+void StructureWorkingBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    if (!actor || actor->Kind() != eEntityType::Building) return;
+    const Ref<BuildingModel> model = Model();
+    switch (model ? model->BuildingType() : eBuildingType::None) {
+        case eBuildingType::Factory:
+            _PlayAnimation("WORK");
+            _playEffect();
+            break;
+        case eBuildingType::Breed:
+        case eBuildingType::Quest:
+            _PlayAnimation("WORK");
+            break;
+        default:
+            break;
+    }
+}
+
+void StructureWorkingBehaviourState::_playEffect() {
+    const Ref<BuildingModel> model = Model();
+    if (!model || !model->buildingData || model->buildingData->Fx_RunID == 0 || !effectPart) return;
+    const auto played = effectPart->Play(model->buildingData->Fx_RunID, false);
+    model->currentParticleController = played;
+    if (uiInteractivePart && played) {
+        uiInteractivePart->AddParticle(played);
+        uiInteractivePart->rot_Fx(model->rotY);
+    }
+}
+
+void StructureWorkingBehaviourState::_PlayAnimation(const std::string& name) {
+    if (animPart && animPart->animator) animPart->Play(name);
+}
+
+void StructureWorkingFinishBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    FreeOnPlayingEffect();
+    _NotifyFinish();
+}
+
+void StructureWorkingFinishBehaviourState::FreeOnPlayingEffect() {
+    const Ref<BuildingModel> model = Model();
+    // The model keeps the handle; the next effect replaces it.
+    if (const auto effects = Effects(); effects && model && model->currentParticleController) {
+        effects->FreeEffect(model->currentParticleController);
+    }
+}
+
+void StructureWorkingFinishBehaviourState::_PlayAnimation() {
+    if (animPart && animPart->animator) animPart->Play("IDLE");
+}
+
+}  // namespace Game
