@@ -1,9 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "field/entities/registry/game_entity_system.h"
+#include "framework/core/framework.h"
+#include "platform/render/camera.h"
 #include "tests/support/player.h"
 
 namespace Testing {
 namespace {
+
+using namespace std::chrono_literals;
+
+// Where the player sees the first field object of that kind.
+Vector2 OnScreen(Game::eEntityType kind) {
+    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
+    for (const auto& [uid, entity] : entities->FindEntityGroup(kind).container) {
+        const Platform::Vector3 point =
+            Platform::Camera::Main()->WorldToScreenPoint(entity->GetNode()->Position() + Platform::Vector3(0, 1, 0));
+        return {point.x, point.y};
+    }
+    throw std::runtime_error("nothing of that kind is on the field");
+}
+
+void EnterTheField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
 
 TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
     Player player(Account().Level(5).TutorialsDone());
@@ -16,6 +39,17 @@ TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
     EXPECT_TRUE(player.Sees("Decorations can no longer be tapped."));
     player.Tap("UIFieldRootPageWindow/Btn_Touchlock");
     EXPECT_TRUE(player.Sees("Decorations can be tapped again."));
+}
+
+// TODO(fish): enable once the stone's part answers its picking with the menu event AcountProfile.
+TEST(PlayMainscreen, DISABLED_TappingTheStoneOpensItsActionBar) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    player.Wait(2s);
+    player.TapAt(OnScreen(Game::eEntityType::Stone));
+    player.WaitFor("UIStoneHudWindow/Title", 5s);
+    EXPECT_THAT(player.Text("UIStoneHudWindow/Title"), testing::HasSubstr("Living Stone"));
+    EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Fish"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mainscreen/hud/ui_stone_hud_window.h"
 
+#include "bootstrap/game_define.h"
 #include "bootstrap/services/log_collect_system.h"
 #include "bootstrap/services/mediation_system.h"
 #include "data/player/account_model.h"
@@ -12,18 +13,26 @@
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_recipe_tables.h"
+#include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_data.h"
+#include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/util/gui.h"
 #include "framework/util/std.h"
+#include "mainscreen/field_access.h"
 #include "net/game_network_system.h"
 #include "packets/auth_packets.h"
 #include "packets/fish_packets.h"
 #include "packets/production_packets.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
@@ -41,7 +50,6 @@ using Define_UI::eMenu;
 constexpr int kOpenSoundID = 10012;
 constexpr float kFieldNoticeSize = 50;
 constexpr float kFieldNoticeDrop = 150;
-constexpr int kAOItemKind = 10;
 constexpr Vector3 kAdNoticePos{0, 1, 0};
 constexpr float kCameraReleaseDistance = 15;
 constexpr int64_t kTicksPerSecond = 10'000'000;
@@ -65,6 +73,11 @@ bool HasAdSkipTicket() {
     const auto items = Framework::GetTable<Items_Table>();
     const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
     return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
+}
+
+Handle<ActorEntity> EntityOf(EntityUID uid) {
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    return entities ? entities->FindEntity(uid).As<ActorEntity>() : nullptr;
 }
 
 Ref<FishRecipeData> RecipeOf(int recipeID) {
@@ -145,11 +158,10 @@ void UIStoneHudWindow::AddEventListener() {
 void UIStoneHudWindow::Open(const Values& values) {
     currMenu = values.Get<eMenu>(0);
     isOpenNextWindow = false;
-    _currUID = values.Has(1) ? values.Get<EntityUID>(1) : EntityUID();
+    _currUID = ReadEntityUID(values, 1);
     if (static_cast<int64_t>(_currUID) == 0) {
-        if (const auto world = HomeWorld(); world && !world->stoneModelList.empty()) {
-            _currUID = world->GetStoneModel()->uid;
-        }
+        const auto world = CurrentWorld();
+        if (world && !world->stoneModelList.empty()) _currUID = world->GetStoneModel()->uid;
     }
     m_nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
     OpenSetting();
@@ -261,14 +273,16 @@ void UIStoneHudWindow::StoneHudSetting() {
     const int64_t now = ServerNow();
     const auto delivery = UserHouse()->user_FishDeliveryData;
 
-    // The shown stone's own row; without a field, the row of the account's stone level.
-    const auto world = HomeWorld();
-    const auto shown = world ? world->GetStoneModel(static_cast<int>(_currUID)) : nullptr;
-    const auto buildings = Framework::GetTable<Building_Table>();
-    const auto first = buildings ? buildings->GetStoneDatabyIndex(0) : nullptr;
-    const auto atLevel = first ? buildings->GetStoneData(first->typeID, UserAccount()->stoneLevel) : nullptr;
-    const Ref<Stone_Data> own = shown ? shown->GetData<Stone_Data>() : nullptr;
-    const auto stone = own ? own : atLevel ? atLevel : first;
+    // The stone's own row; outside a field, that of the account's stone level.
+    const auto world = CurrentWorld();
+    const auto model = world ? world->GetStoneModel(static_cast<int>(_currUID)) : nullptr;
+    Ref<Building_BaseData> stone = model ? model->BuildingData() : nullptr;
+    if (!stone) {
+        const auto buildings = Framework::GetTable<Building_Table>();
+        const auto first = buildings ? buildings->GetStoneDatabyIndex(0) : nullptr;
+        const auto atLevel = first ? buildings->GetStoneData(first->typeID, UserAccount()->stoneLevel) : nullptr;
+        stone = atLevel ? atLevel : first;
+    }
     const int level = stone ? stone->building_level : UserAccount()->stoneLevel;
     const int maxLevel = stone ? stone->Max_Level : level;
     if (stone) SetTitle(stone->nameCode, level, level >= maxLevel);
@@ -286,9 +300,7 @@ void UIStoneHudWindow::StoneHudSetting() {
     }
 
     ShowSlot(StoneHudIcon::eUpgrade, level < maxLevel);
-    // TODO(fish): the upgrade condition is StoneModel's GetStoneUpgradeCondition(); until then every input counts as
-    // owned.
-    const int condition = -1;
+    const int condition = model ? model->GetStoneUpgradeCondition() : StoneModel::kNoNextLevel;
     if (UpgradeIconGroup.size() >= 2) {
         UpgradeIconGroup[0]->SetActive(condition < 0);
         UpgradeIconGroup[1]->SetActive(condition >= 0);
@@ -347,28 +359,100 @@ void UIStoneHudWindow::OnClickSpawn() {
 // ---------------------------------------------------------------------------------------------------------------
 // Crop fields
 
+Ref<FarmlandModel> UIStoneHudWindow::ShownFarmland() const {
+    const auto world = CurrentWorld();
+    return world ? world->GetStructureModel(static_cast<int>(_currUID)).As<FarmlandModel>() : nullptr;
+}
+
 void UIStoneHudWindow::FamrlandSetting() {
-    // TODO(production): with the FarmlandModel of the shown entity id: UICropPickingItem's SetUID; busy while the
-    // crop field's state is not FarmLandIdle (or, in FarmLandHarvest, while a crop is set); FarmlandHudPart's
-    // OnTarget(uid, true) and the HUD widget's icon tap; the title from its FarmlandData; while busy, eImmediate and
-    // FillGage to Farmland.Product.EndTimeTicks with the row's time; otherwise the upgrade slot by the next price row,
-    // InputCount, OutputCount and OutputItemImage, SnappingTarget's SetSelectedFarmField and the control state Crop;
-    // in both cases inoutPutAni at (99, -109) with FactoryHandColor and FacotyrHandColor_tint.
-    (void)kAOItemKind;
+    const auto model = ShownFarmland();
+    const auto row = model ? model->FarmlandRow() : nullptr;
+    if (!row) return;
+    // TODO(production): UICropPickingItem's SetUID(model), FarmlandHudPart's OnTarget(uid, true) and the HUD
+    // widget's icon tap.
+    const auto entity = EntityOf(_currUID);
+    bool busy = entity && entity->ActiveState() != Actor::eState::FarmLandIdle;
+    if (entity && entity->ActiveState() == Actor::eState::FarmLandHarvest) busy = model->currentCropID != 0;
+    SetTitle(row->nameCode, row->building_level, row->building_level >= row->Max_Level);
+    if (Gage) Gage->SetActive(false);
+    if (InOutputItem) InOutputItem->SetActive(!busy);
+    ShowSlot(StoneHudIcon::eUpgrade, !busy);
+    ShowSlot(StoneHudIcon::eInfo, !busy);
+    ShowSlot(StoneHudIcon::eImmediate, busy);
+    if (busy) {
+        StartFarmlandGauge();
+    } else {
+        const auto prices = Framework::GetTable<Building_Price_Table>();
+        const bool hasNext = prices && prices->GetData(row->GetNextPriceID());
+        ShowSlot(StoneHudIcon::eInfo, !hasNext);
+        ShowSlot(StoneHudIcon::eUpgrade, hasNext);
+        if (hasNext && UpgradeIconGroup.size() >= 2) {
+            const bool canUpgrade = model->CheckUpgradeCondition();
+            UpgradeIconGroup[0]->SetActive(canUpgrade);
+            UpgradeIconGroup[1]->SetActive(!canUpgrade);
+        }
+        // TODO(data): UserAccountSystem's CheckAssets(AO, input_item_count, false, 0).
+        if (InputCount) {
+            InputCount->SetText(
+                CostText(row->input_item_count, UserAccount()->userNerovaOrganic >= row->input_item_count));
+        }
+        if (OutputCount) OutputCount->SetText(STD::Thound_Format(row->output_item_count));
+        if (OutputItemImage) {
+            OutputItemImage->SetSprite(GUI::GetIconSprite(NN::GUI::ConvertItemIDToIconID(row->output_item_ID)));
+        }
+        // TODO(map): SnappingTarget's SetSelectedFarmField(the model's server uid, its row id).
+        if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Crop);
+    }
+    if (inoutPutAni) {
+        RectTransform::Of(inoutPutAni)->SetAnchoredPosition({99, -109});
+        if (const auto hand = inoutPutAni->GetComponent<Image>()) hand->SetColor(Constant::FactoryHandColor);
+        if (inoutPutAni->ChildCount() > 0) {
+            if (const auto tint = inoutPutAni->GetChild(0)->GetComponent<Image>())
+                tint->SetColor(Constant::FacotyrHandColor_tint);
+        }
+    }
+}
+
+void UIStoneHudWindow::StartFarmlandGauge() {
+    const auto model = ShownFarmland();
+    const auto row = model ? model->FarmlandRow() : nullptr;
+    if (!row) return;
+    const int64_t totalTime = row->time;
+    const auto endOf = [](const Ref<FarmlandModel>& field) {
+        return field && field->net_FarmlandProduct ? field->net_FarmlandProduct->product().endtimeticks() : 0;
+    };
+    StopRoutine(m_ieFishSumonGage);
+    m_ieFishSumonGage = StartRoutine(FillGage(
+        endOf(model), {this, [this, endOf, totalTime] { SetImmeditateChargeCount(endOf(ShownFarmland()), totalTime); }},
+        {this, &UIStoneHudWindow::OnClickBtnClose}));
 }
 
 void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply) {
-    // The reply names its crop field: the window may show another object by the time it arrives.
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
     for (const auto& item : reply->netResponse->updateditems()) {
         // TODO(data): UserAccountSystem's SetStoredItemCount, which also refreshes the upgrade marks.
         UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
     }
-    // TODO(production): the FarmlandModel of reply->BuildingUID takes UpdatedProduct's EndTimeTicks; its entity's
-    // ActorTimerPart stops and runs to it; Send_Event_OnFishGaugeOnOff(Farmland, end, the row's time, false, its
-    // entity id); and while that crop field is the one shown, the window closes when the end has passed or restarts
-    // FillGage with it.
+    // The reply names its crop field: the window may show another object by the time it arrives.
+    const auto world = CurrentWorld();
+    const auto field = world ? world->GetStructureModelByNetUid(reply->BuildingUID).As<FarmlandModel>() : nullptr;
+    if (!field || !reply->UpdatedProduct) return;
+    if (!field->net_FarmlandProduct) field->net_FarmlandProduct = MakeRef<Protocol::Farmland>();
+    *field->net_FarmlandProduct->mutable_product() = reply->UpdatedProduct->product();
+    const int64_t end = reply->UpdatedProduct->product().endtimeticks();
+    // TODO(entities): the field entity's ActorTimerPart StopTimer() and runTimer(end).
+    const auto row = field->FarmlandRow();
+    if (const auto bus = UIBus()) {
+        bus->Send_Event_OnFishGaugeOnOff(eMenu::Farmland, end, row ? row->time : 0, false,
+                                         static_cast<int>(field->uid));
+    }
+    if (currMenu != eMenu::Crop || field->uid != _currUID || !GetNode()->IsActiveInHierarchy()) return;
+    if (ServerNow() >= end) {
+        OnClickBtnClose();
+    } else {
+        StartFarmlandGauge();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -485,16 +569,16 @@ void UIStoneHudWindow::ReqCompleteWatchAds(bool isTicket) {
         QueuePacket<FishDeliverySubTimeSendPacket>(isTicket);
         return;
     }
-    // TODO(production): QueuePacket<ReqProductionFarmlandSubTimeSendPacket>(the FarmlandModel's server uid,
-    // isTicket).
+    if (const auto field = ShownFarmland())
+        QueuePacket<ReqProductionFarmlandSubTimeSendPacket>(field->net_Uid, isTicket);
 }
 
 void UIStoneHudWindow::OnClickImmediate() {
     // TODO(data): UserAccountSystem's CheckAssets(NerovaCash, the cost, true, 0), which opens the asset alert.
     if (CanPayCash(ImmeditateChargeCount)) {
         if (currMenu != eMenu::StoneHud) {
-            // TODO(production): GameNetworkSystem's ReqCompleteFarmlandProduction(the FarmlandModel's server uid,
-            // the entity).
+            const auto field = ShownFarmland();
+            if (field) GameNetworkSystem::Get()->ReqCompleteFarmlandProduction(field->net_Uid, EntityOf(_currUID));
         } else if (UserHouse()->user_FishDeliveryData->fishID != 0) {
             QueuePacket<FishDeliveryCompleteSendPacket>();
         }

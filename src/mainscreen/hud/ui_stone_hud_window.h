@@ -19,6 +19,7 @@ class Text;
 namespace Game {
 
 class UIAdskipToolTipObject;
+class FarmlandModel;
 struct FishDeliveryCompleteRecvPacket;
 struct FishDeliverySubTimeRecvPacket;
 struct NetFishData;
@@ -91,6 +92,8 @@ private:
     void OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply);
 
     Ref<NetFishData> ShownFish() const;
+    Ref<FarmlandModel> ShownFarmland() const;
+    void StartFarmlandGauge();
     void SetTitle(const std::string& name, int level, bool isMax);
     void FieldNotice(const std::string& text);
     void ShowSlot(StoneHudIcon slot, bool show);

@@ -10,12 +10,15 @@
 #include "data/util/gui.h"
 #include "features/events/tables/trigger_banner_table.h"
 #include "features/fish/creation/creation_fish_timeline.h"
+#include "features/fish/models/fish_model.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/effect_part.h"
@@ -23,6 +26,7 @@
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/entity/entity_animator.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "mainscreen/page/ui_user_data_window.h"
@@ -50,7 +54,6 @@ using Define_UI::eMenu;
 
 constexpr float kWideScreenAspect = 1.78f;
 constexpr Vector3 kUpdateNoticePos{0, 100, 0};
-constexpr int kLandmarkBuildingType = 12;
 
 // The buttons that fold away with the counters whenever only some of them are asked for.
 constexpr eMainUIBtns kAssetButtons[] = {
@@ -178,8 +181,9 @@ void UIFieldRootPageWindow::_OnAddEventListener() {
         input->Event_UIMenuEvent.Add(this, &UIFieldRootPageWindow::OnMenuPayload);
         input->Event_UIMenuCloseEvent.Add(this, &UIFieldRootPageWindow::OnMenuClosePayload);
     }
-    // TODO(map): listen to ObjectPickingSystem's Event_UIPickingObjEvent with OnUIPickingObjEvent(cur_Sel_Menu,
-    // actorModel, fishModel, actorEntity, current_State).
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &UIFieldRootPageWindow::OnPickingPayload);
+    }
     // TODO(quests): CinematicSystem's cut-scene payload with cinematicUIType All_Off or All_On calls
     // OnCutSceneUI(UIVisible).
     const auto events = UIEvents();
@@ -197,6 +201,9 @@ void UIFieldRootPageWindow::_OnRemoveEventListener() {
     if (const auto input = InputEvents()) {
         input->Event_UIMenuEvent.Remove(this, &UIFieldRootPageWindow::OnMenuPayload);
         input->Event_UIMenuCloseEvent.Remove(this, &UIFieldRootPageWindow::OnMenuClosePayload);
+    }
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &UIFieldRootPageWindow::OnPickingPayload);
     }
     const auto events = UIEvents();
     if (!events) return;
@@ -733,40 +740,108 @@ void UIFieldRootPageWindow::PlayStorageOpen() {
 // ---------------------------------------------------------------------------------------------------------------
 // Picking routing
 
-void UIFieldRootPageWindow::OnUIPickingObjEvent(eMenu menu, const Ref<BuildingModel>& actorModel,
-                                                const Ref<NetFishData>& fishModel,
-                                                const Handle<ActorEntity>& actorEntity, Actor::eState currentState) {
-    if (const auto input = InputHub()) input->SetInteractableUI(true);
-    if (menu == eMenu::Select_Fish) {
-        if (fishModel) ::Game::ShowWindow("UIStoneHudWindow", {eMenu::Select_Fish, EntityUID(fishModel->fishUID)});
-        return;
-    }
-    if (menu == eMenu::Factory_A || menu == eMenu::Farm || menu == eMenu::Storage) {
-        CheckCurrentWindowAndClose(eMenu::Crop_Seed);
-        CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
-    }
-    if (!actorModel) {
-        if (menu == eMenu::Storage) {
-            ::Game::ShowWindow("UIInventoryWindow");
-            ShaderOff();
-        }
-        return;
-    }
-    // TODO(production): the area gate on BuildingModel's terrainID against the open area (a landmark, building
-    // type 12, up to one further), then the routes of Select_EmptyField and Nature (built: "UIStoneHudWindow" with
-    // [menu, entity id]; not built: "UIBuildingWindow" with [Crop or Nature, entity id, true]), Deco and ETC (only
-    // while "UIEditPanelWindow" is not open), Factory_A and Farm (not while Structure_Constructing,
-    // Structure_Construct_Finish or Structure_ConstructingSecond; then "UIFactoryWindow" or "UIFarmWindow" and the
-    // buttons hide) and ExpandWindow_Terrain through RouteLandmark.
-    (void)actorEntity;
-    (void)currentState;
-    (void)kLandmarkBuildingType;
+void UIFieldRootPageWindow::OnPickingPayload(const Ref<EventData>& data) {
+    const auto pick = data.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick) return;
+    OnUIPickingObjEvent(pick->cur_Sel_Menu, pick->actorModel, pick->fishModel, pick->actorEntity,
+                        static_cast<Actor::eState>(pick->current_State));
 }
 
-void UIFieldRootPageWindow::RouteLandmark(const Ref<BuildingModel>&, const Handle<ActorEntity>&) {
-    // TODO(production): by the landmark's level and terrain id; any other terrain shows "UICommonUpdate".
-    if (const auto bus = UIBus())
-        bus->Send_Event_TextNoti(nullptr, kUpdateNoticePos, LocalString::Get("UICommonUpdate"), 30);
+void UIFieldRootPageWindow::OnUIPickingObjEvent(eMenu menu, const Ref<BuildingModel>& actorModel,
+                                                const Ref<FishModel>& fishModel, const Handle<ActorEntity>& actorEntity,
+                                                Actor::eState currentState) {
+    if (const auto input = InputHub()) input->SetInteractableUI(true);
+    if (actorModel) {
+        const int openArea = UserAccount()->openArea;
+        const bool isLandmark = actorModel->BuildingType() == eBuildingType::Landmark;
+        if (actorModel->terrainID > openArea + (isLandmark ? 1 : 0)) return;
+    }
+    const auto closeCropWindows = [this] {
+        CheckCurrentWindowAndClose(eMenu::Crop_Seed);
+        CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
+    };
+    const auto isConstructing = [currentState] {
+        using enum Actor::eState;
+        return currentState == Structure_Constructing || currentState == Structure_Construct_Finish ||
+               currentState == Structure_ConstructingSecond;
+    };
+    switch (menu) {
+        case eMenu::Select_EmptyField:
+        case eMenu::Nature: {
+            if (!actorModel) return;
+            const eMenu kind = menu == eMenu::Nature ? eMenu::Nature : eMenu::Crop;
+            if (actorModel->net_Uid != 0) {
+                ::Game::ShowWindow("UIStoneHudWindow", {kind, actorModel->uid});
+            } else {
+                ::Game::ShowWindow("UIBuildingWindow", {kind, actorModel->uid, true});
+            }
+            break;
+        }
+        case eMenu::Select_Fish:
+            if (fishModel) ::Game::ShowWindow("UIStoneHudWindow", {eMenu::Select_Fish, EntityUID(fishModel->fishuID)});
+            break;
+        case eMenu::Deco:
+        case eMenu::ETC:
+            if (actorModel && !FindWindow("UIEditPanelWindow")) {
+                ::Game::ShowWindow("UIStoneHudWindow", {menu, actorModel->uid});
+            }
+            break;
+        case eMenu::Factory_A:
+        case eMenu::Farm:
+            closeCropWindows();
+            if (isConstructing() || !actorEntity) return;
+            if (menu == eMenu::Factory_A) {
+                // TODO(production): UIFactoryWindow's SetFactoryWindow(the entity as a StructureEntity).
+                ::Game::ShowWindow("UIFactoryWindow");
+            } else {
+                ::Game::ShowWindow("UIFarmWindow", {actorEntity});
+            }
+            SetFieldRootBtnVisible(false);
+            break;
+        case eMenu::ExpandWindow_Terrain:
+            if (actorModel) RouteLandmark(actorModel, actorEntity);
+            break;
+        case eMenu::Storage:
+            closeCropWindows();
+            ::Game::ShowWindow("UIInventoryWindow");
+            ShaderOff();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIFieldRootPageWindow::RouteLandmark(const Ref<BuildingModel>& model, const Handle<ActorEntity>& entity) {
+    const auto landmark = model->BuildingData().As<LandmarkData>();
+    const int level = model->BuildingLevel();
+    if (level == 0) {
+        ::Game::ShowWindow("UIAreaExpandWindow", {eBuildingType::Landmark, entity});
+        return;
+    }
+    const Actor::eState state = entity ? entity->ActiveState() : Actor::eState::None;
+    const bool hasContents = landmark && landmark->contentsType != eLandmarkContentsType::None;
+    const auto openHud = [&](const char* window) {
+        if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(false);
+        ::Game::ShowWindow(window, {model->actorData ? model->actorData->id : 0, entity});
+    };
+    switch (model->terrainID) {
+        case 2:
+            if (hasContents && state != Actor::eState::LandmarkFinish) openHud("UILandmarkHudWindow");
+            return;
+        case 3:
+            if (hasContents && state != Actor::eState::LandmarkFinish) openHud("UILandmarkClamHudWindow");
+            return;
+        case 4:
+            if (state == Actor::eState::LandmarkTimeDone) openHud("UILandmarkLightTowerHudWindow");
+            return;
+        case 6:
+            ::Game::ShowWindow("UILandmarkIcebergHudWindow", {entity});
+            return;
+        default:
+            if (const auto bus = UIBus()) {
+                bus->Send_Event_TextNoti(nullptr, kUpdateNoticePos, LocalString::Get("UICommonUpdate"), 30);
+            }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ namespace Game {
 class ActorEntity;
 class BtnObjcetPool;
 class BuildingModel;
-struct NetFishData;
+class FishModel;
 class NRVWTimeText;
 class ParticleController;
 class UIGlobalPanel;
@@ -72,7 +72,7 @@ public:
     void OnUIMenuEvent(Define_UI::eMenu menu, const Values& parameters);
     void OnUIMenuCloseEvent(Define_UI::eMenu menu, bool isCloseAll, const Values& parameters);
     void OnUIPickingObjEvent(Define_UI::eMenu menu, const Ref<BuildingModel>& actorModel,
-                             const Ref<NetFishData>& fishModel, const Handle<ActorEntity>& actorEntity,
+                             const Ref<FishModel>& fishModel, const Handle<ActorEntity>& actorEntity,
                              Actor::eState currentState);
     // A cut-scene turns the whole interface off or on.
     void OnCutSceneUI(bool visible);
@@ -100,6 +100,7 @@ protected:
 private:
     static inline Handle<UIFieldRootPageWindow> instance;
 
+    void OnPickingPayload(const Ref<EventData>& data);
     void OnMenuPayload(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
     void OnMenuClosePayload(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void OnUpdateUI(const Ref<UIEvent::Event_UpdateUIData>& data);
