@@ -226,6 +226,8 @@ public:
                        int fishBotID);
     void BuildingMultiMove(const Handle<StructureEntity>& structure);
     void SendMultiMoveBuildingToServer();
+    // What the next deploy or multi-move will carry.
+    const std::vector<Protocol::MultiMoveBuilding>& PendingRecords() const { return worldOutBuildingList; }
 
     // Planting. Without `sendPacket` these only restore what the server already has.
     void OnCroppingEvent(EntityUID uid) { Set_SelctedCropObject(uid, true); }

@@ -3,11 +3,15 @@
 
 #include <cmath>
 
+#include "bootstrap/config/game_config.h"
+#include "data/player/account_model.h"
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
+#include "data/tables/items_table.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
@@ -16,6 +20,7 @@
 #include "field/entities/world/field_scene.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
 #include "framework/util/std.h"
@@ -24,6 +29,7 @@
 #include "packets/fish_packets.h"
 #include "packets/shop_packets.h"
 #include "protocol/messages/Building2.pb.h"
+#include "ui/window/popup_manager.h"
 
 namespace Game {
 namespace {
@@ -56,6 +62,19 @@ Protocol::MultiMoveBuilding MoveRecord(int buildingUID, const Vector3& world, in
 
 void CameraBackToNormal() {
     if (const auto camera = FieldCamera()) camera->ChangeCameraState(CustomCamera::CameraState::Normal);
+}
+
+// A model that is not a preview joins the world of the game mode.
+void AddToWorld(const Ref<BuildingModel>& model, bool isTemp) {
+    if (isTemp) return;
+    const auto modes = Framework::GetGameDatabase<GameSystemDatabase>();
+    if (const auto world = modes ? modes->gameModeModel.As<DEZGameModeModel>() : nullptr) world->AddStructure(model);
+}
+
+// The structure that the placement grid holds.
+Handle<StructureEntity> GrabbedStructure() {
+    // TODO(map): SnappingTarget's currentGrabEntity, when it is a structure.
+    return nullptr;
 }
 
 }  // namespace
@@ -199,9 +218,16 @@ Ref<BuildingModel> GameEntitySystem::makeObjectModel(Define_UI::eMenu menu, int 
             if (!row) row = table->GetFarmlandData(tid);
             break;
         case eMenu::Crop_Seed: {
-            // TODO(production): a BuildingModel started on the crop's Items_Data row, initialised, named by its
-            // nameCode, placed at pos with rotY 0, and added to the mode model unless isTemp.
-            return nullptr;
+            // A crop starts on its item row and keeps a rotation of 0.
+            const auto item = Framework::GetTable<Items_Table>()->GetData(tid);
+            if (!item) return nullptr;
+            model = MakeRef<BuildingModel>();
+            model->_Startup(MakeUID(), item);
+            model->Initialize();
+            model->name = item->nameCode;
+            model->pos = pos;
+            AddToWorld(model, isTemp);
+            return model;
         }
         default:
             // A special object has no model, so nothing is made for it.
@@ -213,11 +239,7 @@ Ref<BuildingModel> GameEntitySystem::makeObjectModel(Define_UI::eMenu menu, int 
     model->name = row->nameCode;
     model->pos = pos;
     model->rotY = rotY;
-    if (!isTemp) {
-        const auto modes = Framework::GetGameDatabase<GameSystemDatabase>();
-        if (const auto world = modes ? modes->gameModeModel.As<DEZGameModeModel>() : nullptr)
-            world->AddStructure(model);
-    }
+    AddToWorld(model, isTemp);
     return model;
 }
 
@@ -236,6 +258,165 @@ void GameEntitySystem::Set_SelctedObject(Define_UI::eMenu menu, int TID, const V
     if (type == eBuildingType::ETC) {
         structure->OrganizeParent();
         structure->EffectPart()->Play(10052, true);
+    }
+}
+
+}  // namespace Game
+
+namespace Game {
+
+// ---- Buying --------------------------------------------------------------------------------------------------------
+
+void GameEntitySystem::OnUIEvent(const Ref<EventData>& event) {
+    using eMenu = Define_UI::eMenu;
+    const auto data = event.As<GameUserInputSystem::Event::UIObjEventData>();
+    if (!data || data->objTID < 1) return;
+    switch (data->cur_Sel_Menu) {
+        case eMenu::Shop_Sub_Deco:
+        case eMenu::Shop_Sub_ETC:
+        case eMenu::Shop_Sub_Farm:
+        case eMenu::Shop_Sub_Factory:
+        case eMenu::Shop_Sub_Special:
+        case eMenu::Shop_Sub_Nature:
+        case eMenu::Shop_Sub_House:
+        case eMenu::Shop_Sub_Farmland:
+            SetTemporaryObject(data->cur_Sel_Menu, data->objTID, data->pos, data->centerPos, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameEntitySystem::SetTemporaryObject(Define_UI::eMenu menu, int tid, const Vector3& pos, bool centerPos,
+                                          int level) {
+    using eMenu = Define_UI::eMenu;
+    selectedMenu = menu;
+    std::vector<int> footprint;
+    tempObjectDataModel = makeObjectModel(menu, tid, pos, 0, true, 1);
+    // A special object has no model, so it has no preview either.
+    if (!tempObjectDataModel) return;
+    const auto row = tempObjectDataModel->BuildingData();
+    slectedObjectTID = row->Upgrade_Type ? row->typeID : row->id;
+    switch (menu) {
+        case eMenu::Shop_Sub_Farm:
+        case eMenu::Shop_Sub_Factory:
+        case eMenu::Shop_Sub_House:
+        case eMenu::Shop_Sub_Farmland:
+            footprint = {row->sizeX, row->sizeY};
+            break;
+        default:
+            break;
+    }
+    selectedObjectTileSize = footprint;
+    const Handle<Node> preview = CreateTemporaryObject(tempObjectDataModel);
+    if (preview) Send_TempObjectCreatedEvent(tempObjectDataModel, preview, centerPos);
+}
+
+Handle<Node> GameEntitySystem::CreateTemporaryObject(const Ref<BuildingModel>& model) {
+    tempCreatedObject = CreateStructure(model, Vector3(0), 0, false);
+    if (!tempCreatedObject) return nullptr;
+    // TODO(map): put the preview's node under SnappingTarget's gridObj at the local position (0, 0, 0).
+    return tempCreatedObject->GetNode();
+}
+
+void GameEntitySystem::Send_TempObjectCreatedEvent(const Ref<ActorModel>& model, const Handle<Node>& node,
+                                                   bool centerPos) {
+    tempCreatedEntityEventData->actorModel = model;
+    tempCreatedEntityEventData->ObjectTransform = node;
+    tempCreatedEntityEventData->centerPos = centerPos;
+    myEvent->Send_TempCreatedEntityEventData(tempCreatedEntityEventData);
+}
+
+void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos, const Vector3& pos, float rotY,
+                                                bool destroy) {
+    if (destroy) return DestroyTemporaryObject();
+    if (!tempObjectDataModel) return;
+    const auto row = tempObjectDataModel->BuildingData();
+    const int priceID = row->Upgrade_Type ? row->typeID : row->id;
+    const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(priceID, row->building_level);
+    const int cost = price && !price->input_Counts.empty() ? price->input_Counts.front() : 0;
+    const auto account = UserDB()->account;
+    // Not enough Life: the preview stays in the player's hand.
+    if (account->userLife < cost) return;
+    // TODO(data): UserAccountSystem::SetUserLife(Life - cost), which also tells the money bar.
+    account->SetUserLife(account->userLife - cost);
+
+    tempObjectDataModel->pos = pos;
+    DestroyTemporaryObject();
+    const auto modes = Framework::GetConfiguration<ModeConfigurationSystem>();
+    if (modes && modes->testMode == ModeConfigurationSystem::eTestMode::Edit) {
+        if (!deletable) Set_SelctedObject(selectedMenu, slectedObjectTID, pos, rotY, 0);
+        if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Edit_Mode);
+        return;
+    }
+    NetSend_CreateBuilding(selectedMenu, tempObjectDataModel->uid, slectedObjectTID, pos, rotY, 0);
+}
+
+void GameEntitySystem::DestroyTemporaryObject() {
+    if (!tempCreatedObject) return;
+    // TODO(map): FreeTile() of the preview's ActorTileCheckPart.
+    RemoveEntity(tempCreatedObject->Uid());
+    tempCreatedObject = nullptr;
+}
+
+void GameEntitySystem::BuildDecoContinue(Define_UI::eShopSubMenu subMenu) {
+    const Handle<StructureEntity> grabbed = GrabbedStructure();
+    if (!grabbed) return;
+    const auto model = grabbed->GetBuildingModel();
+    const auto menu =
+        subMenu == Define_UI::eShopSubMenu::ETC ? Define_UI::eMenu::Shop_Sub_ETC : Define_UI::eMenu::BuildDecoContinue;
+    NetSend_CreateBuilding(menu, grabbed->Uid(), model->actorData->id, grabbed->GetNode()->Position(), model->rotY, 0);
+}
+
+void GameEntitySystem::DeployBuilding(Define_UI::eShopSubMenu subMenu) {
+    const Handle<StructureEntity> grabbed = GrabbedStructure();
+    if (!grabbed) return;
+    const auto model = grabbed->GetBuildingModel();
+    const int tid = model->actorData->id;
+    auto& entries = UserDB()->user_MapDataModel->userMapDataModel_Dic[tid];
+    const auto stored = std::ranges::find_if(entries, [](const auto& entry) { return !entry->isWorld; });
+    if (stored == entries.end()) return;
+    (*stored)->isWorld = true;
+    const int uid = (*stored)->OID;
+    const Vector3 world = grabbed->GetNode()->Position();
+    // A deploy rounds its rotation half to even; a move cuts it.
+    worldOutBuildingList.push_back(MoveRecord(uid, world, static_cast<int>(std::nearbyint(model->rotY))));
+    const auto menu =
+        subMenu == Define_UI::eShopSubMenu::DECO ? Define_UI::eMenu::BuildDecoContinue : Define_UI::eMenu::Shop_Sub_ETC;
+    Set_SelctedObject(menu, tid, world, model->rotY, uid);
+    PutPreviewBeside(world);
+    if (std::ranges::none_of(entries, [](const auto& entry) { return !entry->isWorld; })) {
+        if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Edit_Mode);
+        CloseWindow("UIEditPanelWindow");
+    }
+}
+
+// Puts the preview down again beside a placed object, the width of the grid's box further right.
+void GameEntitySystem::PutPreviewBeside(const Vector3& pos) {
+    // TODO(map): SnappingTarget::PutObject with a ray from pos + 10 × up + w × right, where w is the x size of the box
+    // collider under SnappingTarget's gridObj, pointing straight down.
+}
+
+// ---- Crops ---------------------------------------------------------------------------------------------------------
+
+void GameEntitySystem::Set_SelctedCropObject(EntityUID buildingUID, bool sendPacket) {
+    const auto field = FindEntity(buildingUID).As<StructureEntity>();
+    const auto fieldModel = field ? field->GetModel<FarmlandModel>() : nullptr;
+    if (!fieldModel || fieldModel->currentCropID == 0) return;
+    const auto row = fieldModel->FarmlandRow();
+    const auto crop = makeObjectModel(Define_UI::eMenu::Crop_Seed, fieldModel->currentCropID,
+                                      field->GetNode()->Position(), 0, false, 1);
+    if (!crop) return;
+    crop->ownersOwner = field;
+    if (row && crop->items_Data) crop->items_Data->product_Time = row->time;
+    const Handle<Node> bottom = field->AttachPoint(ePosition::Bottom);
+    const auto cropEntity = CreateStructure(crop, bottom ? bottom->Position() : field->GetNode()->Position(), 0, false);
+    if (!cropEntity) return;
+    fieldModel->cropUID = cropEntity->Uid();
+    if (sendPacket) {
+        netSystem->ReqCreateFarmlandProduction(fieldModel->net_Uid, static_cast<int16_t>(crop->items_Data->id));
+    } else {
+        cropEntity->SetActiveBehaviourState(Actor::eState::Crop_Producing);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
 #include "net/game_network_system.h"
@@ -67,13 +68,17 @@ void GameEntitySystem::_OnAddEventListener() {
     if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
         loading->Event_FinishLoading.Add(this, &GameEntitySystem::OnSystemSetUpFinished);
     }
-    // TODO(map): OnUIEvent on GameUserInputSystem's Event_UIObjEvent.
+    if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
+        input->Event_UIObjEvent.Add(this, &GameEntitySystem::OnUIEvent);
+    }
     for (const eProtocolID id : kListenedReplies) AddPacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
 }
 
 void GameEntitySystem::_OnRemoveEventListener() {
-    // TODO(map): remove OnUIEvent from GameUserInputSystem, when that still exists, and the two handlers that
-    // OnSystemSetUpFinished put on SnappingTarget.
+    if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
+        input->Event_UIObjEvent.Remove(this, &GameEntitySystem::OnUIEvent);
+    }
+    // TODO(map): remove the two handlers that OnSystemSetUpFinished puts on SnappingTarget.
     for (const eProtocolID id : kListenedReplies)
         RemovePacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
 }

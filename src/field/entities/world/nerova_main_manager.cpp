@@ -115,7 +115,8 @@ void NerovaMainManager::SetWatchMode(bool show, bool isCreateResult) {
     UserDB()->account->IsViewingMode = show;
     if (const auto popups = GlobalPopupManager::Inst(); popups && !show) popups->HideMainUI(true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(!show);
-    // TODO(map): with show, open the watch-mode window with isCreateResult; else the camera back to Normal.
+    // TODO(map): with show, open the watch-mode window with isCreateResult.
+    if (!show && customCam) customCam->ChangeCameraState(CustomCamera::CameraState::Normal);
     // TODO(ui): disable the animated UI root while watching, and enable it after.
 }
 
@@ -176,7 +177,7 @@ void NerovaMainManager::ShowFishCreationTimeline(const Handle<StructureEntity>& 
         popups->HideMainUI(false);
         popups->AllPopupClose();
     }
-    // TODO(map): MapExpandManager saves the field camera's position, to go back to it when the summon window hides.
+    if (const auto map = MapExpandManager::Get()) map->SaveCameraPosition();
 }
 
 void NerovaMainManager::HideFishCreationTimeline() {

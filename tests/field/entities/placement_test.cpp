@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "data/player/user_database.h"
+#include "data/player/user_map_data_model.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "net/game_network_system.h"
+#include "packets/building_packets.h"
+#include "protocol/messages/Building2.pb.h"
+#include "tests/field/entities/entity_fixture.h"
+#include "ui/fx/particles/effect_system.h"
+
+namespace Game {
+namespace {
+
+constexpr int kGrassDeco = 5001;
+
+// Moves and placements of the edit mode, as they leave for the server.
+class Placement : public EntityFixture {
+protected:
+    Placement() {
+        AddGameSystem<EffectSystem>();
+        entities = Framework::MakeMonoGameSystem<GameEntitySystem>(false);
+        const auto root = GO::MakeSceneNode("Root");
+        entities->Startup(root, root, root, root, root, root);
+        entities->Initialize();
+        const auto home = MakeRef<DEZGameModeModel>();
+        home->Startup(1);
+        entities->SetupGameMode(home);
+    }
+
+    Handle<StructureEntity> Placed(int netUID, const Vector3& pos) {
+        const auto model = MakeRef<DecoModel>();
+        model->_Startup(GameEntitySystem::MakeUID(), Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco));
+        model->Initialize();
+        model->net_Uid = netUID;
+        return entities->CreateStructure(model, pos);
+    }
+
+    // The requests waiting in the queue, by type.
+    template <class T>
+    std::vector<Ref<T>> Queued() const {
+        std::vector<Ref<T>> found;
+        for (const auto& packet : network->PacketQue()) {
+            if (const auto match = packet.As<T>()) found.push_back(match);
+        }
+        return found;
+    }
+
+    Handle<GameNetworkSystem> network = AddSystem<GameNetworkSystem, NetworkSystem>();
+    Handle<GameEntitySystem> entities;
+};
+
+TEST_F(Placement, MovesGoOutTogetherWhenThePanelCloses) {
+    const auto first = Placed(7, Vector3(1, 0, 1));
+    const auto second = Placed(8, Vector3(2, 0, 2));
+    entities->BuildingMultiMove(first);
+    entities->BuildingMultiMove(first);
+    entities->BuildingMultiMove(second);
+    EXPECT_TRUE(Queued<BuildingMultiMoveSendPacket>().empty());
+    entities->SendMultiMoveBuildingToServer();
+    EXPECT_EQ(Queued<BuildingMultiMoveSendPacket>().size(), 1u);
+    // Sending empties the lists, so a second close sends nothing.
+    entities->SendMultiMoveBuildingToServer();
+    EXPECT_EQ(Queued<BuildingMultiMoveSendPacket>().size(), 1u);
+}
+
+TEST_F(Placement, AnObjectStoredAfterItsMoveIsNoLongerSentAsMoved) {
+    entities->BuildingMultiMove(Placed(7, Vector3(1, 0, 1)));
+    entities->BuildingMultiMove(Placed(8, Vector3(2, 0, 2)));
+    entities->NetSendDeploy({}, {7}, 0);
+    EXPECT_EQ(Queued<BuildingDeployReqSendPacket>().size(), 1u);
+    std::vector<int> moved;
+    for (const auto& record : entities->PendingRecords()) moved.push_back(record.buildinguid());
+    EXPECT_THAT(moved, testing::ElementsAre(8));
+}
+
+TEST_F(Placement, AMoveRecordHoldsThousandthsAndACutRotation) {
+    const auto structure = Placed(7, Vector3(1.25f, 0, -2));
+    structure->GetBuildingModel()->rotY = 89.5f;
+    entities->BuildingMultiMove(structure);
+    ASSERT_EQ(entities->PendingRecords().size(), 1u);
+    const auto& record = entities->PendingRecords().front();
+    EXPECT_EQ(record.posx(), 1250);
+    EXPECT_EQ(record.posz(), -2000);
+    EXPECT_EQ(record.rot(), 89);
+}
+
+TEST_F(Placement, AStructureThatStaysPutIsNotRecorded) {
+    const auto still = Placed(9, Vector3(3, 0, 3));
+    UserDB()->user_MapDataModel->AddBuildingData(9, kGrassDeco, 1, 0, still->GetNode()->Position(), 0);
+    entities->BuildingMultiMove(still);
+    entities->SendMultiMoveBuildingToServer();
+    EXPECT_TRUE(Queued<BuildingMultiMoveSendPacket>().empty());
+}
+
+}  // namespace
+}  // namespace Game
