@@ -204,11 +204,13 @@ void TitleScene::SetPatchVersionInfo(const std::string& text) {
 }
 
 void TitleScene::FadeBackground(Action<> then) {
-    if (!bgGroup) {
-        then();
-        return;
-    }
-    Tweens::To(bgGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kBackgroundFade).OnComplete(std::move(then));
+    // The title's own page goes with its background, so that only the field is left.
+    const Action<> afterFade{this, [this, then] {
+                                 if (m_UIWorkPage) m_UIWorkPage->SetDeactivePage();
+                                 then();
+                             }};
+    if (!bgGroup) return afterFade();
+    Tweens::To(bgGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kBackgroundFade).OnComplete(afterFade);
 }
 
 void TitleScene::UnloadTitle() {
