@@ -1,5 +1,7 @@
 #include "features/fish/entities/fish_entity.h"
 
+#include "field/map/edit/actor_tile_check_part.h"
+
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/creation/stone_states.h"
 #include "features/fish/entities/fish_hud_part.h"
@@ -101,7 +103,7 @@ void StoneIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, con
     AddHudPart<StoneHudPart>(entity);
     AddPart<ActorTalkPart>(entity);
     AddPart<ActorUIInteractivePart>(entity);
-    // TODO(map): ActorTileCheckPart, once it exists.
+    AddPart<ActorTileCheckPart>(entity);
 }
 
 // School zones

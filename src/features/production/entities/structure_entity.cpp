@@ -1,5 +1,8 @@
 #include "features/production/entities/structure_entity.h"
 
+#include "field/map/builder/map_expand_manager.h"
+#include "field/map/scene/node_object.h"
+
 #include "features/production/entities/structure_object.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "framework/entity/entity_animator.h"
@@ -55,8 +58,9 @@ bool StructureEntity::OrganizeParent() {
 
     const Vector3 above = node->Position() + Vector3(0, 10, 0);
     if (const auto ground = Physics::Raycast(Ray{above, Vector3(0, -1, 0)}, kRayLength, Layers::Mask({"Terrain"}))) {
-        // TODO(map): buildingModel()->terrainID = MapExpandManager::Get()->GetTerrainIDByCollier(ground->collider),
-        // which is -1 for a collider outside every map region.
+        if (const Handle<MapExpandManager> map = MapExpandManager::Get()) {
+            buildingModel()->terrainID = map->GetTerrainIDByCollier(ground->collider);
+        }
     }
     return false;
 }
@@ -68,8 +72,9 @@ void StructureEntity::_OnPostInitialize() {
 
 void StructureEntity::OnTriggerEnter(const Handle<Collider>& other) {
     if (other->GetNode()->Layer() != Layers::NameToLayer("Node")) return;
-    // TODO(map): read the node's NodeObject, and set overlapFieldObj when its structID is 1001 or
-    // PollutionSystem::HasPollution(node) holds.
+    const Handle<NodeObject> node = other->GetNode()->GetComponent<NodeObject>();
+    if (node && node->structID == 1001) overlapFieldObj = true;
+    // TODO(environment): also when PollutionSystem::HasPollution(node) holds.
 }
 
 void StructureEntity::OnTriggerExit(const Handle<Collider>& other) {

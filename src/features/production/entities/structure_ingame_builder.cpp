@@ -10,6 +10,7 @@
 #include "field/entities/parts/actor_upgrade_part.h"
 #include "field/entities/parts/body_parts.h"
 #include "field/entities/parts/drama_parts.h"
+#include "field/map/edit/actor_tile_check_part.h"
 #include "framework/entity/entity_command.h"
 
 namespace Game {
@@ -49,7 +50,7 @@ void StructureIngameBuilder::AddStructureHudPart(const Handle<ObjectEntity>& ent
 
 void StructureBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
     ActorBuilder::BuildEntityPart(entity, partMgr);
-    // TODO(map): ActorTileCheckPart, started on the entity, once it exists.
+    AddPart<ActorTileCheckPart>(entity);
 }
 
 void StructureIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity,

@@ -1,5 +1,12 @@
 #include "field/entities/parts/actor_ui_interactive_part.h"
 
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/actor_tile_check_part.h"
+#include "framework/core/logger.h"
 #include "framework/entity/entity_body_mesh.h"
 #include "ui/fx/particles/particle_controller.h"
 
@@ -15,19 +22,34 @@ void ActorUIInteractiveEvent::Send_HudChangeEvent(Define_UI::eHudType hudType, E
 
 void ActorUIInteractivePart::Initialize() {
     ActorPartT::Initialize();
-    // TODO(map): fieldPickingController = the FieldPickingController on the parent of the field camera.
+    if (const Handle<CustomCamera> camera = FieldCamera()) {
+        fieldPickingController = camera->GetNode()->GetComponent<FieldPickingController>();
+    }
     currentrot = Vector3(0);
     particlelist.clear();
     playableAnimation = true;
 }
 
 void ActorUIInteractivePart::_OnAddEventListener() {
-    // TODO(map): OnUIEvent on GameUserInputSystem's Event_UIMenuEvent, OnUICloseEvent on its Event_UIMenuCloseEvent
-    // and OnObjectPickingEvent on the picking controller's Event_PickingObjInfoEvent.
+    if (const auto hub = InputEvents()) {
+        hub->Event_UIMenuEvent.Add(this, &ActorUIInteractivePart::OnUIEvent);
+        hub->Event_UIMenuCloseEvent.Add(this, &ActorUIInteractivePart::OnUICloseEvent);
+    }
+    if (fieldPickingController && fieldPickingController->myEvent) {
+        fieldPickingController->myEvent->Event_PickingObjInfoEvent.Add(this,
+                                                                       &ActorUIInteractivePart::OnObjectPickingEvent);
+    }
 }
 
 void ActorUIInteractivePart::_OnRemoveEventListener() {
-    // TODO(map): remove the three handlers that _OnAddEventListener registers.
+    if (const auto hub = InputEvents()) {
+        hub->Event_UIMenuEvent.Remove(this, &ActorUIInteractivePart::OnUIEvent);
+        hub->Event_UIMenuCloseEvent.Remove(this, &ActorUIInteractivePart::OnUICloseEvent);
+    }
+    if (fieldPickingController && fieldPickingController->myEvent) {
+        fieldPickingController->myEvent->Event_PickingObjInfoEvent.Remove(
+            this, &ActorUIInteractivePart::OnObjectPickingEvent);
+    }
 }
 
 void ActorUIInteractivePart::Clear(bool isRecycle) {
@@ -75,21 +97,51 @@ void ActorUIInteractivePart::RevertPosition() {
 }
 
 void ActorUIInteractivePart::FreeTiles() {
-    // TODO(map): FreeTile() of every ActorTileCheckPart under the object.
+    for (const auto& check : owner->GetNode()->GetComponentsInChildren<ActorTileCheckPart>(true)) check->FreeTile();
 }
 
-void ActorUIInteractivePart::OnObjectPickingEvent(const Ref<EventData>& event) {
-    // TODO(map): for a PickingObjectInfoEventData whose objUID is the owner's: enabled_Rotation, startPos, the bodies'
-    // local y angles into temp_PreRotationY, editMenuType from the payload, org_Parent, and the error-level log
-    // "selectObj UID =====" with the uid.
+void ActorUIInteractivePart::OnObjectPickingEvent(
+    const Ref<FieldPickingController::Event::PickingObjectInfoEventData>& info) {
+    if (info->objUID != owner->Uid()) return;
+    enabled_Rotation = true;
+    owner->GetModel()->startPos = owner->GetNode()->Position();
+    temp_PreRotationY.clear();
+    for (const auto& body : Bodies()) temp_PreRotationY.push_back(body->LocalEulerAngles().y);
+    editMenuType = info->EditMenuType;
+    org_Parent = owner->GetNode()->Parent();
+    Logger::Error("selectObj UID ===== {0}", static_cast<int64_t>(owner->Uid()));
 }
 
-void ActorUIInteractivePart::OnUIEvent(const Ref<EventData>& event) {
-    // TODO(map): the edit menu's confirm (25, 26), cancel (27) and rotate (24) buttons for a UIMenuBtnEventData.
+void ActorUIInteractivePart::OnUIEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
+    using Menu = Define_UI::eMenu;
+    if (!enabled_Rotation || editMenuType != Define_UI::EditBuildingUIMenuType::Edit_Created) return;
+    switch (data->cur_Sel_Menu) {
+        case Menu::Edit_Mode_Confirm:
+        case Menu::Edit_Factory_Mode_Confirm: {
+            const auto structure = owner.As<StructureEntity>();
+            const auto model = owner->GetModel<BuildingModel>();
+            if (structure && model && model->net_Uid > 0) {
+                FieldEntities()->BuildingMultiMove(structure);
+            } else {
+                Set_ConfirmedPos();
+            }
+            return;
+        }
+        case Menu::Edit_Mode_Cancel:
+            RevertPosition();
+            return;
+        case Menu::Edit_Mode_Rotate:
+            // Turns the object only; the model's yaw is the rotation dial's to set.
+            owner->GetNode()->Rotate(Vector3(0, 90, 0));
+            return;
+        default:
+            return;
+    }
 }
 
-void ActorUIInteractivePart::OnUICloseEvent(const Ref<EventData>& event) {
-    // TODO(map): closing Edit_Mode (23) while picked with Edit_Created calls RevertPosition.
+void ActorUIInteractivePart::OnUICloseEvent(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data) {
+    if (data->cur_CloseMenu != Define_UI::eMenu::Edit_Mode || !enabled_Rotation) return;
+    if (editMenuType == Define_UI::EditBuildingUIMenuType::Edit_Created) RevertPosition();
 }
 
 }  // namespace Game

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "field/entities/actor/actor_part.h"
+#include "field/map/picking/field_picking_controller.h"
 #include "ui/define_ui.h"
 
 namespace Game {
 
-class FieldPickingController;
 class ParticleController;
 
 // Carries a state's wish for another HUD to the HUD part.
@@ -51,9 +51,9 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnObjectPickingEvent(const Ref<EventData>& event);
-    void OnUIEvent(const Ref<EventData>& event);
-    void OnUICloseEvent(const Ref<EventData>& event);
+    void OnObjectPickingEvent(const Ref<FieldPickingController::Event::PickingObjectInfoEventData>& info);
+    void OnUIEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
+    void OnUICloseEvent(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void Confirm();
     bool IsMovingPlacedObject() const;
     std::vector<Handle<Node>> Bodies() const;

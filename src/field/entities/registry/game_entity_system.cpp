@@ -9,6 +9,7 @@
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/field_entity_factory.h"
+#include "field/map/edit/snapping_target.h"
 #include "framework/core/framework.h"
 #include "net/game_network_system.h"
 #include "platform/render/material.h"
@@ -164,8 +165,7 @@ Handle<StructureEntity> GameEntitySystem::CreateStructure(const Ref<BuildingMode
         structure->GetNode()->SetLocalScale(Vector3(deco->Ingame_Scale));
     }
     if (model->BuildingData()) {
-        // TODO(map): add an Actor_TouchPickablePart to the structure's node with uid = its id, its node as the pickable
-        // transform, and call its StartUp(structure).
+        structure->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(structure);
     }
     Register(eEntityType::Building, structure);
     currentEntityUID = structure->Uid();

@@ -9,6 +9,8 @@
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/game_mode_system.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/actor_tile_check_part.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/picking/object_picking_system.h"
 #include "field/map/scene/field_map_system.h"
@@ -94,7 +96,8 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<HudSystem>();
     // TODO(social): FriendHudSystem.
     // TODO(quests): TutorialSystem.
-    // TODO(map): SnappingTarget and TileControlSystem, each started and initialised.
+    MakeStartedSystem<SnappingTarget>();
+    MakeStartedSystem<TileControlSystem>();
     MakeSystem<ObjectPickingSystem>();
     MakeSystem<NerovaLandSystem>();
     // TODO(quests): QuestSystem and AchievementSystem, each started and initialised.

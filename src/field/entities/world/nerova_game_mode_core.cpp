@@ -8,6 +8,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/models/game_mode_map_info_model.h"
 #include "field/map/scene/field_map_system.h"
 #include "framework/core/framework.h"
@@ -133,7 +134,7 @@ Routine NerovaGameModeCore::_BuildFishes(Ref<DEZGameModeModel> model, bool init)
         if (entity) {
             entity->GetNode()->SetName(fish->name);
             entity->GetNode()->Rotate(Vector3(0, rotation, 0));
-            // TODO(map): add an Actor_TouchPickablePart with the fish's uid and its node as the pickable transform.
+            entity->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(entity);
         }
         if (init && ++counter > kFishPerFrame) {
             counter = 0;
@@ -187,7 +188,7 @@ void NerovaGameModeCore::_BuildStone(const DEZGameModeModel& model) {
     const auto& stone = model.stoneModelList.front();
     const auto entity = FieldEntities()->CreateStone(stone, stone->pos);
     if (!entity) return;
-    // TODO(map): add an Actor_TouchPickablePart with the stone's uid and transform, and call its StartUp(stone).
+    entity->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(entity);
     entity->GetNode()->SetName(stone->BuildingData()->nameCode + std::to_string(static_cast<int64_t>(stone->uid)));
 }
 

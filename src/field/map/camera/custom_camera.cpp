@@ -6,6 +6,7 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/camera_boundary.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
@@ -449,7 +450,8 @@ void CustomCamera::Follow() {
 }
 
 void CustomCamera::EdgeScroll() {
-    // TODO(map): also skip while IsUIOver and SnappingTarget does not allow dragging, once SnappingTarget exists.
+    const auto snapping = Snapping();
+    if (touchInputController && touchInputController->IsUIOver() && !(snapping && snapping->IsDragAble())) return;
     if (!IsFingerDown()) return;
     const Vector2 at = touchInputController->Slot(0).touch.position;
     const float width = static_cast<float>(Screen::Width());

@@ -14,6 +14,7 @@
 #include "field/entities/actor/actor_entity.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/touch_input_controller.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
@@ -297,7 +298,8 @@ void ObjectPickingSystem::StructurePopupAction() {
             Announce();
             // TODO(production): StructureShaderPart::StopFlashEffectAll() of the structure.
             if (const auto hub = InputHub()) hub->Send_Event_ChangeControlState(eControlState::Edit);
-            // TODO(map): SnappingTarget::SetGrabbedObject(structure) and the edit panel's OnOffMovePoint(true, true).
+            if (const auto snapping = Snapping()) snapping->SetGrabbedObject(structure);
+            // TODO(map): the edit panel's OnOffMovePoint(true, true), once the panel exists.
             return;
         case eControlState::Buy:
             return;

@@ -1,0 +1,46 @@
+// While an object is held in edit mode, decides every frame whether it may be put down where it is, tints it green or
+// red and tells the edit panel.
+#pragma once
+
+#include <vector>
+
+#include "field/entities/actor/actor_part.h"
+#include "framework/core/system_mono_base.h"
+
+namespace Game {
+
+class BuildingModel;
+class StructureEntity;
+
+class ActorTileCheckPart : public ActorPart {
+public:
+    void Initialize() override;
+
+    void CheckTile();
+    void FreeTile();
+    bool IsChecking() const { return m_Check.IsRunning(); }
+    // The objects carried with the held one, tinted along with it.
+    std::vector<Handle<StructureEntity>> otherShaderPartList;
+
+    Ref<BuildingModel> buildingModel;
+
+private:
+    Routine CheckRoutine();
+    bool IsPlaceable() const;
+    void SetEnablePlace(bool placeable);
+    void Tint(const Color& color, bool on);
+
+    RoutineHandle m_Check;
+};
+
+// The field's map tool. Its one hook has nothing left to collect.
+class TileControlSystem : public GameSystemMonoBase {
+public:
+    void Startup() {}
+    void Initialize() override;
+    void CollectMapData() {}
+
+    Handle<class SnappingTarget> snappingTarget;
+};
+
+}  // namespace Game
