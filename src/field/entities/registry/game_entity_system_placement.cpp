@@ -20,6 +20,7 @@
 #include "field/entities/world/field_scene.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
@@ -354,7 +355,7 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
 
 void GameEntitySystem::DestroyTemporaryObject() {
     if (!tempCreatedObject) return;
-    // TODO(map): FreeTile() of the preview's ActorTileCheckPart.
+    if (const auto check = tempCreatedObject->GetNode()->GetComponent<ActorTileCheckPart>()) check->FreeTile();
     RemoveEntity(tempCreatedObject->Uid());
     tempCreatedObject = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "data/util/building_layer.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "field/map/edit/snapping_target.h"
@@ -78,10 +79,14 @@ void ActorTileCheckPart::SetEnablePlace(bool placeable) {
 }
 
 void ActorTileCheckPart::Tint(const Color& color, bool on) {
-    // TODO(production): StructureShaderPart::ChangeLightTintChange(on, color) of the owner and of each carried
-    // object, once structures have their shader part.
-    (void)color;
-    (void)on;
+    const Handle<StructureShaderPart> own = owner->GetNode()->GetComponent<StructureShaderPart>();
+    if (!own) return;
+    own->ChangeLightTintChange(on, color.r, color.g, color.b, color.a);
+    for (const Handle<StructureEntity>& carried : otherShaderPartList) {
+        const Handle<StructureShaderPart> shader =
+            carried ? carried->GetNode()->GetComponent<StructureShaderPart>() : nullptr;
+        if (shader) shader->ChangeLightTintChange(on, color.r, color.g, color.b, color.a);
+    }
 }
 
 void ActorTileCheckPart::FreeTile() {

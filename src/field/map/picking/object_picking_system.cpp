@@ -5,7 +5,9 @@
 #include "data/tables/game_rule_tables.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/production/entities/production/actor_product_part.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "features/quests/models/tutorial_data_model.h"
@@ -296,7 +298,8 @@ void ObjectPickingSystem::StructurePopupAction() {
             pickingObjectEventData->actorModel = model;
             pickingObjectEventData->actorEntity = actor;
             Announce();
-            // TODO(production): StructureShaderPart::StopFlashEffectAll() of the structure.
+            if (const auto shader = structure->GetNode()->GetComponent<StructureShaderPart>())
+                shader->StopFlashEffectAll();
             if (const auto hub = InputHub()) hub->Send_Event_ChangeControlState(eControlState::Edit);
             if (const auto snapping = Snapping()) snapping->SetGrabbedObject(structure);
             // TODO(map): the edit panel's OnOffMovePoint(true, true), once the panel exists.
@@ -355,7 +358,7 @@ void ObjectPickingSystem::OnMenuClose(const Ref<GameUserInputSystem::Event::UIMe
     if (data->cur_CloseMenu != Menu::Factory_A || !actor || actor->Kind() != eEntityType::Building) return;
     const auto model = actor->GetModel<BuildingModel>();
     if (model && model->BuildingType() == eBuildingType::Factory) {
-        // TODO(production): ActorProductPart::Sort_HoldSlot() of the factory.
+        if (const auto product = actor->GetNode()->GetComponent<ActorProductPart>()) product->Sort_HoldSlot();
     }
 }
 
