@@ -48,7 +48,10 @@ class GameNetworkSystem;
 class GiftBoxEntity;
 class PollutionEntity;
 class PollutionModel;
+struct BuildingCreateRecvpacket;
 struct BuildingMoveRecvpacket;
+struct EtcBuyRecvPacket;
+struct FishAutoAcquireRecvPacket;
 struct BuildingOpenRecvPacket;
 struct BuildingSetSkinRecvPacket;
 struct FishOfflineWithADRecvPacket;
@@ -279,6 +282,10 @@ private:
         static void Opened(GameEntitySystem& self, const BuildingOpenRecvPacket& reply);
         static void Skinned(GameEntitySystem& self, const BuildingSetSkinRecvPacket& reply);
         static void OfflineReward(const FishOfflineWithADRecvPacket& reply);
+        static void Created(GameEntitySystem& self, const BuildingCreateRecvpacket& reply);
+        static void Unlocked(GameEntitySystem& self, const BuildingCreateRecvpacket& reply);
+        static void Collected(GameEntitySystem& self, const FishAutoAcquireRecvPacket& reply);
+        static void BoxBought(const EtcBuyRecvPacket& reply);
     };
 
     void OnSystemSetUpFinished();

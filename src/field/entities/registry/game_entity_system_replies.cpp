@@ -4,31 +4,49 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/player/user_production_model.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_timer_part.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
+#include "features/shop/models/box_data_model.h"
+#include "features/shop/tables/shop_table.h"
 #include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/field_scene.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
+#include "mainscreen/hud/ui_stone_hud_window.h"
 #include "net/game_network_system.h"
 #include "net/protocol_id.h"
 #include "packets/building_packets.h"
 #include "packets/fish_packets.h"
 #include "packets/production_packets.h"
+#include "packets/shop_packets.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/window/popup_manager.h"
 
 namespace Game {
 namespace {
 
 constexpr int kPlantSound = 10013;
 constexpr int kPlaceSound = 10015;
+constexpr int kUnlockSound = 10021;
+constexpr int kUnlockEffect = 10154;
+
+// A world position in the space of the field's entity root.
+Vector3 RootLocal(const Vector3& world) {
+    const auto field = FieldScene::Get();
+    return field && field->entityRoot ? field->entityRoot->InverseTransformPoint(world) : world;
+}
 
 // Every id that the field listens for. The dispatcher's quest, red-dot and achievement checks run only for replies
 // that have a listener, so the ids without a branch here count too.
@@ -106,10 +124,132 @@ void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
     if (const auto opened = packet.As<BuildingOpenRecvPacket>()) return Replies::Opened(*this, *opened);
     if (const auto skinned = packet.As<BuildingSetSkinRecvPacket>()) return Replies::Skinned(*this, *skinned);
     if (const auto offline = packet.As<FishOfflineWithADRecvPacket>()) return Replies::OfflineReward(*offline);
-    // TODO(production): the branches of BuildingCreateRecvpacket (an unlocked object becomes the player's, a bought
-    // decoration or ETC object is made and the preview put down beside it), FishAutoAcquireRecvPacket (the bots' AO
-    // flies from each bot, their fish get their new times), EtcBuyRecvPacket (the count list, the box's free time and
-    // its cut-scene before UIETCSummonWindow) and ReqCompleteFarmProductionRecvPacket.
+    if (const auto created = packet.As<BuildingCreateRecvpacket>()) return Replies::Created(*this, *created);
+    if (const auto collected = packet.As<FishAutoAcquireRecvPacket>()) return Replies::Collected(*this, *collected);
+    if (const auto box = packet.As<EtcBuyRecvPacket>()) return Replies::BoxBought(*box);
+    // A farm's run finished with cash: no request of the game sends this one.
+    if (packet.As<ReqCompleteFarmProductionRecvPacket>()) {
+        // TODO(data): UserAccountSystem::SetUserCash(cash); then the farm model's production slot gets end time 0 and
+        // an open UIFarmWindow refreshes its list (TODO(production)).
+    }
+}
+
+void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCreateRecvpacket& reply) {
+    using eMenu = Define_UI::eMenu;
+    const auto maps = UserDB()->user_MapDataModel;
+    if (reply.menu == eMenu::UnlockBuilding) {
+        Unlocked(self, reply);
+    } else {
+        maps->Add_MapData(reply.buildingUID, reply.buildingTID, reply.pos, reply.rotY, true);
+        self.Set_SelctedObject(reply.menu, reply.buildingTID, reply.pos, reply.rotY, reply.buildingUID);
+        if (reply.menu == eMenu::BuildDecoContinue || reply.menu == eMenu::Shop_Sub_Deco) {
+            self.PutPreviewBeside(reply.pos);
+            PlaySound(kPlaceSound);
+            const auto requester = self.FindEntity(reply.entityUID).As<ActorEntity>();
+            const auto deco = requester ? requester->GetModel<BuildingModel>()->GetData<DecoData>() : nullptr;
+            if (deco && deco->DecoType == eDecoType::Special) {
+                requester->SetActiveBehaviourState(Actor::eState::DecoSpecial_Sleep);
+            }
+        }
+    }
+    if (reply.menu == eMenu::BuildDecoContinue || reply.menu == eMenu::Shop_Sub_ETC) {
+        const auto base = Framework::GetTable<Building_Table>()->GetBaseBuildingData(reply.buildingTID);
+        const int type = base ? base->typeID : reply.buildingTID;
+        maps->AddBuildingData(reply.buildingUID, type, 1, reply.skinID, RootLocal(reply.pos), reply.rotY);
+    }
+    // TODO(data): apply the reply's totals through UserAccountSystem (Life, NerovaCash, AO, Coral, Seaweed), the
+    // building air and cleanliness, SetDecoPoint(decoPoint), CheckLevelupPacket(userLevel) and SetExp (or
+    // SetExpDelayedLevelUp for an unlocked object) from the screen centre.
+    const auto house = UserDB()->userHouseModel;
+    for (const auto& item : reply.items) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    const auto account = UserDB()->account;
+    for (const auto& buff : reply.buffInfos) account->BuffInfoDic.Set(buff.buffid(), MakeRef<Protocol::BuffInfo>(buff));
+}
+
+void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingCreateRecvpacket& reply) {
+    const auto entity = self.FindEntity(reply.entityUID).As<StructureEntity>();
+    if (!entity) return;
+    const auto model = entity->GetBuildingModel();
+    const auto table = Framework::GetTable<Building_Table>();
+    Ref<Building_BaseData> row = model->BuildingData();
+    const eBuildingType type = model->BuildingType();
+    const auto hud = entity->HudPart();
+    if (type == eBuildingType::Farmland) {
+        row = table->GetFarmlandData(row->typeID, 1);
+        if (hud) hud->_FreeHud(0);
+    } else if (type == eBuildingType::Nature) {
+        row = table->GetNatureData(row->typeID, 1, reply.skinID);
+        if (hud) hud->_FreeHud(0);
+        entity->EffectPart()->PlayEx(kUnlockEffect);
+        PlaySound(kUnlockSound);
+    }
+    if (!row) return;
+    model->_Startup(model->uid, row);
+    model->net_Uid = reply.buildingUID;
+    const auto maps = UserDB()->user_MapDataModel;
+    // The record keeps the position in the entity root's space, like every other record.
+    maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID,
+                          RootLocal(entity->GetNode()->Position()), reply.rotY);
+    maps->AddSkin(reply.skinID);
+    entity->BodyPart()->ResetActorSkin(row->resName);
+    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entity->Uid()));
+    entity->ShowLevelObject(1);
+    if (type == eBuildingType::Farmland) entity->SetActiveBehaviourState(Actor::eState::FarmLandIdle);
+}
+
+void GameEntitySystem::Replies::Collected(GameEntitySystem& self, const FishAutoAcquireRecvPacket& reply) {
+    if (reply.netResponse) {
+        const auto account = UserDB()->account;
+        int total = account->userNerovaOrganic;
+        for (const auto& bot : reply.netResponse->fishes()) {
+            // Each bot's AO is what it gathered, not a total.
+            total += bot.ao();
+            // TODO(fish): with a main camera and AcquireEffect, the bot's gain flies from the bot's screen position
+            // with its text ("{0}{1}" with the gain above the bot's base amount); then the bot model's AcquireFishList
+            // is emptied.
+            // TODO(data): UserAccountSystem::SetUserAO(total) in place of the plain total.
+            account->SetUserAO(total);
+            for (const auto& acquired : bot.fishes()) {
+                const auto fish = self.FindFishEntity(acquired.fishuid());
+                const auto timer = fish ? fish->GetPart<FishTimerPart, ActorTimerPart>() : nullptr;
+                if (timer) timer->AcquireAutoAO(acquired.acquiretime());
+            }
+        }
+    }
+    if (const auto window = FindWindow<UIStoneHudWindow>()) window->UpdateAutoAoCount();
+    if (reply.callBackAction) reply.callBackAction();
+}
+
+void GameEntitySystem::Replies::BoxBought(const EtcBuyRecvPacket& reply) {
+    if (!reply.netResponse) return;
+    const auto& response = *reply.netResponse;
+    const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(reply.shopID);
+    // TODO(data): apply the reply's totals through UserAccountSystem.
+    const auto house = UserDB()->userHouseModel;
+    // A box's view items are what it gave, so each counts on from the one before of the same kind.
+    std::vector<std::tuple<int, int, int>> counts;
+    MapContainer<int, int> running;
+    for (const auto& item : response.viewitems()) {
+        const int before = running.ContainsKey(item.itemid()) ? running.Get(item.itemid())
+                                                              : house->GetStoredProductCount(item.itemid());
+        counts.emplace_back(item.itemid(), before, before + item.stack());
+        running.Set(item.itemid(), before + item.stack());
+    }
+    for (const auto& item : response.updateditem()) {
+        // TODO(events): a piece the player did not have yet raises the new marks EtcPeace and the item's own.
+        house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    }
+    const auto boxes = UserDB()->boxDataModel;
+    const auto stored = boxes->GetBox(reply.shopID);
+    if (!stored || stored->refreshtime() < ServerNow()) {
+        boxes->SetBoxData(reply.shopID, response.nextfreetime());
+        if (box && (box->boxType == eBoxType::ETC_TimerBox || box->boxType == eBoxType::ETC_AdBox)) {
+            boxes->isGachaReady = false;
+            if (const auto bus = UIBus()) bus->Send_Event_OnEtcBoxIconOnOff(false);
+        }
+    }
+    // TODO(ui): TimelineSystem::StartEtcBoxTimeline(box, end action), whose end action opens UIETCSummonWindow with
+    // the count list and reply.shopID (TODO(shop): the window and its EtcItemCountObject).
 }
 
 void GameEntitySystem::Replies::Moved(GameEntitySystem& self, const BuildingMoveRecvpacket& reply) {
