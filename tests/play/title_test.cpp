@@ -83,8 +83,13 @@ TEST(PlayTitle, ANewGuestSeesTheLogosAndEveryQuestionAndArrivesWithANewAccount) 
     EXPECT_EQ(requests.at(2), ProtocolType::Account_Info);
     EXPECT_EQ(requests.at(3), ProtocolType::Account_Create);
     EXPECT_NE(player.uid(), 0u);
-    EXPECT_TRUE(Game::UserDB()->account->IsNew);
-    EXPECT_FALSE(Game::UserDB()->account->worldName.empty());
+    const auto account = Game::UserDB()->account;
+    EXPECT_TRUE(account->IsNew);
+    EXPECT_FALSE(account->worldName.empty());
+    for (int kind = 1; kind <= 14; ++kind) {
+        EXPECT_TRUE(account->AchievementDic.ContainsKey(static_cast<Game::eAchievementType>(kind))) << kind;
+    }
+    EXPECT_GT(account->stoneLevel, 0) << "a new account owns the stone";
 }
 
 TEST(PlayTitle, ASecondStartAsksNothingAndLoadsTheSameAccountInTheSameLanguage) {

@@ -312,6 +312,7 @@ Routine TitleState_DataPatch::Patch() {
         for (const AssetBundleSaveItem& item : assetbundleFileInfo.downloadFileList) {
             ++currentCount;
             desc = LocalString::Get("Download_" + item.fileName);
+            progressWindow->SetInfo(fmt::format("{}/{}", currentCount, totalCount), desc);
             co_await LoadBundle(item, bundleFolder + item.fileName);
             if (m_HasFailed) co_return;
             currentSize = 0;
