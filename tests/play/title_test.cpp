@@ -188,6 +188,28 @@ TEST(PlayTitle, AFailedAccountRequestMakesNoSecondAccountAndAFailedLoadingEndsTh
     EXPECT_FALSE(player.IsInMainScene());
 }
 
+TEST(PlayTitle, AnExpiredSignInAsksHowToSignInAgain) {
+    Player player(Player::FreshDevice{});
+    player.server().Fail(ProtocolType::Auth_Login, CommonLib::Protocol::eNetworkResult::AUTH_FAIL_TO_VERIFY_EXPIRED);
+    int choices = 0;
+    player.WaitUntil(
+        "the second choice of sign-in",
+        [&] {
+            if (player.Sees("Download it now?")) player.Tap("UITitlePopupWindow/Right");
+            if (player.Sees("Play as a guest, or sign in")) player.Tap("UITitlePopupWindow/Left");
+            if (player.CanTap("UITitleClauseWindow/AllAgree")) player.Tap("UITitleClauseWindow/AllAgree");
+            if (player.Sees("That did not work")) player.TapText("OK");
+            if (player.CanTap("UITitleLoginPopupWindow/Guest")) {
+                ++choices;
+                if (choices == 1) player.Tap("UITitleLoginPopupWindow/Guest");
+            }
+            return choices == 2;
+        },
+        60s);
+    EXPECT_FALSE(player.Sees("The sea could not be reached"));
+    player.EnterTheGame();
+}
+
 TEST(PlayTitle, ADataVersionThatLeadsOutOfItsFolderIsRefused) {
     Player player(Player::FreshDevice{});
     player.server().ServeInstead("/nrvwdata/AOS.json", {200, R"({"dataVersion": "../../escape", "assets": []})"});
