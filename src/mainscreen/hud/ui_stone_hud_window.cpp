@@ -1,5 +1,7 @@
 #include "mainscreen/hud/ui_stone_hud_window.h"
 
+#include "field/map/edit/snapping_target.h"
+
 #include "bootstrap/game_define.h"
 #include "bootstrap/services/log_collect_system.h"
 #include "bootstrap/services/mediation_system.h"
@@ -400,7 +402,7 @@ void UIStoneHudWindow::FamrlandSetting() {
         if (OutputItemImage) {
             OutputItemImage->SetSprite(GUI::GetIconSprite(NN::GUI::ConvertItemIDToIconID(row->output_item_ID)));
         }
-        // TODO(map): SnappingTarget's SetSelectedFarmField(the model's server uid, its row id).
+        if (const auto snapping = Snapping()) snapping->SetSelectedFarmField(EntityUID(model->net_Uid), row->id);
         if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Crop);
     }
     if (inoutPutAni) {

@@ -1,6 +1,7 @@
 // The object HUD's kinds without a production timer: pollutants and gift boxes, fish, fish bots, nature objects,
 // decorations and the other ETC objects.
 #include "data/player/account_model.h"
+
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -11,6 +12,7 @@
 #include "features/fish/tables/fish_table.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
@@ -240,7 +242,9 @@ void UIStoneHudWindow::OnClickFixedCharge() {
 
 void UIStoneHudWindow::OnClickEditMode() {
     // TODO(production): StructureShaderPart's StopFlashEffectAll() on the entity of the shown id.
-    // TODO(map): SnappingTarget's SetGrabbedObject(the entity).
+    if (const auto snapping = Snapping(); snapping && FieldEntities()) {
+        snapping->SetGrabbedObject(FieldEntities()->FindEntity(_currUID).As<ActorEntity>());
+    }
     if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Edit);
     if (const auto bus = UIBus()) {
         bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Created, 0, 0, Define_UI::eShopSubMenu::NONE,

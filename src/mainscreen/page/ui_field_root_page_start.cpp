@@ -1,5 +1,9 @@
 // The start of a field: what the player sees between the end of loading and a usable main screen.
 #include "bootstrap/content/cdn_manager_system.h"
+
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+
 #include "bootstrap/services/log_collect_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -7,6 +11,7 @@
 #include "features/events/tables/trigger_banner_table.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
+#include "field/map/picking/field_picking_controller.h"
 #include "framework/util/go.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
@@ -56,7 +61,7 @@ void UIFieldRootPageWindow::GameIntroPreSetting() {
             m_cIntroTimelineInstance->Play();
             m_cIntroTimelineInstance->Pause();
         }
-        // TODO(map): deactivate FieldCameraSystem's customCamera object.
+        if (const auto camera = FieldCamera()) camera->GetNode()->SetActive(false);
         // Without the title, as in a reboot of the field alone, the intro plays at once.
         if (const auto title = TitleScene::Get()) {
             title->TitleSceneCompleatSet({this, &UIFieldRootPageWindow::IntroPlay});
@@ -89,7 +94,10 @@ void UIFieldRootPageWindow::UnlockField() {
     SetFieldRootBtnVisible(true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
     if (const auto system = Framework::GetGameSystem<UIAnimatedObjectSystem>()) system->SetRootEnable(true);
-    // TODO(map): the FieldPickingController on the parent of the main camera's object: IsLockController false.
+    if (const auto camera = FieldCamera()) {
+        if (const auto picking = camera->GetNode()->GetComponent<FieldPickingController>())
+            picking->IsLockController(false);
+    }
 }
 
 void UIFieldRootPageWindow::TutorialStart() {
@@ -112,7 +120,7 @@ Routine UIFieldRootPageWindow::IntroRoutine() {
         m_cIntroTimelineInstance->Play();
         co_await Seconds(m_cIntroTimelineInstance->duration);
     }
-    // TODO(map): reactivate FieldCameraSystem's customCamera object.
+    if (const auto camera = FieldCamera()) camera->GetNode()->SetActive(true);
     if (IsScenarioTutorialComplete()) {
         const auto house = UserHouse();
         if (house->ChangedAO < 1) {

@@ -1,5 +1,7 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 
+#include "field/map/edit/snapping_target.h"
+
 #include <algorithm>
 
 #include "data/player/account_model.h"
@@ -576,7 +578,8 @@ void UIFieldRootPageWindow::SelectCrop(const Values& parameters) {
     const auto world = HomeWorld();
     const auto field = world ? world->GetStructureModel(static_cast<int>(parameters.Get<EntityUID>(0))) : nullptr;
     if (!field || field->canHarvest || field->currentCropID != 0) return;
-    // TODO(map): SnappingTarget's SetSelectedFarmField(the model's entity id, its actor data id).
+    if (const auto snapping = Snapping())
+        snapping->SetSelectedFarmField(field->uid, field->actorData ? field->actorData->id : 0);
     CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
     ::Game::ShowWindow("UICropWindow", {eMenu::Crop_Seed});
     SetFieldRootBtnVisible(false);

@@ -1,5 +1,10 @@
 #include "mainscreen/windows/ui_levelup_popup.h"
 
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+
+#include "field/map/picking/field_picking_controller.h"
+
 #include "bootstrap/content/cdn_manager_system.h"
 #include "data/player/account_model.h"
 #include "data/tables/items_table.h"
@@ -123,7 +128,10 @@ void UILevelupPopup::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
-    // TODO(map): the FieldPickingController on the parent of the main camera's object: IsLockController false.
+    if (const auto camera = FieldCamera()) {
+        if (const auto picking = camera->GetNode()->GetComponent<FieldPickingController>())
+            picking->IsLockController(false);
+    }
     const auto cdn = Framework::GetSystem<CDNManagerSystem>();
     if (const auto banner = cdn ? cdn->GetLevelTriggerBanner(UserAccount()->userLv) : nullptr) {
         ShowWindow("UIOneBannerWindow", {banner});

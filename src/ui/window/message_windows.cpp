@@ -1,5 +1,6 @@
 #include "ui/window/message_windows.h"
 
+#include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
@@ -65,8 +66,7 @@ void UIWarningWindow::SetWindowContent() {
 
 void UIWarningWindow::OnClickBtnClose() {
     Hide();
-    // TODO(map): raise the GameUserInputSystem's menu-close event with eMenu::Edit_Mode, close-all false, no
-    // parameters.
+    if (const auto hub = InputHub()) hub->Send_MenuCloseEvent(eMenu::Edit_Mode);
     CloseWindow("UIEditPanelWindow");
 }
 
@@ -78,7 +78,10 @@ void UINeedCashWindow::Describe(Type<UINeedCashWindow>& type) {
 NEROVA_COMPONENT(UINeedCashWindow);
 
 void UINeedCashWindow::OnClickConfirm() {
-    // TODO(map): raise the GameUserInputSystem's menu event with eMenu::None, then with eMenu::Shop, no parameters.
+    if (const auto hub = InputHub()) {
+        hub->Send_MenuBtnEvent(eMenu::None);
+        hub->Send_MenuBtnEvent(eMenu::Shop);
+    }
 }
 
 void UIWindowAnimationEventListener::Describe(Type<UIWindowAnimationEventListener>& type) {

@@ -1,6 +1,7 @@
 #include "ui/window/popup_manager.h"
 
 #include <algorithm>
+#include "field/map/input/game_user_input_system.h"
 
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/core/per_run.h"
@@ -116,7 +117,7 @@ Handle<PopupUI> PopupManager::ShowWatchModePopup(bool isCreateResult) {
 }
 
 void PopupManager::TouchBlock(bool value) {
-    // TODO(map): raise the GameUserInputSystem's touch-block event with the value.
+    if (const auto events = InputEvents()) events->Send_TouchBlock(value);
 }
 
 void PopupManager::HideMainUI(bool enable) {

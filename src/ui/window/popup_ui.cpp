@@ -2,6 +2,7 @@
 
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
+#include "field/map/input/game_user_input_system.h"
 #include "net/game_network_system.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
@@ -79,7 +80,7 @@ void PopupUI::LeaveSelectedObject() {
 void PopupUI::FinishShow() {
     SetButtonsInteractable(true);
     ButtonInterActiveSet();
-    // TODO(map): when the GameUserInputSystem exists, SetInteractableUI(true).
+    if (const auto hub = InputHub()) hub->SetInteractableUI(true);
 }
 
 void PopupUI::Hide(const Values& values) {

@@ -21,6 +21,7 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/actor_tile_check_part.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
@@ -74,8 +75,8 @@ void AddToWorld(const Ref<BuildingModel>& model, bool isTemp) {
 
 // The structure that the placement grid holds.
 Handle<StructureEntity> GrabbedStructure() {
-    // TODO(map): SnappingTarget's currentGrabEntity, when it is a structure.
-    return nullptr;
+    const auto snapping = Snapping();
+    return snapping ? snapping->currentGrabEntity.As<StructureEntity>() : nullptr;
 }
 
 }  // namespace
@@ -316,7 +317,10 @@ void GameEntitySystem::SetTemporaryObject(Define_UI::eMenu menu, int tid, const 
 Handle<Node> GameEntitySystem::CreateTemporaryObject(const Ref<BuildingModel>& model) {
     tempCreatedObject = CreateStructure(model, Vector3(0), 0, false);
     if (!tempCreatedObject) return nullptr;
-    // TODO(map): put the preview's node under SnappingTarget's gridObj at the local position (0, 0, 0).
+    if (const auto snapping = Snapping(); snapping && snapping->gridObj) {
+        tempCreatedObject->GetNode()->SetParent(snapping->gridObj);
+        tempCreatedObject->GetNode()->SetLocalPosition(Vector3(0));
+    }
     return tempCreatedObject->GetNode();
 }
 
@@ -394,8 +398,11 @@ void GameEntitySystem::DeployBuilding(Define_UI::eShopSubMenu subMenu) {
 
 // Puts the preview down again beside a placed object, the width of the grid's box further right.
 void GameEntitySystem::PutPreviewBeside(const Vector3& pos) {
-    // TODO(map): SnappingTarget::PutObject with a ray from pos + 10 × up + w × right, where w is the x size of the box
-    // collider under SnappingTarget's gridObj, pointing straight down.
+    const auto snapping = Snapping();
+    if (!snapping || !snapping->gridObj) return;
+    const auto box = snapping->gridObj->GetComponentInChildren<BoxCollider>(true);
+    const float width = box ? box->size.x : 0;
+    snapping->PutObject(Ray{pos + kUp * 10.0f + Vector3(1, 0, 0) * width, Vector3(0, -1, 0)});
 }
 
 // ---- Crops ---------------------------------------------------------------------------------------------------------

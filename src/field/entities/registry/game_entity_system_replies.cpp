@@ -19,6 +19,7 @@
 #include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
@@ -96,14 +97,19 @@ void GameEntitySystem::_OnRemoveEventListener() {
     if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
         input->Event_UIObjEvent.Remove(this, &GameEntitySystem::OnUIEvent);
     }
-    // TODO(map): remove the two handlers that OnSystemSetUpFinished puts on SnappingTarget.
+    if (const auto snapping = Snapping()) {
+        snapping->TouchPosEvent.Remove(this, &GameEntitySystem::OnTouchCreateObjectEvent);
+        snapping->CroppingEvent.Remove(this, &GameEntitySystem::OnCroppingEvent);
+    }
     for (const eProtocolID id : kListenedReplies)
         RemovePacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
 }
 
 void GameEntitySystem::OnSystemSetUpFinished() {
-    // TODO(map): cache SnappingTarget, and register OnTouchCreateObjectEvent on its touch-position event and
-    // OnCroppingEvent on its cropping event.
+    if (const auto snapping = Snapping()) {
+        snapping->TouchPosEvent.Add(this, &GameEntitySystem::OnTouchCreateObjectEvent);
+        snapping->CroppingEvent.Add(this, &GameEntitySystem::OnCroppingEvent);
+    }
 }
 
 void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/controls/nrvw_button.h"
 
+#include "field/map/input/game_user_input_system.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -8,8 +9,8 @@ namespace Game {
 namespace {
 
 bool PassesGate(const PointerEvent& pointer) {
-    // TODO(map): also false while the GameUserInputSystem exists and its m_isInteractableUI is false.
-    return pointer.pointerId <= 0;
+    const auto hub = InputHub();
+    return pointer.pointerId <= 0 && (!hub || hub->m_isInteractableUI);
 }
 
 }  // namespace

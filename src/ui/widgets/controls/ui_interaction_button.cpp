@@ -1,5 +1,6 @@
 #include "ui/widgets/controls/ui_interaction_button.h"
 
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
 #include "platform/scene/type.h"
 
@@ -27,8 +28,14 @@ void UIInteractionButton::Set_ObjEventType(eMenu typeEnum, int id) {
 
 void UIInteractionButton::OnPointerDown(const Ref<PointerEvent>& pointer) {
     if (select_menuType != eMenu::None) menuType = select_menuType;
-    // TODO(map): GameUserInputSystem's Send_ButtonEventDown(); then Send_HarvestEvent(GetNode()) for Crop_Harvest, or
-    // Send_CropSeedEvent(objId, GetNode()) for Select_Seed.
+    if (const auto hub = InputHub()) {
+        hub->Send_ButtonEventDown();
+        if (menuType == eMenu::Crop_Harvest) {
+            hub->Send_HarvestEvent(GetNode());
+        } else if (menuType == eMenu::Select_Seed) {
+            hub->Send_CropSeedEvent(objId, GetNode());
+        }
+    }
     Logger::Error("OnPointerDown ==={0}", menuType);
 }
 
@@ -36,8 +43,13 @@ void UIInteractionButton::OnPointerClick(const Ref<PointerEvent>& pointer) {
     // These two act on the press.
     if (menuType == eMenu::Crop_Harvest || menuType == eMenu::Select_Seed) return;
     Logger::Error("OnPointerClick objId ===>{0}", objId);
-    // TODO(map): GameUserInputSystem's Send_UIObjEventData(menuType, objId, false, no position) when objId is not 0,
-    // else Send_MenuBtnEvent(menuType, {}).
+    const auto hub = InputHub();
+    if (!hub) return;
+    if (objId != 0) {
+        hub->Send_UIObjEventData(menuType, objId, false);
+    } else {
+        hub->Send_MenuBtnEvent(menuType);
+    }
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "bootstrap/game_resource.h"
 #include "features/fish/tables/fish_table.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/go.h"
 #include "platform/animation/tween.h"
@@ -23,6 +24,14 @@ void LevelupSequence::Describe(Type<LevelupSequence>& type) {
     type.Field("positions", &LevelupSequence::positions).Field("fishGroup", &LevelupSequence::fishGroup);
 }
 NEROVA_COMPONENT(LevelupSequence);
+
+void LevelupSequence::_OnAddEventListener() {
+    if (const auto events = InputEvents()) events->Event_UIMenuEvent.Add(this, &LevelupSequence::OnMenuButton);
+}
+
+void LevelupSequence::_OnRemoveEventListener() {
+    if (const auto events = InputEvents()) events->Event_UIMenuEvent.Remove(this, &LevelupSequence::OnMenuButton);
+}
 
 void LevelupSequence::Initialize() {
     fishGroup->SetLocalEulerAngles({0, -90, 0});
@@ -54,7 +63,7 @@ Routine LevelupSequence::ReleaseUnlockFishes() {
 }
 
 void LevelupSequence::CloseLevelupWindow() {
-    // TODO(map): GameUserInputSystem's Send_MenuBtnEvent(LevelUp_Close, {}).
+    if (const auto hub = InputHub()) hub->Send_MenuBtnEvent(Define_UI::eMenu::LevelUp_Close);
     GO::DestroyChildren(fishGroup);
     GetNode()->SetActive(false);
     fishGroup->SetLocalPosition(Vector3(0));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/mono_base.h"
 #include "ui/define_ui.h"
 
@@ -22,9 +23,15 @@ public:
     std::vector<Handle<Node>> positions;
     Handle<Node> fishGroup;
 
+protected:
+    void _OnStart() override { _AddEventListener(); }
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
 private:
-    // TODO(map): at start, pass the menu of GameUserInputSystem's menu-button event to OnUIEvent; remove the handler
-    // in _OnRemoveEventListener.
+    void OnMenuButton(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
+        OnUIEvent(data->cur_Sel_Menu);
+    }
     Routine ReleaseUnlockFishes();
 };
 
