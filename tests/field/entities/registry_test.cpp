@@ -139,6 +139,31 @@ TEST_F(Registry, AFishGrowsWithItsSize) {
     }
 }
 
+TEST_F(Registry, ALandmarkStaysOnItsNodeAndComesOnlyOnce) {
+    const auto& landmarks = Framework::GetTable<Building_Table>()->GetLandmarkContainer();
+    ASSERT_GT(landmarks.Count(), 0);
+    const auto row = landmarks.begin()->second;
+    const auto model = MakeRef<BuildingModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), row);
+    model->Initialize();
+    const auto node = GO::MakeSceneNode("LandmarkNode");
+
+    const auto landmark = entities->CreateLandMark(node, model, true);
+    ASSERT_TRUE(landmark);
+    EXPECT_EQ(landmark->GetNode(), node);
+    EXPECT_EQ(entities->CreateLandMark(node, model, true), landmark);
+    EXPECT_EQ(entities->GetLandMarkEntity(row->id), landmark);
+    EXPECT_EQ(log.size(), 1u);
+
+    // Landmarks are in no group, so only the removal of everything reaches them, and their node stays.
+    entities->RemoveEntity(landmark->Uid());
+    EXPECT_TRUE(entities->GetLandMarkEntity(row->id));
+    entities->RemoveEntityAll();
+    Step();
+    EXPECT_FALSE(entities->GetLandMarkEntity(row->id));
+    EXPECT_TRUE(node);
+}
+
 TEST_F(Registry, FindActorLogsAMissAndOtherLookUpsStayQuiet) {
     EXPECT_FALSE(entities->FindEntity(EntityUID(99)));
     EXPECT_FALSE(entities->FindEntity(eEntityType::Fish, {1, 2}, 0));

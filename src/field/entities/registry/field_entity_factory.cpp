@@ -1,6 +1,7 @@
 #include "field/entities/registry/field_entity_factory.h"
 
 #include "features/fish/entities/fish_entity.h"
+#include "features/production/entities/landmark_entity.h"
 #include "features/production/tables/etc_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/models/game_mode_model.h"
@@ -178,9 +179,13 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorMode
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>& node, const Ref<ActorModel>& model) {
-    // TODO(production): with a LandMarkEntity on the node, Startup({model, new LandMarkInGameBuilder}) and
-    // InitializeRecycle(model); else entityFactory->CreateLandMarkActor<LandMarkEntity>(node, model, builder).
-    return nullptr;
+    // A landmark lives on its map node and is never pooled.
+    if (const Handle<LandMarkEntity> present = node->GetComponent<LandMarkEntity>()) {
+        present->Startup({model, MakeRef<LandMarkInGameBuilder>()});
+        present->InitializeRecycle(model);
+        return present;
+    }
+    return entityFactory->CreateLandMarkActor<LandMarkEntity>(node, model, MakeRef<LandMarkInGameBuilder>());
 }
 
 void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {

@@ -4,6 +4,7 @@
 
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/util/building_layer.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "field/entities/actor/actor_idle_state.h"
@@ -21,15 +22,6 @@ namespace Game {
 namespace {
 
 constexpr const char* kStoneLevelUpMaterial = "Materials/eff_stoneLevelUP_Mask";
-
-// Decorations go on their own layers, living ones apart.
-void SetBuildingLayer(const Handle<Node>& node, const Ref<Building_BaseData>& row) {
-    int layer = GO::GetBuildingLayer();
-    if (const auto deco = std::dynamic_pointer_cast<DecoData>(row.Shared())) {
-        layer = deco->IsBio() ? GO::GetBuildingBioLayer() : GO::GetDecoLayer();
-    }
-    GO::SetLayer(node, layer, true);
-}
 
 }  // namespace
 
@@ -169,7 +161,7 @@ Handle<StructureEntity> GameEntitySystem::CreateStructure(const Ref<BuildingMode
     }
     Register(eEntityType::Building, structure);
     currentEntityUID = structure->Uid();
-    SetBuildingLayer(structure->GetNode(), model->BuildingData());
+    GO::SetBuildingLayer(structure->GetNode(), model->BuildingData());
     return structure;
 }
 
