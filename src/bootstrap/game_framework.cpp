@@ -19,6 +19,7 @@
 #include "field/entities/registry/game_entity_factory.h"
 #include "framework/entity/entity_command.h"
 #include "framework/util/go.h"
+#include "mainscreen/settings/ui_game_setting_window.h"
 #include "net/game_network_system.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -141,7 +142,7 @@ void GameFramework::_OnInitialize_System() {
     MakeMonoSystem<AssetBundleSystem>()->Initialize();
     MakeMonoSystem<GallerySharingSystem>()->Initialize();
     MakeMonoSystem<CDNManagerSystem>()->Initialize();
-    // TODO(mainscreen): MakeSystem<OfferWallSystem>()->Initialize(), once the offer-wall switch exists.
+    MakeMonoSystem<OfferWallSystem>()->Initialize();
     // TODO(events): MakeSystem<LocalPush>()->Initialize(), once the local notifications exist.
 }
 

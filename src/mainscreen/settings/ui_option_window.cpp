@@ -1,0 +1,104 @@
+#include "mainscreen/settings/ui_option_window.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "data/player/account_model.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/parts/actor_talk_part.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "platform/canvas/controls/toggle.h"
+#include "platform/canvas/text.h"
+#include "platform/device/device.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+
+namespace Game {
+
+void UIOptionWindow::Describe(Type<UIOptionWindow>& type) {
+    type.Field("ToolTip", &UIOptionWindow::ToolTip)
+        .Field("BoardButton", &UIOptionWindow::BoardButton)
+        .Field("BoardLayers", &UIOptionWindow::BoardLayers)
+        .Field("soundonoff", &UIOptionWindow::soundonoff)
+        .Field("Talkonoff", &UIOptionWindow::Talkonoff)
+        .Field("Code", &UIOptionWindow::Code)
+        .Method("OnClickClose", &UIOptionWindow::OnClickClose)
+        .Method("OnClickLayer", &UIOptionWindow::OnClickLayer)
+        .Method("OnClickToolTipClose", &UIOptionWindow::OnClickToolTipClose)
+        .Method("OnClickBtnFaceBook", &UIOptionWindow::OnClickBtnFaceBook)
+        .Method("MainBGMOnOff", &UIOptionWindow::MainBGMOnOff)
+        .Method("TalkOnOff", &UIOptionWindow::TalkOnOff)
+        .Method("SetLanguage", &UIOptionWindow::SetLanguage)
+        .Method("OpenURLPage", &UIOptionWindow::OpenURLPage)
+        .Method("SetInfo", &UIOptionWindow::SetInfo)
+        .Method("OnClickCopyButton", &UIOptionWindow::OnClickCopyButton);
+}
+NEROVA_COMPONENT(UIOptionWindow);
+
+void UIOptionWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    // Every show initialises the window again, so the board area starts hidden each time.
+    if (ToolTip) ToolTip->SetActive(false);
+}
+
+void UIOptionWindow::Open(const Values&) {
+    PopupUI::Open({});
+    if (stonetalkpart) return;
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!entities) return;
+    for (const auto& [uid, entity] : entities->FindEntityGroup(eEntityType::Stone).container) {
+        if (const auto actor = entity.As<ActorEntity>()) stonetalkpart = actor->GetPart<ActorTalkPart>();
+        break;
+    }
+}
+
+void UIOptionWindow::Hide(const Values& values) {
+    PopupUI::Hide(values);
+}
+
+void UIOptionWindow::OnClickLayer(int type) {
+    if (ToolTip) ToolTip->SetActive(true);
+    SetLayer(static_cast<eToolTipType>(type));
+}
+
+void UIOptionWindow::SetLayer(eToolTipType type) {
+    for (const auto& board : BoardLayers) {
+        if (board) board->SetActive(false);
+    }
+    const int index = static_cast<int>(type) - 1;
+    if (index >= 0 && index < std::ssize(BoardLayers) && BoardLayers[index]) BoardLayers[index]->SetActive(true);
+}
+
+void UIOptionWindow::OnClickToolTipClose() {
+    if (ToolTip) ToolTip->SetActive(false);
+}
+
+void UIOptionWindow::OnClickBtnFaceBook() {
+    if (const auto handler = SocialHandler::Instance()) handler->FacebookLogIn();
+}
+
+void UIOptionWindow::MainBGMOnOff() {
+    const auto framework = Framework::Get();
+    if (framework && framework->MainBGM && soundonoff) framework->MainBGM->SetActive(soundonoff->IsOn());
+}
+
+void UIOptionWindow::TalkOnOff() {
+    if (stonetalkpart && Talkonoff) stonetalkpart->TalkOnOff = Talkonoff->IsOn();
+}
+
+void UIOptionWindow::SetLanguage(std::string language) {
+    LocalString::SetLanguage(language);
+}
+
+void UIOptionWindow::OpenURLPage(std::string address) {
+    Device::OpenAddress(address);
+}
+
+void UIOptionWindow::SetInfo() {
+    if (Code) Code->SetText(LocalString::Get("UiPopupSocialFriendAddCodeCopyDesc", UserAccount()->inviteCode));
+}
+
+void UIOptionWindow::OnClickCopyButton() {
+    Device::CopyToClipboard(UserAccount()->inviteCode);
+}
+
+}  // namespace Game
