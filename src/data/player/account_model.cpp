@@ -1,5 +1,7 @@
 #include "data/player/account_model.h"
 
+#include "data/tables/game_rule_tables.h"
+
 #include "data/player/user_database.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/events/tables/event_pass_table.h"
@@ -114,6 +116,12 @@ int AccountModel::GetAssetCount(eItemType type) const {
         default:
             return 0;
     }
+}
+
+int AccountModel::GetCleanState(int cleanValue) {
+    if (cleanValue < GameConstant(eConstantType::Clean_Grade_Danger)) return 2;
+    if (cleanValue < GameConstant(eConstantType::Clean_Grade_Warning)) return 1;
+    return 0;
 }
 
 }  // namespace Game

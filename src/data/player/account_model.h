@@ -113,6 +113,8 @@ public:
     int userClean() const { return buildingClean + areaClean; }
     // The total of a currency, or 0 for an item type that is kept elsewhere.
     int GetAssetCount(eItemType type) const;
+    // The grade of a clean value: 0 normal, 1 warning, 2 danger.
+    static int GetCleanState(int cleanValue);
 
     // Timers and offers
     void SetLifeUpdateTimeTick(int64_t tick) { lifeUpdateTimeTick = tick; }
