@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_child.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "tests/support/player.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
 namespace {
@@ -28,6 +33,55 @@ TEST(PlayFish, FishSwimInTheirSchools) {
     }
     player.Wait(3s);
     for (size_t i = 0; i < fish.size(); ++i) EXPECT_GT(Distance(fish[i]->GetNode()->Position(), before[i]), 0.5f);
+}
+
+// Past the intro, with the main buttons usable.
+void StartPlaying(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+Handle<FishHudPart> HudOf(const Handle<FishEntity>& fish) {
+    return fish->HudPart().As<FishHudPart>();
+}
+
+// Waits for the fish's icon and taps it.
+void TapIcon(Player& player, const Handle<FishEntity>& fish, FishHudPart::eFishHudState state) {
+    player.WaitUntil(
+        "the fish's icon", [&] { return HudOf(fish)->currState == state && HudOf(fish)->GetHudPGUI(); }, 60s);
+    player.Tap(HudOf(fish)->GetHudPGUI()->IconBtn->GetNode());
+}
+
+TEST(PlayFish, AFishIsTouchedTillItGrows) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101));
+    StartPlaying(player);
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    const auto model = fish[0]->GetFishModel();
+
+    // The Clownfish needs one touch for its second level.
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::HappyTime);
+    player.WaitUntil("the touch", [&] { return model->GrowthExp == 1; });
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::LevelUp);
+    player.WaitUntil("the level-up", [&] { return model->GrowthLevel == 2; });
+    EXPECT_EQ(player.server().Read(player.uid()).fishes(0).growthlevel(), 2);
+    // The next touch comes due again.
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::HappyTime);
+    player.WaitUntil("the second touch", [&] { return model->GrowthExp == 1; });
+}
+
+TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    StartPlaying(player);
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    const int before = player.server().Read(player.uid()).items().at(4);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::AcquireAO);
+    player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
+    // The next AO takes its time again.
+    EXPECT_EQ(HudOf(fish[0])->currState, FishHudPart::eFishHudState::None);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
+#include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_recipe_tables.h"
@@ -352,7 +353,7 @@ void UIStoneHudWindow::OnClickSpawn() {
     }
     OnClickBtnClose();
     if (delivery->fishID != 0) {
-        // TODO(fish): FishCreationSystem's ReqDeliveryFishOpen().
+        if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) creation->ReqDeliveryFishOpen();
     } else {
         ShowWindow("UIRecipeSelectWindow");
     }
@@ -565,7 +566,7 @@ void UIStoneHudWindow::ReqCompleteWatchAds(bool isTicket) {
     if (currMenu == eMenu::StoneHud) {
         const auto delivery = UserHouse()->user_FishDeliveryData;
         if (ServerNow() >= delivery->deliveryTime || delivery->fishID == 0) {
-            // TODO(fish): the stone entity enters Creation_Finish.
+            SetStoneState(Actor::eState::Creation_Finish);
             return;
         }
         QueuePacket<FishDeliverySubTimeSendPacket>(isTicket);
@@ -593,7 +594,7 @@ void UIStoneHudWindow::OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPack
     // TODO(data): UserAccountSystem's SetUserCash(reply->NerovaCash) without a position.
     UserAccount()->userCash = reply->NerovaCash;
     if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(eMenu::UpdateCashData);
-    // TODO(fish): the stone entity enters Creation_Finish.
+    SetStoneState(Actor::eState::Creation_Finish);
 }
 
 void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply) {
@@ -605,7 +606,14 @@ void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket
         UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
     }
     if (currMenu == eMenu::StoneHud && GetNode()->IsActiveInHierarchy()) StartStoneGauge();
-    // TODO(fish): the stone entity enters Creation.
+    SetStoneState(Actor::eState::Creation);
+}
+
+void UIStoneHudWindow::SetStoneState(Actor::eState state) {
+    const auto entities = FieldEntities();
+    if (const auto stone = entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr) {
+        stone->SetActiveBehaviourState(state);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

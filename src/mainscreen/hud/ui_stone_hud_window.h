@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "field/entities/actor/actor.h"
 #include "framework/entity/entity_uid.h"
 #include "ui/define_ui.h"
 #include "ui/window/popup_ui.h"
@@ -90,6 +91,8 @@ private:
     void OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply);
     void OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply);
     void OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply);
+    // The stone of the field takes that state; the delivery decides the rest.
+    static void SetStoneState(Actor::eState state);
 
     Ref<NetFishData> ShownFish() const;
     Ref<FarmlandModel> ShownFarmland() const;

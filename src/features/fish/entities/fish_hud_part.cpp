@@ -6,6 +6,8 @@
 #include "features/fish/entities/fish_timer_part.h"
 #include "features/fish/models/fish_model.h"
 #include "field/entities/hud/hud_pgui.h"
+#include "field/map/picking/object_picking_system.h"
+#include "framework/core/framework.h"
 #include "net/game_network_system.h"
 #include "packets/fish_packets.h"
 #include "platform/render/sprite.h"
@@ -39,7 +41,9 @@ void FishHudPart::_OnAddEventListener() {
         events->Event_HappyTimeCompleted.Add(this, &FishHudPart::OnEventHappyCompleteFish);
         events->Event_LevelUp.Add(this, &FishHudPart::OnLevelUpFish);
     }
-    // TODO(map): ObjectPickingSystem's Event_UIPikingFishObjEvent (an entity uid) to UIPickingEvent.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPikingFishObjEvent.Add(this, &FishHudPart::UIPickingEvent);
+    }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishHudbyEnviroment.Add(this, &FishHudPart::OnEnviromentState);
     }
@@ -52,6 +56,9 @@ void FishHudPart::_OnRemoveEventListener() {
         events->Event_TimerCompleted.Remove(this, &FishHudPart::_OnEventCompleteFish);
         events->Event_HappyTimeCompleted.Remove(this, &FishHudPart::OnEventHappyCompleteFish);
         events->Event_LevelUp.Remove(this, &FishHudPart::OnLevelUpFish);
+    }
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPikingFishObjEvent.Remove(this, &FishHudPart::UIPickingEvent);
     }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishHudbyEnviroment.Remove(this, &FishHudPart::OnEnviromentState);

@@ -11,6 +11,7 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
+#include "mainscreen/hud/ui_stone_hud_window.h"
 #include "net/game_network_system.h"
 #include "packets/fish_packets.h"
 #include "platform/core/random.h"
@@ -171,7 +172,9 @@ void FishTimerPart::OnLevelUpFish(const Ref<NN::NetRecvPacket>& packet) {
     if (!stoneHud) {
         FollowLeveledFish();
     } else {
-        // TODO(mainscreen): UIStoneHudWindow.FishHudTextChange(fishmodel->name, reply->GrowthLevel, fishuID).
+        if (const auto window = stoneHud.As<UIStoneHudWindow>()) {
+            window->FishHudTextChange(fishmodel->name, reply->GrowthLevel, fishmodel->fishuID);
+        }
     }
     const Vector3 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0);
     UIBus()->Send_Event_TextNoti(nullptr, centre,
@@ -191,7 +194,9 @@ void FishTimerPart::FollowLeveledFish() {
 
 Routine FishTimerPart::ShowExpeditionIcon(int fishUID) {
     while (!FindWindow(kStoneHudWindow)) co_await EndOfFrame();
-    // TODO(mainscreen): UIStoneHudWindow.showIconEffcet(eMenu::Select_Fish, fishUID).
+    if (const auto window = FindWindow(kStoneHudWindow).As<UIStoneHudWindow>()) {
+        window->showIconEffcet(Define_UI::eMenu::Select_Fish, fishUID);
+    }
 }
 
 void FishTimerPart::OnReciveFishAqe(const Ref<NN::NetRecvPacket>& packet) {

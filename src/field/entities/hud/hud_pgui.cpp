@@ -8,11 +8,13 @@
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
 #include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/gui.h"
 #include "net/game_network_system.h"
@@ -327,7 +329,13 @@ void Hud_PGUI::OnClickIconLayer() {
     // TODO(quests): while a tutorial plays, only fish and stone widgets react.
     const eEntityType kind = obEntity->Kind();
     if (kind == eEntityType::Fish) {
-        // TODO(map): ObjectPickingSystem's fish-pick event with the entity's uid.
+        const int uid = static_cast<int>(obEntity->Uid());
+        if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+            picking->Send_UIPikingFishObjEventData(uid);
+        } else if (const auto fishHud = obEntity->HudPart().As<FishHudPart>()) {
+            // TODO(map): ObjectPickingSystem makes its event object; until then the fish's own HUD hears the tap.
+            fishHud->UIPickingEvent(uid);
+        }
         return;
     }
     if (kind == eEntityType::Pollution) {

@@ -1,6 +1,8 @@
 #include "field/entities/registry/field_entity_factory.h"
 
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_bots.h"
 #include "features/production/entities/landmark_entity.h"
 #include "features/production/tables/etc_data.h"
 #include "field/entities/hud/actor_hud_part.h"
@@ -69,9 +71,14 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
             return _CreateFishSchoolZone(actor.As<FishSchoolZoneModel01>());
         case eEntityType::Expand:
             return _CreateArea(actor);
-        case eEntityType::FishBot:
-            // TODO(fish): scale the bot's node by the Ingame_Scale of its FishBotModel's etcBuildingData.
-            return _CreateFishBot(actor);
+        case eEntityType::FishBot: {
+            const Entity bot = _CreateFishBot(actor);
+            const auto botModel = actor.As<FishBotModel>();
+            if (bot && botModel && botModel->etcBuildingData) {
+                bot->GetNode()->SetLocalScale(Vector3(botModel->etcBuildingData->Ingame_Scale));
+            }
+            return bot;
+        }
         case eEntityType::Pollution:
             return _CreatePollution(actor);
         case eEntityType::GiftBox:
@@ -120,9 +127,10 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::Adopt(const Handle<ActorEntity>& a
         actor->GetNode()->SetParent(fieldEntitySystem->buildingEntityAttachNode);
     } else if (actor.As<FishSchoolZoneEntity>()) {
         actor->GetNode()->SetParent(fieldEntitySystem->fishSchoolZoneEntityAttachNode);
+    } else if (actor.As<FishBotEntity>()) {
+        actor->GetNode()->SetParent(fieldEntitySystem->fishBotEntityAttachNode);
     } else {
         // TODO(map): an AreaEntity goes under mapEntityAttachNode.
-        // TODO(fish): a FishBotEntity goes under fishBotEntityAttachNode.
         // TODO(environment): a PollutionEntity keeps its parent.
         actor->GetNode()->SetParent(fieldEntitySystem->entityAttachNode);
     }
@@ -174,8 +182,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateArea(const Ref<ActorModel>&
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorModel>& model) {
-    // TODO(fish): _CreateActor<FishBotEntity, FishBotIngameBuilder>(model).
-    return nullptr;
+    return _CreateActor<FishBotEntity, FishBotIngameBuilder>(model);
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>& node, const Ref<ActorModel>& model) {
@@ -194,7 +201,8 @@ void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {
 }
 
 void EntityFactoryNerovaCore::_RemoveFishBot(const Entity& entity) {
-    // TODO(fish): first SchoolBotSystem::RemoveBot the node's NRVW_SchoolChildBot, when it has one.
+    const auto bot = entity->GetNode()->GetComponent<NRVW_SchoolChildBot>();
+    if (const auto bots = Framework::GetGameSystem<SchoolBotSystem>(); bots && bot) bots->RemoveBot(bot);
     _RemoveActor(entity);
 }
 

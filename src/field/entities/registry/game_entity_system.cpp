@@ -5,8 +5,13 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/util/building_layer.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/school/school_bots.h"
+#include "features/production/tables/building_table.h"
+#include "features/production/tables/etc_data.h"
+#include "features/production/tables/fish_bot_table.h"
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/field_entity_factory.h"
@@ -184,6 +189,43 @@ Handle<FishSchoolZoneEntity> GameEntitySystem::CreateFishSchoolZone(const Ref<Fi
     Register(eEntityType::FishSchoolZone, zone);
     currentEntityUID = zone->Uid();
     return zone;
+}
+
+Handle<FishBotEntity> GameEntitySystem::CreateFishBot(const Ref<FishBotModel>& model, const Vector3& pos) {
+    const Handle<FishBotEntity> bot = fieldEntityFactory->CreateEntity(model).As<FishBotEntity>();
+    if (!bot) return nullptr;
+    bot->GetNode()->SetPosition(pos);
+    Register(eEntityType::FishBot, bot);
+    currentEntityUID = bot->Uid();
+    return bot;
+}
+
+Handle<FishBotEntity> GameEntitySystem::CreateFishBot(int etcID, int netUID) {
+    const auto etc = Framework::GetTable<Building_Table>()->GetETCData(etcID);
+    const auto row = etc && etc->etcBot ? Framework::GetTable<FishBotTable>()->GetData(etc->etcBot->ID) : nullptr;
+    const auto zone = NRVW_SchoolZoneBot::Instance();
+    if (!row || !zone) return nullptr;
+    const auto model = MakeRef<FishBotModel>();
+    model->Startup(MakeUID(), row);
+    model->Initialize();
+    model->etcBuildingData = etc;
+    model->net_Uid = netUID;
+    return CreateFishBot(model, zone->GetRandomStartPosition());
+}
+
+Handle<FishBotEntity> GameEntitySystem::FindFishBotEntity(int netUID) {
+    for (const auto& bot : EntitiesOf<FishBotEntity>(eEntityType::FishBot)) {
+        if (const auto model = bot->botModel(); model && model->net_Uid == netUID) return bot;
+    }
+    return nullptr;
+}
+
+Handle<FishBotEntity> GameEntitySystem::FindFishBotEntityByTID(int tableID) {
+    for (const auto& bot : EntitiesOf<FishBotEntity>(eEntityType::FishBot)) {
+        const auto model = bot->botModel();
+        if (model && model->etcBuildingData && model->etcBuildingData->ID == tableID) return bot;
+    }
+    return nullptr;
 }
 
 // ---- Removing --------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/player/user_production_model.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_timer_part.h"
 #include "features/production/entities/structure_entity.h"
@@ -210,15 +211,18 @@ void GameEntitySystem::Replies::Collected(GameEntitySystem& self, const FishAuto
         for (const auto& bot : reply.netResponse->fishes()) {
             // Each bot's AO is what it gathered, not a total.
             total += bot.ao();
-            // TODO(fish): with a main camera and AcquireEffect, the bot's gain flies from the bot's screen position
-            // with its text ("{0}{1}" with the gain above the bot's base amount); then the bot model's AcquireFishList
-            // is emptied.
-            // TODO(data): UserAccountSystem::SetUserAO(total) in place of the plain total.
+            // TODO(data): UserAccountSystem::SetUserAO(total) in place of the plain total, which with a main camera
+            // and AcquireEffect flies the bot's gain from its screen position with the text "{0}{1}" (the gain above
+            // the bot's GetBaseAoAquiredCount()).
             account->SetUserAO(total);
+            const auto botEntity = self.FindFishBotEntity(bot.autofishuid());
+            const auto botModel = botEntity ? botEntity->botModel() : nullptr;
             for (const auto& acquired : bot.fishes()) {
                 const auto fish = self.FindFishEntity(acquired.fishuid());
                 const auto timer = fish ? fish->GetPart<FishTimerPart, ActorTimerPart>() : nullptr;
                 if (timer) timer->AcquireAutoAO(acquired.acquiretime());
+                // Only what was sent leaves the bot: a fish taken while the request was on its way waits for the next.
+                if (botModel) std::erase(botModel->AcquireFishList, acquired.fishuid());
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "bootstrap/account/game_platform_system.h"
 #include "bootstrap/game_framework.h"
 #include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -82,10 +83,11 @@ void FieldScene::_InitGameSystem() {
     entities->Startup(home.nonFish, home.fish, home.schoolZone, home.map, home.building, home.fishBot);
     entities->Initialize();
     const auto schoolZones = MakeSystem<SchoolZoneChangeSystem>();
-    // TODO(fish): SchoolBotSystem, initialised, and its node moved under GameFramework::MyRoot too.
+    const auto bots = MakeSystem<SchoolBotSystem>();
     if (const auto framework = GameFramework::Get(); framework && framework->MyRoot) {
         entities->GetNode()->SetParent(framework->MyRoot, false);
         if (schoolZones) schoolZones->GetNode()->SetParent(framework->MyRoot, false);
+        if (bots) bots->GetNode()->SetParent(framework->MyRoot, false);
     }
 
     // Both roots exist from the start, though a friend's field fills only during a visit.

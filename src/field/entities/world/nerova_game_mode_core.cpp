@@ -2,7 +2,9 @@
 
 #include "bootstrap/account/game_platform_system.h"
 #include "bootstrap/account/social_handler.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_zone.h"
 #include "features/fish/school/school_zone_change_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -144,8 +146,10 @@ Routine NerovaGameModeCore::_BuildFishes(Ref<DEZGameModeModel> model, bool init)
 }
 
 void NerovaGameModeCore::_BuildFishBots(const DEZGameModeModel& model) {
-    // TODO(fish): make the "NRVW_SchoolZoneBot" node with its zone and school rows when none exists, then
-    // GameEntitySystem::CreateFishBot(bot, NRVW_SchoolZoneBot::Instance->GetRandomStartPosition()) for every bot model.
+    const auto entities = FieldEntities();
+    if (!entities) return;
+    const auto zone = MakeBotZone(entities->fishSchoolZoneEntityAttachNode);
+    for (const auto& bot : model.fishBotModelList) entities->CreateFishBot(bot, zone->GetRandomStartPosition());
 }
 
 void NerovaGameModeCore::SetTargetMode(const Ref<DEZGameModeModel>& model) {

@@ -7,8 +7,10 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/player/user_production_model.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
+#include "features/fish/school/school_bots.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
@@ -318,13 +320,15 @@ Routine MapExpandManager::RunGenerate(bool init) {
 
 void MapExpandManager::GenerateFishBot() {
     // TODO(social): nothing while CommunitySystem shows a friend's field.
-    // TODO(fish): make the "NRVW_SchoolZoneBot" zone under the school-zone attach node when none exists.
+    const Handle<GameEntitySystem> entities = FieldEntities();
+    if (!entities) return;
+    MakeBotZone(entities->fishSchoolZoneEntityAttachNode);
     const Ref<UserDatabase> user = UserDB();
     for (const auto& [uid, record] : user->user_MapDataModel->buildings_Dic) {
         const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
         if (!base || base->buildingType != eBuildingType::Bot) continue;
         if (record->eStatus != Protocol::Building2_eStatus_WORLD) continue;
-        // TODO(fish): entities->CreateFishBot(record->tid, record->uid) once the fish bot entity exists.
+        if (!entities->FindFishBotEntity(record->uid)) entities->CreateFishBot(record->tid, record->uid);
     }
 }
 
