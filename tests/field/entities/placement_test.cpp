@@ -5,10 +5,14 @@
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/hud/hud_system.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "net/game_network_system.h"
 #include "packets/building_packets.h"
+#include "packets/production_packets.h"
 #include "protocol/messages/Building2.pb.h"
 #include "tests/field/entities/entity_fixture.h"
 #include "ui/fx/particles/effect_system.h"
@@ -95,6 +99,35 @@ TEST_F(Placement, AStructureThatStaysPutIsNotRecorded) {
     entities->BuildingMultiMove(still);
     entities->SendMultiMoveBuildingToServer();
     EXPECT_TRUE(Queued<BuildingMultiMoveSendPacket>().empty());
+}
+
+TEST_F(Placement, ARefusedHarvestGivesTheCropBack) {
+    AddGameSystem<HudSystem>();
+    const auto model = MakeRef<FarmlandModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), Framework::GetTable<Building_Table>()->GetFarmlandData(1001, 1));
+    model->Initialize();
+    model->net_Uid = 40;
+    model->currentCropID = 5;
+    model->canHarvest = true;
+    model->net_FarmlandProduct = MakeRef<Protocol::Farmland>();
+    model->net_FarmlandProduct->mutable_product()->set_itemid(5);
+    model->net_FarmlandProduct->mutable_product()->set_endtimeticks(77);
+    const auto field = entities->CreateStructure(model, Vector3(0));
+    field->SetActiveBehaviourState(Actor::eState::FarmLandHarvest);
+    ASSERT_EQ(field->ActiveState(), Actor::eState::FarmLandHarvest);
+    const auto widget = field->HudPart()->EnsureHud(0);
+    ASSERT_TRUE(widget);
+
+    widget->CropHarvest();
+    EXPECT_EQ(model->currentCropID, 0);
+    EXPECT_EQ(model->net_FarmlandProduct->product().itemid(), 0);
+    const auto request = Queued<ReqAcquireFarmlandProductionSendPacket>();
+    ASSERT_EQ(request.size(), 1u);
+    request.front()->failureAction();
+    EXPECT_EQ(model->currentCropID, 5);
+    EXPECT_TRUE(model->canHarvest);
+    EXPECT_EQ(model->net_FarmlandProduct->product().itemid(), 5);
+    EXPECT_EQ(model->net_FarmlandProduct->product().endtimeticks(), 77);
 }
 
 }  // namespace

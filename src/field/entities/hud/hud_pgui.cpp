@@ -11,8 +11,10 @@
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/parts/attach_position_part.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/tweens/kinet.h"
 #include "ui/widgets/ui_follow_target.h"
+#include "ui/window/popup_manager.h"
 
 namespace Game {
 namespace {
@@ -382,11 +385,61 @@ void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
         }
         if (model->BuildingLevel() != 0) GetFreeHud();
     }
-    // TODO(map): the other buildings raise ObjectPickingSystem's object-pick event (Factory_A for a factory, None for
-    // a house); nature, crop fields (once TutoFactory is done) and landmarks first fly the follow camera to their
-    // Center (a lighthouse's Custom_2) at Camera_Zoom_Building and then raise it with Nature, Select_EmptyField or
-    // ExpandWindow_Terrain.
-    // TODO(production): a decoration hands the tap to its DecoHudPart.
+    if (type == eBuildingType::Deco) {
+        // TODO(production): a decoration hands the tap to its DecoHudPart's OnClickIconLayer (slot 0).
+        return;
+    }
+    if (type != eBuildingType::Nature && type != eBuildingType::Farmland && type != eBuildingType::Landmark) {
+        if (type == eBuildingType::Factory) m_PickMenu = Define_UI::eMenu::Factory_A;
+        if (type == eBuildingType::House) m_PickMenu = Define_UI::eMenu::None;
+        RaisePick(m_PickMenu);
+        return;
+    }
+    const int openArea = UserDB()->account->openArea;
+    const bool isLandmark = type == eBuildingType::Landmark;
+    // TODO(quests): a landmark of the next area also needs the trigger tutorial TutoExpand done, and a crop field
+    // goes on only once TutoFactory is done.
+    const bool reachable = isLandmark ? openArea + 1 >= model->terrainID : openArea >= model->terrainID;
+    if (!reachable) return;
+    const auto landmark = model->GetData<LandmarkData>();
+    const ePosition point = landmark && landmark->contentsType == eLandmarkContentsType::Lighthouse
+                                ? ePosition::Custom_2
+                                : ePosition::Center;
+    const Define_UI::eMenu menu = type == eBuildingType::Nature ? Define_UI::eMenu::Nature
+                                  : isLandmark                  ? Define_UI::eMenu::ExpandWindow_Terrain
+                                                                : Define_UI::eMenu::Select_EmptyField;
+    const auto bus = UIBus();
+    if (!bus) return;
+    if (openArea < model->terrainID) {
+        // The landmark of the next area: the camera goes to its place at once.
+        if (const auto popups = GlobalPopupManager::Inst()) popups->AllPopupClose();
+        bus->Send_FollowCamEvent(nullptr, 0, 15);
+        RaisePick(menu);
+        return;
+    }
+    const Handle<Node> target = obEntity->AttachPoint(point);
+    const auto input = Framework::GetGameSystem<GameUserInputSystem>();
+    if (input && target) input->SetInteractableUI(false);
+    bus->Send_FollowCamEvent(target ? target : obEntity->GetNode(), static_cast<int>(obEntity->Uid()),
+                             static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
+                             {this, [this, menu] {
+                                  if (const auto hub = Framework::GetGameSystem<GameUserInputSystem>()) {
+                                      hub->SetInteractableUI(true);
+                                  }
+                                  RaisePick(menu);
+                              }});
+}
+
+void Hud_PGUI::RaisePick(Define_UI::eMenu menu) {
+    const auto picking = Framework::GetGameSystem<ObjectPickingSystem>();
+    if (!picking || !picking->myEvent || !obEntity) return;
+    const auto data = MakeRef<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    data->cur_Sel_Menu = menu;
+    data->current_State = static_cast<int>(obEntity->ActiveState());
+    data->actorEntity = obEntity;
+    data->actorModel = obEntity->GetModel<BuildingModel>();
+    data->scrollLockEnabled = true;
+    picking->myEvent->Send_UIPickingObjEventData(data);
 }
 
 void Hud_PGUI::OnClickSkipProcess() {
@@ -399,7 +452,7 @@ void Hud_PGUI::OnClickSkipProcess() {
     const auto model = obEntity->GetModel<BuildingModel>();
     if (!part->CanSkip() || !config || !config->NetWorkUse() || !model) return;
     if (!model->ownersOwner) {
-        // TODO(production): GameEntitySystem::NetSend_CompleteBuilding(model->net_Uid, the entity's uid).
+        if (const auto entities = FieldEntities()) entities->NetSend_CompleteBuilding(model->net_Uid, obEntity->Uid());
         return;
     }
     const auto field = model->ownersOwner->GetModel<FarmlandModel>();
@@ -415,8 +468,23 @@ void Hud_PGUI::CropHarvest() {
     Vector3 screen(0);
     if (const auto camera = Camera::Main()) screen = camera->WorldToScreenPoint(obEntity->GetNode()->Position());
     const bool isCoral = field->net_FarmlandProduct && field->net_FarmlandProduct->product().itemid() == kCoralItem;
-    GameNetworkSystem::Get()->ReqAcquireFarmlandProduction({field->net_Uid}, screen, isCoral);
-    // TODO(production): keep what is cleared here in the request's failure action and put it back on a refusal.
+    const auto request = GameNetworkSystem::Get()->ReqAcquireFarmlandProduction({field->net_Uid}, screen, isCoral);
+    // A refused harvest gives the crop back, as it was before the tap.
+    if (request) {
+        const int cropID = field->currentCropID;
+        const bool ripe = field->canHarvest;
+        const auto product = field->net_FarmlandProduct
+                                 ? MakeRef<Protocol::ProductFarmland>(field->net_FarmlandProduct->product())
+                                 : nullptr;
+        const Handle<ActorEntity> entity = obEntity;
+        request->failureAction = {entity.Get(), [field, cropID, ripe, product] {
+                                      field->currentCropID = cropID;
+                                      field->canHarvest = ripe;
+                                      if (product && field->net_FarmlandProduct) {
+                                          *field->net_FarmlandProduct->mutable_product() = *product;
+                                      }
+                                  }};
+    }
     field->currentCropID = 0;
     field->canHarvest = false;
     if (field->net_FarmlandProduct) {

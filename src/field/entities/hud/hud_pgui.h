@@ -123,6 +123,8 @@ private:
     void TapFriendsPollutant();
     void TapStone();
     void TapFieldObject(const Ref<BuildingModel>& model);
+    // Tells the picking system that the player chose this widget's object.
+    void RaisePick(Define_UI::eMenu menu);
 
     // The menu of the last pick, which buildings without one of their own repeat.
     Define_UI::eMenu m_PickMenu{};

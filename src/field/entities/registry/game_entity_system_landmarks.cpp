@@ -12,6 +12,7 @@
 #include "field/entities/registry/field_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
 #include "ui/text/local_string.h"
@@ -55,7 +56,7 @@ Handle<StructureEntity> GameEntitySystem::CreateLandMark(const Handle<Node>& nod
     const Handle<StructureEntity> landmark = fieldEntityFactory->CreateLandmark(node, model).As<StructureEntity>();
     if (!landmark) return nullptr;
     landmark->SetActiveBehaviourState(Actor::eState::Idle, ActorIdleState::MakeStateData(isReconnect));
-    // TODO(map): the node's Actor_TouchPickablePart, or a new one, set up with the landmark as for structures.
+    if (model->BuildingData()) landmark->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(landmark);
     landMarkList.Set(tableID, landmark);
     myEvent->Send_CreatedEntity(landmark);
     currentEntityUID = landmark->Uid();
