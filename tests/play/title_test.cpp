@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "bootstrap/account/social_handler.h"
 #include "bootstrap/config/local_data_manager.h"
 #include "bootstrap/config/setting_data_model.h"
 #include "bootstrap/content/cdn_manager_system.h"
@@ -114,6 +115,31 @@ TEST(PlayTitle, ASecondStartAsksNothingAndLoadsTheSameAccountInTheSameLanguage) 
     EXPECT_EQ(player.uid(), uid);
     EXPECT_FALSE(Game::UserDB()->account->IsNew);
     EXPECT_EQ(Game::LocalString::Language(), "ko");
+}
+
+TEST(PlayTitle, ASocialAccountSignsInAgainByItselfAfterARestart) {
+    Player player(Player::FreshDevice{});
+    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+    player.Tap("UITitlePopupWindow/Right");
+    player.WaitFor("UITitleLoginPopupWindow", 30s);
+    player.Tap("UITitleLoginPopupWindow/Social");
+    player.WaitFor("UITitleClauseWindow", 30s);
+    player.Tap("UITitleClauseWindow/AllAgree");
+    player.EnterTheGame();
+    const uint32_t uid = Game::SocialHandler::CurrentGameUID();
+    EXPECT_EQ(Game::SocialHandler::Instance()->GetLastLoginType(), Game::ePlatformCode::Facebook);
+
+    player.Restart();
+    bool asked = false;
+    player.WaitUntil(
+        "the main scene",
+        [&] {
+            asked = asked || player.IsShown("UITitleLoginPopupWindow") || player.IsShown("UITitleClauseWindow");
+            return player.IsInMainScene();
+        },
+        60s);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Game::SocialHandler::CurrentGameUID(), uid);
 }
 
 TEST(PlayTitle, AnOutdatedClientOrMaintenanceEndsInTheTitlesNotice) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/account/social_handler.h"
 #include "bootstrap/game_framework.h"
 #include "bootstrap/title/title_scene.h"
 #include "data/player/account_model.h"
@@ -54,7 +55,11 @@ Player::Player(FreshDevice) : ScreenDriver([this] { Frame(); }) {
 }
 
 Player::~Player() {
-    if (m_IsGame && !testing::Test::HasFatalFailure() && IsInMainScene()) ExpectInStep();
+    try {
+        if (m_IsGame && !testing::Test::HasFatalFailure() && IsInMainScene()) ExpectInStep();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the server has no account to compare with: " << error.what();
+    }
     m_Engine.reset();
 }
 
@@ -139,6 +144,7 @@ void Player::LeaveTheTitle() {
 }
 
 uint32_t Player::uid() {
+    if (const uint64_t signedIn = Game::SocialHandler::CurrentGameUID()) return static_cast<uint32_t>(signedIn);
     return m_Server->UidOfDevice(Platform::Device::UniqueId());
 }
 

@@ -52,7 +52,7 @@ public:
     bool IsInMainScene() const;
 
     Server::LocalServer& server() { return *m_Server; }
-    // 0 until the server has an account for this device.
+    // The account that the client signed in to, or else that of this device's guest; 0 until there is one.
     uint32_t uid();
     // Whether the client's state is the server's, which the destructor checks too.
     void ExpectInStep();
