@@ -1,6 +1,7 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 
 #include "field/map/edit/snapping_target.h"
+#include "field/map/edit/ui_edit_panel_window.h"
 
 #include <algorithm>
 
@@ -891,9 +892,10 @@ void UIFieldRootPageWindow::OnEditPanel(const Ref<UIEvent::Event_UIEditPanelActi
             CheckCurrentWindowAndClose(eMenu::Crop_Seed);
             CheckCurrentWindowAndClose(eMenu::Crop_Harvest);
             if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
-            ::Game::ShowWindow("UIEditPanelWindow");
-            // TODO(map): UIEditPanelWindow's SetBuildingData(editState, buildingTID, buildingLevel, eMenu), and
-            // SetHideObjectShopData(objectShopIndex) when that is not -1.
+            if (const auto panel = ::Game::ShowWindow("UIEditPanelWindow").As<UIEditPanelWindow>()) {
+                panel->SetBuildingData(data->editState, data->buildingTID, data->buildingLevel, data->eMenu);
+                if (data->objectShopIndex != -1) panel->SetHideObjectShopData(data->objectShopIndex);
+            }
             SetFieldRootBtnVisible(false);
             if (const auto input = InputHub()) {
                 input->Send_Event_ChangeControlState(data->editState == Edit_Preview ? eControlState::Buy

@@ -17,6 +17,7 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/snapping_target.h"
+#include "field/map/edit/ui_edit_panel_window.h"
 #include "field/map/input/touch_input_controller.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
@@ -172,8 +173,9 @@ void ObjectPickingSystem::OnPickableTransformSelectedExtended(const Ref<Pickable
     if (!IsTouchAvailable(actor)) return;
     if (curControlState == eControlState::Edit) {
         const Handle<StructureEntity> structure = actor.As<StructureEntity>();
-        // TODO(map): also require the building type of UIEditPanelWindow::GetEditorType() once the edit panel exists.
-        if (!structure || !FindWindow("UIEditPanelWindow")) return;
+        const auto panel = FindWindow<UIEditPanelWindow>();
+        const auto model = structure ? structure->GetModel<BuildingModel>() : nullptr;
+        if (!panel || !model || model->BuildingType() != panel->GetEditorType()) return;
         structureEntity = structure;
     }
     switch (actor->Kind()) {
@@ -302,7 +304,7 @@ void ObjectPickingSystem::StructurePopupAction() {
                 shader->StopFlashEffectAll();
             if (const auto hub = InputHub()) hub->Send_Event_ChangeControlState(eControlState::Edit);
             if (const auto snapping = Snapping()) snapping->SetGrabbedObject(structure);
-            // TODO(map): the edit panel's OnOffMovePoint(true, true), once the panel exists.
+            if (const auto panel = FindWindow<UIEditPanelWindow>()) panel->OnOffMovePoint(true, true);
             return;
         case eControlState::Buy:
             return;
