@@ -1,5 +1,8 @@
 #include "mainscreen/hud/ui_stone_hud_window.h"
 
+#include "features/production/entities/hud/structure_hud_parts.h"
+#include "features/production/windows/crop/ui_crop_window.h"
+
 #include "field/map/edit/snapping_target.h"
 
 #include "bootstrap/game_define.h"
@@ -223,14 +226,20 @@ void UIStoneHudWindow::Hide(const Values& values) {
         buttonEffect = nullptr;
     }
     if (currMenu == eMenu::Crop && !isOpenNextWindow) {
-        // TODO(production): FarmlandHudPart's OnTarget(uid, false) on the crop field's entity, when it exists.
+        if (const auto entity = EntityOf(_currUID)) {
+            if (const auto hud = entity->GetPart<FarmlandHudPart, ActorHudPart>()) {
+                hud->OnTarget(static_cast<int>(_currUID), false);
+            }
+        }
     }
     PopupUI::Hide(values);
     if (!buttonClickClose) {
         if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(_currUID));
     }
     if (currMenu == eMenu::Deco) {
-        // TODO(production): DecoHudPart's ShowRemainTimeHud(false) on the decoration's entity.
+        if (const auto entity = EntityOf(_currUID)) {
+            if (const auto hud = entity->GetPart<DecoHudPart, ActorHudPart>()) hud->ShowRemainTimeHud(false);
+        }
     }
 }
 
@@ -371,9 +380,13 @@ void UIStoneHudWindow::FamrlandSetting() {
     const auto model = ShownFarmland();
     const auto row = model ? model->FarmlandRow() : nullptr;
     if (!row) return;
-    // TODO(production): UICropPickingItem's SetUID(model), FarmlandHudPart's OnTarget(uid, true) and the HUD
-    // widget's icon tap.
+    if (InOutputItem) {
+        if (const auto crop = InOutputItem->GetComponentInChildren<UICropPickingItem>(true)) crop->SetUID(model);
+    }
     const auto entity = EntityOf(_currUID);
+    if (const auto hud = entity ? entity->GetPart<FarmlandHudPart, ActorHudPart>() : nullptr) {
+        hud->OnTarget(static_cast<int>(_currUID), true);
+    }
     bool busy = entity && entity->ActiveState() != Actor::eState::FarmLandIdle;
     if (entity && entity->ActiveState() == Actor::eState::FarmLandHarvest) busy = model->currentCropID != 0;
     SetTitle(row->nameCode, row->building_level, row->building_level >= row->Max_Level);

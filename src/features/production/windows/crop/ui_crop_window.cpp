@@ -1,0 +1,163 @@
+#include "features/production/windows/crop/ui_crop_window.h"
+
+#include "data/player/account_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/snapping_target.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/util/go.h"
+#include "mainscreen/hud/ui_stone_hud_window.h"
+#include "net/game_network_system.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/core/screen.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+using eMenu = Define_UI::eMenu;
+
+void FollowCamera(bool closeAll) {
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, closeAll);
+}
+
+}  // namespace
+
+void UICropWindow::Describe(Type<UICropWindow>& type) {}
+NEROVA_COMPONENT(UICropWindow);
+
+void UICropWindow::AddEventListener() {
+    if (const auto snapping = Snapping()) snapping->CroppingEvent.Add(this, &UICropWindow::OnCroppingEvent);
+    // TODO(map): on ObjectPickingSystem's Event_UIPickingObjEvent without a picked entity, close while not dragging
+    // or once canBeClose.
+}
+
+void UICropWindow::RemoveEventListener() {
+    if (const auto snapping = Snapping()) snapping->CroppingEvent.Remove(this, &UICropWindow::OnCroppingEvent);
+}
+
+void UICropWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    isDragging = false;
+    canBeClose = false;
+    const auto snapping = Snapping();
+    if (const auto bus = UIBus())
+        bus->Send_Event_AttachMakeList(eMenu::Crop_Seed, GetNode(), snapping ? snapping->Get_farmID() : 0);
+}
+
+void UICropWindow::OnClickBtnClose() {
+    PopupUI::OnClickBtnClose();
+    if (const auto input = InputHub()) input->Send_MenuCloseEvent(eMenu::Crop_Seed);
+    if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::None, nullptr, 0);
+}
+
+void UICropWindow::OnPointerUp(const Ref<PointerEvent>& pointer) {
+    if (!isDragging) {
+        OnClickBtnClose();
+        return;
+    }
+    isDragging = false;
+}
+
+void UICropWindow::OnCroppingEvent(EntityUID fieldUID) {
+    canBeClose = true;
+    OnClickBtnClose();
+}
+
+void UICropWindow::OnSelectCrop(int itemID, const Handle<Node>& target) {}
+
+void UICropPickingItem::Describe(Type<UICropPickingItem>& type) {
+    type.Field("releseRectSize", &UICropPickingItem::releseRectSize).Field("IconRoot", &UICropPickingItem::IconRoot);
+}
+NEROVA_COMPONENT(UICropPickingItem);
+
+void UICropPickingItem::_OnAwake() {
+    MonoBase::_OnAwake();
+}
+
+void UICropPickingItem::_OnApplicationPause(bool paused) {
+    if (dragImage) dragImage->Destroy();
+    dragImage = nullptr;
+}
+
+void UICropPickingItem::SetUID(const Ref<FarmlandModel>& model) {
+    isSendPacket = false;
+    farmLandModel = model;
+}
+
+bool UICropPickingItem::InReleaseArea(Vector2 screen) const {
+    const float left = static_cast<float>(Screen::Width()) * 0.5f - releseRectSize.x * 0.5f;
+    const float bottom = static_cast<float>(Screen::Height()) * 0.5f - releseRectSize.y * 0.5f;
+    return screen.x >= left && screen.x <= left + releseRectSize.x && screen.y >= bottom &&
+           screen.y <= bottom + releseRectSize.y;
+}
+
+void UICropPickingItem::Place(Vector2 screen) {
+    if (!dragImage || !dragImage->Parent()) return;
+    if (const auto rect = RectTransform::Of(dragImage)) {
+        rect->SetAnchoredPosition(Canvas::ScreenToLocal(dragImage->Parent(), screen));
+    }
+}
+
+void UICropPickingItem::OnPointerDown(const Ref<PointerEvent>& pointer) {
+    if (dragImage) return;
+    dragImage = GO::MakeSceneNodeFromTemplate(IconRoot, true);
+    if (!dragImage) return;
+    dragImage->SetParent(GetNode()->Parent(), false);
+    dragImage->SetLocalScale(Vector3(1));
+    Place(pointer->position);
+}
+
+void UICropPickingItem::OnDrag(const Ref<PointerEvent>& pointer) {
+    Place(pointer->position);
+}
+
+void UICropPickingItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
+    if (!dragImage) return;
+    dragImage->Destroy();
+    dragImage = nullptr;
+    if (!InReleaseArea(pointer->position) || !farmLandModel) return;
+    const auto row = farmLandModel->FarmlandRow();
+    if (!row) return;
+    const Ref<AccountModel> account = UserAccount();
+    const bool affordable = account->GetAssetCount(eItemType::AO) >= row->input_item_count;
+    if (isSendPacket) return;
+    const auto stoneHud = FindWindow<UIStoneHudWindow>();
+    if (!affordable) {
+        if (stoneHud) stoneHud->buttonClickClose = true;
+        FollowCamera(true);
+        if (const auto bus = UIBus())
+            bus->Send_Event_TextNoti(nullptr, {0, 10, 0}, LocalString::Get("AlertDescNotEnoughAO"), 30);
+        return;
+    }
+    isSendPacket = true;
+    farmLandModel->currentCropID = row->output_item_ID;
+    const int cost = row->input_item_count;
+    // TODO(data): through UserAccountSystem's SetUserAO, which also tells the money bar.
+    account->SetUserAO(account->userNerovaOrganic - cost);
+    // The registry's Set_SelctedCropObject_NotBuilding(uid, true) sends the same request; this keeps its packet for
+    // the refusal.
+    if (const auto network = GameNetworkSystem::Get()) {
+        if (const auto packet = network->ReqCreateFarmlandProduction(farmLandModel->net_Uid,
+                                                                     static_cast<int16_t>(row->output_item_ID))) {
+            packet->failureAction = {this, [this, cost] { Refused(cost); }};
+        }
+    }
+    if (stoneHud) stoneHud->buttonClickClose = true;
+    // TODO(quests): while TutorialSystem's IsPlayingTutorial(): the camera event without closing every window, the
+    // stone HUD window's OnClickBtnClose and Send_Event_TutorialClickUI.
+    FollowCamera(true);
+}
+
+void UICropPickingItem::Refused(int aoTaken) {
+    // A refused planting gives the AO back and leaves the field empty.
+    if (farmLandModel) farmLandModel->currentCropID = 0;
+    const Ref<AccountModel> account = UserAccount();
+    account->SetUserAO(account->userNerovaOrganic + aoTaken);
+    isSendPacket = false;
+}
+
+}  // namespace Game
