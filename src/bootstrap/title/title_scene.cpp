@@ -123,6 +123,9 @@ void TitleScene::_OnDestroy() {
     if (const auto sceneEvent = Framework::GetEvent<SceneBase::Event>()) {
         sceneEvent->Event_Common.Remove(m_TitleFSM, &FSMState::OnEventReciver);
     }
+    // The title leaves by itself rather than through the scene loader, so its system goes with it here.
+    if (TitleSystem::Get() && !IsApplicationQuit())
+        Framework::Get()->gameSystemManager->RemoveSystem<TitleSystem>(true);
     SceneBaseT::_OnDestroy();
 }
 
