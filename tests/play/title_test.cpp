@@ -11,6 +11,7 @@
 #include "bootstrap/title/title_scene.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/fish/tables/fish_table.h"
 #include "framework/util/go.h"
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
@@ -372,6 +373,27 @@ TEST(PlayTitle, BannerQuestionsAnswerFromTheDownloadedList) {
     ASSERT_TRUE(banners->GetLevelTriggerBanner(5));
     EXPECT_EQ(banners->GetLevelTriggerBanner(5)->seq, 3);
     EXPECT_FALSE(banners->GetLevelTriggerBanner(6));
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST(PlayTitle, TheGameStartsWithEmptyTablesAndShowsEachLogoForItsTimeBeforeTheTitle) {
+    Player player(Player::FreshDevice{});
+    player.WaitUntil("the framework's systems",
+                     [] { return static_cast<bool>(NN::Framework::GetTable<Game::FishTable>()); });
+    EXPECT_FALSE(NN::Framework::GetTable<Game::FishTable>()->GetData(101));
+    player.WaitFor("MakerLogo");
+    int frames = 0;
+    while (!Platform::Scenes::Find("Title_Scene") && frames < 400) {
+        player.Step();
+        ++frames;
+    }
+    // Two logos, each shown for two seconds and followed by two more.
+    EXPECT_NEAR(frames * Player::kFrameSeconds, 8, 0.5);
 }
 
 }  // namespace

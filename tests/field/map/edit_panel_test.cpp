@@ -26,7 +26,8 @@ TEST(EditPanel, ADecorationsPriceRisesWithEachPieceAndByItsArea) {
         // Pieces 1 to 3 count the first area's weight, 4 to 6 the second's, and later ones none.
         {1, 13}, {2, 17}, {3, 23}, {4, 46}, {6, 79}, {7, 70},
     };
-    for (const auto& [piece, price] : cases) EXPECT_EQ(UIEditPanelWindow::DecoPrice(scales, &deco, piece), price) << piece;
+    for (const auto& [piece, price] : cases)
+        EXPECT_EQ(UIEditPanelWindow::DecoPrice(scales, &deco, piece), price) << piece;
     // Cash costs the same for every piece.
     EXPECT_EQ(UIEditPanelWindow::DecoPrice(Price(2, 50, 2, 2, {9}), &deco, 5), 50);
 }
