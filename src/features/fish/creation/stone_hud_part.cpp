@@ -15,6 +15,7 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
+#include "mainscreen/hud/ui_stone_hud_window.h"
 #include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -173,8 +174,11 @@ void StoneHudPart::OnFishGauge(const Ref<UIEvent::Evnet_Event_FishGaugeOnOffData
 
 void StoneHudPart::OnUpgradeHud(int uid) {
     if ((uid != 0 && uid != static_cast<int>(owner->Uid())) || isOpenHeartHud) return;
-    // TODO(mainscreen): also leave the icon alone while "UIStoneHudWindow" shows its StoneHud page.
-    if (const Handle<PopupUI> window = FindWindow("UIStoneHudWindow"); window && !window->IsHiding()) return;
+    // The object HUD shows the stone's upgrade itself.
+    if (const auto window = FindWindow("UIStoneHudWindow").As<UIStoneHudWindow>();
+        window && !window->IsHiding() && window->CurrentMenu() == Define_UI::eMenu::StoneHud) {
+        return;
+    }
     const Ref<StoneModel> stone = actorModel.As<StoneModel>();
     const int condition = stone ? stone->GetStoneUpgradeCondition() : StoneModel::kNoNextLevel;
     if (condition < 0 && condition != StoneModel::kNoNextLevel) {

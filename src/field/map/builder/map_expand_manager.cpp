@@ -30,6 +30,7 @@
 #include "field/map/tables/world_area_table.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/core/screen.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
@@ -118,8 +119,8 @@ void MapExpandManager::ResetEntity() {
 void MapExpandManager::GenerateObject(bool init) {
     ResetEntity();
     StartBuild(RunGenerate(init));
-    // TODO(mainscreen): UIFieldRootPageWindow::GetInstance()->SetNormalMode(CommunitySystem.IsMyField), and
     // TODO(social): the flag from CommunitySystem::IsMyField.
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(true);
 }
 
 void MapExpandManager::GenerateObject(const Ref<DEZGameModeModel>& mode) {

@@ -18,6 +18,7 @@
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
 #include "framework/fsm/fsm_state.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/render/camera.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -68,7 +69,7 @@ void MapExpandManager::ShowAreaUpTimeline(int areaID) {
             worldVcam->SetRotation(main->GetNode()->Rotation());
         }
         if (NerovaMainManager::Inst) NerovaMainManager::Inst->ShowCustomCam(false);
-        // TODO(mainscreen): UIFieldRootPageWindow::GetInstance()->SetFieldRootBtnVisible(false).
+        if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);
         if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
         PlaySound(kOpeningSound);
         FadeMusic(true);
@@ -95,7 +96,7 @@ void MapExpandManager::SyncCamera() {
 }
 
 void MapExpandManager::FinishTimelineFunc() {
-    // TODO(mainscreen): UIFieldRootPageWindow::GetInstance()->SetFieldRootBtnVisible(true).
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
     if (const auto sound = GameSound()) {
         if (const Ref<SoundPlayer> player = sound->player) player->StopOneShotFX();
     }

@@ -13,6 +13,7 @@
 #include "field/map/scene/node_object.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
 #include "protocol/messages/Production.pb.h"
 
 namespace Game {
@@ -23,7 +24,7 @@ void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeMode
     // TODO(social): FriendEntitySystem::Reset().
     // TODO(ui): EffectSystem::RemoveAllEffect().
     StartBuild(RunGenerateFriend(init, mode));
-    // TODO(mainscreen): UIFieldRootPageWindow::GetInstance()->SetNormalMode(false).
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(false);
 }
 
 Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mode) {
@@ -98,7 +99,7 @@ void MapExpandManager::GenerateObjectMyHome() {
             break;
         }
     }
-    // TODO(mainscreen): UIFieldRootPageWindow::GetInstance()->SetNormalMode(true).
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(true);
 }
 
 }  // namespace Game

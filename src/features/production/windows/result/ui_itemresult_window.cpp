@@ -9,6 +9,7 @@
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_table.h"
+#include "mainscreen/info/ui_info_popup_window.h"
 #include "mainscreen/info_popup_category.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
@@ -363,8 +364,9 @@ void UIItemresultWindow::OnClickItemInfo() {
     const auto found = itemData.find(currItemResult);
     if (found == itemData.end()) return;
     const ItemResultData& page = found->second.at(currIndex);
-    ShowWindow("UIInfoPopupWindow", {category, page.tid, 0});
-    // TODO(mainscreen): the shown UIInfoPopupWindow's SetItemCount(std::lround(page.count)).
+    if (const auto info = ShowWindow("UIInfoPopupWindow", {category, page.tid, 0}).As<UIInfoPopupWindow>()) {
+        info->SetItemCount(std::lround(page.count));
+    }
 }
 
 void UIItemresultWindow::Hide(const Values& values) {

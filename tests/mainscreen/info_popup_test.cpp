@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "mainscreen/info/ui_info_popup_window.h"
+#include "tests/support/window_fixture.h"
+#include "ui/bus/text_noti_system.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+namespace {
+
+class InfoPopup : public WindowFixture {
+protected:
+    InfoPopup() {
+        AddGameSystem<UIEventInteractiveSystem>();
+        AddGameSystem<TextNotiSystem>();
+    }
+
+    void Open(InfoPopupCategory category, int id) {
+        ShowWindow<UIInfoPopupWindow>({static_cast<int>(category), id});
+        screen.Wait(1s);
+    }
+};
+
+TEST_F(InfoPopup, EachKindShowsItsOwnPage) {
+    struct Case {
+        InfoPopupCategory category;
+        int id;
+        std::string page, name;
+    };
+    for (const Case& c : {Case{InfoPopupCategory::Info_Fish, 101, "FishPage", ""},
+                          Case{InfoPopupCategory::Info_Deco, 5002, "DecoPage", "Coral decoration"},
+                          Case{InfoPopupCategory::Info_Etc, 7001, "EtcPage", ""},
+                          Case{InfoPopupCategory::Info_Recipe, 1, "RecipePage", ""}}) {
+        Open(c.category, c.id);
+        EXPECT_TRUE(screen.IsShown("UIInfoPopupWindow/" + c.page)) << c.page;
+        EXPECT_NE(screen.Text("UIInfoPopupWindow/Header/Name"), "-") << c.page;
+        if (!c.name.empty()) EXPECT_TRUE(screen.Sees(c.name));
+        FindWindow("UIInfoPopupWindow")->OnClickBtnClose();
+        screen.Wait(1s);
+    }
+}
+
+TEST_F(InfoPopup, ACurrencyShowsOnlyItsDescription) {
+    Open(InfoPopupCategory::Info_Item, 2);
+    EXPECT_FALSE(screen.IsShown("UIInfoPopupWindow/ItemPage"));
+    EXPECT_TRUE(screen.IsShown("UIInfoPopupWindow/Money"));
+    EXPECT_FALSE(screen.IsShown("UIInfoPopupWindow/CountRoot"));
+}
+
+TEST_F(InfoPopup, ADecorationNobodyStoredCannotBePlaced) {
+    Open(InfoPopupCategory::Info_Deco, 5002);
+    EXPECT_TRUE(screen.IsShown("UIInfoPopupWindow/Setup/Mask"));
+}
+
+TEST_F(InfoPopup, ALockedRecipeShowsItsPieces) {
+    Open(InfoPopupCategory::Info_Recipe, 1);
+    EXPECT_TRUE(screen.IsShown("UIInfoPopupWindow/Header/Lock"));
+    EXPECT_THAT(screen.Text("UIInfoPopupWindow/RecipePage/Pieces/Count"), testing::StartsWith("0/"));
+}
+
+}  // namespace
+}  // namespace Game
