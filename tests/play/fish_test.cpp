@@ -9,6 +9,7 @@
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -61,12 +62,22 @@ TEST(PlayFish, AFishIsTouchedTillItGrows) {
     ASSERT_EQ(fish.size(), 1u);
     const auto model = fish[0]->GetFishModel();
 
+    // The fish's details follow it while they are open; the main screen's button for them comes later.
+    ShowWindow("UIFieldFishWindow", {model->fishuID});
+    player.WaitFor("UIFieldFishWindow/Name");
+    EXPECT_EQ(player.Text("UIFieldFishWindow/Name"), "Clownfish");
+    EXPECT_EQ(player.Text("UIFieldFishWindow/Gauge/Label"), "0% to the next level");
+
     // The Clownfish needs one touch for its second level.
     TapIcon(player, fish[0], FishHudPart::eFishHudState::HappyTime);
     player.WaitUntil("the touch", [&] { return model->GrowthExp == 1; });
+    player.Wait(0.1s);
+    EXPECT_EQ(player.Text("UIFieldFishWindow/Gauge/Label"), "100% to the next level");
+    player.Tap("UIFieldFishWindow/Close");
     TapIcon(player, fish[0], FishHudPart::eFishHudState::LevelUp);
     player.WaitUntil("the level-up", [&] { return model->GrowthLevel == 2; });
     EXPECT_EQ(player.server().Read(player.uid()).fishes(0).growthlevel(), 2);
+    EXPECT_TRUE(player.Sees("Your fish has grown!"));
     // The next touch comes due again.
     TapIcon(player, fish[0], FishHudPart::eFishHudState::HappyTime);
     player.WaitUntil("the second touch", [&] { return model->GrowthExp == 1; });
