@@ -4,6 +4,7 @@
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "platform/canvas/canvas.h"
 #include "ui/bus/ui_event.h"
@@ -91,13 +92,18 @@ void HudSystem::_OnAddEventListener() {
     const auto events = UIEvents();
     events->Event_HudActive.Add(this, &HudSystem::OnHudEvent);
     events->Event_UIEditPanelActive.Add(this, &HudSystem::OnUIInteractiveEvent);
-    // TODO(map): OnUIEvent on GameUserInputSystem's Event_UIMenuEvent.
+    if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
+        input->Event_UIMenuEvent.Add(this, &HudSystem::OnUIEvent);
+    }
 }
 
 void HudSystem::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) {
         events->Event_HudActive.Remove(this, &HudSystem::OnHudEvent);
         events->Event_UIEditPanelActive.Remove(this, &HudSystem::OnUIInteractiveEvent);
+    }
+    if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
+        input->Event_UIMenuEvent.Remove(this, &HudSystem::OnUIEvent);
     }
 }
 
@@ -113,7 +119,8 @@ void HudSystem::OnUIInteractiveEvent(const Ref<EventData>& event) {
 }
 
 void HudSystem::OnUIEvent(const Ref<EventData>& event) {
-    // TODO(map): a UIMenuBtnEventData of the menu Edit_Mode_Close (28) shows uiRoot again.
+    const auto button = event.As<GameUserInputSystem::Event::UIMenuBtnEventData>();
+    if (button && button->cur_Sel_Menu == Define_UI::eMenu::Edit_Mode_Close && uiRoot) uiRoot->SetActive(true);
 }
 
 }  // namespace Game
