@@ -2,6 +2,7 @@
 
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
+#include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/hud/actor_hud_part.h"
@@ -14,6 +15,8 @@
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/tables/world_pollutant_tables.h"
+#include "platform/scene/layers.h"
 #include "platform/text/date_time.h"
 #include "tests/field/entities/entity_fixture.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -162,6 +165,30 @@ TEST_F(Registry, ALandmarkStaysOnItsNodeAndComesOnlyOnce) {
     Step();
     EXPECT_FALSE(entities->GetLandMarkEntity(row->id));
     EXPECT_TRUE(node);
+}
+
+TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
+    const auto& pollutants = Framework::GetTable<World_PollutantTable>()->GetContainer();
+    ASSERT_GT(pollutants.Count(), 0);
+    const auto row = pollutants.begin()->second;
+    const auto made = [&](bool isGiftBox) {
+        const auto model = MakeRef<PollutionModel>();
+        model->Startup(GameEntitySystem::MakeUID(), row);
+        model->Initialize();
+        if (isGiftBox) model->MakeGiftBox();
+        return model;
+    };
+    const auto pollutant = entities->CreatePollution(made(false), Vector3(1, 0, 1), Actor::eState::Idle);
+    ASSERT_TRUE(pollutant);
+    EXPECT_FALSE(pollutant->GetNode()->Parent());
+    EXPECT_EQ(pollutant->GetNode()->Layer(), Layers::NameToLayer("FieldObj"));
+    EXPECT_EQ(entities->FindEntity(eEntityType::Pollution, pollutant->Uid()), pollutant);
+
+    const auto box = entities->CreateGiftBox(made(true), Vector3(2, 0, 2), Actor::eState::Idle);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(entities->CreateGiftBox(made(true), Vector3(3, 0, 3), Actor::eState::Idle), box);
+    EXPECT_EQ(box->GetNode()->Position(), Vector3(3, 0, 3));
+    EXPECT_EQ(entities->FindEntityGroup(eEntityType::GiftBox).container.Count(), 1);
 }
 
 TEST_F(Registry, FindActorLogsAMissAndOtherLookUpsStayQuiet) {

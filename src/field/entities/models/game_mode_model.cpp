@@ -1,5 +1,6 @@
 #include "field/entities/models/game_mode_model.h"
 
+#include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/models/fish_model.h"
 #include "field/map/models/game_mode_map_info_model.h"
 #include "framework/core/framework.h"
@@ -59,8 +60,7 @@ void DEZGameModeModel::RemoveFish(EntityUID uid) {
 }
 
 Ref<PollutionModel> DEZGameModeModel::GetPollutionModel(int uid) const {
-    // TODO(environment): the first of pollutionModelList whose uid is EntityUID(uid), once PollutionModel exists.
-    return nullptr;
+    return FirstWithUid(pollutionModelList, uid);
 }
 
 Ref<StoneModel> DEZGameModeModel::GetStoneModel(int uid) const {

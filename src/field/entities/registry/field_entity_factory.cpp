@@ -1,5 +1,6 @@
 #include "field/entities/registry/field_entity_factory.h"
 
+#include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_bots.h"
@@ -129,14 +130,15 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::Adopt(const Handle<ActorEntity>& a
         actor->GetNode()->SetParent(fieldEntitySystem->fishSchoolZoneEntityAttachNode);
     } else if (actor.As<FishBotEntity>()) {
         actor->GetNode()->SetParent(fieldEntitySystem->fishBotEntityAttachNode);
+    } else if (actor.As<PollutionEntity>()) {
+        // A pollutant stays where its node put it.
     } else {
         // TODO(map): an AreaEntity goes under mapEntityAttachNode.
-        // TODO(environment): a PollutionEntity keeps its parent.
         actor->GetNode()->SetParent(fieldEntitySystem->entityAttachNode);
     }
     const auto building = actor->GetModel<BuildingModel>();
-    // TODO(environment): a GiftBoxEntity is not pooled either.
-    const bool pooled = !(building && building->BuildingType() == eBuildingType::Landmark);
+    const bool pooled =
+        !(building && building->BuildingType() == eBuildingType::Landmark) && !actor.As<GiftBoxEntity>();
     if (pooled) entityPool.Add(actor->Uid(), actor);
     return actor;
 }
@@ -167,13 +169,11 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishSchoolZone(const Ref<Ac
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreatePollution(const Ref<ActorModel>& model) {
-    // TODO(environment): _CreateActor<PollutionEntity, PollutionIngameBuilder>(model).
-    return nullptr;
+    return _CreateActor<PollutionEntity, PollutionIngameBuilder>(model);
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateGiftBox(const Ref<ActorModel>& model) {
-    // TODO(environment): _CreateActor<GiftBoxEntity, GiftBoxIngameBuilder>(model).
-    return nullptr;
+    return _CreateActor<GiftBoxEntity, GiftBoxIngameBuilder>(model);
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateArea(const Ref<ActorModel>& model) {

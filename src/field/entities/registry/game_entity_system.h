@@ -145,14 +145,12 @@ public:
     // On the landmark's node of the map.
     Handle<StructureEntity> CreateLandMark(const Handle<Node>& node, const Ref<BuildingModel>& model, bool isReconnect);
     Handle<FishSchoolZoneEntity> CreateFishSchoolZone(const Ref<FishSchoolZoneModel01>& model, const Vector3& pos);
-    // TODO(fish): these two, once FishBotEntity, FishBotModel and FishBotIngameBuilder exist.
     Handle<FishBotEntity> CreateFishBot(const Ref<FishBotModel>& model, const Vector3& pos);
     Handle<FishBotEntity> CreateFishBot(int etcID, int netUID);
     // Gives nothing: the factory makes no cut-scene objects.
     Handle<CinematicEntity> CreateCinematic(const Ref<CinematicModel>& model, const Vector3& pos);
     // TODO(map): once AreaEntity, AreaModel and AreaBuilder exist.
     Handle<AreaEntity> CreateArea(const Ref<AreaModel>& model, const Vector3& pos, float rotY = 0);
-    // TODO(environment): these two, once PollutionEntity, GiftBoxEntity, PollutionModel and their builders exist.
     Handle<PollutionEntity> CreatePollution(const Ref<PollutionModel>& model, const Vector3& pos, Actor::eState state);
     // There is one gift box at most; a second call moves it.
     Handle<GiftBoxEntity> CreateGiftBox(const Ref<PollutionModel>& model, const Vector3& pos, Actor::eState state);

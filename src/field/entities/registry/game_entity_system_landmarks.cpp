@@ -2,10 +2,12 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/util/building_layer.h"
+#include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/landmark_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
+#include "features/quests/cinematics/cinematic_entity.h"
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -15,6 +17,7 @@
 #include "field/map/edit/snapping_target.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
+#include "platform/scene/layers.h"
 #include "ui/text/local_string.h"
 
 namespace Game {
@@ -62,6 +65,49 @@ Handle<StructureEntity> GameEntitySystem::CreateLandMark(const Handle<Node>& nod
     currentEntityUID = landmark->Uid();
     GO::SetBuildingLayer(landmark->GetNode(), model->BuildingData());
     return landmark;
+}
+
+Handle<PollutionEntity> GameEntitySystem::CreatePollution(const Ref<PollutionModel>& model, const Vector3& pos,
+                                                          Actor::eState state) {
+    const Handle<PollutionEntity> pollutant = fieldEntityFactory->CreateEntity(model).As<PollutionEntity>();
+    if (!pollutant) return nullptr;
+    pollutant->SetPositionForce(pos);
+    Register(eEntityType::Pollution, pollutant);
+    currentEntityUID = pollutant->Uid();
+    GO::SetLayer(pollutant->GetNode(), Layers::NameToLayer("FieldObj"), true);
+    pollutant->SetActiveBehaviourState(state);
+    return pollutant;
+}
+
+Handle<GiftBoxEntity> GameEntitySystem::CreateGiftBox(const Ref<PollutionModel>& model, const Vector3& pos,
+                                                      Actor::eState state) {
+    // The field has one gift box at most; a second call moves the one there is.
+    // TODO(environment): look it up by PollutionSystem's giftboxUID, unless that is kEmptyEntityUID, and store the
+    // new model's uid there when one is made.
+    Handle<GiftBoxEntity> box = EntitiesOf<GiftBoxEntity>(eEntityType::GiftBox).empty()
+                                    ? nullptr
+                                    : EntitiesOf<GiftBoxEntity>(eEntityType::GiftBox).front();
+    if (!box) {
+        box = fieldEntityFactory->CreateEntity(model).As<GiftBoxEntity>();
+        if (!box) return nullptr;
+        entityGroupList.AddEntity(eEntityType::GiftBox, box);
+    }
+    box->SetPositionForce(pos);
+    myEvent->Send_CreatedEntity(box);
+    currentEntityUID = box->Uid();
+    GO::SetLayer(box->GetNode(), Layers::NameToLayer("FieldObj"), true);
+    box->SetActiveBehaviourState(state);
+    return box;
+}
+
+Handle<CinematicEntity> GameEntitySystem::CreateCinematic(const Ref<CinematicModel>& model, const Vector3& pos) {
+    // The factory refuses cut-scene objects, and says so.
+    const Handle<CinematicEntity> cinematic = fieldEntityFactory->CreateEntity(model).As<CinematicEntity>();
+    if (!cinematic) return nullptr;
+    cinematic->SetPositionForce(pos);
+    cinematic->SetActiveBehaviourState(Actor::eState::Idle);
+    Register(eEntityType::Cinematic, cinematic);
+    return cinematic;
 }
 
 void GameEntitySystem::RefreshEntityAll() {
