@@ -2,6 +2,7 @@
 
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
+#include "data/util/skip_costs.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/tables/building_table.h"
@@ -280,6 +281,21 @@ TEST_F(Registry, AnActorsWidgetFollowsItsTopAndGoesBack) {
     part->_FreeHud(0);
     EXPECT_TRUE(widget->IsFree());
     EXPECT_FALSE(part->hud);
+}
+
+TEST_F(Timers, TheLastMomentOfAConstructionIsPricedAsTicks) {
+    const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(0));
+    structure->SetActiveBehaviourState(Actor::eState::Structure_Constructing);
+    ASSERT_EQ(structure->ActiveState(), Actor::eState::Structure_Constructing);
+    const auto part = structure->HudPart();
+    ASSERT_TRUE(part->EnsureHud(0));
+    // A twentieth of a second: a remainder that a price in seconds would take for days.
+    const int64_t left = kTicksPerSecond / 20;
+    structure->GetBuildingModel()->currentBuildtime = left;
+    structure->TimerPart()->PartEvent()->Send_TimerEvent(left);
+    EXPECT_EQ(part->skipCost, Util_GameMath::CalculateSkipCashByTicks(left, eConstantType::Immediately_Time_Build));
+    EXPECT_LT(part->skipCost, Util_GameMath::CalculateSkipCash(left, eConstantType::Immediately_Time_Build));
+    EXPECT_EQ(part->hud->Cash_LabelU->GetText(), std::to_string(part->skipCost));
 }
 
 }  // namespace
