@@ -283,6 +283,15 @@ TEST(PlayTitle, F10RebootsToTheIntroAndSignsInAgain) {
     EXPECT_EQ(player.uid(), uid);
 }
 
+TEST(PlayTitle, F10OnTheTitleStartsTheTitleAgain) {
+    Player player(Player::FreshDevice{});
+    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+    Platform::Input::FeedKey(Platform::Key::F10);
+    player.WaitFor("MakerLogo", 20s);
+    player.WaitUntil("the download's consent again", [&] { return player.Sees("Download it now?"); }, 30s);
+    player.EnterTheGame();
+}
+
 TEST(PlayTitle, AReturningPlayerTouchesToStart) {
     Player player(Account().TutorialsDone());
     player.WaitFor("UITitleTouchStartWindow/Touch", 30s);
