@@ -1,5 +1,8 @@
 #include "bootstrap/game_framework.h"
 
+#include "features/production/entities/production/actor_product_part.h"
+#include "features/production/entities/states/structure_states.h"
+
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/game_network_config.h"
@@ -79,19 +82,24 @@ private:
     }
 };
 
+constexpr int kStatePoolCount = 20;
+constexpr int kStateGrowCount = 10;
+
 class GameGlobalObjectPoolsBuilder : public FWGlobalObjectPoolsBuilder {
 public:
     void Build(GlobalObjectPools& pools) override {
         pools.Assign<ActorIdleState::IdleStateData>(kPresetPoolCount, kPresetGrowCount);
-        // TODO(production): pools.Assign<...>(20, 10) for StructureConstructingBehaviourState's
-        // ConstructingStateData, CropsProducingBehaviourState's cropsProducingStateData and
-        // StructureConstructSecondBehaviourState's ConstructSecondStateData, once those states exist.
+        pools.Assign<StructureConstructingBehaviourState::ConstructingStateData>(kStatePoolCount, kStateGrowCount);
+        pools.Assign<CropsProducingBehaviourState::cropsProducingStateData>(kStatePoolCount, kStateGrowCount);
+        pools.Assign<StructureConstructSecondBehaviourState::ConstructSecondStateData>(kStatePoolCount,
+                                                                                       kStateGrowCount);
     }
 
     // Not run by Build: the product commands get the default pools when first used.
     void _BuildEntityCommandData(GlobalObjectPools& pools) {
-        // TODO(production): pools.Assign<ActorProductEnterCmd>(), <ActorproductUpdateCmd>() and
-        // <ActorProductExitCmd>(), once those commands exist.
+        pools.Assign<ActorProductEnterCmd>();
+        pools.Assign<ActorproductUpdateCmd>();
+        pools.Assign<ActorProductExitCmd>();
     }
 };
 

@@ -44,7 +44,6 @@ public:
 };
 
 // These two move from the body to the entity's node with their described fields.
-// TODO(production): StructureObject implements this, and describes objectList and zeroLevelObject.
 class IStructureObject {
 public:
     virtual ~IStructureObject() = default;

@@ -2,8 +2,11 @@
 
 #include "features/production/models/building_model.h"
 #include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/parts/actor_ui_interactive_part.h"
+#include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/picking/object_picking_system.h"
 #include "platform/core/time.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -27,13 +30,43 @@ void StructureShaderPart::Initialize() {
 void StructureShaderPart::_OnAddEventListener() {
     ActorShaderPart::_OnAddEventListener();
     if (const auto events = UIEvents()) events->Event_ShaderEvent.Add(this, &StructureShaderPart::_SelectedEvent);
-    // TODO(map): _PickingEvent on ObjectPickingSystem's Event_UIPickingObjEvent: a tap on this structure in Idle plays
-    // the tap effect (10031 for the stone, 10025 for a 1 x 1 building, else 10026) once and selects it, flashing for
-    // houses, quests, breeding, crop fields, decorations, ETC objects and farms; a tap elsewhere unselects it.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>())
+        picking->Event_UIPickingObjEvent.Add(this, &StructureShaderPart::_PickingEvent);
+}
+
+void StructureShaderPart::_PickingEvent(const Ref<EventData>& event) {
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick) return;
+    if (!pick->actorEntity || pick->actorEntity->Uid() != owner->Uid()) {
+        if (IsSelectedShadering) Unselect();
+        return;
+    }
+    const auto model = owner->GetModel<BuildingModel>();
+    const eBuildingType type = model ? model->BuildingType() : eBuildingType::None;
+    if (owner->Kind() == eEntityType::Expand || type == eBuildingType::None ||
+        owner->ActiveState() != Actor::eState::Idle) {
+        return;
+    }
+    if (!IsSelectedShadering) {
+        if (const auto ui = owner->GetPart<ActorUIInteractivePart>())
+            ui->PickingAnimation(owner->GetNode()->Position());
+        const auto& row = *model->buildingData;
+        const int effect = type == eBuildingType::Stone ? 10031 : (row.sizeX == 1 && row.sizeY == 1 ? 10025 : 10026);
+        if (effectPart) effectPart->Play(effect, true);
+    }
+    IsSelectedShadering = true;
+    using enum eBuildingType;
+    if (type == House || type == Quest || type == Breed || type == Farmland || type == Deco || type == ETC ||
+        type == Farm) {
+        _StartCurveLightTint();
+    }
 }
 
 void StructureShaderPart::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) events->Event_ShaderEvent.Remove(this, &StructureShaderPart::_SelectedEvent);
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &StructureShaderPart::_PickingEvent);
+    }
     ActorShaderPart::_OnRemoveEventListener();
 }
 

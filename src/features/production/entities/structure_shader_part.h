@@ -33,6 +33,7 @@ protected:
 
 private:
     void _SelectedEvent(const Ref<EventData>& event);
+    void _PickingEvent(const Ref<EventData>& event);
     void _StartCurveLightTint();
     void _StopCurveLightTint();
     void Unselect();

@@ -1,5 +1,7 @@
 #include "field/entities/hud/hud_pgui.h"
 
+#include "features/production/entities/hud/structure_hud_parts.h"
+
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/game_network_config.h"
 #include "bootstrap/config/setting_data_model.h"
@@ -386,7 +388,7 @@ void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
         if (model->BuildingLevel() != 0) GetFreeHud();
     }
     if (type == eBuildingType::Deco) {
-        // TODO(production): a decoration hands the tap to its DecoHudPart's OnClickIconLayer (slot 0).
+        if (const auto deco = obEntity->GetPart<DecoHudPart, ActorHudPart>()) deco->OnClickIconLayer(false);
         return;
     }
     if (type != eBuildingType::Nature && type != eBuildingType::Farmland && type != eBuildingType::Landmark) {

@@ -1,5 +1,7 @@
 #include "field/entities/parts/actor_timer_part.h"
 
+#include "features/production/entities/states/structure_states.h"
+
 #include <cmath>
 
 #include "data/player/user_database.h"
@@ -168,8 +170,10 @@ void ActorTimerPart::PassHalfTime(int64_t elapsedSeconds) {
 void ActorTimerPart::StepAnimation() {
     const int step = animChangeNum++;
     if (dataModel->BuildingData()) {
-        // TODO(production): ChangeAniState() of the active LandMarkBehaviourState in LandmarkIdle, and of the active
-        // FarmlandBehaviourConstructState in FarmLandContruct.
+        // TODO(environment): ChangeAniState() of the active LandMarkBehaviourState in LandmarkIdle.
+        if (owner->ActiveState() == Actor::eState::FarmLandContruct) {
+            if (const auto growing = owner->ActiveStateAs<FarmlandBehaviourConstructState>()) growing->ChangeAniState();
+        }
         return;
     }
     const Actor::eState state = owner->ActiveState();
@@ -215,23 +219,26 @@ void ActorTimerPart::CompleteBuilding(bool isSkip) {
     if (!model) return;
     const auto row = model->BuildingData();
     if (!row) {
-        // TODO(production): with isSkip, CropsProduceFinishBehaviourState::MakeStateData(true) goes with the state.
-        if (model->GetData<ActorData>()) owner->SetActiveBehaviourState(Actor::eState::Crop_ProduceFinish);
+        if (model->GetData<ActorData>()) {
+            owner->SetActiveBehaviourState(Actor::eState::Crop_ProduceFinish,
+                                           isSkip ? CropsProduceFinishBehaviourState::MakeStateData(true) : nullptr);
+        }
         return;
     }
     const Actor::eState active = owner->ActiveState();
     switch (row->buildingType) {
         case eBuildingType::Landmark:
-            // TODO(production): with isSkip, StructureConstructFinishBehaviourState::MakeStateData(true).
             if (active != Actor::eState::LandmarkTimeDone) {
-                owner->SetActiveBehaviourState(Actor::eState::LandmarkTimeDone);
+                owner->SetActiveBehaviourState(
+                    Actor::eState::LandmarkTimeDone,
+                    isSkip ? StructureConstructFinishBehaviourState::MakeStateData(true) : nullptr);
             }
             PartEvent()->Send_TimerCompleteEvent();
             break;
         case eBuildingType::Farmland:
-            // TODO(production): with isSkip, FarmlandBehaviourHarvestState::MakeStateData(true).
             if (active == Actor::eState::FarmLandContruct) {
-                owner->SetActiveBehaviourState(Actor::eState::FarmLandHarvest);
+                owner->SetActiveBehaviourState(Actor::eState::FarmLandHarvest,
+                                               isSkip ? FarmlandBehaviourHarvestState::MakeStateData(true) : nullptr);
             }
             break;
         case eBuildingType::Deco:
@@ -241,9 +248,10 @@ void ActorTimerPart::CompleteBuilding(bool isSkip) {
             }
             [[fallthrough]];
         default:
-            // TODO(production): with isSkip, StructureConstructFinishBehaviourState::MakeStateData(true).
             if (active != Actor::eState::Structure_Construct_Finish) {
-                owner->SetActiveBehaviourState(Actor::eState::Structure_Construct_Finish);
+                owner->SetActiveBehaviourState(
+                    Actor::eState::Structure_Construct_Finish,
+                    isSkip ? StructureConstructFinishBehaviourState::MakeStateData(true) : nullptr);
             }
             break;
     }

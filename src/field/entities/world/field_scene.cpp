@@ -1,5 +1,7 @@
 #include "field/entities/world/field_scene.h"
 
+#include "features/production/entities/production/second_production_system.h"
+
 #include "bootstrap/account/game_platform_system.h"
 #include "bootstrap/game_framework.h"
 #include "features/fish/creation/fish_creation_system.h"
@@ -106,7 +108,7 @@ void FieldScene::_InitGameSystem() {
     // TODO(framework): TimelineSystem, started and initialised.
     // TODO(environment): PollutionSystem, started and initialised.
     // TODO(social): CommunitySystem.
-    // TODO(production): SecondProductionSystem, started and initialised.
+    MakeStartedSystem<SecondProductionSystem>();
     MakeSystem<FishCreationSystem>();
     MakeSystem<UIAnimatedObjectSystem>();
     // TODO(ui): UITooltipSystem.

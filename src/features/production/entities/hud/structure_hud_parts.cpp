@@ -13,6 +13,7 @@
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
+#include "field/map/picking/object_picking_system.h"
 #include "net/game_network_system.h"
 #include "packets/shop_packets.h"
 #include "platform/canvas/text.h"
@@ -52,15 +53,44 @@ void ConstructionHudPart::_OnAddEventListener() {
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
         ui->PartEvent()->Event_HudChanged.Add(this, &ConstructionHudPart::OnHudChange);
     }
-    // TODO(map): on ObjectPickingSystem's Event_UIPickingObjEvent during states 16 and 53, BgText, or
-    // Text_BgText_Button when this building was picked; a house in Idle shows or frees its population label.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &ConstructionHudPart::OnPicking);
+    }
 }
 
 void ConstructionHudPart::_OnRemoveEventListener() {
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &ConstructionHudPart::OnPicking);
+    }
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
         ui->PartEvent()->Event_HudChanged.Remove(this, &ConstructionHudPart::OnHudChange);
     }
     StructureHudPart::_OnRemoveEventListener();
+}
+
+void ConstructionHudPart::OnPicking(const Ref<EventData>& event) {
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick) return;
+    const bool mine = pick->actorEntity && pick->actorEntity.Get() == owner.Get();
+    const Actor::eState state = owner->ActiveState();
+    if (state == Actor::eState::Structure_Constructing || state == Actor::eState::Structure_ConstructingSecond) {
+        EnsureHud(0);
+        Set_Structure_HUD_Type(mine ? eHudType::Text_BgText_Button : eHudType::BgText, 0, kClickSound);
+        return;
+    }
+    OnIdlePicking(mine);
+}
+
+void HouseHudPart::OnIdlePicking(bool mine) {
+    if (owner->ActiveState() != Actor::eState::Idle) return;
+    if (!mine) {
+        _FreeHud(0);
+        return;
+    }
+    if (hud) return;
+    EnsureHud(0);
+    Set_Structure_HUD_Type(eHudType::BgText, 0, kClickSound);
+    SetHudData();
 }
 
 bool ConstructionHudPart::InConstruction() const {
@@ -187,11 +217,24 @@ void FarmlandHudPart::_OnAddEventListener() {
         events->Event_FishGaugeOnOff.Add(this, &FarmlandHudPart::OnGauge);
         events->Event_UpgradeHud.Add(this, &FarmlandHudPart::OnUpgradeHud);
     }
-    // TODO(map): on ObjectPickingSystem's Event_UIPickingObjEvent, free the main widget when this field is picked
-    // while it is ripe.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &FarmlandHudPart::OnPicking);
+    }
+}
+
+void FarmlandHudPart::OnPicking(const Ref<EventData>& event) {
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick || !pick->actorEntity) return;
+    const auto picked = pick->actorEntity->GetModel<BuildingModel>();
+    if (picked && picked->uid == EntityUID(ModelUID()) && owner->ActiveState() == Actor::eState::FarmLandHarvest) {
+        _FreeHud(0);
+    }
 }
 
 void FarmlandHudPart::_OnRemoveEventListener() {
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &FarmlandHudPart::OnPicking);
+    }
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
         ui->PartEvent()->Event_HudChanged.Remove(this, &FarmlandHudPart::OnHudChange);
     }

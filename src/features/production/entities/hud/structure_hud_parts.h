@@ -34,6 +34,9 @@ protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
     virtual void OnHudChange(const Ref<ActorUIInteractiveEvent::HudChangeEvent>& event);
+    void OnPicking(const Ref<EventData>& event);
+    // What a pick does outside the construction; only a house answers.
+    virtual void OnIdlePicking(bool mine) {}
     bool InConstruction() const;
     void ShowConstruction();
 };
@@ -71,6 +74,9 @@ protected:
 class HouseHudPart : public ConstructionHudPart {
 public:
     void SetHudData() override;
+
+protected:
+    void OnIdlePicking(bool mine) override;
 };
 
 class FarmlandHudPart : public StructureHudPart {
@@ -97,6 +103,7 @@ protected:
 
 private:
     void OnHudChange(const Ref<ActorUIInteractiveEvent::HudChangeEvent>& event);
+    void OnPicking(const Ref<EventData>& event);
     void OnGauge(const Ref<EventData>& event);
     int ModelUID() const;
 };

@@ -10,6 +10,7 @@
 #include "field/entities/parts/actor_ui_interactive_part.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/entity/entity_animator.h"
 #include "net/game_network_system.h"
 #include "packets/building_packets.h"
@@ -172,12 +173,17 @@ void StructureConstructFinishBehaviourState::_OnAddEventListener() {
     EntityBehaviourState::_OnAddEventListener();
     if (const auto events = UIEvents())
         events->Event_OnExpandStructure.Add(this, &StructureConstructFinishBehaviourState::OnExpandStructure);
-    // TODO(map): OnPicking on ObjectPickingSystem's Event_UIPickingObjEvent.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &StructureConstructFinishBehaviourState::OnPicking);
+    }
 }
 
 void StructureConstructFinishBehaviourState::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) {
         events->Event_OnExpandStructure.Remove(this, &StructureConstructFinishBehaviourState::OnExpandStructure);
+    }
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &StructureConstructFinishBehaviourState::OnPicking);
     }
     EntityBehaviourState::_OnRemoveEventListener();
 }
@@ -198,7 +204,12 @@ void StructureConstructFinishBehaviourState::OnExpandStructure(const Ref<EventDa
 }
 
 void StructureConstructFinishBehaviourState::OnPicking(const Ref<EventData>& event) {
-    // TODO(map): with ObjectPickingSystem's UIPickingObjEventData whose picked entity is this farm or factory.
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick || !pick->actorEntity || !actor || pick->actorEntity.Get() != actor.Get()) return;
+    if (actor->Kind() != eEntityType::Building) return;
+    const auto model = Model();
+    const eBuildingType type = model ? model->BuildingType() : eBuildingType::None;
+    if (type == eBuildingType::Farm || type == eBuildingType::Factory) Set_NextState(Actor::eState::Structure_Open);
 }
 
 void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
@@ -207,8 +218,7 @@ void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
         actor->SetActiveBehaviourState(next);
         return;
     }
-    // TODO(entities): through GameEntitySystem's NetSend_BuildingOpen(net uid, entity uid), whose reply enters 19.
-    QueuePacket<BuildingOpenReqSendPacket>(Model()->net_Uid, actor->Uid());
+    if (const auto entities = FieldEntities()) entities->NetSend_BuildingOpen(Model()->net_Uid, actor->Uid());
 }
 
 void StructureOpenBehaviourState::_OnEnter() {

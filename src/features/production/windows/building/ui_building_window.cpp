@@ -475,10 +475,11 @@ void UIBuildingWindow::OnClickUpgrade() {
 }
 
 void UIBuildingWindow::ReqCreateBuilding(int entityUID, int tableID, const Vector3& pos, float rot, int skinID) {
-    // TODO(entities): through GameEntitySystem's NetSend_CreateBuilding, whose reply activates the building.
-    QueuePacket<BuildingCreateReqSendPacket>(eMenu::UnlockBuilding, EntityUID(entityUID), tableID, pos, rot,
-                                             static_cast<int16_t>(skinID))
-        ->failureAction = {this, &UIBuildingWindow::UpdateData};
+    if (const auto entities = FieldEntities()) {
+        entities->NetSend_CreateBuilding(eMenu::UnlockBuilding, EntityUID(entityUID), tableID, pos, rot, skinID);
+    }
+    // A refused request unlocks the window again.
+    // TODO(entities): NetSend_CreateBuilding hands back its packet, whose failureAction is then UpdateData.
     button->SetActive(false);
     isEffectPlaying = true;
 }

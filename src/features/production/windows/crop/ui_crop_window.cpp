@@ -4,6 +4,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/util/go.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "net/game_network_system.h"
@@ -31,12 +32,19 @@ NEROVA_COMPONENT(UICropWindow);
 
 void UICropWindow::AddEventListener() {
     if (const auto snapping = Snapping()) snapping->CroppingEvent.Add(this, &UICropWindow::OnCroppingEvent);
-    // TODO(map): on ObjectPickingSystem's Event_UIPickingObjEvent without a picked entity, close while not dragging
-    // or once canBeClose.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>())
+        picking->Event_UIPickingObjEvent.Add(this, &UICropWindow::OnPickingEvent);
+}
+
+void UICropWindow::OnPickingEvent(const Ref<EventData>& event) {
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (pick && !pick->actorEntity && (!isDragging || canBeClose)) OnClickBtnClose();
 }
 
 void UICropWindow::RemoveEventListener() {
     if (const auto snapping = Snapping()) snapping->CroppingEvent.Remove(this, &UICropWindow::OnCroppingEvent);
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>())
+        picking->Event_UIPickingObjEvent.Remove(this, &UICropWindow::OnPickingEvent);
 }
 
 void UICropWindow::Open(const Values& values) {

@@ -19,6 +19,7 @@ public:
     void OnDrag(const Ref<PointerEvent>& pointer) override { isDragging = true; }
     void OnPointerUp(const Ref<PointerEvent>& pointer) override;
     void OnCroppingEvent(EntityUID fieldUID);
+    void OnPickingEvent(const Ref<EventData>& event);
     void OnSelectCrop(int itemID, const Handle<Node>& target);
     void MakeCropItem() {}
 

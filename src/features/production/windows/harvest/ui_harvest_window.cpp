@@ -1,5 +1,7 @@
 #include "features/production/windows/harvest/ui_harvest_window.h"
 
+#include "field/map/edit/snapping_target.h"
+#include "field/map/picking/object_picking_system.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -18,9 +20,22 @@ void UIHarvestWindow::AddEventListener() {
     Listen(&InputEvent::Event_UIMenuEvent, &UIHarvestWindow::OnMenuEvent);
     Listen(&InputEvent::Event_OnUIInputPick, &UIHarvestWindow::OnInputPick);
     Listen(&InputEvent::Event_OnUIInputEndDrag, &UIHarvestWindow::OnInputEndDrag);
-    // TODO(map): OnHarvesting on SnappingTarget's HarvestingEvent, and on ObjectPickingSystem's
-    // Event_UIPickingObjEvent: with no picked entity, while not dragging or once canBeClose, InputHub()'s
-    // Send_MenuCloseEvent(Crop_Harvest).
+    if (const auto snapping = Snapping()) snapping->HarvestingEvent.Add(this, &UIHarvestWindow::OnHarvestingEvent);
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>())
+        picking->Event_UIPickingObjEvent.Add(this, &UIHarvestWindow::OnPickingEvent);
+}
+
+void UIHarvestWindow::RemoveEventListener() {
+    if (const auto snapping = Snapping()) snapping->HarvestingEvent.Remove(this, &UIHarvestWindow::OnHarvestingEvent);
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &UIHarvestWindow::OnPickingEvent);
+    }
+}
+
+void UIHarvestWindow::OnPickingEvent(const Ref<EventData>& event) {
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick || pick->actorEntity || (isDragging && !canBeClose)) return;
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuCloseEvent(Define_UI::eMenu::Crop_Harvest);
 }
 
 void UIHarvestWindow::Open(const Values& values) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "field/map/input/game_user_input_system.h"
+#include "framework/entity/entity_uid.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
 
@@ -18,6 +19,8 @@ public:
     void OnPointerUp(const Ref<PointerEvent>& pointer) override;
     // The field's drag handling has harvested with the tool.
     void OnHarvesting();
+    void OnHarvestingEvent(NN::EntityUID fieldUID) { OnHarvesting(); }
+    void OnPickingEvent(const Ref<EventData>& event);
 
     bool isDragging = false;
     bool canBeClose = false;
@@ -27,6 +30,7 @@ public:
 protected:
     void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
+    void RemoveEventListener() override;
     void Open(const Values& values) override;
 
 private:
