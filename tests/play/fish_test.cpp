@@ -95,5 +95,28 @@ TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
     EXPECT_EQ(HudOf(fish[0])->currState, FishHudPart::eFishHudState::None);
 }
 
+TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101, 2).ShelteredFish(101));
+    StartPlaying(player);
+    ASSERT_EQ(FishOnTheField().size(), 2u);
+    // The object management window that leads here comes with the main screen.
+    ShowWindow("UIObjectManageFishWindow", {101});
+    player.WaitFor("UIObjectManageFishWindow/FishList");
+    // Sorted by level: the fish of level 2 comes first; the sheltered one last.
+    player.Tap("UIObjectManageFishWindow/FishList/FishCell/Status");
+    player.Tap("UIObjectManageFishWindow/FishList/FishCell/Lock");
+    player.Tap("UIObjectManageFishWindow/Close");
+    player.WaitUntil("the move", [&] { return FishOnTheField().size() == 1; });
+    const auto save = player.server().Read(player.uid());
+    int inShelter = 0;
+    int locked = 0;
+    for (const auto& fish : save.fishes()) {
+        if (fish.status() == CommonLib::Protocol::Fish::SHELTER) ++inShelter;
+        if (fish.islock() == 1) ++locked;
+    }
+    EXPECT_EQ(inShelter, 2);
+    EXPECT_EQ(locked, 1);
+}
+
 }  // namespace
 }  // namespace Testing
