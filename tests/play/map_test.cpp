@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using Game::CustomCamera;
+using Game::FieldCamera;
+using Platform::Screen;
+using Platform::Vector3;
+
+// Signs in and waits until the title has given way to the field.
+void EnterField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+// Below the stone and its widget, on open sea floor.
+Vector2 Middle() {
+    return {Screen::Width() / 2.0f, Screen::Height() * 0.3f};
+}
+
+TEST(PlayMap, TheCameraPansPinchesTwistsAndTiltsWithinTheOpenArea) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterField(player);
+    player.Screenshot("field");
+    const Handle<CustomCamera> camera = FieldCamera();
+    ASSERT_TRUE(camera);
+
+    const float distance = camera->destDistance;
+    player.Pinch(Middle(), 0.6f);
+    player.Step(30);
+    EXPECT_GT(camera->destDistance, distance);
+
+    const float yaw = camera->destRotate.y;
+    player.Twist(Middle(), 40);
+    player.Step(30);
+    EXPECT_NE(camera->destRotate.y, yaw);
+
+    const float pitch = camera->destRotate.x;
+    player.Tilt(Middle(), 200);
+    player.Step(30);
+    EXPECT_NE(camera->destRotate.x, pitch);
+    EXPECT_GE(camera->destRotate.x, camera->TiltMin);
+
+    // However far the finger goes, the pivot comes back inside the first area.
+    for (int drag = 0; drag < 4; ++drag) {
+        player.DragBetween(Middle() + Vector2(700, 0), Middle() - Vector2(700, 0));
+    }
+    player.Step(90);
+    EXPECT_LE(std::abs(camera->currentMovePos.x), 22.5f);
+    EXPECT_LE(std::abs(camera->currentMovePos.z), 18.5f);
+    EXPECT_NE(camera->currentMovePos, Vector3(0));
+    player.Screenshot("moved");
+}
+
+// Where a node of the field shows on the screen.
+Vector2 OnScreen(const Handle<Platform::Node>& node) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
+    Player player(Account().Level(5).TutorialsDone().Building(3001));
+    EnterField(player);
+    Handle<Game::StructureEntity> coral;
+    for (const auto& structure : Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+        const auto model = structure->GetModel<Game::BuildingModel>();
+        if (model && model->BuildingType() == Game::eBuildingType::Nature && model->terrainID == 1) coral = structure;
+    }
+    ASSERT_TRUE(coral);
+    player.TapAt(OnScreen(coral->GetNode()) + Vector2(0, -25));
+    player.WaitFor("UIStoneHudWindow", 10s);
+    const Handle<CustomCamera> camera = FieldCamera();
+    EXPECT_LT(glm::distance(camera->currentMovePos, coral->GetNode()->Position()), 3.0f);
+    EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
+}
+
+}  // namespace
+}  // namespace Testing
