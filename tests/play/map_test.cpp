@@ -74,15 +74,18 @@ TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Building(3001));
     EnterField(player);
     Handle<Game::StructureEntity> coral;
-    for (const auto& structure : Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+    for (const auto& structure :
+         Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
         const auto model = structure->GetModel<Game::BuildingModel>();
-        if (model && model->BuildingType() == Game::eBuildingType::Nature && model->terrainID == 1) coral = structure;
+        if (model && model->buildingData && model->buildingData->typeID == 3001) coral = structure;
     }
     ASSERT_TRUE(coral);
     player.TapAt(OnScreen(coral->GetNode()) + Vector2(0, -25));
     player.WaitFor("UIStoneHudWindow", 10s);
     const Handle<CustomCamera> camera = FieldCamera();
-    EXPECT_LT(glm::distance(camera->currentMovePos, coral->GetNode()->Position()), 3.0f);
+    // The pivot has come to the coral group's middle.
+    const Vector3 gap = camera->destMovePos - coral->GetNode()->Position();
+    EXPECT_LT(glm::length(Vector2(gap.x, gap.z)), 1.5f);
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 

@@ -15,7 +15,9 @@ constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_ST
 }  // namespace
 
 void GallerySharingSystem::SaveScreenshotToGallery(Action<bool> end) {
-    if (HasPermissionOrAsk({this, [=, this] { SaveScreenshotToGallery(end); }})) Gallery::SaveScreenshot(end);
+    if (HasPermissionOrAsk({this, [=, this] { SaveScreenshotToGallery(end); }}, {this, [end] { end(false); }})) {
+        Gallery::SaveScreenshot(end);
+    }
 }
 
 void GallerySharingSystem::SharingScreenShot(eSharingType type, Action<bool> end) {
@@ -23,7 +25,7 @@ void GallerySharingSystem::SharingScreenShot(eSharingType type, Action<bool> end
         SaveScreenshotToGallery(nullptr);
         SharingScreenShot(type, end);
     };
-    if (!HasPermissionOrAsk({this, retry})) return;
+    if (!HasPermissionOrAsk({this, retry}, {this, [end] { end(false); }})) return;
     Gallery::SaveScreenshot(nullptr);
     if (type == eSharingType::none || type == eSharingType::twitter) Gallery::ShareScreenshot("ShareSheet", end);
     if (type == eSharingType::facebook) Gallery::ShareScreenshot("FBShare", end);
@@ -34,7 +36,7 @@ void GallerySharingSystem::SharingScreenShotbyInsta(Action<bool, std::string> en
         SaveScreenshotToGallery(nullptr);
         SharingScreenShotbyInsta(end);
     };
-    if (!HasPermissionOrAsk({this, retry})) return;
+    if (!HasPermissionOrAsk({this, retry}, {this, [end] { end(false, "The storage permission was refused"); }})) return;
     Gallery::SaveScreenshot(nullptr);
     const std::filesystem::path file = Paths::PersistentData() / "tempinstaImage.png";
     Display::Capture().SavePng(file);
@@ -45,10 +47,13 @@ void GallerySharingSystem::SharingScreenShotbyInsta(Action<bool, std::string> en
     Gallery::ShareFile(file, "Story", {this, finish});
 }
 
-bool GallerySharingSystem::HasPermissionOrAsk(Action<> retry) {
+bool GallerySharingSystem::HasPermissionOrAsk(Action<> retry, Action<> refused) {
     const Ref<NativeSystem> native = Framework::GetSystem<NativeSystem>();
     if (native->HasPermission(kStoragePermission)) return true;
-    native->RequestPermission(kStoragePermission, retry, nullptr, {this, &GallerySharingSystem::OfferSettings});
+    native->RequestPermission(kStoragePermission, retry, refused, {this, [this, refused] {
+                                                                       OfferSettings();
+                                                                       if (refused) refused();
+                                                                   }});
     return false;
 }
 

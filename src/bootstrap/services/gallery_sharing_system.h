@@ -1,4 +1,4 @@
-// Saves and shares screenshots, after asking for the storage permission. A refusal runs no completion.
+// Saves and shares screenshots, after asking for the storage permission. A refusal ends in the completion with false.
 #pragma once
 
 #include <string>
@@ -22,8 +22,8 @@ public:
     bool IsInstaServiceAvailable() const { return true; }
 
 private:
-    // When the permission is missing, asks for it and runs `retry` once it is granted.
-    bool HasPermissionOrAsk(Action<> retry);
+    // When the permission is missing, asks for it and runs `retry` once it is granted, or `refused` when it is not.
+    bool HasPermissionOrAsk(Action<> retry, Action<> refused);
     void OfferSettings();
 };
 

@@ -1,6 +1,8 @@
 #include "field/map/tables/watch_mode_table.h"
 
 #include <stdexcept>
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 
 #include "data/rows/table_description.h"
 #include "data/tables/table_building.h"
@@ -22,8 +24,8 @@ WatchModeDatas::Preset WatchModeDatas::GetPreset(int index, bool isPortrait) con
 }
 
 bool WatchModeDatas::IsPortrait() {
-    // TODO(map): return the field camera's IsPotrait.
-    return false;
+    const Handle<CustomCamera> camera = FieldCamera();
+    return camera && camera->IsPotrait;
 }
 
 void WatchModeTable::Build() {

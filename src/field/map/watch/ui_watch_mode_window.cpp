@@ -1,0 +1,355 @@
+#include "field/map/watch/ui_watch_mode_window.h"
+
+#include "bootstrap/services/gallery_sharing_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/models/fish_model.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/tables/watch_mode_table.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "packets/quest_packets.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/text.h"
+#include "platform/core/time.h"
+#include "platform/scene/type.h"
+#include "platform/text/date_time.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int kShutterSound = 10014;
+constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+void SetActive(const Handle<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void Trigger(const Handle<Animator>& animator, const std::string& name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+}  // namespace
+
+void UIWatchModeWindow::Describe(Type<UIWatchModeWindow>& type) {
+    using Self = UIWatchModeWindow;
+    type.Field("presetText", &Self::presetText)
+        .Field("timeTexts", &Self::timeTexts)
+        .Field("timeTextsPot", &Self::timeTextsPot)
+        .Field("toggleGroup", &Self::toggleGroup)
+        .Field("frameModeObject", &Self::frameModeObject)
+        .Field("MainUIGroup", &Self::MainUIGroup)
+        .Field("ScreenShotLogoGroup", &Self::ScreenShotLogoGroup)
+        .Field("ScreenShotLogo_LS", &Self::ScreenShotLogo_LS)
+        .Field("ScreenShotLogo_PO", &Self::ScreenShotLogo_PO)
+        .Field("SharingBtnGroup", &Self::SharingBtnGroup)
+        .Field("landScapeFrame", &Self::landScapeFrame)
+        .Field("potraitFrame", &Self::potraitFrame)
+        .Field("fxModeOffObj", &Self::fxModeOffObj)
+        .Field("fxModeOnObj", &Self::fxModeOnObj)
+        .Field("bgTouchObject", &Self::bgTouchObject)
+        .Field("rotateObjects", &Self::rotateObjects)
+        .Field("createFishResultObjects", &Self::createFishResultObjects)
+        .Field("SaveScreenShotBtn", &Self::SaveScreenShotBtn)
+        .Field("SharingBtn", &Self::SharingBtn)
+        .Field("animator", &Self::animator)
+        .Method("OnToggleChange", &Self::OnToggleChange)
+        .Method("OnClickBG", &Self::OnClickBG)
+        .Method("OnClickPresetBtn", &Self::OnClickPresetBtn)
+        .Method("OnClickFxMode", &Self::OnClickFxMode)
+        .Method("OnClickRotateScreen", &Self::OnClickRotateScreen)
+        .Method("OnClickSaveModeBtn", &Self::OnClickSaveModeBtn)
+        .Method("OnClickSaveScreenShotLocal", &Self::OnClickSaveScreenShotLocal)
+        .Method("OnClickSharingScreenShot", &Self::OnClickSharingScreenShot);
+}
+NEROVA_COMPONENT(UIWatchModeWindow);
+
+void UIWatchModeWindow::Show(const Values& values) {
+    PopupUI::Show(values);
+    UpdateUI();
+}
+
+void UIWatchModeWindow::SaveCameraPose() {
+    const Handle<CustomCamera> camera = FieldCamera();
+    if (!camera) return;
+    savedPos = camera->currentMovePos;
+    savedRot = ToEuler(camera->currentRot);
+    savedDistance = camera->currentDistance;
+}
+
+void UIWatchModeWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    currPreset = 0;
+    SaveCameraPose();
+    toggleType = ToggleType::Tap_Picture;
+    SetHideMode(false);
+    if (toggleGroup) {
+        for (const Handle<NRVWToggle>& each : toggleGroup->GetComponentsInChildren<NRVWToggle>(true)) {
+            const bool chosen = each->GetNode()->Name() == EnumName(toggleType);
+            each->SetIsOnWithoutNotify(chosen);
+            if (chosen) toggle = each;
+        }
+    }
+    SetTapData();
+    if (values.Has(0)) {
+        const bool isCreateResult = values.Get<bool>(0);
+        for (const Handle<Node>& node : createFishResultObjects) SetActive(node, !isCreateResult);
+    }
+}
+
+void UIWatchModeWindow::UpdateUI() {
+    SetActive(ScreenShotLogoGroup, false);
+    SetActive(MainUIGroup, true);
+    if (presetText) presetText->SetText(LocalString::Get(fmt::format("CamPresetDesc{0}", currPreset)));
+    UpdateOrientation();
+    UpdateFxMode();
+}
+
+void UIWatchModeWindow::SetHideMode(bool hide) {
+    isHideMode = hide;
+    SetActive(bgTouchObject, hide);
+    if (hide) return;
+    if (const Handle<CustomCamera> camera = FieldCamera()) {
+        camera->FrameModeHideTime =
+            ServerNow() +
+            static_cast<int64_t>(GameConstant(eConstantType::WatchMode_FrameUI_Disappear_Time)) * kTicksPerSecond;
+    }
+}
+
+void UIWatchModeWindow::SetTapData() {
+    switch (toggleType) {
+        case ToggleType::Tap_Picture:
+            m_AutoHide.Stop();
+            SetActive(frameModeObject, false);
+            return;
+        case ToggleType::Tap_Frame:
+            SetActive(frameModeObject, true);
+            m_Clock.Stop();
+            m_Clock = StartRoutine(CheckTime());
+            SetHideMode(true);
+            Trigger(animator, "HideMode");
+            return;
+        default:
+            return;
+    }
+}
+
+UIWatchModeWindow::ToggleType UIWatchModeWindow::StringToType(const std::string& name) {
+    return name == "Tap_Picture" ? ToggleType::Tap_Picture : ToggleType::Tap_Frame;
+}
+
+void UIWatchModeWindow::OnToggleChange() {
+    if (!toggleGroup) return;
+    for (const Handle<NRVWToggle>& each : toggleGroup->GetComponentsInChildren<NRVWToggle>()) {
+        if (!each->IsOn()) continue;
+        if (toggle && each->GetNode()->Name() == toggle->GetNode()->Name()) return;
+        toggle = each;
+        toggleType = StringToType(each->GetNode()->Name());
+    }
+    SetTapData();
+}
+
+void UIWatchModeWindow::OnClickBG() {
+    if (!isHideMode) return;
+    SetHideMode(false);
+    Trigger(animator, "HideModeEnd");
+    m_AutoHide.Stop();
+    m_AutoHide = StartRoutine(CheckAutoHide());
+}
+
+Routine UIWatchModeWindow::CheckTime() {
+    while (true) {
+        const DateTime now = DateTime::Now();
+        const std::string texts[] = {now.ToString("h:mm:ss"), now.ToString("tt"), now.ToString("yyyy'/'MM'/'dd"),
+                                     kDays[static_cast<int>(now.DayOfWeek())]};
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            if (i < timeTexts.size() && timeTexts[i]) timeTexts[i]->SetText(texts[i]);
+            if (i < timeTextsPot.size() && timeTextsPot[i]) timeTextsPot[i]->SetText(texts[i]);
+        }
+        co_await EndOfFrame();
+    }
+}
+
+Routine UIWatchModeWindow::CheckAutoHide() {
+    while (true) {
+        const Handle<CustomCamera> camera = FieldCamera();
+        if (camera && ServerNow() >= camera->FrameModeHideTime) {
+            SetHideMode(true);
+            Trigger(animator, "HideMode");
+            co_return;
+        }
+        co_await Seconds(1);
+    }
+}
+
+void UIWatchModeWindow::OnClickPresetBtn() {
+    currPreset = currPreset + 1 > MaxPreset ? 0 : currPreset + 1;
+    UpdateUI();
+    ApplyPresetMode();
+}
+
+void UIWatchModeWindow::ApplyPresetMode() {
+    const Handle<CustomCamera> camera = FieldCamera();
+    if (!camera) return;
+    if (currPreset == 0) {
+        camera->SetPresetMode(0, savedPos, savedRot, savedDistance);
+        return;
+    }
+    if (currPreset == 1) SaveCameraPose();
+    const auto table = Framework::GetTable<WatchModeTable>();
+    const auto row = table ? table->GetData(UserDB()->account->openArea) : nullptr;
+    if (!row) return;
+    const WatchModeDatas::Preset preset = row->GetPreset(currPreset, camera->IsPotrait);
+    camera->SetPresetMode(currPreset, preset.position, preset.rotation, preset.distance);
+}
+
+void UIWatchModeWindow::OnClickFxMode() {
+    if (const Handle<CustomCamera> camera = FieldCamera()) camera->SetFxMode(!camera->IsFxMode());
+    UpdateFxMode();
+}
+
+void UIWatchModeWindow::UpdateFxMode() {
+    const Handle<CustomCamera> camera = FieldCamera();
+    const bool on = camera && camera->IsFxMode();
+    SetActive(fxModeOffObj, !on);
+    SetActive(fxModeOnObj, on);
+}
+
+void UIWatchModeWindow::OnClickRotateScreen() {
+    if (const Handle<CustomCamera> camera = FieldCamera()) camera->IsPotrait = !camera->IsPotrait;
+    UpdateOrientation();
+}
+
+void UIWatchModeWindow::UpdateOrientation() {
+    const Handle<CustomCamera> camera = FieldCamera();
+    const bool portrait = camera && camera->IsPotrait;
+    for (const Handle<Node>& node : rotateObjects) {
+        if (node) node->SetLocalEulerAngles(Vector3(0, 0, portrait ? 90 : 0));
+    }
+    SetActive(landScapeFrame, !portrait);
+    SetActive(potraitFrame, portrait);
+    // TODO(fish): UISummonWindow::SetLandscapeMode(!portrait) when the popup manager holds "UISummonWindow".
+}
+
+// Save mode and screenshots.
+
+void UIWatchModeWindow::OnClickSaveModeBtn() {
+    SetActive(SharingBtnGroup, false);
+    Trigger(animator, "SaveMode");
+    m_SaveMode.Stop();
+    m_SaveMode = StartRoutine(CheckAnimEnd());
+    int fishID = 0;
+    if (const Handle<CustomCamera> camera = FieldCamera(); camera && camera->FollowTarget()) {
+        if (const auto fish = camera->FollowTarget()->GetComponentInParent<FishEntity>(true)) {
+            if (const auto model = fish->GetModel<FishModel>()) fishID = model->tId();
+        }
+    }
+    QueuePacket<QuestTakePictureSendPacket>(fishID);
+    PlaySound(kShutterSound);
+}
+
+Routine UIWatchModeWindow::CheckAnimEnd() {
+    if (animator) {
+        co_await Until([this] { return !animator->IsInTransition(); });
+        while (animator->CurrentState().normalizedTime < 1) co_await EndOfFrame();
+    }
+    Time::SetTimeScale(0);
+    if (const Handle<CustomCamera> camera = FieldCamera()) camera->CameraPaused = true;
+    if (SaveScreenShotBtn) SaveScreenShotBtn->SetInteractable(true);
+    if (SharingBtn) SharingBtn->SetInteractable(true);
+}
+
+void UIWatchModeWindow::SetAnimatorsEnabled(bool enabled) {
+    for (const Handle<Animator>& each : GetNode()->GetComponentsInChildren<Animator>(true)) each->SetEnabled(enabled);
+}
+
+void UIWatchModeWindow::MakeScreenShot() {
+    SetAnimatorsEnabled(false);
+    SetActive(MainUIGroup, false);
+    SetActive(ScreenShotLogoGroup, true);
+    const Handle<CustomCamera> camera = FieldCamera();
+    const bool portrait = camera && camera->IsPotrait;
+    SetActive(ScreenShotLogo_LS, !portrait);
+    SetActive(ScreenShotLogo_PO, portrait);
+}
+
+void UIWatchModeWindow::RestoreAfterScreenShot() {
+    SetAnimatorsEnabled(true);
+    SetActive(MainUIGroup, true);
+    SetActive(ScreenShotLogoGroup, false);
+}
+
+void UIWatchModeWindow::OnClickSaveScreenShotLocal() {
+    MakeScreenShot();
+    if (const auto sharing = Framework::GetSystem<GallerySharingSystem>()) {
+        sharing->SaveScreenshotToGallery({this, &UIWatchModeWindow::SaveImageToGalleryFinished});
+    } else {
+        SaveImageToGalleryFinished(false);
+    }
+}
+
+void UIWatchModeWindow::SaveImageToGalleryFinished(bool saved) {
+    RestoreAfterScreenShot();
+}
+
+void UIWatchModeWindow::OnClickSharingScreenShot(int key) {
+    MakeScreenShot();
+    const auto sharing = Framework::GetSystem<GallerySharingSystem>();
+    if (!sharing) return SharingImageToGalleryFinished(false);
+    if (key == 2) {
+        sharing->SharingScreenShotbyInsta({this, &UIWatchModeWindow::SharingImageToGalleryFinished_insta});
+    } else if (key >= 0 && key <= 3) {
+        sharing->SharingScreenShot(static_cast<eSharingType>(key),
+                                   {this, &UIWatchModeWindow::SharingImageToGalleryFinished});
+    } else {
+        // A way of sharing that does not exist ends at once.
+        SharingImageToGalleryFinished(false);
+    }
+}
+
+void UIWatchModeWindow::SharingImageToGalleryFinished_insta(bool shared, std::string error) {
+    SharingImageToGalleryFinished(shared);
+}
+
+void UIWatchModeWindow::SharingImageToGalleryFinished(bool shared) {
+    SetAnimatorsEnabled(true);
+    SetActive(SharingBtnGroup, false);
+    if (SharingBtn) SharingBtn->SetInteractable(true);
+    if (SaveScreenShotBtn) SaveScreenShotBtn->SetInteractable(true);
+    SetActive(MainUIGroup, true);
+    SetActive(ScreenShotLogoGroup, false);
+    // Only a picture that went out counts as shared.
+    if (shared) QueuePacket<QuestSharePictureSendPacket>();
+}
+
+void UIWatchModeWindow::Hide(const Values& values) {
+    const Handle<CustomCamera> camera = FieldCamera();
+    if (camera && camera->CameraPaused) {
+        Time::SetTimeScale(1);
+        camera->CameraPaused = false;
+        Trigger(animator, "BackFromSaveMode");
+        return;
+    }
+    PopupUI::Hide(values);
+    if (camera && currPreset != 0) camera->SetPresetMode(0, savedPos, savedRot, savedDistance);
+    if (NerovaMainManager::Inst) NerovaMainManager::Inst->SetWatchMode(false, false);
+    if (camera) {
+        camera->SetFxMode(false);
+        camera->IsPotrait = false;
+    }
+    CloseWindow("UISummonWindow");
+    m_AutoHide.Stop();
+}
+
+}  // namespace Game
