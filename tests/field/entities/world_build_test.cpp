@@ -10,6 +10,7 @@
 #include "field/entities/world/field_scene.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
+#include "platform/canvas/event_system.h"
 #include "platform/scene/scene.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "tests/field/entities/entity_fixture.h"
@@ -60,6 +61,16 @@ TEST_F(WorldBuild, TheSceneHangsBothFieldsAndTheHomeSystemsUnderItsRoot) {
     EXPECT_EQ(scene->entityRoot->Position(), Vector3(0, -5, 0));
     scene->SetRootPosition(false);
     EXPECT_EQ(scene->entityRoot->Position(), Vector3(0));
+}
+
+TEST_F(WorldBuild, TheDragThresholdIsHalfACentimetreButNeverLowered) {
+    EventSystem::SetPixelDragThreshold(10);
+    const auto scene = OpenField();
+    // The screen's 160 dots per inch make 31 pixels of half a centimetre, cut and not rounded.
+    EXPECT_EQ(EventSystem::PixelDragThreshold(), 31);
+    EventSystem::SetPixelDragThreshold(80);
+    scene->InitDragThreashold();
+    EXPECT_EQ(EventSystem::PixelDragThreshold(), 80);
 }
 
 TEST_F(WorldBuild, TheWorldsFishSwimWithTheirPlaceInTheWholeList) {

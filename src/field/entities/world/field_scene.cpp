@@ -18,6 +18,7 @@
 #include "field/map/picking/object_picking_system.h"
 #include "field/map/scene/field_map_system.h"
 #include "framework/core/framework.h"
+#include "framework/util/go_assets.h"
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
 #include "platform/scene/type.h"
@@ -25,6 +26,7 @@
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/fx/sound/audio_clips.h"
 
 namespace Game {
 namespace {
@@ -155,16 +157,24 @@ void FieldScene::InitDragThreashold() {
 }
 
 void FieldScene::LoadAsssetBundle() {
-    // TODO(framework): load every template of the bundles "fish" and "structure", then every icon of
-    // "atlasitemicon", "atlasbuildingicon", "atlascommonicon", "atlasfishicon", "atlasrecipeicon" and "atlasframe".
+    for (const char* bundle : {"fish", "structure"}) GO::LoadAllSceneNodeAssetBundle(bundle);
+    for (const char* atlas :
+         {"atlasitemicon", "atlasbuildingicon", "atlascommonicon", "atlasfishicon", "atlasrecipeicon", "atlasframe"}) {
+        GO::LoadAllIconAssetBundle(atlas);
+    }
 }
 
 void FieldScene::LoadCommonIcon() {
-    // The scene's icon atlases are ordinary icon folders here, which the icon look-up already knows.
+    // The scene's icon atlases are the icon bundles themselves, which LoadAsssetBundle registers.
 }
 
 void FieldScene::LoadSound() {
-    // TODO(ui): load all music and then all sound effects of the sound system's resource manager.
+    StartRoutine(LoadAllSounds());
+}
+
+Routine FieldScene::LoadAllSounds() {
+    co_await Util_AudioClip::LoadAllBGMSoundAsync();
+    co_await Util_AudioClip::LoadAllFXSoundAsync();
 }
 
 }  // namespace Game

@@ -48,6 +48,7 @@ private:
     void _InitGameSystem();
     static AttachNodes MakeAttachNodes(const Handle<Node>& fieldRoot);
     void EndLoadSystem() {}
+    Routine LoadAllSounds();
 };
 
 }  // namespace Game
