@@ -1,0 +1,62 @@
+// What the player's world makes in a minute: life from the stone, AO from the fish, coral and seaweed from the crop
+// fields. Each row works out its own numbers when it is shown.
+#pragma once
+
+#include "base/enum_names.h"
+#include "framework/core/mono_base.h"
+#include "ui/window/popup_ui.h"
+
+namespace Platform {
+class ScrollView;
+class Text;
+}  // namespace Platform
+
+namespace Game {
+
+NEROVA_ENUM(eProdueceType, Life, AO, Coral, Seaweed);
+
+class UIProduceInfoItem : public Component {
+public:
+    static void Describe(Type<UIProduceInfoItem>& type);
+
+    // The two numbers of a row that works them out.
+    struct Totals {
+        int total = 0;
+        int buff = 0;
+        int penalty = 0;
+    };
+    static Totals FishAO();
+    static Totals CropsOf(int itemID);
+
+    void UpdateUI();
+
+    eProdueceType produceType = eProdueceType::Life;
+    Handle<Text> productTitleText;
+    Handle<Text> firstCountText;
+    Handle<Text> firstUnitText;
+    Handle<Text> firstDescText;
+    Handle<Text> secondCountText;
+    Handle<Text> secondUnitText;
+    Handle<Text> secondDescText;
+    Handle<Node> secondLineObject;
+
+protected:
+    void OnEnable() override { UpdateUI(); }
+
+private:
+    void ShowLife();
+    void ShowAO();
+    void ShowCrops(bool coral);
+};
+
+class UIProduceWindow : public PopupUI {
+public:
+    static void Describe(Type<UIProduceWindow>& type);
+
+    void Show(const Values& values = {}) override;
+
+    std::vector<Handle<UIProduceInfoItem>> produceInfoItems;
+    Handle<ScrollView> scrollRect;
+};
+
+}  // namespace Game
