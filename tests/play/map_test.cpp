@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -87,6 +89,37 @@ TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
     const Vector3 gap = camera->destMovePos - coral->GetNode()->Position();
     EXPECT_LT(glm::length(Vector2(gap.x, gap.z)), 1.5f);
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
+}
+
+TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+    EXPECT_TRUE(Game::UserDB()->account->IsViewingMode);
+    EXPECT_TRUE(player.Sees("Free view"));
+    const Handle<CustomCamera> camera = FieldCamera();
+    player.Tap("UIWatchModeWindow/Preset/IconButton");
+    EXPECT_TRUE(player.Sees("View 1"));
+    player.Step(60);
+    EXPECT_EQ(camera->camState(), CustomCamera::CameraState::PresetMode);
+    // The first stored view of one open area looks at the stone from its south.
+    EXPECT_NEAR(camera->destMovePos.z, 2, 0.5f);
+
+    // The frame hides the controls until the background is tapped.
+    player.Tap("UIWatchModeWindow/TapModes/Tap_Frame");
+    player.Step(15);
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Frame"));
+    player.Tap("UIWatchModeWindow/Background");
+    player.Step(15);
+    player.Tap("UIWatchModeWindow/TapModes/Tap_Picture");
+
+    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Step(90);
+    EXPECT_FALSE(Game::UserDB()->account->IsViewingMode);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
+    EXPECT_EQ(camera->camState(), CustomCamera::CameraState::Normal);
+    EXPECT_FALSE(camera->IsFxMode());
 }
 
 }  // namespace

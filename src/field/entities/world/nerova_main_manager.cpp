@@ -113,9 +113,10 @@ void NerovaMainManager::ChangeMapBaseColor(bool useTargetColors) {
 
 void NerovaMainManager::SetWatchMode(bool show, bool isCreateResult) {
     UserDB()->account->IsViewingMode = show;
-    if (const auto popups = GlobalPopupManager::Inst(); popups && !show) popups->HideMainUI(true);
+    const auto popups = GlobalPopupManager::Inst();
+    if (popups) popups->HideMainUI(!show);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(!show);
-    // TODO(map): with show, open the watch-mode window with isCreateResult.
+    if (show && popups) popups->ShowWatchModePopup(isCreateResult);
     if (!show && customCam) customCam->ChangeCameraState(CustomCamera::CameraState::Normal);
     // TODO(ui): disable the animated UI root while watching, and enable it after.
 }
