@@ -3,8 +3,10 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_child.h"
+#include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "framework/util/go.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
@@ -116,6 +118,27 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     }
     EXPECT_EQ(inShelter, 2);
     EXPECT_EQ(locked, 1);
+}
+
+TEST(PlayFish, AFamilyMetInFullClaimsItsReward) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(102).Fish(103).Fish(104));
+    StartPlaying(player);
+    // The object management window that holds the rows comes with the main screen, so the row is driven directly.
+    const auto node = GO::MakeSceneNodeFromTemplate("Fish/FishFamilyRow", true);
+    const auto row = node->GetComponent<UIObjectMngFishItem>();
+    UIObjectMngFishItem::fishItemData family;
+    family.m_nFamilyID = 1;
+    for (const int kind : {101, 102, 103, 104}) family.afishData.push_back({.TID = kind, .isHave = true});
+    row->ScrollCellContent(Value(family));
+    EXPECT_EQ(row->m_eRewardState, UIObjectMngFishItem::eRewardState::Enable);
+    row->OnClickBtnReward();
+    player.WaitUntil("the reward", [&] {
+        const auto save = player.server().Read(player.uid());
+        return std::ranges::count(save.rewarded_families(), 1) == 1;
+    });
+    node->Destroy();
+    // The window of the rows, which takes the reply's totals, comes with the main screen; a new start reads them.
+    player.Restart();
 }
 
 }  // namespace

@@ -125,3 +125,22 @@ TEST_F(RecipeCarousel, AnAreaWithoutRecipesSaysSo) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+using GettingRecipe = WindowFixture;
+
+TEST_F(GettingRecipe, AnnouncesTheRecipeWithTheFishItCalls) {
+    ShowWindow("UIGettingRecipeWindow", {1});
+    screen.Wait(1s);
+    EXPECT_EQ(screen.Text("UIGettingRecipeWindow/Name"), "First Ripples");
+    EXPECT_TRUE(screen.IsShown("UIGettingRecipeWindow/Fish1"));
+    EXPECT_FALSE(screen.IsShown("UIGettingRecipeWindow/Fish2"));
+    screen.Tap("UIGettingRecipeWindow/Ok");
+    screen.Wait(1s);
+    EXPECT_FALSE(FindWindow("UIGettingRecipeWindow"));
+}
+
+}  // namespace
+}  // namespace Game

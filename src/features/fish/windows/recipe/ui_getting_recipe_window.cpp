@@ -1,0 +1,89 @@
+#include "features/fish/windows/recipe/ui_getting_recipe_window.h"
+
+#include "data/player/account_model.h"
+#include "data/util/gui.h"
+#include "features/events/tables/trigger_banner_table.h"
+#include "features/fish/tables/fish_recipe_tables.h"
+#include "features/fish/tables/fish_table.h"
+#include "mainscreen/info_popup_category.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kRecipeSound = 10015;
+
+}  // namespace
+
+void UIGettingRecipeWindow::Describe(Type<UIGettingRecipeWindow>& type) {
+    type.Field("closeButton", &UIGettingRecipeWindow::closeButton)
+        .Field("textTitle", &UIGettingRecipeWindow::textTitle)
+        .Field("centerPieceImage", &UIGettingRecipeWindow::centerPieceImage)
+        .Field("centerImage", &UIGettingRecipeWindow::centerImage)
+        .Field("makeableFishList", &UIGettingRecipeWindow::makeableFishList);
+}
+NEROVA_COMPONENT(UIGettingRecipeWindow);
+
+void UIGettingRecipeWindow::Open(const Values& values) {
+    closeButton->SetInteractable(false);
+    PopupUI::Open(values);
+    if (!values.Has(0)) return;
+    recipeData = Framework::GetTable<FishRecipeTable>()->GetData(values.Get<int>(0));
+    nextIndex = values.Has(1) ? values[1].TryGet<std::pair<int, int>>() : std::nullopt;
+    if (values.Has(2)) reciveData = values.Get<Ref<RewardMap>>(2);
+    if (values.Has(3)) reciveOpenType = values.Get<eResultOpenType>(3);
+    // The hide actions of the last opening went with this show.
+    if (nextIndex) {
+        AddHideAction({this, [this](Handle<PopupUI>) {
+                           ShowWindow("UIItemresultWindow", {reciveData, reciveOpenType, *nextIndex});
+                       }});
+    } else if (reciveOpenType == eResultOpenType::ExpandReward) {
+        AddHideAction({this, [this](Handle<PopupUI>) { CheckExpendBanner(); }});
+    }
+    PlaySound(kRecipeSound);
+    OpenSetting();
+}
+
+void UIGettingRecipeWindow::OpenSetting() {
+    if (!recipeData) return;
+    textTitle->SetText(LocalString::Get(recipeData->Local_String));
+    centerPieceImage->SetSprite(GUI::GetIconSprite(recipeData->IconID));
+    centerImage->SetSprite(GUI::GetIconSprite(recipeData->IconID));
+    const auto group = Framework::GetTable<FishRecipeGroupTable>()->getDataToList(recipeData->Recipe_Group_ID);
+    const Ref<FishTable> fish = Framework::GetTable<FishTable>();
+    for (size_t i = 0; i < makeableFishList.size(); ++i) {
+        // The image's grandparent is its slot, with the slot's button.
+        const Handle<Node> slot = makeableFishList[i]->GetNode()->Parent()->Parent();
+        slot->SetActive(i < group.size());
+        if (i >= group.size()) continue;
+        const int fishID = group[i]->FishID;
+        const Ref<Fish_Data> row = fish->GetData(fishID);
+        makeableFishList[i]->SetSprite(GUI::GetIconSprite(row ? row->iconID : 0));
+        if (const Handle<NRVWButton> button = slot->GetComponentInChildren<NRVWButton>()) {
+            button->onClick.Clear();
+            button->onClick.Add(
+                this, [fishID] { ShowWindow("UIInfoPopupWindow", {InfoPopupCategory::Info_Fish, fishID, 0}); });
+        }
+    }
+}
+
+void UIGettingRecipeWindow::ButtonInterActiveSet() {
+    PopupUI::ButtonInterActiveSet();
+    closeButton->SetInteractable(true);
+}
+
+void UIGettingRecipeWindow::CheckExpendBanner() {
+    const Ref<TriggerBannerTable> banners = Framework::GetTable<TriggerBannerTable>();
+    const auto banner =
+        banners ? banners->GetBannerTriggerType(eShowConditionType::AreaOpen, UserAccount()->openArea) : nullptr;
+    if (banner) ShowWindow("UITrigerBannerPopup", {banner});
+}
+
+}  // namespace Game
