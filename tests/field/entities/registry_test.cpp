@@ -12,6 +12,7 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/parts/actor_timer_part.h"
+#include "field/entities/parts/animation_event_receiver.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_factory.h"
@@ -22,6 +23,7 @@
 #include "tests/field/entities/entity_fixture.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
+#include "ui/fx/particles/particle_controller.h"
 #include "ui/widgets/ui_follow_target.h"
 
 namespace Game {
@@ -31,6 +33,8 @@ using testing::ElementsAre;
 
 constexpr int kGrassDeco = 5001;
 constexpr int kClownFish = 101;
+constexpr int kLevelUpEffect = 10051;
+constexpr int kSparklesEffect = 10154;
 
 // A registry of the home field with its six nodes, and its factory set up for the home rule.
 class Registry : public EntityFixture {
@@ -190,6 +194,31 @@ TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
     EXPECT_EQ(entities->CreateGiftBox(made(true), Vector3(3, 0, 3), Actor::eState::Idle), box);
     EXPECT_EQ(box->GetNode()->Position(), Vector3(3, 0, 3));
     EXPECT_EQ(entities->FindEntityGroup(eEntityType::GiftBox).container.Count(), 1);
+}
+
+TEST_F(Registry, EffectsFollowTheirAttachPointAndReplaceEachOther) {
+    const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(4, 0, 4));
+    const auto effects = structure->EffectPart();
+    const auto first = effects->PlayEx(kLevelUpEffect);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(effects->attachTargetTr, structure->AttachPoint(ePosition::Bottom));
+    EXPECT_EQ(first->state, ParticleController::eState::Playing);
+    const auto second = effects->PlayEx(kSparklesEffect);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first->state, ParticleController::eState::Playing);
+    EXPECT_EQ(effects->currParticleControler, second);
+    EXPECT_EQ(effects->attachTargetTr, structure->AttachPoint(ePosition::Center));
+    EXPECT_FALSE(effects->Play(999999, true));
+}
+
+TEST_F(Registry, AClipsEffectEventPlaysThatEffect) {
+    // A fish's body has an animator, which hands its clips' events on.
+    const auto fish = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
+    const auto receiver = fish->GetNode()->GetComponentInChildren<EntityAnimationEventReceiver>(true);
+    ASSERT_TRUE(receiver);
+    EXPECT_FALSE(Effects()->isActiveEffectAtPool(kSparklesEffect));
+    receiver->PlayEffect(kSparklesEffect);
+    EXPECT_TRUE(Effects()->isActiveEffectAtPool(kSparklesEffect));
 }
 
 TEST_F(Registry, FindActorLogsAMissAndOtherLookUpsStayQuiet) {
