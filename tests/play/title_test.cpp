@@ -328,12 +328,6 @@ TEST(PlayTitle, ANewAccountLeavesTheTitleThroughTheVideosSkipButton) {
 TEST(PlayTitle, TheBackKeyClosesTheTopWindowThenAsksWhetherToQuit) {
     Player player(Account().TutorialsDone());
     player.LeaveTheTitle();
-    // TODO(entities): drop these once "Main_Scene" brings the window managers.
-    if (!Game::GlobalPopupManager::Inst()) {
-        for (const std::string manager : {"GlobalPopupManager", "SystemPopupManager", "LoadingManager"}) {
-            NN::GO::MakeSceneNodeFromTemplate("Window/Managers/" + manager, true);
-        }
-    }
     player.WaitUntil("the field", [] { return Game::GameFramework::Get()->isFinishLoading(); }, 30s);
     player.Back();
     player.WaitUntil("the quit question", [&] { return player.Sees("Leave the sea?"); });
