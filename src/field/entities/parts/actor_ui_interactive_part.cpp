@@ -1,5 +1,6 @@
 #include "field/entities/parts/actor_ui_interactive_part.h"
 
+#include "bootstrap/config/game_network_config.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -114,25 +115,28 @@ void ActorUIInteractivePart::OnObjectPickingEvent(
 
 void ActorUIInteractivePart::OnUIEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
     using Menu = Define_UI::eMenu;
-    if (!enabled_Rotation || editMenuType != Define_UI::EditBuildingUIMenuType::Edit_Created) return;
+    using Edit = Define_UI::EditBuildingUIMenuType;
+    if (!enabled_Rotation) return;
     switch (data->cur_Sel_Menu) {
         case Menu::Edit_Mode_Confirm:
         case Menu::Edit_Factory_Mode_Confirm: {
+            if (editMenuType == Edit::Edit_Preview) Logger::Error("Edit_Preview");
+            if (editMenuType != Edit::Edit_Created) return;
+            const auto config = Framework::GetConfiguration<GameNetworkConfig>();
+            if (config && !config->NetWorkUse()) return Set_ConfirmedPos();
+            // An object that the server does not know yet has nothing to move.
             const auto structure = owner.As<StructureEntity>();
             const auto model = owner->GetModel<BuildingModel>();
-            if (structure && model && model->net_Uid > 0) {
-                FieldEntities()->BuildingMultiMove(structure);
-            } else {
-                Set_ConfirmedPos();
-            }
+            if (structure && model && model->net_Uid > 0) FieldEntities()->BuildingMultiMove(structure);
             return;
         }
         case Menu::Edit_Mode_Cancel:
-            RevertPosition();
+            if (editMenuType == Edit::Edit_Created) RevertPosition();
             return;
         case Menu::Edit_Mode_Rotate:
-            // Turns the object only; the model's yaw is the rotation dial's to set.
+            // Turns the object and its idle effects; the model's yaw is the rotation dial's to set.
             owner->GetNode()->Rotate(Vector3(0, 90, 0));
+            rot_Fx(owner->GetNode()->EulerAngles().y);
             return;
         default:
             return;
