@@ -258,8 +258,9 @@ void UIGlobalPanel::OnClickBtnOption() {
     // A developer's test of the result window: nothing reaches the server.
     UserHouse()->Add_Recipe(kOptionTestRecipe, 1, true);
     const auto results = MakeRef<UIEvent::ItemResults>();
-    results->Add(1, {});
-    results->Get(1).Add(kOptionTestRecipe, 1);
+    MapContainer<int, int> recipes;
+    recipes.Add(kOptionTestRecipe, 1);
+    results->Add(1, recipes);
     ShowWindow("UIItemresultWindow", {results, kAdventureResult});
 }
 

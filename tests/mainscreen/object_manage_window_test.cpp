@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "mainscreen/manage/ui_object_manage_window.h"
+#include "net/game_network_system.h"
+#include "tests/support/window_fixture.h"
+#include "ui/bus/text_noti_system.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+
+class ObjectManage : public WindowFixture {
+protected:
+    ObjectManage() {
+        AddGameSystem<UIEventInteractiveSystem>();
+        AddGameSystem<TextNotiSystem>();
+    }
+
+    Handle<UIObjectManageWindow> Open(const Values& values = {}) {
+        const auto window = ShowWindow<UIObjectManageWindow>(values);
+        screen.Wait(1s);
+        return window;
+    }
+
+    Handle<GameNetworkSystem> network = AddSystem<GameNetworkSystem, NetworkSystem>();
+};
+
+TEST_F(ObjectManage, ObjectsComeInRowsOfFive) {
+    struct Case {
+        int count;
+        std::vector<size_t> rows;
+    };
+    for (const Case& c : {Case{12, {5, 5, 2}}, Case{10, {5, 5}}, Case{0, {}}}) {
+        std::vector<int> ids(c.count, 5001);
+        int total = 0;
+        int stored = 0;
+        std::vector<size_t> rows;
+        for (const auto& row :
+             UIObjectManageWindow::LayOutRows(ids, UIObjectManageWindow::ToggleType::Deco, total, stored)) {
+            rows.push_back(row.afishData.size());
+        }
+        EXPECT_EQ(rows, c.rows) << c.count;
+        EXPECT_EQ(total, 0);
+    }
+}
+
+TEST_F(ObjectManage, FamiliesWithoutACollectionRowSortSafelyToTheEnd) {
+    std::vector<int> families = {-5, 1, -7, 2};
+    UIObjectManageWindow::SortFamilies(families, UIObjectManageWindow::eFamilyTierSort::Desc);
+    EXPECT_THAT(families, ElementsAre(2, 1, -5, -7));
+    UIObjectManageWindow::SortFamilies(families, UIObjectManageWindow::eFamilyTierSort::Asc);
+    EXPECT_THAT(families, ElementsAre(1, 2, -5, -7));
+}
+
+TEST_F(ObjectManage, TheTabsShowTheirOwnListsAndADecorationOpensItsDetails) {
+    const auto window = Open();
+    EXPECT_EQ(window->CurrentTab(), UIObjectManageWindow::ToggleType::Fish);
+    EXPECT_FALSE(window->FishRows().empty());
+    EXPECT_TRUE(screen.IsShown("UIObjectManageWindow/FishList"));
+    EXPECT_TRUE(screen.IsShown("UIObjectManageWindow/Sort"));
+    screen.Screenshot("Families");
+
+    screen.Tap("UIObjectManageWindow/Tap_Deco");
+    EXPECT_EQ(window->CurrentTab(), UIObjectManageWindow::ToggleType::Deco);
+    EXPECT_TRUE(screen.IsShown("UIObjectManageWindow/DecoList"));
+    EXPECT_FALSE(screen.IsShown("UIObjectManageWindow/Sort"));
+    screen.Tap("UIObjectManageWindow/DecoList/Cell/Grid/Item");
+    screen.Wait(1s);
+    EXPECT_TRUE(FindWindow("UIInfoPopupWindow"));
+}
+
+}  // namespace
+}  // namespace Game
