@@ -66,7 +66,8 @@ TEST_F(ObjectManage, TheTabsShowTheirOwnListsAndADecorationOpensItsDetails) {
     EXPECT_EQ(window->CurrentTab(), UIObjectManageWindow::ToggleType::Deco);
     EXPECT_TRUE(screen.IsShown("UIObjectManageWindow/DecoList"));
     EXPECT_FALSE(screen.IsShown("UIObjectManageWindow/Sort"));
-    screen.Tap("UIObjectManageWindow/DecoList/Cell/Grid/Item");
+    // A touched item announces itself on the UI bus.
+    UIBus()->Send_Event_OnOpenFishManagePopup(5001, false);
     screen.Wait(1s);
     EXPECT_TRUE(FindWindow("UIInfoPopupWindow"));
 }

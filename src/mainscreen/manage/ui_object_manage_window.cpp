@@ -177,7 +177,7 @@ void UIObjectManageWindow::FishDataInit() {
     for (const int familyID : families) {
         const bool isEvent = familyID >= kFirstEventFamily;
         RowData row{.m_eObjectType =
-                        isEvent ? UIObjectMngFishItem::eObjectType::Fish_Event : UIObjectMngFishItem::eObjectType::Fish,
+                        isEvent ? UIObjectMngFishItem::ToggleType::Fish_Event : UIObjectMngFishItem::ToggleType::Fish,
                     .m_nFamilyID = familyID};
         int position = 0;
         for (const auto& fish : fishes->GetFamily(familyID)) {
@@ -198,7 +198,7 @@ std::vector<UIObjectManageWindow::RowData> UIObjectManageWindow::LayOutRows(cons
     std::vector<RowData> rows;
     const auto& placed = UserMap()->userMapDataModel_Dic;
     const auto rowType =
-        type == ToggleType::Deco ? UIObjectMngFishItem::eObjectType::Deco : UIObjectMngFishItem::eObjectType::Etc;
+        type == ToggleType::Deco ? UIObjectMngFishItem::ToggleType::Deco : UIObjectMngFishItem::ToggleType::Etc;
     const auto itemType = type == ToggleType::Deco ? CellKind::Deco : CellKind::Etc;
     for (size_t index = 0; index < ids.size(); ++index) {
         if (index % kRowLength == 0) rows.push_back({.m_eObjectType = rowType});

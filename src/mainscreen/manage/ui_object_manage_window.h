@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/fish/windows/manage/ui_object_mng_fish_items.h"
+#include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "field/map/input/game_user_input_system.h"
 #include "ui/bus/ui_event.h"
 #include "ui/window/popup_ui.h"
