@@ -64,7 +64,19 @@ void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
     // TODO(data): UserAccountSystem SetUserLife, SetUserCash, SetUserAO (empty text), SetUserCoral and SetUserSeaweed
     // from the reply without positions; SetEnvironmentData(UpdateBuildingAir, Building_Air, true) and
     // (UpdateBuildingClean, Building_Clean, true); SetDecoPoint(decoPoint); CheckLevelupPacket(userLevel);
-    // SetExpDelayedLevelUp(true, true, screen centre, userExp).
+    // SetExpDelayedLevelUp(true, true, screen centre, userExp). Until it exists the account takes the totals as they
+    // stand, so that the client agrees with the server.
+    const auto account = UserDB()->account;
+    account->SetUserLife(reply->Life);
+    account->SetUserCash(reply->NerovaCash);
+    account->SetUserAO(reply->AO);
+    account->SetUserCoral(reply->Coral);
+    account->SetUserSeaweed(reply->Seaweed);
+    account->SetBuildingAir(reply->Building_Air);
+    account->SetBuildingClean(reply->Building_Clean);
+    account->SetUserDecoPoint(reply->decoPoint);
+    account->SetUserExp(reply->userExp);
+    if (reply->userLevel > account->userLv) account->SetUserLevel(reply->userLevel);
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply->InputRemains) house->Set_Storage_Item_Count(item.itemid(), item.stack());
 

@@ -90,7 +90,12 @@ void UIBuildingWindow::Open(const Values& values) {
     }
     if (values.IsEmpty() || !values.Has(0)) return;
     windowType = values.Get<eMenu>(0);
-    uID = values.GetOr(1, 0);
+    // The uid comes as a number or as an entity uid.
+    if (const auto entity = values.Count() > 1 ? values[1].TryGet<EntityUID>() : std::nullopt) {
+        uID = static_cast<int>(*entity);
+    } else {
+        uID = values.GetOr(1, 0);
+    }
     isUpgrade = values.GetOr(2, false);
     buffDecObj->SetActive(false);
     UnderGrid02->SetActive(true);

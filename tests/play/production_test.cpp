@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/production_building_models.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "platform/render/camera.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kCoralField = 1001;
+
+void EnterField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+Handle<StructureEntity> Structure(int typeID) {
+    for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        const auto model = structure->GetModel<BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == typeID) return structure;
+    }
+    return nullptr;
+}
+
+Vector2 OnScreen(const Handle<Platform::Node>& node) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+// Taps the object and waits for its action bar.
+void OpenHud(Player& player, const Handle<StructureEntity>& structure) {
+    player.TapAt(OnScreen(structure->GetNode()) + Vector2(0, -25));
+    player.WaitFor("UIStoneHudWindow", 10s);
+    player.Wait(1s);
+}
+
+TEST(PlayProduction, AnUpgradedCropFieldShowsItsNextLevel) {
+    Player player(
+        Account().Level(5).TutorialsDone().StoneLevel(2).Building(kCoralField, 1).AO(5000).Coral(5000).Life(5000));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    OpenHud(player, field);
+    player.Tap("UIStoneHudWindow/Slot_Upgrade");
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Coral Field");
+    player.Screenshot("upgrade");
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the upgrade", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 2; }, 20s);
+    player.Wait(1s);
+    EXPECT_EQ(player.server().Read(player.uid()).buildings(0).level(), 2);
+}
+
+}  // namespace
+}  // namespace Testing
