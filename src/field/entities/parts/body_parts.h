@@ -22,6 +22,12 @@ public:
 
     // Switches the box, if there is one.
     void ControllCollider(bool active);
+    // The colliders keep the sizes of their bodies; these change nothing.
+    void SetMainColliderSize(float radius, float height, const Vector3& center) {}
+    void RestoreMainColliderSize() {}
+
+protected:
+    void _InitMainColliderSize() {}
 };
 
 // Remembers the materials of the body, so that a subclass can swap them and put them back.

@@ -37,6 +37,9 @@ class ActorSignalDramaPart : public EntitySignalDramaPart {
 public:
     Routine ShakingPlay(float duration, float amount, bool useParent);
     Routine VignettePlay(float duration, float amount);
+    // The field's clips carry no special events and no vignette.
+    void OnSpecialAnimationEvent() {}
+    void PlayVignette(float duration, float amount) {}
 
     Vector3 shakingOriginalPos{0};
     Handle<Node> cameraObject;

@@ -8,6 +8,11 @@ namespace Game {
 
 // ---- The core ----------------------------------------------------------------------------------------------------
 
+void GameModeCore::Initialize() {
+    dataBase = Framework::GetGameDatabase<GameSystemDatabase>();
+    responseRst = MakeRef<ResponseResult>();
+}
+
 Routine GameModeCore::Build(Ref<GameModeModel> model, Handle_BuildProgress onProgress, Ref<ResponseResult> result) {
     handle_Progress = std::move(onProgress);
     co_await StartRoutine(_DoBuild(std::move(model), std::move(result)));

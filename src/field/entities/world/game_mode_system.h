@@ -11,6 +11,7 @@
 namespace Game {
 
 class GameModeSystem;
+class GameSystemDatabase;
 
 // The share that is done, and the name of the step.
 using Handle_BuildProgress = Action<float, std::string>;
@@ -18,9 +19,9 @@ using Handle_BuildProgress = Action<float, std::string>;
 class GameModeCore : public MonoBase {
 public:
     void Startup(const Handle<GameModeSystem>& system) { owner = system; }
-    virtual void Initialize() {}
+    virtual void Initialize();
     virtual void PreClear() {}
-    virtual void Clear() {}
+    virtual void Clear() { dataBase = nullptr; }
 
     Routine Build(Ref<GameModeModel> model, Handle_BuildProgress onProgress, Ref<ResponseResult> result);
     void RunGameMode() { StartRoutine(_OnStartPipeLine()); }
@@ -30,6 +31,9 @@ protected:
     virtual Routine _DoBuild(Ref<GameModeModel> model, Ref<ResponseResult> result) { co_return; }
     void _NotifyLoadingProgress(const std::string& loadingStep, int maxCount, int curCount);
     void _NotifyEvent(const Ref<EventData>& event);
+
+    Ref<GameSystemDatabase> dataBase;
+    Ref<ResponseResult> responseRst;
 
 private:
     Handle<GameModeSystem> owner;

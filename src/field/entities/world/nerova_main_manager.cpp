@@ -265,6 +265,10 @@ void NerovaMainManager::StartFishIDLEAnimation() {
     if (fishEntity && fishEntity->AnimatorPart()) fishEntity->AnimatorPart()->Play("SWIM_1");
 }
 
+Routine NerovaMainManager::testCo() {
+    while (true) co_await NextFrame();
+}
+
 void NerovaMainManager::TimelineFinish() {
     ResetCreation();
     if (finishAction) {

@@ -63,6 +63,11 @@ public:
     void StartFishMove();
     void FishAppearInScene();
     void StartFishIDLEAnimation();
+    // The manager leaves these to the creation timelines.
+    void StartFishAnimation() {}
+    void FollowCamSetting() {}
+    // Waits a frame, over and over.
+    Routine testCo();
     void TimelineFinish();
 
     Handle<Node> CreateFishTimeListObjectTemplate;
