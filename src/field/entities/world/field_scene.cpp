@@ -11,6 +11,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/game_mode_system.h"
+#include "field/map/appreciation/appreciation_mode_system.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/edit/snapping_target.h"
@@ -70,7 +71,7 @@ void FieldScene::_OnStart() {
 void FieldScene::_InitGameSystem() {
     mapSystem = MakeSystem<FieldMapSystem>();
     MakeSystem<FieldCameraSystem>();
-    // TODO(map): AppreciationModeSystem, initialised.
+    MakeSystem<AppreciationModeSystem>();
     MakeSystem<EffectSystem>();
     MakeSystem<GameUserInputSystem>();
     MakeSystem<UIEventInteractiveSystem>();

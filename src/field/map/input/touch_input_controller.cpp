@@ -1,5 +1,7 @@
 #include "field/map/input/touch_input_controller.h"
 
+#include "field/map/appreciation/appreciation_mode_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
@@ -229,7 +231,9 @@ void TouchInputController::_OnAddEventListener() {
         hub->Event_OnEditSameObject.Add(this, &TouchInputController::OnEditSameObject);
         hub->Event_TouchBlock.Add(this, &TouchInputController::OnTouchBlock);
     }
-    // TODO(map): add OnPickingObject to ObjectPickingSystem's Event_UIPickingObjEvent once picking is built.
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &TouchInputController::OnPickingObject);
+    }
     if (const auto ui = Framework::GetEvent<UIEvent>()) {
         ui->Event_OnPopupClosed.Add(this, &TouchInputController::OnAllPopupClosed);
     }
@@ -248,6 +252,9 @@ void TouchInputController::_OnRemoveEventListener() {
     if (const auto ui = Framework::GetEvent<UIEvent>()) {
         ui->Event_OnPopupClosed.Remove(this, &TouchInputController::OnAllPopupClosed);
     }
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &TouchInputController::OnPickingObject);
+    }
 }
 
 void TouchInputController::OnMenuButton(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
@@ -262,7 +269,7 @@ void TouchInputController::OnMenuButton(const Ref<GameUserInputSystem::Event::UI
         ForgetFinger();
         IsInputOnLockedArea = true;
     } else if (menu == Menu::FreeView) {
-        // TODO(map): AppreciationModeSystem::BeginMode() once the appreciation mode is built.
+        if (const auto appreciation = Framework::GetGameSystem<AppreciationModeSystem>()) appreciation->BeginMode();
         IsInputOnLockedArea = true;
     }
 }
@@ -302,6 +309,12 @@ void TouchInputController::OnEditSameObject(bool same) {
 void TouchInputController::OnTouchBlock(bool block) {
     wasFingerDownLastFrame = !block;
     IsInputOnLockedArea = block;
+}
+
+void TouchInputController::OnPickingObject(const Ref<EventData>& data) {
+    const auto pick = data.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick) return;
+    IsInputOnLockedArea = pick->cur_Sel_Menu == Menu::Select_EmptyField ? false : !pick->scrollLockEnabled;
 }
 
 void TouchInputController::OnAllPopupClosed() {

@@ -101,6 +101,7 @@ private:
     void OnControlState(const Ref<GameUserInputSystem::Event::ControlStateEventData>& data);
     void OnEditSameObject(bool same);
     void OnTouchBlock(bool block);
+    void OnPickingObject(const Ref<EventData>& data);
     void OnAllPopupClosed();
 
     float lastFingerDownTimeReal = 0;

@@ -1,0 +1,325 @@
+#include "field/map/appreciation/appreciation_mode_system.h"
+
+#include "data/tables/fx_table.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/models/fish_model.h"
+#include "features/production/entities/structure_entity.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
+#include "field/map/appreciation/nrvw_finger_events.h"
+#include "field/map/appreciation/orbit_camera.h"
+#include "framework/core/framework.h"
+#include "framework/util/go.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/slider.h"
+#include "platform/canvas/text.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/effect_system.h"
+#include "ui/fx/particles/particle_controller.h"
+#include "ui/widgets/tweens/kinet.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
+
+namespace Game {
+namespace {
+
+using Menu = Define_UI::eMenu;
+
+constexpr int kDecoyEffect = 10004;
+constexpr float kDecoyScale = 1.5f;
+
+}  // namespace
+
+std::optional<Routine> AppreciationModeSystem::Event::BeginRoutineList::Invoke() const {
+    for (const Listener& each : m_Listeners) {
+        if (each.owner) return each.make();
+    }
+    return std::nullopt;
+}
+
+void AppreciationModeSystem::Initialize() {
+    if (const Handle<Node> rig = GO::MakeSceneNodeFromTemplate(resourceFullPath, true))
+        rig->SetParent(GetNode(), false);
+    if (const Handle<Node> root = GO::MakeSceneNodeFromTemplate(uifxRootResourcePath, true)) {
+        root->SetParent(GetNode(), false);
+        uifxRoot = root;
+        if (const auto canvas = root->GetComponent<Canvas>()) canvas->planeDistance = 0;
+    }
+    // The mode's camera starts where the field's does.
+    myModeCamera = GetNode()->GetComponentInChildren<Camera>(true);
+    if (myModeCamera) {
+        if (const Handle<Camera> main = MainCamera()) {
+            myModeCamera->GetNode()->SetPosition(main->GetNode()->Position());
+            myModeCamera->GetNode()->SetRotation(main->GetNode()->Rotation());
+        }
+        orbitCamera = myModeCamera->GetNode()->GetComponent<OrbitCamera>();
+        myModeCamera->GetNode()->SetActive(false);
+    }
+    SynchronizeCamera();
+    myEvent = Framework::MakeEvent<Event>(true);
+    if (orbitCamera) orbitCamera->AddEventListner();
+    appreciationMode = eAppreciationState::MODE_OFF;
+}
+
+void AppreciationModeSystem::_OnStart() {
+    if (const auto hub = InputEvents()) {
+        hub->Event_UIMenuEvent.Add(this, &AppreciationModeSystem::OnUIEvent);
+        hub->Event_UIMenuCloseEvent.Add(this, &AppreciationModeSystem::OnUICloseEvent);
+    }
+    const auto effects = Effects();
+    const auto table = Framework::GetTable<FXTable>();
+    const auto row = table ? table->GetEffectData(kDecoyEffect) : nullptr;
+    if (effects && row && uifxRoot && uifxRoot->ChildCount() > 0) {
+        uiDecoyParticle = effects->GetEffect(row);
+        if (uiDecoyParticle) {
+            uiDecoyParticle->GetNode()->SetParent(uifxRoot->GetChild(0), false);
+            uiDecoyParticle->GetNode()->SetLocalScale(Vector3(kDecoyScale));
+            uiDecoyParticle->Stop();
+        }
+    }
+}
+
+void AppreciationModeSystem::_OnDestroy() {
+    if (const auto hub = InputEvents()) {
+        hub->Event_UIMenuEvent.Remove(this, &AppreciationModeSystem::OnUIEvent);
+        hub->Event_UIMenuCloseEvent.Remove(this, &AppreciationModeSystem::OnUICloseEvent);
+    }
+    if (orbitCamera) orbitCamera->RemoveEventListner();
+    GameSystemMonoBase::_OnDestroy();
+}
+
+Handle<Camera> AppreciationModeSystem::MainCamera() {
+    if (!_mainCamera) _mainCamera = Camera::Main();
+    return _mainCamera;
+}
+
+void AppreciationModeSystem::SynchronizeCamera() {
+    const Handle<Camera> main = MainCamera();
+    if (!myModeCamera || !main) return;
+    myModeCamera->fieldOfView = main->fieldOfView;
+    myModeCamera->GetNode()->SetPosition(main->GetNode()->Position());
+    myModeCamera->GetNode()->SetRotation(main->GetNode()->Rotation());
+}
+
+void AppreciationModeSystem::BeginMode() {
+    SynchronizeCamera();
+    ChangeAppreciationView(eViewState::FreeView);
+    StartRoutine(AppreciationModeBeginRoutine());
+    if (const auto bus = UIBus()) bus->Send_Event_OnChangeCamera(Menu::FreeView, myModeCamera);
+}
+
+Routine AppreciationModeSystem::AppreciationModeBeginRoutine() {
+    co_await Send_BeginRoutine();
+    appreciationMode = eAppreciationState::MODE_ON;
+}
+
+Routine AppreciationModeSystem::Send_BeginRoutine() {
+    if (!myEvent) co_return;
+    std::optional<Routine> begin = myEvent->Event_BeginRoutine.Invoke();
+    if (begin) co_await std::move(*begin);
+}
+
+void AppreciationModeSystem::ShowModeView(bool mode) {
+    if (myModeCamera) myModeCamera->GetNode()->SetActive(mode);
+    if (const Handle<Camera> main = MainCamera()) main->GetNode()->SetActive(!mode);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(!mode);
+}
+
+void AppreciationModeSystem::ChangeAppreciationView(eViewState view) {
+    current_ViewState = view;
+    switch (view) {
+        case eViewState::FreeView: {
+            Handle<Node> target;
+            const auto world = HomeWorld();
+            const auto entities = FieldEntities();
+            if (world && entities && !world->fishModelList.empty()) {
+                const int pick = Random::Range(0, static_cast<int>(world->fishModelList.size()));
+                if (const auto fish = entities->FindEntity(world->fishModelList.at(pick)->uid))
+                    target = fish->GetNode();
+            } else if (entities) {
+                if (const auto stone = entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>()) {
+                    target = stone->AttachPoint(ePosition::Center);
+                }
+            }
+            // TODO(social): on a friend's field the core is not the home field's; the home fish are picked then too.
+            if (orbitCamera) orbitCamera->SetCameraTarget(target);
+            ShowModeView(true);
+            return;
+        }
+        case eViewState::TargetView:
+        case eViewState::RideView:
+            ShowModeView(true);
+            return;
+        default:
+            SynchronizeCamera();
+            if (orbitCamera) orbitCamera->SetCameraTarget(nullptr);
+            ShowModeView(false);
+            return;
+    }
+}
+
+void AppreciationModeSystem::OnUIEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
+    switch (data->cur_Sel_Menu) {
+        case Menu::FreeView:
+            ChangeAppreciationView(eViewState::FreeView);
+            return;
+        case Menu::TargetFollow:
+            ChangeAppreciationView(eViewState::TargetView);
+            return;
+        case Menu::RideView:
+            ChangeAppreciationView(eViewState::RideView);
+            return;
+        default:
+            return;
+    }
+}
+
+void AppreciationModeSystem::OnUICloseEvent(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data) {
+    switch (data->cur_CloseMenu) {
+        case Menu::FreeView:
+            appreciationMode = eAppreciationState::MODE_OFF;
+            ChangeAppreciationView(eViewState::None);
+            current_State = Actor::eState::None;
+            if (uiDecoyParticle) uiDecoyParticle->GetNode()->SetActive(false);
+            if (orbitCamera) orbitCamera->InitCameraData();
+            if (const auto bus = UIBus()) bus->Send_Event_OnChangeCamera(Menu::NormalView, MainCamera());
+            return;
+        case Menu::TargetFollow:
+            ChangeAppreciationView(eViewState::FreeView);
+            return;
+        case Menu::RideView:
+            ChangeAppreciationView(eViewState::TargetView);
+            return;
+        default:
+            return;
+    }
+}
+
+void AppreciationModeSystem::SetCameraTargetObjcet(const Handle<Collider>& collider) {
+    if (current_State != Actor::eState::None || !collider) return;
+    Handle<Node> target = collider->GetNode();
+    if (const auto structure = collider->GetNode()->GetComponent<StructureEntity>()) {
+        if (const Handle<Node> centre = structure->AttachPoint(ePosition::Center)) target = centre;
+    }
+    if (orbitCamera) orbitCamera->SetCameraTarget(target);
+    ChangeAppreciationView(eViewState::TargetView);
+    if (const auto hub = InputHub()) hub->Send_MenuBtnEvent(Menu::TargetFollow);
+}
+
+void AppreciationModeSystem::MoveDecoy(float x, float y) {
+    if (!uiDecoyParticle) return;
+    uiDecoyParticle->GetNode()->SetLocalPosition(Vector3(x, y, 0) * UIFieldRootPageWindow::relativeUIAspectRatio);
+}
+
+void AppreciationModeSystem::PlayDecoyEffect(float x, float y) {
+    if (!uiDecoyParticle) return;
+    uiDecoyParticle->GetNode()->SetActive(true);
+    uiDecoyParticle->Play(false);
+    MoveDecoy(x, y);
+}
+
+void AppreciationModeSystem::DragDecoyEffect(float x, float y) {
+    MoveDecoy(x, y);
+}
+
+void AppreciationModeSystem::StopDecoyEffect() {
+    if (!uiDecoyParticle) return;
+    uiDecoyParticle->Stop();
+    uiDecoyParticle->GetNode()->SetActive(false);
+}
+
+Ray AppreciationModeSystem::GetRayFromModeCamera(float x, float y) const {
+    return myModeCamera->ScreenPointToRay(Vector2(x, y));
+}
+
+// The window.
+
+void UIViewWindow::Describe(Type<UIViewWindow>& type) {
+    using Self = UIViewWindow;
+    type.Field("slider_TouchTime", &Self::slider_TouchTime)
+        .Field("slider_PinchDistance", &Self::slider_PinchDistance)
+        .Field("slider_TouchDistance", &Self::slider_TouchDistance)
+        .Field("tmp_Resolution", &Self::tmp_Resolution)
+        .Field("tmp_TouchTime", &Self::tmp_TouchTime)
+        .Field("tmp_PinchDistance", &Self::tmp_PinchDistance)
+        .Field("tmp_PinchResultValue", &Self::tmp_PinchResultValue)
+        .Field("tmp_TouchDistance", &Self::tmp_TouchDistance)
+        .Field("tmp_DistanceResultValue", &Self::tmp_DistanceResultValue)
+        .Field("firstShowFade", &Self::firstShowFade)
+        .Field("tooltipFadeIn", &Self::tooltipFadeIn)
+        .Field("tooltipFadeOut", &Self::tooltipFadeOut)
+        .Method("OnClickToolTip", &Self::OnClickToolTip)
+        .Method("OnClickClose", &Self::OnClickClose)
+        .Method("ChangeTouchTimeValue", &Self::ChangeTouchTimeValue)
+        .Method("ChangePinchValue", &Self::ChangePinchValue)
+        .Method("ChangeTouchDistanceValue", &Self::ChangeTouchDistanceValue);
+}
+NEROVA_COMPONENT(UIViewWindow);
+
+void UIViewWindow::Replay(const Handle<Node>& fade) {
+    if (!fade) return;
+    fade->SetActive(true);
+    if (const auto kinet = fade->GetComponent<KinetAlpha>()) {
+        kinet->ResetColor();
+        kinet->Kinet();
+    }
+}
+
+void UIViewWindow::Open(const Values& values) {
+    const bool first = values.IsEmpty() || values.GetOr(0, true);
+    if (first) {
+        Replay(firstShowFade);
+    } else if (firstShowFade) {
+        firstShowFade->SetActive(false);
+    }
+    isOnTooltip = false;
+    const auto system = Framework::GetGameSystem<AppreciationModeSystem>();
+    fingerEvent = system && system->orbitCamera
+                      ? system->orbitCamera->GetNode()->GetComponentInParent<NRVW_FingerEvents>(true)
+                      : nullptr;
+    screenScale = Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    if (tmp_Resolution)
+        tmp_Resolution->SetText(fmt::format("Current Resolution : {0}x{1}", screenScale.x, screenScale.y));
+    if (!fingerEvent) return;
+    if (slider_TouchTime) slider_TouchTime->SetValue(fingerEvent->minimumAge);
+    if (slider_PinchDistance) slider_PinchDistance->SetValue(fingerEvent->maximumMovement);
+    if (slider_TouchDistance) slider_TouchDistance->SetValue(fingerEvent->maximumDistance);
+    ChangeTouchTimeValue(fingerEvent->minimumAge);
+    ChangePinchValue(fingerEvent->maximumMovement);
+    ChangeTouchDistanceValue(fingerEvent->maximumDistance);
+}
+
+void UIViewWindow::OnClickToolTip() {
+    Replay(isOnTooltip ? tooltipFadeOut : tooltipFadeIn);
+    isOnTooltip = !isOnTooltip;
+}
+
+void UIViewWindow::OnClickClose() {
+    CloseWindow("UISummonWindow");
+    if (const auto hub = InputHub()) hub->Send_MenuCloseEvent(Menu::FreeView);
+}
+
+void UIViewWindow::ChangeTouchTimeValue(float value) {
+    if (fingerEvent) fingerEvent->minimumAge = value;
+    if (tmp_TouchTime) tmp_TouchTime->SetText(fmt::format("{0}", value));
+}
+
+void UIViewWindow::ChangePinchValue(float value) {
+    if (fingerEvent) fingerEvent->maximumMovement = value;
+    if (tmp_PinchDistance) tmp_PinchDistance->SetText(fmt::format("{0}", value));
+    if (tmp_PinchResultValue) tmp_PinchResultValue->SetText(fmt::format("{0}", glm::length(screenScale) * value));
+}
+
+void UIViewWindow::ChangeTouchDistanceValue(float value) {
+    if (fingerEvent) fingerEvent->maximumDistance = value;
+    if (tmp_TouchDistance) tmp_TouchDistance->SetText(fmt::format("{0}", value));
+    if (tmp_DistanceResultValue) tmp_DistanceResultValue->SetText(fmt::format("{0}", glm::length(screenScale) * value));
+}
+
+}  // namespace Game
