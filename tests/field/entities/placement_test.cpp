@@ -101,6 +101,47 @@ TEST_F(Placement, AStructureThatStaysPutIsNotRecorded) {
     EXPECT_TRUE(Queued<BuildingMultiMoveSendPacket>().empty());
 }
 
+TEST_F(Placement, ACropFieldFollowsThePlantingAndTheHarvest) {
+    AddGameSystem<HudSystem>();
+    const auto field = [&](int netUID) {
+        const auto model = MakeRef<FarmlandModel>();
+        model->_Startup(GameEntitySystem::MakeUID(), Framework::GetTable<Building_Table>()->GetFarmlandData(1001, 1));
+        model->Initialize();
+        model->net_Uid = netUID;
+        const auto entity = entities->CreateStructure(model, Vector3(0));
+        entity->SetActiveBehaviourState(Actor::eState::FarmLandIdle);
+        return entity;
+    };
+    const auto first = field(40);
+    const auto second = field(41);
+
+    const auto planted = MakeRef<ReqCreateFarmlandProductionRecvPacket>();
+    planted->buildingUID = 40;
+    planted->addedProduct = MakeRef<Protocol::Farmland>();
+    planted->addedProduct->set_buildinguid(40);
+    planted->addedProduct->mutable_product()->set_itemid(5);
+    entities->OnEventNet_Result(planted);
+    EXPECT_EQ(first->ActiveState(), Actor::eState::FarmLandContruct);
+    EXPECT_EQ(first->GetModel<FarmlandModel>()->net_FarmlandProduct->product().itemid(), 5);
+
+    for (const auto& each : {first, second}) each->SetActiveBehaviourState(Actor::eState::FarmLandHarvest);
+    const auto harvested = MakeRef<ReqAcquireFarmlandProductionRecvPacket>();
+    harvested->buildingUID = {40, 41};
+    entities->OnEventNet_Result(harvested);
+    // Only the first field of a harvest goes back to idle.
+    EXPECT_EQ(first->ActiveState(), Actor::eState::FarmLandIdle);
+    EXPECT_EQ(second->ActiveState(), Actor::eState::FarmLandHarvest);
+}
+
+TEST_F(Placement, AConfirmedMultiMoveSettlesItsStructures) {
+    const auto moved = Placed(7, Vector3(1, 0, 1));
+    moved->GetNode()->SetPosition(Vector3(5, 0, 5));
+    const auto reply = MakeRef<BuildingMultiMoveRecvPacket>();
+    reply->structureEntitys = {moved};
+    entities->OnEventNet_Result(reply);
+    EXPECT_EQ(moved->GetModel()->pos, Vector3(5, 0, 5));
+}
+
 TEST_F(Placement, ARefusedHarvestGivesTheCropBack) {
     AddGameSystem<HudSystem>();
     const auto model = MakeRef<FarmlandModel>();

@@ -135,9 +135,13 @@ void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
     if (const auto collected = packet.As<FishAutoAcquireRecvPacket>()) return Replies::Collected(*this, *collected);
     if (const auto box = packet.As<EtcBuyRecvPacket>()) return Replies::BoxBought(*box);
     // A farm's run finished with cash: no request of the game sends this one.
-    if (packet.As<ReqCompleteFarmProductionRecvPacket>()) {
-        // TODO(data): UserAccountSystem::SetUserCash(cash); then the farm model's production slot gets end time 0 and
-        // an open UIFarmWindow refreshes its list (TODO(production)).
+    if (const auto farmed = packet.As<ReqCompleteFarmProductionRecvPacket>()) {
+        // TODO(data): UserAccountSystem::SetUserCash(cash).
+        const auto farm = FindStructureEntity(farmed->buildingUID);
+        const auto model = farm ? farm->GetModel<FarmModel>() : nullptr;
+        const auto run = model ? model->GetProductionModel(farmed->productID) : nullptr;
+        if (run) run->endTimeTicks = 0;
+        // TODO(production): an open UIFarmWindow refreshes its list with SetProductionList.
     }
 }
 
