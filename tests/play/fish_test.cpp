@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_house_model.h"
+#include "features/fish/creation/complete_recipe_script.h"
+#include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_child.h"
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/util/go.h"
@@ -139,6 +143,59 @@ TEST(PlayFish, AFamilyMetInFullClaimsItsReward) {
     node->Destroy();
     // The window of the rows, which takes the reply's totals, comes with the main screen; a new start reads them.
     player.Restart();
+}
+
+TEST(PlayFish, TheStoneTalksAndPaysOutItsLife) {
+    Player player(Account().Level(5).TutorialsDone());
+    StartPlaying(player);
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
+    ASSERT_TRUE(stone);
+    const auto hud = stone->HudPart().As<StoneHudPart>();
+    ASSERT_TRUE(hud && hud->GetMessageHudPGUI());
+    EXPECT_NE(hud->prevExpressionType, eStoneExpressionType::None);
+
+    player.WaitUntil("the life icon", [&] { return hud->isOpenHeartHud && hud->GetHudPGUI(); }, 60s);
+    const int before = player.server().Read(player.uid()).items().at(1);
+    player.Tap(hud->GetHudPGUI()->IconBtn->GetNode());
+    player.WaitUntil("the life", [&] { return player.server().Read(player.uid()).items().at(1) > before; });
+    EXPECT_FALSE(hud->isOpenHeartHud);
+}
+
+Handle<StoneEntity> TheStone() {
+    return FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
+}
+
+TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    StartPlaying(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UIRecipeSelectWindow/Cards");
+    player.Wait(1s);
+    Handle<Node> card;
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntil("the order", [&] { return TheStone()->ActiveState() == Actor::eState::Creation; });
+    EXPECT_GT(player.server().Read(player.uid()).delivery().fishid(), 0);
+
+    // The delivery survives a restart.
+    player.Restart();
+    StartPlaying(player);
+    EXPECT_GT(UserHouse()->user_FishDeliveryData->fishID, 0);
+    player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
+    EXPECT_TRUE(TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>());
+
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UISummonWindow/Landscape/Name", 30s);
+    EXPECT_EQ(player.server().Read(player.uid()).delivery().fishid(), 0);
+    EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
 }
 
 }  // namespace

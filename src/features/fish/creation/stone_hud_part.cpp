@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/stone_expression_table.h"
 #include "features/production/tables/building_data.h"
@@ -16,6 +17,8 @@
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
+#include "net/game_network_system.h"
+#include "packets/account_packets.h"
 #include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -96,6 +99,7 @@ void StoneHudPart::_OnAddEventListener() {
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
         timer->PartEvent()->Event_TimerCompleted.Add(this, &StoneHudPart::OnLifeReady);
     }
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, {this, &StoneHudPart::OnLifeCollected});
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Add(this, &StoneHudPart::OnFishGauge);
         bus->myEvent->Event_UpgradeHud.Add(this, &StoneHudPart::OnUpgradeHud);
@@ -107,6 +111,7 @@ void StoneHudPart::_OnRemoveEventListener() {
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
         timer->PartEvent()->Event_TimerCompleted.Remove(this, &StoneHudPart::OnLifeReady);
     }
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, {this, &StoneHudPart::OnLifeCollected});
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Remove(this, &StoneHudPart::OnFishGauge);
         bus->myEvent->Event_UpgradeHud.Remove(this, &StoneHudPart::OnUpgradeHud);
@@ -159,6 +164,17 @@ Routine StoneHudPart::RunLifeGauge(float seconds) {
 
 void StoneHudPart::ResetHudGaugeCo() {
     std::exchange(lifeGaugeCo, nullptr).Stop();
+}
+
+void StoneHudPart::OnLifeCollected(const Ref<NN::NetRecvPacket>& packet) {
+    const Ref<UpdateLifeRecvPacket> reply = packet.As<UpdateLifeRecvPacket>();
+    if (!reply || !reply->netResponse || !IsStone()) return;
+    // TODO(data): UserAccountSystem applies this reply, the total with its flight to the money bar.
+    const Ref<AccountModel> account = UserAccount();
+    account->SetUserLife(reply->netResponse->updatedlife());
+    account->SetLifeUpdateTimeTick(reply->netResponse->lifeupdatetimetick());
+    if (const Handle<StoneEntity> stone = owner.As<StoneEntity>()) stone->WaitUpdateLife();
+    if (const Handle<UIEventInteractiveSystem> bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateLifeData);
 }
 
 // The delivery gauge

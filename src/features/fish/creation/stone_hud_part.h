@@ -4,6 +4,7 @@
 
 #include "data/rows/enums.h"
 #include "field/entities/hud/actor_hud_part.h"
+#include "net/net_packet.h"
 #include "ui/bus/ui_event.h"
 
 namespace Game {
@@ -45,6 +46,7 @@ private:
     bool IsStone() const;
     void OnLifeReady(const Ref<ActorTimerEvent::TimerCompleteEvent>& event);
     void OnFishGauge(const Ref<UIEvent::Evnet_Event_FishGaugeOnOffData>& event);
+    void OnLifeCollected(const Ref<NN::NetRecvPacket>& packet);
     Routine RunLifeGauge(float seconds);
     Routine WaitForExpressionEnd(float seconds);
 

@@ -22,6 +22,7 @@
 #include "framework/core/framework.h"
 #include "framework/util/gui.h"
 #include "net/game_network_system.h"
+#include "packets/account_packets.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -358,7 +359,8 @@ void Hud_PGUI::OnClickIconLayer() {
 void Hud_PGUI::TapStone() {
     const auto stoneHud = obEntity->HudPart().As<StoneHudPart>();
     if (stoneHud && stoneHud->isOpenHeartHud) {
-        // TODO(data): UserAccountSystem::NetSend_UpdateLife_Req().
+        // TODO(data): through UserAccountSystem::NetSend_UpdateLife_Req(), which sends the same request.
+        QueuePacket<UpdateLifeSendPacket>(UserDB()->account->userID);
         stoneHud->isOpenHeartHud = false;
     } else if (const auto bus = UIBus()) {
         const auto centre = obEntity->AttachPoint(ePosition::Center);
