@@ -4,11 +4,15 @@
 #include "data/player/user_house_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
+#include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
 
 namespace Testing {
@@ -58,6 +62,46 @@ TEST(PlayProduction, AnUpgradedCropFieldShowsItsNextLevel) {
     player.WaitUntil("the upgrade", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 2; }, 20s);
     player.Wait(1s);
     EXPECT_EQ(player.server().Read(player.uid()).buildings(0).level(), 2);
+}
+
+TEST(PlayProduction, ALevelZeroCropFieldIsActivatedFromTheBuildingWindow) {
+    Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the activation", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 1; }, 20s);
+    player.Wait(1s);
+    EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
+}
+
+TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    OpenHud(player, field);
+    player.DragBetween(player.PositionOf("UIStoneHudWindow/Hand"),
+                       Vector2(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f));
+    player.WaitUntil("the planting", [&] { return field->ActiveState() == Actor::eState::FarmLandContruct; }, 20s);
+    const auto model = field->GetModel<FarmlandModel>();
+    ASSERT_TRUE(model->net_FarmlandProduct);
+    // The crop grows on the server's clock, across a restart too.
+    player.Restart();
+    EnterField(player);
+    const auto again = Structure(kCoralField);
+    ASSERT_TRUE(again);
+    EXPECT_THAT(again->ActiveState(), testing::AnyOf(Actor::eState::FarmLandContruct, Actor::eState::FarmLandHarvest));
+    player.SkipTime(2h);
+    player.WaitUntil("the ripe crop", [&] { return again->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
+    const auto hud = again->HudPart();
+    player.WaitUntil("the harvest icon", [&] { return hud && hud->hud; }, 20s);
+    player.Tap(hud->hud->IconBtn->GetNode());
+    player.WaitUntil("the harvest", [&] { return again->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
+    EXPECT_GT(player.server().Read(player.uid()).items().at(5), 0);
 }
 
 }  // namespace

@@ -170,10 +170,21 @@ void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCr
     }
     // TODO(data): apply the reply's totals through UserAccountSystem (Life, NerovaCash, AO, Coral, Seaweed), the
     // building air and cleanliness, SetDecoPoint(decoPoint), CheckLevelupPacket(userLevel) and SetExp (or
-    // SetExpDelayedLevelUp for an unlocked object) from the screen centre.
+    // SetExpDelayedLevelUp for an unlocked object) from the screen centre. Until it exists the account takes the totals
+    // as they stand, so that the client agrees with the server.
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply.items) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     const auto account = UserDB()->account;
+    account->SetUserLife(reply.life);
+    account->SetUserCash(reply.nerovaCash);
+    account->SetUserAO(reply.AO);
+    account->SetUserCoral(reply.Coral);
+    account->SetUserSeaweed(reply.Seaweed);
+    account->SetBuildingAir(reply.Building_Air);
+    account->SetBuildingClean(reply.Building_Clean);
+    account->SetUserDecoPoint(reply.decoPoint);
+    account->SetUserExp(reply.exp);
+    if (reply.userLevel > account->userLv) account->SetUserLevel(reply.userLevel);
     for (const auto& buff : reply.buffInfos) account->BuffInfoDic.Set(buff.buffid(), MakeRef<Protocol::BuffInfo>(buff));
 }
 
@@ -353,7 +364,14 @@ void GameEntitySystem::Replies::Finished(const ReqCompleteFarmlandProductionRecv
 void GameEntitySystem::Replies::Harvested(GameEntitySystem& self, const ReqAcquireFarmlandProductionRecvPacket& reply) {
     // TODO(data): UserAccountSystem CheckLevelupPacket(level), SetExp(true, true, screen centre, exp), and from
     // [pos.x, pos.y] SetUserLife(life), SetUserCoral(Coral) and SetUserSeaweed(SeaWeed), each noting the Coral and
-    // Seaweed before; then the quest checks of the two gains (TODO(quests)).
+    // Seaweed before; then the quest checks of the two gains (TODO(quests)). Until it exists the account takes the
+    // totals as they stand.
+    const auto account = UserDB()->account;
+    account->SetUserLife(reply.life);
+    account->SetUserCoral(reply.Coral);
+    account->SetUserSeaweed(reply.SeaWeed);
+    account->SetUserExp(reply.exp);
+    if (reply.level > account->userLv) account->SetUserLevel(reply.level);
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply.rewards) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     if (reply.buildingUID.empty()) return;
