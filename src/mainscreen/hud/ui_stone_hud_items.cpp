@@ -1,0 +1,169 @@
+#include "mainscreen/hud/ui_stone_hud_items.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "data/tables/actor_data.h"
+#include "data/tables/items_table.h"
+#include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/models/fish_model.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "mainscreen/field_access.h"
+#include "net/game_network_system.h"
+#include "packets/account_packets.h"
+#include "platform/canvas/image.h"
+#include "platform/render/material.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kGrayscaleAmount = "_GrayscaleAmount";
+
+void FieldNotice(const std::string& text) {
+    Vector3 position(0, -150, 0);
+    if (const auto system = Framework::GetSystem<GUICameraSystem>(); system && system->guiCamera) {
+        position += system->guiCamera->Position();
+    }
+    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, position, text, 50);
+}
+
+}  // namespace
+
+void UIHudItemBase::ScrollCellContent(const Value& data) {
+    const auto entry = data.TryGet<MakeItemData>();
+    if (!entry) return;
+    m_MakeItemData = *entry;
+    m_ItemData = entry->data.As<Items_Data>();
+    Initialize();
+}
+
+void UIHudItemBase::Initialize() {
+    parentList = m_MakeItemData.parentList;
+    const Ref<ActorData> row = m_MakeItemData.data;
+    if (row && row->iconID > 0 && image_Icon) image_Icon->SetSprite(GetIcon(row->iconID));
+    if (row) toolTipData.title = LocalString::Get(row->nameCode);
+}
+
+void UIHudItemBase::OnPointerDown(const Ref<PointerEvent>&) {
+    if (const auto bus = UIBus()) bus->Send_Event_OnTooltip(toolTipData);
+}
+
+void UIHudItemBase::OnPointerUp(const Ref<PointerEvent>&) {
+    if (clickButton) clickButton();
+}
+
+void UIHudItemBase::CloseObjectHud() {
+    if (const auto hud = FindWindow("UIStoneHudWindow")) hud->OnClickBtnClose();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void UIStoneHudItem::Describe(Type<UIStoneHudItem>& type) {
+    type.Field("tooltipOffset", &UIStoneHudItem::tooltipOffset);
+}
+NEROVA_COMPONENT(UIStoneHudItem);
+
+void UIStoneHudItem::Initialize() {
+    UIHudItemBase::Initialize();
+    m_Grayscale = MakeRef<Material>("Grayscale");
+    SetGrayscale(0);
+    toolTipData.centerStr.clear();
+    toolTipData.attach = GetNode();
+    toolTipData.offset = tooltipOffset;
+    const std::string code = m_MakeItemData.data ? m_MakeItemData.data->nameCode : std::string();
+    if (code == "info") clickButton = {this, &UIStoneHudItem::ShowInfo};
+    if (code == "heart") clickButton = {this, &UIStoneHudItem::GetHeart};
+    if (code == "fish") clickButton = nullptr;
+}
+
+void UIStoneHudItem::SetGrayscale(float value) {
+    m_Grayscale->SetFloat(kGrayscaleAmount, value);
+    if (image_Icon) image_Icon->SetGrey(value);
+}
+
+float UIStoneHudItem::GetGrayscale() const {
+    return m_Grayscale ? m_Grayscale->GetFloat(kGrayscaleAmount) : 0;
+}
+
+void UIStoneHudItem::SetIConState(StoneHud state) {
+    switch (state) {
+        case StoneHud::ReciveFish:
+            if (image_Icon) image_Icon->SetSprite(GetButtonIcon(1));
+            clickButton = {this, [this] {
+                               if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) {
+                                   creation->ReqDeliveryFishOpen();
+                               }
+                               CloseObjectHud();
+                               SetIConState(StoneHud::Notdelivery);
+                           }};
+            break;
+        case StoneHud::Delivery:
+            if (image_Icon) image_Icon->SetSprite(GetButtonIcon(2));
+            clickButton = {this, [] {
+                               FieldNotice(LocalString::Get("AlertPopupFishRecipeTimeRemaining"));
+                               CloseObjectHud();
+                           }};
+            break;
+        case StoneHud::Notdelivery:
+            if (image_Icon) image_Icon->SetSprite(GetButtonIcon(3));
+            clickButton = {this, [this] {
+                               CloseObjectHud();
+                               ShowWindow("UIRecipeSelectWindow");
+                               clickButton = nullptr;
+                           }};
+            break;
+        default:
+            break;
+    }
+}
+
+void UIStoneHudItem::GetHeart() {
+    if (GetGrayscale() == 1) return;
+    // TODO(data): UserAccountSystem's NetSend_UpdateLife_Req().
+    QueuePacket<UpdateLifeSendPacket>(SocialHandler::CurrentGameUID());
+    CloseObjectHud();
+    const auto world = CurrentWorld();
+    if (!world || world->stoneModelList.empty()) return;
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    const auto stone = entities ? entities->FindEntity(world->GetStoneModel()->uid).As<ActorEntity>() : nullptr;
+    if (const auto hud = stone ? stone->GetPart<StoneHudPart, ActorHudPart>() : nullptr) {
+        hud->TalkSwichOnOff = true;
+        hud->_FreeHud(0);
+    }
+}
+
+void UIStoneHudItem::ShowInfo() {
+    const auto world = CurrentWorld();
+    const int stoneUid = world && !world->stoneModelList.empty() ? world->GetStoneModel()->net_Uid : 0;
+    // The building window reads a menu, an entity and an upgrade flag: the stone's menu stands for its kind.
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::StoneHud, EntityUID(stoneUid), false});
+    CloseObjectHud();
+    clickButton = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void UINatureHudItem::Describe(Type<UINatureHudItem>& type) {
+    type.Field("tooltipOffset", &UINatureHudItem::tooltipOffset);
+}
+NEROVA_COMPONENT(UINatureHudItem);
+
+void UINatureHudItem::Initialize() {
+    UIHudItemBase::Initialize();
+    const std::string code = m_MakeItemData.data ? m_MakeItemData.data->nameCode : std::string();
+    if (code == "info") clickButton = {this, &UINatureHudItem::ShowInfo};
+}
+
+void UINatureHudItem::ShowInfo() {
+    CloseObjectHud();
+    const int rowID = m_MakeItemData.data ? m_MakeItemData.data->id : 0;
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Nature, EntityUID(rowID), false});
+}
+
+}  // namespace Game
