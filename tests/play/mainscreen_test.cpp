@@ -41,7 +41,7 @@ TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
     EXPECT_TRUE(player.Sees("Decorations can be tapped again."));
 }
 
-// TODO(fish): enable once the stone's part answers its picking with the menu event AcountProfile.
+// TODO(map): enable once a picked stone raises the menu event AcountProfile.
 TEST(PlayMainscreen, DISABLED_TappingTheStoneOpensItsActionBar) {
     Player player(Account().Level(5).TutorialsDone());
     EnterTheField(player);
@@ -50,6 +50,21 @@ TEST(PlayMainscreen, DISABLED_TappingTheStoneOpensItsActionBar) {
     player.WaitFor("UIStoneHudWindow/Title", 5s);
     EXPECT_THAT(player.Text("UIStoneHudWindow/Title"), testing::HasSubstr("Living Stone"));
     EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Fish"));
+}
+
+TEST(PlayMainscreen, MyReefListsTheFamiliesAndTheDecorations) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    EXPECT_TRUE(player.Sees("Anemone Folk"));
+    player.Tap("UIObjectManageWindow/Tap_Deco");
+    EXPECT_TRUE(player.IsShown("UIObjectManageWindow/DecoList"));
+    EXPECT_TRUE(player.Sees("stored of"));
+    player.Tap("UIObjectManageWindow/Close");
+    player.WaitUntilGone("UIObjectManageWindow/FishList");
+    player.Wait(1s);
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Storage"));
 }
 
 }  // namespace
