@@ -4,6 +4,7 @@
 #include "features/fish/entities/fish_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
+#include "platform/input/input.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -41,6 +42,23 @@ TEST(PlayEntities, ARestartBuildsTheFieldAgainWithFreshIds) {
     EXPECT_EQ(fish.front()->GetFishModel()->tId(), 101);
     // The ids of a new field count from the start again, beginning with the school zones.
     EXPECT_LE(static_cast<int64_t>(fish.front()->Uid()), 1 + std::ssize(HomeWorld()->fishSchoolZoneModelList01));
+}
+
+TEST(PlayEntities, F10BuildsTheFieldAgain) {
+    Player player(Account().TutorialsDone().Fish(102));
+    player.LeaveTheTitle();
+    player.Wait(1s);
+    ASSERT_EQ(FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish).size(), 1u);
+
+    Platform::Input::FeedKey(Platform::Key::F10);
+    player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
+    player.WaitFor("MakerLogo", 20s);
+    player.EnterTheGame();
+    player.WaitUntil("the field", [] { return GameFramework::Get() && GameFramework::Get()->m_FinishLoading; }, 20s);
+    const auto fish = FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish);
+    ASSERT_EQ(fish.size(), 1u);
+    EXPECT_EQ(fish.front()->GetFishModel()->tId(), 102);
+    EXPECT_TRUE(FieldEntities()->FindEntityByType(eEntityType::Stone));
 }
 
 }  // namespace
