@@ -65,3 +65,33 @@ TEST_F(InventoryWindow, AHeldItemEntersSellModeAndTheCountWraps) {
 
 }  // namespace
 }  // namespace Game
+
+#include "features/production/windows/storage/ui_storage_window.h"
+
+namespace Game {
+namespace {
+
+TEST(StorageWindowPages, ATabChangeAndARefreshKeepDifferentEntries) {
+    using ePage = UIStorageWindow::ePage;
+    const auto item = [](eItemType type) {
+        const auto row = MakeRef<Items_Data>();
+        row->itemType = type;
+        return row;
+    };
+    const std::vector<StorageInfo> items{{1, 0, item(eItemType::Area_Extend)},
+                                         {2, 5, item(eItemType::Storage_Extend)},
+                                         {3, 5, item(eItemType::Building_Active)},
+                                         {4, 9, item(eItemType::Goods)}};
+    const auto ids = [](const std::vector<StorageInfo>& page) {
+        std::vector<int> tids;
+        for (const auto& info : page) tids.push_back(info.TID);
+        return tids;
+    };
+    EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::Material, false)), testing::ElementsAre(2, 3, 1));
+    EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::Material, true)), testing::ElementsAre(2));
+    EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::All, true)), testing::ElementsAre(4, 2, 3));
+    EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::Special, false)), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,228 @@
+#include "features/production/windows/storage/ui_storage_window.h"
+
+#include <algorithm>
+
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "features/production/entities/structure_entity.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+
+namespace Game {
+namespace {
+
+using eMenu = Define_UI::eMenu;
+constexpr const char* kStorageName = "Name_Building_Storage";
+
+}  // namespace
+
+void UIStorageItemObject::ScrollCellContent(const Value& data) {
+    if (const auto info = data.TryGet<StorageInfo>()) {
+        itemInfo = *info;
+        Initialize();
+    }
+}
+
+void UIStorageItemObject::Initialize() {
+    image_Icon->SetSprite(GetIcon(itemInfo.data ? itemInfo.data->iconID : 0));
+    text_Count->SetText(STD::Thound_Format(itemInfo.count));
+}
+
+void UIStorageItemObject::OnPointerClick(const Ref<PointerEvent>& pointer) {
+    if (isDrag) return;
+    if (const auto bus = UIBus()) bus->Send_Event_OnStorageItemClick(itemInfo.TID, itemInfo.count, GetNode());
+}
+
+void UIStorageItemObject::OnPointerDown(const Ref<PointerEvent>& pointer) {
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputBeginDrag(eMenu::Storage, pointer);
+}
+
+void UIStorageItemObject::OnDrag(const Ref<PointerEvent>& pointer) {
+    isDrag = true;
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputDrag(eMenu::Storage, pointer);
+}
+
+void UIStorageItemObject::OnEndDrag(const Ref<PointerEvent>& pointer) {
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputEndDrag(eMenu::Storage, pointer);
+    isDrag = false;
+}
+NEROVA_COMPONENT(UIStorageItemObject);
+
+void UIStorageWindow::Describe(Type<UIStorageWindow>& type) {
+    type.Field("text_Title", &UIStorageWindow::text_Title)
+        .Field("text_SubTitle", &UIStorageWindow::text_SubTitle)
+        .Field("text_UpgradeBtn", &UIStorageWindow::text_UpgradeBtn)
+        .Field("text_StoredCount", &UIStorageWindow::text_StoredCount)
+        .Field("loopScroll", &UIStorageWindow::loopScroll)
+        .Field("sellTooltipObj", &UIStorageWindow::sellTooltipObj)
+        .Method("ChangePage", &UIStorageWindow::ChangePage)
+        .Method("UpgradeStorageSpace", &UIStorageWindow::UpgradeStorageSpace)
+        .Method("OnClickClose", &UIStorageWindow::OnClickClose);
+}
+NEROVA_COMPONENT(UIStorageWindow);
+
+void UIStorageWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    text_Title->SetText(LocalString::Get("UiPopupStorageTitle"));
+    text_SubTitle->SetText(LocalString::Get("UiPopupStorageGuide"));
+    text_UpgradeBtn->SetText(LocalString::Get("UiPopupStorageButtonUpgrade"));
+}
+
+void UIStorageWindow::AddEventListener() {
+    Listen(&UIEvent::Event_UpdateUI, &UIStorageWindow::OnUpdateUI);
+    Listen(&UIEvent::Event_OnStorageItemClick, &UIStorageWindow::OnStorageItemClick);
+}
+
+void UIStorageWindow::Open(const Values& values) {
+    SetEntity();
+    ShowSellTooltip(false);
+    // The window's own list routine fills nothing; the stacks of the storage are what it lists.
+    FillItems();
+    ChangePage(static_cast<int>(curPageType));
+    ShowTotalCount();
+}
+
+void UIStorageWindow::SetEntity() {
+    const auto entities = FieldEntities();
+    storageEntity =
+        entities ? entities->FindEntityByName(eEntityType::Building, kStorageName).As<StructureEntity>() : nullptr;
+}
+
+void UIStorageWindow::FillItems() {
+    itemInfoList.clear();
+    const auto items = Framework::GetTable<Items_Table>();
+    for (const ItemConvertData& stack : UserHouse()->GetConvertStoreData()) {
+        if (const auto item = items->GetData(stack.tid)) itemInfoList.emplace_back(stack.tid, stack.count, item);
+    }
+}
+
+std::vector<StorageInfo> UIStorageWindow::PageOf(const std::vector<StorageInfo>& items, ePage page, bool isRefresh) {
+    std::vector<StorageInfo> kept;
+    const auto keep = [&](eItemType type) {
+        for (const auto& info : items) {
+            if (info.itemType == type) kept.push_back(info);
+        }
+    };
+    switch (page) {
+        case ePage::All:
+            for (const auto& info : items) {
+                if (info.itemType != eItemType::None) kept.push_back(info);
+            }
+            break;
+        case ePage::Crop:
+            keep(eItemType::Crops);
+            break;
+        case ePage::Product:
+            keep(eItemType::Goods);
+            break;
+        case ePage::Material:
+            if (isRefresh) {
+                keep(eItemType::Storage_Extend);
+            } else {
+                keep(eItemType::Area_Extend);
+                keep(eItemType::Storage_Extend);
+                keep(eItemType::Building_Active);
+            }
+            break;
+        case ePage::Special:
+            keep(eItemType::None);
+            break;
+    }
+    if (isRefresh) std::erase_if(kept, [](const StorageInfo& info) { return info.count == 0; });
+    std::ranges::stable_sort(kept, std::greater{}, &StorageInfo::count);
+    return kept;
+}
+
+void UIStorageWindow::ChangePage(int index) {
+    ShowSellTooltip(false);
+    curPageType = static_cast<ePage>(index);
+    SetStoredItem(PageOf(itemInfoList, curPageType, false), false);
+}
+
+void UIStorageWindow::RefreshWindow() {
+    ShowSellTooltip(false);
+    SetStoredItem(PageOf(itemInfoList, curPageType, true), true);
+}
+
+void UIStorageWindow::SetStoredItem(const std::vector<StorageInfo>& items, bool refresh) {
+    for (const auto& info : items) Logger::Error("=======Store ID {0} , Count {1}", info.TID, info.count);
+    loopScroll->SetItems(items);
+    if (refresh) {
+        loopScroll->RefreshCells();
+    } else {
+        loopScroll->RefillCells();
+    }
+}
+
+void UIStorageWindow::ShowTotalCount() {
+    const auto house = UserHouse();
+    text_StoredCount->SetText(STD::Format("<color=#8AA9ECFF>{0}</color>{1}/{2}",
+                                          LocalString::Get("UiPopupStorageSpace"), house->GetAllStoredCount(),
+                                          house->GetMaxStorageCount()));
+}
+
+void UIStorageWindow::OnUpdateUI(const Ref<EventData>& event) {
+    const auto update = event.As<UIEventPayloads::Event_UpdateUIData>();
+    if (!update || update->cur_Sel_Menu != eMenu::Storage) return;
+    FillItems();
+    RefreshWindow();
+    ShowTotalCount();
+}
+
+void UIStorageWindow::OnStorageItemClick(const Ref<EventData>& event) {
+    // TODO(ui): UISellTooltipObject's Initialize(item id, count, the cell's world position, the side) on
+    // sellTooltipObj.
+    ShowSellTooltip(true);
+}
+
+void UIStorageWindow::ShowSellTooltip(bool active) {
+    if (sellTooltipObj && sellTooltipObj->IsActiveSelf() != active) sellTooltipObj->SetActive(active);
+}
+
+void UIStorageWindow::UpgradeStorageSpace() {
+    if (const auto input = InputHub()) input->Send_MenuBtnEvent(eMenu::ExpandWindow_Storage, {storageEntity});
+}
+
+void UIStorageWindow::OnClickClose() {
+    if (const auto input = InputHub()) input->Send_MenuCloseEvent(eMenu::Storage);
+    Hide();
+}
+
+void UIStorageFullWindow::Describe(Type<UIStorageFullWindow>& type) {
+    type.Field("text_UpgradeF", &UIStorageFullWindow::text_UpgradeF)
+        .Method("OnClickConfirm", &UIStorageFullWindow::OnClickConfirm);
+}
+NEROVA_COMPONENT(UIStorageFullWindow);
+
+void UIStorageFullWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    text_UpgradeF->SetText(LocalString::Get("UiPopupStorageButtonUpgrade"));
+}
+
+void UIStorageFullWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    const auto entities = FieldEntities();
+    storageEntity =
+        entities ? entities->FindEntityByName(eEntityType::Building, kStorageName).As<StructureEntity>() : nullptr;
+}
+
+void UIStorageFullWindow::OnClickConfirm() {
+    const auto input = InputHub();
+    if (!input) return;
+    input->Send_MenuCloseEvent(eMenu::Notice_StorageFull);
+    input->Send_MenuBtnEvent(eMenu::ExpandWindow_Storage, {storageEntity});
+}
+
+void UIStorageSlideButton::Describe(Type<UIStorageSlideButton>& type) {
+    type.Field("image_Gauge", &UIStorageSlideButton::image_Gauge)
+        .Field("text_Count", &UIStorageSlideButton::text_Count);
+}
+NEROVA_COMPONENT(UIStorageSlideButton);
+
+}  // namespace Game

@@ -1,0 +1,99 @@
+// The storage building's own window, which nothing opens in the game: its stored items by tab with the sell tooltip,
+// the notice of a full storage, and a plain gauge holder.
+#pragma once
+
+#include <vector>
+
+#include "features/production/models/storage_info.h"
+#include "ui/define_ui.h"
+#include "ui/widgets/objects/ui_object.h"
+#include "ui/window/popup_ui.h"
+
+namespace Platform {
+class RecycledList;
+class RectTransform;
+class Text;
+}  // namespace Platform
+
+namespace Game {
+
+class NRVWToggle;
+class StructureEntity;
+
+class UIStorageItemObject : public UIGridItemObject, public PressHandler, public DragHandler {
+public:
+    void ScrollCellContent(const Value& data) override;
+    void Initialize();
+    void OnPointerClick(const Ref<PointerEvent>& pointer) override;
+    void OnPointerDown(const Ref<PointerEvent>& pointer) override;
+    void OnDrag(const Ref<PointerEvent>& pointer) override;
+    void OnEndDrag(const Ref<PointerEvent>& pointer) override;
+
+    bool isDrag = false;
+    StorageInfo itemInfo;
+};
+
+class UIStorageWindow : public PopupUI {
+public:
+    using ePage = Define_UI::eStoragePageType;
+
+    static void Describe(Type<UIStorageWindow>& type);
+
+    // The entries that a tab keeps, the first on a tab change and the second on a refresh.
+    static std::vector<StorageInfo> PageOf(const std::vector<StorageInfo>& items, ePage page, bool isRefresh);
+
+    void ChangePage(int index);
+    void RefreshWindow();
+    void ShowTotalCount();
+    void SetStoredItem(const std::vector<StorageInfo>& items, bool refresh);
+    void UpgradeStorageSpace();
+    void OnClickClose();
+    void ShowSellTooltip(bool active);
+
+    Handle<Text> text_Title;
+    Handle<Text> text_SubTitle;
+    Handle<Text> text_UpgradeBtn;
+    Handle<Text> text_StoredCount;
+    Handle<RecycledList> loopScroll;
+    // TODO(ui): a UISellTooltipObject, once it exists; the window shows and hides its node.
+    Handle<Node> sellTooltipObj;
+    Handle<RectTransform> contentRect;
+    std::vector<StorageInfo> itemInfoList;
+    ePage curPageType = ePage::All;
+    Handle<StructureEntity> storageEntity;
+
+protected:
+    void _OnInitialize(const Values& values) override;
+    void AddEventListener() override;
+    void Open(const Values& values) override;
+
+private:
+    void SetEntity();
+    void FillItems();
+    void OnUpdateUI(const Ref<EventData>& event);
+    void OnStorageItemClick(const Ref<EventData>& event);
+};
+
+class UIStorageFullWindow : public PopupUI {
+public:
+    static void Describe(Type<UIStorageFullWindow>& type);
+
+    void OnClickConfirm();
+
+    Handle<StructureEntity> storageEntity;
+    Handle<Text> text_UpgradeF;
+
+protected:
+    void _OnInitialize(const Values& values) override;
+    void Open(const Values& values) override;
+};
+
+class UIStorageSlideButton : public Component {
+public:
+    static void Describe(Type<UIStorageSlideButton>& type);
+
+    Handle<Image> image_Gauge;
+    Handle<Text> text_Count;
+};
+
+}  // namespace Game
