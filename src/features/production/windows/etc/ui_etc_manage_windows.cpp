@@ -333,7 +333,7 @@ void UIETCManageInfoWindow::OnClickBtnOutObject() {
 
 void UIETCManageInfoWindow::OnClickBtnDetailInfo() {
     ShowWindow("UIToolTipPopupWindow");
-    // TODO(mainscreen): fill the tooltip popup for the details button with the kind EtcDetailInfo (5), no title or
+    // TODO(ui): fill the tooltip popup for the details button with the kind EtcDetailInfo (5), no title or
     // text.
 }
 
