@@ -21,6 +21,7 @@ namespace Game {
 
 class UIAdskipToolTipObject;
 class FarmlandModel;
+class FishBotModel;
 struct FishDeliveryCompleteRecvPacket;
 struct FishDeliverySubTimeRecvPacket;
 struct NetFishData;
@@ -96,6 +97,8 @@ private:
 
     Ref<NetFishData> ShownFish() const;
     Ref<FarmlandModel> ShownFarmland() const;
+    Ref<FishBotModel> ShownBot() const;
+    void RecieveAccAO(Action<> completion);
     void StartFarmlandGauge();
     void SetTitle(const std::string& name, int level, bool isMax);
     void FieldNotice(const std::string& text);

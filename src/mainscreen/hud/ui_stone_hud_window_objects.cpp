@@ -1,6 +1,16 @@
 // The object HUD's kinds without a production timer: pollutants and gift boxes, fish, fish bots, nature objects,
 // decorations and the other ETC objects.
 #include "data/player/account_model.h"
+#include "data/player/user_map_data_model.h"
+#include "features/fish/entities/fish_bot_entity.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/production/tables/etc_data.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "mainscreen/field_access.h"
+#include "packets/fish_packets.h"
+#include "platform/physics/collider.h"
 
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -20,6 +30,7 @@
 #include "packets/expedition_packets.h"
 #include "platform/canvas/text.h"
 #include "platform/physics/collider.h"
+#include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Expedition.pb.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -179,12 +190,25 @@ void UIStoneHudWindow::StartExpedition(const Ref<NetFishData>& fish, int zoneID,
 
 void UIStoneHudWindow::OnClickSendStorage() {
     if (currMenu == eMenu::ETC_Bot) {
-        // TODO(fish): RecieveAccAO with a completion that shows "AlertMessageKeepingBotDesc" at the screen centre, then
-        // GameEntitySystem's NetSendDeploy({}, [bot server uid], 0) and userMapDataModel's RemoveEtcBot(row id, bot
-        // server uid, entity id).
+        const auto bot = ShownBot();
+        RecieveAccAO({this, [this, bot] {
+                          FieldNotice(LocalString::Get("AlertMessageKeepingBotDesc"));
+                          if (!bot) return;
+                          if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) {
+                              entities->NetSendDeploy({}, {bot->net_Uid}, 0);
+                          }
+                          const int rowID = bot->etcBuildingData ? bot->etcBuildingData->id : 0;
+                          UserMap()->RemoveEtcBot(rowID, bot->net_Uid, bot->uid);
+                      }});
     } else {
         FieldNotice(LocalString::Get("AlertMessageKeepingBotDesc"));
-        // TODO(data): UserAccountSystem's RequestMoveFishManual(_currUID).
+        // TODO(data): UserAccountSystem's RequestMoveFishManual(_currUID), which also flips the fish's status and
+        // sorts it by its lock; until then the fish in the world goes to the shelter here.
+        if (const auto fish = ShownFish(); fish && fish->eStatus == Protocol::Fish_eStatus_WORLD) {
+            fish->eStatus = Protocol::Fish_eStatus_SHELTER;
+            QueuePacket<FishMoveReqSendPacket>(std::vector<int>{fish->fishUID}, std::vector<int>{}, std::vector<int>{},
+                                               std::vector<int>{});
+        }
     }
     OnClickBtnClose();
 }
@@ -192,19 +216,45 @@ void UIStoneHudWindow::OnClickSendStorage() {
 // ---------------------------------------------------------------------------------------------------------------
 // Fish bots
 
+Ref<FishBotModel> UIStoneHudWindow::ShownBot() const {
+    const auto world = CurrentWorld();
+    if (!world) return nullptr;
+    for (const auto& bot : world->fishBotModelList) {
+        if (bot && bot->uid == _currUID) return bot;
+    }
+    return nullptr;
+}
+
+void UIStoneHudWindow::RecieveAccAO(Action<> completion) {
+    MapContainer<int, std::vector<int>> gathered;
+    if (const auto bot = ShownBot(); bot && !bot->AcquireFishList.empty()) {
+        bot->RefreshAcquireFishList();
+        gathered.Add(bot->net_Uid, bot->AcquireFishList);
+    }
+    if (gathered.Count() > 0) {
+        if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) {
+            entities->NetSend_AutoAcquireAO(gathered, true, completion);
+        }
+        UpdateAutoAoCount();
+    } else if (completion) {
+        completion();
+    }
+}
+
 void UIStoneHudWindow::OnClickRecieveAccAO() {
-    if (currMenu != eMenu::ETC_Bot) return;
-    // TODO(fish): with the bot's FishBotModel, RefreshAcquireFishList() and, when its AcquireFishList has entries,
-    // GameEntitySystem's NetSend_AutoAcquireAO({bot server uid: the list}, true, nullptr), then UpdateAutoAoCount().
+    if (currMenu == eMenu::ETC_Bot) RecieveAccAO({});
 }
 
 void UIStoneHudWindow::UpdateAutoAoCount() {
     if (currMenu != eMenu::ETC_Bot) return;
-    // TODO(fish): autoAoCount shows FishBotModel's GetBaseAoAquiredCount() of the bot.
+    if (const auto bot = ShownBot(); bot && autoAoCount)
+        autoAoCount->SetText(std::to_string(bot->GetBaseAoAquiredCount()));
 }
 
 void UIStoneHudWindow::ETCBotSetting() {
-    // TODO(fish): the title is the localised name of the bot's ETC building row.
+    if (const auto bot = ShownBot(); bot && bot->etcBuildingData && buildingName) {
+        buildingName->SetText(LocalString::Get(bot->etcBuildingData->nameCode));
+    }
     UpdateAutoAoCount();
 }
 
