@@ -49,7 +49,7 @@ public:
     virtual ~IStructureObject() = default;
 };
 
-// TODO(fish): SchoolController implements this.
+// The game's school controllers implement this.
 class ISchoolController {
 public:
     virtual ~ISchoolController() = default;

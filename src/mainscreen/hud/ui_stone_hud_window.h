@@ -92,6 +92,8 @@ private:
     void OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply);
     void OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply);
     void OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply);
+    // A fish that leaves on an expedition swims away and leaves the field.
+    static void SwimAway(int fishUID);
     // The stone of the field takes that state; the delivery decides the rest.
     static void SetStoneState(Actor::eState state);
 

@@ -19,9 +19,11 @@
 #include "features/environment/tables/expedition_zone_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_child.h"
 #include "features/fish/tables/fish_table.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/builder/map_expand_manager.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
@@ -171,8 +173,7 @@ void UIStoneHudWindow::StartExpedition(const Ref<NetFishData>& fish, int zoneID,
         for (const auto& owned : UserHouse()->user_FishDataList) {
             if (owned->fishUID == expedition.fishuid()) owned->eStatus = Protocol::Fish_eStatus_EXPEDITION;
         }
-        // TODO(fish): the fish entity of expedition.fishuid() swims to MapExpandManager's expeditionDisappearPoint
-        // at speed 5 (NRVW_SchoolChild's SetCustomWaypoint) and is removed on arrival.
+        SwimAway(expedition.fishuid());
         OnClickBtnClose();
     };
     const auto packet =
@@ -239,6 +240,19 @@ void UIStoneHudWindow::RecieveAccAO(Action<> completion) {
     } else if (completion) {
         completion();
     }
+}
+
+void UIStoneHudWindow::SwimAway(int fishUID) {
+    constexpr float kAwaySpeed = 5;
+    const auto entities = FieldEntities();
+    const auto fish = entities ? entities->FindFishEntity(fishUID) : nullptr;
+    const auto manager = MapExpandManager::Get();
+    if (!fish || !fish->schoolchild || !manager || !manager->expeditionDisappearPoint) return;
+    const EntityUID uid = fish->Uid();
+    fish->schoolchild->SetCustomWaypoint(kAwaySpeed, manager->expeditionDisappearPoint->Position(),
+                                         {kUnowned, [uid](Handle<NRVW_SchoolChild>) {
+                                              if (const auto field = FieldEntities()) field->RemoveEntity(uid);
+                                          }});
 }
 
 void UIStoneHudWindow::OnClickRecieveAccAO() {

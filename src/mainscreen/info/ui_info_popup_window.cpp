@@ -1,5 +1,7 @@
 #include "mainscreen/info/ui_info_popup_window.h"
 
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
+
 #include <algorithm>
 
 #include "data/player/account_model.h"
@@ -639,7 +641,7 @@ void UIInfoPopupWindow::GoToRecipe(const Ref<FishRecipeData>& recipe, bool isEna
 void UIInfoPopupWindow::OpenRecipeFromFish(int recipeID) {
     if (FindWindow("UIRecipeSelectWindow")) {
         Hide();
-        // TODO(fish): the open UIRecipeSelectWindow's ScrollByRecipeID(recipeID).
+        if (const auto select = FindWindow<UIRecipeSelectWindow>()) select->ScrollByRecipeID(recipeID);
         return;
     }
     if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();

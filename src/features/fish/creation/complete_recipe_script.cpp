@@ -2,7 +2,9 @@
 
 #include "data/util/gui.h"
 #include "features/fish/creation/fish_creation_system.h"
+#include "field/map/picking/field_picking_controller.h"
 #include "framework/core/framework.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -12,6 +14,13 @@ namespace Game {
 namespace {
 
 constexpr int kFishOpened = 3;
+
+// The controller on the field camera's rig.
+Handle<FieldPickingController> PickingController() {
+    const Handle<Camera> camera = Camera::Main();
+    const Handle<Node> rig = camera ? camera->GetNode()->Parent() : nullptr;
+    return rig ? rig->GetComponentInChildren<FieldPickingController>(true) : nullptr;
+}
 
 }  // namespace
 
@@ -26,14 +35,19 @@ void CompleteRecipeScript::SetSprite(int iconID) {
 }
 
 void CompleteRecipeScript::_OnAddEventListener() {
-    // TODO(map): the field picking controller's Event_PickingRecipeObject, raised for a tap on the child "Image"
-    // outside the viewing mode and the creation result, to OnPicked.
+    // The picking system raises it for a tap on the child "Image", outside the viewing mode and the creation result.
+    if (const auto picking = PickingController(); picking && picking->myEvent) {
+        picking->myEvent->Event_PickingRecipeObject.Add(this, &CompleteRecipeScript::OnPicked);
+    }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Evnet_FishProcessStateChange.Add(this, &CompleteRecipeScript::OnFishProcessStateChange);
     }
 }
 
 void CompleteRecipeScript::_OnRemoveEventListener() {
+    if (const auto picking = PickingController(); picking && picking->myEvent) {
+        picking->myEvent->Event_PickingRecipeObject.Remove(this, &CompleteRecipeScript::OnPicked);
+    }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Evnet_FishProcessStateChange.Remove(this, &CompleteRecipeScript::OnFishProcessStateChange);
     }

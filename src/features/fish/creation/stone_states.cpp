@@ -10,6 +10,8 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/parts/effect_part.h"
+#include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
 #include "framework/util/go.h"
@@ -92,15 +94,27 @@ void StoneIdleState::_OnPostInitialize() {
     effectPart = owner.As<ActorEntity>()->EffectPart();
 }
 
+void OpenStoneWindowOnPick(const Handle<ObjectEntity>& stone, const Ref<EventData>& event) {
+    const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick || !stone || pick->actorEntity.Get() != stone.Get()) return;
+    if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
+        input->Send_MenuBtnEvent(Define_UI::eMenu::AcountProfile);
+    }
+}
+
 void StoneIdleState::_OnAddEventListener() {
-    // TODO(map): the picking system's UI picking event; when its actor is this stone,
-    // GameUserInputSystem.Send_MenuBtnEvent(eMenu::AcountProfile), which opens "UIStoneHudWindow".
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &StoneIdleState::OnPick);
+    }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishHudbyEnviroment.Add(this, &StoneIdleState::OnEnvironment);
     }
 }
 
 void StoneIdleState::_OnRemoveEventListener() {
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &StoneIdleState::OnPick);
+    }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishHudbyEnviroment.Remove(this, &StoneIdleState::OnEnvironment);
     }
@@ -174,9 +188,20 @@ void StoneCreationBehaviourState::_OnPostInitialize() {
     timerPart = actor->TimerPart();
 }
 
+void StoneCreationBehaviourState::_OnAddEventListener() {
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &StoneCreationBehaviourState::OnPick);
+    }
+}
+
+void StoneCreationBehaviourState::_OnRemoveEventListener() {
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &StoneCreationBehaviourState::OnPick);
+    }
+}
+
 void StoneCreationBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
-    // TODO(map): the UI picking event while the stone waits, as in idle.
     if (effectPart) effect = effectPart->Play(kDeliveryEffect, true);
     StartWaiting();
     if (const Handle<StoneHudPart> hudPart = StoneHud(owner)) hudPart->PlayExpression(eStoneExpressionType::Recipe);

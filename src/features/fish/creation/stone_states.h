@@ -16,6 +16,9 @@ class ParticleController;
 class StoneEntity;
 class UIEventInteractiveSystem;
 
+// A tap on the stone opens its window.
+void OpenStoneWindowOnPick(const Handle<ObjectEntity>& stone, const Ref<EventData>& event);
+
 class StoneIdleState : public EntityBehaviourState {
 public:
     static constexpr int kCleanEffect = 10010;
@@ -35,6 +38,7 @@ private:
     void CheckDelivery();
     void ApplyEnvironment(int state);
     void OnEnvironment(const Ref<UIEvent::Event_FishHudbyEnviromentData>& event);
+    void OnPick(const Ref<EventData>& event) { OpenStoneWindowOnPick(owner, event); }
 
     int effect_ID = kCleanEffect;
     Handle<EntityEffectPart> effectPart;
@@ -46,6 +50,8 @@ public:
     static constexpr int kDeliveryEffect = 10043;
 
 protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
     void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnReEnter() override;
@@ -54,6 +60,7 @@ protected:
 private:
     void StartWaiting();
     Routine WaitForDelivery(int64_t endTick);
+    void OnPick(const Ref<EventData>& event) { OpenStoneWindowOnPick(owner, event); }
 
     Handle<ParticleController> effect;
     Handle<EntityUnitedAnimatorPart> animPart;

@@ -1,5 +1,7 @@
 #include "field/map/watch/ui_watch_mode_window.h"
 
+#include "features/fish/windows/creation/ui_summon_window.h"
+
 #include "bootstrap/services/gallery_sharing_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -239,7 +241,7 @@ void UIWatchModeWindow::UpdateOrientation() {
     }
     SetActive(landScapeFrame, !portrait);
     SetActive(potraitFrame, portrait);
-    // TODO(fish): UISummonWindow::SetLandscapeMode(!portrait) when the popup manager holds "UISummonWindow".
+    if (const auto summon = FindWindow<UISummonWindow>()) summon->SetLandscapeMode(!portrait);
 }
 
 // Save mode and screenshots.

@@ -1,5 +1,9 @@
 #include "features/production/windows/building/ui_building_window.h"
 
+#include "features/fish/entities/fish_bot_entity.h"
+#include "features/production/tables/etc_data.h"
+#include "field/entities/registry/game_entity_system.h"
+
 #include <climits>
 
 #include "data/player/account_model.h"
@@ -157,10 +161,13 @@ void UIBuildingWindow::UpdateData() {
             currdata = model ? table->GetETCData(model->buildingData->id) : nullptr;
             EtcView(false);
             break;
-        case eMenu::ETC_Bot:
-            // TODO(fish): the ETC record of the fish bot entity's FishBotModel (etcBuildingData), and no netUID.
+        case eMenu::ETC_Bot: {
+            const auto entities = FieldEntities();
+            const auto bot = entities ? entities->FindEntity<FishBotEntity>(eEntityType::FishBot, uID) : nullptr;
+            const auto botModel = bot ? bot->botModel() : nullptr;
+            currdata = botModel ? botModel->etcBuildingData : nullptr;
             EtcView(true);
-            break;
+        } break;
         case eMenu::StoneHud: {
             const auto world = HomeWorld();
             const auto stone = world ? world->GetStoneModel(uID) : nullptr;
