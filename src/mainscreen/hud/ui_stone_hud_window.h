@@ -20,6 +20,8 @@ class Text;
 namespace Game {
 
 class UIAdskipToolTipObject;
+class ActorEntity;
+class BuildingModel;
 class FarmlandModel;
 class FishBotModel;
 struct FishDeliveryCompleteRecvPacket;
@@ -100,6 +102,8 @@ private:
     Ref<NetFishData> ShownFish() const;
     Ref<FarmlandModel> ShownFarmland() const;
     Ref<FishBotModel> ShownBot() const;
+    Ref<BuildingModel> ShownStructure() const;
+    Handle<ActorEntity> ShownEntity() const;
     void RecieveAccAO(Action<> completion);
     void StartFarmlandGauge();
     void SetTitle(const std::string& name, int level, bool isMax);

@@ -2,12 +2,21 @@
 // decorations and the other ETC objects.
 #include "data/player/account_model.h"
 #include "data/player/user_map_data_model.h"
+#include "data/util/gui.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/production/entities/hud/structure_hud_parts.h"
+#include "features/production/entities/structure_shader_part.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_price_table.h"
+#include "features/production/tables/building_skin_table.h"
+#include "features/production/tables/building_table.h"
 #include "features/production/tables/etc_data.h"
+#include "features/shop/tables/shop_table.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/edit/snapping_target.h"
 #include "mainscreen/field_access.h"
 #include "packets/fish_packets.h"
 #include "platform/physics/collider.h"
@@ -46,6 +55,7 @@ namespace {
 using Define_UI::eMenu;
 
 constexpr int kExpeditionGrowthLevel = 3;
+constexpr int kFixedChargeIcon = 2034;
 
 }  // namespace
 
@@ -275,39 +285,84 @@ void UIStoneHudWindow::ETCBotSetting() {
 // ---------------------------------------------------------------------------------------------------------------
 // Buildings
 
+Ref<BuildingModel> UIStoneHudWindow::ShownStructure() const {
+    const auto world = CurrentWorld();
+    return world ? world->GetStructureModel(static_cast<int>(_currUID)) : nullptr;
+}
+
+Handle<ActorEntity> UIStoneHudWindow::ShownEntity() const {
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    return entities ? entities->FindEntity(_currUID).As<ActorEntity>() : nullptr;
+}
+
 void UIStoneHudWindow::ETCSetting() {
-    // TODO(production): the title is the localised name of the structure's row.
+    const auto model = ShownStructure();
+    if (model && model->actorData && buildingName) buildingName->SetText(LocalString::Get(model->actorData->nameCode));
 }
 
 void UIStoneHudWindow::NatureSetting() {
-    // TODO(production): with the structure's NatureBuilding_Data: the next level row from Building_Table's
-    // GetNatureData(type, level + 1, skin); ActorHudPart's _FreeHud(0); the upgrade slot by the next price row and
-    // NatureHudPart's CheckUpgradeCondition; the title with the skin's name; NotiNewPointGroupSkinBuy by
-    // NotiPointSystem's IsOnNotiNewPointSkinThemes.
+    const auto model = ShownStructure();
+    const auto row = model ? model->BuildingData().As<NatureBuilding_Data>() : nullptr;
+    if (!row) return;
+    const auto buildings = Framework::GetTable<Building_Table>();
+    const auto next =
+        buildings ? buildings->GetNatureData(row->typeID, row->building_level + 1, row->skin_ID) : nullptr;
+    if (const auto entity = ShownEntity()) {
+        if (const auto hud = entity->HudPart()) hud->_FreeHud(0);
+        const auto prices = Framework::GetTable<Building_Price_Table>();
+        const bool hasNext = prices && prices->GetData(row->GetNextPriceID());
+        ShowSlot(StoneHudIcon::eInfo, !hasNext);
+        ShowSlot(StoneHudIcon::eUpgrade, hasNext);
+        if (hasNext && UpgradeIconGroup.size() >= 2) {
+            const bool canUpgrade = model->CheckUpgradeCondition();
+            UpgradeIconGroup[0]->SetActive(canUpgrade);
+            UpgradeIconGroup[1]->SetActive(!canUpgrade);
+        }
+    }
+    const auto skins = Framework::GetTable<Building_Skin_Table>();
+    const auto skin = skins ? skins->GetData(row->skin_ID) : nullptr;
+    if (buildingName) {
+        buildingName->SetText(LocalString::Get("UiPopupBuildingHudTitle", skin ? LocalString::Get(skin->Skin_Name) : "",
+                                               row->building_level, next ? "" : LocalString::Get("UICommonMaxDesc1")));
+    }
+    // TODO(events): NotiNewPointGroupSkinBuy follows NotiPointSystem's IsOnNotiNewPointSkinThemes().
 }
 
 void UIStoneHudWindow::OnClickSkinChange() {
     OnClickBtnClose();
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);
-    // TODO(production): the structure model's entity id, which is the shown one.
     ShowWindow("UINatureManageWindow", {_currUID});
 }
 
 void UIStoneHudWindow::DecoSetting() {
-    // TODO(production): slot 11 only for a Special decoration; fcIconImage shows icon 2034 when Shop_Table has a
-    // package for its first Production_IDs; DecoHudPart's OnClickIconLayer(true) and ShowRemainTimeHud(true); the
-    // title is the row's localised name.
-    ShowSlot(11, false);
+    const auto model = ShownStructure().As<DecoModel>();
+    const auto row = model ? model->DecoRow() : nullptr;
+    ShowSlot(11, row && row->DecoType == eDecoType::Special);
+    if (!row) return;
+    const auto shop = Framework::GetTable<Shop_Table>();
+    if (shop && !row->Production_IDs.empty() && shop->GetShopPackageData(row->Production_IDs.front()) && fcIconImage) {
+        fcIconImage->SetSprite(GUI::GetIconSprite(kFixedChargeIcon));
+    }
+    if (const auto entity = ShownEntity()) {
+        if (const auto hud = entity->GetPart<DecoHudPart, ActorHudPart>()) {
+            hud->OnClickIconLayer(true);
+            hud->ShowRemainTimeHud(true);
+        }
+    }
+    if (buildingName) buildingName->SetText(LocalString::Get(row->nameCode));
 }
 
 void UIStoneHudWindow::OnClickFixedCharge() {
-    // TODO(production): "UIFixedChargeShopWindow" with [the DecoData's Production_IDs, the model's activeProductID].
+    const auto model = ShownStructure().As<DecoModel>();
+    const auto row = model ? model->DecoRow() : nullptr;
+    if (row) ShowWindow("UIFixedChargeShopWindow", {row->Production_IDs, model->activeProductID});
 }
 
 void UIStoneHudWindow::OnClickEditMode() {
-    // TODO(production): StructureShaderPart's StopFlashEffectAll() on the entity of the shown id.
-    if (const auto snapping = Snapping(); snapping && FieldEntities()) {
-        snapping->SetGrabbedObject(FieldEntities()->FindEntity(_currUID).As<ActorEntity>());
+    const auto entity = ShownEntity();
+    if (entity) {
+        if (const auto shader = entity->GetPart<StructureShaderPart>()) shader->StopFlashEffectAll();
+        if (const auto snapping = Framework::GetGameSystem<SnappingTarget>()) snapping->SetGrabbedObject(entity);
     }
     if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Edit);
     if (const auto bus = UIBus()) {
