@@ -1,6 +1,7 @@
 #include "features/production/windows/crop/ui_crop_window.h"
 
 #include "data/player/account_model.h"
+#include "features/production/windows/make/ui_make_item_list.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
@@ -51,6 +52,7 @@ void UICropWindow::Open(const Values& values) {
     PopupUI::Open(values);
     isDragging = false;
     canBeClose = false;
+    UIMakeItemList::Ensure();
     const auto snapping = Snapping();
     if (const auto bus = UIBus())
         bus->Send_Event_AttachMakeList(eMenu::Crop_Seed, GetNode(), snapping ? snapping->Get_farmID() : 0);

@@ -1,0 +1,95 @@
+// The strip of goods, seeds or actions that a factory, farm, crop field or object HUD window shows: it waits hidden
+// for a window to ask for it, moves under that window and fills itself by the window's menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/tables/actor_data.h"
+#include "data/tables/item_records.h"
+#include "platform/core/per_run.h"
+#include "ui/window/popup_ui.h"
+
+namespace Platform {
+class Image;
+class RecycledList;
+class Text;
+}  // namespace Platform
+
+namespace Game {
+
+class NRVWButton;
+
+class UIMakeItemList : public PopupUI {
+public:
+    using eMenu = Define_UI::eMenu;
+
+    static void Describe(Type<UIMakeItemList>& type);
+
+    // The entries of a menu for a building: item records, or for the HUD kinds action words with an icon.
+    static std::vector<Ref<ActorData>> EntriesOf(eMenu menu, int buildingID);
+
+    // Makes the list when the scene has none yet, so that it hears the windows that ask for it.
+    static Handle<UIMakeItemList> Ensure();
+
+    void StartUp(const Handle<Node>& parent) { defaultParent = parent; }
+    void OpenList(eMenu listMenu, int buildingID);
+    void AttachToWindow(const Handle<Node>& window);
+    void CloseList();
+    void MakeItemList(eMenu listMenu, int buildingID);
+    void ShowItemList(bool refresh);
+    void SetItemListRectSize(int count);
+    void RefreshMakeList() { ShowItemList(true); }
+    bool CanScrollList() const { return itemViewCount < curItemCount; }
+    void OnRArrowClick();
+    void OnLArrowClick();
+    void OnScaleEvent(int number);
+
+    std::vector<MakeItemData> itemDatalist;
+    std::vector<Ref<ActorData>> totalItemList;
+    Handle<RecycledList> loopScrollRect;
+    Handle<Node> rect_ListBG;
+    Handle<Node> btn_Arrow_L;
+    Handle<Node> btn_Arrow_R;
+    int itemViewCount = 4;
+    float itemSpacing = 180;
+    float borderSpacing = 60;
+    int ArrowScrollSpeed = 2000;
+    int curItemCount = 0;
+    eMenu menu = eMenu::None;
+    Handle<Node> defaultParent;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnAttach(const Ref<EventData>& event);
+    void OnListUpdate() { ShowItemList(true); }
+    std::string CellTemplate() const;
+
+    static inline PerRun<Handle<UIMakeItemList>> ms_Instance;
+};
+
+// An icon that opens the info popup of what it shows.
+class UIItemIcon : public MonoBase {
+public:
+    static void Describe(Type<UIItemIcon>& type);
+    void SetData(int id, int category, int expeditionID);
+
+    Handle<Image> icon;
+    Handle<NRVWButton> button;
+};
+
+// An item's icon, stack and name.
+class UIBaseItem : public MonoBase {
+public:
+    static void Describe(Type<UIBaseItem>& type);
+    void SetData(int itemID, int stack);
+
+    Handle<Image> icon;
+    Handle<Text> count;
+    Handle<Text> itemName;
+};
+
+}  // namespace Game

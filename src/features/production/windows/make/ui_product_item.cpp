@@ -1,0 +1,264 @@
+#include "features/production/windows/make/ui_product_item.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "features/production/tables/structure_tables.h"
+#include "features/production/windows/make/ui_make_item_list.h"
+#include "field/map/input/game_user_input_system.h"
+#include "platform/animation/tween.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+using eMenu = Define_UI::eMenu;
+
+}  // namespace
+
+void UIProductItem::Describe(Type<UIProductItem>& type) {
+    type.Field("ownCountObject", &UIProductItem::ownCountObject)
+        .Field("text_OwnCount", &UIProductItem::text_OwnCount)
+        .Field("tooltipOffset", &UIProductItem::tooltipOffset)
+        .Field("pickDistance", &UIProductItem::pickDistance);
+}
+NEROVA_COMPONENT(UIProductItem);
+
+void UIProductItem::ScrollCellContent(const Value& data) {
+    const auto entry = data.TryGet<MakeItemData>();
+    if (!entry) return;
+    makeItemData = *entry;
+    itemData = std::dynamic_pointer_cast<Items_Data>(makeItemData.data.Shared());
+    Initialize();
+}
+
+void UIProductItem::Initialize() {
+    parentList = makeItemData.parentList;
+    toolTipData = {};
+    if (!itemData) return;
+    image_Icon->SetSprite(GetIcon(itemData->iconID));
+    const int level = UserAccount()->userLv;
+    isLocked = level < itemData->unlock_Level;
+    if (isLocked) {
+        // The grey of the main screen's material.
+        image_Icon->SetGrey(1);
+        ownCountObject->SetActive(false);
+        toolTipData.centerStr = LocalString::Get("UiCommonLevelRequired", itemData->unlock_Level);
+        toolTipData.productTime = 0;
+    } else {
+        image_Icon->SetGrey(0);
+        ownCountObject->SetActive(true);
+        toolTipData.productTime = itemData->product_Time;
+    }
+    toolTipData.attach = GetNode();
+    toolTipData.offset = tooltipOffset;
+    toolTipData.iconTIDArray = {itemData->iconID};
+    toolTipData.itemTIDArray = {itemData->id};
+    toolTipData.countArray = {1};
+    toolTipData.title = LocalString::Get(itemData->nameCode);
+    text_OwnCount->SetText(std::to_string(UserHouse()->Get_Storage_Item_TIDCount(itemData->id)));
+}
+
+bool UIProductItem::ListScrolls() const {
+    const auto list = parentList.As<UIMakeItemList>();
+    return list && list->CanScrollList();
+}
+
+bool UIProductItem::Picks(Vector2 pointer, Vector2 press, Vector2 cellScreen, float size, float distance,
+                          bool listScrolls, bool dragging, bool locked) {
+    if (listScrolls) {
+        return pointer.x > cellScreen.x - size && pointer.x < cellScreen.x + size && pointer.y - press.y > distance &&
+               !dragging && !locked;
+    }
+    return !locked && glm::distance(pointer, press) > distance;
+}
+
+void UIProductItem::OnPointerDown(const Ref<PointerEvent>& pointer) {
+    if (const auto bus = UIBus()) bus->Send_Event_OnTooltip(toolTipData);
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputBeginDrag(makeItemData.menu, pointer);
+    isDrag = false;
+    const Handle<Node> pressed = pointer->hit ? pointer->hit : GetNode();
+    if (const auto rect = RectTransform::Of(pressed)) {
+        const auto bounds = Canvas::ScreenBounds(pressed);
+        screenPos = bounds.Center();
+        imageSize = bounds.width;
+    }
+}
+
+void UIProductItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputEndDrag(makeItemData.menu, pointer);
+}
+
+void UIProductItem::OnDrag(const Ref<PointerEvent>& pointer) {
+    const bool scrolls = ListScrolls();
+    const bool picks =
+        Picks(pointer->position, pointer->pressPosition, screenPos, imageSize, pickDistance, scrolls, isDrag, isLocked);
+    if (!picks) {
+        if (scrolls) {
+            if (const auto input = InputHub()) input->Send_Event_OnUIInputDrag(makeItemData.menu, pointer);
+        }
+        return;
+    }
+    isDrag = true;
+    OnPick(pointer);
+    if (makeItemData.menu != eMenu::Factory_A) {
+        if (const auto bus = UIBus()) bus->Send_Event_OnTooltip({});
+        // TODO(ui): the UI event system's selected object is cleared here, once the input module offers it.
+    }
+}
+
+void UIProductItem::OnPick(const Ref<PointerEvent>& pointer) {
+    GetNode()->SetActive(false);
+    const auto input = InputHub();
+    if (!input) return;
+    input->Send_Event_OnUIInputPick(makeItemData.menu, pointer);
+    if (makeItemData.menu == eMenu::Crop_Seed && itemData) {
+        GetNode()->SetActive(false);
+        input->Send_CropSeedEvent(itemData->id, nullptr);
+    }
+}
+
+void UIProductItem::OnDragNoPick(const Ref<PointerEvent>& pointer) {
+    isDrag = true;
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputDrag(makeItemData.menu, pointer);
+}
+
+void UIProductItem::OnReleasePick(const Ref<PointerEvent>& pointer) {
+    GetNode()->SetActive(true);
+    if (const auto input = InputHub()) input->Send_Event_OnUIInputEndDrag(makeItemData.menu, pointer);
+}
+
+void UIFarmlandHudItem::Describe(Type<UIFarmlandHudItem>& type) {
+    type.Field("tooltipOffset", &UIFarmlandHudItem::tooltipOffset)
+        .Field("pickDistance", &UIFarmlandHudItem::pickDistance);
+}
+NEROVA_COMPONENT(UIFarmlandHudItem);
+
+void UIFarmlandHudItem::ScrollCellContent(const Value& data) {
+    const auto entry = data.TryGet<MakeItemData>();
+    if (!entry) return;
+    makeItemData = *entry;
+    itemData = makeItemData.data;
+    Initialize();
+}
+
+void UIFarmlandHudItem::Initialize() {
+    parentList = makeItemData.parentList;
+    clickButton = nullptr;
+    if (!itemData) return;
+    if (itemData->iconID > 0) image_Icon->SetSprite(GetIcon(itemData->iconID));
+    toolTipData.title = LocalString::Get(itemData->nameCode);
+    if (itemData->nameCode == "info") clickButton = {this, &UIFarmlandHudItem::ShowInfo};
+    if (itemData->nameCode == "crop") clickButton = {this, &UIFarmlandHudItem::ShowCrop};
+}
+
+void UIFarmlandHudItem::OnPointerDown(const Ref<PointerEvent>& pointer) {
+    if (const auto bus = UIBus()) bus->Send_Event_OnTooltip(toolTipData);
+}
+
+void UIFarmlandHudItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
+    if (clickButton) clickButton();
+}
+
+void UIFarmlandHudItem::ShowInfo() {
+    ShowWindow("UIBuildingWindow", {eMenu::Crop, itemData->id, false});
+    if (const auto hud = FindWindow("UIStoneHudWindow")) hud->OnClickBtnClose();
+}
+
+void UIFarmlandHudItem::ShowCrop() {
+    if (const auto input = InputHub()) input->Send_MenuBtnEvent(eMenu::Select_Crop, {itemData->id});
+}
+
+void CropUIObject::Describe(Type<CropUIObject>& type) {
+    type.Field("offset", &CropUIObject::offset)
+        .Field("duration", &CropUIObject::duration)
+        .Field("appearDuration", &CropUIObject::appearDuration)
+        .Field("appearScale", &CropUIObject::appearScale)
+        .Field("image", &CropUIObject::image);
+}
+NEROVA_COMPONENT(CropUIObject);
+
+void CropUIObject::Initialize(int iconID, const Handle<Camera>& camera, const Handle<Node>& followed, float scaleX,
+                              float scaleY, float ratio) {
+    cam = camera;
+    target = followed;
+    aspectRatio = ratio;
+    GetNode()->SetLocalScale(Vector3(1));
+    Follow();
+    if (image) {
+        image->SetSprite(GUI::GetIconSprite(iconID));
+        if (const auto rect = RectTransform::Of(image->GetNode())) rect->SetAnchoredPosition(offset);
+    }
+    GetNode()->SetActive(true);
+    StartRoutine(CropSequence(this));
+    m_Follow = StartRoutine(posRoutine(this));
+}
+
+void CropUIObject::Follow() {
+    if (!cam || !target) return;
+    const Vector3 point = cam->WorldToScreenPoint(target->Position());
+    if (const auto rect = RectTransform::Of(GetNode()); rect && GetNode()->Parent()) {
+        rect->SetAnchoredPosition(Canvas::ScreenToLocal(GetNode()->Parent(), Vector2(point) * aspectRatio));
+    }
+}
+
+Routine CropUIObject::posRoutine(Handle<CropUIObject> self) {
+    while (self) {
+        self->Follow();
+        co_await NextFrame();
+    }
+}
+
+Routine CropUIObject::CropSequence(Handle<CropUIObject> self) {
+    const Handle<Image> image = self->image;
+    if (!image) co_return;
+    for (float time = 0; time < self->appearDuration; time += Time::DeltaTime()) {
+        image->GetNode()->SetLocalScale(Vector3(self->appearScale * time / self->appearDuration));
+        co_await NextFrame();
+        if (!self) co_return;
+    }
+    for (float time = 0; time < self->duration; time += Time::DeltaTime()) {
+        const float left = 1 - time / self->duration;
+        image->GetNode()->SetLocalScale(Vector3(self->appearScale * left));
+        image->SetColor({1, 1, 1, left});
+        if (const auto rect = RectTransform::Of(image->GetNode())) rect->SetAnchoredPosition(self->offset * left);
+        co_await NextFrame();
+        if (!self) co_return;
+    }
+    self->EndSequence();
+}
+
+void CropUIObject::EndSequence() {
+    if (image) {
+        image->GetNode()->SetLocalScale(Vector3(1));
+        image->SetColor({1, 1, 1, 1});
+    }
+    StopRoutine(m_Follow);
+    GetNode()->SetActive(false);
+}
+
+void CropInfoObject::Describe(Type<CropInfoObject>& type) {
+    type.Field("cropName", &CropInfoObject::cropName)
+        .Field("priceIcon", &CropInfoObject::priceIcon)
+        .Field("cropPrice", &CropInfoObject::cropPrice)
+        .Field("time", &CropInfoObject::time);
+}
+NEROVA_COMPONENT(CropInfoObject);
+
+void CropInfoObject::Initialize(const ProductionObjectData& crop) {
+    cropName->SetText(LocalString::Get(crop.nameCode));
+    cropPrice->SetText(std::to_string(crop.productPrice));
+    time->SetText(std::to_string(crop.productDuration));
+}
+
+}  // namespace Game
