@@ -16,6 +16,7 @@ TEST(PlayEntities, AfterSignInTheFieldHoldsTheStoneAndTheFishOfTheWorld) {
     Player player(Account().Fish(101).Fish(102, 2).ShelteredFish(103));
     ASSERT_TRUE(player.IsInMainScene());
     player.Wait(2s);
+    player.Screenshot("field");
 
     const auto entities = FieldEntities();
     ASSERT_TRUE(entities);
