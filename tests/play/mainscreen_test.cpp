@@ -67,5 +67,13 @@ TEST(PlayMainscreen, MyReefListsTheFamiliesAndTheDecorations) {
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Storage"));
 }
 
+TEST(PlayMainscreen, CreatingAFishStartsWithTheRecipes) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UIRecipeSelectWindow");
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow"));
+}
+
 }  // namespace
 }  // namespace Testing
