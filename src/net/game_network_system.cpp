@@ -1,6 +1,8 @@
 #include "net/game_network_system.h"
 
 #include "bootstrap/config/game_network_config.h"
+#include "features/quests/systems/quest_system.h"
+#include "framework/core/framework.h"
 #include "framework/core/hooks.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
@@ -21,7 +23,7 @@ constexpr size_t kLongQueue = 3;
 
 class GameNetEventDispatcher : public NetEventDispatcher {
     void _OnDispatched(const Ref<NetRecvPacket>& packet) override {
-        // TODO(quests): when the QuestSystem exists, QuestCheck(packet).
+        if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->QuestCheck(packet);
         // TODO(events): when the NotiPointSystem exists, CheckNotiPoint(packet).
         // TODO(quests): when the AchievementSystem exists, AchievementCheck(packet).
         if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();

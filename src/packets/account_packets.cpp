@@ -1,6 +1,8 @@
 #include "packets/account_packets.h"
 
 #include "bootstrap/services/log_collect_system.h"
+#include "data/player/user_database.h"
+#include "features/quests/models/tutorial_data_model.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "platform/core/log.h"
@@ -168,8 +170,9 @@ void UpdateLifeSendPacket::preSetData(uint64_t gameUID) {
 
 void UpdateTutorialTriggerSendPacket::preSetData(int triggerType) {
     Call(&NetworkManager::RequestUpdateTutorialTrigger, static_cast<uint8_t>(triggerType));
-    OnSuccess([](Recv& packet, const Response& reply) {
-        // TODO(quests): UserDatabase's m_cTutorialDataModel->SetTriggerTuto(triggerType, true).
+    OnSuccess([triggerType](Recv&, const Response&) {
+        if (const auto db = UserDB())
+            db->m_cTutorialDataModel->SetTriggerTuto(static_cast<eTutoTriggerType>(triggerType), true);
     });
 }
 

@@ -1,6 +1,9 @@
 #include "packets/building_packets.h"
 
 #include "bootstrap/services/log_collect_system.h"
+#include "data/player/user_database.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/world/field_scene.h"
 #include "framework/util/game_math.h"
 #include "net/game_packet_builders.h"
@@ -52,8 +55,15 @@ void BuildingCreateReqSendPacket::preSetData(Define_UI::eMenu menu, EntityUID en
         packet.menu = menu;
         packet.pos = Util_GameMath::ConvertBuildingPosToFloat(Util_GameMath::ConvertBuildingPosToInt(pos));
         packet.packetID = reply.randkey();
-        // TODO(quests): when TutorialDataModel's m_dicTriggerTutoInfos has TutoDecoPlace done and TutoDecoEffect
-        // not done, SetLastTutorialID(0) and TutorialSystem::Play(TutoDecoEffect).
+        const auto db = UserDB();
+        const auto tutorial = db ? db->m_cTutorialDataModel : nullptr;
+        if (tutorial && tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoDecoPlace) &&
+            !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoDecoEffect)) {
+            tutorial->SetLastTutorialID(0);
+            if (const auto tutorials = TutorialSystem::Get()) {
+                tutorials->Play(static_cast<int>(eTutoTriggerType::TutoDecoEffect));
+            }
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "features/production/tables/building_table.h"
+#include "features/quests/systems/quest_system.h"
 #include "framework/core/framework.h"
 
 namespace Game {
@@ -33,14 +34,14 @@ std::vector<Ref<ETCData>> ObjectsWithPieces(const User_HouseModel& house) {
 }  // namespace
 
 void User_HouseModel::Set_Storage_Item_Count(int itemID, int count) {
-    [[maybe_unused]] const int change = count - GetStoredProductCount(itemID);
+    const int change = count - GetStoredProductCount(itemID);
     if (!user_Stored_Product_List.ContainsKey(itemID)) m_lstStorageNewItems.push_back(itemID);
     if (count == 0) {
         user_Stored_Product_List.Remove(itemID);
     } else {
         user_Stored_Product_List.Set(itemID, count);
     }
-    // TODO(quests): when the QuestSystem exists, QuestCheck_ItemAdd(itemID, change).
+    if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->QuestCheck_ItemAdd(itemID, change);
     OnStorageChanged();
 }
 

@@ -1,6 +1,7 @@
 // The start of a field: what the player sees between the end of loading and a usable main screen.
 #include "bootstrap/content/cdn_manager_system.h"
 
+#include "features/quests/systems/tutorial_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 
@@ -76,7 +77,7 @@ void UIFieldRootPageWindow::GameIntroPreSetting() {
             TutorialStart();
         }
     }
-    // TODO(quests): TutorialSystem's CheckSecondAreaHud().
+    if (const auto tutorials = TutorialSystem::Get()) tutorials->CheckSecondAreaHud();
 }
 
 void UIFieldRootPageWindow::SetTriggerBannerFromAccount() {

@@ -4,6 +4,7 @@
 #include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/quests/systems/quest_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
@@ -127,7 +128,7 @@ void FishCreationSystem::OnOpenReply(const Ref<NN::NetRecvPacket>& packet) {
                        fish.growthexp(), fish.growthtime(), fish.islock() == 1, fish.size(), true);
     }
     UIBus()->Send_Evnet_OnFishProcessStateChange(kFishOpenedState);
-    // TODO(quests): QuestSystem.CheckUseRecipe(), which reads the delivery that is emptied next.
+    if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->CheckUseRecipe();
     house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>();
 }
 

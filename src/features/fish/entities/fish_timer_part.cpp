@@ -9,6 +9,8 @@
 #include "features/fish/entities/fish_states.h"
 #include "features/fish/models/fish_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/quest_system.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
@@ -164,7 +166,9 @@ void FishTimerPart::OnLevelUpFish(const Ref<NN::NetRecvPacket>& packet) {
     if (celebrated && tutorial && !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart) && zone &&
         zone->GetAvailableFishCount() >= 1) {
         tutorial->SetLastTutorialID(0);
-        // TODO(quests): TutorialSystem.Play(eTutoTriggerType::TutoExpeditionStart).
+        if (const auto tutorials = TutorialSystem::Get()) {
+            tutorials->Play(static_cast<int>(eTutoTriggerType::TutoExpeditionStart));
+        }
         return;
     }
 
@@ -202,13 +206,15 @@ Routine FishTimerPart::ShowExpeditionIcon(int fishUID) {
 void FishTimerPart::OnReciveFishAqe(const Ref<NN::NetRecvPacket>& packet) {
     const Ref<FishAcquireRecvPacket> reply = packet.As<FishAcquireRecvPacket>();
     if (!reply || !fishmodel || reply->UpdatedFishID != fishmodel->fishuID) return;
-    [[maybe_unused]] const int before = UserAccount()->userNerovaOrganic;
+    const int before = UserAccount()->userNerovaOrganic;
     // TODO(data): UserAccountSystem.SetUserAO(reply->UpdatedAO, the screen position of the Top attach point when
     // there is a main camera, "") in place of storing the total.
     UserAccount()->SetUserAO(reply->UpdatedAO);
     if (const Ref<NetFishData> record = Record()) record->LastAcquireTime = reply->UpdatedAcquireTimeTick;
     RunAOTimer();
-    // TODO(quests): QuestSystem.QuestCheck_HarvestAOFromFish(reply->UpdatedAO - before).
+    if (const auto quests = Framework::GetGameSystem<QuestSystem>()) {
+        quests->QuestCheck_HarvestAOFromFish(reply->UpdatedAO - before);
+    }
 }
 
 }  // namespace Game

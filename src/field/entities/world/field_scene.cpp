@@ -7,6 +7,8 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_zone_change_system.h"
+#include "features/quests/systems/quest_system.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
@@ -102,12 +104,13 @@ void FieldScene::_InitGameSystem() {
 
     MakeSystem<HudSystem>();
     // TODO(social): FriendHudSystem.
-    // TODO(quests): TutorialSystem.
+    MakeSystem<TutorialSystem>();
     MakeStartedSystem<SnappingTarget>();
     MakeStartedSystem<TileControlSystem>();
     MakeSystem<ObjectPickingSystem>();
     MakeSystem<NerovaLandSystem>();
-    // TODO(quests): QuestSystem and AchievementSystem, each started and initialised.
+    MakeSystem<QuestSystem>();
+    // TODO(quests): AchievementSystem, started and initialised.
     // TODO(framework): TimelineSystem, started and initialised.
     // TODO(environment): PollutionSystem, started and initialised.
     // TODO(social): CommunitySystem.
