@@ -75,5 +75,23 @@ TEST(PlayMainscreen, CreatingAFishStartsWithTheRecipes) {
     EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow"));
 }
 
+TEST(PlayMainscreen, AOMadeWhileAwayIsShownAfterTheIntro) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
+    EnterTheField(player);
+    player.SkipTime(3h);
+    player.Restart();
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitFor("UILogoutHarvestWindow", 30s);
+    player.Tap("UILogoutHarvestWindow/Ok");
+    player.WaitUntil("the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Recipe"); });
+    player.Restart();
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Recipe"); }, 60s);
+    EXPECT_FALSE(player.IsShown("UILogoutHarvestWindow"));
+}
+
 }  // namespace
 }  // namespace Testing
