@@ -1,5 +1,7 @@
 #include "features/production/entities/structure_ingame_builder.h"
 
+#include "features/fish/entities/breeding_states.h"
+
 #include "data/tables/items_table.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/entities/production/actor_product_part.h"
@@ -80,8 +82,8 @@ void IngameStructureBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeSt
     if (building) {
         const auto deco = model.As<DecoModel>();
         if (building->buildingType == eBuildingType::Breed) {
-            // TODO(fish): BreedingStartBehaviourState as state 2 and BreedingFinishBehaviourState as 3, once they
-            // exist.
+            AddState<BreedingStartBehaviourState>(eState::Breeding);
+            AddState<BreedingFinishBehaviourState>(eState::BreedingFinish);
         } else if (building->buildingType == eBuildingType::Farmland) {
             AddState<FarmlandBehaviourNotopenState>(eState::FarmLandNotopen);
             AddState<FarmlandBehaviourIdleState>(eState::FarmLandIdle);

@@ -1,0 +1,93 @@
+#include "features/fish/windows/breed/breed_info_object.h"
+
+#include "bootstrap/config/game_config.h"
+#include "data/util/gui.h"
+#include "features/fish/tables/breed_tables.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/core/random.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void BreedInfoSlotObject::Describe(Type<BreedInfoSlotObject>& type) {
+    type.Field("image_SelectedSlot", &BreedInfoSlotObject::image_SelectedSlot)
+        .Field("image_UnselectedSlot", &BreedInfoSlotObject::image_UnselectedSlot)
+        .Field("image_Icon", &BreedInfoSlotObject::image_Icon);
+}
+NEROVA_COMPONENT(BreedInfoSlotObject);
+
+void BreedInfoSlotObject::Initialize() {
+    if (image_Icon) image_Icon->GetNode()->SetActive(false);
+    if (image_SelectedSlot) image_SelectedSlot->GetNode()->SetActive(false);
+    if (image_UnselectedSlot) image_UnselectedSlot->GetNode()->SetActive(true);
+}
+
+void BreedInfoSlotObject::OnSelectBreedFish(int fishID) {
+    image_SelectedSlot->GetNode()->SetActive(true);
+    image_UnselectedSlot->GetNode()->SetActive(false);
+    if (const Ref<Sprite> icon = GUI::GetIconSpriteByItemID(fishID)) {
+        image_Icon->SetSprite(icon);
+        image_Icon->GetNode()->SetActive(true);
+    }
+}
+
+void BreedInfoObject::Describe(Type<BreedInfoObject>& type) {
+    type.Field("visitFishSlot", &BreedInfoObject::visitFishSlot)
+        .Field("myFishSlot", &BreedInfoObject::myFishSlot)
+        .Field("breedSubInfo", &BreedInfoObject::breedSubInfo)
+        .Field("text_breedingTimer", &BreedInfoObject::text_breedingTimer)
+        .Field("text_breedingCost", &BreedInfoObject::text_breedingCost)
+        .Field("image_breedingIcon", &BreedInfoObject::image_breedingIcon)
+        .Method("OnClickBreed", &BreedInfoObject::OnClickBreed);
+}
+NEROVA_COMPONENT(BreedInfoObject);
+
+void BreedInfoObject::_OnAwake() {
+    fishMakeList.clear();
+    if (const auto mode = Framework::GetConfiguration<ModeConfigurationSystem>()) {
+        for (const auto& fish : mode->fishData) fishMakeList.push_back(fish.id);
+    }
+}
+
+void BreedInfoObject::_OnEnable() {
+    if (visitFishSlot) visitFishSlot->Initialize();
+    if (myFishSlot) myFishSlot->Initialize();
+    if (breedSubInfo) breedSubInfo->SetActive(false);
+    breedRuleData = nullptr;
+}
+
+void BreedInfoObject::SetInfoObject(int visitingFishID, int myFishID) {
+    const auto select = [](const Handle<BreedInfoSlotObject>& slot, int fishID) {
+        if (fishID >= 1) {
+            slot->OnSelectBreedFish(fishID);
+        } else {
+            slot->OnDeselectBreedFish();
+        }
+    };
+    select(visitFishSlot, visitingFishID);
+    select(myFishSlot, myFishID);
+    if (visitingFishID == 0 || myFishID == 0) {
+        breedSubInfo->SetActive(false);
+        return;
+    }
+    // Whatever the two fish are, a rule is drawn; a finished feature would look it up from them.
+    const int ruleID = Random::Range(kFirstRule, kFirstRule + kRuleCount);
+    const Ref<BreedingTable> rules = Framework::GetTable<BreedingTable>();
+    breedRuleData = rules ? rules->GetBreedingRuleData(ruleID) : nullptr;
+    breedinfo = breedRuleData ? rules->GetBreedingInfoData(breedRuleData->breedingInfoID) : nullptr;
+    breedSubInfo->SetActive(true);
+    text_breedingTimer->SetText(breedinfo ? std::to_string(breedinfo->breedTime) : "");
+    text_breedingCost->SetText(breedinfo ? std::to_string(breedinfo->breedCost) : "");
+}
+
+void BreedInfoObject::OnClickBreed() {
+    if (!breedRuleData) return;
+    if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
+        input->Send_UIObjEventData(Define_UI::eMenu::Breed_Ok, breedRuleData->resultFishID, false);
+    }
+}
+
+}  // namespace Game
