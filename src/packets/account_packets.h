@@ -58,8 +58,13 @@ struct AccountInfoReqSendPacket : SendPacket<AccountInfoRecvPacket, kNumbered> {
     void _OnRefused(eNetworkResult result) override;
 };
 
+// Its last three fields exist on the creation reply alone, and no reply fills them, so they stay 0.
 struct AccountCreateRecvPacket : RecvPacket<eProtocolID::PROTOCOL_CREATE_ACCOUNT, Protocol::Account_Create_Response>,
-                                 AccountRecord {};
+                                 AccountRecord {
+    int shareFishID = 0;
+    int socialPoint = 0;
+    int buildingTemperature = 0;
+};
 struct AccountCreateSendPacket : SendPacket<AccountCreateRecvPacket, kNumbered> {
     void preSetData();
 };

@@ -131,8 +131,11 @@ void FillCreated(const AccountCreateRecvPacket& reply) {
     const auto account = database->account;
     account->SetNewAccount(true);
     FillCommon(reply);
+    account->SetBuildingTemperature(reply.buildingTemperature);
     FillRest(reply);
+    account->SetShareFishID(reply.shareFishID);
     account->SetHeart(reply.heart);
+    account->SetSocialPoint(reply.socialPoint);
     account->SetInviteCode(reply.inviteCode);
     account->SetProfileID(reply.profileID, reply.frameID, reply.gender, reply.age);
     account->SetWorldName(reply.worldName);

@@ -1,5 +1,6 @@
 #include "bootstrap/title/title_scene.h"
 
+#include <charconv>
 #include <fstream>
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/config/game_config.h"
@@ -358,7 +359,12 @@ Routine TitleScene::GetFileSize(std::string url, Action<int64_t> result) {
     co_await request;
     int64_t size = -1;
     if (!request->HasFailed()) {
-        if (const auto length = request->ResponseHeader("Content-Length")) size = std::stoll(*length);
+        // A length that is no number counts as unknown, like a failed request.
+        if (const auto length = request->ResponseHeader("Content-Length")) {
+            int64_t parsed = 0;
+            const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), parsed);
+            if (error == std::errc() && end == length->data() + length->size()) size = parsed;
+        }
     }
     if (result) result(size);
 }
