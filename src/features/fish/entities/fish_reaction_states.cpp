@@ -1,0 +1,91 @@
+#include "features/fish/entities/fish_reaction_states.h"
+
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_child.h"
+#include "framework/core/framework.h"
+
+namespace Game {
+
+Handle<NRVW_SchoolChild> FishReactionStateBase::OwnerSchoolChild() const {
+    const Handle<FishEntity> fishEntity = owner.As<FishEntity>();
+    return fishEntity ? fishEntity->schoolchild : nullptr;
+}
+
+void FishTouchState::FishTouchStateData::Clear(bool isRecycle) {
+    StateData::Clear(isRecycle);
+    entityUID = 0;
+    targetPos = Vector3(0);
+    fxEnable = false;
+    lastHit = false;
+}
+
+Ref<FishTouchState::FishTouchStateData> FishTouchState::MakeStateData(EntityUID uid, const Vector3& targetPos,
+                                                                      bool fxEnable, bool lastHit) {
+    const auto data = Framework::GetPoolObj<FishTouchStateData>();
+    data->entityUID = uid;
+    data->targetPos = targetPos;
+    data->fxEnable = fxEnable;
+    data->lastHit = lastHit;
+    return data;
+}
+
+void FishTouchState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    myStateData = GetStateData<FishTouchStateData>();
+}
+
+void FishFeedState::fishFeedStateData::Clear(bool isRecycle) {
+    StateData::Clear(isRecycle);
+    target = nullptr;
+}
+
+Ref<FishFeedState::fishFeedStateData> FishFeedState::MakeStateData(const Handle<ObjectEntity>& target) {
+    const auto data = Framework::GetPoolObj<fishFeedStateData>();
+    data->target = target;
+    return data;
+}
+
+void FishFeedState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    _owner = owner.As<FishEntity>();
+    // Only a fish can be fed.
+    if (!_owner) return;
+    fish = _owner->schoolchild;
+    const auto data = GetStateData<fishFeedStateData>();
+    target = data ? data->target : nullptr;
+}
+
+void FishFeedFinishState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    fish = OwnerSchoolChild();
+    if (fish) fish->SetEnabled(true);
+    _NotifyFinish();
+}
+
+void FishFeedFailState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    fish = OwnerSchoolChild();
+    _NotifyFinish();
+}
+
+void FishFleeingFinishState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    fish = OwnerSchoolChild();
+}
+
+void FishFollowFinishState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    fish = OwnerSchoolChild();
+    if (const Handle<ActorEntity> actor = owner.As<ActorEntity>()) actor->SetActiveBehaviourState(Actor::eState::Idle);
+}
+
+void FishReactionFinishBehaviourState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    actor = owner.As<FishEntity>();
+    schoolChild = owner && owner->GetNode() ? owner->GetNode()->GetComponentInParent<NRVW_SchoolChild>(true) : nullptr;
+    PlayIdleAnimation();
+    if (schoolChild) schoolChild->SetEnabled(true);
+    _NotifyFinish();
+}
+
+}  // namespace Game
