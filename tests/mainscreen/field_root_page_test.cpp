@@ -140,6 +140,11 @@ TEST_F(FieldRootPage, TheLocksFlipAndSayWhatTheyDid) {
     screen.Tap("Btn_Cameralock");
     EXPECT_TRUE(Input::MultiTouchEnabled());
     EXPECT_TRUE(screen.Sees("Zooming with two fingers is on again."));
+
+    screen.Tap("Btn_FoldSideMenu");
+    EXPECT_FALSE(screen.IsShown("Btn_Mail"));
+    screen.Tap("Btn_SideMenu");
+    EXPECT_TRUE(screen.IsShown("Btn_Mail"));
 }
 
 }  // namespace

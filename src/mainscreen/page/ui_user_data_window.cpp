@@ -33,7 +33,11 @@ void UIUserDataWindow::Describe(Type<UIUserDataWindow>& type) {
         .Field("uiBuffObject", &UIUserDataWindow::uiBuffObject)
         .Field("attendRedDot", &UIUserDataWindow::attendRedDot)
         .Field("sideMenuRedDot", &UIUserDataWindow::sideMenuRedDot)
-        .Method("OnClickBtnFishManager", &UIUserDataWindow::OnClickBtnFishManager);
+        .Field("DropMenuOn", &UIUserDataWindow::DropMenuOn)
+        .Field("DropMenuOff", &UIUserDataWindow::DropMenuOff)
+        .Method("OnClickBtnFishManager", &UIUserDataWindow::OnClickBtnFishManager)
+        .Method("OnClickShowDropMenuOn", &UIUserDataWindow::OnClickShowDropMenuOn)
+        .Method("OnClickShowDropMenuOff", &UIUserDataWindow::OnClickShowDropMenuOff);
 }
 NEROVA_COMPONENT(UIUserDataWindow);
 
@@ -123,6 +127,18 @@ void UIUserDataWindow::ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt) {
     // clean speech bubble with its effect, hidden again after the constant EnvironmentNotiTime seconds.
     (void)nBeforeCnt;
     (void)nAfterCnt;
+}
+
+void UIUserDataWindow::OnClickShowDropMenuOn() {
+    if (DropMenuOn) DropMenuOn->SetActive(true);
+    if (DropMenuOff) DropMenuOff->SetActive(false);
+    // TODO(events): refresh the attendance red dot.
+}
+
+void UIUserDataWindow::OnClickShowDropMenuOff() {
+    if (DropMenuOff) DropMenuOff->SetActive(true);
+    if (DropMenuOn) DropMenuOn->SetActive(false);
+    // TODO(events): refresh the side-menu red dot.
 }
 
 void UIUserDataWindow::OnClickBtnFishManager() {

@@ -35,6 +35,8 @@ public:
     void ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt);
 
     void OnClickBtnFishManager();
+    void OnClickShowDropMenuOn();
+    void OnClickShowDropMenuOff();
 
     Handle<Text> userLevel;
     Handle<UIScoreObject> expScore;
@@ -48,6 +50,8 @@ public:
     Handle<UIScoreObject> cleanScore;
     Handle<UIScoreObject> decoPointScore;
     std::vector<Handle<Node>> uiBuffObject;
+    Handle<Node> DropMenuOn;
+    Handle<Node> DropMenuOff;
     Handle<Node> attendRedDot;
     Handle<Node> sideMenuRedDot;
 
