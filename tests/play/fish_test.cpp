@@ -3,8 +3,10 @@
 #include "data/player/user_house_model.h"
 #include "features/fish/creation/complete_recipe_script.h"
 #include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_child.h"
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
@@ -99,6 +101,31 @@ TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
     player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
     // The next AO takes its time again.
     EXPECT_EQ(HudOf(fish[0])->currState, FishHudPart::eFishHudState::None);
+}
+
+TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
+    StartPlaying(player);
+    const auto entities = FieldEntities();
+    ASSERT_TRUE(entities);
+    player.WaitUntil("the bot", [&] { return !entities->EntitiesOf<FishBotEntity>(eEntityType::FishBot).empty(); });
+    const auto bot = entities->EntitiesOf<FishBotEntity>(eEntityType::FishBot).front();
+    ASSERT_TRUE(bot->schoolBot);
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    const int before = player.server().Read(player.uid()).items().at(4);
+    // Nobody taps: the bot swims to the fish, takes its AO and reports it with the next round.
+    bool chased = false;
+    player.WaitUntil(
+        "the AO reported",
+        [&] {
+            chased = chased || bot->schoolBot->target == fish[0]->schoolchild;
+            return player.server().Read(player.uid()).items().at(4) > before;
+        },
+        120s);
+    EXPECT_TRUE(chased);
+    EXPECT_FALSE(bot->schoolBot->target);
+    EXPECT_NE(HudOf(fish[0])->currState, FishHudPart::eFishHudState::AcquireAO);
 }
 
 TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
