@@ -3,14 +3,18 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/events/models/attendance_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/shop/models/box_data_model.h"
+#include "field/entities/models/environment_model.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "net/game_network_system.h"
+#include "packets/event_packets.h"
 #include "platform/assets/resources.h"
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
+#include "platform/text/date_time.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -145,6 +149,36 @@ TEST_F(FieldRootPage, TheLocksFlipAndSayWhatTheyDid) {
     EXPECT_FALSE(screen.IsShown("Btn_Mail"));
     screen.Tap("Btn_SideMenu");
     EXPECT_TRUE(screen.IsShown("Btn_Mail"));
+}
+
+TEST_F(FieldRootPage, AttendanceComparesWholeGameDates) {
+    Provide("Window/Popup2/UICalendarWindow", R"(<use template="Kit/Window" name="UICalendarWindow"><PopupUI/></use>)");
+    const auto page = Open();
+    const auto panel = page->GetGlobalPanel();
+    constexpr int64_t kDay = 24LL * 3600 * 10'000'000;
+    const int64_t now = ServerNow();
+    struct Case {
+        int64_t lastCheck;
+        bool today, calendar;
+    };
+    // The same day of the previous month is another day all the same.
+    const DateTime today(now);
+    const DateTime monthAgo(today.Month() == 1 ? today.Year() - 1 : today.Year(),
+                            today.Month() == 1 ? 12 : today.Month() - 1, std::min(today.Day(), 28), today.Hour(),
+                            today.Minute(), today.Second());
+    for (const Case& c : {Case{now, true, false}, Case{monthAgo.Ticks(), false, true}, Case{now - kDay, false, true}}) {
+        auto reply = MakeRef<AttendanceInfoRecvPacket>();
+        reply->Yesterday = 1;
+        reply->LastUpdateTicks = c.lastCheck;
+        reply->ContinueLastUpdateTick = now;
+        reply->m_isNeedCheckAutoOpen = true;
+        panel->OnAttendanceInfo(reply);
+        screen.Step();
+        EXPECT_EQ(UserDB()->m_cAttendanceDataModel->m_isCheckToday, c.today);
+        EXPECT_EQ(static_cast<bool>(FindWindow("UICalendarWindow")), c.calendar);
+        CloseWindow("UICalendarWindow");
+        screen.Wait(1s);
+    }
 }
 
 }  // namespace
