@@ -30,6 +30,7 @@
 #include "platform/scene/type.h"
 #include "ui/fx/sound/audio_listener_manager.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/fx/timeline/timeline_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system/alert_popup.h"
@@ -214,7 +215,7 @@ void GameFramework::Update() {
 
 void GameFramework::ABBAction() {
     if (isHidingUI) return;
-    // TODO(ui): also do nothing while TimelineSystem's isBoxTimeLine is set.
+    if (const auto timelines = Timelines(); timelines && timelines->isBoxTimeLine) return;
     const auto windows = GlobalPopupManager::Inst();
     if (!windows || windows->GetPopup(kSummonWindow)) return;
 

@@ -34,6 +34,7 @@
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/fx/timeline/timeline_system.h"
 #include "ui/window/popup_manager.h"
 
 namespace Game {
@@ -273,8 +274,12 @@ void GameEntitySystem::Replies::BoxBought(const EtcBuyRecvPacket& reply) {
             if (const auto bus = UIBus()) bus->Send_Event_OnEtcBoxIconOnOff(false);
         }
     }
-    // TODO(ui): TimelineSystem::StartEtcBoxTimeline(box, end action), whose end action opens UIETCSummonWindow with
-    // the count list and reply.shopID (TODO(shop): the window and its EtcItemCountObject).
+    if (const auto timelines = Timelines()) {
+        timelines->StartEtcBoxTimeline(box, [] {
+            // TODO(shop): open UIETCSummonWindow with the count list and the reply's shopID, once the window and its
+            // EtcItemCountObject exist.
+        });
+    }
 }
 
 void GameEntitySystem::Replies::Moved(GameEntitySystem& self, const BuildingMoveRecvpacket& reply) {

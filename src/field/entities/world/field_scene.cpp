@@ -30,6 +30,8 @@
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/audio_clips.h"
+#include "ui/fx/timeline/timeline_system.h"
+#include "ui/widgets/tooltips/ui_tooltip_system.h"
 
 namespace Game {
 namespace {
@@ -111,13 +113,13 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<NerovaLandSystem>();
     MakeSystem<QuestSystem>();
     // TODO(quests): AchievementSystem, started and initialised.
-    // TODO(framework): TimelineSystem, started and initialised.
+    MakeStartedSystem<TimelineSystem>();
     // TODO(environment): PollutionSystem, started and initialised.
     // TODO(social): CommunitySystem.
     MakeStartedSystem<SecondProductionSystem>();
     MakeSystem<FishCreationSystem>();
     MakeSystem<UIAnimatedObjectSystem>();
-    // TODO(ui): UITooltipSystem.
+    MakeSystem<UITooltipSystem>();
     MakeSystem<TextNotiSystem>();
     MakeSystem<GamePlatformSystem>();
     // TODO(events): NotiPointSystem, ReviewSystem and BannerDelegateManager, each initialised.

@@ -36,6 +36,7 @@
 #include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Production.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/effect_system.h"
 #include "ui/text/local_string.h"
 
 namespace Game {
@@ -113,7 +114,7 @@ void MapExpandManager::StartBuild(Routine build) {
 
 void MapExpandManager::ResetEntity() {
     if (const auto entities = FieldEntities()) entities->Reset();
-    // TODO(ui): EffectSystem::RemoveAllEffect() once the effect system can remove every playing effect.
+    if (const auto effects = Effects()) effects->RemoveAllEffect();
 }
 
 void MapExpandManager::GenerateObject(bool init) {

@@ -15,6 +15,7 @@
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "protocol/messages/Production.pb.h"
+#include "ui/fx/particles/effect_system.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeMode
     if (const auto core = FieldCore()) core->SetFriendMode(mode);
     FieldEntities()->EntityAllActiveChange(false);
     // TODO(social): FriendEntitySystem::Reset().
-    // TODO(ui): EffectSystem::RemoveAllEffect().
+    if (const auto effects = Effects()) effects->RemoveAllEffect();
     StartBuild(RunGenerateFriend(init, mode));
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(false);
 }
@@ -53,7 +54,7 @@ void MapExpandManager::GenerateObjectMyHome() {
     gameSystemDB = Framework::GetGameDatabase<GameSystemDatabase>();
     modeModel = gameSystemDB ? gameSystemDB->gameModeModel.As<DEZGameModeModel>() : nullptr;
     // TODO(social): FriendEntitySystem::Reset().
-    // TODO(ui): EffectSystem::RemoveAllEffect().
+    if (const auto effects = Effects()) effects->RemoveAllEffect();
     const Handle<GameEntitySystem> entities = FieldEntities();
     entities->EntityAllActiveChange(true);
     const Ref<UserDatabase> user = UserDB();

@@ -17,6 +17,7 @@
 #include "platform/render/post_processing.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/type.h"
+#include "ui/fx/timeline/timeline_system.h"
 #include "ui/window/popup_manager.h"
 
 namespace Game {
@@ -378,7 +379,7 @@ void CustomCamera::OnFollowCamEvent(const Ref<UIEvent::Event_CamEventData>& data
     isEndChcek = false;
     if (data->closeAllPopup) {
         CloseAllPopups();
-        // TODO(ui): TimelineSystem::HideAllTimeline(), once the ETC box cut-scene has a timeline system.
+        if (const auto timelines = Timelines()) timelines->HideAllTimeline();
     }
     const Ref<UserDatabase> user = UserDB();
     const bool viewing = user && user->account && user->account->IsViewingMode;
