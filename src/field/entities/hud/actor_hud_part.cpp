@@ -9,6 +9,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/models/environment_model.h"
+#include "field/map/area/area_entity.h"
 #include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
 #include "framework/util/gui.h"
@@ -111,7 +112,13 @@ void ActorHudPart::_OnEventChange(const Ref<ActorTimerEvent::TimerChangeEvent>& 
     if (!event || !hud || !ShowsTime(owner->ActiveState())) return;
     hud->Time_LabelU->SetText(ChangeTimeString(event->_leftTime));
     const Actor::eState state = owner->ActiveState();
-    if (const auto model = owner->GetModel<BuildingModel>()) {
+    if (owner->Kind() == eEntityType::Expand) {
+        // An area's model is a building's too, but its time is priced by its own constant.
+        if (const auto area = owner->GetModel<AreaModel>()) {
+            skipCost =
+                Util_GameMath::CalculateSkipCashByTicks(area->openTimeLeft, eConstantType::Immediately_Time_AreaExtend);
+        }
+    } else if (const auto model = owner->GetModel<BuildingModel>()) {
         // The remainders are ticks, whatever their size.
         if (state == Actor::eState::Crop_Producing || state == Actor::eState::Crop_ProducingSecond) {
             skipCost =
@@ -120,8 +127,6 @@ void ActorHudPart::_OnEventChange(const Ref<ActorTimerEvent::TimerChangeEvent>& 
             skipCost =
                 Util_GameMath::CalculateSkipCashByTicks(model->currentBuildtime, eConstantType::Immediately_Time_Build);
         }
-    } else if (owner->Kind() == eEntityType::Expand) {
-        // TODO(map): the AreaModel's openTimeLeft priced with Immediately_Time_AreaExtend.
     }
     hud->Cash_LabelU->SetText(std::to_string(skipCost));
 }

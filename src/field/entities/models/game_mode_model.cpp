@@ -2,6 +2,7 @@
 
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/models/fish_model.h"
+#include "field/map/area/area_entity.h"
 #include "field/map/models/game_mode_map_info_model.h"
 #include "framework/core/framework.h"
 
@@ -91,7 +92,9 @@ bool DEZGameModeModel::isfishModelExist(int fishUID) const {
 }
 
 void DEZGameModeModel::ResetAreaLoadFlag() {
-    // TODO(map): set entityLoaded false on every AreaModel of areaModelList, once AreaModel exists.
+    for (const auto& area : areaModelList) {
+        if (area) area->entityLoaded = false;
+    }
 }
 
 Ref<GameModeLoadingUserModel> GameModeLoadingUserGroupModel::FindUserModel(int64_t userOID) const {

@@ -9,6 +9,7 @@
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_price_table.h"
 #include "field/entities/models/environment_model.h"
+#include "field/map/area/area_entity.h"
 #include "framework/core/framework.h"
 #include "platform/text/date_time.h"
 #include "ui/bus/ui_event.h"
@@ -136,7 +137,7 @@ void ActorTimerPart::Begin(int64_t endTick) {
             owner->SetActiveBehaviourState(Actor::eState::Production_Producing);
             break;
         case eEntityType::Expand:
-            // TODO(map): keep the owner's AreaModel and set its openTimeLeft to the remaining ticks.
+            if (const auto area = owner->GetModel<AreaModel>()) area->openTimeLeft = remaining;
             PartEvent()->Send_TimerEvent(remaining);
             break;
         default:
@@ -155,7 +156,9 @@ void ActorTimerPart::Advance(int64_t elapsedSeconds, int64_t remainingTicks) {
         }
         StoreRemaining(remainingTicks);
     }
-    // TODO(map): an Expand owner's AreaModel gets openTimeLeft = remainingTicks.
+    if (owner->Kind() == eEntityType::Expand) {
+        if (const auto area = owner->GetModel<AreaModel>()) area->openTimeLeft = remainingTicks;
+    }
     PartEvent()->Send_TimerEvent(remainingTicks);
 }
 

@@ -8,6 +8,7 @@
 #include "features/production/tables/etc_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/models/game_mode_model.h"
+#include "field/map/area/area_entity.h"
 #include "framework/core/framework.h"
 
 namespace Game {
@@ -132,8 +133,9 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::Adopt(const Handle<ActorEntity>& a
         actor->GetNode()->SetParent(fieldEntitySystem->fishBotEntityAttachNode);
     } else if (actor.As<PollutionEntity>()) {
         // A pollutant stays where its node put it.
+    } else if (actor.As<AreaEntity>()) {
+        actor->GetNode()->SetParent(fieldEntitySystem->mapEntityAttachNode);
     } else {
-        // TODO(map): an AreaEntity goes under mapEntityAttachNode.
         actor->GetNode()->SetParent(fieldEntitySystem->entityAttachNode);
     }
     const auto building = actor->GetModel<BuildingModel>();
@@ -177,8 +179,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateGiftBox(const Ref<ActorMode
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateArea(const Ref<ActorModel>& model) {
-    // TODO(map): _CreateActor<AreaEntity, AreaBuilder>(model).
-    return nullptr;
+    return _CreateActor<AreaEntity, AreaBuilder>(model);
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorModel>& model) {

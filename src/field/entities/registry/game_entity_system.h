@@ -149,7 +149,6 @@ public:
     Handle<FishBotEntity> CreateFishBot(int etcID, int netUID);
     // Gives nothing: the factory makes no cut-scene objects.
     Handle<CinematicEntity> CreateCinematic(const Ref<CinematicModel>& model, const Vector3& pos);
-    // TODO(map): once AreaEntity, AreaModel and AreaBuilder exist.
     Handle<AreaEntity> CreateArea(const Ref<AreaModel>& model, const Vector3& pos, float rotY = 0);
     Handle<PollutionEntity> CreatePollution(const Ref<PollutionModel>& model, const Vector3& pos, Actor::eState state);
     // There is one gift box at most; a second call moves it.

@@ -13,6 +13,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/field_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/area/area_entity.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/tables/world_area_table.h"
@@ -65,6 +66,17 @@ Handle<StructureEntity> GameEntitySystem::CreateLandMark(const Handle<Node>& nod
     currentEntityUID = landmark->Uid();
     GO::SetBuildingLayer(landmark->GetNode(), model->BuildingData());
     return landmark;
+}
+
+Handle<AreaEntity> GameEntitySystem::CreateArea(const Ref<AreaModel>& model, const Vector3& pos, float rotY) {
+    // A locked cell: it lies on the locked terrain's layer until its opening ends, and says nothing when made.
+    const Handle<AreaEntity> area = fieldEntityFactory->CreateEntity(model).As<AreaEntity>();
+    if (!area) return nullptr;
+    area->SetPositionForce(pos);
+    GO::SetLayer(area->GetNode(), Layers::NameToLayer("LockTerrain"), true);
+    entityGroupList.AddEntity(eEntityType::Expand, area);
+    currentEntityUID = area->Uid();
+    return area;
 }
 
 Handle<PollutionEntity> GameEntitySystem::CreatePollution(const Ref<PollutionModel>& model, const Vector3& pos,

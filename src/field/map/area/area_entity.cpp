@@ -1,0 +1,228 @@
+#include "field/map/area/area_entity.h"
+
+#include "data/player/user_database.h"
+#include "data/tables/fx_table.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/util/skip_costs.h"
+#include "features/production/entities/structure_shader_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/parts/actor_timer_part.h"
+#include "field/entities/parts/actor_ui_interactive_part.h"
+#include "field/entities/parts/actor_upgrade_part.h"
+#include "field/entities/parts/animation_event_receiver.h"
+#include "field/entities/parts/body_parts.h"
+#include "field/entities/parts/drama_parts.h"
+#include "field/map/edit/actor_tile_check_part.h"
+#include "field/map/models/expand_area_model.h"
+#include "field/map/picking/object_picking_system.h"
+#include "field/map/tables/expandmap_table.h"
+#include "framework/core/framework.h"
+#include "framework/entity/entity_animator.h"
+#include "framework/util/game_math.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/type.h"
+#include "ui/fx/particles/effect_system.h"
+
+namespace Game {
+namespace {
+
+using eState = Actor::eState;
+using eHudType = Define_UI::eHudType;
+
+constexpr int kHudSound = 10001;
+constexpr const char* kAreaBody = "Area_02";
+
+}  // namespace
+
+// The model.
+
+void AreaModel::Startup(EntityUID uid, const Ref<ExpandMapAreaData>& row) {
+    row->resName = kAreaBody;
+    ActorModel::Startup(uid, row);
+    isFriendField = false;
+    expandMapData = row;
+    entityLoaded = false;
+}
+
+void AreaModel::Initialize() {
+    BuildingModel::Initialize();
+    SetKind(eEntityType::Expand);
+}
+
+// The builder.
+
+void AreaBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
+    ActorBuilder::BuildEntityPart(entity, partMgr);
+    AddPart<ActorTileCheckPart>(entity);
+    AddPart<ExpandAreaBehaviourStatePart, EntityBehaviourStatePart>(entity);
+    AddPart<ActorColliderPart, EntityColliderPart>(entity);
+    AddPart<StructureShaderPart, ActorShaderPart>(entity);
+    AddPart<ActorUpgradePart>(entity);
+    AddPart<ActorSignalDramaPart, EntitySignalDramaPart>(entity);
+    AddHudPart<AreaHudPart>(entity);
+    AddPart<ActorUIInteractivePart>(entity);
+}
+
+void ExpandAreaBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeState>& root) {
+    StructureBehaviourStatePart::_BuildFSMState(root);
+    AddState<ExpandAreaUnlockingBehaviorState>(eState::ExpandArea_Unlocking);
+    AddState<ExpandAreaUnlockBehaviorState>(eState::ExpandArea_Unlock);
+    AddState<ExpandAreaUnlockTouchableBehaviorState>(eState::ExpandArea_Unlock_Touchable);
+    AddState<ExpandAreaOpeningBehaviourState>(eState::ExpandArea_Opening);
+    AddState<ExpandAreaOpenWaitBehaviourState>(eState::ExpandArea_OpenWait);
+    AddState<ExpandAreaOpenCompleteBehaviourState>(eState::ExpandArea_OpenComplete);
+    AddState<ExpandAreaOpenEffectBehaviourState>(eState::ExpandArea_OpenEffect);
+    AddState<ExpandAreaOpenBehaviourState>(eState::ExpandArea_Open);
+}
+
+// The states.
+
+void ExpandAreaStateBase::_OnPostInitialize() {
+    EntityBehaviourState::_OnPostInitialize();
+    actor = owner.As<ActorEntity>();
+    if (!actor) return;
+    animPart = actor->AnimatorPart();
+    timerPart = actor->TimerPart();
+    uiInteractivePart = actor->GetPart<ActorUIInteractivePart>();
+    dataModel = actor->GetModel<AreaModel>();
+}
+
+void ExpandAreaStateBase::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    if (ListensToAnimation() && animPart) {
+        animPart->PartEvent()->Event_AnimationEvent.Add(this, &ExpandAreaStateBase::OnAnimation);
+    }
+    if (const char* name = AnimationName(); name && animPart) animPart->Play(name);
+}
+
+void ExpandAreaStateBase::_OnExit() {
+    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &ExpandAreaStateBase::OnAnimation);
+    EntityBehaviourState::_OnExit();
+}
+
+void ExpandAreaStateBase::FreePlayingEffect() {
+    const auto effects = Effects();
+    if (!effects || !dataModel || !dataModel->currentParticleController) return;
+    effects->FreeEffect(dataModel->currentParticleController);
+    dataModel->currentParticleController = nullptr;
+}
+
+Ref<ExpandAreaUnlockingBehaviorState::ExpandUnlockingStateData> ExpandAreaUnlockingBehaviorState::MakeStateData(
+    Actor::eState state) {
+    const auto data = Framework::GetPoolObj<ExpandUnlockingStateData>();
+    data->Startup(state);
+    return data;
+}
+
+void ExpandAreaOpeningBehaviourState::OnAnimationEvent(const Ref<EventData>& data) {
+    const auto event = data.As<EntityAnimatorEvent::AnimationEvent>();
+    if (event && event->clipEventData.As<AniEventEndAnimation>())
+        actor->SetActiveBehaviourState(eState::ExpandArea_OpenWait);
+}
+
+void ExpandAreaOpeningBehaviourState::_playEffect(bool isFarmLand) {
+    if (!dataModel || !dataModel->expandMapData) return;
+    if (isFarmLand) {
+        if (animPart && animPart->animator) animPart->animator->speed = 1;
+        return;
+    }
+    const auto table = Framework::GetTable<FXTable>();
+    const auto effects = Effects();
+    const auto row = table ? table->GetEffectData(dataModel->expandMapData->Fx_StartID) : nullptr;
+    if (!row || !effects) return;
+    if (const auto particle = effects->GetEffect(row)) {
+        particle->Play(actor->GetNode()->Position(), false);
+        dataModel->currentParticleController = particle;
+    }
+}
+
+void ExpandAreaOpenWaitBehaviourState::_OnEnter() {
+    FreePlayingEffect();
+    ExpandAreaStateBase::_OnEnter();
+    if (!dataModel || !dataModel->expandMapData) return;
+    const auto record = UserDB()->expandAreaModel->GetExpandAreaData(dataModel->expandMapData->indexX,
+                                                                     dataModel->expandMapData->indexY);
+    if (record && timerPart) timerPart->runTimer(record->endTimeTicks);
+    if (uiInteractivePart)
+        uiInteractivePart->PartEvent()->Send_HudChangeEvent(eHudType::BgText_Button, actor->Uid(), false);
+}
+
+void ExpandAreaOpenCompleteBehaviourState::_OnEnter() {
+    FreePlayingEffect();
+    ExpandAreaStateBase::_OnEnter();
+    if (uiInteractivePart) uiInteractivePart->PartEvent()->Send_HudChangeEvent(eHudType::Icon, actor->Uid(), false);
+}
+
+void ExpandAreaOpenCompleteBehaviourState::_OnExit() {
+    if (const auto hud = actor ? actor->HudPart() : nullptr) hud->_FreeHud(0);
+    ExpandAreaStateBase::_OnExit();
+}
+
+void ExpandAreaOpenEffectBehaviourState::_OnEnter() {
+    FreePlayingEffect();
+    ExpandAreaStateBase::_OnEnter();
+}
+
+void ExpandAreaOpenBehaviourState::_OnEnter() {
+    FreePlayingEffect();
+    ExpandAreaStateBase::_OnEnter();
+    GO::SetLayer(actor->GetNode(), Layers::NameToLayer("Terrain"), true);
+}
+
+// The HUD.
+
+void AreaHudPart::Initialize() {
+    ActorHudPart::Initialize();
+    areaentity = owner.As<AreaEntity>();
+}
+
+void AreaHudPart::_OnAddEventListener() {
+    ActorHudPart::_OnAddEventListener();
+    if (const auto ui = owner ? owner->GetPart<ActorUIInteractivePart>() : nullptr) {
+        ui->PartEvent()->Event_HudChanged.Add(this, &AreaHudPart::OnEventHudChange);
+    }
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Add(this, &AreaHudPart::HudPickingEvent);
+    }
+}
+
+void AreaHudPart::_OnRemoveEventListener() {
+    if (const auto ui = owner ? owner->GetPart<ActorUIInteractivePart>() : nullptr) {
+        ui->PartEvent()->Event_HudChanged.Remove(this, &AreaHudPart::OnEventHudChange);
+    }
+    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
+        picking->Event_UIPickingObjEvent.Remove(this, &AreaHudPart::HudPickingEvent);
+    }
+    ActorHudPart::_OnRemoveEventListener();
+}
+
+void AreaHudPart::HudPickingEvent(const Ref<EventData>& data) {
+    const auto pick = data.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pick || !areaentity || areaentity->ActiveState() != eState::ExpandArea_OpenWait) return;
+    if (!hud) _GetHud(0);
+    const bool picked = pick->actorEntity == areaentity.As<ActorEntity>();
+    Set_Structure_HUD_Type(picked ? eHudType::BgText_Button : eHudType::BgText, 0, kHudSound);
+}
+
+void AreaHudPart::OnEventHudChange(const Ref<ActorUIInteractiveEvent::HudChangeEvent>& data) {
+    if (!areaentity || data->buildingUID != areaentity->Uid()) return;
+    const eState state = areaentity->ActiveState();
+    if (state != eState::ExpandArea_OpenWait && state != eState::ExpandArea_OpenComplete) return;
+    if (!hud) _GetHud(0);
+    Set_Structure_HUD_Type(data->hudType, 0, kHudSound);
+    SetHudData();
+}
+
+void AreaHudPart::SetHudData() {
+    if (!hud || !areaentity) return;
+    const Ref<AreaModel> model = areaentity->areaModel();
+    if (areaentity->ActiveState() == eState::ExpandArea_OpenComplete) {
+        hud->SetEventIconImage("Icon_Common_Build_Active_Complete");
+    } else if (areaentity->ActiveState() == eState::ExpandArea_OpenWait && model) {
+        hud->Time_LabelU->SetText(ChangeTimeString(model->openTimeLeft));
+        hud->Cash_LabelU->SetText(std::to_string(
+            Util_GameMath::CalculateSkipCashByTicks(model->openTimeLeft, eConstantType::Immediately_Time_AreaExtend)));
+    }
+}
+
+}  // namespace Game
