@@ -2,6 +2,7 @@
 
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "field/entities/hud/actor_hud_part.h"
