@@ -27,6 +27,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/models/game_mode_model.h"
+#include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
@@ -457,7 +458,12 @@ void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeR
     if (!field->net_FarmlandProduct) field->net_FarmlandProduct = MakeRef<Protocol::Farmland>();
     *field->net_FarmlandProduct->mutable_product() = reply->UpdatedProduct->product();
     const int64_t end = reply->UpdatedProduct->product().endtimeticks();
-    // TODO(entities): the field entity's ActorTimerPart StopTimer() and runTimer(end).
+    if (const auto entity = EntityOf(field->uid)) {
+        if (const auto timer = entity->TimerPart()) {
+            timer->StopTimer();
+            timer->runTimer(end);
+        }
+    }
     const auto row = field->FarmlandRow();
     if (const auto bus = UIBus()) {
         bus->Send_Event_OnFishGaugeOnOff(eMenu::Farmland, end, row ? row->time : 0, false,

@@ -10,6 +10,7 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/tables/buff_table.h"
+#include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "features/environment/tables/expedition_zone_data.h"
@@ -18,10 +19,15 @@
 #include "features/fish/models/fish_records.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
 #include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/production/tables/etc_data.h"
+#include "features/production/windows/storage/ui_inventory_window.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/logger.h"
 #include "framework/util/date_time_util.h"
@@ -189,7 +195,7 @@ void UIInfoPopupWindow::Init() {
 
 void UIInfoPopupWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
-    // TODO(production): when "UIInventoryWindow" is open, its OnOffSellDesc(true).
+    if (const auto inventory = FindWindow("UIInventoryWindow").As<UIInventoryWindow>()) inventory->OnOffSellDesc(true);
 }
 
 void UIInfoPopupWindow::SetItemCount(int64_t count) {
@@ -398,11 +404,37 @@ void UIInfoPopupWindow::SetFishPage() {
         for (const auto& landmark : buildings ? buildings->GetLandmarkContainer().Values()
                                               : decltype(buildings->GetLandmarkContainer().Values()){}) {
             if (std::ranges::count(landmark->TargetFamilyIDs, fish->family) == 0) continue;
-            // TODO(entities): reachable when GameEntitySystem's landMarkList holds a woken entity of the landmark;
-            // the row's action then flies the camera there and picks it with ExpandWindow_Terrain.
-            WheretogetItem row{.wtgState = eWTGState::NotOpen,
+            const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+            const Handle<StructureEntity> entity = entities && entities->landMarkList.ContainsKey(landmark->id)
+                                                       ? entities->landMarkList.Get(landmark->id)
+                                                       : nullptr;
+            const auto model = entity ? entity->GetModel<BuildingModel>() : nullptr;
+            const bool reachable = model && model->BuildingLevel() != 0;
+            WheretogetItem row{.wtgState = reachable ? eWTGState::None : eWTGState::NotOpen,
                                .descript = LocalString::Get(landmark->AnnounceUpperString)};
-            row.action = {this, [this, landmark] {
+            row.action = {this, [this, landmark, entity, reachable] {
+                              if (reachable && entity) {
+                                  if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
+                                  const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
+                                  const auto pick = [entity] {
+                                      const auto picking = Framework::GetGameSystem<ObjectPickingSystem>();
+                                      if (!picking || !entity) return;
+                                      const auto data = picking->pickingObjectEventData;
+                                      data->cur_Sel_Menu = Define_UI::eMenu::ExpandWindow_Terrain;
+                                      data->current_State = static_cast<int>(entity->ActiveState());
+                                      data->actorEntity = entity;
+                                      data->actorModel = entity->GetModel<BuildingModel>();
+                                      data->scrollLockEnabled = true;
+                                      picking->myEvent->Send_UIPickingObjEventData(data);
+                                  };
+                                  if (const auto bus = UIBus()) {
+                                      bus->Send_FollowCamEvent(
+                                          centre ? centre : entity->GetNode(), static_cast<int>(entity->Uid()),
+                                          static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
+                                          {this, pick}, true);
+                                  }
+                                  return;
+                              }
                               const auto areas = Table<World_Area_Table>();
                               const auto area = areas ? areas->GetDataByLandmarkID(landmark->id) : nullptr;
                               Notice(LocalString::Get("AlertMessageTouchRecipeLandmark",
