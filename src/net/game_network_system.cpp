@@ -1,6 +1,7 @@
 #include "net/game_network_system.h"
 
 #include "bootstrap/config/game_network_config.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "framework/core/framework.h"
 #include "framework/core/hooks.h"
@@ -24,7 +25,7 @@ constexpr size_t kLongQueue = 3;
 class GameNetEventDispatcher : public NetEventDispatcher {
     void _OnDispatched(const Ref<NetRecvPacket>& packet) override {
         if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->QuestCheck(packet);
-        // TODO(events): when the NotiPointSystem exists, CheckNotiPoint(packet).
+        if (const auto marks = Framework::GetGameSystem<NotiPointSystem>()) marks->CheckNotiPoint(packet);
         // TODO(quests): when the AchievementSystem exists, AchievementCheck(packet).
         if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
     }

@@ -1,6 +1,7 @@
 #include "data/player/user_house_model.h"
 
 #include <algorithm>
+#include "features/events/noti/noti_point_system.h"
 
 #include "data/player/user_database.h"
 #include "features/fish/tables/fish_recipe_tables.h"
@@ -20,11 +21,14 @@ void AddOnce(std::vector<int>& ids, int id) {
 }
 
 void AnnounceNewSpecies() {
-    // TODO(events): when the NotiPointSystem exists, Send_NotiFishNewPoint, then CheckFamilyReward.
+    if (const auto marks = NotiPointSystem::Get()) {
+        marks->NotiPointSystemEvent()->Send_NotiFishNewPoint();
+        marks->CheckFamilyReward();
+    }
 }
 
 void AnnounceRecipe() {
-    // TODO(events): when the NotiPointSystem exists, Send_NotiRecipeNewPoint.
+    if (const auto marks = NotiPointSystem::Get()) marks->NotiPointSystemEvent()->Send_NotiRecipeNewPoint();
 }
 
 }  // namespace

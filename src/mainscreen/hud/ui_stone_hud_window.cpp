@@ -1,5 +1,6 @@
 #include "mainscreen/hud/ui_stone_hud_window.h"
 
+#include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/windows/crop/ui_crop_window.h"
 
@@ -333,8 +334,11 @@ void UIStoneHudWindow::StoneHudSetting() {
     for (size_t index = 0; index < SpawnStateICon.size(); ++index) {
         SpawnStateICon[index]->SetActive(static_cast<int>(index) == summonState);
     }
-    // TODO(events): NotiRedPointSummon follows NotiPointSystem's red dot SummonFish and NotiNewPointNewRecipe its new
-    // mark NewRecipe.
+    const auto marks = NotiPointSystem::Get();
+    if (NotiRedPointSummon)
+        NotiRedPointSummon->SetActive(marks && marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish));
+    if (NotiNewPointNewRecipe)
+        NotiNewPointNewRecipe->SetActive(marks && marks->IsOnNotiNewPoint(Define_UI::eNotiNewPoint::NewRecipe));
 }
 
 void UIStoneHudWindow::StartStoneGauge() {

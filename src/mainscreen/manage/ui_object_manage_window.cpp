@@ -1,6 +1,7 @@
 #include "mainscreen/manage/ui_object_manage_window.h"
 
 #include <algorithm>
+#include "features/events/noti/noti_point_system.h"
 
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
@@ -131,8 +132,11 @@ void UIObjectManageWindow::OnClickBtnClose() {
     if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
     if (!m_isClickFishDetailInfo) {
-        // TODO(events): NotiPointSystem's SetNotiNewPoint(NewFishType, false), SetNotiRedPoint(FishFamilyReward,
-        // false) and Send_NotiFishNewPoint.
+        if (const auto marks = NotiPointSystem::Get()) {
+            marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewFishType, false);
+            marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::FishFamilyReward, false);
+            marks->NotiPointSystemEvent()->Send_NotiFishNewPoint();
+        }
     }
 }
 

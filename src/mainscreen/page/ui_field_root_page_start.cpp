@@ -1,6 +1,7 @@
 // The start of a field: what the player sees between the end of loading and a usable main screen.
 #include "bootstrap/content/cdn_manager_system.h"
 
+#include "features/events/noti/noti_point_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -37,7 +38,9 @@ bool IsScenarioTutorialComplete() {
 
 void UIFieldRootPageWindow::OnFinishLoading() {
     UserHouse()->m_lstStorageNewItems.clear();
-    // TODO(events): NotiPointSystem's SetNotiRedPoint(EtcPeace, UserHouse()->IsETCPieceNotiOn()).
+    if (const auto marks = NotiPointSystem::Get()) {
+        marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::EtcPeace, UserHouse()->IsETCPieceNotiOn());
+    }
     if (const auto panel = GetGlobalPanel()) panel->CheckNotiEtc();
     // TODO(map): switch occlusion culling on for the main camera.
     // The field map stays under "MapEntityRoot" once its own scene goes.

@@ -6,6 +6,7 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/events/models/attendance_data_model.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
@@ -151,15 +152,22 @@ void UIGlobalPanel::CheckNoti() {
         for (const auto& mail : mails->m_dicMails.Values()) anyNew = anyNew || (mail && mail->isNew);
     }
     if (m_goMaillNewIcon) m_goMaillNewIcon->SetActive(anyNew);
-    // TODO(events): m_goAchievementRedIcon shows NotiPointSystem's IsOnNotiRedPoint(RewardableAchievement).
+    if (m_goAchievementRedIcon) {
+        const auto marks = NotiPointSystem::Get();
+        m_goAchievementRedIcon->SetActive(marks &&
+                                          marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::RewardableAchievement));
+    }
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
         if (const auto counters = page->GetUserDataWindow()) counters->CheckRedDot();
     }
 }
 
 void UIGlobalPanel::CheckNotiEtc() {
-    // TODO(events): m_goMenuEtcNewPoint shows NotiPointSystem's IsOnNotiNewPoint(EtcPeace) and m_goMenuEtcRedPoint
-    // its IsOnNotiRedPoint(EtcPeace).
+    const auto marks = NotiPointSystem::Get();
+    if (m_goMenuEtcNewPoint)
+        m_goMenuEtcNewPoint->SetActive(marks && marks->IsOnNotiNewPoint(Define_UI::eNotiNewPoint::EtcPeace));
+    if (m_goMenuEtcRedPoint)
+        m_goMenuEtcRedPoint->SetActive(marks && marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::EtcPeace));
 }
 
 void UIGlobalPanel::CheckCreationNewMark() {

@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/tables/exp_level_table.h"
+#include "features/events/noti/noti_point_system.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "platform/canvas/text.h"
@@ -117,8 +118,9 @@ void UIUserDataWindow::UpdateUIBuff() {
 }
 
 void UIUserDataWindow::CheckRedDot() {
-    // TODO(events): attendRedDot and sideMenuRedDot show NotiPointSystem's isAttendaceRedPoint and
-    // isSideMenuRedPoint.
+    const auto marks = NotiPointSystem::Get();
+    if (attendRedDot) attendRedDot->SetActive(marks && marks->isAttendaceRedPoint());
+    if (sideMenuRedDot) sideMenuRedDot->SetActive(marks && marks->isSideMenuRedPoint());
 }
 
 void UIUserDataWindow::ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt) {

@@ -37,6 +37,8 @@
 #include "ui/fx/timeline/timeline_system.h"
 #include "ui/window/popup_manager.h"
 
+#include "data/tables/items_table.h"
+#include "features/events/noti/noti_point_system.h"
 namespace Game {
 namespace {
 
@@ -262,7 +264,13 @@ void GameEntitySystem::Replies::BoxBought(const EtcBuyRecvPacket& reply) {
         running.Set(item.itemid(), before + item.stack());
     }
     for (const auto& item : response.updateditem()) {
-        // TODO(events): a piece the player did not have yet raises the new marks EtcPeace and the item's own.
+        const auto items = Framework::GetTable<Items_Table>();
+        const auto row = items ? items->GetData(item.itemid()) : nullptr;
+        const auto marks = NotiPointSystem::Get();
+        if (marks && row && row->itemType == eItemType::Piece && house->GetStoredProductCount(item.itemid()) == 0) {
+            marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::EtcPeace, true);
+            marks->SetNotiNewPointEtcs(item.itemid());
+        }
         house->Set_Storage_Item_Count(item.itemid(), item.stack());
     }
     const auto boxes = UserDB()->boxDataModel;

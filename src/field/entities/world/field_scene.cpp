@@ -1,5 +1,6 @@
 #include "field/entities/world/field_scene.h"
 
+#include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/production/second_production_system.h"
 
 #include "bootstrap/account/game_platform_system.h"
@@ -122,7 +123,8 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<UITooltipSystem>();
     MakeSystem<TextNotiSystem>();
     MakeSystem<GamePlatformSystem>();
-    // TODO(events): NotiPointSystem, ReviewSystem and BannerDelegateManager, each initialised.
+    MakeSystem<NotiPointSystem>();
+    // TODO(events): ReviewSystem and BannerDelegateManager, each initialised.
 }
 
 FieldScene::AttachNodes FieldScene::MakeAttachNodes(const Handle<Node>& fieldRoot) {

@@ -6,6 +6,7 @@
 #include "data/player/user_map_data_model.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/events/tables/trigger_banner_table.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/tables/fish_recipe_tables.h"
@@ -306,7 +307,8 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
         map->ShowAreaUpTimeline(areaID);
         map->GenerateAreaPollutions(areaID);
     }
-    // TODO(events): NotiPointSystem::SetNotiNewPoint(UnLockDecoBuy, true).
+    if (const auto marks = NotiPointSystem::Get())
+        marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::UnLockDecoBuy, true);
     user->account->SetOpenArea(areaID);
     if (const auto banners = Framework::GetTable<TriggerBannerTable>()) {
         banners->SetTriggerBannerIcon(eShowConditionType::AreaOpen, areaID);

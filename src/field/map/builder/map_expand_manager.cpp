@@ -7,6 +7,7 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/player/user_production_model.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
@@ -313,7 +314,10 @@ Routine MapExpandManager::RunGenerate(bool init) {
     co_await SearchMapEntityRoot();
 
     if (const auto field = FieldScene::Get()) field->SetRootPosition(true);
-    // TODO(events): NotiPointSystem::SetNotiRedPoint(EtcPeace, userHouseModel->IsETCPieceNotiOn()) and its event.
+    if (const auto marks = NotiPointSystem::Get()) {
+        marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::EtcPeace, UserHouse()->IsETCPieceNotiOn());
+        marks->NotiPointSystemEvent()->Send_NotiRedPoint();
+    }
     InitFixedNode();
     SendCleanInfo();
     GenerateFishBot();

@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/util/gui.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/tables/fish_collection_table.h"
@@ -531,9 +532,12 @@ void UIObjectManageFishWindow::OnClickBtnClose() {
     Hide();
     if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
     UIBus()->Send_HudActiveEvent(true);
-    // TODO(events): NotiPointSystem.SetNotiNewPoint(NewFishType, false), which clears isNew on every owned fish, and
-    // the new-mark event.
-    for (const Ref<NetFishData>& fish : UserHouse()->user_FishDataList) fish->isNew = false;
+    if (const auto marks = NotiPointSystem::Get()) {
+        marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewFishType, false);
+        marks->NotiPointSystemEvent()->Send_NotiNewPoint();
+    } else {
+        for (const Ref<NetFishData>& fish : UserHouse()->user_FishDataList) fish->isNew = false;
+    }
 }
 
 void UIObjectManageFishWindow::OnClickBtnBack() {

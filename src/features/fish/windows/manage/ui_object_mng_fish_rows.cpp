@@ -4,6 +4,7 @@
 #include "data/player/user_map_data_model.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/fish/tables/fish_collection_table.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_data.h"
@@ -71,11 +72,8 @@ void UIObjectMngFishInnerItem::SetInnerItem(const fishInnerItemData& data) {
             totalCount = house->GetFishDicTotalCount(data.TID);
             textCount->SetText(STD::Format("{0} / {1}", house->GetFishDicWorldCount(data.TID), totalCount));
             iconImage->SetGrey(house->GetPossessedFishID(data.TID) < 1 ? 1 : 0);
-            const bool isNew = std::ranges::any_of(house->user_FishDataList, [&](const Ref<NetFishData>& one) {
-                return one->TID == data.TID && one->isNew;
-            });
-            // TODO(events): NotiPointSystem.IsOnNotiNewPointFish(TID) in place of reading the records.
-            notiNew->SetActive(isNew);
+            const auto marks = NotiPointSystem::Get();
+            notiNew->SetActive(marks && marks->IsOnNotiNewPointFish(data.TID));
             break;
         }
         case buildingItemType::Deco: {
@@ -154,8 +152,9 @@ void UIObjectMngFishItem::ScrollCellContent(const Value& data) {
             m_eRewardState = eRewardState::Disable;
         }
     }
-    // TODO(events): the red dot follows NotiPointSystem.IsOnNotiRedPoint(FishFamilyReward) while the reward waits.
-    m_redDot->SetActive(false);
+    const auto marks = NotiPointSystem::Get();
+    m_redDot->SetActive(m_eRewardState == eRewardState::Enable && marks &&
+                        marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::FishFamilyReward));
     RefreshUI();
 }
 

@@ -1,6 +1,7 @@
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 
 #include <cmath>
+#include "features/events/noti/noti_point_system.h"
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
@@ -166,8 +167,10 @@ void UIRecipeCenterObject::DisplayPeaceOrIcon() {
         whereText->SetText(typeText);
         whereIcon->SetSprite(iconSprite);
     }
-    // TODO(events): the red dot from NotiPointSystem.IsOnNotiRedPointRecipe, and the new mark from
-    // IsOnNotiNewPointRecipe, for the owned recipe; both stay off until red dots exist.
+    if (const auto marks = NotiPointSystem::Get(); marks && owned) {
+        NotiRedPoint->SetActive(marks->IsOnNotiRedPointRecipe(card.tID));
+        NotiNewPoint->SetActive(marks->IsOnNotiNewPointRecipe(card.tID));
+    }
 }
 
 void UIRecipeCenterObject::HideSubject(bool hide) {
@@ -352,8 +355,9 @@ void UIRecipeSelectWindow::Open(const Values& values) {
         ShowList(false, false);
     }
     initToggle = false;
-    // TODO(events): the event red dots show with NotiPointSystem.IsOnNotiRedPointEventRecipe while isEvent.
-    for (const Handle<Node>& dot : m_arrEventRecipeNotiRedPoints) dot->SetActive(false);
+    const auto marks = NotiPointSystem::Get();
+    const bool eventDot = isEvent && marks && marks->IsOnNotiRedPointEventRecipe();
+    for (const Handle<Node>& dot : m_arrEventRecipeNotiRedPoints) dot->SetActive(eventDot);
 }
 
 Content UIRecipeSelectWindow::SetEachRecipe(int recipeID) const {
@@ -672,8 +676,13 @@ void UIRecipeSelectWindow::OnClickDecoInfo() {
 void UIRecipeSelectWindow::Hide(const Values& values) {
     if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
     UIBus()->Send_HudActiveEvent(true);
-    // TODO(events): NotiPointSystem clears the red dot SummonFish when it is on and the new mark NewRecipe, and raises
-    // both events.
+    if (const auto marks = NotiPointSystem::Get()) {
+        if (marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish))
+            marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish, false);
+        marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewRecipe, false);
+        marks->NotiPointSystemEvent()->Send_NotiRedPoint();
+        marks->NotiPointSystemEvent()->Send_NotiNewPoint();
+    }
     PopupUI::Hide(values);
 }
 

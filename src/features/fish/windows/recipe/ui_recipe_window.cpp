@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "bootstrap/services/log_collect_system.h"
+#include "features/events/noti/noti_point_system.h"
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
@@ -254,7 +255,14 @@ void UIRecipeWindow::OnClickConfirm() {
 void UIRecipeWindow::CheckAirCount(bool useCash) {
     // TODO(data): UserAccountSystem.CanMakeOrExpolateFish(MaxAirCount).
     if (UserAccount()->userAir() - MaxAirCount >= 0) {
-        // TODO(events): NotiPointSystem clears the red dot SummonFish (with its event) and the new mark NewRecipe.
+        if (const auto marks = NotiPointSystem::Get()) {
+            if (marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish)) {
+                marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish, false);
+                marks->NotiPointSystemEvent()->Send_NotiRedPoint();
+            }
+            marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewRecipe, false);
+            marks->NotiPointSystemEvent()->Send_NotiNewPoint();
+        }
         ReqDeliveryFish(true, useCash);
         return;
     }
@@ -372,7 +380,11 @@ void UIRecipeWindow::ReflashUICashText() {
 void UIRecipeWindow::Hide(const Values& values) {
     if (const Handle<GlobalPopupManager> manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
     UIBus()->Send_HudActiveEvent(true);
-    // TODO(events): NotiPointSystem clears the red dot SummonFish when it is on, and raises the red-dot event.
+    if (const auto marks = NotiPointSystem::Get();
+        marks && marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish)) {
+        marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish, false);
+        marks->NotiPointSystemEvent()->Send_NotiRedPoint();
+    }
     PopupUI::Hide(values);
 }
 

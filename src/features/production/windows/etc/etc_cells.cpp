@@ -3,6 +3,7 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/buff_table.h"
 #include "data/util/gui.h"
+#include "features/events/noti/noti_point_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
 #include "platform/canvas/image.h"
@@ -50,8 +51,9 @@ void Item_ManageETCInner::UpdateUI() {
     const eEtcStatus status = etc.GetStatus();
     notiUpgrade->SetActive(status == eEtcStatus::Obtainable || status == eEtcStatus::LevelupAble);
     disableCover->SetActive(status == eEtcStatus::UnObtain || status == eEtcStatus::Obtainable);
-    // TODO(events): shown while NotiPointSystem's IsOnNotiNewPoint(EtcPeace) and IsOnNotiNewPointEtc(etc.typeID).
-    newMark->SetActive(false);
+    const auto marks = NotiPointSystem::Get();
+    newMark->SetActive(marks && marks->IsOnNotiNewPoint(Define_UI::eNotiNewPoint::EtcPeace) &&
+                       marks->IsOnNotiNewPointEtc(etc.typeID));
 }
 
 void Item_ManageETCInner::OnClickBtnItem() {

@@ -1,6 +1,9 @@
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
 
 #include <algorithm>
+#include "features/events/noti/noti_point_system.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_global_panel.h"
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -110,7 +113,13 @@ void UIETCManageWindow::TutorialEtcSelectItem() {
 
 void UIETCManageWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
-    // TODO(events): NotiPointSystem's new mark and red dot of EtcPeace off, then UIGlobalPanel's CheckNotiEtc().
+    if (const auto marks = NotiPointSystem::Get()) {
+        marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::EtcPeace, false);
+        marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::EtcPeace, false);
+    }
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto panel = page->GetGlobalPanel()) panel->CheckNotiEtc();
+    }
 }
 
 void UIETCManageInfoWindow::Describe(Type<UIETCManageInfoWindow>& type) {

@@ -1,0 +1,96 @@
+#include "data/player/account_model.h"
+#include "features/events/models/attendance_data_model.h"
+#include "features/events/noti/noti_point_system.h"
+#include "features/quests/models/achievement_inst_data.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/tables/achievement_table.h"
+#include "features/quests/tables/quest_tables.h"
+#include "packets/auth_packets.h"
+#include "packets/quest_packets.h"
+#include "protocol/messages/Quest.pb.h"
+#include "tests/support/tables_fixture.h"
+
+namespace Game {
+
+using Red = Define_UI::eNotiRedPoint;
+using New = Define_UI::eNotiNewPoint;
+
+class NotiPoints : public TablesFixture {
+protected:
+    void Make() {
+        Build<Quest_Table>();
+        marks = AddGameSystem<NotiPointSystem>();
+        marks->NotiPointSystemEvent()->Event_NotiRedPoint.Add(marks.Get(), [this] { ++raised; });
+    }
+
+    Handle<NotiPointSystem> marks;
+    int raised = 0;
+};
+
+TEST_F(NotiPoints, TheSummonDotShowsOnceARunAndTheListsKeepOneOfEach) {
+    Make();
+    marks->SetNotiRedPoint(Red::SummonFish, true);
+    EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::SummonFish));
+    marks->SetNotiRedPoint(Red::SummonFish, false);
+    marks->SetNotiRedPoint(Red::SummonFish, true);
+    EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::SummonFish));
+    marks->SetNotiRedPoint(Red::EtcPeace, false);
+    marks->SetNotiRedPoint(Red::EtcPeace, true);
+    EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::EtcPeace));
+
+    for (const int id : {4, 4, 5}) {
+        marks->SetNotiNewPointSkinThemes(id);
+        marks->SetNotiNewPointEtcs(id);
+    }
+    EXPECT_EQ(marks->m_lstNewSkinThemes, (std::vector{4, 5}));
+    EXPECT_EQ(marks->m_isNewEtcItems, (std::vector{4, 5}));
+    marks->SetNotiNewPoint(New::UnLockGroupSkinBuy, false);
+    marks->SetNotiNewPoint(New::EtcPeace, false);
+    EXPECT_FALSE(marks->IsOnNotiNewPointSkinThemes());
+    EXPECT_FALSE(marks->IsOnNotiNewPointEtc(4));
+}
+
+TEST_F(NotiPoints, RepliesRecheckQuestAndAchievementDotsButLoginRepliesDoNot) {
+    Insert("Quest", "ID, Object_Type, Object_Count", "(411, 13, 2)");
+    Insert("Quest_Main", "ID, Quest_ID1", "(1, 411)");
+    Insert("Achievement", "ID, Object_Type, Level, Object_Count", "(1, 4, 1, 10), (2, 13, 1, 1)");
+    Make();
+    user->questModel->InitMainQuestChapterInfo(1, 0, {2}, {0});
+    user->account->AchievementDic.Set(eAchievementType::Watch_Ad,
+                                      MakeRef<AchievementInstData>(eAchievementType::Watch_Ad, 5, 1));
+
+    marks->CheckNotiPoint(MakeRef<TimeGetRecvPacket>());
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::RewardableMainQuest));
+
+    // The last level of Watch_Ad is taken, so its count lights nothing.
+    marks->CheckNotiPoint(MakeRef<QuestRewardRecvPacket>());
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::RewardableMainQuest));
+    EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::RewardableAchievement));
+
+    user->account->AchievementDic.Set(eAchievementType::Product_Life,
+                                      MakeRef<AchievementInstData>(eAchievementType::Product_Life, 10, 0));
+    user->questModel->GetCurQuestInfo(Define_UI::eQuestChapterType::Main)->m_nGetCount = 1;
+    marks->CheckNotiPoint();
+    EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::RewardableAchievement));
+    EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::RewardableMainQuest));
+}
+
+TEST_F(NotiPoints, TheAttendanceDotFollowsTheGameDay) {
+    Insert("Constant", "Constant_Type, Value", "(98, 5)");
+    Make();
+    auto& attendance = *user->m_cAttendanceDataModel;
+    attendance.m_isCheckToday = true;
+    attendance.m_isCheckContinuous = true;
+    for (const auto& [moment, lit] : {std::pair("2030-05-02 04:30", false), {"2030-05-02 05:00", true}}) {
+        SetServerTime(moment);
+        EXPECT_EQ(marks->isAttendaceRedPoint(), lit) << moment;
+    }
+    attendance.m_isCheckYesterday = true;
+    EXPECT_FALSE(marks->isAttendaceRedPoint());
+    attendance.m_isCheckToday = false;
+    EXPECT_TRUE(marks->isAttendaceRedPoint());
+}
+
+}  // namespace Game
