@@ -44,6 +44,7 @@ class FishModel;
 class FishSchoolZoneEntity;
 class FishSchoolZoneModel01;
 class GameModeModel;
+class GameNetSendPacket;
 class GameNetworkSystem;
 class GiftBoxEntity;
 class PollutionEntity;
@@ -195,8 +196,9 @@ public:
     void RefreshEntityAll();
 
     // Requests whose replies come back here.
-    void NetSend_CreateBuilding(Define_UI::eMenu menu, EntityUID entityUID, int TID, const Vector3& pos, float rotY,
-                                int16_t skinID);
+    // Gives the request, for its failure action.
+    Ref<GameNetSendPacket> NetSend_CreateBuilding(Define_UI::eMenu menu, EntityUID entityUID, int TID,
+                                                  const Vector3& pos, float rotY, int16_t skinID);
     void NetSend_CompleteBuilding(int buildingUID, EntityUID entityUID);
     void NetSend_BuildingOpen(int netUID, EntityUID uid);
     void NetSend_BuildingMove(int netUID, EntityUID uid, const Vector3& pos, float rotY);

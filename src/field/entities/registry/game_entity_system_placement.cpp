@@ -83,9 +83,9 @@ Handle<StructureEntity> GrabbedStructure() {
 
 // ---- Requests ----------------------------------------------------------------------------------------------------
 
-void GameEntitySystem::NetSend_CreateBuilding(Define_UI::eMenu menu, EntityUID entityUID, int TID, const Vector3& pos,
-                                              float rotY, int16_t skinID) {
-    QueuePacket<BuildingCreateReqSendPacket>(menu, entityUID, TID, pos, rotY, skinID);
+Ref<GameNetSendPacket> GameEntitySystem::NetSend_CreateBuilding(Define_UI::eMenu menu, EntityUID entityUID, int TID,
+                                                                const Vector3& pos, float rotY, int16_t skinID) {
+    return QueuePacket<BuildingCreateReqSendPacket>(menu, entityUID, TID, pos, rotY, skinID);
 }
 
 void GameEntitySystem::NetSend_CompleteBuilding(int buildingUID, EntityUID entityUID) {

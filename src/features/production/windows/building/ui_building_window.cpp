@@ -488,10 +488,11 @@ void UIBuildingWindow::OnClickUpgrade() {
 
 void UIBuildingWindow::ReqCreateBuilding(int entityUID, int tableID, const Vector3& pos, float rot, int skinID) {
     if (const auto entities = FieldEntities()) {
-        entities->NetSend_CreateBuilding(eMenu::UnlockBuilding, EntityUID(entityUID), tableID, pos, rot, skinID);
+        const auto request =
+            entities->NetSend_CreateBuilding(eMenu::UnlockBuilding, EntityUID(entityUID), tableID, pos, rot, skinID);
+        // A refused request unlocks the window again.
+        if (request) request->failureAction = {this, &UIBuildingWindow::UpdateData};
     }
-    // A refused request unlocks the window again.
-    // TODO(entities): NetSend_CreateBuilding hands back its packet, whose failureAction is then UpdateData.
     button->SetActive(false);
     isEffectPlaying = true;
 }
