@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
 #include "features/fish/creation/complete_recipe_script.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_bot_entity.h"
@@ -8,6 +10,8 @@
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_child.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/fish/windows/manage/ui_fish_manage_tooltips.h"
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -15,6 +19,7 @@
 #include "framework/util/go.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
@@ -149,6 +154,39 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     }
     EXPECT_EQ(inShelter, 2);
     EXPECT_EQ(locked, 1);
+}
+
+TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101).Fish(101).Fish(101).Fish(102).With(
+        [](Server::User& user) {
+            user.save.mutable_fishes(0)->set_islock(1);
+            user.save.mutable_fishes(1)->set_status(CommonLib::Protocol::Fish::EXPEDITION);
+        }));
+    StartPlaying(player);
+    ASSERT_EQ(FishOnTheField().size(), 4u);
+    const int lifeBefore = player.server().Read(player.uid()).items().at(1);
+    // The main screen's way to the tooltip comes later; its template is the game's own, so a bare one stands in.
+    const Handle<Node> holder = Node::Create("SellTooltipHolder");
+    const auto tooltip = Node::Create("SellTooltip", holder)->AddComponent<UIFishSellToolTipObject>();
+    tooltip->InitFishSellTooltip(Framework::GetTable<FishTable>()->GetData(101));
+    EXPECT_EQ(tooltip->fishTotalCount, 2);
+    tooltip->OnclickOutFishCount(false);
+    EXPECT_EQ(tooltip->outCount, 0);
+    for (int i = 0; i < 3; ++i) tooltip->OnclickOutFishCount(true);
+    EXPECT_EQ(tooltip->outCount, 2);
+
+    tooltip->OnSellFish();
+    player.WaitUntil("the sale", [&] { return !holder->IsActiveSelf(); });
+    const auto saved = player.server().Read(player.uid());
+    ASSERT_EQ(saved.fishes_size(), 3);
+    EXPECT_EQ(saved.fishes(0).islock(), 1);
+    EXPECT_EQ(saved.fishes(1).status(), CommonLib::Protocol::Fish::EXPEDITION);
+    EXPECT_EQ(saved.items().at(1), lifeBefore + 2 * GameConstant(eConstantType::Fish_Sell_Cost_Rate));
+    EXPECT_EQ(UserAccount()->userLife, saved.items().at(1));
+    EXPECT_EQ(UserHouse()->user_FishDataList.size(), 3u);
+    // The locked Clownfish and the Damselfish stay on the field.
+    EXPECT_EQ(FishOnTheField().size(), 2u);
+    holder->DestroyImmediate();
 }
 
 TEST(PlayFish, AFamilyMetInFullClaimsItsReward) {

@@ -1,0 +1,414 @@
+#include "features/fish/windows/manage/ui_fish_manage_tooltips.h"
+
+#include <algorithm>
+
+#include "data/local_category.h"
+#include "data/player/account_model.h"
+#include "data/player/net_fish_data.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/models/fish_model.h"
+#include "features/fish/tables/fish_table.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/world/nerova_game_mode_core.h"
+#include "framework/core/framework.h"
+#include "mainscreen/manage/ui_object_manage_window.h"
+#include "net/game_network_system.h"
+#include "packets/fish_packets.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/core/screen.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+namespace {
+
+using Status = Protocol::Fish_eStatus;
+
+constexpr float kRepeatWait = 0.3f;
+constexpr float kTurnStep = 2;
+constexpr float kTurnWait = 0.01f;
+constexpr int kModelSortOrder = 4;
+constexpr float kNoticeSize = 50;
+constexpr int kLifeItem = 1;
+
+Ref<Fish_Data> FishRow(int fishID) {
+    const Ref<FishTable> table = Framework::GetTable<FishTable>();
+    return table ? table->GetData(fishID) : nullptr;
+}
+
+// The player's fish of one kind, in the order of the fish list.
+std::vector<Ref<NetFishData>> OwnedOfKind(int fishID) {
+    std::vector<Ref<NetFishData>> kind;
+    const Ref<User_HouseModel> house = UserHouse();
+    if (!house) return kind;
+    for (const auto& fish : house->user_FishDataList) {
+        if (fish && fish->TID == fishID) kind.push_back(fish);
+    }
+    return kind;
+}
+
+int FirstFishID(const FishManageData& record) {
+    return !record.data.empty() && record.data.front() ? record.data.front()->TID : record.TID;
+}
+
+}  // namespace
+
+// A kind's cell
+
+void UIFishManageItem::Describe(Type<UIFishManageItem>& type) {
+    type.Field("icon", &UIFishManageItem::icon).Field("countText", &UIFishManageItem::countText);
+}
+NEROVA_COMPONENT(UIFishManageItem);
+
+void UIFishManageItem::ScrollCellContent(const Value& data) {
+    storageData = data.Get<FishManageData>();
+    if (icon) icon->SetSprite(GetIcon(FirstFishID(storageData)));
+    if (countText) countText->SetText(std::to_string(storageData.worldCount + storageData.storageCount));
+}
+
+void UIFishManageItem::OnPointerClick(const Ref<PointerEvent>& pointer) {
+    if (isDrag || (pointer && pointer->dragging)) return;
+    ShowWindow("UIFishEachManageWindow", {storageData});
+}
+
+// A kind's counts per growth level
+
+void UIFishEachManageWindow::Describe(Type<UIFishEachManageWindow>& type) {
+    type.Field("WorldFishText", &UIFishEachManageWindow::WorldFishText)
+        .Field("ShelterFishText", &UIFishEachManageWindow::ShelterFishText)
+        .Field("Fish_Name", &UIFishEachManageWindow::Fish_Name);
+}
+NEROVA_COMPONENT(UIFishEachManageWindow);
+
+void UIFishEachManageWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    worldCount.assign(WorldFishText.size(), 0);
+    shelterCount.assign(ShelterFishText.size(), 0);
+    worldCount_origin = worldCount;
+    shelterCount_origin = shelterCount;
+}
+
+void UIFishEachManageWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    if (!values.Has(0)) return;
+    fishData = values.Get<FishManageData>(0);
+    SetTableData();
+    SetFishData();
+}
+
+void UIFishEachManageWindow::SetTableData() {
+    const Ref<Fish_Data> row = FishRow(FirstFishID(fishData));
+    if (Fish_Name) Fish_Name->SetText(row ? LocalString::Get(row->nameCode) : "");
+}
+
+void UIFishEachManageWindow::SetFishData() {
+    for (const auto& fish : fishData.data) {
+        if (!fish) continue;
+        std::vector<int>& counts = fish->eStatus == Protocol::Fish_eStatus_WORLD ? worldCount : shelterCount;
+        // Expeditions count with storage; a level outside the texts has no place to show.
+        const int index = fish->GrowthLevel - 1;
+        if (index >= 0 && index < std::ssize(counts)) ++counts[index];
+    }
+    const size_t shown =
+        std::min({WorldFishText.size(), ShelterFishText.size(), worldCount.size(), shelterCount.size()});
+    for (size_t i = 0; i < shown; ++i) {
+        if (WorldFishText[i]) WorldFishText[i]->SetText(std::to_string(worldCount[i]));
+        if (ShelterFishText[i]) ShelterFishText[i]->SetText(std::to_string(shelterCount[i]));
+    }
+    worldCount_origin = worldCount;
+    shelterCount_origin = shelterCount;
+}
+
+// The kind's tooltip
+
+void UIFishManageToolTipObject::Describe(Type<UIFishManageToolTipObject>& type) {
+    type.Field("text_FishName", &UIFishManageToolTipObject::text_FishName)
+        .Field("text_HowToGet", &UIFishManageToolTipObject::text_HowToGet)
+        .Field("Total_Count", &UIFishManageToolTipObject::Total_Count)
+        .Field("Active_Count", &UIFishManageToolTipObject::Active_Count)
+        .Field("UnActive_Count", &UIFishManageToolTipObject::UnActive_Count)
+        .Field("FishZone", &UIFishManageToolTipObject::FishZone)
+        .Field("UIRoot", &UIFishManageToolTipObject::UIRoot)
+        .Field("Dim", &UIFishManageToolTipObject::Dim)
+        .Field("buttonMask", &UIFishManageToolTipObject::buttonMask)
+        .Field("sellTooltip", &UIFishManageToolTipObject::sellTooltip)
+        .Method("OnClickWorldToStrage", &UIFishManageToolTipObject::OnClickWorldToStrage)
+        .Method("OnDownButton", &UIFishManageToolTipObject::OnDownButton)
+        .Method("OnUPButton", &UIFishManageToolTipObject::OnUPButton)
+        .Method("OnClickOutFish", &UIFishManageToolTipObject::OnClickOutFish);
+}
+NEROVA_COMPONENT(UIFishManageToolTipObject);
+
+void UIFishManageToolTipObject::_OnAwake() {
+    if (Dim && UIRoot) Dim->SetLocalScale(UIRoot->LocalScale());
+}
+
+void UIFishManageToolTipObject::Initialize(const FishManageData& record) {
+    const int fishID = FirstFishID(record);
+    if (OwnedOfKind(fishID).empty()) return;
+    fishMdata = record;
+    fishdata = FishRow(fishID);
+    if (!fishdata) return;
+    SetTopTitle();
+    MakeFishModel();
+    InitFishCount();
+    SetFishCount();
+    GetNode()->SetActive(true);
+    rotationCo.Stop();
+    rotationCo = StartRoutine(RotationFishModel(kTurnWait));
+    if (buttonMask) buttonMask->SetActive(record.storageCount + record.worldCount == 0);
+    RegisterListeners();
+}
+
+void UIFishManageToolTipObject::SetTopTitle() {
+    if (text_FishName) text_FishName->SetText(LocalString::Get(fishdata->nameCode));
+    std::string howToGet;
+    if (fishdata->fishType == eFishType::Normal) howToGet = LocalString::Get("Desc_Fish_Create");
+    if (fishdata->fishType == eFishType::Breeding) howToGet = LocalString::Get("Desc_Fish_Breed");
+    if (text_HowToGet) text_HowToGet->SetText(howToGet);
+}
+
+void UIFishManageToolTipObject::MakeFishModel() {
+    const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>();
+    if (creation && FishZone) fish = creation->GetFishDummyObject(FishZone, fishdata, kModelSortOrder);
+}
+
+void UIFishManageToolTipObject::InitFishCount() {
+    const std::vector<Ref<NetFishData>> kind = OwnedOfKind(fishdata->id);
+    fishTotalCount = static_cast<int>(kind.size());
+    fishWorldCount = static_cast<int>(std::ranges::count_if(
+        kind, [](const Ref<NetFishData>& one) { return one->eStatus == Protocol::Fish_eStatus_WORLD; }));
+    fishStorageCount = fishTotalCount - fishWorldCount;
+}
+
+void UIFishManageToolTipObject::SetFishCount() {
+    if (Total_Count) Total_Count->SetText(LocalString::Get("UiCommonFishNum", fishTotalCount));
+    if (Active_Count) Active_Count->SetText(LocalString::Get("UiCommonFishNum", fishWorldCount));
+    if (UnActive_Count) UnActive_Count->SetText(LocalString::Get("UiCommonFishNum", fishStorageCount));
+}
+
+Routine UIFishManageToolTipObject::RotationFishModel(float duration) {
+    while (true) {
+        if (fish) fish->Rotate(Vector3(0, kTurnStep, 0));
+        co_await Seconds(duration);
+    }
+}
+
+void UIFishManageToolTipObject::OnClickWorldToStrage(bool toWorld) {
+    if (toWorld && fishStorageCount > 0) {
+        --fishStorageCount;
+        ++fishWorldCount;
+    } else if (!toWorld && fishWorldCount > 0) {
+        --fishWorldCount;
+        ++fishStorageCount;
+    }
+    SetFishCount();
+}
+
+void UIFishManageToolTipObject::OnDownButton(bool toWorld) {
+    ButtonPressing = true;
+    StartRoutine(ButtonPressEnum(toWorld));
+}
+
+Routine UIFishManageToolTipObject::ButtonPressEnum(bool toWorld) {
+    co_await Seconds(kRepeatWait);
+    while (ButtonPressing) {
+        OnClickWorldToStrage(toWorld);
+        co_await Seconds(kRepeatWait);
+    }
+}
+
+void UIFishManageToolTipObject::OnClickOutFish() {
+    if (sellTooltip) sellTooltip->InitFishSellTooltip(fishdata);
+}
+
+void UIFishManageToolTipObject::ShutDownWindow() {
+    if (fish) {
+        rotationCo.Stop();
+        if (const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>()) {
+            creation->ReleaseDummyObject(fishdata ? fishdata->id : FirstFishID(fishMdata));
+        }
+        fish = nullptr;
+    }
+    UnregisterListeners();
+}
+
+void UIFishManageToolTipObject::RegisterListeners() {
+    if (listening) return;
+    listening = true;
+    if (const auto bus = UIBus())
+        bus->myEvent->Event_CloseSellFish.Add(this, &UIFishManageToolTipObject::ShutDownWindow);
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &UIFishManageToolTipObject::OnMoveReply});
+}
+
+void UIFishManageToolTipObject::UnregisterListeners() {
+    if (listening) {
+        listening = false;
+        if (const auto bus = UIBus())
+            bus->myEvent->Event_CloseSellFish.Remove(this, &UIFishManageToolTipObject::ShutDownWindow);
+        RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &UIFishManageToolTipObject::OnMoveReply});
+    }
+    GetNode()->SetActive(false);
+}
+
+void UIFishManageToolTipObject::SendFishListPacket(const std::vector<Ref<NetFishData>>& fishes,
+                                                   const std::vector<int>& toLock, const std::vector<int>& toUnlock) {
+    std::vector<int> toShelter;
+    std::vector<int> toWorld;
+    for (const auto& one : fishes) {
+        if (!one) continue;
+        (one->eStatus == Protocol::Fish_eStatus_WORLD ? toShelter : toWorld).push_back(one->fishUID);
+    }
+    QueuePacket<FishMoveReqSendPacket>(toShelter, toWorld, toLock, toUnlock);
+}
+
+void UIFishManageToolTipObject::ChangeLayersRecursively(const Handle<Node>& node, const std::string& layerName) {
+    if (!node) return;
+    node->SetLayer(Layers::NameToLayer(layerName));
+    for (const Handle<Node>& child : node->Children()) ChangeLayersRecursively(child, layerName);
+}
+
+// The sell tooltip
+
+void UIFishSellToolTipObject::Describe(Type<UIFishSellToolTipObject>& type) {
+    type.Field("outCountText", &UIFishSellToolTipObject::outCountText)
+        .Field("refunCost", &UIFishSellToolTipObject::refunCost)
+        .Field("UIRoot", &UIFishSellToolTipObject::UIRoot)
+        .Field("Dim", &UIFishSellToolTipObject::Dim)
+        .Method("OnclickOutFishCount", &UIFishSellToolTipObject::OnclickOutFishCount)
+        .Method("OnDownButton", &UIFishSellToolTipObject::OnDownButton)
+        .Method("OnUPButton", &UIFishSellToolTipObject::OnUPButton)
+        .Method("OnSellFish", &UIFishSellToolTipObject::OnSellFish)
+        .Method("OnClose", &UIFishSellToolTipObject::OnClose);
+}
+NEROVA_COMPONENT(UIFishSellToolTipObject);
+
+void UIFishSellToolTipObject::_OnEnable() {
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+}
+
+void UIFishSellToolTipObject::_OnDisable() {
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+    ButtonPressing = false;
+    StopAllRoutines();
+}
+
+void UIFishSellToolTipObject::InitFishSellTooltip(const Ref<Fish_Data>& row) {
+    if (!row) return;
+    if (GetNode()->Parent()) GetNode()->Parent()->SetActive(true);
+    GetNode()->SetActive(true);
+    outCount = 0;
+    fishdata = row;
+    fishTotalCount = static_cast<int>(SellableFish().size());
+    RecellPrice = GameConstant(eConstantType::Fish_Sell_Cost_Rate);
+    ReflashText();
+}
+
+std::vector<Ref<NetFishData>> UIFishSellToolTipObject::SellableFish() const {
+    std::vector<Ref<NetFishData>> kind = fishdata ? OwnedOfKind(fishdata->id) : std::vector<Ref<NetFishData>>{};
+    // The server refuses a whole sale that holds a locked fish or one on an expedition.
+    std::erase_if(kind, [](const Ref<NetFishData>& one) {
+        return one->isLock || one->eStatus == Protocol::Fish_eStatus_EXPEDITION;
+    });
+    return kind;
+}
+
+int UIFishSellToolTipObject::Refund() const {
+    return RecellPrice * outCount * (fishdata ? fishdata->rank : 0);
+}
+
+void UIFishSellToolTipObject::ReflashText() {
+    if (outCountText) outCountText->SetText(std::to_string(outCount));
+    if (refunCost) refunCost->SetText(std::to_string(Refund()));
+}
+
+void UIFishSellToolTipObject::OnclickOutFishCount(bool plus) {
+    if (CheckSellFish(plus)) return;
+    outCount += plus ? 1 : -1;
+    ReflashText();
+}
+
+bool UIFishSellToolTipObject::CheckSellFish(bool plus) {
+    if (!plus) return outCount <= 0;
+    const Ref<User_HouseModel> house = UserHouse();
+    const int owned = house ? static_cast<int>(house->user_FishDataList.size()) : 0;
+    const auto manage = FindWindow("UIObjectManageWindow").As<UIObjectManageWindow>();
+    // Without the object management window there is no population to keep.
+    const int minimum = manage ? manage->minimunPopulation : 0;
+    if (owned - outCount - 1 >= minimum) return outCount >= fishTotalCount;
+    if (const auto bus = UIBus()) {
+        bus->Send_Event_TextNoti(GetNode(), Vector3(0, 150, 0), LocalString::Get("AlertDescFishSendOver"), kNoticeSize);
+    }
+    return true;
+}
+
+void UIFishSellToolTipObject::OnDownButton(bool plus) {
+    ButtonPressing = true;
+    StartRoutine(ButtonPressEnum(plus));
+}
+
+void UIFishSellToolTipObject::OnUPButton() {
+    ButtonPressing = false;
+    StopAllRoutines();
+}
+
+Routine UIFishSellToolTipObject::ButtonPressEnum(bool plus) {
+    co_await Seconds(kRepeatWait);
+    while (ButtonPressing) {
+        OnclickOutFishCount(plus);
+        co_await Seconds(kRepeatWait);
+    }
+}
+
+void UIFishSellToolTipObject::OnSellFish() {
+    if (outCount <= 0) return;
+    std::vector<int> uids;
+    for (const auto& one : SellableFish()) {
+        if (std::ssize(uids) >= outCount) break;
+        uids.push_back(one->fishUID);
+    }
+    QueuePacket<FishDeleteReqSendPacket>(uids);
+}
+
+void UIFishSellToolTipObject::OnDeleteReply(const Ref<NetRecvPacket>& packet) {
+    const Ref<FishDeleteRecvPacket> reply = packet.As<FishDeleteRecvPacket>();
+    if (!reply) return;
+    const int sold = static_cast<int>(reply->updatedFishUIDs.size());
+    const int refund = RecellPrice * (fishdata ? fishdata->rank : 0) * sold;
+    if (const auto bus = UIBus()) {
+        const Vector3 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f, 0);
+        bus->Send_ItemGetEvent(true, eLocalCategory::Life, true, centre, kLifeItem, refund, "", 0, nullptr);
+    }
+    // The reply carries the totals after the sale.
+    // TODO(data): through UserAccountSystem.SetEnvironmentData(UpdataFishAir, reply->fishAir, false).
+    if (const Ref<AccountModel> account = UserAccount()) {
+        account->SetUserLife(reply->updatedLife);
+        account->SetFishAir(reply->fishAir);
+    }
+    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<DEZGameModeModel> home = HomeWorld();
+    const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>();
+    for (const int uid : reply->updatedFishUIDs) {
+        if (house) house->RemoveFishData(uid);
+        const bool onField = home && std::ranges::any_of(home->fishModelList, [uid](const Ref<FishModel>& model) {
+                                 return model && model->fishuID == uid;
+                             });
+        if (onField && creation) creation->RemoveEntityNList(uid);
+    }
+    if (const auto bus = UIBus()) bus->myEvent->Send_Event_OnCloseSellFish();
+    OnClose();
+}
+
+void UIFishSellToolTipObject::OnClose() {
+    if (GetNode()->Parent()) GetNode()->Parent()->SetActive(false);
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+}
+
+}  // namespace Game

@@ -1,0 +1,166 @@
+// Fish management by kind: the record of one kind with its cell and its window of counts per growth level, the
+// kind's tooltip with its world / storage stepper, and the tooltip that sells fish of the kind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas/pointer.h"
+#include "ui/widgets/objects/ui_object.h"
+#include "ui/window/popup_ui.h"
+
+namespace Platform {
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace Game {
+
+struct Fish_Data;
+struct NetFishData;
+
+// The owned fish of one kind.
+struct FishManageData {
+    FishManageData() = default;
+    explicit FishManageData(const Ref<NetFishData>& fish) { data.push_back(fish); }
+
+    std::vector<Ref<NetFishData>> data;
+    int TID = 0;
+    int storageCount = 0;
+    int worldCount = 0;
+    bool check = false;
+    bool isHaved = false;
+};
+
+// A cell of a kind; a tap opens the kind's counts.
+class UIFishManageItem : public UIGridItemObject, public PressHandler {
+public:
+    static void Describe(Type<UIFishManageItem>& type);
+
+    void ScrollCellContent(const Value& data) override;
+    void OnPointerUp(const Ref<PointerEvent>& pointer) override { isDrag = pointer && pointer->dragging; }
+    void OnPointerClick(const Ref<PointerEvent>& pointer) override;
+
+    Handle<Image> icon;
+    Handle<Text> countText;
+    bool isDrag = false;
+    FishManageData storageData;
+};
+
+// How many fish of a kind swim at each growth level, and how many wait in storage.
+class UIFishEachManageWindow : public PopupUI {
+public:
+    static void Describe(Type<UIFishEachManageWindow>& type);
+
+    void OnClickBtnClose() override { Hide(); }
+    void SetTableData();
+    void SetFishData();
+
+    std::vector<Handle<Text>> WorldFishText;
+    std::vector<Handle<Text>> ShelterFishText;
+    Handle<Text> Fish_Name;
+
+    std::vector<int> worldCount;
+    std::vector<int> shelterCount;
+    std::vector<int> worldCount_origin;
+    std::vector<int> shelterCount_origin;
+    FishManageData fishData;
+
+protected:
+    void _OnInitialize(const Values& values) override;
+    void Open(const Values& values) override;
+};
+
+class UIFishSellToolTipObject;
+
+// A kind's name, where it comes from, its model turning, and its counts with a world / storage stepper that only
+// changes what is shown.
+class UIFishManageToolTipObject : public MonoBase, public PressHandler {
+public:
+    static void Describe(Type<UIFishManageToolTipObject>& type);
+
+    void Initialize(const FishManageData& record);
+    void OnClickWorldToStrage(bool toWorld);
+    void OnDownButton(bool toWorld);
+    void OnUPButton() { ButtonPressing = false; }
+    void OnClickOutFish();
+    void ShutDownWindow();
+    static void SendFishListPacket(const std::vector<Ref<NetFishData>>& fishes, const std::vector<int>& toLock,
+                                   const std::vector<int>& toUnlock);
+    static void ChangeLayersRecursively(const Handle<Node>& node, const std::string& layerName);
+
+    Handle<Text> text_FishName;
+    Handle<Text> text_HowToGet;
+    Handle<Text> Total_Count;
+    Handle<Text> Active_Count;
+    Handle<Text> UnActive_Count;
+    Handle<Node> FishZone;
+    Handle<Node> UIRoot;
+    Handle<Node> Dim;
+    Handle<Node> buttonMask;
+    Handle<UIFishSellToolTipObject> sellTooltip;
+
+    FishManageData fishMdata;
+    Ref<Fish_Data> fishdata;
+    Handle<Node> fish;
+    bool ButtonPressing = false;
+    int fishTotalCount = 0;
+    int fishWorldCount = 0;
+    int fishStorageCount = 0;
+
+protected:
+    void _OnAwake() override;
+
+private:
+    void SetTopTitle();
+    void MakeFishModel();
+    void InitFishCount();
+    void SetFishCount();
+    Routine RotationFishModel(float duration);
+    Routine ButtonPressEnum(bool toWorld);
+    void RegisterListeners();
+    void UnregisterListeners();
+    void OnMoveReply(const Ref<NetRecvPacket>&) {}
+
+    RoutineHandle rotationCo;
+    bool listening = false;
+};
+
+// Chooses how many fish of a kind to sell and shows the Life they bring back.
+class UIFishSellToolTipObject : public MonoBase, public PressHandler {
+public:
+    static void Describe(Type<UIFishSellToolTipObject>& type);
+
+    void InitFishSellTooltip(const Ref<Fish_Data>& row);
+    void OnclickOutFishCount(bool plus);
+    void OnDownButton(bool plus);
+    void OnUPButton();
+    bool CheckSellFish(bool plus);
+    void OnSellFish();
+    void OnClose();
+    // The fish of the kind that may be sold: locked fish and fish away on an expedition are kept.
+    std::vector<Ref<NetFishData>> SellableFish() const;
+
+    Handle<Text> outCountText;
+    Handle<Text> refunCost;
+    Handle<Node> UIRoot;
+    Handle<Node> Dim;
+
+    bool ButtonPressing = false;
+    int RecellPrice = 0;
+    int outCount = 0;
+    int fishTotalCount = 0;
+    Ref<Fish_Data> fishdata;
+
+protected:
+    void _OnEnable() override;
+    void _OnDisable() override;
+
+private:
+    void ReflashText();
+    int Refund() const;
+    Routine ButtonPressEnum(bool plus);
+    void OnDeleteReply(const Ref<NetRecvPacket>& packet);
+};
+
+}  // namespace Game
