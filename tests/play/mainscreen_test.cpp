@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "features/production/models/building_model.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
@@ -19,6 +21,20 @@ Vector2 OnScreen(Game::eEntityType kind) {
         return {point.x, point.y};
     }
     throw std::runtime_error("nothing of that kind is on the field");
+}
+
+// Where the player sees the first placed building of that type.
+std::optional<Vector2> BuildingOnScreen(Game::eBuildingType type) {
+    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
+    for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Building).container) {
+        const auto actor = entity.As<Game::ActorEntity>();
+        const auto model = actor ? actor->GetModel<Game::BuildingModel>() : nullptr;
+        if (!model || model->BuildingType() != type) continue;
+        const Platform::Vector3 point =
+            Platform::Camera::Main()->WorldToScreenPoint(entity->GetNode()->Position() + Platform::Vector3(0, 0.5f, 0));
+        return Vector2{point.x, point.y};
+    }
+    return std::nullopt;
 }
 
 void EnterTheField(Player& player) {
@@ -91,6 +107,17 @@ TEST(PlayMainscreen, AOMadeWhileAwayIsShownAfterTheIntro) {
     player.WaitUntil(
         "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Recipe"); }, 60s);
     EXPECT_FALSE(player.IsShown("UILogoutHarvestWindow"));
+}
+
+TEST(PlayMainscreen, ASleepingCropFieldOffersToBeBuilt) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    const auto field = BuildingOnScreen(Game::eBuildingType::Farmland);
+    ASSERT_TRUE(field);
+    player.TapAt(*field);
+    player.WaitFor("UIBuildingWindow", 10s);
+    EXPECT_TRUE(player.Sees("Coral Field"));
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
 }
 
 }  // namespace
