@@ -36,6 +36,7 @@
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system/gui_camera_system.h"
+#include "ui/window/tooltips/ui_tooltip_popup_windows.h"
 
 namespace Game {
 namespace {
@@ -240,8 +241,9 @@ void UIGlobalPanel::OnClickBtnWorldMap() {
         Logger::Error("Cant find Btn_WorldMap");
         return;
     }
-    // TODO(ui): UIToolTipPopupWindow's SetData(button, Normal, "", the text) once it is built.
-    ShowWindow("UIToolTipPopupWindow", {button, LocalString::Get("AlertPopupExpeditionOpenConditionDesc")});
+    if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
+        tooltip->SetData(button, eToolTipType::Normal, "", LocalString::Get("AlertPopupExpeditionOpenConditionDesc"));
+    }
 }
 
 void UIGlobalPanel::OnClickBtnPhoto() {

@@ -29,6 +29,7 @@
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/tooltips/ui_tooltip_popup_windows.h"
 
 namespace Game {
 
@@ -668,9 +669,10 @@ void UIRecipeSelectWindow::CanGetFishList() {
 }
 
 void UIRecipeSelectWindow::OnClickDecoInfo() {
-    // TODO(ui): UIToolTipPopupWindow at the decoration points' score, of the type Normal, with "Tooltip_DecoPoint_Name"
-    // and "Tooltip_DecoPoint_Desc".
-    ShowWindow("UIToolTipPopupWindow");
+    if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
+        tooltip->SetData(decoPointScore, eToolTipType::Normal, LocalString::Get("Tooltip_DecoPoint_Name"),
+                         LocalString::Get("Tooltip_DecoPoint_Desc"));
+    }
 }
 
 void UIRecipeSelectWindow::Hide(const Values& values) {

@@ -30,6 +30,7 @@
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/tooltips/ui_tooltip_popup_windows.h"
 
 namespace Game {
 namespace {
@@ -341,9 +342,9 @@ void UIETCManageInfoWindow::OnClickBtnOutObject() {
 }
 
 void UIETCManageInfoWindow::OnClickBtnDetailInfo() {
-    ShowWindow("UIToolTipPopupWindow");
-    // TODO(ui): fill the tooltip popup for the details button with the kind EtcDetailInfo (5), no title or
-    // text.
+    if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
+        tooltip->SetData(detailInfo, eToolTipType::EtcDetailInfo, "", "");
+    }
 }
 
 bool UIETCManageInfoWindow::IsHaveTutorialEtc() const {

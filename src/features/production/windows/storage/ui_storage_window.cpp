@@ -9,10 +9,12 @@
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/tooltips/ui_sell_tooltip_object.h"
 
 namespace Game {
 namespace {
@@ -176,9 +178,15 @@ void UIStorageWindow::OnUpdateUI(const Ref<EventData>& event) {
 }
 
 void UIStorageWindow::OnStorageItemClick(const Ref<EventData>& event) {
-    // TODO(ui): UISellTooltipObject's Initialize(item id, count, the cell's world position, the side) on
-    // sellTooltipObj.
-    ShowSellTooltip(true);
+    const auto click = event.As<UIEventPayloads::StorageItemEventData>();
+    const auto tooltip = sellTooltipObj ? sellTooltipObj->GetComponent<UISellTooltipObject>() : nullptr;
+    if (!click || !click->obj || !tooltip) {
+        ShowSellTooltip(true);
+        return;
+    }
+    const float contentX = contentRect ? contentRect->GetNode()->LocalPosition().x : 0;
+    const int side = click->obj->LocalPosition().x > contentX ? -1 : 1;
+    tooltip->Initialize(click->TID, click->Count, click->obj->Position(), side);
 }
 
 void UIStorageWindow::ShowSellTooltip(bool active) {

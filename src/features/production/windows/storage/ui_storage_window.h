@@ -55,7 +55,7 @@ public:
     Handle<Text> text_UpgradeBtn;
     Handle<Text> text_StoredCount;
     Handle<RecycledList> loopScroll;
-    // TODO(ui): a UISellTooltipObject, once it exists; the window shows and hides its node.
+    // Carries the UISellTooltipObject; the window shows and hides its node.
     Handle<Node> sellTooltipObj;
     Handle<RectTransform> contentRect;
     std::vector<StorageInfo> itemInfoList;
