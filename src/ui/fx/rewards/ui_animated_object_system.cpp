@@ -6,6 +6,7 @@
 #include "bootstrap/game_resource.h"
 #include "data/tables/items_table.h"
 #include "features/fish/tables/fish_table.h"
+#include "field/map/input/draggable_ui_object.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "framework/util/go.h"
@@ -75,12 +76,33 @@ void UIAnimatedObjectSystem::Initialize() {
 
 void UIAnimatedObjectSystem::_OnAddEventListener() {
     UIEvents()->Event_UIItemGetEvent.Add(this, &UIAnimatedObjectSystem::OnItemGetEvent);
-    // TODO(map): pass GameUserInputSystem's UI pick, menu and release events on to OnUIInputPick, OnUIEvent and
-    // OnUIRelease, and remove those handlers below.
+    if (const auto input = InputEvents()) {
+        input->Event_OnUIInputPick.Add(this, &UIAnimatedObjectSystem::OnHubPick);
+        input->Event_OnUIInputRelease.Add(this, &UIAnimatedObjectSystem::OnHubRelease);
+        input->Event_UIMenuEvent.Add(this, &UIAnimatedObjectSystem::OnHubMenu);
+    }
 }
 
 void UIAnimatedObjectSystem::_OnRemoveEventListener() {
     UIEvents()->Event_UIItemGetEvent.Remove(this, &UIAnimatedObjectSystem::OnItemGetEvent);
+    if (const auto input = InputEvents()) {
+        input->Event_OnUIInputPick.Remove(this, &UIAnimatedObjectSystem::OnHubPick);
+        input->Event_OnUIInputRelease.Remove(this, &UIAnimatedObjectSystem::OnHubRelease);
+        input->Event_UIMenuEvent.Remove(this, &UIAnimatedObjectSystem::OnHubMenu);
+    }
+}
+
+void UIAnimatedObjectSystem::OnHubPick(const Ref<GameUserInputSystem::Event::UIInputControlEventData>& data) {
+    const Handle<Node> pressed = data->pointerData ? data->pointerData->pressTarget : nullptr;
+    if (pressed) OnUIInputPick(data->cur_Sel_Menu, pressed);
+}
+
+void UIAnimatedObjectSystem::OnHubRelease(const Ref<GameUserInputSystem::Event::UIInputControlEventData>& data) {
+    OnUIRelease(data->cur_Sel_Menu);
+}
+
+void UIAnimatedObjectSystem::OnHubMenu(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
+    OnUIEvent(data->cur_Sel_Menu);
 }
 
 void UIAnimatedObjectSystem::LoadAnimatedUIRootSystem() {
@@ -199,8 +221,11 @@ Handle<Node> UIAnimatedObjectSystem::SetDraggableItem(int id, const Vector3& pos
     const Handle<Node> icon = TakeGroundedIcon();
     if (!icon) return nullptr;
     icon->SetPosition(position);
-    // TODO(map): add DraggableUIObject to GUI/Reward/AnimatedUIObj, and Initialize(id, Canvas::LocalToScreen(icon),
-    // size, type, 1 / canvas->ScaleFactor(), 0).
+    if (const auto drag = icon->GetComponent<DraggableUIObject>()) {
+        const Vector2 screen = Canvas::LocalToScreen(icon);
+        drag->Initialize(id, Vector3(screen.x, screen.y, 0), size, type, UIFieldRootPageWindow::relativeUIAspectRatio,
+                         0);
+    }
     return icon;
 }
 
@@ -292,7 +317,8 @@ void UIAnimatedObjectSystem::OnUIInputPick(eMenu menu, const Handle<Node>& press
 }
 
 void UIAnimatedObjectSystem::OnUIRelease(eMenu menu) {
-    // TODO(map): for Crop_Seed, OnEndDrag of selectedDragObject's DraggableUIObject.
+    if (menu != eMenu::Crop_Seed || !selectedDragObject) return;
+    if (const auto drag = selectedDragObject->GetComponent<DraggableUIObject>()) drag->OnEndDrag(nullptr);
 }
 
 void UIAnimatedObjectSystem::OnUIEvent(eMenu menu) {

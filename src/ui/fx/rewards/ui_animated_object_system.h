@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/local_category.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/system_mono_base.h"
 #include "platform/core/values.h"
 #include "ui/bus/ui_event_payloads.h"
@@ -62,6 +63,9 @@ public:
     void OnUIInputPick(Define_UI::eMenu menu, const Handle<Node>& pressed);
     void OnUIRelease(Define_UI::eMenu menu);
     void OnUIEvent(Define_UI::eMenu menu);
+    void OnHubPick(const Ref<GameUserInputSystem::Event::UIInputControlEventData>& data);
+    void OnHubRelease(const Ref<GameUserInputSystem::Event::UIInputControlEventData>& data);
+    void OnHubMenu(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
 
     Define_UI::eMenu currentMenu = Define_UI::eMenu::None;
     Handle<Image> blockingImage;
