@@ -1,6 +1,8 @@
 #include "features/fish/windows/manage/ui_fish_manage_tooltips.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "data/local_category.h"
 #include "data/player/account_model.h"
@@ -10,20 +12,26 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/fish/windows/manage/ui_object_manage_fish_window.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "framework/core/framework.h"
+#include "framework/util/std.h"
 #include "mainscreen/manage/ui_object_manage_window.h"
 #include "net/game_network_system.h"
 #include "packets/fish_packets.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
 
 namespace Game {
 
@@ -409,6 +417,165 @@ void UIFishSellToolTipObject::OnDeleteReply(const Ref<NetRecvPacket>& packet) {
 void UIFishSellToolTipObject::OnClose() {
     if (GetNode()->Parent()) GetNode()->Parent()->SetActive(false);
     RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+}
+
+// The carousel cell
+
+void UIFishMngCenterObject::Describe(Type<UIFishMngCenterObject>& type) {
+    using Self = UIFishMngCenterObject;
+    type.Field("MaxSizeRate", &Self::MaxSizeRate)
+        .Field("MinSizeRate", &Self::MinSizeRate)
+        .Field("MaxSizeRate_IconBg", &Self::MaxSizeRate_IconBg)
+        .Field("MinSizeRate_IconBg", &Self::MinSizeRate_IconBg)
+        .Field("MaxSizeRate_Icon", &Self::MaxSizeRate_Icon)
+        .Field("MinSizeRate_Icon", &Self::MinSizeRate_Icon)
+        .Field("status02", &Self::status02)
+        .Field("IconlayoutElement", &Self::IconlayoutElement)
+        .Field("layoutElement", &Self::layoutElement)
+        .Field("IconBgElement", &Self::IconBgElement)
+        .Field("IconElement", &Self::IconElement)
+        .Field("Icon", &Self::Icon)
+        .Field("RerationshipText", &Self::RerationshipText)
+        .Field("RerationshipText_each", &Self::RerationshipText_each)
+        .Field("AOText", &Self::AOText)
+        .Field("GageText", &Self::GageText)
+        .Field("GageImage", &Self::GageImage)
+        .Field("storageButton", &Self::storageButton)
+        .Field("worldButton", &Self::worldButton)
+        .Field("buttonForScroll", &Self::buttonForScroll)
+        .Field("SubjectGroup", &Self::SubjectGroup)
+        .Field("forEmptyItemObject", &Self::forEmptyItemObject)
+        .Field("stateIcon", &Self::stateIcon)
+        .Field("notiNew", &Self::notiNew)
+        .Method("OnClickInOutFish", &Self::OnClickInOutFish)
+        .Method("OnClickButtonScroll", &Self::OnClickButtonScroll)
+        .Method("OnClickSendExploration", &Self::OnClickSendExploration);
+}
+NEROVA_COMPONENT(UIFishMngCenterObject);
+
+void UIFishMngCenterObject::_OnAwake() {
+    if (const auto cameras = Framework::GetSystem<GUICameraSystem>()) uiCamera = cameras->GetCamera();
+}
+
+void UIFishMngCenterObject::ScrollCellContent(const Value& data) {
+    fishMngData = data.Get<FishMngData>();
+    fishTableData = FishRow(fishMngData.tID);
+    if (forEmptyItemObject) forEmptyItemObject->SetActive(fishMngData.contentIndex != -1);
+    SetContents();
+    SetAbleScrollButton(false);
+    HideSubject(false);
+}
+
+void UIFishMngCenterObject::SetContents() {
+    if (!forEmptyItemObject || !forEmptyItemObject->IsActiveSelf() || !fishTableData) return;
+    const Ref<Fish_Data>& row = fishTableData;
+    const int level = fishMngData.level;
+    const size_t index = static_cast<size_t>(std::max(level - 1, 0));
+    if (Icon) Icon->SetSprite(GetIcon(row->id));
+    if (IconlayoutElement) {
+        const float side = row->ui_Scale * fishMngData.size / 100 + row->ui_Scale;
+        RectTransform::Of(IconlayoutElement)->SetSize(Vector2(side, side));
+    }
+    float gauge = 1;
+    if (level < GameConstant(eConstantType::Fish_Growth_Limit)) {
+        int percent = 100;
+        if (std::ssize(row->Growth_Require_Touch_Exps) >= level && index < row->Growth_Require_Touch_Exps.size() &&
+            row->Growth_Require_Touch_Exps[index] > 0) {
+            const int need = row->Growth_Require_Touch_Exps[index];
+            gauge = static_cast<float>(fishMngData.exp) / static_cast<float>(need);
+            percent = fishMngData.exp * 100 / need;
+        }
+        if (RerationshipText_each) RerationshipText_each->SetText(STD::Format("{0}%", percent));
+    } else if (RerationshipText) {
+        RerationshipText->SetText(LocalString::Get("UiRerationshipMax"));
+    }
+    const bool makesAO = index < row->Growth_Product_Counts.size() && index < row->Growth_Product_Times.size() &&
+                         row->Growth_Product_Counts[index] >= 1 && row->Growth_Product_Times[index] >= 1;
+    if (status02) status02->SetActive(makesAO);
+    if (makesAO && AOText) {
+        AOText->SetText(
+            LocalString::Get("NameTextCreateAO", row->Growth_Product_Times[index], row->Growth_Product_Counts[index]));
+    }
+    if (GageImage) GageImage->SetFillAmount(gauge);
+    if (GageText) GageText->SetText(STD::Format("Lv{0}", level));
+    const Status status = fishMngData.eStatus;
+    if (storageButton) storageButton->GetNode()->SetActive(status == Protocol::Fish_eStatus_WORLD);
+    if (worldButton) worldButton->GetNode()->SetActive(status == Protocol::Fish_eStatus_SHELTER);
+    const std::array<Status, 3> order = {Protocol::Fish_eStatus_WORLD, Protocol::Fish_eStatus_EXPEDITION,
+                                         Protocol::Fish_eStatus_SHELTER};
+    for (size_t i = 0; i < stateIcon.size() && i < order.size(); ++i) {
+        if (stateIcon[i]) stateIcon[i]->SetActive(status == order[i]);
+    }
+    if (notiNew) {
+        const auto kind = OwnedOfKind(row->id);
+        notiNew->SetActive(std::ranges::any_of(kind, [](const Ref<NetFishData>& one) { return one->isNew; }));
+    }
+}
+
+float UIFishMngCenterObject::SizeAt(float distance, float screenWidth, float maxSize, float minSize) {
+    const float reach = 0.3f * screenWidth;
+    const float away = std::abs(distance);
+    const float size = away <= reach && reach > 0 ? maxSize - away / reach * (maxSize - minSize) : minSize;
+    return std::clamp(size, minSize, maxSize);
+}
+
+void UIFishMngCenterObject::Update() {
+    if (!uiCamera) return;
+    const float width = static_cast<float>(Screen::Width());
+    const float distance = width / 2 - uiCamera->WorldToScreenPoint(GetNode()->Position()).x;
+    if (distance == preDistanceObj) return;
+    preDistanceObj = distance;
+    const float size = SizeAt(distance, width, MaxSizeRate, MinSizeRate);
+    if (layoutElement) RectTransform::Of(layoutElement)->SetSize(Vector2(size, size));
+    if (std::abs(distance) < 0.1f * width) {
+        if (const auto bus = UIBus()) bus->myEvent->Send_Event_CenterRecipeID(fishMngData.contentIndex);
+    }
+    if (fishMngData.eStatus == Protocol::Fish_eStatus_SHELTER) return;
+    const float bg = SizeAt(distance, width, MaxSizeRate_IconBg, MinSizeRate_IconBg);
+    if (IconBgElement) RectTransform::Of(IconBgElement)->SetSize(Vector2(bg, bg));
+    const float icon = SizeAt(distance, width, MaxSizeRate_Icon, MinSizeRate_Icon);
+    if (IconElement) RectTransform::Of(IconElement)->SetSize(Vector2(icon, icon));
+}
+
+void UIFishMngCenterObject::OnClickInOutFish() {
+    const int air = fishTableData ? fishTableData->environment_Air : 0;
+    const Status status = fishMngData.eStatus;
+    const Ref<AccountModel> account = UserAccount();
+    if (!account) return;
+    if (status == Protocol::Fish_eStatus_SHELTER && !UIObjectManageFishWindow::FitsTheAir(air)) {
+        const auto window = FindWindow("UIObjectManageFishWindow");
+        if (const auto bus = UIBus()) {
+            bus->Send_Event_TextNoti(window ? window->GetNode() : nullptr, Vector3(0, 100, 0),
+                                     LocalString::Get("AlertDescFishSendOver"), kNoticeSize);
+        }
+        return;
+    }
+    const bool inWorld = status == Protocol::Fish_eStatus_WORLD;
+    account->SetFishAir(account->fishAir + (inWorld ? -air : air));
+    fishMngData.eStatus = inWorld ? Protocol::Fish_eStatus_SHELTER : Protocol::Fish_eStatus_WORLD;
+    if (const auto bus = UIBus()) {
+        const auto change = MakeRef<UIEvent::FishCountChangeData>();
+        change->uID = static_cast<int>(fishMngData.uID);
+        change->status = fishMngData.eStatus;
+        bus->myEvent->Send_Event_FishCountChange(change);
+    }
+    SetContents();
+}
+
+void UIFishMngCenterObject::OnClickButtonScroll() {
+    if (const auto bus = UIBus()) bus->myEvent->Send_Event_RecipeScrollClick(fishMngData.contentIndex);
+}
+
+void UIFishMngCenterObject::SetAbleScrollButton(bool active) {
+    if (!buttonForScroll) return;
+    buttonForScroll->SetEnabled(active);
+    buttonForScroll->SetInteractable(active);
+}
+
+void UIFishMngCenterObject::HideSubject(bool active) {
+    if (SubjectGroup) SubjectGroup->SetActive(active);
+    if (storageButton) storageButton->SetInteractable(active);
+    if (worldButton) worldButton->SetInteractable(active);
 }
 
 }  // namespace Game

@@ -5,19 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "data/player/net_fish_data.h"
+#include "framework/entity/object_entity.h"
 #include "platform/canvas/pointer.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
 
 namespace Platform {
+class Camera;
 class Image;
 class Text;
 }  // namespace Platform
 
 namespace Game {
 
+class NRVWButton;
 struct Fish_Data;
-struct NetFishData;
 
 // The owned fish of one kind.
 struct FishManageData {
@@ -161,6 +164,71 @@ private:
     int Refund() const;
     Routine ButtonPressEnum(bool plus);
     void OnDeleteReply(const Ref<NetRecvPacket>& packet);
+};
+
+// One owned fish in the fish management carousel. It grows while it sits in the middle of the screen and moves its
+// fish between the world and storage.
+class UIFishMngCenterObject : public UIGridItemObject {
+public:
+    struct FishMngData {
+        int contentIndex = -1;  // -1 for the empty cell
+        int tID = 0;
+        float size = 0;
+        EntityUID uID = 0;
+        int exp = 0;
+        int level = 0;
+        Protocol::Fish_eStatus eStatus{};
+    };
+
+    static void Describe(Type<UIFishMngCenterObject>& type);
+
+    void ScrollCellContent(const Value& data) override;
+    void SetAbleScrollButton(bool active);
+    void HideSubject(bool active);
+    void OnClickInOutFish();
+    void OnClickButtonScroll();
+    void OnClickSendExploration() {}
+    // The size of a cell a distance away from the centre of a screen this wide.
+    static float SizeAt(float distance, float screenWidth, float maxSize, float minSize);
+
+    float MaxSizeRate = 700;
+    float MinSizeRate = 400;
+    float MaxSizeRate_IconBg = 160;
+    float MinSizeRate_IconBg = 110;
+    float MaxSizeRate_Icon = 110;
+    float MinSizeRate_Icon = 80;
+
+    Handle<Node> status02;
+    Handle<Node> IconlayoutElement;
+    Handle<Node> layoutElement;
+    Handle<Node> IconBgElement;
+    Handle<Node> IconElement;
+    Handle<Image> Icon;
+    Handle<Text> RerationshipText;
+    Handle<Text> RerationshipText_each;
+    Handle<Text> AOText;
+    Handle<Text> GageText;
+    Handle<Image> GageImage;
+    Handle<NRVWButton> storageButton;
+    Handle<NRVWButton> worldButton;
+    Handle<NRVWButton> buttonForScroll;
+    Handle<Node> SubjectGroup;
+    Handle<Node> forEmptyItemObject;
+    std::vector<Handle<Node>> stateIcon;
+    Handle<Node> notiNew;
+
+    float preDistanceObj = 0;
+    FishMngData fishMngData;
+    Ref<Fish_Data> fishTableData;
+
+protected:
+    void _OnAwake() override;
+    void Update() override;
+
+private:
+    void SetContents();
+
+    Handle<Camera> uiCamera;
 };
 
 }  // namespace Game
