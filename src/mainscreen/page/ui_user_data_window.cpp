@@ -1,20 +1,48 @@
 #include "mainscreen/page/ui_user_data_window.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
 #include "data/tables/exp_level_table.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/tables/gui_tables.h"
 #include "features/events/noti/noti_point_system.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
+#include "ui/bus/ui_event.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/text/local_string.h"
 #include "ui/widgets/counters/ui_score_object.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
 
 namespace Game {
 namespace {
 
+constexpr float kProfileIconShift = 190;
+constexpr int kClipMax = 2'147'483'647;
+
+// The kinds of the tooltip window.
+enum class TooltipType { Normal = 0, AirInfo = 1, CleanInfo = 2, ItemBuff = 4 };
+// The kinds of the pollution popup.
+constexpr int kPollutantCleanGuide = 0;
+constexpr int kPollutionUpGuide = 1;
+
 void Show(const Handle<UIScoreObject>& counter, int64_t current, int64_t limit) {
     if (counter) counter->Initialize(current, limit, false);
+}
+
+void RefreshGlobalPanel() {
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto panel = page->GetGlobalPanel()) panel->UpdateUI();
+    }
+}
+
+void Shift(const Handle<Node>& node, float dx) {
+    if (node) node->SetLocalPosition(node->LocalPosition() + Vector3(dx, 0, 0));
 }
 
 }  // namespace
@@ -32,19 +60,122 @@ void UIUserDataWindow::Describe(Type<UIUserDataWindow>& type) {
         .Field("cleanScore", &UIUserDataWindow::cleanScore)
         .Field("decoPointScore", &UIUserDataWindow::decoPointScore)
         .Field("uiBuffObject", &UIUserDataWindow::uiBuffObject)
-        .Field("attendRedDot", &UIUserDataWindow::attendRedDot)
-        .Field("sideMenuRedDot", &UIUserDataWindow::sideMenuRedDot)
+        .Field("userPopulation", &UIUserDataWindow::userPopulation)
         .Field("DropMenuOn", &UIUserDataWindow::DropMenuOn)
         .Field("DropMenuOff", &UIUserDataWindow::DropMenuOff)
+        .Field("DropAnimator", &UIUserDataWindow::DropAnimator)
+        .Field("attendRedDot", &UIUserDataWindow::attendRedDot)
+        .Field("sideMenuRedDot", &UIUserDataWindow::sideMenuRedDot)
+        .Field("m_goCleanAlert", &UIUserDataWindow::m_goCleanAlert)
+        .Field("m_goCleanAlertSpeechBubble", &UIUserDataWindow::m_goCleanAlertSpeechBubble)
+        .Field("m_goCleanAlertEffect", &UIUserDataWindow::m_goCleanAlertEffect)
+        .Field("m_txtCleanAlertSpeechBubble", &UIUserDataWindow::m_txtCleanAlertSpeechBubble)
         .Method("OnClickBtnFishManager", &UIUserDataWindow::OnClickBtnFishManager)
+        .Method("OnClickBtnAir", &UIUserDataWindow::OnClickBtnAir)
+        .Method("OnClickBtnClean", &UIUserDataWindow::OnClickBtnClean)
+        .Method("OnClickBtnDecoPoint", &UIUserDataWindow::OnClickBtnDecoPoint)
+        .Method("OnClickBtnAO", &UIUserDataWindow::OnClickBtnAO)
+        .Method("OnClickBtnCoral", &UIUserDataWindow::OnClickBtnCoral)
+        .Method("OnClickBtnSeaweed", &UIUserDataWindow::OnClickBtnSeaweed)
+        .Method("OnClickBtnBuff", &UIUserDataWindow::OnClickBtnBuff)
         .Method("OnClickShowDropMenuOn", &UIUserDataWindow::OnClickShowDropMenuOn)
-        .Method("OnClickShowDropMenuOff", &UIUserDataWindow::OnClickShowDropMenuOff);
+        .Method("OnClickShowDropMenuOff", &UIUserDataWindow::OnClickShowDropMenuOff)
+        .Method("OnClickCashShop", &UIUserDataWindow::OnClickCashShop)
+        .Method("OnClickBtnAttendance", &UIUserDataWindow::OnClickBtnAttendance)
+        .Method("OnClickBtnCleanAlert", &UIUserDataWindow::OnClickBtnCleanAlert);
 }
 NEROVA_COMPONENT(UIUserDataWindow);
 
+void UIUserDataWindow::_OnAwake() {
+    UIWindow::_OnAwake();
+    _AddEventListener();
+}
+
+void UIUserDataWindow::_OnStart() {
+    UIWindow::_OnStart();
+    UpdateUserDataUI();
+    if (UserHouse()->user_ProfileDataInfo->profileIconUse) {
+        Shift(expScore ? expScore->GetNode() : nullptr, kProfileIconShift);
+        Shift(userPopulation ? userPopulation->GetNode()->Parent() : nullptr, kProfileIconShift);
+    }
+}
+
+void UIUserDataWindow::_OnEnable() {
+    UIWindow::_OnEnable();
+    // Icons still in flight move the gauges themselves when they land.
+    const auto flights = Framework::GetGameSystem<UIAnimatedObjectSystem>();
+    if (!flights || !flights->isWorkAniObject()) UpdateUserDataUI();
+}
+
 void UIUserDataWindow::_OnOpen() {
     UIWindow::_OnOpen();
+    GetNode()->SetActive(true);
+    showSlide = false;
     UpdateUserDataUI();
+}
+
+void UIUserDataWindow::_OnAddEventListener() {
+    UIEvents()->Event_OnGainExp.Add(this, &UIUserDataWindow::OnGainExp);
+    UIEvents()->Event_OnChangeCashValue.Add(this, &UIUserDataWindow::OnChangeCashValue);
+    UIEvents()->Event_OnLevelUp.Add(this, &UIUserDataWindow::OnLevelUp);
+}
+
+void UIUserDataWindow::_OnRemoveEventListener() {
+    UIEvents()->Event_OnGainExp.Remove(this, &UIUserDataWindow::OnGainExp);
+    UIEvents()->Event_OnChangeCashValue.Remove(this, &UIUserDataWindow::OnChangeCashValue);
+    UIEvents()->Event_OnLevelUp.Remove(this, &UIUserDataWindow::OnLevelUp);
+}
+
+void UIUserDataWindow::Update() {
+    UpdateUIBuff();
+}
+
+void UIUserDataWindow::OnGainExp(const Ref<UIEventPayloads::UserAccount_ExpEventData>& data) {
+    earnedExp = data->gainExp;
+    const Ref<AccountModel> account = UserAccount();
+    const auto levels = Framework::GetTable<ExpLevelTable>();
+    const int level = account->isLevelUp ? account->userLv - 1 : account->userLv;
+    const auto row = levels ? levels->GetExpLevelData(level) : nullptr;
+    if (row && expScore) expScore->SetGauge(earnedExp, row->exp, eLocalCategory::Exp, true);
+    RefreshGlobalPanel();
+}
+
+void UIUserDataWindow::OnChangeCashValue(const Ref<UIEventPayloads::UserAccount_CashEventData>& data) {
+    using enum eLocalCategory;
+    const Ref<AccountModel> account = UserAccount();
+    const bool increase = data->value > 0;
+    const auto animate = [&](const Handle<UIScoreObject>& gauge, int64_t limit) {
+        if (gauge) gauge->SetGauge(data->value, limit, data->type, increase);
+    };
+    switch (data->type) {
+        case NerovaCash:
+            return animate(cashScore, account->userCashLimit);
+        case Life:
+            return animate(heartScore, account->userLifeLimit);
+        case AO:
+            return animate(aoScore, account->userNerovaOrganicLimit);
+        case Coral:
+            return animate(coralScore, account->userCoralLimit);
+        case Seaweeds:
+            return animate(seaweedsScore, account->userSeaweedsLimit);
+        case fishAir:
+            return animate(fishairScore, account->userEnableAirCount());
+        case usableAir:
+            return animate(usableairScore, account->userEnableAirCount());
+        case Clean:
+            animate(cleanScore, kClipMax);
+            if (cleanScore) cleanScore->UpdateCleanColor();
+            return;
+        case DecoPoint:
+            return animate(decoPointScore, account->userDecoPointLimit);
+        default:
+            return;
+    }
+}
+
+void UIUserDataWindow::OnLevelUp() {
+    if (userLevel) userLevel->SetText(std::to_string(UserAccount()->userLv));
+    RefreshGlobalPanel();
 }
 
 void UIUserDataWindow::UpdateUserDataUI() {
@@ -68,9 +199,7 @@ void UIUserDataWindow::UpdateExpCount() {
     const auto row = levels ? levels->GetExpLevelData(account->userLv) : nullptr;
     if (!row) return;
     Show(expScore, account->userExp, row->exp);
-    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
-        if (const auto panel = page->GetGlobalPanel()) panel->UpdateUI();
-    }
+    RefreshGlobalPanel();
 }
 
 void UIUserDataWindow::UpdateLifeCount() {
@@ -118,33 +247,140 @@ void UIUserDataWindow::UpdateUIBuff() {
 }
 
 void UIUserDataWindow::CheckRedDot() {
+    AttendRedDotOnOff();
+    SideMenuRedDotOnOff();
+}
+
+void UIUserDataWindow::AttendRedDotOnOff() {
     const auto marks = NotiPointSystem::Get();
     if (attendRedDot) attendRedDot->SetActive(marks && marks->isAttendaceRedPoint());
+}
+
+void UIUserDataWindow::SideMenuRedDotOnOff() {
+    const auto marks = NotiPointSystem::Get();
     if (sideMenuRedDot) sideMenuRedDot->SetActive(marks && marks->isSideMenuRedPoint());
 }
 
+void UIUserDataWindow::CheckCleanAlertIcon() {
+    if (!m_goCleanAlert) return;
+    m_goCleanAlert->SetActive(false);
+    m_goCleanAlert->SetActive(UserAccountSystem::GetCleanState(UserAccount()->userClean()) !=
+                              Define_UI::eCleanState::Normal);
+}
+
 void UIUserDataWindow::ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt) {
-    // TODO(data): with UserAccountSystem's GetCleanState of both counts, a change from Warning to Normal shows
-    // "UITooltipEnvironmentRecoveryNormal" and from Danger to Warning "UITooltipEnvironmentRecoveryWarning" in the
-    // clean speech bubble with its effect, hidden again after the constant EnvironmentNotiTime seconds.
-    (void)nBeforeCnt;
-    (void)nAfterCnt;
+    using enum Define_UI::eCleanState;
+    const Define_UI::eCleanState before = UserAccountSystem::GetCleanState(nBeforeCnt);
+    const Define_UI::eCleanState after = UserAccountSystem::GetCleanState(nAfterCnt);
+    const char* key = before == Warning && after == Normal   ? "UITooltipEnvironmentRecoveryNormal"
+                      : before == Danger && after == Warning ? "UITooltipEnvironmentRecoveryWarning"
+                                                             : nullptr;
+    if (!key) return;
+    if (m_txtCleanAlertSpeechBubble) m_txtCleanAlertSpeechBubble->SetText(LocalString::Get(key));
+    if (m_goCleanAlertSpeechBubble) m_goCleanAlertSpeechBubble->SetActive(true);
+    if (m_goCleanAlertEffect) m_goCleanAlertEffect->SetActive(true);
+    StopRoutine(bubbleHide);
+    bubbleHide = StartRoutine(
+        AutoDisableCleanSpeechBubble(static_cast<float>(GameConstant(eConstantType::EnvironmentNotiTime))));
+}
+
+Routine UIUserDataWindow::AutoDisableCleanSpeechBubble(float seconds) {
+    co_await Seconds(seconds);
+    if (m_goCleanAlertSpeechBubble) m_goCleanAlertSpeechBubble->SetActive(false);
+    if (m_goCleanAlertEffect) m_goCleanAlertEffect->SetActive(false);
+}
+
+std::string UIUserDataWindow::GetIcon(int _iconTID) const {
+    const auto icons = Framework::GetTable<GUITable>();
+    const auto row = icons ? icons->GetIconData(_iconTID) : nullptr;
+    return row ? row->resName : std::string();
+}
+
+void UIUserDataWindow::UpdateFishCount() {
+    const Ref<AccountModel> account = UserAccount();
+    if (userPopulation) {
+        userPopulation->SetText(std::to_string(account->userPopulation) + "/" +
+                                std::to_string(account->systemMaxPopulation));
+    }
+}
+
+void UIUserDataWindow::OnClickBtnFishManager() {
+    ShowWindow("UIObjectManageWindow");
+}
+
+void UIUserDataWindow::ShowTooltip(const Handle<UIScoreObject>& at, int type, const std::string& title,
+                                   const std::string& text) {
+    // TODO(ui): UIToolTipPopupWindow's SetData(target, type, title, text) once that window is built.
+    ShowWindow("UIToolTipPopupWindow", {at ? at->GetNode() : Handle<Node>(), type, title, text});
+}
+
+void UIUserDataWindow::OnClickBtnAir() {
+    ShowTooltip(fishairScore, static_cast<int>(TooltipType::AirInfo), {}, {});
+}
+
+void UIUserDataWindow::OnClickBtnClean() {
+    ShowTooltip(cleanScore, static_cast<int>(TooltipType::CleanInfo), {}, {});
+}
+
+void UIUserDataWindow::OnClickBtnDecoPoint() {
+    ShowTooltip(decoPointScore, static_cast<int>(TooltipType::Normal), LocalString::Get("Tooltip_DecoPoint_Name"),
+                LocalString::Get("Tooltip_DecoPoint_Desc"));
+}
+
+void UIUserDataWindow::OnClickBtnAO() {
+    ShowTooltip(aoScore, static_cast<int>(TooltipType::Normal), LocalString::Get("NameItemAO"),
+                LocalString::Get("Tooltip_Item_Desc_AO"));
+}
+
+void UIUserDataWindow::OnClickBtnCoral() {
+    ShowTooltip(coralScore, static_cast<int>(TooltipType::Normal), LocalString::Get("NameItemCoral"),
+                LocalString::Get("Tooltip_Item_Desc_Coral"));
+}
+
+void UIUserDataWindow::OnClickBtnSeaweed() {
+    ShowTooltip(seaweedsScore, static_cast<int>(TooltipType::Normal), LocalString::Get("NameItemSeaweed"),
+                LocalString::Get("Tooltip_Item_Desc_Seaweed"));
+}
+
+void UIUserDataWindow::OnClickBtnBuff(int buffType) {
+    const bool many = UserAccount()->GetBuffKind(eBuffKindType::Item).size() >= 4;
+    const Handle<Node> icon =
+        buffType >= 0 && buffType < std::ssize(uiBuffObject) ? uiBuffObject.at(static_cast<size_t>(buffType)) : nullptr;
+    // TODO(ui): SetData(icon, ItemBuff, "", "") on the tooltip window once it is built.
+    ShowWindow(many ? "UIBuffToolTipWindow" : "UIToolTipPopupWindow",
+               {icon, static_cast<int>(TooltipType::ItemBuff), std::string(), std::string()});
 }
 
 void UIUserDataWindow::OnClickShowDropMenuOn() {
     if (DropMenuOn) DropMenuOn->SetActive(true);
     if (DropMenuOff) DropMenuOff->SetActive(false);
-    // TODO(events): refresh the attendance red dot.
+    if (DropAnimator) DropAnimator->SetTrigger("On");
+    AttendRedDotOnOff();
 }
 
 void UIUserDataWindow::OnClickShowDropMenuOff() {
     if (DropMenuOff) DropMenuOff->SetActive(true);
     if (DropMenuOn) DropMenuOn->SetActive(false);
-    // TODO(events): refresh the side-menu red dot.
+    if (DropAnimator) DropAnimator->SetTrigger("Off");
+    SideMenuRedDotOnOff();
 }
 
-void UIUserDataWindow::OnClickBtnFishManager() {
-    ShowWindow("UIObjectManageWindow");
+void UIUserDataWindow::OnClickCashShop(int _naviIndex) {
+    ShowWindow("UICashShopWindow", {_naviIndex, _naviIndex == 0});
+}
+
+void UIUserDataWindow::OnClickBtnAttendance() {
+    // TODO(quests): only when TutorialSystem's IsCompleteScenarioTutorial().
+    if (const auto accounts = UserAccountSys()) accounts->ReqAttendanceInfo(false);
+}
+
+void UIUserDataWindow::OnClickBtnCleanAlert() {
+    if (UserAccountSystem::GetCleanState(UserAccount()->userClean()) == Define_UI::eCleanState::Normal) return;
+    // TODO(environment): PollutionGuide when PollutionSystem's NetCleanInfo lists an area or random node and no
+    // clean is in progress (CleanNodeID 0).
+    const int type = kPollutionUpGuide;
+    (void)kPollutantCleanGuide;
+    if (const auto manager = SystemPopupManager::Inst()) manager->ShowPopup("UIPollutionPopup", {0, type});
 }
 
 }  // namespace Game

@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "ui/bus/ui_event_payloads.h"
 #include "ui/window/framework/ui_window.h"
 
 namespace Platform {
+class Animator;
 class Text;
 }  // namespace Platform
 
@@ -31,12 +33,30 @@ public:
     void UpdateDecoCount();
     void UpdateUIBuff();
     void CheckRedDot();
+    void AttendRedDotOnOff();
+    void SideMenuRedDotOnOff();
+    // Shows the alert icon while the water is not clean.
+    void CheckCleanAlertIcon();
     // A landed clean icon may lift the reef out of a warning or danger.
     void ShowCleanSpeechBubble(int nBeforeCnt, int nAfterCnt);
 
+    // The sprite of an icon row, or nothing.
+    std::string GetIcon(int _iconTID) const;
+    void UpdateFishCount();
+
     void OnClickBtnFishManager();
+    void OnClickBtnAir();
+    void OnClickBtnClean();
+    void OnClickBtnDecoPoint();
+    void OnClickBtnAO();
+    void OnClickBtnCoral();
+    void OnClickBtnSeaweed();
+    void OnClickBtnBuff(int buffType);
     void OnClickShowDropMenuOn();
     void OnClickShowDropMenuOff();
+    void OnClickCashShop(int _naviIndex);
+    void OnClickBtnAttendance();
+    void OnClickBtnCleanAlert();
 
     Handle<Text> userLevel;
     Handle<UIScoreObject> expScore;
@@ -50,13 +70,36 @@ public:
     Handle<UIScoreObject> cleanScore;
     Handle<UIScoreObject> decoPointScore;
     std::vector<Handle<Node>> uiBuffObject;
+    Handle<Text> userPopulation;
+    int earnedExp = 0;
     Handle<Node> DropMenuOn;
     Handle<Node> DropMenuOff;
+    Handle<Animator> DropAnimator;
     Handle<Node> attendRedDot;
     Handle<Node> sideMenuRedDot;
+    Handle<Node> m_goCleanAlert;
+    Handle<Node> m_goCleanAlertSpeechBubble;
+    Handle<Node> m_goCleanAlertEffect;
+    Handle<Text> m_txtCleanAlertSpeechBubble;
+    bool showSlide = false;
 
 protected:
+    void _OnAwake() override;
+    void _OnStart() override;
+    void _OnEnable() override;
     void _OnOpen() override;
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+    void Update() override;
+
+private:
+    void OnGainExp(const Ref<UIEventPayloads::UserAccount_ExpEventData>& data);
+    void OnChangeCashValue(const Ref<UIEventPayloads::UserAccount_CashEventData>& data);
+    void OnLevelUp();
+    void ShowTooltip(const Handle<UIScoreObject>& at, int type, const std::string& title, const std::string& text);
+    Routine AutoDisableCleanSpeechBubble(float seconds);
+
+    RoutineHandle bubbleHide;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "field/entities/world/field_scene.h"
 
+#include "data/account/user_account_system.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/production/second_production_system.h"
 
@@ -82,7 +83,7 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<UIEventInteractiveSystem>();
     MakeStartedSystem<GameModeSystem>();
     MakeStartedSystem<GameLoadingSystem>();
-    // TODO(data): UserAccountSystem.
+    MakeSystem<UserAccountSystem>();
 
     entityRoot = GO::MakeSceneNode("EntityRoot", GetNode());
     myFieldRoot = GO::MakeSceneNode("MyFieldRoot", entityRoot);

@@ -1,0 +1,236 @@
+// The one way in which the player's totals change once the field runs. Reply handlers hand it the new totals that
+// the server sent; it stores them and turns the difference into quest progress, flying icons and money-bar updates.
+// It also answers whether the player can afford something, applies whole reward results and sends the account's
+// own requests.
+//
+//     if (!UserAccountSys()->CheckAssets(eItemType::Coral, cost, true)) return;  // shows the notice when short
+//     UserAccountSys()->SetUserCoral(reply.coral(), ScreenCentre());
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/local_category.h"
+#include "data/player/account_model.h"
+#include "data/rows/enums.h"
+#include "framework/core/map_container.h"
+#include "framework/core/system_mono_base.h"
+#include "framework/entity/entity_uid.h"
+#include "platform/core/routine.h"
+#include "ui/bus/ui_event_payloads.h"
+#include "ui/define_ui.h"
+
+namespace CommonLib::Protocol {
+class Item2;
+class FishRecipe;
+class ProductCount;
+enum Fish_eStatus : int;
+}  // namespace CommonLib::Protocol
+
+namespace NN {
+class NetRecvPacket;
+}
+
+namespace Game {
+
+// The ice crystal's state.
+NEROVA_ENUM(eLandmarkStatus, Idle, Reward, Ready);
+
+class PopupUI;
+struct NetFishData;
+struct ExpLevelData;
+struct RecipeDataClass;
+struct RewardDecoInfo;
+enum class eResultOpenType;
+enum class eSkipType;
+
+// A screen position in pixels; empty when no icon should fly.
+using ScreenPos = std::optional<Vector2>;
+
+class UserAccountSystem : public GameSystemMonoBase {
+public:
+    static constexpr int kDailyAdRefill = 5;
+    static constexpr float kDelayedLevelUpSeconds = 1.7f;
+
+    void Initialize() override;
+
+    // The currencies. Each takes the new total, never a difference.
+    void SetUserLife(int nTotalCnt, ScreenPos pos = {});
+    void SetUserCash(int nTotalCnt, ScreenPos pos = {});
+    void SetUserAO(int nTotalCnt, ScreenPos pos = {}, const std::string& iconDesc = {});
+    void SetUserCoral(int nTotalCnt, ScreenPos pos = {}, Action<> callback = {});
+    void SetUserSeaweed(int nTotalCnt, ScreenPos pos = {});
+    void SetDecoPoint(int nTotalCnt);
+
+    // Stored items
+    void SetStoredItemCount(int _TID, int _count);
+    void AddStoredProduct(int _TID, int _count);
+    bool UseStoredProduct(int _TID, int _count);
+    void SellStoredProduct(int _TID, int _count);
+    int GetStoredProductCount(int _TID) const;
+    int GetAdSkipTicketCount() const;
+    bool HasAdSkipTicket() const { return GetAdSkipTicketCount() > 0; }
+
+    // Affordability
+    int GetAssets(eItemType type) const;
+    // A currency kind, or else a stored item: the kind doubles as its id when _TID is 0.
+    bool CheckAssets(int _itemType, int _count, bool _showPopup = false, int _TID = 0);
+    bool CheckAssets(eItemType type, int _count, bool _showPopup = false, int _TID = 0) {
+        return CheckAssets(static_cast<int>(type), _count, _showPopup, _TID);
+    }
+    static bool CanSpendMoney(int value, int cost) { return value - cost >= 0; }
+    static bool CheckOverLimit(int value, int cost, int limit) { return limit >= value + cost; }
+    bool CheckStockCount(int _TID, int _count, bool _showPopup = false);
+    // Item 0 asks only whether storage has room at all.
+    bool CheckStoreSpace(bool _showPopup, bool _ableAdditional, int _itemID, int _itemCount);
+    void ShowAssetAlertPopup(eItemType _type);
+
+    // Applies a reward reply and opens the common reward window with the gains.
+    void ShowResultPopup(int nLife, int nNerovaCash, int nAO, int nCoral, int nSeaweed,
+                         const std::vector<Protocol::Item2>* lstItems,
+                         const std::vector<Protocol::FishRecipe>* lstFishRecipes, eResultOpenType eOpenType,
+                         Action<Handle<PopupUI>> OnHide = {}, ScreenPos pos = {},
+                         const Ref<RewardDecoInfo>& cRewardDecoInfo = nullptr);
+    void ShowBuffDescWhenBuyShop(int _index);
+
+    // Experience and level; the level itself comes from the server.
+    void SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count);
+    void SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count);
+    void LevelUp();
+    void CheckLevelupPacket(int _level);
+    void ManualCallBack();
+
+    // The environment
+    void SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator);
+    Define_UI::eHudEnvState GetEnviromnetState() const;
+    static Define_UI::eHudEnvState GetEnviromnetState(int clean);
+    static Define_UI::eCleanState GetCleanState(int nClean);
+    int GetAppliedEnviromentStat(int _val) const;
+    eStoneExpressionType GetStoneExpressionStatus() const;
+    void OperationFishAir(int _count);
+    int GetUserAirCount() const;
+    bool CanMakeOrExpolateFish(int _airCount) const { return GetUserAirCount() - _airCount >= 0; }
+    int GetEnableAirCount() const;
+    int GetFishAir() const;
+    int GetCleanCount() const;
+    std::string GetDisplayAir() const;
+    std::string GetDisplayClean() const;
+    int GetInstitutionCount() const;
+    int GetMaxInstitutionCount() const { return 0; }
+
+    // Storage
+    void SetStorageLevel(int _level);
+    int GetStorageLevel() const;
+    int GetMaxStorageCount() const;
+
+    // The trigger banner and the new-content lists
+    void SetActiveTriggerBannerData();
+    void ClearActiveTriggerBannerData();
+    void CheckUnlockInfo(const std::string& key);
+    int GetUnlockInfo(const std::string& key) const;
+    void SaveUnlockInfo(const std::vector<int>& idList, const std::string& key);
+
+    // Look-ups in the player models
+    int GetFishTotalCount(int _TID) const;
+    int GetFishWorldCount(int _TID) const;
+    int GetFishStorageCount(int _TID) const;
+    int GetFishExpeditionCount(int _TID) const;
+    int GetTotalFishCount() const;
+    int GetNomalFishHaveCount() const;
+    int GetEventFishHaveCount() const;
+    int GetHaveFishTIDCount() const;
+    int GetHaveNomalFishTIDCout() const;
+    int GetHaveEventFishTIDCout() const;
+    int GetWorldFishCount() const;
+    Ref<NetFishData> GetNetfishData(int uID) const;
+    void SetNetFishDataStatus(int _uID, Protocol::Fish_eStatus _status);
+    bool hasRecipe(int _recipeID) const;
+    Ref<RecipeDataClass> getRecipeData(int _recipeID) const;
+    float setRecipePeace(int _recipeID, int _count);
+    int GetPossessedFishID(int _fishID) const;
+    int GetPossessedRewardFamilyID(int _familyID) const;
+    int64_t GetLandMarkTime(eLandmarkContentsType type) const;
+    void SetLandMarkTime(eLandmarkContentsType type, int64_t _time);
+    eLandmarkStatus GetIceLandmarkStatus() const;
+    bool IsExpeditionOpen() const;
+    void SetShopNetData(const Protocol::ProductCount& counter);
+    void SetShopNetDataAddRange(const std::vector<Protocol::ProductCount>& counters);
+    void RemoveNetData(int _index);
+    const AccountModel::ShopCounters& GetShopNetDataDictionary() const;
+    Ref<Protocol::ProductCount> GetShopNetDatabyIndex(int _index) const;
+    void SetBoxData(int uid, int64_t refreshTime);
+    void UpdatePopulation() {}
+    void SetAccountData() {}
+
+    // The account's requests
+    void NetSend_UpdateLife_Req();
+    void ReqAttendanceInfo(bool isNeedCheckAutoOpen);
+    void NetSend_ItemList();
+    void NetSend_SellItem(int _itemTID, int _itemCount);
+    void FishListUpdate();
+    void NetSend_AddExp(int _addExp);
+    void NetSendAcquireAO(int fishUID);
+    void NetSend_AddLifeAndNerovaCash(int addLife, int addNerovaCash, int addAO, int addCoral, int addSeaweed);
+    void NetSend_ReqLevelupReward(int targetLevel);
+    void NetSend_AddItem(int _itemTID, int _itemCount);
+    void NetSend_FishBook_Lsit();
+    void NetSend_UpdateProfile_Req(int16_t _profileID, int16_t _frameID, uint8_t _gender, int16_t _age,
+                                   Action<> _callback = {});
+    void NetSend_BuyProfile(int16_t _profileID, Action<> _callback = {});
+    void NetSend_BuyFrame(int16_t _frameID, Action<> _callback = {});
+    void NetSend_StorageUpgrade();
+    void NetSend_BuffList();
+    void RequestBuyRecipe(int _recipeID);
+    // Fish uid to the wanted status, in the order given.
+    void RequestMoveFishList(const MapContainer<int, Protocol::Fish_eStatus>& _dic,
+                             const std::vector<int>& _lockFishList, const std::vector<int>& _unLockFishList);
+    void RequestMoveFishManual(EntityUID _fishUID);
+    void RequestMoveFishAuto(int, int, bool) {}
+
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+    void SystemPopupHideAction(const Handle<PopupUI>& ui);
+
+    std::vector<int> unlockItemIDList;
+    std::vector<int> unlockHouseIDList;
+    std::vector<int> unlockFactoryIDList;
+    std::vector<int> unlockFarmIDLish;
+    std::vector<int> unlockFishIDList;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    struct Currency;
+    void SetCurrency(const Currency& currency, int total, ScreenPos pos, const std::string& iconDesc,
+                     Action<> callback);
+    void AddReplyListeners();
+    void RemoveReplyListeners();
+    void SetFiveTotals(int life, int cash, int ao, int coral, int seaweed);
+    void OnItemGetEvent(const Ref<UIEventPayloads::Event_ItemGetData>& data);
+    void OnAddProductionQueue(const Ref<UIEventPayloads::ProductionEventData>&) {}
+    void OnCheckSkip(const Ref<UIEventPayloads::CheckSkipData>& data);
+    void OnLifeCollected(int64_t updatedLife, int64_t updateTick);
+    void OnDeployed(const Ref<NN::NetRecvPacket>& packet);
+    void CheckCleanStatus(int beforeStat, int afterStat);
+    void PlayMainButtonTweens(float duration, bool play);
+    std::vector<int>* UnlockList(const std::string& key);
+    Routine ShowDecoPointLater(int total);
+    Routine CallManualCallBackLater();
+    Routine RefreshAdDailyResetTimer();
+
+    Ref<ExpLevelData> expLevelData;
+    std::vector<AccountModel::cNotiBuffInfo> notiBuffList;
+    bool notiBuffListMade = false;
+    RoutineHandle manualCallBackRoutine;
+};
+
+// The account system of the running field, or empty outside it.
+Handle<UserAccountSystem> UserAccountSys();
+
+// The middle of the screen, where rewards fly from when their source is not on screen.
+Vector2 ScreenCentre();
+
+}  // namespace Game

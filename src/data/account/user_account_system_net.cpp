@@ -1,0 +1,302 @@
+// The account system's requests, and how its replies change the account.
+#include "data/account/user_account_system.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_bot_entity.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
+#include "features/social/tables/thumbnail_tables.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "net/game_network_system.h"
+#include "net/protocol_id.h"
+#include "packets/account_packets.h"
+#include "packets/building_packets.h"
+#include "packets/event_packets.h"
+#include "packets/fish_packets.h"
+#include "packets/item_packets.h"
+#include "protocol/messages/Building2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr eProtocolID kReplies[] = {
+    eProtocolID::PROTOCOL_REQ_ADDEXP,
+    eProtocolID::PROTOCOL_REQ_CASHANDLIFE,
+    eProtocolID::PROTOCOL_REQ_ITEMLIST,
+    eProtocolID::PROTOCOL_REQ_ITEMADD,
+    eProtocolID::PROTOCOL_REQ_ITEMSELL,
+    eProtocolID::PROTOCOL_REQ_ITEMBUY_WITHCASH,
+    eProtocolID::PROTOCOL_REQ_QUESLOTADD,
+    eProtocolID::PROTOCOL_REQ_LEVELUP_REWARD,
+    eProtocolID::PROTOCOL_BUFF_LIST,
+    eProtocolID::PROTOCOL_REQ_RECIPEMATERIAL_BUY_WITHCASH,
+    eProtocolID::PROTOCOL_REQ_STORAGE_UPGRADE,
+    eProtocolID::PROTOCOL_REQ_UPDATE_LIFE,
+    eProtocolID::PROTOCOL_UPDATE_GREETINGMESSAGE,
+    eProtocolID::PROTOCOL_UPDATE_WORLDNAME,
+    eProtocolID::PROTOCOL_REQ_FISHEBUYRECIPE,
+    eProtocolID::PROTOCOL_REQ_BUILDINGDEPLOY,
+    eProtocolID::PROTOCOL_REQ_BUY_PROFILE,
+    eProtocolID::PROTOCOL_REQ_BUY_FRAME,
+};
+
+constexpr float kNoticeFontSize = 50;
+
+// Queues a request; without a network the request is dropped with a note in the log.
+template <class T, class... Args>
+void Send(Args&&... arguments) {
+    if (!GameNetworkSystem::Get()) {
+        Logger::Error("no network for {0}", typeid(T).name());
+        return;
+    }
+    QueuePacket<T>(std::forward<Args>(arguments)...);
+}
+
+void RefreshMoneyBar() {
+    const auto page = UIFieldRootPageWindow::GetInstance();
+    if (const auto bar = page ? page->GetUserDataWindow() : nullptr) bar->UpdateUserDataUI();
+}
+
+template <class Table>
+void GiveThumbnail(int id) {
+    const auto table = Framework::GetTable<Table>();
+    if (const auto row = table ? table->GetData(id) : nullptr) {
+        if (const auto accounts = UserAccountSys()) accounts->SetStoredItemCount(row->tableData.Reward_Item_ID, 1);
+    }
+}
+
+}  // namespace
+
+void UserAccountSystem::AddReplyListeners() {
+    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
+}
+
+void UserAccountSystem::RemoveReplyListeners() {
+    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
+}
+
+// Requests
+
+void UserAccountSystem::NetSend_UpdateLife_Req() {
+    Send<UpdateLifeSendPacket>(SocialHandler::CurrentGameUID());
+}
+
+void UserAccountSystem::ReqAttendanceInfo(bool isNeedCheckAutoOpen) {
+    Send<AttendanceInfoSendPacket>(isNeedCheckAutoOpen);
+}
+
+void UserAccountSystem::NetSend_ItemList() {
+    Send<ItemListReqSendPacket>();
+}
+
+void UserAccountSystem::NetSend_SellItem(int _itemTID, int _itemCount) {
+    Send<ItemSellReqSendpacket>(_itemTID, _itemCount);
+}
+
+void UserAccountSystem::FishListUpdate() {
+    Send<FishListReqSendPacket>();
+}
+
+void UserAccountSystem::NetSend_AddExp(int _addExp) {
+    Send<ExpAddReqSendPacket>(_addExp);
+}
+
+void UserAccountSystem::NetSendAcquireAO(int fishUID) {
+    Send<FishAcquireReqSendPacket>(fishUID);
+}
+
+void UserAccountSystem::NetSend_AddLifeAndNerovaCash(int addLife, int addNerovaCash, int addAO, int addCoral,
+                                                     int addSeaweed) {
+    Send<LifeNerovaCashAddReqSendPacket>(addLife, addNerovaCash, addAO, addCoral, addSeaweed);
+}
+
+void UserAccountSystem::NetSend_ReqLevelupReward(int targetLevel) {
+    Send<AccountLevelupRewardSendPacket>(targetLevel);
+}
+
+void UserAccountSystem::NetSend_AddItem(int _itemTID, int _itemCount) {
+    Send<ItemAddReqSendpacket>(_itemTID, _itemCount);
+}
+
+void UserAccountSystem::NetSend_FishBook_Lsit() {
+    Send<Fishbook_List_Req_SendPacket>();
+}
+
+void UserAccountSystem::NetSend_UpdateProfile_Req(int16_t _profileID, int16_t _frameID, uint8_t _gender, int16_t _age,
+                                                  Action<> _callback) {
+    Send<AccountProfileUpdateReqSendpacket>(_profileID, _frameID, _gender, _age, std::move(_callback));
+}
+
+void UserAccountSystem::NetSend_BuyProfile(int16_t _profileID, Action<> _callback) {
+    Send<AccountBuyProfileSendPacket>(_profileID, std::move(_callback));
+}
+
+void UserAccountSystem::NetSend_BuyFrame(int16_t _frameID, Action<> _callback) {
+    Send<AccountBuyFrameSendPacket>(_frameID, std::move(_callback));
+}
+
+void UserAccountSystem::NetSend_StorageUpgrade() {
+    Send<StorageExpandReqSendPacket>();
+}
+
+void UserAccountSystem::NetSend_BuffList() {
+    Send<BuffListSendPacket>();
+}
+
+void UserAccountSystem::RequestBuyRecipe(int _recipeID) {
+    Send<FishBuyRecipeReqSendPacket>(_recipeID);
+}
+
+void UserAccountSystem::RequestMoveFishList(const MapContainer<int, Protocol::Fish_eStatus>& _dic,
+                                            const std::vector<int>& _lockFishList,
+                                            const std::vector<int>& _unLockFishList) {
+    std::vector<int> toShelter;
+    std::vector<int> toWorld;
+    for (const auto& [uid, status] : _dic)
+        (status == Protocol::Fish_eStatus_WORLD ? toWorld : toShelter).push_back(uid);
+    Send<FishMoveReqSendPacket>(toShelter, toWorld, _lockFishList, _unLockFishList);
+}
+
+void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
+    const Ref<NetFishData> fish = GetNetfishData(static_cast<int>(static_cast<int64_t>(_fishUID)));
+    // The game's callers pass only fish that the player owns.
+    if (!fish) return;
+    std::vector<int> toShelter;
+    std::vector<int> toWorld;
+    if (fish->eStatus == Protocol::Fish_eStatus_WORLD) {
+        toShelter.push_back(fish->fishUID);
+        fish->eStatus = Protocol::Fish_eStatus_SHELTER;
+    } else {
+        toWorld.push_back(fish->fishUID);
+        fish->eStatus = Protocol::Fish_eStatus_WORLD;
+    }
+    std::vector<int> locked;
+    std::vector<int> unlocked;
+    (fish->isLock ? locked : unlocked).push_back(fish->fishUID);
+    Send<FishMoveReqSendPacket>(toShelter, toWorld, locked, unlocked);
+}
+
+// Replies
+
+void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (!packet) return;
+    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<AccountModel> account = UserAccount();
+    if (const auto exp = packet.As<ExpAddReqRecvPacket>()) {
+        CheckLevelupPacket(exp->lv);
+    } else if (const auto buffs = packet.As<BuffListRecvPacket>()) {
+        if (buffs->netResponse) account->ReplaceBuffs(buffs->netResponse->buffinfos());
+        const auto page = UIFieldRootPageWindow::GetInstance();
+        if (const auto bar = page ? page->GetUserDataWindow() : nullptr) bar->UpdateUIBuff();
+    } else if (packet.As<AccountLevelupRewardRecvPacket>()) {
+        // The level-up window takes its own reply.
+    } else if (const auto added = packet.As<LifeNerovaCashAddReqRecvPacket>()) {
+        if (const auto& reply = added->netResponse) {
+            SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
+        }
+        RefreshMoneyBar();
+    } else if (const auto life = packet.As<UpdateLifeRecvPacket>()) {
+        if (life->netResponse)
+            OnLifeCollected(life->netResponse->updatedlife(), life->netResponse->lifeupdatetimetick());
+    } else if (const auto item = packet.As<ItemAddReqRecvpacket>()) {
+        SetStoredItemCount(item->ItemTID, item->ItemCount);
+    } else if (const auto list = packet.As<ItemListRecvPacket>()) {
+        if (list->netResponse) house->SetStorageItemCounts(list->netResponse->items());
+        if (const auto bus = UIBus()) bus->Send_CheckGlobalPanelNoti();
+    } else if (packet.As<ItemSellRecvPacket>()) {
+        // The inventory window takes its own reply.
+    } else if (const Protocol::Item_Buy_With_Cash_Response* bought =
+                   packet.As<ItemBuyWithCashReqRecvPacket>()
+                       ? packet.As<ItemBuyWithCashReqRecvPacket>()->netResponse.Get()
+                   : packet.As<RecipeMaterialBuyWithCashRecvPacket>()
+                       ? packet.As<RecipeMaterialBuyWithCashRecvPacket>()->netResponse.Get()
+                       : nullptr) {
+        house->SetStorageItemCounts(bought->updateditem());
+        SetFiveTotals(bought->life(), bought->nerovacash(), bought->ao(), bought->coral(), bought->seaweed());
+    } else if (const auto recipe = packet.As<FishBuyRecipeRecvPacket>()) {
+        SetFiveTotals(recipe->updateLife, static_cast<int>(recipe->updateNerovaCash), recipe->updateAO,
+                      recipe->updateCoral, recipe->updateSeaweed);
+        if (recipe->updateItem)
+            house->Set_Storage_Item_Count(recipe->updateItem->itemid(), recipe->updateItem->stack());
+        if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateStorageData);
+        house->Add_Recipe(recipe->fishRecipe.recipeid(), recipe->fishRecipe.count(), true);
+        ShowWindow("UIGettingRecipeWindow", {recipe->fishRecipe.recipeid()});
+    } else if (packet.As<BuildingDeployRecvPacket>()) {
+        OnDeployed(packet);
+    } else if (const auto profile = packet.As<AccountBuyProfileRecvPacket>()) {
+        if (const auto& reply = profile->netResponse) {
+            SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
+            RefreshMoneyBar();
+            GiveThumbnail<ThumbNailTable>(reply->profileid());
+        }
+        if (packet->callBackAction) packet->callBackAction();
+    } else if (const auto frame = packet.As<AccountBuyFrameRecvPacket>()) {
+        if (const auto& reply = frame->netResponse) {
+            SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
+            RefreshMoneyBar();
+            GiveThumbnail<ThumbNailFrameTable>(reply->frameid());
+        }
+        if (packet->callBackAction) packet->callBackAction();
+    }
+}
+
+void UserAccountSystem::OnLifeCollected(int64_t updatedLife, int64_t updateTick) {
+    const Ref<AccountModel> account = UserAccount();
+    const int before = account->userLife;
+    SetUserLife(static_cast<int>(updatedLife), ScreenCentre());
+    account->SetLifeUpdateTimeTick(updateTick);
+    const int gain = account->userLife - before;
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    const Handle<StoneEntity> stone =
+        entities ? entities->FindEntityByType(eEntityType::Stone).As<StoneEntity>() : nullptr;
+    if (stone) {
+        stone->WaitUpdateLife();
+        const Ref<BuildingModel> model = stone->GetModel<BuildingModel>();
+        const Ref<Stone_Data> row = model ? model->BuildingData().As<Stone_Data>() : nullptr;
+        if (row && gain >= row->storage_item_count) {
+            if (const auto hud = stone->HudPart().As<StoneHudPart>()) hud->CheckStatus();
+        }
+    }
+    // TODO(quests): QuestSystem's QuestCheck_HarvestLifeFromStone(gain).
+}
+
+void UserAccountSystem::OnDeployed(const Ref<NetRecvPacket>& packet) {
+    const auto deployed = packet.As<BuildingDeployRecvPacket>();
+    if (!deployed->netResponse) return;
+    const auto& buildings = deployed->netResponse->updatedbuildings();
+    for (const Protocol::Building2& building : buildings) UserDB()->user_MapDataModel->UpdateBuildingData(building);
+    if (!deployed->isOutWorld || deployed->fishBotID <= 0 || buildings.empty()) return;
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!entities) return;
+    const Protocol::Building2& first = buildings.at(0);
+    const Handle<FishBotEntity> bot = entities->CreateFishBot(first.buildingid(), first.buildinguid());
+    if (!bot) return;
+    if (const auto input = InputHub()) input->SetInteractableUI(false);
+    const EntityUID uid = bot->Uid();
+    const auto openHud = Action<>(
+        this, [uid] { ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::ETC_Bot, static_cast<int64_t>(uid)}); });
+    if (const auto bus = UIBus()) {
+        bus->Send_FollowCamEvent(bot->GetNode(), static_cast<int>(static_cast<int64_t>(uid)),
+                                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Fish_Normal)), openHud,
+                                 true);
+        const Vector2 centre = ScreenCentre();
+        bus->Send_Event_TextNoti({}, {centre.x, centre.y, 0}, LocalString::Get("AlertMessageETCPlaceInWorldDesc"),
+                                 kNoticeFontSize);
+    }
+}
+
+}  // namespace Game
