@@ -795,8 +795,7 @@ void UIFieldRootPageWindow::OnUIPickingObjEvent(eMenu menu, const Ref<BuildingMo
             closeCropWindows();
             if (isConstructing() || !actorEntity) return;
             if (menu == eMenu::Factory_A) {
-                // TODO(production): UIFactoryWindow's SetFactoryWindow(the entity as a StructureEntity).
-                ::Game::ShowWindow("UIFactoryWindow");
+                ::Game::ShowWindow("UIFactoryWindow", {actorEntity});
             } else {
                 ::Game::ShowWindow("UIFarmWindow", {actorEntity});
             }

@@ -3,6 +3,7 @@
 #include "data/tables/items_table.h"
 #include "features/production/entities/production/second_production_system.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/windows/factory/ui_factory_windows.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/parts/effect_part.h"
@@ -359,9 +360,8 @@ void ActorProductPart::FinishFactoryRun(int runUID, bool skipped) {
     const auto object = secondProductionObjDic.Get(runUID);
     if (skipped && object && object->model && object->model->data) {
         Vector3 from(kFlightOffset, 0, 0);
-        if (const auto window = FindWindow("UIFactoryWindow")) {
-            // TODO(production): the factory window's production slot, once the window exists.
-            from += window->GetNode()->Position();
+        if (const auto window = FindWindow("UIFactoryWindow").As<UIFactoryWindow>(); window && window->productionSlot) {
+            from += window->productionSlot->GetNode()->Position();
         }
         if (const auto bus = UIBus()) {
             bus->Send_ItemGetEvent(true, eLocalCategory::Item, false, from, object->model->data->id,

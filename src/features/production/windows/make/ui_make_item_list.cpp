@@ -4,6 +4,7 @@
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "features/fish/tables/fish_recipe_tables.h"
+#include "features/production/windows/factory/ui_factory_windows.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
 #include "mainscreen/hud/ui_stone_hud_items.h"
@@ -199,7 +200,10 @@ void UIMakeItemList::AttachToWindow(const Handle<Node>& window) {
     GetNode()->SetParent(window, false);
     GetNode()->SetLocalPosition(Vector3(0));
     GetNode()->SetLocalScale(Vector3(1));
-    // TODO(production): the factory and farm windows take the list's scroll rectangle as their rect_MakeList.
+    // The factory and farm windows tell a drop on the list from a drop on their slots by the list's strip.
+    const Handle<Node> strip = loopScrollRect ? loopScrollRect->GetNode() : nullptr;
+    if (const auto factory = window->GetComponent<UIFactoryWindow>()) factory->rect_MakeList = strip;
+    if (const auto farm = window->GetComponent<UIFarmWindow>()) farm->rect_MakeList = strip;
 }
 
 void UIMakeItemList::CloseList() {

@@ -1,0 +1,540 @@
+#include "features/production/windows/factory/ui_factory_windows.h"
+
+#include "bootstrap/game_define.h"
+#include "data/player/account_model.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "data/util/skip_costs.h"
+#include "features/production/entities/production/actor_product_part.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/windows/make/ui_make_item_list.h"
+#include "features/production/windows/make/ui_product_item.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/parts/actor_timer_part.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/util/date_time_util.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/input/input.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+
+namespace Game {
+namespace {
+
+using eMenu = Define_UI::eMenu;
+using InputEvent = GameUserInputSystem::Event;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+std::string RemainingText(int64_t ticks) {
+    return DateTimeUtil::ConvertSecToRemainingTime(
+        static_cast<double>((ticks + kTicksPerSecond - 1) / kTicksPerSecond));
+}
+
+}  // namespace
+
+void UIProductionSlot::Describe(Type<UIProductionSlot>& type) {
+    type.Field("text_Timer", &UIProductionSlot::text_Timer)
+        .Field("text_InstantPrice", &UIProductionSlot::text_InstantPrice)
+        .Field("button_Finish", &UIProductionSlot::button_Finish)
+        .Field("animator", &UIProductionSlot::animator)
+        .Method("OnClickInstantComplete", &UIProductionSlot::OnClickInstantComplete);
+}
+NEROVA_COMPONENT(UIProductionSlot);
+
+int UIProductionSlot::SkipPrice(int64_t left) {
+    if (left < 1 || left >= MonthTick) return 0;
+    return Util_GameMath::CalculateSkipCashByTicks(left, eConstantType::Immediately_Time_Product);
+}
+
+void UIProductionSlot::Initialize() {
+    isProducing = false;
+    itemData = nullptr;
+    text_Timer->SetText("");
+    text_Timer->GetNode()->SetActive(false);
+    image_Icon->GetNode()->SetActive(false);
+    button_Finish->SetActive(false);
+}
+
+void UIProductionSlot::AddProduction(int buildingUID, const Ref<FactoryProductionModel>& run) {
+    netBuildingUID = buildingUID;
+    productModel = run;
+    itemData = run ? run->data : nullptr;
+    skipCash = run ? SkipPrice(run->leftTime()) : 0;
+}
+
+void UIProductionSlot::StartProduction(bool alreadyProducing) {
+    if (!itemData) {
+        Logger::Error("There is no Item for Product");
+        return;
+    }
+    const int64_t left = productModel ? productModel->leftTime() : 0;
+    text_Timer->GetNode()->SetActive(true);
+    text_Timer->SetText(RemainingText(left));
+    text_InstantPrice->SetText(left < 1 || left >= MonthTick ? std::string() : std::to_string(skipCash));
+    isProducing = true;
+    button_Finish->SetActive(true);
+    image_Icon->SetSprite(GetIcon(itemData->iconID));
+    image_Icon->GetNode()->SetActive(true);
+    if (animator) animator->Play(alreadyProducing ? "Producing" : "BeginProducing");
+}
+
+void UIProductionSlot::EndProducing() {
+    if (animator) animator->Play("EndProducing");
+    text_Timer->SetText("");
+    text_Timer->GetNode()->SetActive(false);
+    button_Finish->SetActive(false);
+}
+
+void UIProductionSlot::AddEventListener(const Handle<ActorEntity>& entity) {
+    actor = entity;
+    if (const auto timer = entity ? entity->TimerPart() : nullptr) {
+        timer->PartEvent()->Event_FactoryTimer.Add(this, &UIProductionSlot::OnTimer);
+    }
+    if (const auto product = entity ? entity->GetPart<ActorProductPart>() : nullptr) {
+        product->PartEvent()->Event_ExitSecondproduct.Add(this, &UIProductionSlot::OnExit);
+    }
+}
+
+void UIProductionSlot::RemoveEventListener() {
+    if (!actor) {
+        Logger::Error("ProductionSlot has NO Actor");
+        return;
+    }
+    if (const auto timer = actor->TimerPart())
+        timer->PartEvent()->Event_FactoryTimer.Remove(this, &UIProductionSlot::OnTimer);
+    if (const auto product = actor->GetPart<ActorProductPart>()) {
+        product->PartEvent()->Event_ExitSecondproduct.Remove(this, &UIProductionSlot::OnExit);
+    }
+}
+
+void UIProductionSlot::OnTimer(const Ref<EventData>& event) {
+    const auto timer = event.As<ActorTimerEvent::ProductTimerEvent>();
+    if (!timer) return;
+    text_Timer->SetText(RemainingText(timer->leftTime));
+    skipCash = SkipPrice(timer->leftTime);
+    if (timer->leftTime >= 1 && timer->leftTime < MonthTick) {
+        text_InstantPrice->SetText(std::to_string(skipCash));
+    } else {
+        button_Finish->SetActive(false);
+    }
+}
+
+void UIProductionSlot::OnExit(const Ref<EventData>& event) {
+    EndProducing();
+}
+
+void UIProductionSlot::OnClickInstantComplete() {
+    isSkip = true;
+    if (skipCash < 1) return;
+    if (UserAccount()->GetAssetCount(eItemType::NerovaCash) < skipCash) {
+        // TODO(data): UserAccountSystem's shortage popup, as CheckAssets shows it.
+        return;
+    }
+    if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCash, eSkipType::Production, actor, 1);
+}
+
+void UIProductQueue::Describe(Type<UIProductQueue>& type) {
+    type.Field("animator", &UIProductQueue::animator);
+}
+NEROVA_COMPONENT(UIProductQueue);
+
+void UIProductQueue::Play(const std::string& state) {
+    if (animator && animator->HasState(state)) animator->Play(state);
+}
+
+void UIProductQueue::Initialize(const Ref<Items_Data>& item, const Handle<UIFactoryWindow>& window,
+                                bool playAnimation) {
+    itemData = item;
+    parentWindow = window;
+    isEmpty = false;
+    image_Icon->GetNode()->SetActive(true);
+    if (item) image_Icon->SetSprite(GetIcon(item->iconID));
+    if (playAnimation) Play("InItem");
+}
+
+void UIProductQueue::Clear() {
+    itemData = nullptr;
+    image_Icon->GetNode()->SetActive(false);
+    isEmpty = true;
+}
+
+void UIProductQueue::PreviewQueue(const Ref<Items_Data>& item) {
+    image_Icon->GetNode()->SetActive(item != nullptr);
+    if (item) image_Icon->SetSprite(GetIcon(item->iconID));
+}
+
+void UIFinishedSlot::Describe(Type<UIFinishedSlot>& type) {
+    type.Field("fx_Appear", &UIFinishedSlot::fx_Appear);
+}
+NEROVA_COMPONENT(UIFinishedSlot);
+
+void UIFinishedSlot::ClearSlot() {
+    itemData = nullptr;
+    image_Icon->GetNode()->SetActive(false);
+}
+
+void UIFinishedSlot::OpenSlot(bool open) {
+    GetNode()->SetActive(open);
+    image_Icon->GetNode()->SetActive(false);
+}
+
+void UIFactoryWindow::Describe(Type<UIFactoryWindow>& type) {
+    type.Field("productionSlot", &UIFactoryWindow::productionSlot)
+        .Field("text_Title", &UIFactoryWindow::text_Title)
+        .Field("text_ExpandCost", &UIFactoryWindow::text_ExpandCost)
+        .Field("queueCells", &UIFactoryWindow::queueCells)
+        .Field("finishedSlotList", &UIFactoryWindow::finishedSlotList)
+        .Field("expandSlot", &UIFactoryWindow::expandSlot)
+        .Field("itemWidth", &UIFactoryWindow::itemWidth)
+        .Field("queueSpacing", &UIFactoryWindow::queueSpacing)
+        .Method("OnClickClose", &UIFactoryWindow::OnClickClose)
+        .Method("OnClickExpandProductionSlot", &UIFactoryWindow::OnClickExpandProductionSlot);
+}
+NEROVA_COMPONENT(UIFactoryWindow);
+
+void UIFactoryWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    productionSlot->Initialize();
+    if (const auto factory = values.Count() > 0 ? values[0].TryGet<Handle<StructureEntity>>() : std::nullopt) {
+        SetFactoryWindow(*factory);
+    }
+}
+
+void UIFactoryWindow::AddEventListener() {
+    Listen(&InputEvent::Event_OnUIInputPick, &UIFactoryWindow::OnUIInputPick);
+    Listen(&InputEvent::Event_OnUIInputEndDrag, &UIFactoryWindow::OnUIInputEndDrag);
+}
+
+void UIFactoryWindow::SetFactoryWindow(const Handle<StructureEntity>& factory) {
+    targetStructure = factory;
+    factoryModel = factory ? factory->GetModel<FactoryModel>() : nullptr;
+    if (!factoryModel) return;
+    factoryData = factoryModel->buildingData.As<FactoryData>();
+    text_Title->SetText(factoryData ? LocalString::Get(factoryData->nameCode) : std::string());
+    productionSlot->StartUp(this);
+    productionSlot->Initialize();
+    UIMakeItemList::Ensure();
+    if (const auto bus = UIBus())
+        bus->Send_Event_AttachMakeList(eMenu::Factory_A, GetNode(), factoryData ? factoryData->id : 0);
+    InitProductionQueue();
+    InitFinishedList();
+    SetProductionQueue();
+    ListenToFactory(true);
+    productionSlot->AddEventListener(factory);
+    expandButtonAvailable = factoryModel->current_QueSlotCount < maxQueueCount;
+    expandSlot->SetActive(expandButtonAvailable);
+}
+
+void UIFactoryWindow::ListenToFactory(bool listen) {
+    const auto product = targetStructure ? targetStructure->GetPart<ActorProductPart>() : nullptr;
+    if (!product) return;
+    auto& event = *product->PartEvent();
+    for (auto* list :
+         {&event.Event_ExitSecondproduct, &event.Event_UpdateSecondproduct, &event.Event_EnterSecondproduct}) {
+        if (listen) {
+            list->Add(this, &UIFactoryWindow::OnActorEvent);
+        } else {
+            list->Remove(this, &UIFactoryWindow::OnActorEvent);
+        }
+    }
+}
+
+void UIFactoryWindow::InitProductionQueue() {
+    maxQueueCount = factoryData ? factoryData->queSlot_Max : 0;
+    queueSlotCost = factoryData ? factoryData->queSlot_Cost : std::vector<int>{};
+    float x = 0;
+    for (int i = 0; i < std::ssize(queueCells); ++i) {
+        queueCells[i]->Clear();
+        const bool shown = i < factoryModel->current_QueSlotCount;
+        queueCells[i]->GetNode()->SetActive(shown);
+        if (!shown) continue;
+        if (const auto rect = RectTransform::Of(queueCells[i]->GetNode()))
+            rect->SetAnchoredPosition({x + queueStartPos.x, 0});
+        x += itemWidth + queueSpacing;
+    }
+    const int bought = factoryModel->current_QueSlotCount - (factoryData ? factoryData->queSlot_Default : 0);
+    if (bought >= 0 && bought < std::ssize(queueSlotCost))
+        text_ExpandCost->SetText(STD::Thound_Format(queueSlotCost[bought]));
+}
+
+void UIFactoryWindow::InitFinishedList() {
+    openedHoldCount = factoryModel->current_HoldSlotCount;
+    for (int i = 0; i < std::ssize(finishedSlotList); ++i) {
+        finishedSlotList[i]->ClearSlot();
+        finishedSlotList[i]->OpenSlot(i < openedHoldCount);
+    }
+}
+
+void UIFactoryWindow::SetProductionQueue() {
+    producingQueue.clear();
+    for (const auto& run : factoryModel->Get_QueProduction()) producingQueue.push_back(run->data);
+    for (size_t i = 0; i < producingQueue.size() && i < queueCells.size(); ++i) {
+        queueCells[i]->Initialize(producingQueue[i], this, false);
+        queueCells[i]->Play("IdleQueue");
+    }
+    if (producingQueue.empty() || factoryModel->CheckSlotFull()) return;
+    if (!queueCells.empty()) queueCells.front()->Play("Producing");
+    productionSlot->AddProduction(factoryModel->net_Uid, factoryModel->Get_QueProduction().front());
+    productionSlot->StartProduction(true);
+}
+
+void UIFactoryWindow::OnActorEvent(const Ref<EventData>& event) {
+    if (event.As<ActorProductPart::ExitSecondProductionEvent>()) {
+        const bool freeSlot = std::ranges::any_of(
+            finishedSlotList, [&](const auto& slot) { return slot->GetNode()->IsActiveSelf() && slot->isEmpty(); });
+        if (!freeSlot) return;
+    }
+    InitProductionQueue();
+    SetProductionQueue();
+}
+
+Handle<UIProductQueue> UIFactoryWindow::FirstEmptyCell() const {
+    for (int i = 0; i < std::ssize(queueCells) && i < factoryModel->current_QueSlotCount; ++i) {
+        if (queueCells[i]->IsEmptyQueue()) return queueCells[i];
+    }
+    return nullptr;
+}
+
+void UIFactoryWindow::OnUIInputPick(const Ref<EventData>& event) {
+    const auto pick = event.As<InputEvent::UIInputControlEventData>();
+    if (!pick || pick->cur_Sel_Menu != eMenu::Factory_A || !factoryModel) return;
+    selectedItem = nullptr;
+    if (pick->pointerData && pick->pointerData->pressTarget) {
+        if (const auto product = pick->pointerData->pressTarget->GetComponentInParent<UIProductItem>())
+            selectedItem = product->itemData;
+    }
+    m_Preview = StartRoutine(PreviewProduction(this));
+}
+
+Routine UIFactoryWindow::PreviewProduction(Handle<UIFactoryWindow> self) {
+    const Handle<UIProductQueue> cell = self->FirstEmptyCell();
+    if (!cell) {
+        self->canAddProduct = false;
+        co_return;
+    }
+    while (self) {
+        const bool overList = self->rect_MakeList &&
+                              Canvas::ScreenBounds(self->rect_MakeList).Contains(Platform::Input::PointerPosition());
+        cell->PreviewQueue(overList ? nullptr : self->selectedItem);
+        self->canAddProduct = !overList;
+        co_await NextFrame();
+    }
+}
+
+void UIFactoryWindow::OnUIInputEndDrag(const Ref<EventData>& event) {
+    const auto drag = event.As<InputEvent::UIInputControlEventData>();
+    if (!drag || drag->cur_Sel_Menu != eMenu::Factory_A) return;
+    CheckItemCanBeProduce();
+    StopRoutine(m_Preview);
+}
+
+void UIFactoryWindow::CheckItemCanBeProduce() {
+    const Handle<UIProductQueue> cell = factoryModel ? FirstEmptyCell() : nullptr;
+    if (canAddProduct && cell && selectedItem && targetStructure) {
+        // A good dropped on the conveyor becomes a run of the factory.
+        if (const auto bus = UIBus()) {
+            bus->Send_Event_OnAddProductionQueue(targetStructure->Uid(), eMenu::Factory_A, selectedItem, {});
+        }
+        cell->PreviewQueue(nullptr);
+    } else if (cell) {
+        cell->PreviewQueue(nullptr);
+    } else {
+        ShowWarningText();
+    }
+    canAddProduct = false;
+}
+
+void UIFactoryWindow::ShowWarningText() {
+    if (const auto bus = UIBus())
+        bus->Send_Event_TextNoti(GetNode(), {0, 150, 0}, LocalString::Get("AlertDescQueueFull"), 50);
+}
+
+void UIFactoryWindow::OnClickExpandProductionSlot() {
+    if (factoryModel && factoryModel->current_QueSlotCount < maxQueueCount && expandButtonAvailable) {
+        expandButtonAvailable = false;
+        // Buying a slot charges nothing and asks no server: the slot is the factory's own.
+        ExpandSlot();
+    }
+}
+
+void UIFactoryWindow::ExpandSlot() {
+    if (!factoryModel || maxQueueCount < factoryModel->current_QueSlotCount) return;
+    factoryModel->Set_Expand_QueSlotCount();
+    InitProductionQueue();
+    expandSlot->SetActive(factoryModel->current_QueSlotCount < maxQueueCount);
+    if (const auto bus = UIBus(); bus && targetStructure)
+        bus->Send_Event_OnExpandQueueSlot(targetStructure->Uid(), eMenu::Factory_A);
+    expandButtonAvailable = true;
+}
+
+void UIFactoryWindow::OnClickClose() {
+    if (const auto input = InputHub()) input->Send_MenuCloseEvent(eMenu::Factory_A);
+    Hide();
+}
+
+void UIFactoryWindow::Hide(const Values& values) {
+    ListenToFactory(false);
+    productionSlot->RemoveEventListener();
+    if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::None, nullptr, 0);
+    PopupUI::Hide(values);
+}
+
+void UIFarmTooltipObject::Describe(Type<UIFarmTooltipObject>& type) {
+    type.Field("yOffset", &UIFarmTooltipObject::yOffset)
+        .Field("tmp_Timer", &UIFarmTooltipObject::tmp_Timer)
+        .Field("tmp_SkipCost", &UIFarmTooltipObject::tmp_SkipCost)
+        .Field("tmp_SkipText", &UIFarmTooltipObject::tmp_SkipText)
+        .Field("image_Product_Icon", &UIFarmTooltipObject::image_Product_Icon)
+        .Method("OnClickInstantComplete", &UIFarmTooltipObject::OnClickInstantComplete);
+}
+NEROVA_COMPONENT(UIFarmTooltipObject);
+
+void UIFarmTooltipObject::Hide() {
+    GetNode()->SetActive(false);
+    buildingUID = -1;
+    slotUID = 0;
+}
+
+void UIFarmTooltipObject::HideOpenTooltip(unsigned slot) {
+    if (slot == slotUID) Hide();
+}
+
+void UIFarmTooltipObject::Initialize(int building, unsigned slot, int product, const Handle<Node>& target) {
+    buildingUID = building;
+    slotUID = slot;
+    productID = product;
+    if (target) GetNode()->SetPosition(target->Position() + Vector3(0, yOffset, 0));
+}
+
+void UIFarmTooltipObject::SetFarmTooltip(unsigned slot, int64_t leftTicks) {
+    if (slot != slotUID) return;
+    image_Product_Icon->SetSprite(GUI::GetIconSpriteByItemID(productID));
+    tmp_Timer->SetText(RemainingText(leftTicks));
+    skipCost = Util_GameMath::CalculateSkipCashByTicks(leftTicks, eConstantType::Immediately_Time_Farm);
+    tmp_SkipCost->SetText(STD::Thound_Format(skipCost));
+    tmp_SkipText->SetText(LocalString::Get("Finish"));
+}
+
+void UIFarmTooltipObject::OnClickInstantComplete() {
+    if (skipCost <= 0 || slotUID == 0) return;
+    if (UserAccount()->GetAssetCount(eItemType::NerovaCash) < skipCost) return;
+    const auto entities = FieldEntities();
+    const auto farm = entities ? entities->FindStructureEntity(buildingUID) : nullptr;
+    if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCost, eSkipType::Production, farm, slotUID);
+    Hide();
+}
+
+void UIFarmSlot::Describe(Type<UIFarmSlot>& type) {
+    type.Field("image_ProductIcon", &UIFarmSlot::image_ProductIcon).Field("productObj", &UIFarmSlot::productObj);
+}
+NEROVA_COMPONENT(UIFarmSlot);
+
+void UIFarmSlot::Initialize(int slot) {
+    isFinished = false;
+    isSetData = false;
+    slotUID = slot;
+    currentBuildingUID = parentWindow && parentWindow->farmModel ? parentWindow->farmModel->net_Uid : 0;
+    productObj->SetActive(false);
+}
+
+void UIFarmSlot::SetData(int iconID, int count) {
+    image_ProductIcon->SetSprite(GUI::GetIconSprite(iconID));
+    itemCount = count;
+    isSetData = true;
+    productObj->SetActive(true);
+}
+
+void UIFarmSlot::AcquireProduct() {
+    if (!itemData) return;
+    if (parentWindow) parentWindow->Add_AcquireList(slotUID);
+    if (const auto bus = UIBus()) {
+        bus->Send_ItemGetEvent(true, eLocalCategory::Item, false, GetNode()->Position(), itemData->id,
+                               itemData->product_Count);
+    }
+    isFinished = false;
+    isSetData = false;
+    productObj->SetActive(false);
+}
+
+void UIFarmWindow::Describe(Type<UIFarmWindow>& type) {
+    type.Field("farmSlotList", &UIFarmWindow::farmSlotList)
+        .Field("tooltipObject", &UIFarmWindow::tooltipObject)
+        .Field("expandBtn", &UIFarmWindow::expandBtn)
+        .Field("tmp_ExpandCost", &UIFarmWindow::tmp_ExpandCost)
+        .Field("tmp_Title", &UIFarmWindow::tmp_Title)
+        .Method("ExpandSlot", &UIFarmWindow::ExpandSlot);
+}
+NEROVA_COMPONENT(UIFarmWindow);
+
+void UIFarmWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    const auto farm = values.Count() > 0 ? values[0].TryGet<Handle<StructureEntity>>() : std::nullopt;
+    farmEntity = farm ? *farm : nullptr;
+    farmModel = farmEntity ? farmEntity->GetModel<FarmModel>() : nullptr;
+    if (!farmModel) return;
+    farmData = farmModel->buildingData.As<FarmData>();
+    UIMakeItemList::Ensure();
+    if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::Farm, GetNode(), farmData ? farmData->id : 0);
+    ListenToFarm(true);
+    tmp_Title->SetText(LocalString::Get(farmModel->actorData->nameCode));
+    InitProductionList();
+    SetExpandButton();
+    SetTooltip();
+}
+
+void UIFarmWindow::ListenToFarm(bool listen) {
+    const auto product = farmEntity ? farmEntity->GetPart<ActorProductPart>() : nullptr;
+    if (!product) return;
+    auto& event = *product->PartEvent();
+    for (auto* list :
+         {&event.Event_ExitSecondproduct, &event.Event_UpdateSecondproduct, &event.Event_EnterSecondproduct}) {
+        if (listen) {
+            list->Add(this, &UIFarmWindow::OnActorEvent);
+        } else {
+            list->Remove(this, &UIFarmWindow::OnActorEvent);
+        }
+    }
+}
+
+void UIFarmWindow::InitProductionList() {
+    for (int i = 0; i < std::ssize(farmSlotList); ++i) {
+        // The slots of the farm show; the opening would otherwise leave every one hidden.
+        farmSlotList[i]->GetNode()->SetActive(farmModel && i < farmModel->current_QueSlotCount);
+        farmSlotList[i]->StartUp(this);
+        farmSlotList[i]->Initialize(i + 1);
+    }
+}
+
+void UIFarmWindow::SetExpandButton() {
+    if (!farmModel || !farmData) return;
+    expandBtn->SetActive(farmModel->current_QueSlotCount < farmData->queSlot_Max);
+    const int index = farmModel->net_AddedSlotCount;
+    if (index >= 0 && index < std::ssize(farmData->queSlot_Cost))
+        tmp_ExpandCost->SetText(std::to_string(farmData->queSlot_Cost[index]));
+}
+
+void UIFarmWindow::ExpandSlot() {
+    if (!farmModel) return;
+    const int index = farmModel->current_QueSlotCount - 1;
+    if (index >= 0 && index < std::ssize(farmSlotList)) farmSlotList[index]->GetNode()->SetActive(true);
+    SetExpandButton();
+}
+
+void UIFarmWindow::OnActorEvent(const Ref<EventData>& event) {
+    // The slots follow their own timers; the window itself has nothing to redraw.
+    (void)event;
+}
+
+void UIFarmWindow::OnClickBtnClose() {
+    PopupUI::OnClickBtnClose();
+    ListenToFarm(false);
+    if (const auto input = InputHub()) input->Send_MenuCloseEvent(eMenu::Farm);
+}
+
+}  // namespace Game

@@ -1,0 +1,217 @@
+// The windows of a placed factory and farm, which the game reaches only once such buildings are placed: the runs on
+// the conveyor or in the slots, their timers and cash skips, the held goods, and the make list to drag goods from.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "features/production/models/production_building_models.h"
+#include "ui/widgets/objects/ui_object.h"
+#include "ui/window/popup_ui.h"
+
+namespace Platform {
+class Animator;
+class Text;
+}  // namespace Platform
+
+namespace Game {
+
+class NRVWButton;
+class StructureEntity;
+class UIFactoryWindow;
+class UIFarmWindow;
+
+class UIProductionSlot : public UIObject {
+public:
+    static constexpr int64_t MonthTick = 25'920'000'000'000;
+
+    static void Describe(Type<UIProductionSlot>& type);
+
+    void StartUp(const Handle<UIFactoryWindow>& window) { parentWindow = window; }
+    void Initialize();
+    void AddProduction(int buildingUID, const Ref<FactoryProductionModel>& run);
+    void StartProduction(bool alreadyProducing);
+    void EndProducing();
+    void AddEventListener(const Handle<ActorEntity>& entity);
+    void RemoveEventListener();
+    void OnClickInstantComplete();
+    bool ContainData() const { return itemData != nullptr; }
+    bool IsProducing() const { return isProducing; }
+    // The skip price of so many ticks; 0 outside one tick to thirty days.
+    static int SkipPrice(int64_t left);
+
+    Handle<Text> text_Timer;
+    Handle<Text> text_InstantPrice;
+    Handle<Node> button_Finish;
+    Handle<Animator> animator;
+    Handle<ActorEntity> actor;
+    Ref<Items_Data> itemData;
+    Ref<FactoryProductionModel> productModel;
+    bool isProducing = false;
+    bool isSkip = false;
+    int skipCash = 0;
+    int netBuildingUID = 0;
+    Handle<UIFactoryWindow> parentWindow;
+
+private:
+    void OnTimer(const Ref<EventData>& event);
+    void OnExit(const Ref<EventData>& event);
+};
+
+class UIProductQueue : public UIObject {
+public:
+    static void Describe(Type<UIProductQueue>& type);
+
+    void Initialize(const Ref<Items_Data>& item, const Handle<UIFactoryWindow>& window, bool playAnimation);
+    void Clear();
+    void PreviewQueue(const Ref<Items_Data>& item);
+    bool IsEmptyQueue() { return isEmpty = !itemData; }
+    void Play(const std::string& state);
+
+    Handle<Animator> animator;
+    Ref<Items_Data> itemData;
+    Handle<UIFactoryWindow> parentWindow;
+    bool isEmpty = true;
+};
+
+class UIFinishedSlot : public UIObject {
+public:
+    static void Describe(Type<UIFinishedSlot>& type);
+
+    void ClearSlot();
+    void OpenSlot(bool open);
+    bool isEmpty() const { return !itemData; }
+
+    Handle<Node> fx_Appear;
+    Ref<Items_Data> itemData;
+    int slotID = 0;
+};
+
+class UIFactoryWindow : public PopupUI {
+public:
+    static void Describe(Type<UIFactoryWindow>& type);
+
+    void SetFactoryWindow(const Handle<StructureEntity>& factory);
+    void InitProductionQueue();
+    void InitFinishedList();
+    void SetProductionQueue();
+    void ShowWarningText();
+    void OnClickClose();
+    void OnClickExpandProductionSlot();
+    void ExpandSlot();
+    void Hide(const Values& values = {}) override;
+
+    Handle<UIProductionSlot> productionSlot;
+    Handle<Text> text_Title;
+    Handle<Text> text_ExpandCost;
+    std::vector<Handle<UIProductQueue>> queueCells;
+    std::vector<Handle<UIFinishedSlot>> finishedSlotList;
+    Handle<Node> expandSlot;
+    Handle<Node> rect_MakeList;
+    float itemWidth = 140;
+    float queueSpacing = 20;
+    Vector2 queueStartPos{100, 0};
+
+    Ref<FactoryModel> factoryModel;
+    Ref<FactoryData> factoryData;
+    Handle<StructureEntity> targetStructure;
+    int maxQueueCount = 0;
+    std::vector<int> queueSlotCost;
+    int openedHoldCount = 0;
+    std::deque<Ref<Items_Data>> producingQueue;
+    bool expandButtonAvailable = false;
+    bool canAddProduct = false;
+    Ref<Items_Data> selectedItem;
+
+protected:
+    void AddEventListener() override;
+    void Open(const Values& values) override;
+
+private:
+    void OnActorEvent(const Ref<EventData>& event);
+    void OnUIInputPick(const Ref<EventData>& event);
+    void OnUIInputEndDrag(const Ref<EventData>& event);
+    void CheckItemCanBeProduce();
+    Handle<UIProductQueue> FirstEmptyCell() const;
+    static Routine PreviewProduction(Handle<UIFactoryWindow> self);
+    void ListenToFactory(bool listen);
+
+    RoutineHandle m_Preview;
+};
+
+class UIFarmTooltipObject : public MonoBase {
+public:
+    static void Describe(Type<UIFarmTooltipObject>& type);
+
+    void Show() { GetNode()->SetActive(true); }
+    void Hide();
+    void HideOpenTooltip(unsigned slot);
+    void Initialize(int building, unsigned slot, int product, const Handle<Node>& target);
+    void SetFarmTooltip(unsigned slot, int64_t leftTicks);
+    void OnClickInstantComplete();
+
+    int buildingUID = -1;
+    unsigned slotUID = 0;
+    int productID = 0;
+    float yOffset = 1;
+    int skipCost = 0;
+    Handle<Text> tmp_Timer;
+    Handle<Text> tmp_SkipCost;
+    Handle<Text> tmp_SkipText;
+    Handle<Image> image_Product_Icon;
+};
+
+class UIFarmSlot : public UIObject {
+public:
+    static void Describe(Type<UIFarmSlot>& type);
+
+    void StartUp(const Handle<UIFarmWindow>& window) { parentWindow = window; }
+    void Initialize(int slot);
+    void SetData(int iconID, int count);
+    void AcquireProduct();
+
+    int slotUID = 0;
+    int currentBuildingUID = 0;
+    Ref<Items_Data> itemData;
+    int itemCount = 0;
+    bool isFinished = false;
+    bool isSetData = false;
+    Handle<Image> image_ProductIcon;
+    Handle<Node> productObj;
+    Handle<UIFarmWindow> parentWindow;
+};
+
+class UIFarmWindow : public PopupUI {
+public:
+    static void Describe(Type<UIFarmWindow>& type);
+
+    void InitProductionList();
+    void SetExpandButton();
+    void SetTooltip() {
+        if (tooltipObject) tooltipObject->Hide();
+    }
+    void ExpandSlot();
+    void SetProductionList() {}
+    void OnClickBtnClose() override;
+    void Add_AcquireList(int slot) { itemAcquireList.push_back(slot); }
+
+    std::vector<Handle<UIFarmSlot>> farmSlotList;
+    Handle<UIFarmTooltipObject> tooltipObject;
+    Handle<Node> expandBtn;
+    Handle<Text> tmp_ExpandCost;
+    Handle<Text> tmp_Title;
+    Handle<Node> rect_MakeList;
+    Handle<StructureEntity> farmEntity;
+    Ref<FarmModel> farmModel;
+    Ref<FarmData> farmData;
+    std::vector<int> itemAcquireList;
+
+protected:
+    void Open(const Values& values) override;
+
+private:
+    void OnActorEvent(const Ref<EventData>& event);
+    void ListenToFarm(bool listen);
+};
+
+}  // namespace Game
