@@ -20,6 +20,7 @@
 #include "mainscreen/field_access.h"
 #include "packets/fish_packets.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -109,7 +110,12 @@ void UIStoneHudWindow::FishHudTextChange(const std::string& nameCode, int growth
 
 void UIStoneHudWindow::showIconEffcet(eMenu kind, int fishUID) {
     if (kind != eMenu::Select_Fish || EntityUID(fishUID) != _currUID) return;
-    // TODO(ui): UI effect 10101 (GUI's GetUiParticle) under the eTour slot, kept in buttonEffect and played.
+    constexpr int kTourEffect = 10101;
+    const auto slot = static_cast<size_t>(StoneHudIcon::eTour);
+    if (!buttonEffect && slot < IConGroup.size() && IConGroup[slot]) {
+        if (const auto particle = GUI::GetUiParticle(IConGroup[slot], kTourEffect)) buttonEffect = particle->GetNode();
+    }
+    if (const auto particle = buttonEffect ? buttonEffect->GetComponent<ParticleSystem>() : nullptr) particle->Play();
 }
 
 void UIStoneHudWindow::OnClickPhoto() {

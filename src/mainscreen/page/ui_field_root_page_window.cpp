@@ -47,6 +47,7 @@
 #include "ui/widgets/controls/nrvw_time_text.h"
 #include "ui/widgets/tweens/kinet.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
 #include "ui/window/system_popup_manager.h"
 
 namespace Game {
@@ -141,7 +142,9 @@ void UIFieldRootPageWindow::_OnInitialize() {
     instance = this;
     if (m_goIntroDim) m_goIntroDim->SetActive(true);
 
-    // TODO(ui): the page canvas renders with GUICameraSystem's UI camera.
+    if (const auto cameras = Framework::GetSystem<GUICameraSystem>(); cameras && GetCanvas()) {
+        GetCanvas()->SetCamera(cameras->GetCamera());
+    }
     relativeUIAspectRatio = Canvas::kReferenceSize.x / static_cast<float>(Screen::Width());
     if (const auto canvas = GetCanvas())
         canvas->matchWidthOrHeight = Screen::Aspect() > kWideScreenAspect ? 1.0f : 0.0f;

@@ -13,6 +13,7 @@
 #include "data/tables/url_table.h"
 #include "framework/util/go.h"
 #include "platform/canvas/controls/toggle.h"
+#include "platform/canvas/text/glyph_cache.h"
 #include "platform/device/device.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -222,7 +223,7 @@ void UIGameSettingWindow::OnValueChangeLanguage(bool isOn, const std::string& la
                                            return;
                                        }
                                        record->language = language;
-                                       // TODO(ui): clear the glyph cache of the text font, keeping its atlas size.
+                                       GlyphCache::Clear();
                                        LocalDataManager::Instance()->SaveSettingData();
                                        Framework::Get()->Rebooting(true);
                                    }});

@@ -18,6 +18,7 @@
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system/fade_screen.h"
@@ -118,7 +119,7 @@ void NerovaMainManager::SetWatchMode(bool show, bool isCreateResult) {
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(!show);
     if (show && popups) popups->ShowWatchModePopup(isCreateResult);
     if (!show && customCam) customCam->ChangeCameraState(CustomCamera::CameraState::Normal);
-    // TODO(ui): disable the animated UI root while watching, and enable it after.
+    if (const auto icons = FlyingIcons()) icons->SetRootEnable(!show);
 }
 
 void NerovaMainManager::ShowFadeEffect() {

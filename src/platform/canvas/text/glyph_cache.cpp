@@ -29,6 +29,8 @@ public:
         const Glyph glyph = Add(Font::Paint(code, bold, size, outline), static_cast<float>(size));
         return m_Glyphs[key] = glyph;
     }
+    // Texts already laid out keep the texture they use.
+    void Clear() { *this = {}; }
 
 private:
     Glyph Add(const GlyphPicture& picture, float em) {
@@ -66,12 +68,20 @@ private:
     int m_RowEnd = 0;
 };
 
+Atlas& TheAtlas() {
+    static Atlas atlas;
+    return atlas;
+}
+
 }  // namespace
 
 const Glyph& GlyphCache::Get(char32_t code, bool bold, float screenSize, float outline) {
-    static Atlas atlas;
     const int size = PaintedSize(screenSize);
-    return atlas.Get(code, bold, size, static_cast<int>(std::ceil(outline * size)));
+    return TheAtlas().Get(code, bold, size, static_cast<int>(std::ceil(outline * size)));
+}
+
+void GlyphCache::Clear() {
+    TheAtlas().Clear();
 }
 
 }  // namespace Platform

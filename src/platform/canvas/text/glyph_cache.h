@@ -17,6 +17,8 @@ public:
     // The letter as it looks best at `screenSize` pixels to the em. `outline` is in ems. The reference holds until the
     // next call.
     static const Glyph& Get(char32_t code, bool bold, float screenSize, float outline = 0);
+    // Forgets every letter, as after a change of language; the atlas keeps its size.
+    static void Clear();
 };
 
 }  // namespace Platform

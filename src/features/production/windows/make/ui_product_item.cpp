@@ -9,6 +9,7 @@
 #include "field/map/input/game_user_input_system.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -113,7 +114,7 @@ void UIProductItem::OnDrag(const Ref<PointerEvent>& pointer) {
     OnPick(pointer);
     if (makeItemData.menu != eMenu::Factory_A) {
         if (const auto bus = UIBus()) bus->Send_Event_OnTooltip({});
-        // TODO(ui): the UI event system's selected object is cleared here, once the input module offers it.
+        EventSystem::SetSelected(nullptr);
     }
 }
 
