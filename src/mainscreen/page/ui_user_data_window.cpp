@@ -18,6 +18,7 @@
 #include "ui/widgets/counters/ui_score_object.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system_popup_manager.h"
+#include "ui/window/tooltips/ui_tooltip_popup_windows.h"
 
 namespace Game {
 namespace {
@@ -310,8 +311,9 @@ void UIUserDataWindow::OnClickBtnFishManager() {
 
 void UIUserDataWindow::ShowTooltip(const Handle<UIScoreObject>& at, int type, const std::string& title,
                                    const std::string& text) {
-    // TODO(ui): UIToolTipPopupWindow's SetData(target, type, title, text) once that window is built.
-    ShowWindow("UIToolTipPopupWindow", {at ? at->GetNode() : Handle<Node>(), type, title, text});
+    if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
+        tooltip->SetData(at ? at->GetNode() : Handle<Node>(), static_cast<eToolTipType>(type), title, text);
+    }
 }
 
 void UIUserDataWindow::OnClickBtnAir() {
@@ -346,9 +348,13 @@ void UIUserDataWindow::OnClickBtnBuff(int buffType) {
     const bool many = UserAccount()->GetBuffKind(eBuffKindType::Item).size() >= 4;
     const Handle<Node> icon =
         buffType >= 0 && buffType < std::ssize(uiBuffObject) ? uiBuffObject.at(static_cast<size_t>(buffType)) : nullptr;
-    // TODO(ui): SetData(icon, ItemBuff, "", "") on the tooltip window once it is built.
-    ShowWindow(many ? "UIBuffToolTipWindow" : "UIToolTipPopupWindow",
-               {icon, static_cast<int>(TooltipType::ItemBuff), std::string(), std::string()});
+    if (many) {
+        if (const auto list = ShowWindow("UIBuffToolTipWindow").As<UIBuffToolTipWindow>()) {
+            list->SetData(icon, eToolTipType::ItemBuff, "", "");
+        }
+    } else if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
+        tooltip->SetData(icon, eToolTipType::ItemBuff, "", "");
+    }
 }
 
 void UIUserDataWindow::OnClickShowDropMenuOn() {
