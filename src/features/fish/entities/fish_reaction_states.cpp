@@ -2,7 +2,9 @@
 
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_child.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
+#include "platform/scene/type.h"
 
 namespace Game {
 
@@ -78,6 +80,48 @@ void FishFollowFinishState::_OnEnter() {
     fish = OwnerSchoolChild();
     if (const Handle<ActorEntity> actor = owner.As<ActorEntity>()) actor->SetActiveBehaviourState(Actor::eState::Idle);
 }
+
+void FishFreeGiftState::freeGiftStateData::Clear(bool isRecycle) {
+    StateData::Clear(isRecycle);
+    pos = Vector3(0);
+    awayDistance = 0;
+}
+
+Ref<FishFreeGiftState::freeGiftStateData> FishFreeGiftState::MakeStateData(const Vector3& pos, float awayDistance) {
+    const auto data = Framework::GetPoolObj<freeGiftStateData>();
+    data->pos = pos;
+    data->awayDistance = awayDistance;
+    return data;
+}
+
+void FishFreeGiftState::_OnPostInitialize() {
+    if (const Handle<ActorEntity> actor = owner.As<ActorEntity>()) timerPart = actor->TimerPart();
+}
+
+void FishFreeGiftState::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    const auto data = GetStateData<freeGiftStateData>();
+    // A gift needs to know where it swims away from.
+    if (!data || !owner) return;
+    fish = OwnerSchoolChild();
+    awayOrigin = data->pos;
+    awayDistance = data->awayDistance;
+    const Vector3 position = owner->GetNode()->Position();
+    const Vector3 away = position - awayOrigin;
+    awayDir = SqrMagnitude(away) > 0 ? Normalized(away) : Vector3(0);
+    targetPos = position + awayDir * awayDistance;
+    StopRoutine("CheckDisapper");
+    StartRoutine(CheckDisapper(), "CheckDisapper");
+}
+
+Routine FishFreeGiftState::CheckDisapper() {
+    co_await Seconds(disapperTime);
+    if (const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>(); entities && owner) {
+        entities->RemoveEntity(owner->Uid());
+    }
+}
+
+NEROVA_COMPONENT(FishFreeGiftFinishState);
 
 void FishReactionFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();

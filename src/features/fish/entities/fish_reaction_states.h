@@ -1,11 +1,12 @@
-// A fish's small reactions: being touched, fed, and the ends of feeding, fleeing and following. Each hands the fish
-// back to its school or simply ends. No fish registers them yet.
+// A fish's small reactions: being touched, fed, given away, and the ends of feeding, fleeing and following. Each
+// hands the fish back to its school or simply ends. No fish registers them yet.
 #pragma once
 
 #include "field/entities/actor/actor_entity.h"
 
 namespace Game {
 
+class ActorTimerPart;
 class FishEntity;
 class NRVW_SchoolChild;
 
@@ -87,6 +88,36 @@ private:
     float maxDistance = 0;
     Handle<NRVW_SchoolChild> fish;
 };
+
+// A fish given away swims off from a point and vanishes after a while. No fish enters it yet.
+class FishFreeGiftState : public FishReactionStateBase {
+public:
+    struct freeGiftStateData : StateData {
+        void Clear(bool isRecycle) override;
+        Vector3 pos{0};
+        float awayDistance = 0;
+    };
+    static Ref<freeGiftStateData> MakeStateData(const Vector3& pos, float awayDistance);
+
+    Vector3 awayOrigin{0};
+    float awayDistance = 10;
+    Vector3 awayDir{0};
+    Vector3 targetPos{0};
+    float disapperTime = 10;
+
+protected:
+    void _OnPostInitialize() override;
+    void _OnEnter() override;
+
+private:
+    Routine CheckDisapper();
+
+    Handle<NRVW_SchoolChild> fish;
+    Handle<ActorTimerPart> timerPart;
+};
+
+// Marks the end of a gift; it has nothing to do.
+class FishFreeGiftFinishState : public MonoBase {};
 
 class FishReactionFinishBehaviourState : public EntityBehaviourState {
 protected:
