@@ -68,6 +68,7 @@ void VisitFreindSendPacket::preSetData(uint32_t uid, Action<> done) {
 void GetUserDetailSendPacket::preSetData(uint32_t gameUID, Action<> done) {
     callBack = done;
     Call(&NetworkManager::RequestGetUserDetail, gameUID);
+    OnSuccess([gameUID](Recv& packet, const Response&) { packet.gameUID = gameUID; });
 }
 
 void FriendCleanInfoSendPacket::preSetData(uint32_t friendUID, Action<> done) {

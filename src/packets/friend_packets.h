@@ -53,7 +53,9 @@ struct VisitFreindSendPacket : SendPacket<VisitFriendRecvPacket> {
     void preSetData(uint32_t uid, Action<> done = {});
 };
 
-struct GetUserDetailRecvPacket : RecvPacket<eProtocolID::PROTOCOL_GET_USER_DETAIL, Protocol::Detail_Get_Response> {};
+struct GetUserDetailRecvPacket : RecvPacket<eProtocolID::PROTOCOL_GET_USER_DETAIL, Protocol::Detail_Get_Response> {
+    uint32_t gameUID = 0;  // whose details were asked for
+};
 struct GetUserDetailSendPacket : SendPacket<GetUserDetailRecvPacket> {
     void preSetData(uint32_t gameUID, Action<> done = {});
 };

@@ -2,20 +2,32 @@
 #pragma once
 
 #include "field/entities/actor/actor_builder.h"
+#include "framework/fsm/fsm_state.h"
 
 namespace Game {
 
-// TODO(environment): the rest of the pollutant's model (its node, its cleaning and reward).
+struct World_PollutantData;
+
+// TODO(environment): the rest of the pollutant's model (its cleaning and reward), and its _Startup.
 class PollutionModel : public ActorModel {
 public:
+    int NodeID() const { return nodeID; }
     void Initialize() override;
     // The field's one gift box has a pollutant's model too, but its own kind.
     void MakeGiftBox() { SetKind(eEntityType::GiftBox); }
 
     std::string BundleName() const override { return "structure"; }
 
+    int nodeID = 0;  // the structID of the pollution node it sits on
+    Ref<World_PollutantData> pollutionData;
+
 protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Structure/"; }
+};
+
+// What a pollutant's disappearing runs on entry.
+struct PollutionStateData : FSMState::StateData {
+    Action<> callBack;
 };
 
 // TODO(environment): the pollutant's states, HUD and cleaning parts.

@@ -1,8 +1,10 @@
 #include "field/entities/world/field_scene.h"
 
 #include "data/account/user_account_system.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/production/second_production_system.h"
+#include "features/social/community/community_system.h"
 
 #include "bootstrap/account/game_platform_system.h"
 #include "bootstrap/game_framework.h"
@@ -116,8 +118,8 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<QuestSystem>();
     // TODO(quests): AchievementSystem, started and initialised.
     MakeStartedSystem<TimelineSystem>();
-    // TODO(environment): PollutionSystem, started and initialised.
-    // TODO(social): CommunitySystem.
+    MakeSystem<PollutionSystem>();
+    MakeSystem<CommunitySystem>();
     MakeStartedSystem<SecondProductionSystem>();
     MakeSystem<FishCreationSystem>();
     MakeSystem<UIAnimatedObjectSystem>();

@@ -6,6 +6,8 @@
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
 
+#include "features/environment/pollution/pollution_system.h"
+#include "features/social/community/community_system.h"
 namespace Game {
 
 bool MapExpandManager::IsFreeNode(const NodeObject& node, int openedArea) const {
@@ -20,8 +22,8 @@ void MapExpandManager::PlacePollution(const Handle<Node>& pollution, const Handl
 }
 
 void MapExpandManager::SendCleanInfo() {
-    // TODO(environment): PollutionSystem::NetSend_CleanInfo(), whose reply calls GeneratePollution and then
-    // GenerateFixedPollution(GiftBox_Idle when TutoDecoEffect is done, else GiftBox_Lock).
+    // The reply places the pollutants and the gift box.
+    if (const auto pollution = PollutionSystem::Get()) pollution->NetSend_CleanInfo();
 }
 
 void MapExpandManager::InitFixedNode() {
@@ -67,11 +69,11 @@ void MapExpandManager::SendCleanRandomCreate(const Action<>& callback) {
     for (const Handle<NodeObject>& node : AllNodes()) {
         if (IsFreeNode(*node, openedArea)) free.push_back(static_cast<int16_t>(node->structID));
     }
-    // TODO(environment): PollutionSystem::NetSend_CleanRandomCreate(free, callback).
+    if (const auto pollution = PollutionSystem::Get()) pollution->NetSend_CleanRandomCreate(free, callback);
 }
 
 void MapExpandManager::SendFriendCleanInfo(unsigned friendUID, const Action<>& callback) {
-    // TODO(social): CommunitySystem::NetSend_FriendCleanInfo(friendUID, callback).
+    if (const auto community = CommunitySystem::Get()) community->NetSend_FriendCleanInfo(friendUID, callback);
 }
 
 void MapExpandManager::RequestCreateFriendClean(const Action<>& callback) {

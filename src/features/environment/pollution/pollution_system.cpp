@@ -1,0 +1,414 @@
+#include "features/environment/pollution/pollution_system.h"
+
+#include <algorithm>
+
+#include "bootstrap/services/log_collect_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/social/community/community_system.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/world/nerova_game_mode_core.h"
+#include "field/map/builder/map_expand_manager.h"
+#include "field/map/scene/node_object.h"
+#include "field/map/tables/world_area_table.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "packets/clean_packets.h"
+#include "platform/core/screen.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+constexpr eProtocolID kReplies[] = {
+    eProtocolID::CLEAN_RANDOM_START,
+    eProtocolID::CLEAN_RANDOM_REWARD,
+    eProtocolID::CLEAN_RANDOM_CREATE,
+    eProtocolID::CLEAN_INFO,
+    eProtocolID::CLEAN_FIX_REWARD,
+    eProtocolID::CLEAN_AREA_START,
+    eProtocolID::CLEAN_AREA_REWARD,
+    eProtocolID::CLEAN_SUBTIME,
+    eProtocolID::CLEAN_HELP_COUNT_ADD_WITH_CASH,
+    eProtocolID::CLEAN_HELP_COUNT_ADD_WITH_AD,
+};
+
+void SetStoredCounts(const auto& items) {
+    for (const auto& item : items) UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+}
+
+// The area clean value without its animation.
+void SetAreaClean(int value) {
+    // TODO(data): UserAccountSystem::SetEnvironmentData(UpdateAreaClean, value, without animation).
+    UserAccount()->SetAreaClean(value);
+}
+
+// The common reward result, which also applies the totals.
+void ShowReward(const auto& reply, int openType, const Action<>& onHide, bool atCentre) {
+    // TODO(data): UserAccountSystem::ShowResultPopup(reply.life(), reply.nerovacash(), reply.ao(), reply.coral(),
+    // reply.seaweed(), the UpdatedItems, no recipes, openType, onHide, the screen centre when atCentre); until it
+    // exists the totals and stored counts are applied here and the hide action runs at once.
+    (void)openType;
+    (void)atCentre;
+    const auto account = UserAccount();
+    account->SetUserLife(reply.life());
+    account->SetUserCash(reply.nerovacash());
+    account->SetUserAO(reply.ao());
+    account->SetUserCoral(reply.coral());
+    account->SetUserSeaweed(reply.seaweed());
+    SetStoredCounts(reply.updateditems());
+    if (onHide) onHide();
+}
+
+// Nothing is queued when no packet can be made.
+template <class T, class... Args>
+void Send(Args&&... arguments) {
+    if (GameNetworkSystem::Get()) QueuePacket<T>(std::forward<Args>(arguments)...);
+}
+
+constexpr int kGiftBoxRewardOpen = 11;
+constexpr int kPollutionRewardOpen = 12;
+
+}  // namespace
+
+Handle<PollutionSystem> PollutionSystem::Get() {
+    return Framework::GetGameSystem<PollutionSystem>();
+}
+
+void PollutionSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    uiEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
+    _AddEventListener();
+    GiftBoxCreateIntervalTick =
+        GameConstant(eConstantType::Pollutant_RegenerationStone_Time_Interval) * kTicksPerMinute;
+    GiftBoxMaxCount = GameConstant(eConstantType::Pollutant_RegenerationStone_Count_Max);
+    CleanRandomCreateIntervalTick =
+        GameConstant(eConstantType::Pollutant_RegenerationArea_Time_Interval) * kTicksPerMinute;
+}
+
+void PollutionSystem::_OnAddEventListener() {
+    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &PollutionSystem::OnEventNet_Result});
+}
+
+void PollutionSystem::_OnRemoveEventListener() {
+    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &PollutionSystem::OnEventNet_Result});
+}
+
+void PollutionSystem::SetCleanHelpCount(int count) {
+    if (netCleanInfo) netCleanInfo->set_cleanhelpcount(count);
+}
+
+void PollutionSystem::SetCleanHelpPoint(int points) {
+    if (netCleanInfo) netCleanInfo->set_cleanpoint(points);
+}
+
+void PollutionSystem::SetCleanHelpCountLastUpdateTick(int64_t tick) {
+    if (netCleanInfo) netCleanInfo->set_cleanhelpcountlastupdatetick(tick);
+}
+
+void PollutionSystem::Update() {
+    if (!netCleanInfo) return;
+    const int64_t now = ServerNow();
+    const int helpMax = GameConstant(eConstantType::Purification_Charge_Max);
+    const int64_t chargeTime = GameConstant(eConstantType::Purification_Charge_Time) * kTicksPerSecond;
+    if (netCleanInfo->cleanhelpcount() < helpMax && netCleanInfo->cleanhelpcountlastupdatetick() + chargeTime < now) {
+        netCleanInfo->set_cleanhelpcountlastupdatetick(now);
+        netCleanInfo->set_cleanhelpcount(netCleanInfo->cleanhelpcount() + 1);
+    }
+
+    const Handle<CommunitySystem> community = CommunitySystem::Get();
+    if (!community || !community->IsMyField()) return;
+    if (now < netCleanInfo->lastupdatetimetics() + CleanRandomCreateIntervalTick) return;
+    if (netCleanInfo->randomnodes_size() >= CleanRandomMaxCount()) return;
+    NetSend_CleanRandomCreate(EmptyPollutionNodes(), {});
+    // No second request while the first is under way; the reply sets the server's time.
+    netCleanInfo->set_lastupdatetimetics(now + CleanRandomCreateIntervalTick);
+}
+
+std::vector<int16_t> PollutionSystem::EmptyPollutionNodes() const {
+    std::vector<int16_t> nodes;
+    const Handle<MapExpandManager> map = MapExpandManager::Get();
+    if (!map) return nodes;
+    const int openArea = UserAccount()->openArea;
+    // Nodes that already carry a pollutant are listed too; the server keeps those as they are.
+    for (const auto& [id, node] : map->cachingNodeObjDic()) {
+        if (!node || node->TerrainID() > openArea || node->type != NodeType::Pollution || node->OverlapBuilding()) {
+            continue;
+        }
+        nodes.push_back(static_cast<int16_t>(node->structID));
+    }
+    return nodes;
+}
+
+void PollutionSystem::EditorSendRandomClean() {
+    NetSend_CleanRandomCreate(EmptyPollutionNodes(), {});
+}
+
+int PollutionSystem::CleanRandomMaxCount() const {
+    const auto areas = Framework::GetTable<World_Area_Table>();
+    if (!areas) return 0;
+    const int lastArea = GameConstant(eConstantType::Contents_Open_Area);
+    const int openArea = UserAccount()->openArea;
+    int limit = 0;
+    for (int index = 0;; ++index) {
+        const auto area = areas->GetDataByIndex(index);
+        if (!area || area->ID > lastArea) break;
+        if (area->ID <= openArea) limit += area->Pollutant_limit_Count;
+    }
+    return limit;
+}
+
+const PollutionSystem::CleanRandom* PollutionSystem::GetMyRandomClean(int nodeID) const {
+    if (!netCleanInfo) return nullptr;
+    for (const auto& random : netCleanInfo->randomnodes()) {
+        if (random.nodeid() == nodeID) return &random;
+    }
+    return nullptr;
+}
+
+const PollutionSystem::FriendInfo* PollutionSystem::GetMyFriendHelpInfo(uint32_t friendUID) const {
+    if (!netCleanInfo) return nullptr;
+    for (const auto& info : netCleanInfo->friends()) {
+        if (info.uid() == friendUID) return &info;
+    }
+    return nullptr;
+}
+
+PollutionSystem::FriendClean* PollutionSystem::GetFriendCleanData(int nodeID) const {
+    if (!netFriendCleanInfo) return nullptr;
+    for (auto& clean : *netFriendCleanInfo->mutable_randomnodes()) {
+        if (clean.nodeid() == nodeID) return &clean;
+    }
+    return nullptr;
+}
+
+const PollutionSystem::FriendInfo* PollutionSystem::GetFriendHelpInfo(uint32_t friendUID) const {
+    if (!netFriendCleanInfo) return nullptr;
+    for (const auto& info : netFriendCleanInfo->friends()) {
+        if (info.uid() == friendUID) return &info;
+    }
+    return nullptr;
+}
+
+bool PollutionSystem::HasPollution(int nodeID) const {
+    if (!netCleanInfo) return false;
+    return GetMyRandomClean(nodeID) ||
+           std::ranges::find(netCleanInfo->areanodes(), nodeID) != netCleanInfo->areanodes().end();
+}
+
+Handle<GiftBoxEntity> PollutionSystem::FindGiftboxEntity() const {
+    if (giftboxUID == kEmptyEntityUID) return {};
+    const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!entities) return {};
+    return entities->entityGroupList.GetEntityGroup(eEntityType::GiftBox).Find(giftboxUID).As<GiftBoxEntity>();
+}
+
+void PollutionSystem::RemovePollution(EntityUID uid) {
+    const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!entities) return;
+    const Handle<PollutionEntity> entity = entities->FindEntity(uid).As<PollutionEntity>();
+    if (!entity) return;
+    const Ref<PollutionModel> model = entity->pollutionModel();
+    const int nodeID = model ? model->NodeID() : 0;
+    entities->RemoveEntity(uid);
+    if (const auto core = FieldCore()) {
+        if (const auto world = core->GetCurrModeModel(); world && model) world->RemovePollutin(model);
+    }
+    const Handle<MapExpandManager> map = MapExpandManager::Get();
+    if (map && map->FixedPollutionNode() && map->FixedPollutionNode()->structID == nodeID) return;
+    if (!netCleanInfo) return;
+    auto& areas = *netCleanInfo->mutable_areanodes();
+    if (const auto found = std::ranges::find(areas, nodeID); found != areas.end()) areas.erase(found);
+    auto& randoms = *netCleanInfo->mutable_randomnodes();
+    for (int index = randoms.size() - 1; index >= 0; --index) {
+        if (randoms.Get(index).nodeid() != nodeID) continue;
+        randoms.erase(randoms.begin() + index);
+        netCleanInfo->set_lastupdatetimetics(ServerNow());
+    }
+}
+
+void PollutionSystem::NetSend_CleanInfo() {
+    Send<CleanInfoSendPacket>();
+}
+
+void PollutionSystem::NetSend_CleanFixReward(const Action<>& callback, bool isTicket) {
+    Send<CleanFixRewardSendPacket>(callback, isTicket);
+}
+
+void PollutionSystem::NetSend_CleanAreaStart(int nodeID, const Action<>& callback) {
+    Send<CleanAreaStartSendPacket>(static_cast<int16_t>(nodeID), callback);
+}
+
+void PollutionSystem::NetSend_CleanAreaReward(int nodeID, const Handle<PollutionEntity>& entity) {
+    Send<CleanAreaRewardSendPacket>(static_cast<int16_t>(nodeID), entity);
+}
+
+void PollutionSystem::NetSend_CleanRandomStart(int nodeID, int pollutantID, const Action<>& callback) {
+    Send<CleanRandomStartSendPacket>(static_cast<int16_t>(nodeID), static_cast<int16_t>(pollutantID), callback);
+}
+
+void PollutionSystem::NetSend_CleanRandomReward(int nodeID, int pollutantID, const Handle<PollutionEntity>& entity) {
+    Send<CleanRandomRewardSendPacket>(static_cast<int16_t>(nodeID), static_cast<int16_t>(pollutantID), entity);
+}
+
+void PollutionSystem::NetSend_CleanRandomCreate(const std::vector<int16_t>& emptyNodes, const Action<>& callback) {
+    Send<CleanRandomCreateSendPacket>(emptyNodes, callback);
+}
+
+void PollutionSystem::NetSend_CleanSubTime(int16_t nodeID, int16_t pollutantID, const Action<>& callback,
+                                           bool isTicket) {
+    Send<CleanSubTimeSendPacket>(nodeID, pollutantID, callback, isTicket);
+}
+
+void PollutionSystem::NetSend_CleanHelpCountAddWithCash(const Action<>& callback) {
+    Send<CleanHelpCountAddWithCashSendPacket>(callback);
+}
+
+void PollutionSystem::NetSend_CleanHelpCountAddWithAD(const Action<>& callback, bool isTicket) {
+    Send<CleanHelpCountAddWithADSendPacket>(callback, isTicket);
+}
+
+void PollutionSystem::RefreshCleanAlertIcon() {
+    // TODO(mainscreen): UIUserDataWindow::CheckCleanAlertIcon() through UIFieldRootPageWindow's GetUserDataWindow().
+}
+
+void PollutionSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
+    const auto account = UserAccount();
+    if (const auto info = packet.As<CleanInfoRecvPacket>()) {
+        netCleanInfo = info->netResponse ? info->netResponse : MakeRef<Clean_Info_Response>();
+        if (const Handle<MapExpandManager> map = MapExpandManager::Get()) {
+            map->GeneratePollution();
+            const auto tutorial = UserDB()->m_cTutorialDataModel;
+            const bool effectDone = tutorial && tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoDecoEffect);
+            map->GenerateFixedPollution(
+                static_cast<int>(effectDone ? Actor::eState::GiftBox_Idle : Actor::eState::GiftBox_Lock));
+        }
+        RefreshCleanAlertIcon();
+    } else if (const auto cash = packet.As<CleanHelpCountAddWithCashRecvPacket>()) {
+        if (!cash->netResponse || !netCleanInfo) return;
+        netCleanInfo->set_cleanhelpcount(cash->netResponse->cleanhelpcount());
+        netCleanInfo->set_cleanhelpcountlastupdatetick(cash->netResponse->cleanhelpcountlastupdatetick());
+        // TODO(data): UserAccountSystem::SetUserCash(total, no screen position).
+        account->SetUserCash(cash->netResponse->nerovacash());
+        LogCollectSystem::UseCash(LogCollectSystem::Cash_ChargeCleanPoint);
+    } else if (const auto advert = packet.As<CleanHelpCountAddWithADRecvPacket>()) {
+        if (!advert->netResponse || !netCleanInfo) return;
+        const auto& reply = *advert->netResponse;
+        netCleanInfo->set_cleanhelpcount(reply.cleanhelpcount());
+        netCleanInfo->set_cleanhelpcountlastupdatetick(reply.cleanhelpcountlastupdatetick());
+        account->SetAdCount(reply.adcount());
+        account->SetAdLastUpdateTime(reply.adlastupdatetime());
+        SetStoredCounts(reply.updateditems());
+        LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::ChargeCleanPoint);
+    } else if (const auto create = packet.As<CleanRandomCreateRecvPacket>()) {
+        if (!create->netResponse || !netCleanInfo) return;
+        const auto& reply = *create->netResponse;
+        netCleanInfo->set_lastupdatetimetics(reply.lastupdatetimetics());
+        netCleanInfo->clear_friends();
+        netCleanInfo->clear_visitors();
+        *netCleanInfo->mutable_visitors() = reply.visitors();
+        *netCleanInfo->mutable_friends() = reply.friends();
+        const auto hasNode = [](const auto& list, int nodeID) {
+            return std::ranges::any_of(list, [&](const CleanRandom& random) { return random.nodeid() == nodeID; });
+        };
+        std::vector<std::pair<int, int>> added;
+        std::vector<int> removed;
+        for (const auto& random : reply.randomnodes()) {
+            if (!hasNode(netCleanInfo->randomnodes(), random.nodeid()))
+                added.emplace_back(random.nodeid(), random.pollutantid());
+        }
+        for (const auto& random : netCleanInfo->randomnodes()) {
+            if (!hasNode(reply.randomnodes(), random.nodeid())) removed.push_back(random.nodeid());
+        }
+        const Handle<MapExpandManager> map = MapExpandManager::Get();
+        if (map) map->RefreshPollution(added, removed);
+        *netCleanInfo->mutable_randomnodes() = reply.randomnodes();
+        if (map) map->RefreshPollutionData();
+        SetAreaClean(reply.areaclean());
+        RefreshCleanAlertIcon();
+        if (packet->callBackAction) packet->callBackAction();
+    } else if (const auto area = packet.As<CleanAreaStartRecvPacket>()) {
+        if (!area->netResponse || !netCleanInfo) return;
+        netCleanInfo->set_cleanendtime(area->netResponse->cleanendtimeticks());
+        netCleanInfo->set_cleannodeid(area->NodeID);
+        if (packet->callBackAction) packet->callBackAction();
+        RefreshCleanAlertIcon();
+    } else if (const auto random = packet.As<CleanRandomStartRecvPacket>()) {
+        if (!random->netResponse || !netCleanInfo) return;
+        netCleanInfo->set_cleanendtime(random->netResponse->cleanendtimeticks());
+        netCleanInfo->set_cleannodeid(random->NodeID);
+        if (packet->callBackAction) packet->callBackAction();
+        RefreshCleanAlertIcon();
+    } else if (const auto fix = packet.As<CleanFixRewardRecvPacket>()) {
+        if (!fix->netResponse) return;
+        const auto& reply = *fix->netResponse;
+        if (netCleanInfo) {
+            netCleanInfo->set_fixlastupdateticks(reply.fixlastupdateticks());
+            netCleanInfo->set_fixcount(reply.fixcount());
+        }
+        account->SetAdCount(reply.adcount());
+        account->SetAdLastUpdateTime(reply.adlastupdatetime());
+        ShowReward(reply, kGiftBoxRewardOpen, {}, false);
+        if (packet->callBackAction) packet->callBackAction();
+    } else if (const auto areaReward = packet.As<CleanAreaRewardRecvPacket>()) {
+        if (!areaReward->netResponse || !netCleanInfo) return;
+        netCleanInfo->set_cleannodeid(0);
+        const int gained = areaReward->netResponse->cleanpoint() - netCleanInfo->cleanpoint();
+        netCleanInfo->set_cleanpoint(areaReward->netResponse->cleanpoint());
+        OnCleanReward(packet, gained, true);
+    } else if (const auto randomReward = packet.As<CleanRandomRewardRecvPacket>()) {
+        if (!randomReward->netResponse || !netCleanInfo) return;
+        if (netCleanInfo->cleannodeid() == randomReward->nodeID) netCleanInfo->set_cleannodeid(0);
+        const int gained = randomReward->netResponse->cleanpoint() - netCleanInfo->cleanpoint();
+        netCleanInfo->set_cleanpoint(randomReward->netResponse->cleanpoint());
+        OnCleanReward(packet, gained, false);
+    } else if (const auto subTime = packet.As<CleanSubTimeRecvPacket>()) {
+        if (!subTime->netResponse) return;
+        const auto& reply = *subTime->netResponse;
+        if (netCleanInfo) netCleanInfo->set_cleanendtime(reply.cleanendtimeticks());
+        account->SetAdCount(reply.adcount());
+        account->SetAdLastUpdateTime(reply.adlastupdatetime());
+        SetStoredCounts(reply.updateditems());
+        if (packet->callBackAction) packet->callBackAction();
+    }
+}
+
+void PollutionSystem::OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int gained, bool isArea) {
+    Handle<PollutionEntity> entity;
+    if (const auto area = packet.As<CleanAreaRewardRecvPacket>()) entity = area->pollutionEntity;
+    if (const auto random = packet.As<CleanRandomRewardRecvPacket>()) entity = random->pollutionEntity;
+    const Handle<UIEventInteractiveSystem> bus = uiEventInteractiveSystem;
+    const auto flyPoints = [bus, gained] {
+        if (gained < 1 || !bus) return;
+        const Vector3 centre(Screen::Width() / 2, Screen::Height() / 2, 0);
+        bus->Send_ItemGetEvent(false, eLocalCategory::CleanPoint, true, centre, 1, gained, {}, 0, {});
+    };
+    const auto complete = [packet, isArea, flyPoints, this] {
+        if (const auto area = packet.As<CleanAreaRewardRecvPacket>()) {
+            SetAreaClean(area->netResponse->areaclean());
+            ShowReward(*area->netResponse, kPollutionRewardOpen, {this, flyPoints}, isArea);
+        } else if (const auto random = packet.As<CleanRandomRewardRecvPacket>()) {
+            SetAreaClean(random->netResponse->areaclean());
+            ShowReward(*random->netResponse, kPollutionRewardOpen, {this, flyPoints}, isArea);
+        }
+    };
+    if (!entity) {
+        // The pollutant is gone already, so nothing will play its disappearing: reward at once.
+        complete();
+        return;
+    }
+    const auto data = MakeRef<PollutionStateData>();
+    data->callBack = {this, complete};
+    // TODO(environment): PollutionDisappearBehaviourState runs data->callBack on entry.
+    entity->SetActiveBehaviourState(Actor::eState::Pollution_Disappear, data);
+}
+
+}  // namespace Game

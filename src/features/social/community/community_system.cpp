@@ -1,0 +1,312 @@
+#include "features/social/community/community_system.h"
+
+#include "bootstrap/account/social_handler.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/environment/pollution/pollution_system.h"
+#include "features/production/models/building_level_data.h"
+#include "features/social/models/ranking_data_model.h"
+#include "field/entities/models/environment_model.h"
+#include "field/map/builder/map_expand_manager.h"
+#include "framework/core/framework.h"
+#include "framework/core/logger.h"
+#include "net/game_network_system.h"
+#include "packets/friend_packets.h"
+#include "platform/core/screen.h"
+#include "protocol/messages/Account2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kTicksPerMinute = 600'000'000;
+constexpr int kGiftBoxRewardOpen = 11;
+
+// In the order in which they are listened for.
+constexpr eProtocolID kReplies[] = {
+    eProtocolID::PROTOCOL_FRIEND_LIST,         eProtocolID::PROTOCOL_RECOMMEND_FRIEND_LIST,
+    eProtocolID::PROTOCOL_FRIEND_VISIT,        eProtocolID::PROTOCOL_GUESTBOOK_DELETE,
+    eProtocolID::PROTOCOL_GUESTBOOK_INSERT,    eProtocolID::PROTOCOL_GUESTBOOK_LIST,
+    eProtocolID::PROTOCOL_GUESTBOOK_UPDATE,    eProtocolID::PROTOCOL_GET_USER_DETAIL,
+    eProtocolID::PROTOCOL_FRIEND_DELETE,       eProtocolID::PROTOCOL_FRIEND_ADD,
+    eProtocolID::PROTOCOL_FRIEND_CLEAN,        eProtocolID::PROTOCOL_FRIEND_CLEAN_INFO,
+    eProtocolID::PROTOCOL_FRIEND_CLEAN_CREATE,
+};
+
+// A request that cannot be made is reported and dropped.
+template <class T, class... Args>
+void Send(Args&&... arguments) {
+    if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) QueuePacket<T>(std::forward<Args>(arguments)...);
+}
+
+template <class List, class Entries>
+void Refill(List& list, const Entries& entries) {
+    list.clear();
+    using Entry = std::remove_cvref_t<decltype(*entries.begin())>;
+    for (const auto& entry : entries) list.push_back(MakeRef<Entry>(entry));
+}
+
+template <class Reply>
+void RefillGuestBook(CommunityDataModel& model, const Reply& reply) {
+    Refill(model.GuestBookList, reply.guestbooks());
+    model.GuestBookTotalPage = reply.totalpage();
+}
+
+}  // namespace
+
+Handle<CommunitySystem> CommunitySystem::Get() {
+    return Framework::GetGameSystem<CommunitySystem>();
+}
+
+void CommunitySystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    userDB = UserDB();
+    uiEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
+    pollutionSystem = Framework::GetGameSystem<PollutionSystem>();
+    currWorldGameUID = SocialHandler::CurrentGameUID();
+    recommendFriendTime = -1;
+    isFirstRecommendFriendRefresh = true;
+    _AddEventListener();
+}
+
+void CommunitySystem::_OnAddEventListener() {
+    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &CommunitySystem::OnEventNet_Result});
+}
+
+void CommunitySystem::_OnRemoveEventListener() {
+    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &CommunitySystem::OnEventNet_Result});
+}
+
+bool CommunitySystem::IsMyField() const {
+    return SocialHandler::CurrentGameUID() == currWorldGameUID;
+}
+
+bool CommunitySystem::IsMyFriendField() const {
+    return userDB && userDB->communityDataModel &&
+           userDB->communityDataModel->GetFriend(static_cast<uint32_t>(currWorldGameUID)) != nullptr;
+}
+
+Ref<BuildingLevelData> CommunitySystem::GetBuildingDataByTID(int tid) const {
+    for (const auto& [uid, building] : buildings_Dic) {
+        if (building && building->tid == tid) return building;
+    }
+    return nullptr;
+}
+
+void CommunitySystem::ResetLikeInfo(int likeType, int totalCount) {
+    if (!netFriendVisitResponse) return;
+    auto& likes = *netFriendVisitResponse->mutable_account()->mutable_likeinfos();
+    for (auto& like : likes) {
+        if (like.type() == likeType) {
+            like.set_count(totalCount);
+            return;
+        }
+    }
+    auto* like = likes.Add();
+    like->set_type(likeType);
+    like->set_count(totalCount);
+}
+
+void CommunitySystem::NetSend_RecommendFriendList(const Action<>& done) {
+    Send<RecommendFriendListSendPacket>(done);
+}
+
+void CommunitySystem::NetSend_FriendList(const Action<>& done) {
+    Send<FriendListSendPacket>(done);
+}
+
+void CommunitySystem::NetSend_SearchFriend(const std::string& name, bool isUID, int page) {
+    Send<FriendSearchSendPacket>(name, isUID, page);
+}
+
+void CommunitySystem::NetSend_DeleteFriend(uint32_t uid, const Action<>& done) {
+    Send<FriendDeleteSendPacket>(uid, done);
+}
+
+void CommunitySystem::NetSend_CommendFriend(uint32_t uid, const std::string& comment) {
+    Send<FriendCommentSendPacket>(uid, comment);
+}
+
+void CommunitySystem::NetSend_AddFriend(uint32_t uid, const Action<>& done) {
+    Send<FriendAddSendPacket>(uid, done);
+}
+
+void CommunitySystem::NetSend_VisitFriend(uint32_t uid, const Action<>& done) {
+    Send<VisitFreindSendPacket>(uid, done);
+}
+
+void CommunitySystem::NetSend_GetUserDetail(uint32_t uid, const Action<>& done) {
+    Send<GetUserDetailSendPacket>(uid, done);
+}
+
+void CommunitySystem::NetSend_FriendCleanInfo(uint32_t friendUID, const Action<>& done) {
+    // A late request after the way home would put the friend's pollutants on the own field.
+    if (IsMyField()) return;
+    Send<FriendCleanInfoSendPacket>(friendUID, done);
+}
+
+void CommunitySystem::NetSend_FriendCleanCreate(uint32_t friendUID, const std::vector<int16_t>& emptyNodes,
+                                                const Action<>& done) {
+    if (IsMyField()) return;
+    Send<FriendCleanCreateSendPacket>(friendUID, emptyNodes, done);
+}
+
+void CommunitySystem::NetSend_FriendClean(int16_t nodeID, int16_t pollutantID, const Action<>& done) {
+    Send<FriendCleanSendPacket>(static_cast<uint32_t>(currWorldGameUID), nodeID, pollutantID, done);
+}
+
+void CommunitySystem::NetSend_GuestBookInsert(const std::string& comment, bool isSecret, const Action<>& done) {
+    Send<GuestBookInsertSendPacket>(static_cast<uint32_t>(currWorldGameUID), comment, isSecret, done);
+}
+
+void CommunitySystem::NetSend_GuestBookDelete(int seq, int page, bool isReply, const Action<>& done) {
+    Send<GuestBookDeleteSendPacket>(static_cast<uint32_t>(currWorldGameUID), seq, page, isReply, done);
+}
+
+void CommunitySystem::NetSend_GuestBookUpdate(int seq, const std::string& comment, bool isSecret, bool isReply,
+                                              const Action<>& done) {
+    Send<GuestBookUpdateSendPacket>(static_cast<uint32_t>(currWorldGameUID), seq, comment, isSecret, isReply, done);
+}
+
+void CommunitySystem::NetSend_GuestBookList(uint32_t ownerUID, int page, const Action<>& done) {
+    Send<GuestBookListSendPacket>(ownerUID, page, done);
+}
+
+void CommunitySystem::NetSend_LikeList() {
+    Send<LikeListSendPacket>();
+}
+
+void CommunitySystem::NetSend_LikeClick(uint32_t uid, eVisitVoteType likeType) {
+    Send<LikeClickSendPacket>(uid, likeType);
+}
+
+void CommunitySystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
+    CommunityDataModel& model = *userDB->communityDataModel;
+    if (const auto list = packet.As<FriendListRecvPacket>()) {
+        if (list->netResponse) {
+            Refill(model.FriendList, list->netResponse->friend_());
+            model.DailyCount = list->netResponse->dailycount();
+        }
+    } else if (packet.As<FriendCleanRecvPacket>()) {
+        OnFriendClean(*packet);
+    } else if (const auto info = packet.As<FriendCleanInfoRecvPacket>()) {
+        // Once home, a late reply has no field to go to.
+        if (info->netResponse && pollutionSystem && !IsMyField())
+            pollutionSystem->SetNetFriendCleanInfo(info->netResponse);
+    } else if (const auto create = packet.As<FriendCleanCreateRecvPacket>()) {
+        if (create->netResponse && pollutionSystem && !IsMyField()) {
+            auto clean = pollutionSystem->NetFriendCleanInfo();
+            if (!clean) {
+                clean = MakeRef<PollutionSystem::Friend_Clean_Info_Response>();
+                pollutionSystem->SetNetFriendCleanInfo(clean);
+            }
+            const auto& reply = *create->netResponse;
+            clean->set_cleanlastupdateticks(reply.cleanlastupdateticks());
+            *clean->mutable_randomnodes() = reply.randomnodes();
+            *clean->mutable_friends() = reply.friends();
+            if (const Handle<MapExpandManager> map = MapExpandManager::Get()) map->GenerateFriendPollution();
+        }
+    } else if (const auto added = packet.As<FriendAddRecvPacket>()) {
+        if (added->netResponse) {
+            const auto& reply = *added->netResponse;
+            model.FriendList.push_back(MakeRef<CommunityDataModel::FriendInfo>(reply.friend_()));
+            std::erase_if(model.SearchFriendList,
+                          [&](const auto& found) { return found->uid() == reply.friend_().uid(); });
+            model.DailyCount = reply.dailycount();
+        }
+    } else if (const auto removed = packet.As<FriendDeleteRecvPacket>()) {
+        std::erase_if(model.FriendList, [&](const auto& info) { return info->uid() == removed->friendUID; });
+    } else if (packet.As<GetUserDetailRecvPacket>()) {
+        OnUserDetail(*packet);
+    } else if (const auto insert = packet.As<GuestBookInsertRecvPacket>()) {
+        if (insert->netResponse) RefillGuestBook(model, *insert->netResponse);
+    } else if (const auto page = packet.As<GuestBookListRecvPacket>()) {
+        if (page->netResponse) RefillGuestBook(model, *page->netResponse);
+    } else if (const auto erased = packet.As<GuestBookDeleteRecvPacket>()) {
+        if (erased->netResponse) RefillGuestBook(model, *erased->netResponse);
+    } else if (packet.As<GuestBookUpdateRecvPacket>()) {
+        // The write window's completion changes the held entry itself.
+    } else if (const auto recommended = packet.As<RecommendFriendListRecvPacket>()) {
+        if (recommended->netResponse) Refill(model.RecFriendList, recommended->netResponse->friends());
+        if (isFirstRecommendFriendRefresh) {
+            isFirstRecommendFriendRefresh = false;
+        } else {
+            recommendFriendTime =
+                ServerNow() + GameConstant(eConstantType::Community_Recommand_Friend_Refresh_Time) * kTicksPerMinute;
+        }
+    } else if (packet.As<VisitFriendRecvPacket>()) {
+        // TODO(social): StartRoutine(WaitVisitFriend(the visit continuation)) for this reply.
+    }
+    if (packet->callBackAction) packet->callBackAction();
+}
+
+void CommunitySystem::OnUserDetail(const NN::NetRecvPacket& packet) {
+    const auto& detail = static_cast<const GetUserDetailRecvPacket&>(packet);
+    if (!detail.netResponse) return;
+    const auto& reply = *detail.netResponse;
+    CommunityDataModel& model = *userDB->communityDataModel;
+    Refill(model.RecentGuestList, reply.recentguset());
+
+    // Another player's ranks are not the player's own.
+    if (detail.gameUID == static_cast<uint32_t>(SocialHandler::CurrentGameUID()) && userDB->m_cRankingDataModel) {
+        auto& ranks = userDB->m_cRankingDataModel->m_dicMyCurRankingInfos;
+        for (const auto& rank : reply.rankinfo()) {
+            const auto type = static_cast<eRankType>(rank.ranktype());
+            if (const auto mine = ranks.Get(type)) mine->Set(type, rank.ranking(), rank.score(), rank.isreward());
+        }
+    }
+
+    if (IsMyField()) {
+        for (const auto& like : reply.likeinfos()) {
+            model.m_dicMyLikeInfos.Set(static_cast<eVisitVoteType>(like.type() + 1), like.count());
+        }
+    } else if (netFriendVisitResponse) {
+        auto& likes = *netFriendVisitResponse->mutable_account()->mutable_likeinfos();
+        likes.Clear();
+        for (const auto& like : reply.likeinfos()) {
+            auto* copy = likes.Add();
+            copy->set_type(like.type());
+            copy->set_count(like.count());
+        }
+    }
+}
+
+void CommunitySystem::OnFriendClean(const NN::NetRecvPacket& packet) {
+    const auto& cleaned = static_cast<const FriendCleanRecvPacket&>(packet);
+    if (!cleaned.netResponse || !pollutionSystem) return;
+    const auto& reply = *cleaned.netResponse;
+    auto* record = pollutionSystem->GetFriendCleanData(cleaned.nodeID);
+    if (record) record->set_ownerstatus(0);
+    const auto own = pollutionSystem->NetCleanInfo();
+    const int gained = reply.cleanpoint() - (own ? own->cleanpoint() : 0);
+    if (record) record->set_frienduid(static_cast<uint32_t>(SocialHandler::CurrentGameUID()));
+    if (own) {
+        own->set_cleanpoint(reply.cleanpoint());
+        own->set_cleanhelpcount(reply.cleanhelpcount());
+        own->set_cleanhelpcountlastupdatetick(reply.cleanhelpcountlastupdateticks());
+    }
+    const Handle<UIEventInteractiveSystem> bus = uiEventInteractiveSystem;
+    const auto flyPoints = [bus, gained] {
+        if (gained < 1 || !bus) return;
+        const Vector3 centre(Screen::Width() / 2, Screen::Height() / 2, 0);
+        bus->Send_ItemGetEvent(false, eLocalCategory::CleanPoint, true, centre, 1, gained, {}, 0, {});
+    };
+    // TODO(data): UserAccountSystem::ShowResultPopup(reply.life(), reply.nerovacash(), reply.ao(), reply.coral(),
+    // reply.seaweed(), the UpdatedItems, no recipes, GiftBox_Reward, flyPoints, no position, no decoration); until
+    // it exists the totals are applied here and the hide action runs at once.
+    (void)kGiftBoxRewardOpen;
+    const auto account = userDB->account;
+    account->SetUserLife(reply.life());
+    account->SetUserCash(reply.nerovacash());
+    account->SetUserAO(reply.ao());
+    account->SetUserCoral(reply.coral());
+    account->SetUserSeaweed(reply.seaweed());
+    for (const auto& item : reply.updateditems())
+        userDB->userHouseModel->Set_Storage_Item_Count(item.itemid(), item.stack());
+    flyPoints();
+}
+
+}  // namespace Game

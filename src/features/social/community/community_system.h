@@ -1,0 +1,81 @@
+// The social hub of the field: whose field is on screen, every friend, guest-book, like, user-detail, visit and
+// friend-clean request, and what their replies change in the community and ranking models and the clean state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/social/models/community_data_model.h"
+#include "framework/core/map_container.h"
+#include "framework/core/system_mono_base.h"
+#include "net/net_packet.h"
+#include "protocol/messages/Friend.pb.h"
+
+namespace Game {
+
+struct BuildingLevelData;
+class PollutionSystem;
+class UIEventInteractiveSystem;
+class UserDatabase;
+
+class CommunitySystem : public GameSystemMonoBase {
+public:
+    using Friend_Visit_Response = CommonLib::Protocol::Friend_Visit_Response;
+
+    static Handle<CommunitySystem> Get();
+
+    void Initialize() override;
+
+    // The field shown is the player's own.
+    bool IsMyField() const;
+    bool IsMyFriendField() const;
+    Ref<BuildingLevelData> GetBuildingDataByTID(int tid) const;
+    // The visited friend's like list takes the new total of one kind.
+    void ResetLikeInfo(int likeType, int totalCount);
+
+    bool IsFirstRecommendFriendRefresh() const { return isFirstRecommendFriendRefresh; }
+    void SetIsFirstRecommendFriendRefresh(bool isFirst) { isFirstRecommendFriendRefresh = isFirst; }
+    int64_t RecommendFriendTime() const { return recommendFriendTime; }
+    void SetRecommendFriendTime(int64_t tick) { recommendFriendTime = tick; }
+
+    void NetSend_RecommendFriendList(const Action<>& done);
+    void NetSend_FriendList(const Action<>& done);
+    void NetSend_SearchFriend(const std::string& name, bool isUID, int page);
+    void NetSend_DeleteFriend(uint32_t uid, const Action<>& done);
+    void NetSend_CommendFriend(uint32_t uid, const std::string& comment);
+    void NetSend_AddFriend(uint32_t uid, const Action<>& done);
+    void NetSend_VisitFriend(uint32_t uid, const Action<>& done);
+    void NetSend_GetUserDetail(uint32_t uid, const Action<>& done);
+    void NetSend_FriendCleanInfo(uint32_t friendUID, const Action<>& done);
+    void NetSend_FriendCleanCreate(uint32_t friendUID, const std::vector<int16_t>& emptyNodes, const Action<>& done);
+    void NetSend_FriendClean(int16_t nodeID, int16_t pollutantID, const Action<>& done);
+    void NetSend_GuestBookInsert(const std::string& comment, bool isSecret, const Action<>& done);
+    void NetSend_GuestBookDelete(int seq, int page, bool isReply, const Action<>& done);
+    void NetSend_GuestBookUpdate(int seq, const std::string& comment, bool isSecret, bool isReply,
+                                 const Action<>& done);
+    void NetSend_GuestBookList(uint32_t ownerUID, int page, const Action<>& done);
+    void NetSend_LikeList();
+    void NetSend_LikeClick(uint32_t uid, eVisitVoteType likeType);
+
+    uint64_t currWorldGameUID = 0;
+    Ref<Friend_Visit_Response> netFriendVisitResponse;
+    MapContainer<int, Ref<BuildingLevelData>> buildings_Dic;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
+private:
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+    void OnUserDetail(const NN::NetRecvPacket& packet);
+    void OnFriendClean(const NN::NetRecvPacket& packet);
+
+    Ref<UserDatabase> userDB;
+    Handle<PollutionSystem> pollutionSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    bool isFirstRecommendFriendRefresh = true;
+    int64_t recommendFriendTime = -1;
+};
+
+}  // namespace Game
