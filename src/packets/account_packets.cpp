@@ -1,6 +1,7 @@
 #include "packets/account_packets.h"
 
 #include "bootstrap/services/log_collect_system.h"
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "net/game_packet_builders.h"
@@ -54,7 +55,8 @@ void FillRecord(AccountRecord& record, const auto& reply) {
 }
 
 std::string NewWorldName() {
-    // TODO(data): return UserDatabase's account->accountID when it is not empty.
+    const auto users = Framework::GetGameDatabase<UserDatabase>();
+    if (users && users->account && !users->account->accountID.empty()) return users->account->accountID;
     return fmt::format("NerovaWorld_{0}", Random::Range(1, kLastWorldNumber + 1));
 }
 

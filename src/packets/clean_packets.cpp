@@ -1,5 +1,6 @@
 #include "packets/clean_packets.h"
 
+#include "data/account/user_account_system.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
@@ -11,9 +12,14 @@ namespace {
 
 // A cleaning start is paid for at once, so that the listeners already see the new totals.
 void ApplyTotals(const auto& reply) {
-    // TODO(data): through UserAccountSystem and without flying icons, SetUserLife(reply.life()),
-    // SetUserCash(reply.nerovacash()), SetUserAO(reply.ao()), SetUserCoral(reply.coral()),
-    // SetUserSeaweed(reply.seaweed()), then SetStoredItemCount(itemid, stack) for each of reply.updateditems().
+    const auto accounts = UserAccountSys();
+    if (!accounts) return;
+    accounts->SetUserLife(reply.life());
+    accounts->SetUserCash(reply.nerovacash());
+    accounts->SetUserAO(reply.ao());
+    accounts->SetUserCoral(reply.coral());
+    accounts->SetUserSeaweed(reply.seaweed());
+    for (const auto& item : reply.updateditems()) accounts->SetStoredItemCount(item.itemid(), item.stack());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "packets/fish_packets.h"
 
 #include "bootstrap/services/log_collect_system.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -35,9 +36,11 @@ void FishListReqSendPacket::preSetData() {
         const bool isObject = house->user_FishDeliveryData->isObject;
         *house->user_FishDeliveryData = NetFishDeliveryData(reply.deliveryfishes());
         house->user_FishDeliveryData->isObject = isObject;
-        // TODO(data): UserAccountSystem::SetEnvironmentData(UpdataFishAir, reply.fishair(), false) once a UI bus
-        // exists, in place of the plain total.
-        account->SetFishAir(reply.fishair());
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply.fishair(), false);
+        } else {
+            account->SetFishAir(reply.fishair());
+        }
     });
 }
 

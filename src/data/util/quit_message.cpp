@@ -1,6 +1,12 @@
 #include "data/util/quit_message.h"
 
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
 #include "features/environment/tables/expedition_zone_tables.h"
+#include "features/fish/tables/fish_deco_point_table.h"
+#include "features/fish/tables/fish_recipe_tables.h"
 #include "features/production/entities/structure_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
@@ -11,11 +17,31 @@ namespace {
 
 using namespace Game;
 
+bool CanAfford(int itemID, int count) {
+    const auto items = Framework::GetTable<Items_Table>();
+    const auto item = items ? items->GetData(itemID) : nullptr;
+    if (!item) return false;
+    if (item->itemType == eItemType::Item) return UserHouse()->GetStoredProductCount(itemID) >= count;
+    const auto accounts = UserAccountSys();
+    return accounts && accounts->CheckAssets(item->itemType, count, false, 0);
+}
+
 bool CanSummonAFish() {
-    // TODO(data): with a FishRecipeTable and no fish in delivery (user_FishDeliveryData's fishID is 0), true for a
-    // recipe whose GetFishCountBySameRecipe is below FishDecoPoint_Table::GetFishPermitCount at the account's deco
-    // points and whose ingredients, at least one, all pass: GetStoredProductCount >= the count for eItemType::Item,
-    // else UserAccountSystem::CheckAssets(item type, count, false, 0).
+    const auto recipes = Framework::GetTable<FishRecipeTable>();
+    const auto permits = Framework::GetTable<FishDecoPoint_Table>();
+    const Ref<User_HouseModel> house = UserHouse();
+    if (!recipes || !permits || house->user_FishDeliveryData->fishID != 0) return false;
+    const int decoPoints = UserAccount()->userDecoPoint;
+    for (const auto& [id, recipe] : recipes->GetContainer()) {
+        if (!recipe || recipe->ItemIdList.empty()) continue;
+        if (house->GetFishCountBySameRecipe(id) >= permits->GetFishPermitCount(id, decoPoints)) continue;
+        bool affordable = true;
+        for (size_t index = 0; index < recipe->ItemIdList.size() && affordable; ++index) {
+            const int count = index < recipe->ItemCountList.size() ? recipe->ItemCountList[index] : 0;
+            affordable = CanAfford(recipe->ItemIdList[index], count);
+        }
+        if (affordable) return true;
+    }
     return false;
 }
 

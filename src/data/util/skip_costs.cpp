@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/shop/tables/cash_value_table.h"
@@ -78,8 +79,7 @@ int CalculateCleanAdsSkipMinute(int64_t totalSeconds) {
 
 float CalculateAdChargeGauge() {
     if (!Framework::GetGameDatabase<UserDatabase>() || !Framework::GetTable<GameRule_ConstantTable>()) return 0;
-    // TODO(data): take the last recharge from UserDB()->account's adLastUpdateTime.
-    const int64_t lastRecharge = ServerNow();
+    const int64_t lastRecharge = UserDB()->account->adLastUpdateTime;
     const int64_t period = GameConstant(eConstantType::AD_Count_Charge_Time) * kTicksPerSecond;
     return static_cast<float>(ServerNow() - lastRecharge) / static_cast<float>(period);
 }

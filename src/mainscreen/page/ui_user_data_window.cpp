@@ -26,8 +26,6 @@ namespace {
 constexpr float kProfileIconShift = 190;
 constexpr int kClipMax = 2'147'483'647;
 
-// The kinds of the tooltip window.
-enum class TooltipType { Normal = 0, AirInfo = 1, CleanInfo = 2, ItemBuff = 4 };
 // The kinds of the pollution popup.
 constexpr int kPollutantCleanGuide = 0;
 constexpr int kPollutionUpGuide = 1;
@@ -309,38 +307,37 @@ void UIUserDataWindow::OnClickBtnFishManager() {
     ShowWindow("UIObjectManageWindow");
 }
 
-void UIUserDataWindow::ShowTooltip(const Handle<UIScoreObject>& at, int type, const std::string& title,
+void UIUserDataWindow::ShowTooltip(const Handle<UIScoreObject>& at, eToolTipType type, const std::string& title,
                                    const std::string& text) {
-    if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
-        tooltip->SetData(at ? at->GetNode() : Handle<Node>(), static_cast<eToolTipType>(type), title, text);
-    }
+    const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>();
+    if (tooltip && at) tooltip->SetData(at->GetNode(), type, title, text);
 }
 
 void UIUserDataWindow::OnClickBtnAir() {
-    ShowTooltip(fishairScore, static_cast<int>(TooltipType::AirInfo), {}, {});
+    ShowTooltip(fishairScore, eToolTipType::AirInfo, {}, {});
 }
 
 void UIUserDataWindow::OnClickBtnClean() {
-    ShowTooltip(cleanScore, static_cast<int>(TooltipType::CleanInfo), {}, {});
+    ShowTooltip(cleanScore, eToolTipType::CleanInfo, {}, {});
 }
 
 void UIUserDataWindow::OnClickBtnDecoPoint() {
-    ShowTooltip(decoPointScore, static_cast<int>(TooltipType::Normal), LocalString::Get("Tooltip_DecoPoint_Name"),
+    ShowTooltip(decoPointScore, eToolTipType::Normal, LocalString::Get("Tooltip_DecoPoint_Name"),
                 LocalString::Get("Tooltip_DecoPoint_Desc"));
 }
 
 void UIUserDataWindow::OnClickBtnAO() {
-    ShowTooltip(aoScore, static_cast<int>(TooltipType::Normal), LocalString::Get("NameItemAO"),
+    ShowTooltip(aoScore, eToolTipType::Normal, LocalString::Get("NameItemAO"),
                 LocalString::Get("Tooltip_Item_Desc_AO"));
 }
 
 void UIUserDataWindow::OnClickBtnCoral() {
-    ShowTooltip(coralScore, static_cast<int>(TooltipType::Normal), LocalString::Get("NameItemCoral"),
+    ShowTooltip(coralScore, eToolTipType::Normal, LocalString::Get("NameItemCoral"),
                 LocalString::Get("Tooltip_Item_Desc_Coral"));
 }
 
 void UIUserDataWindow::OnClickBtnSeaweed() {
-    ShowTooltip(seaweedsScore, static_cast<int>(TooltipType::Normal), LocalString::Get("NameItemSeaweed"),
+    ShowTooltip(seaweedsScore, eToolTipType::Normal, LocalString::Get("NameItemSeaweed"),
                 LocalString::Get("Tooltip_Item_Desc_Seaweed"));
 }
 
@@ -348,12 +345,12 @@ void UIUserDataWindow::OnClickBtnBuff(int buffType) {
     const bool many = UserAccount()->GetBuffKind(eBuffKindType::Item).size() >= 4;
     const Handle<Node> icon =
         buffType >= 0 && buffType < std::ssize(uiBuffObject) ? uiBuffObject.at(static_cast<size_t>(buffType)) : nullptr;
+    if (!icon) return;
     if (many) {
-        if (const auto list = ShowWindow("UIBuffToolTipWindow").As<UIBuffToolTipWindow>()) {
-            list->SetData(icon, eToolTipType::ItemBuff, "", "");
-        }
+        if (const auto list = ShowWindow("UIBuffToolTipWindow").As<UIBuffToolTipWindow>())
+            list->SetData(icon, eToolTipType::ItemBuff, {}, {});
     } else if (const auto tooltip = ShowWindow("UIToolTipPopupWindow").As<UIToolTipPopupWindow>()) {
-        tooltip->SetData(icon, eToolTipType::ItemBuff, "", "");
+        tooltip->SetData(icon, eToolTipType::ItemBuff, {}, {});
     }
 }
 

@@ -15,6 +15,7 @@ class Text;
 namespace Game {
 
 class UIScoreObject;
+enum class eToolTipType : int;
 
 class UIUserDataWindow : public UIWindow {
 public:
@@ -96,7 +97,8 @@ private:
     void OnGainExp(const Ref<UIEventPayloads::UserAccount_ExpEventData>& data);
     void OnChangeCashValue(const Ref<UIEventPayloads::UserAccount_CashEventData>& data);
     void OnLevelUp();
-    void ShowTooltip(const Handle<UIScoreObject>& at, int type, const std::string& title, const std::string& text);
+    void ShowTooltip(const Handle<UIScoreObject>& at, eToolTipType type, const std::string& title,
+                     const std::string& text);
     Routine AutoDisableCleanSpeechBubble(float seconds);
 
     RoutineHandle bubbleHide;

@@ -1,5 +1,6 @@
 #include "ui/window/advert_offer.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
@@ -12,8 +13,8 @@ std::string CountText(const std::string& key) {
 }
 
 bool HasSkipTicket() {
-    // TODO(data): whether the UserAccountSystem exists and HasAdSkipTicket().
-    return false;
+    const auto accounts = UserAccountSys();
+    return accounts && accounts->HasAdSkipTicket();
 }
 
 }  // namespace Game::AdvertOffer

@@ -1,6 +1,7 @@
 #include "ui/fx/rewards/animated_ui_object.h"
 
 #include "bootstrap/game_define.h"
+#include "data/account/user_account_system.h"
 #include "data/tables/items_table.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_data.h"
@@ -76,7 +77,7 @@ void RaiseGain(eLocalCategory category, int count) {
     switch (category) {
         case Exp:
             UIBus()->Send_Event_GainExp(count);
-            // TODO(data): UserAccountSystem's LevelUp().
+            if (const auto accounts = UserAccountSys()) accounts->LevelUp();
             break;
         case NerovaCash:
         case Life:

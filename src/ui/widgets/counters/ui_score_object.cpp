@@ -1,6 +1,7 @@
 #include "ui/widgets/counters/ui_score_object.h"
 
 #include "bootstrap/game_define.h"
+#include "data/account/user_account_system.h"
 #include "data/tables/fx_table.h"
 #include "framework/core/framework.h"
 #include "platform/canvas/canvas.h"
@@ -172,8 +173,10 @@ void UIScoreObject::Sparkle() {
 }
 
 void UIScoreObject::UpdateCleanColor() {
-    // TODO(data): the state is UserAccountSystem's GetEnviromnetState().
-    icon->SetColor(IconColorOf(Define_UI::eCleanState::Normal));
+    // The grades of the two enumerations match one for one.
+    const auto accounts = UserAccountSys();
+    const auto grade = accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean;
+    icon->SetColor(IconColorOf(static_cast<Define_UI::eCleanState>(grade)));
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "ui/widgets/objects/ui_environment_object.h"
 
+#include "data/account/user_account_system.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
@@ -46,8 +47,10 @@ void UIEnvironmentObject::HideUI() {
 }
 
 void UIEnvironmentObject::SetText() {
-    // TODO(data): countText gets UserAccountSystem's GetDisplayClean() for UpdateCleanData and GetDisplayAir() for
-    // UpdateAirData.
+    const auto accounts = UserAccountSys();
+    if (!accounts || !countText) return;
+    if (eMenu == Define_UI::eMenu::UpdateCleanData) countText->SetText(accounts->GetDisplayClean());
+    if (eMenu == Define_UI::eMenu::UpdateAirData) countText->SetText(accounts->GetDisplayAir());
 }
 
 }  // namespace Game
