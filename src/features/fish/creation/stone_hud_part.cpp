@@ -75,7 +75,7 @@ eStoneExpressionType GetStoneExpressionStatus() {
 }
 
 void StoneHudPart::Initialize() {
-    ActorHudPart::Initialize();
+    StructureHudPart::Initialize();
     stoneExpressionTable = Framework::GetTable<Stone_Expression_Table>();
     prevExpressionType = eStoneExpressionType::None;
     prevAnimIndex = 0;

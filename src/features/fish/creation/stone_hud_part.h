@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/rows/enums.h"
+#include "features/production/entities/hud/structure_hud_parts.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "net/net_packet.h"
 #include "ui/bus/ui_event.h"
@@ -11,8 +12,7 @@ namespace Game {
 
 class Stone_Expression_Table;
 
-// TODO(production): derive StructureHudPart once it exists; the stone uses nothing of it beyond ActorHudPart.
-class StoneHudPart : public ActorHudPart {
+class StoneHudPart : public StructureHudPart {
 public:
     static constexpr int kUpgradeIcon = 2014;
     static constexpr float kIconOffsetY = -35;

@@ -13,6 +13,7 @@
 #include "features/fish/school/school_controller.h"
 #include "features/fish/school/school_zone.h"
 #include "features/fish/school/school_zone_change_system.h"
+#include "features/production/entities/structure_shader_part.h"
 #include "field/entities/actor/actor_behaviour.h"
 #include "field/entities/parts/actor_talk_part.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
@@ -97,7 +98,7 @@ void StoneIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, con
     StoneBuilder::BuildEntityPart(entity, partMgr);
     AddPart<IngameStoneBehavioutStatepart, EntityBehaviourStatePart>(entity);
     AddPart<ActorColliderPart, EntityColliderPart>(entity);
-    // TODO(production): StructureShaderPart, once it exists.
+    AddPart<StructureShaderPart, ActorShaderPart>(entity);
     AddPart<ActorUpgradePart>(entity);
     AddPart<ActorSignalDramaPart, EntitySignalDramaPart>(entity);
     AddHudPart<StoneHudPart>(entity);

@@ -10,6 +10,7 @@
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
+#include "features/production/windows/factory/ui_factory_windows.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/hud/actor_hud_part.h"
@@ -144,7 +145,7 @@ void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
         const auto model = farm ? farm->GetModel<FarmModel>() : nullptr;
         const auto run = model ? model->GetProductionModel(farmed->productID) : nullptr;
         if (run) run->endTimeTicks = 0;
-        // TODO(production): an open UIFarmWindow refreshes its list with SetProductionList.
+        if (const auto window = FindWindow<UIFarmWindow>()) window->SetProductionList();
     }
 }
 

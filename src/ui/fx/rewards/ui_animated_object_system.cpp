@@ -6,6 +6,7 @@
 #include "bootstrap/game_resource.h"
 #include "data/tables/items_table.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/production/windows/make/ui_product_item.h"
 #include "field/map/input/draggable_ui_object.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
@@ -17,6 +18,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/render/camera.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/widgets/counters/ui_score_object.h"
@@ -61,8 +63,8 @@ Handle<UIScoreObject> CounterOf(eLocalCategory category) {
 }
 
 int ProductIconOf(const Handle<Node>& cell) {
-    // TODO(production): the icon id of the item of the cell's UIProductItem.
-    return 0;
+    const auto product = cell ? cell->GetComponentInParent<UIProductItem>() : nullptr;
+    return product && product->itemData ? product->itemData->iconID : 0;
 }
 
 }  // namespace
@@ -230,8 +232,13 @@ Handle<Node> UIAnimatedObjectSystem::SetDraggableItem(int id, const Vector3& pos
 }
 
 void UIAnimatedObjectSystem::SetCropObject(int itemID, const Handle<Node>& target, Vector2 size) {
-    // TODO(production): add CropUIObject to GUI/Reward/AnimatedUIObj, and on TakeGroundedIcon(), if there is one,
-    // Initialize(the item's iconID, Camera::Main(), target, size, 1 / canvas->ScaleFactor()).
+    const Handle<Node> icon = TakeGroundedIcon();
+    const auto crop = icon ? icon->GetComponent<CropUIObject>() : nullptr;
+    if (!crop) return;
+    const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
+    const auto canvas = icon->GetComponent<Canvas>();
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    crop->Initialize(item ? item->iconID : 0, Camera::Main(), target, size.x, size.y, 1 / scale);
 }
 
 Vector3 UIAnimatedObjectSystem::SetTargetPos(eLocalCategory category) const {

@@ -41,7 +41,7 @@ void StructureHudPart::Initialize() {
 
 bool StructureHudPart::CanComplete() const {
     if (const auto model = owner->GetModel<BuildingModel>(); model && model->buildingData) {
-        // The row is looked up as the original does, though the answer never depends on it.
+        // The row is looked up, though the answer never depends on it.
         (void)Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(
             model->buildingData->id, UserMap()->Get_ObjectCount(model->buildingData->id));
     }
