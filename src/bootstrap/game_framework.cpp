@@ -170,6 +170,7 @@ void GameFramework::MakeInterfaceSystems() {
     UIModalCollider::ms_TemplateFullFileName = "Window/System/UIModalCollider";
     AlertPopup::ms_TemplateFullFileName = "Window/System/UIAlertPopup";
     AlertPopup::ms_ButtonLocalStringCode = {"UiCommonOk", "UiCommonCancel", "UiCommonYes", "UiCommonNo"};
+    AlertPopup::SetButtonSpriteName("button_Red", "button_Red");
     MakeSystem<AlertPopup>()->Initialize();
     LogPopup::ms_TemplateFullFileName = "Window/System/UILogPopup";
     MakeSystem<LogPopup>()->Initialize();

@@ -18,6 +18,11 @@ void AlertPopup::Initialize() {
     m_Window.LoadTemplate(ms_TemplateFullFileName, "not found AlertPopup Template!");
 }
 
+void AlertPopup::SetButtonSpriteName(const std::string& defaultSprite, const std::string& highlightSprite) {
+    UIAlertPopupObject::ms_ButtonDefaultSpriteName = defaultSprite;
+    UIAlertPopupObject::ms_ButtonHightlightSpriteName = highlightSprite;
+}
+
 AlertPopupStd::OpenRequestData AlertPopup::StandardRequest(eStyle style) {
     OpenRequestData request{style};
     if (style == eStyle::Ok) request.buttonTypes = {eButtonType::Ok};
@@ -109,5 +114,12 @@ Ref<ResponseResult> UIAlertPopupObject::_MakeCloseResponseResult() {
     }
     return MakeRef<ResponseResult>(data);
 }
+
+void UIAlertPopupWindow::Describe(Type<UIAlertPopupWindow>& type) {
+    type.Method("OnEventUI_ClickOne", &UIAlertPopupWindow::OnEventUI_ClickOne)
+        .Method("OnEventUI_ClickTwoA", &UIAlertPopupWindow::OnEventUI_ClickTwoA)
+        .Method("OnEventUI_ClickTwoB", &UIAlertPopupWindow::OnEventUI_ClickTwoB);
+}
+NEROVA_COMPONENT(UIAlertPopupWindow);
 
 }  // namespace Game

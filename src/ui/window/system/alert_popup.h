@@ -26,6 +26,8 @@ struct AlertPopupStd {
         std::vector<eButtonType> buttonTypes;
         std::string message;
         ResponseHandle::Handle responseHandle;
+        // Kept for the window; no button looks different.
+        int highlightButtonIndex = 0;
     };
 
     struct AlretPopupResultData : ResponseResultData {
@@ -48,6 +50,9 @@ public:
         Push({eStyle::Custom, buttonTexts, std::vector(buttonTexts.size(), eButtonType::Custom)}, false, responseHandle,
              LocalString::Get(message, parameters...));
     }
+
+    // The sprites of the alert's buttons, plain and highlighted.
+    static void SetButtonSpriteName(const std::string& defaultSprite, const std::string& highlightSprite);
 
     // False again from the first answer on, even when a suspended alert returns.
     bool IsOpenPopup() const { return m_IsOpenPopup; }
@@ -75,6 +80,9 @@ public:
 
     static void Describe(Type<UIAlertPopupObject>& type);
 
+    static inline std::string ms_ButtonDefaultSpriteName;
+    static inline std::string ms_ButtonHightlightSpriteName;
+
     void SetCritical(bool isCritical) { m_CriticalClose = isCritical; }
     void OnEvetUI_OneButton();
     void OnEvetUI_TwoButtonA();
@@ -93,6 +101,16 @@ private:
     Handle<Text> m_MessageLabel;
     eAlertButtonType m_UIClickEventType = eAlertButtonType::None;
     bool m_CriticalClose = false;
+};
+
+// The alert template's own button receiver, whose clicks the window handles instead.
+class UIAlertPopupWindow : public MonoBase {
+public:
+    static void Describe(Type<UIAlertPopupWindow>& type);
+
+    void OnEventUI_ClickOne() {}
+    void OnEventUI_ClickTwoA() {}
+    void OnEventUI_ClickTwoB() {}
 };
 
 }  // namespace Game

@@ -28,7 +28,12 @@ void UILogPopupObject::Describe(Type<UILogPopupObject>& type) {
 NEROVA_COMPONENT(UILogPopupObject);
 
 void UILogPopupObject::SetMessage(const std::string& message) {
+    _message = message;
     _messagefield->SetText(message);
+}
+
+void UILogPopupObject::Update() {
+    if (_messagefield && _messagefield->GetText() != _message) _messagefield->SetText(_message);
 }
 
 void UILogPopupObject::OnClickOK() {

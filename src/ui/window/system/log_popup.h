@@ -29,10 +29,18 @@ class UILogPopupObject : public UIPanelWindow {
 public:
     static void Describe(Type<UILogPopupObject>& type);
 
+    // Written into the field every frame, so that edits do not stay.
     void SetMessage(const std::string& message);
     void OnClickOK();
 
+    // Kept, though nothing calls it.
+    Action<> closeCallback;
+
+protected:
+    void Update() override;
+
 private:
+    std::string _message;
     Handle<Text> _messagefield;
 };
 
