@@ -13,6 +13,7 @@
 #include "data/player/user_database.h"
 #include "features/fish/tables/fish_table.h"
 #include "framework/util/go.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
 #include "platform/device/device.h"
@@ -249,19 +250,20 @@ TEST(PlayTitle, OnlyAChangedBundleIsDownloadedAgainAndNewTermsAreAskedFor) {
     player.EnterTheGame();
 
     const std::string list = PackedText("nrvwpatch/Develop/AOS/1/Version.json");
-    const std::string fishHash = "b98060ef3a378706677e62ac90f097aa";
+    const std::string changedHash = std::string(31, '0') + "1";
     std::string changed = list;
     const size_t at = changed.find("\"hash\"", changed.find("\"fish\""));
     const size_t start = changed.find('"', changed.find(':', at)) + 1;
-    changed.replace(start, 32, std::string(31, '0') + "1");
+    changed.replace(start, 32, changedHash);
     ASSERT_NE(changed, list);
     player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/Version.json", {200, changed});
     // Any other bundle that were fetched again would end in the error notice.
-    for (const std::string bundle : {"structure", "fx", "bgm", "atlasitemicon", "atlascommonicon"}) {
+    for (const std::string bundle : {"structure", "fx", "bgm", "atlasbuildingicon", "atlascommonicon", "atlasfishicon",
+                                     "atlasframe", "atlasitemicon", "atlasrecipeicon"}) {
         player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/" + bundle, {500, ""});
     }
     player.server().ServeInstead(kServerVersion, {200, ServerVersionWith(player, "termsVersion", "2")});
-    static_cast<void>(fishHash);
+    ASSERT_FALSE(Platform::BundleCache::Contains("fish", changedHash));
 
     player.Restart();
     player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
@@ -270,6 +272,7 @@ TEST(PlayTitle, OnlyAChangedBundleIsDownloadedAgainAndNewTermsAreAskedFor) {
     player.Tap("UITitleClauseWindow/AllAgree");
     player.WaitUntil("the main scene", [&] { return player.IsInMainScene(); }, 60s);
     EXPECT_EQ(Platform::Preferences::GetInt("termsVersion", -1), 2);
+    EXPECT_TRUE(Platform::BundleCache::Contains("fish", changedHash)) << "the changed bundle was downloaded";
 }
 
 TEST(PlayTitle, F10RebootsToTheIntroAndSignsInAgain) {

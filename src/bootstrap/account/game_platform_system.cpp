@@ -109,6 +109,8 @@ void GamePlatformSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
         account->SetUserLevel(created->lv);
         account->SetLifeUpdateTimeTick(created->lifeUpdateTimeTick);
         account->SetHeart(created->heart);
+        account->SetShareFishID(created->shareFishID);
+        account->SetSocialPoint(created->socialPoint);
         account->SetInviteCode(created->inviteCode);
         userDB->userHouseModel->SetStorageLevel(kStartingStorageLevel);
         account->SetUserDecoPoint(created->decoPoint);

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "bootstrap/config/game_network_config.h"
+#include "bootstrap/config/server_documents.h"
+#include "bootstrap/content/cdn_manager_system.h"
+#include "bootstrap/content/version_manager.h"
+#include "platform/device/preferences.h"
+#include "tests/support/framework_fixture.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+TEST(ContentNetwork, EachServerTypeHasItsFolders) {
+    struct Case {
+        int type;
+        std::string version;
+        std::string bundles;
+        std::string strings;
+        std::string cdn;
+        std::string name;
+    };
+    const Case cases[] = {
+        {0, "https://cdn/nrvwgate/Develop/AOS/12serverversion.json", "https://cdn/nrvwpatch/Develop/AOS/",
+         "https://cdn/nrvwstring/Develop/", "https://cdn/Develop/", "Develop"},
+        {1, "https://cdn/nrvwgate/QA/AOS/12serverversion.json", "https://cdn/nrvwpatch/QA/AOS/",
+         "https://cdn/nrvwstring/QA/", "https://cdn/QA/", "QA"},
+        // A build under review asks its own gate, and plays the live content.
+        {2, "https://cdn/nrvwgate/Review/AOS/12serverversion.json", "https://cdn/nrvwpatch/Live/AOS/",
+         "https://cdn/nrvwstring/Live/", "https://cdn/Live/", "Review"},
+        {3, "https://cdn/nrvwgate/Live/AOS/12serverversion.json", "https://cdn/nrvwpatch/Live/AOS/",
+         "https://cdn/nrvwstring/Live/", "https://cdn/Live/", "Live"},
+        {7, "https://cdn/nrvwgate/Develop/AOS/12serverversion.json", "https://cdn/nrvwpatch/Develop/AOS/",
+         "https://cdn/nrvwstring/Develop/", "https://cdn/Develop/", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GameNetworkConfig config;
+        config.CDNBASEURL = "https://cdn/";
+        config.serverType = static_cast<eServerType>(c.type);
+        EXPECT_EQ(config.GetServerCommonUrl(), "https://cdn/nrvwgate/common.json");
+        EXPECT_EQ(config.GetServerVersionUrl(12), c.version);
+        EXPECT_EQ(config.GetAssetBundleServer(), c.bundles);
+        EXPECT_EQ(config.GetStringServer(), c.strings);
+        EXPECT_EQ(config.GetCDNServer(), c.cdn);
+        EXPECT_EQ(config.GetTableUrl("https://data/", "7"), "https://data/sqlite/7.zip");
+        EXPECT_EQ(config.GetServerName(), c.name);
+    }
+}
+
+TEST(ContentNetwork, AHandChosenServerWinsOverTheDownloadedOne) {
+    GameNetworkConfig config;
+    const auto downloaded = MakeRef<ServerVersionData>();
+    downloaded->serverIP = "http://downloaded";
+    downloaded->port = "1";
+    config.SetConfigData(downloaded);
+    EXPECT_EQ(config.domainName(), "http://downloaded:1/");
+    const auto chosen = MakeRef<ServerVersionData>();
+    chosen->serverIP = "http://chosen";
+    chosen->port = "2";
+    config.ChangeConfigData(chosen);
+    config.SetConfigData(downloaded);
+    EXPECT_EQ(config.domainName(), "http://chosen:2/");
+}
+
+Ref<VersionData> List(std::vector<AssetBundleSaveItem> assets) {
+    const auto list = MakeRef<VersionData>();
+    list->assets = std::move(assets);
+    return list;
+}
+
+auto Named(const std::string& name) {
+    return Field(&AssetBundleSaveItem::fileName, name);
+}
+
+TEST(ContentNetwork, BundlesComeFromTheApplicationUnlessTheNetworkHasANewerOne) {
+    const auto local = List({{"same", "aa", 10}, {"changed", "bb", 20}, {"onlyInside", "cc", 30}});
+    const auto cdn = List({{"same", "aa", 10}, {"changed", "b2", 25}, {"onlyOutside", "dd", 40}});
+    AssetBundleFileManager files;
+    files.CalcFileList(local, cdn);
+    EXPECT_THAT(files.firstLoadFileList, ElementsAre(Named("same"), Named("onlyInside")));
+    EXPECT_TRUE(files.firstLoadFileList.at(0).IsLocal);
+    EXPECT_THAT(files.downloadFileList, ElementsAre(Named("changed"), Named("onlyOutside")));
+    EXPECT_EQ(files.downloadFileList.at(0).hash, "b2");
+    EXPECT_FLOAT_EQ(files.totalDownloadSize, 65);
+    EXPECT_TRUE(files.cachingFileList.empty());
+
+    AssetBundleFileManager withoutList;
+    withoutList.CalcFileList(nullptr, cdn);
+    EXPECT_THAT(withoutList.downloadFileList, ElementsAre(Named("same"), Named("changed"), Named("onlyOutside")));
+    EXPECT_FLOAT_EQ(withoutList.totalDownloadSize, 75);
+}
+
+class Banners : public FrameworkFixture {
+protected:
+    Banners() {
+        for (const auto& [seq, threshold] : {std::pair{1, 100}, {2, 50}, {3, 200}}) {
+            const auto banner = MakeRef<BannerJsonData>();
+            banner->seq = seq;
+            banner->trigger_type = eBannerTrigger::Pay;
+            banner->trigger_var = threshold;
+            banners->bannerDataList.push_back(banner);
+        }
+    }
+
+    Handle<CDNManagerSystem> banners = AddSystem<CDNManagerSystem>();
+};
+
+TEST_F(Banners, APurchaseTotalShowsTheLowestUnseenOfferItHasReached) {
+    ASSERT_TRUE(banners->GetBillingTriggerBanner(120));
+    EXPECT_EQ(banners->GetBillingTriggerBanner(120)->seq, 2);
+    Platform::Preferences::SetInt(CDNManagerSystem::BillingKey(2), 1);
+    EXPECT_EQ(banners->GetBillingTriggerBanner(120)->seq, 1);
+    EXPECT_FALSE(banners->GetBillingTriggerBanner(40));
+}
+
+}  // namespace
+}  // namespace Game
