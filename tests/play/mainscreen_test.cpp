@@ -57,12 +57,12 @@ TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
     EXPECT_TRUE(player.Sees("Decorations can be tapped again."));
 }
 
-// TODO(map): enable once a picked stone raises the menu event AcountProfile.
-TEST(PlayMainscreen, DISABLED_TappingTheStoneOpensItsActionBar) {
+TEST(PlayMainscreen, TappingTheStoneOpensItsActionBar) {
     Player player(Account().Level(5).TutorialsDone());
     EnterTheField(player);
     player.Wait(2s);
-    player.TapAt(OnScreen(Game::eEntityType::Stone));
+    // Below its floating widget, on the stone itself.
+    player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
     player.WaitFor("UIStoneHudWindow/Title", 5s);
     EXPECT_THAT(player.Text("UIStoneHudWindow/Title"), testing::HasSubstr("Living Stone"));
     EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Fish"));

@@ -10,6 +10,8 @@
 #include "features/quests/tables/tutorial_tables.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "platform/animation/timeline.h"
 #include "platform/scene/type.h"
@@ -164,7 +166,8 @@ void CreationFishTimeline::FinishTimeline() {
         UIBus()->Send_FollowCamEvent(fishEntity->GetNode(), 0, static_cast<float>(GameConstant(SummonZoomOf(*fishRow))),
                                      {}, false);
     }
-    // TODO(map): CustomCamera.IsCreateFishResult = true, so that taps on the field wait for the summon window.
+    // Taps on the field wait for the summon window.
+    if (const auto camera = FieldCamera()) camera->IsCreateFishResult = true;
     if (manager) manager->HideFishCreationTimeline();
 }
 

@@ -8,6 +8,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/edit/snapping_target.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "framework/util/go.h"
@@ -223,7 +224,7 @@ Handle<FishEntity> FishCreationSystem::CreationFishWithoutAction(int fishTID, in
     const Handle<FishEntity> fish = entities->CreateFish(model, kLooseFishPosition);
     if (!fish) return nullptr;
     fish->GetNode()->SetName(model->name);
-    // TODO(map): a touch-pickable component on the fish's node that holds the entity's uid.
+    fish->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(fish);
     return fish;
 }
 

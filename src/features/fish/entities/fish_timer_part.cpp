@@ -12,6 +12,7 @@
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/models/environment_model.h"
+#include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "net/game_network_system.h"
@@ -191,9 +192,16 @@ void FishTimerPart::FollowLeveledFish() {
     Handle<Node> target = owner->AttachPoint(ePosition::Center);
     if (!target) target = owner->AttachPoint(ePosition::Top);
     const float distance = static_cast<float>(GameConstant(ZoomOf(fishmodel->fishData()->fishSizeType)));
-    // TODO(map): the completion raises ObjectPickingSystem's picking event with (eMenu::Select_Fish, the entity's
-    // state, the entity, no scroll lock, fishmodel), which selects the fish.
-    UIBus()->Send_FollowCamEvent(target, static_cast<int>(owner->Uid()), distance, {}, true);
+    // Arriving selects the fish.
+    const Handle<ActorEntity> fish = owner.As<ActorEntity>();
+    const Ref<FishModel> model = fishmodel;
+    const Action<> selects{this, [fish, model] {
+                               if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
+                                   picking && fish) {
+                                   picking->Send_Picking(Define_UI::eMenu::Select_Fish, fish, false, nullptr, model);
+                               }
+                           }};
+    UIBus()->Send_FollowCamEvent(target, static_cast<int>(owner->Uid()), distance, selects, true);
 }
 
 Routine FishTimerPart::ShowExpeditionIcon(int fishUID) {

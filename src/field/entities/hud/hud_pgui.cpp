@@ -339,7 +339,7 @@ void Hud_PGUI::OnClickIconLayer() {
         if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
             picking->Send_UIPikingFishObjEventData(uid);
         } else if (const auto fishHud = obEntity->HudPart().As<FishHudPart>()) {
-            // TODO(map): ObjectPickingSystem makes its event object; until then the fish's own HUD hears the tap.
+            // Away from the field there is no picking system, and the fish's own HUD hears the tap.
             fishHud->UIPickingEvent(uid);
         }
         return;

@@ -114,6 +114,18 @@ bool ObjectPickingSystem::IsTouchAvailable(const Handle<ActorEntity>& entity) co
     return type == eBuildingType::Breed || type == eBuildingType::Quest || type == eBuildingType::Stone;
 }
 
+void ObjectPickingSystem::Event::Send_Picking(Define_UI::eMenu menu, const Handle<ActorEntity>& entity, bool scrollLock,
+                                              Ref<BuildingModel> building, Ref<FishModel> fish) const {
+    const auto data = MakeRef<UIPickingObjEventData>();
+    data->cur_Sel_Menu = menu;
+    data->actorEntity = entity;
+    data->current_State = entity ? static_cast<int>(entity->ActiveState()) : 0;
+    data->scrollLockEnabled = scrollLock;
+    data->actorModel = std::move(building);
+    data->fishModel = std::move(fish);
+    Event_UIPickingObjEvent(data);
+}
+
 void ObjectPickingSystem::Announce() {
     myEvent->Send_UIPickingObjEventData(pickingObjectEventData);
 }

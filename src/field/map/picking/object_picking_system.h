@@ -29,6 +29,9 @@ public:
 
         void Send_UIPickingObjEventData(const Ref<UIPickingObjEventData>& data) const { Event_UIPickingObjEvent(data); }
         void Send_UIPikingFishObjEventData(int uid) const { Event_UIPikingFishObjEvent(uid); }
+        // A pick made elsewhere, as when a camera flight to an object ends: a payload of its own.
+        void Send_Picking(Define_UI::eMenu menu, const Handle<ActorEntity>& entity, bool scrollLock,
+                          Ref<BuildingModel> building, Ref<FishModel> fish) const;
 
         Handlers<Ref<EventData>> Event_UIPickingObjEvent;
         Handlers<int> Event_UIPikingFishObjEvent;

@@ -7,6 +7,9 @@
 #include "features/fish/entities/fish_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/builder/map_expand_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
@@ -111,7 +114,8 @@ void UISummonWindow::Hide(const Values& values) {
             stoneHud->PlayExpression(eStoneExpressionType::Air_Full);
         }
     }
-    // TODO(map): CustomCamera.IsCreateFishResult = false, and MapExpandManager.LoadSavedCameraPosition().
+    if (const auto camera = FieldCamera()) camera->IsCreateFishResult = false;
+    if (const auto map = MapExpandManager::Get()) map->LoadSavedCameraPosition();
     if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
     if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
 }

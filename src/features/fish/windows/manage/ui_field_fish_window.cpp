@@ -15,7 +15,9 @@
 #include "features/production/windows/etc/etc_cells.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
+#include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_area_table.h"
+#include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
 #include "framework/util/gui.h"
 #include "framework/util/std.h"
@@ -214,10 +216,17 @@ void UIFieldFishWindow::OnClickLandmark(int landmarkID) {
     if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
     const Handle<StructureEntity> entity = FieldEntities()->landMarkList.Get(landmarkID);
     const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
-    // TODO(map): the follow's end raises ObjectPickingSystem's picking event with ExpandWindow_Terrain, the entity's
-    // state, the entity and its building model, scroll lock on, which opens the landmark's menu.
+    // Arriving opens the landmark's menu.
+    const Handle<ActorEntity> target = entity;
+    const Action<> opens{this, [target] {
+                             if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
+                                 picking && target) {
+                                 picking->Send_Picking(Define_UI::eMenu::ExpandWindow_Terrain, target, true,
+                                                       target->GetModel<BuildingModel>(), nullptr);
+                             }
+                         }};
     UIBus()->Send_FollowCamEvent(centre ? centre : entity->GetNode(), static_cast<int>(entity->Uid()),
-                                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), {}, true);
+                                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opens, true);
 }
 
 void UIFieldFishWindow::OnNetResult(const Ref<NetRecvPacket>& packet) {

@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/events/tables/event_table.h"
@@ -9,8 +10,13 @@
 #include "features/fish/tables/fish_collection_table.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/tables/building_table.h"
 #include "features/production/windows/etc/etc_cells.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_area_table.h"
+#include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "framework/util/gui.h"
 #include "framework/util/std.h"
@@ -487,13 +493,42 @@ void UIObjectManageFishWindow::OnClickRecipe(int recipeID) {
         return ShowFishNotice(
             LocalString::Get("AlertMessageEventRecipeNowDisableDesc", LocalString::Get(recipe->dropDesc)));
     }
-    if (recipe->recipe_type == eRecipeType::Landmark) {
-        // TODO(map): a landmark recipe flies the camera to the landmark that gives the family, as the field fish
-        // window does, and opens its menu through ObjectPickingSystem's picking event.
-        return;
-    }
+    if (recipe->recipe_type == eRecipeType::Landmark) return FlyToLandmarkOfFamily();
     Hide();
     ShowWindow("UIRecipeSelectWindow", {recipeID, 0, fromEvents});
+}
+
+void UIObjectManageFishWindow::FlyToLandmarkOfFamily() {
+    const Ref<Fish_Data> fish = Framework::GetTable<FishTable>()->GetData(m_nFishTID);
+    if (!fish) return;
+    for (const auto& [id, landmark] : Framework::GetTable<Building_Table>()->GetLandmarkContainer()) {
+        if (std::ranges::count(landmark->TargetFamilyIDs, fish->family) == 0) continue;
+        const Handle<GameEntitySystem> entities = FieldEntities();
+        const Handle<StructureEntity> entity = entities ? entities->landMarkList.Get(id) : nullptr;
+        const Ref<BuildingModel> model = entity ? entity->GetModel<BuildingModel>() : nullptr;
+        if (!model || model->BuildingLevel() == 0) {
+            const auto area = Framework::GetTable<World_Area_Table>()->GetDataByLandmarkID(id);
+            ShowFishNotice(LocalString::Get("AlertMessageTouchRecipeLandmark",
+                                            area ? LocalString::Get(area->Area_Name) : "",
+                                            LocalString::Get(landmark->AnnounceUpperString)));
+            return;
+        }
+        if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
+        const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
+        const Handle<ActorEntity> target = entity;
+        // Arriving opens the landmark's menu.
+        const Action<> opens{this, [target] {
+                                 if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
+                                     picking && target) {
+                                     picking->Send_Picking(Define_UI::eMenu::ExpandWindow_Terrain, target, true,
+                                                           target->GetModel<BuildingModel>(), nullptr);
+                                 }
+                             }};
+        UIBus()->Send_FollowCamEvent(centre ? centre : entity->GetNode(), static_cast<int>(entity->Uid()),
+                                     static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opens,
+                                     true);
+        return;
+    }
 }
 
 void UIObjectManageFishWindow::SendFishMoveData() {

@@ -90,6 +90,8 @@ public:
     void SetFish3DModel();
     void FishLockControl(bool isLock, int fishUID);
     void SendFishMoveData();
+    // The landmark that gives the fish's family: the camera flies there and opens its menu.
+    void FlyToLandmarkOfFamily();
     void OnClickBtnSort();
     void OnClickBtnFilter();
     void OnClickBtnPrevFamily();
