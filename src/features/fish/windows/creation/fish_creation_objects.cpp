@@ -1,0 +1,97 @@
+#include "features/fish/windows/creation/fish_creation_objects.h"
+
+#include "data/util/gui.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/production/windows/material_item_object.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "mainscreen/widgets/edit_panel_buttons.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kPriceIcon = 2001;
+
+Ref<Fish_Data> FishRow(int fishID) {
+    const Ref<FishTable> table = Framework::GetTable<FishTable>();
+    return table ? table->GetData(fishID) : nullptr;
+}
+
+}  // namespace
+
+NEROVA_COMPONENT(UICreateFishWindow);
+NEROVA_COMPONENT(UIStoneWindow);
+
+void UICreateFishWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    inputSystem = Framework::GetGameSystem<GameUserInputSystem>();
+}
+
+void UICreateFishWindow::OnClickBackground() {
+    if (const auto bus = UIBus()) bus->myEvent->Send_FishCreateBackground();
+    if (onClickBackground) onClickBackground();
+}
+
+void FishCreationSlotObject::Describe(Type<FishCreationSlotObject>& type) {
+    type.Field("icon", &FishCreationSlotObject::icon)
+        .Field("categoryItem", &FishCreationSlotObject::categoryItem)
+        .Field("selectEffect", &FishCreationSlotObject::selectEffect)
+        .Method("OnClickSlot", &FishCreationSlotObject::OnClickSlot);
+}
+NEROVA_COMPONENT(FishCreationSlotObject);
+
+void FishCreationSlotObject::_OnAwake() {
+    if (const auto bus = UIBus()) bus->myEvent->Event_SelectUIItem.Add(this, &FishCreationSlotObject::OnSelect);
+}
+
+void FishCreationSlotObject::_OnDestroy() {
+    if (const auto bus = UIBus()) bus->myEvent->Event_SelectUIItem.Remove(this, &FishCreationSlotObject::OnSelect);
+    UIGridItemObject::_OnDestroy();
+}
+
+void FishCreationSlotObject::Initialize(int fishID) {
+    GetNode()->SetActive(true);
+    const Ref<Fish_Data> row = FishRow(fishID);
+    if (icon) icon->SetSprite(row ? GetIcon(row->iconID) : nullptr);
+    if (categoryItem) categoryItem->objTID = fishID;
+}
+
+void FishCreationSlotObject::OnClickSlot() {
+    if (categoryItem) categoryItem->OnClick();
+    const auto bus = UIBus();
+    if (bus && categoryItem) bus->Send_SelectUIItemEvent(categoryItem->curMenu, index);
+}
+
+void FishCreationSlotObject::OnSelect(const Ref<UIEvent::Event_SelectUIItemData>& payload) {
+    if (!selectEffect || !payload || !categoryItem) return;
+    selectEffect->SetActive(payload->cur_Sel_Menu == categoryItem->curMenu && payload->index == index);
+}
+
+void FishCreationInfoObject::Describe(Type<FishCreationInfoObject>& type) {
+    type.Field("icon", &FishCreationInfoObject::icon)
+        .Field("timeText", &FishCreationInfoObject::timeText)
+        .Field("materials", &FishCreationInfoObject::materials);
+}
+NEROVA_COMPONENT(FishCreationInfoObject);
+
+void FishCreationInfoObject::Initialize(int fishID, int price) {
+    const Ref<Fish_Data> row = FishRow(fishID);
+    if (icon) icon->SetSprite(row ? GUI::GetIconSprite(row->iconID) : nullptr);
+    if (timeText) timeText->SetText(std::to_string(row ? row->creationTime : 0));
+    ShowRequiredMaterials(price);
+}
+
+void FishCreationInfoObject::ShowRequiredMaterials(int price) {
+    for (size_t i = 0; i < materials.size(); ++i) {
+        if (!materials[i]) continue;
+        materials[i]->GetNode()->SetActive(i == 0);
+        materials[i]->Initialize(kPriceIcon, price);
+    }
+}
+
+}  // namespace Game
