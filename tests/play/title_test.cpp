@@ -79,12 +79,20 @@ TEST(PlayTitle, ANewGuestSeesTheLogosAndEveryQuestionAndArrivesWithANewAccount) 
     player.Tap("UITitleClauseWindow/Next");
     player.WaitUntil("the main scene", [&] { return player.IsInMainScene(); }, 60s);
 
+    // The account is made right after the account request finds none, and the sequence goes on after it.
+    const std::vector<ProtocolType> login = {
+        ProtocolType::Auth_Check_Platform,  ProtocolType::Auth_Login,         ProtocolType::Account_Info,
+        ProtocolType::Account_Create,       ProtocolType::Fish_List,          ProtocolType::Store_Get_Product_Count,
+        ProtocolType::Fish_Collection_List, ProtocolType::Expedition_List,    ProtocolType::Building_List,
+        ProtocolType::Landmark_Info,        ProtocolType::Environment_Time,   ProtocolType::Production_List,
+        ProtocolType::Postbox_List,         ProtocolType::Platform_Quillon,   ProtocolType::Buff_List,
+        ProtocolType::Achievement_List,     ProtocolType::Friend_List,        ProtocolType::Store_Get_Random_List,
+        ProtocolType::Store_Get_BOX_List,   ProtocolType::GuestBook_Get_List, ProtocolType::RANK_PREV_INFO,
+        ProtocolType::Like_Click_List,
+    };
     const auto requests = player.server().Requests();
-    ASSERT_GE(requests.size(), 22u);
-    EXPECT_EQ(requests.at(0), ProtocolType::Auth_Check_Platform);
-    EXPECT_EQ(requests.at(1), ProtocolType::Auth_Login);
-    EXPECT_EQ(requests.at(2), ProtocolType::Account_Info);
-    EXPECT_EQ(requests.at(3), ProtocolType::Account_Create);
+    ASSERT_GE(requests.size(), login.size());
+    EXPECT_EQ(std::vector<ProtocolType>(requests.begin(), requests.begin() + login.size()), login);
     EXPECT_NE(player.uid(), 0u);
     const auto account = Game::UserDB()->account;
     EXPECT_TRUE(account->IsNew);
@@ -238,11 +246,22 @@ TEST(PlayTitle, AnExpiredSignInAsksHowToSignInAgain) {
     player.EnterTheGame();
 }
 
-TEST(PlayTitle, ADataVersionThatLeadsOutOfItsFolderIsRefused) {
-    Player player(Player::FreshDevice{});
-    player.server().ServeInstead("/nrvwdata/AOS.json", {200, R"({"dataVersion": "../../escape", "assets": []})"});
-    player.WaitFor("UITitlePopupWindow", 30s);
-    EXPECT_FALSE(std::filesystem::exists(Platform::Paths::PersistentData() / "escape.db"));
+TEST(PlayTitle, ANameThatLeadsOutOfItsFolderIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nrvwdata/AOS.json", R"({"dataVersion": "../../escape", "assets": []})"},
+        {"/nrvwpatch/Develop/AOS/1/Version.json",
+         R"({"dataVersion": "1", "assets": [{"fileName": "../escape", "hash": "00", "capacity": 1}]})"},
+    };
+    for (const auto& [path, document] : cases) {
+        SCOPED_TRACE(path);
+        Player player(Player::FreshDevice{});
+        player.server().ServeInstead(path, {200, document});
+        player.WaitFor("UITitlePopupWindow", 30s);
+        EXPECT_TRUE(player.Sees("Quit"));
+        EXPECT_FALSE(player.IsShown("UITitlePopupWindow/Right"));
+        EXPECT_FALSE(std::filesystem::exists(Platform::Paths::PersistentData() / "escape.db"));
+        EXPECT_FALSE(std::filesystem::exists(Platform::Paths::PersistentData() / "escape"));
+    }
 }
 
 TEST(PlayTitle, OnlyAChangedBundleIsDownloadedAgainAndNewTermsAreAskedFor) {
