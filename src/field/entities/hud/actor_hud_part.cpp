@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bootstrap/game_define.h"
+#include "data/account/user_account_system.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
 #include "features/production/models/building_model.h"
@@ -143,8 +144,8 @@ std::string ActorHudPart::ChangeTimeString(int64_t ticks) {
 }
 
 bool ActorHudPart::CanSkip() const {
-    // TODO(data): UserAccountSystem::CheckAssets(premium cash, skipCost, show the shortage popup, 0).
-    return true;
+    const auto accounts = UserAccountSys();
+    return !accounts || accounts->CheckAssets(eItemType::NerovaCash, skipCost, true, 0);
 }
 
 void ActorHudPart::SkipProcess() {

@@ -1,5 +1,6 @@
 #include "field/entities/hud/hud_pgui.h"
 
+#include "data/account/user_account_system.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 
 #include "bootstrap/config/game_config.h"
@@ -359,8 +360,7 @@ void Hud_PGUI::OnClickIconLayer() {
 void Hud_PGUI::TapStone() {
     const auto stoneHud = obEntity->HudPart().As<StoneHudPart>();
     if (stoneHud && stoneHud->isOpenHeartHud) {
-        // TODO(data): through UserAccountSystem::NetSend_UpdateLife_Req(), which sends the same request.
-        QueuePacket<UpdateLifeSendPacket>(UserDB()->account->userID);
+        if (const auto accounts = UserAccountSys()) accounts->NetSend_UpdateLife_Req();
         stoneHud->isOpenHeartHud = false;
     } else if (const auto bus = UIBus()) {
         const auto centre = obEntity->AttachPoint(ePosition::Center);

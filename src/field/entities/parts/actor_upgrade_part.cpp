@@ -1,5 +1,6 @@
 #include "field/entities/parts/actor_upgrade_part.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -61,22 +62,18 @@ void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
         return;
     }
 
-    // TODO(data): UserAccountSystem SetUserLife, SetUserCash, SetUserAO (empty text), SetUserCoral and SetUserSeaweed
-    // from the reply without positions; SetEnvironmentData(UpdateBuildingAir, Building_Air, true) and
-    // (UpdateBuildingClean, Building_Clean, true); SetDecoPoint(decoPoint); CheckLevelupPacket(userLevel);
-    // SetExpDelayedLevelUp(true, true, screen centre, userExp). Until it exists the account takes the totals as they
-    // stand, so that the client agrees with the server.
-    const auto account = UserDB()->account;
-    account->SetUserLife(reply->Life);
-    account->SetUserCash(reply->NerovaCash);
-    account->SetUserAO(reply->AO);
-    account->SetUserCoral(reply->Coral);
-    account->SetUserSeaweed(reply->Seaweed);
-    account->SetBuildingAir(reply->Building_Air);
-    account->SetBuildingClean(reply->Building_Clean);
-    account->SetUserDecoPoint(reply->decoPoint);
-    account->SetUserExp(reply->userExp);
-    if (reply->userLevel > account->userLv) account->SetUserLevel(reply->userLevel);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserLife(reply->Life);
+        accounts->SetUserCash(reply->NerovaCash);
+        accounts->SetUserAO(reply->AO);
+        accounts->SetUserCoral(reply->Coral);
+        accounts->SetUserSeaweed(reply->Seaweed);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, reply->Building_Air, true);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, reply->Building_Clean, true);
+        accounts->SetDecoPoint(reply->decoPoint);
+        accounts->CheckLevelupPacket(reply->userLevel);
+        accounts->SetExpDelayedLevelUp(true, true, ScreenCentre(), reply->userExp);
+    }
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply->InputRemains) house->Set_Storage_Item_Count(item.itemid(), item.stack());
 

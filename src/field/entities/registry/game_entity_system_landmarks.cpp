@@ -1,4 +1,5 @@
 // The registry's landmarks, and the refresh that gives the field's objects their states back from the player's data.
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/util/building_layer.h"
@@ -139,9 +140,13 @@ void GameEntitySystem::RefreshEntityAll() {
                     break;
                 case eBuildingType::Landmark:
                     if (!LandmarkIsUp(*model, openArea)) break;
-                    if (model->terrainID == kIceCrystalArea) {
-                        // TODO(data): first the state of UserAccountSystem::GetIceLandmarkStatus (Ready gives
-                        // LandmarkFinish, Reward LandmarkOpen, Idle LandmarkIdle).
+                    if (const auto accounts = UserAccountSys(); accounts && model->terrainID == kIceCrystalArea) {
+                        const eLandmarkStatus status = accounts->GetIceLandmarkStatus();
+                        actor->SetActiveBehaviourState(status == eLandmarkStatus::Ready ? Actor::eState::LandmarkFinish
+                                                       : status == eLandmarkStatus::Reward
+                                                           ? Actor::eState::LandmarkOpen
+                                                           : Actor::eState::LandmarkIdle);
+                        break;
                     }
                     actor->SetActiveBehaviourState(Actor::eState::LandmarkIdle);
                     break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bootstrap/config/game_config.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
@@ -343,8 +344,11 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
     const auto account = UserDB()->account;
     // Not enough Life: the preview stays in the player's hand.
     if (account->userLife < cost) return;
-    // TODO(data): UserAccountSystem::SetUserLife(Life - cost), which also tells the money bar.
-    account->SetUserLife(account->userLife - cost);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserLife(account->userLife - cost);
+    } else {
+        account->SetUserLife(account->userLife - cost);
+    }
 
     tempObjectDataModel->pos = pos;
     DestroyTemporaryObject();

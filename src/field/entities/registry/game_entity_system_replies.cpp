@@ -1,4 +1,5 @@
 // How the field follows the server's replies about placed objects, crops, bots and boxes.
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -140,7 +141,7 @@ void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
     if (const auto box = packet.As<EtcBuyRecvPacket>()) return Replies::BoxBought(*box);
     // A farm's run finished with cash: no request of the game sends this one.
     if (const auto farmed = packet.As<ReqCompleteFarmProductionRecvPacket>()) {
-        // TODO(data): UserAccountSystem::SetUserCash(cash).
+        if (const auto accounts = UserAccountSys()) accounts->SetUserCash(farmed->cash);
         const auto farm = FindStructureEntity(farmed->buildingUID);
         const auto model = farm ? farm->GetModel<FarmModel>() : nullptr;
         const auto run = model ? model->GetProductionModel(farmed->productID) : nullptr;
@@ -172,23 +173,21 @@ void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCr
         const int type = base ? base->typeID : reply.buildingTID;
         maps->AddBuildingData(reply.buildingUID, type, 1, reply.skinID, RootLocal(reply.pos), reply.rotY);
     }
-    // TODO(data): apply the reply's totals through UserAccountSystem (Life, NerovaCash, AO, Coral, Seaweed), the
-    // building air and cleanliness, SetDecoPoint(decoPoint), CheckLevelupPacket(userLevel) and SetExp (or
-    // SetExpDelayedLevelUp for an unlocked object) from the screen centre. Until it exists the account takes the totals
-    // as they stand, so that the client agrees with the server.
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply.items) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     const auto account = UserDB()->account;
-    account->SetUserLife(reply.life);
-    account->SetUserCash(reply.nerovaCash);
-    account->SetUserAO(reply.AO);
-    account->SetUserCoral(reply.Coral);
-    account->SetUserSeaweed(reply.Seaweed);
-    account->SetBuildingAir(reply.Building_Air);
-    account->SetBuildingClean(reply.Building_Clean);
-    account->SetUserDecoPoint(reply.decoPoint);
-    account->SetUserExp(reply.exp);
-    if (reply.userLevel > account->userLv) account->SetUserLevel(reply.userLevel);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserLife(reply.life);
+        accounts->SetUserCash(reply.nerovaCash);
+        accounts->SetUserAO(reply.AO);
+        accounts->SetUserCoral(reply.Coral);
+        accounts->SetUserSeaweed(reply.Seaweed);
+        accounts->SetEnvironmentData(eMenu::UpdateBuildingAir, reply.Building_Air, false);
+        accounts->SetEnvironmentData(eMenu::UpdateBuildingClean, reply.Building_Clean, false);
+        accounts->SetDecoPoint(reply.decoPoint);
+        accounts->CheckLevelupPacket(reply.userLevel);
+        accounts->SetExp(true, true, ScreenCentre(), reply.exp);
+    }
     for (const auto& buff : reply.buffInfos) account->BuffInfoDic.Set(buff.buffid(), MakeRef<Protocol::BuffInfo>(buff));
 }
 
@@ -230,10 +229,13 @@ void GameEntitySystem::Replies::Collected(GameEntitySystem& self, const FishAuto
         for (const auto& bot : reply.netResponse->fishes()) {
             // Each bot's AO is what it gathered, not a total.
             total += bot.ao();
-            // TODO(data): UserAccountSystem::SetUserAO(total) in place of the plain total, which with a main camera
-            // and AcquireEffect flies the bot's gain from its screen position with the text "{0}{1}" (the gain above
-            // the bot's GetBaseAoAquiredCount()).
-            account->SetUserAO(total);
+            // TODO(entities): with a main camera and AcquireEffect, pass the bot's screen position and the text
+            // "{0}{1}" (the gain above the bot's GetBaseAoAquiredCount()) so that the gain flies from the bot.
+            if (const auto accounts = UserAccountSys()) {
+                accounts->SetUserAO(total);
+            } else {
+                account->SetUserAO(total);
+            }
             const auto botEntity = self.FindFishBotEntity(bot.autofishuid());
             const auto botModel = botEntity ? botEntity->botModel() : nullptr;
             for (const auto& acquired : bot.fishes()) {
@@ -253,7 +255,13 @@ void GameEntitySystem::Replies::BoxBought(const EtcBuyRecvPacket& reply) {
     if (!reply.netResponse) return;
     const auto& response = *reply.netResponse;
     const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(reply.shopID);
-    // TODO(data): apply the reply's totals through UserAccountSystem.
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserLife(response.life());
+        accounts->SetUserCash(response.nerovacash());
+        accounts->SetUserAO(response.ao());
+        accounts->SetUserCoral(response.coral());
+        accounts->SetUserSeaweed(response.seaweed());
+    }
     const auto house = UserDB()->userHouseModel;
     // A box's view items are what it gave, so each counts on from the one before of the same kind.
     std::vector<std::tuple<int, int, int>> counts;
@@ -306,8 +314,13 @@ void GameEntitySystem::Replies::Opened(GameEntitySystem& self, const BuildingOpe
     if (const auto structure = self.FindEntity<ActorEntity>(eEntityType::Building, reply.buildingUID)) {
         structure->SetActiveBehaviourState(Actor::eState::Structure_Open);
     }
-    // TODO(data): UserAccountSystem SetEnvironmentData for UpdateBuildingAir, UpdateBuildingTmp and UpdateBuildingClean
-    // (animated), CheckLevelupPacket(lv) and SetExp(true, true, screen centre, exp).
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, reply.buildingAir, true);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingTmp, reply.buildingTemperature, true);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, reply.buildingClean, true);
+        accounts->CheckLevelupPacket(reply.lv);
+        accounts->SetExp(true, true, ScreenCentre(), reply.exp);
+    }
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply.items) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     if (const auto bus = UIBus()) {
@@ -337,8 +350,18 @@ void GameEntitySystem::Replies::Skinned(GameEntitySystem& self, const BuildingSe
         if (const auto record = maps->buildings_Dic.Get(model->net_Uid)) record->skinID = reply.skinID;
         structure->ShowLevelObject(level);
     }
-    // TODO(data): the reply's totals through UserAccountSystem, SetDecoPoint(DecoPoint) and SetEnvironmentData for
-    // UpdateBuildingAir and UpdateBuildingClean (animated).
+    const auto accounts = UserAccountSys();
+    if (reply.netResponse && accounts) {
+        const auto& totals = *reply.netResponse;
+        accounts->SetUserLife(totals.life());
+        accounts->SetUserCash(totals.nerovacash());
+        accounts->SetUserAO(totals.ao());
+        accounts->SetUserCoral(totals.coral());
+        accounts->SetUserSeaweed(totals.seaweed());
+        accounts->SetDecoPoint(totals.decopoint());
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, totals.buildingair(), true);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, totals.buildingclean(), true);
+    }
     if (reply.netResponse) {
         const auto house = UserDB()->userHouseModel;
         for (const auto& item : reply.netResponse->inputremains())
@@ -355,7 +378,7 @@ void GameEntitySystem::Replies::OfflineReward(const FishOfflineWithADRecvPacket&
     account->SetAdLastUpdateTime(response.adlastupdatetime());
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : response.updateditems()) house->Set_Storage_Item_Count(item.itemid(), item.stack());
-    // TODO(data): UserAccountSystem::SetUserAO(response.ao()) with no position and an empty text.
+    if (const auto accounts = UserAccountSys()) accounts->SetUserAO(response.ao());
 }
 
 void GameEntitySystem::Replies::Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply) {
@@ -372,20 +395,22 @@ void GameEntitySystem::Replies::Finished(const ReqCompleteFarmlandProductionRecv
     if (reply.hudEntity) {
         if (const auto hud = reply.hudEntity->HudPart()) hud->SkipProcess();
     }
-    // TODO(data): UserAccountSystem::SetUserCash(reply.cash).
+    if (const auto accounts = UserAccountSys()) accounts->SetUserCash(reply.cash);
 }
 
 void GameEntitySystem::Replies::Harvested(GameEntitySystem& self, const ReqAcquireFarmlandProductionRecvPacket& reply) {
-    // TODO(data): UserAccountSystem CheckLevelupPacket(level), SetExp(true, true, screen centre, exp), and from
-    // [pos.x, pos.y] SetUserLife(life), SetUserCoral(Coral) and SetUserSeaweed(SeaWeed), each noting the Coral and
-    // Seaweed before; then the quest checks of the two gains (TODO(quests)). Until it exists the account takes the
-    // totals as they stand.
-    const auto account = UserDB()->account;
-    account->SetUserLife(reply.life);
-    account->SetUserCoral(reply.Coral);
-    account->SetUserSeaweed(reply.SeaWeed);
-    account->SetUserExp(reply.exp);
-    if (reply.level > account->userLv) account->SetUserLevel(reply.level);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->CheckLevelupPacket(reply.level);
+        accounts->SetExp(true, true, ScreenCentre(), reply.exp);
+        const int coralBefore = UserAccount()->userCoral;
+        const int seaweedBefore = UserAccount()->userSeaweeds;
+        accounts->SetUserLife(reply.life, reply.pos);
+        accounts->SetUserCoral(reply.Coral, reply.pos);
+        accounts->SetUserSeaweed(reply.SeaWeed, reply.pos);
+        // TODO(quests): the harvest quest checks of reply.Coral - coralBefore and reply.SeaWeed - seaweedBefore.
+        (void)coralBefore;
+        (void)seaweedBefore;
+    }
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply.rewards) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     if (reply.buildingUID.empty()) return;

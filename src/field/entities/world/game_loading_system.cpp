@@ -1,6 +1,7 @@
 #include "field/entities/world/game_loading_system.h"
 
 #include "bootstrap/game_framework.h"
+#include "data/account/user_account_system.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/models/fish_model.h"
@@ -114,7 +115,7 @@ Routine GameLoadingSystem::_Pipeline_Loading(int gameModeID) {
     }
     myEvent->Send_FinishLoading();
     modes->RunGameMode();
-    // TODO(data): UserAccountSystem::UpdatePopulation(), once the account system exists.
+    if (const auto accounts = UserAccountSys()) accounts->UpdatePopulation();
     if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
 }
 

@@ -1,5 +1,6 @@
 #include "field/map/area/ui_area_expand_window.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -170,10 +171,11 @@ void UIAreaExpandWindow::SetData() {
         }
         const Ref<Items_Data> item = items->GetData(itemID);
         if (item) m_arrIngredientIcons.at(i)->SetSprite(GUI::GetIconSprite(item->iconID));
-        // TODO(data): UserAccountSystem::CheckStockCount / CheckAssets, once the account system exists; the held
-        // amount is the same test.
-        const bool covered = HeldAmount(itemID) >= required;
-        (void)kStoredItemType;
+        const auto accounts = UserAccountSys();
+        const bool covered = !accounts || !item ? HeldAmount(itemID) >= required
+                             : static_cast<int>(item->itemType) == kStoredItemType
+                                 ? accounts->CheckStockCount(itemID, required, false)
+                                 : accounts->CheckAssets(item->itemType, required, false, 0);
         m_arrIngredientCnts.at(i)->SetText(
             fmt::format("{0}{1}{2}", covered ? kGain : kLoss, STD::Thound_Format(required), kEnd));
     }
@@ -329,15 +331,15 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     const std::vector<int> recipes = reply->RecipeList;
     const Action<> finish{this, [this, life, cash, ao, coral, seaweed, areaAir, areaClean, recipes] {
                               const Ref<UserDatabase> db = UserDB();
-                              // TODO(data): through UserAccountSystem's setters and SetEnvironmentData, which raise the
-                              // change events.
-                              db->account->SetUserLife(life);
-                              db->account->SetUserCash(cash);
-                              db->account->SetUserAO(ao);
-                              db->account->SetUserCoral(coral);
-                              db->account->SetUserSeaweed(seaweed);
-                              db->account->SetAreaAir(areaAir);
-                              db->account->SetAreaClean(areaClean);
+                              if (const auto accounts = UserAccountSys()) {
+                                  accounts->SetUserLife(life);
+                                  accounts->SetUserCash(cash);
+                                  accounts->SetUserAO(ao);
+                                  accounts->SetUserCoral(coral);
+                                  accounts->SetUserSeaweed(seaweed);
+                                  accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaAir, areaAir, false);
+                                  accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, areaClean, false);
+                              }
                               if (const auto bus = UIBus()) {
                                   bus->Send_Event_MoneyBar();
                                   bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateAreaAir);

@@ -1,5 +1,6 @@
 #include "field/map/edit/snapping_target.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/items_table.h"
@@ -34,7 +35,7 @@ constexpr int kSeaweedField = 1002;
 constexpr int kCoralItem = 5;
 constexpr int kSeaweedItem = 6;
 
-Vector3 ScreenCentre() {
+Vector3 ScreenCentrePoint() {
     return Vector3(static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2), 0);
 }
 
@@ -158,7 +159,7 @@ void SnappingTarget::OnObjectCreateEvent(const Ref<EventData>& data) {
     if (!temp || !temp->actorModel || temp->actorModel->Kind() != eEntityType::Building) return;
     targetTransform = temp->ObjectTransform;
     buildingEditModeType = Define::Edit_Preview;
-    const Vector3 point = temp->centerPos ? ScreenCentre() : Vector3(Input::PointerPosition(), 0);
+    const Vector3 point = temp->centerPos ? ScreenCentrePoint() : Vector3(Input::PointerPosition(), 0);
     const Handle<Camera> main = Camera::Main();
     if (main && targetTransform) {
         const auto hit = Physics::Raycast(main->ScreenPointToRay(Vector2(point)), kFingerRay,
@@ -282,15 +283,18 @@ void SnappingTarget::CropDrag(const Vector3& point) {
             if (farmland->typeID == kSeaweedField) seed = kSeaweedItem;
         }
         const int cost = farmland->input_item_count;
-        if (account->userNerovaOrganic - cost < 0) {
-            // TODO(data): UserAccountSystem::CheckAssets(AO, cost, true) shows the not-enough popup.
+        const auto accounts = UserAccountSys();
+        if (accounts ? !accounts->CheckAssets(eItemType::AO, cost, true) : account->userNerovaOrganic - cost < 0) {
             enable_Find_EmptyField = false;
             cropSeedTID = 0;
             return;
         }
         // Only AO is asked of a drag, as of a tap in the crop window: no stock of item 7 is needed.
-        // TODO(data): UserAccountSystem::SetUserAO, which raises the change events.
-        account->SetUserAO(account->userNerovaOrganic - cost);
+        if (accounts) {
+            accounts->SetUserAO(account->userNerovaOrganic - cost);
+        } else {
+            account->SetUserAO(account->userNerovaOrganic - cost);
+        }
         model->currentCropID = seed;
         CroppingEvent(entity->Uid());
         if (const auto hub = InputHub()) hub->Send_Event_OnUIInputRelease(Menu::Crop_Seed);
@@ -298,8 +302,11 @@ void SnappingTarget::CropDrag(const Vector3& point) {
         const Handle<GameEntitySystem> entities = FieldEntities();
         const Handle<ActorEntity> crop = entities->FindEntity(model->cropUID).As<ActorEntity>();
         if (!crop || crop->ActiveState() != Actor::eState::Crop_ProduceFinish) return;
-        // TODO(data): UserAccountSystem::SetExp(true, true, the screen centre, userExp + 1), which shows the gain.
-        account->SetUserExp(account->userExp + 1);
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetExp(true, true, ScreenCentre(), account->userExp + 1);
+        } else {
+            account->SetUserExp(account->userExp + 1);
+        }
         model->currentCropID = 0;
         model->canHarvest = false;
         HarvestingEvent(crop->Uid());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/account/user_account_system.h"
 #include "net/net_packet.h"
 
 #include "data/player/account_model.h"
@@ -223,12 +224,11 @@ int UIEditPanelWindow::AllowedCount(const DecoData& deco, int openArea) {
 }
 
 bool UIEditPanelWindow::Affordable(int itemID, int count) {
-    // TODO(data): UserAccountSystem::CheckStockCount for stored items and CheckAssets for the rest; both compare the
-    // held amount.
+    const auto accounts = UserAccountSys();
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
-    (void)kStoredItemType;
-    (void)item;
-    return CurrencyAmount(itemID) >= count;
+    if (!accounts || !item) return CurrencyAmount(itemID) >= count;
+    if (static_cast<int>(item->itemType) == kStoredItemType) return accounts->CheckStockCount(itemID, count, false);
+    return accounts->CheckAssets(item->itemType, count, false, 0);
 }
 
 void UIEditPanelWindow::ShowPrice(int itemID, int price, bool affordable) {
@@ -373,8 +373,10 @@ void UIEditPanelWindow::OnClickBuildContinue() {
                                                                                           curSelectedBuildingLevel);
     if (price) {
         for (size_t i = 0; i < price->input_ItemIDs.size() && i < price->input_Counts.size(); ++i) {
-            // TODO(data): UserAccountSystem::CheckAssets with the not-enough popup.
-            if (!Affordable(price->input_ItemIDs[i], price->input_Counts[i])) return;
+            if (Affordable(price->input_ItemIDs[i], price->input_Counts[i])) continue;
+            const auto item = Framework::GetTable<Items_Table>()->GetData(price->input_ItemIDs[i]);
+            if (const auto accounts = UserAccountSys(); accounts && item) accounts->ShowAssetAlertPopup(item->itemType);
+            return;
         }
     }
     FieldEntities()->BuildDecoContinue(Shop::NONE);
