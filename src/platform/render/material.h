@@ -20,6 +20,8 @@ public:
     float GetFloat(std::string_view name, float fallback = 0) const;
     Color GetColor(std::string_view name, const Color& fallback = {1, 1, 1, 1}) const;
     bool IsEmpty() const { return m_Floats.empty() && m_Colors.empty(); }
+    // Whether a number or a colour of that name was set.
+    bool HasProperty(std::string_view name) const { return m_Floats.contains(name) || m_Colors.contains(name); }
     void Clear();
 
 private:

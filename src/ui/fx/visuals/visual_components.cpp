@@ -1,0 +1,117 @@
+#include "ui/fx/visuals/visual_components.h"
+
+#include <cmath>
+
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event.h"
+
+namespace Game {
+
+void BillboardObject::Describe(Type<BillboardObject>& type) {
+    type.Field("Camera", &BillboardObject::Camera)
+        .Field("Active", &BillboardObject::Active)
+        .Field("AutoInitCamera", &BillboardObject::AutoInitCamera)
+        .Field("isPerspective", &BillboardObject::isPerspective)
+        .Field("state", &BillboardObject::state)
+        .Field("camT", &BillboardObject::camT)
+        .Field("contT", &BillboardObject::contT);
+}
+NEROVA_COMPONENT(BillboardObject);
+
+void BillboardObject::OnCreate() {
+    SetEnabled(false);
+}
+
+void BillboardObject::Update() {
+    if (!Active || !camT || !contT) return;
+    const Vector3 camera = camT->Position();
+    const Vector3 own = contT->Position();
+    switch (state) {
+        case BillboardState::None:
+            if (isPerspective) {
+                contT->LookAt(camera);
+            } else {
+                contT->LookAt(own + camT->Forward(), camT->Up());
+            }
+            break;
+        case BillboardState::LookX:
+            contT->LookAt({own.x, camera.y, camera.z});
+            break;
+        case BillboardState::LookY:
+            contT->LookAt({camera.x, own.y, camera.z});
+            break;
+        case BillboardState::LookZ:
+            contT->LookAt({camera.x, camera.y, own.z});
+            break;
+    }
+}
+
+void BillboardObject::OnChangeCamera(const Ref<EventData>& data) {
+    const auto change = data.As<UIEvent::ChangeCameraEventData>();
+    if (!change || !change->cam) return;
+    if (change->cur_Sel_Menu != Define_UI::eMenu::NormalView && change->cur_Sel_Menu != Define_UI::eMenu::FreeView) {
+        return;
+    }
+    camT = change->cam->GetNode();
+}
+
+void UVScroll::Describe(Type<UVScroll>& type) {
+    type.Field("speed", &UVScroll::speed);
+}
+NEROVA_COMPONENT(UVScroll);
+
+void UVScroll::OnCreate() {
+    if (const auto renderer = GetComponent<Renderer>()) mainmaterial = renderer->GetMaterial();
+}
+
+void UVScroll::Update() {
+    if (!mainmaterial) return;
+    Vector2 offset = mainmaterial->mainTextureOffset + speed * Time::DeltaTime();
+    offset.x -= std::floor(offset.x);
+    mainmaterial->mainTextureOffset = offset;
+}
+
+void MaterialPropertyChanger::Describe(Type<MaterialPropertyChanger>& type) {
+    type.Field("materials", &MaterialPropertyChanger::materials)
+        .Field("fogStart", &MaterialPropertyChanger::fogStart)
+        .Field("fogEnd", &MaterialPropertyChanger::fogEnd)
+        .Field("fogDensity", &MaterialPropertyChanger::fogDensity)
+        .Field("fogYStartPos", &MaterialPropertyChanger::fogYStartPos)
+        .Field("fogHeight", &MaterialPropertyChanger::fogHeight)
+        .Field("fogColor", &MaterialPropertyChanger::fogColor);
+}
+NEROVA_COMPONENT(MaterialPropertyChanger);
+
+void MaterialPropertyChanger::Update() {
+    for (const auto& material : materials) {
+        if (!material) continue;
+        const auto setFloat = [&](const char* name, float value) {
+            if (material->HasProperty(name)) material->SetFloat(name, value);
+        };
+        setFloat(FogStart, fogStart);
+        setFloat(FogEnd, fogEnd);
+        setFloat(FogDensity, fogDensity);
+        if (material->HasProperty(FogColor)) material->SetColor(FogColor, fogColor);
+        setFloat(FogYStartPos, fogYStartPos);
+        setFloat(FogHeight, fogHeight);
+    }
+}
+
+void SortingOrderChanger::Describe(Type<SortingOrderChanger>& type) {
+    type.Field("target", &SortingOrderChanger::target).Field("sortingOrder", &SortingOrderChanger::sortingOrder);
+}
+NEROVA_COMPONENT(SortingOrderChanger);
+
+void SortingOrderChanger::SetOrder(int order) {
+    if (!target) return;
+    target->sortingOrder = order;
+    sortingOrder = order;
+}
+
+NEROVA_COMPONENT(particleScaler);
+
+}  // namespace Game
