@@ -249,10 +249,10 @@ Routine MapExpandManager::RunGenerate(bool init) {
             structure = entities->CreateStone(model.As<StoneModel>(), place->Position());
             user->account->SetStoneLevel(level);
         } else if (row->buildingType == eBuildingType::Landmark) {
-            // TODO(production): entities->CreateLandMark(node->rootObj, model, true) for a node with a root object,
-            // once the landmark entity exists; the field map's landmark nodes have none.
-            structure = entities->CreateStructure(model, place->Position(), 0, true);
-            if (structure) {
+            // A node with a root object holds the landmark's own body; the others take a standard one.
+            if (node->rootObj) {
+                structure = entities->CreateLandMark(node->rootObj, model, true);
+            } else if ((structure = entities->CreateStructure(model, place->Position(), 0, true))) {
                 structure->GetNode()->SetParent(place);
                 structure->GetNode()->SetLocalPosition(Vector3(0));
             }

@@ -1,4 +1,5 @@
 #include "features/fish/windows/recipe/ui_recipe_window.h"
+#include "features/production/navigation/nature_upgrade.h"
 
 #include <cmath>
 #include "bootstrap/services/log_collect_system.h"
@@ -287,10 +288,7 @@ void UIRecipeWindow::CheckAirCount(bool useCash) {
 }
 
 void UIRecipeWindow::NavigateToNature() {
-    // TODO(production): pick the cheapest nature building that can be upgraded (Life-priced ones first), follow it
-    // with the camera (Camera_Zoom_Building) and open "UIBuildingWindow" with [eMenu::Nature, its uid, true]; with
-    // none, the notice "AlertMessageCantUpgradeNature".
-    Hide();
+    NavigateToNatureUpgrade({this, [this] { Hide(); }});
 }
 
 void UIRecipeWindow::NavigateToEtc() {
