@@ -196,14 +196,34 @@ TEST(PlayTitle, TheAllowListLetsAClientThroughMaintenance) {
 }
 
 TEST(PlayTitle, AFailedDownloadEndsInTheQuitOnlyNotice) {
-    for (const std::string path : {"/nrvwdata/AOS.json", "/nrvwstring/Develop/1/LocalString.zip"}) {
+    const std::pair<std::string, HttpReply> cases[] = {
+        {"/nrvwdata/AOS.json", {500, ""}},
+        {"/nrvwstring/Develop/1/LocalString.zip", {500, ""}},
+        // Downloaded, but it cannot be unpacked.
+        {"/nrvwstring/Develop/1/LocalString.zip", {200, "not an archive"}},
+    };
+    for (const auto& [path, reply] : cases) {
         SCOPED_TRACE(path);
         Player player(Player::FreshDevice{});
-        player.server().ServeInstead(path, {500, ""});
+        player.server().ServeInstead(path, reply);
         player.WaitFor("UITitlePopupWindow", 30s);
         EXPECT_TRUE(player.Sees("Quit"));
         EXPECT_FALSE(player.IsShown("UITitlePopupWindow/Right"));
     }
+}
+
+TEST(PlayTitle, ADamagedBundleEndsInTheNoticeAndIsNotKept) {
+    const std::string list = PackedText("nrvwpatch/Develop/AOS/1/Version.json");
+    const size_t at = list.find("\"hash\"", list.find("\"fish\""));
+    const size_t start = list.find('"', list.find(':', at)) + 1;
+    const std::string fishHash = list.substr(start, 32);
+    Player player(Player::FreshDevice{});
+    player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/fish", {200, "not a bundle"});
+    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+    player.Tap("UITitlePopupWindow/Right");
+    player.WaitUntil(
+        "the notice", [&] { return player.Sees("Quit") && !player.IsShown("UITitlePopupWindow/Right"); }, 30s);
+    EXPECT_FALSE(Platform::BundleCache::Contains("fish", fishHash));
 }
 
 TEST(PlayTitle, AFailedAccountRequestMakesNoSecondAccountAndAFailedLoadingEndsTheGame) {

@@ -375,8 +375,9 @@ Routine TitleState_DataPatch::LoadBundle(AssetBundleSaveItem item, std::string u
         co_await Poll(request);
         currentDownload.reset();
         if (request->HasFailed()) co_return Fail(ErrorOf(request, url));
-        BundleCache::Store(item.fileName, item.hash, request->Body());
         bundle = AssetBundle::LoadFromMemory(request->Body());
+        // A download that is no bundle is not kept, so that the next start fetches it again.
+        if (bundle) BundleCache::Store(item.fileName, item.hash, request->Body());
     }
     if (!bundle) co_return Fail(url);
     Framework::GetSystem<AssetBundleSystem>()->AddAssetBundle(item.fileName, bundle);
