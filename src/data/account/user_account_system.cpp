@@ -13,6 +13,7 @@
 #include "features/production/entities/production/second_production_system.h"
 #include "features/production/models/reward_deco_info.h"
 #include "features/production/windows/result/reward_result.h"
+#include "features/quests/systems/quest_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/object_entity.h"
@@ -177,8 +178,24 @@ void UserAccountSystem::SetCurrency(const Currency& currency, int total, ScreenP
     if (difference > 0) {
         // Quests and achievements hear of the gain before the total is stored.
         if (currency.countsForQuests) {
-            // TODO(quests): QuestSystem's QuestCheck_LifeAdd, QuestCheck_AOAdd, QuestCheck_CoralAdd or
-            // QuestCheck_SeaweedAdd (by currency.category) with difference.
+            if (const auto quests = Framework::GetGameSystem<QuestSystem>()) {
+                switch (currency.category) {
+                    case eLocalCategory::Life:
+                        quests->QuestCheck_LifeAdd(difference);
+                        break;
+                    case eLocalCategory::AO:
+                        quests->QuestCheck_AOAdd(difference);
+                        break;
+                    case eLocalCategory::Coral:
+                        quests->QuestCheck_CoralAdd(difference);
+                        break;
+                    case eLocalCategory::Seaweeds:
+                        quests->QuestCheck_SeaweedAdd(difference);
+                        break;
+                    default:
+                        break;
+                }
+            }
         }
         if (currency.achievement) {
             // TODO(quests): AchievementSystem::CheckNormal(*currency.achievement, difference).

@@ -12,6 +12,7 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/social/tables/thumbnail_tables.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
@@ -271,7 +272,7 @@ void UserAccountSystem::OnLifeCollected(int64_t updatedLife, int64_t updateTick)
             if (const auto hud = stone->HudPart().As<StoneHudPart>()) hud->CheckStatus();
         }
     }
-    // TODO(quests): QuestSystem's QuestCheck_HarvestLifeFromStone(gain).
+    if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->QuestCheck_HarvestLifeFromStone(gain);
 }
 
 void UserAccountSystem::OnDeployed(const Ref<NetRecvPacket>& packet) {

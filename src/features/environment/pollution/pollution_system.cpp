@@ -1,6 +1,10 @@
 #include "features/environment/pollution/pollution_system.h"
 
 #include <algorithm>
+#include "data/account/user_account_system.h"
+#include "features/production/windows/result/reward_result.h"
+#include "packets/packet_pair.h"
+#include "ui/window/popup_ui.h"
 
 #include "bootstrap/services/log_collect_system.h"
 #include "data/player/account_model.h"
@@ -42,22 +46,39 @@ constexpr eProtocolID kReplies[] = {
 };
 
 void SetStoredCounts(const auto& items) {
-    for (const auto& item : items) UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+    const auto accounts = UserAccountSys();
+    for (const auto& item : items) {
+        if (accounts) {
+            accounts->SetStoredItemCount(item.itemid(), item.stack());
+        } else {
+            UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+        }
+    }
 }
 
 // The area clean value without its animation.
 void SetAreaClean(int value) {
-    // TODO(data): UserAccountSystem::SetEnvironmentData(UpdateAreaClean, value, without animation).
-    UserAccount()->SetAreaClean(value);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, value, false);
+    } else {
+        UserAccount()->SetAreaClean(value);
+    }
+}
+
+Vector2 ScreenCentre() {
+    return {static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)};
 }
 
 // The common reward result, which also applies the totals.
-void ShowReward(const auto& reply, int openType, const Action<>& onHide, bool atCentre) {
-    // TODO(data): UserAccountSystem::ShowResultPopup(reply.life(), reply.nerovacash(), reply.ao(), reply.coral(),
-    // reply.seaweed(), the UpdatedItems, no recipes, openType, onHide, the screen centre when atCentre); until it
-    // exists the totals and stored counts are applied here and the hide action runs at once.
-    (void)openType;
-    (void)atCentre;
+void ShowReward(const auto& reply, eResultOpenType openType, const Action<>& onHide, bool atCentre) {
+    const std::vector<Protocol::Item2> items = ToVector(reply.updateditems());
+    if (const auto accounts = UserAccountSys()) {
+        Action<Handle<PopupUI>> hide;
+        if (onHide) hide = {accounts.Get(), [onHide](Handle<PopupUI>) { onHide(); }};
+        accounts->ShowResultPopup(reply.life(), reply.nerovacash(), reply.ao(), reply.coral(), reply.seaweed(), &items,
+                                  nullptr, openType, hide, atCentre ? ScreenPos(ScreenCentre()) : std::nullopt);
+        return;
+    }
     const auto account = UserAccount();
     account->SetUserLife(reply.life());
     account->SetUserCash(reply.nerovacash());
@@ -74,8 +95,8 @@ void Send(Args&&... arguments) {
     if (GameNetworkSystem::Get()) QueuePacket<T>(std::forward<Args>(arguments)...);
 }
 
-constexpr int kGiftBoxRewardOpen = 11;
-constexpr int kPollutionRewardOpen = 12;
+constexpr auto kGiftBoxRewardOpen = eResultOpenType::GiftBox_Reward;
+constexpr auto kPollutionRewardOpen = eResultOpenType::Pollution_Reward;
 
 }  // namespace
 
@@ -296,8 +317,11 @@ void PollutionSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
         if (!cash->netResponse || !netCleanInfo) return;
         netCleanInfo->set_cleanhelpcount(cash->netResponse->cleanhelpcount());
         netCleanInfo->set_cleanhelpcountlastupdatetick(cash->netResponse->cleanhelpcountlastupdatetick());
-        // TODO(data): UserAccountSystem::SetUserCash(total, no screen position).
-        account->SetUserCash(cash->netResponse->nerovacash());
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetUserCash(cash->netResponse->nerovacash());
+        } else {
+            account->SetUserCash(cash->netResponse->nerovacash());
+        }
         LogCollectSystem::UseCash(LogCollectSystem::Cash_ChargeCleanPoint);
     } else if (const auto advert = packet.As<CleanHelpCountAddWithADRecvPacket>()) {
         if (!advert->netResponse || !netCleanInfo) return;

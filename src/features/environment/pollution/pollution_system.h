@@ -73,12 +73,14 @@ public:
     int64_t CleanRandomCreateIntervalTick = 0;
     EntityUID giftboxUID = kEmptyEntityUID;
 
+    // Hears only successful replies.
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
     void OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int gained, bool isArea);
     std::vector<int16_t> EmptyPollutionNodes() const;
     static void RefreshCleanAlertIcon();

@@ -1,12 +1,14 @@
 #include "features/social/community/community_system.h"
 
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/production/models/building_level_data.h"
+#include "features/production/windows/result/reward_result.h"
 #include "features/social/models/ranking_data_model.h"
 #include "field/entities/models/environment_model.h"
 #include "field/map/builder/map_expand_manager.h"
@@ -14,16 +16,17 @@
 #include "framework/core/logger.h"
 #include "net/game_network_system.h"
 #include "packets/friend_packets.h"
+#include "packets/packet_pair.h"
 #include "platform/core/screen.h"
 #include "protocol/messages/Account2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
+#include "ui/window/popup_ui.h"
 
 namespace Game {
 
 namespace {
 
 constexpr int64_t kTicksPerMinute = 600'000'000;
-constexpr int kGiftBoxRewardOpen = 11;
 
 // In the order in which they are listened for.
 constexpr eProtocolID kReplies[] = {
@@ -294,18 +297,20 @@ void CommunitySystem::OnFriendClean(const NN::NetRecvPacket& packet) {
         const Vector3 centre(Screen::Width() / 2, Screen::Height() / 2, 0);
         bus->Send_ItemGetEvent(false, eLocalCategory::CleanPoint, true, centre, 1, gained, {}, 0, {});
     };
-    // TODO(data): UserAccountSystem::ShowResultPopup(reply.life(), reply.nerovacash(), reply.ao(), reply.coral(),
-    // reply.seaweed(), the UpdatedItems, no recipes, GiftBox_Reward, flyPoints, no position, no decoration); until
-    // it exists the totals are applied here and the hide action runs at once.
-    (void)kGiftBoxRewardOpen;
+    const std::vector<Protocol::Item2> items = ToVector(reply.updateditems());
+    if (const auto accounts = UserAccountSys()) {
+        accounts->ShowResultPopup(reply.life(), reply.nerovacash(), reply.ao(), reply.coral(), reply.seaweed(), &items,
+                                  nullptr, eResultOpenType::GiftBox_Reward,
+                                  {accounts.Get(), [flyPoints](Handle<PopupUI>) { flyPoints(); }});
+        return;
+    }
     const auto account = userDB->account;
     account->SetUserLife(reply.life());
     account->SetUserCash(reply.nerovacash());
     account->SetUserAO(reply.ao());
     account->SetUserCoral(reply.coral());
     account->SetUserSeaweed(reply.seaweed());
-    for (const auto& item : reply.updateditems())
-        userDB->userHouseModel->Set_Storage_Item_Count(item.itemid(), item.stack());
+    for (const auto& item : items) userDB->userHouseModel->Set_Storage_Item_Count(item.itemid(), item.stack());
     flyPoints();
 }
 

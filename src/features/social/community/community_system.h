@@ -62,12 +62,14 @@ public:
     Ref<Friend_Visit_Response> netFriendVisitResponse;
     MapContainer<int, Ref<BuildingLevelData>> buildings_Dic;
 
+    // Hears only successful replies.
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
     void OnUserDetail(const NN::NetRecvPacket& packet);
     void OnFriendClean(const NN::NetRecvPacket& packet);
 

@@ -41,6 +41,7 @@
 
 #include "data/tables/items_table.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/quests/systems/quest_system.h"
 namespace Game {
 namespace {
 
@@ -407,9 +408,13 @@ void GameEntitySystem::Replies::Harvested(GameEntitySystem& self, const ReqAcqui
         accounts->SetUserLife(reply.life, reply.pos);
         accounts->SetUserCoral(reply.Coral, reply.pos);
         accounts->SetUserSeaweed(reply.SeaWeed, reply.pos);
-        // TODO(quests): the harvest quest checks of reply.Coral - coralBefore and reply.SeaWeed - seaweedBefore.
-        (void)coralBefore;
-        (void)seaweedBefore;
+        if (const auto quests = Framework::GetGameSystem<QuestSystem>()) {
+            if (reply.Coral - coralBefore > 0)
+                quests->QuestCheck_HarvestCoralFromCoralFactory(reply.Coral - coralBefore);
+            if (reply.SeaWeed - seaweedBefore > 0) {
+                quests->QuestCheck_HarvestCoralFromSeaweedFactory(reply.SeaWeed - seaweedBefore);
+            }
+        }
     }
     const auto house = UserDB()->userHouseModel;
     for (const auto& item : reply.rewards) house->Set_Storage_Item_Count(item.itemid(), item.stack());
