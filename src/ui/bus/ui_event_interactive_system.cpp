@@ -16,6 +16,9 @@ struct Reused : Ref<T> {
 struct UIEventInteractiveSystem::Payloads {
     Reused<Event::UserAccount_ExpEventData> expEventData;
     Reused<Event::UserAccount_CashEventData> cashEventData;
+    // Made with the others, though no send fills them.
+    Reused<Event::UserAccount_FishCountEventData> fishCountEventData;
+    Reused<Event::UserAccount_ItemEventData> itemEventData;
     Reused<Event::Event_ItemGetData> itemGetEventData;
     Reused<Event::Event_UpdateUIData> updateUIEventData;
     Reused<Event::Event_EnviromentData> enviromentData;

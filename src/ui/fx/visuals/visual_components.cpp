@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -112,6 +114,45 @@ void SortingOrderChanger::SetOrder(int order) {
     sortingOrder = order;
 }
 
+void RandomAniCycleSpeed::Describe(Type<RandomAniCycleSpeed>& type) {
+    type.Field("anim", &RandomAniCycleSpeed::anim);
+}
+NEROVA_COMPONENT(RandomAniCycleSpeed);
+
+void RandomAniCycleSpeed::OnCreate() {
+    anim = GetComponent<Animator>();
+    // An integer draw below 1 is always 0.
+    cycleoffset = static_cast<float>(Random::Range(0, 1));
+    randomspeed = Random::Range(0.3f, 1.0f);
+}
+
+void RandomAniCycleSpeed::OnStart() {
+    if (!anim) return;
+    anim->SetFloat("cycleoffset", cycleoffset);
+    anim->speed = randomspeed;
+}
+
+void anim::Describe(Type<anim>& type) {
+    type.Field("DEFAULT_POWER", &anim::DEFAULT_POWER)
+        .Field("MIN_TIME", &anim::MIN_TIME)
+        .Field("MAX_TIME", &anim::MAX_TIME);
+}
+NEROVA_COMPONENT(anim);
+
+void anim::OnStart() {
+    prop_ = {};
+    a_ = DEFAULT_POWER;
+}
+
+void anim::Update() {
+    const float t = Time::Now();
+    if (MIN_TIME <= t && t <= MAX_TIME) a_ -= DEFAULT_POWER / (MAX_TIME - MIN_TIME) * (t - MIN_TIME);
+    prop_.Clear();
+    prop_.SetFloat("_EdgePower", a_);
+    if (const auto renderer = GetComponent<Renderer>()) renderer->SetPropertyBlock(prop_);
+}
+
+NEROVA_COMPONENT(GravityController);
 NEROVA_COMPONENT(particleScaler);
 
 }  // namespace Game

@@ -8,9 +8,11 @@
 #include "base/enum_names.h"
 #include "framework/core/event_data.h"
 #include "framework/core/object.h"
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 
 namespace Platform {
+class Animator;
 class Camera;
 class Material;
 class Renderer;
@@ -88,6 +90,43 @@ public:
 
     Handle<Renderer> target;
     int sortingOrder = 0;
+};
+
+// Plays its animator at a random speed.
+class RandomAniCycleSpeed : public Component {
+public:
+    static void Describe(Type<RandomAniCycleSpeed>& type);
+
+    Handle<Animator> anim;
+    float cycleoffset = 0;
+    float randomspeed = 1;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+// Fades the rim light of its renderer away between 3.5 and 4.5 seconds after the game started.
+class anim : public Component {
+public:
+    static void Describe(Type<anim>& type);
+
+    float DEFAULT_POWER = 0.8f;
+    float MIN_TIME = 3.5f;
+    float MAX_TIME = 4.5f;
+    MaterialPropertyBlock prop_;
+    float default_ = 0;
+    float a_ = 0;
+
+protected:
+    void OnStart() override;
+    void Update() override;
+};
+
+// Marks an object for gravity; it does nothing itself.
+class GravityController : public Component {
+public:
+    static void Describe(Type<GravityController>&) {}
 };
 
 class particleScaler : public Component {
