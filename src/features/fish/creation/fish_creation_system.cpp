@@ -1,5 +1,6 @@
 #include "features/fish/creation/fish_creation_system.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_entity.h"
@@ -98,12 +99,18 @@ void FishCreationSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet)
 
 void FishCreationSystem::OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet) {
     const Protocol::Fish_Delivery_Response& reply = *packet.As<FishDeliveryRecvPacket>()->netResponse;
-    // TODO(data): UserAccountSystem sets these four totals, so that the money bar follows.
-    const Ref<AccountModel> account = UserAccount();
-    account->SetUserCash(static_cast<int>(reply.nerovacash()));
-    account->SetUserLife(static_cast<int>(reply.life()));
-    account->SetUserCoral(static_cast<int>(reply.coral()));
-    account->SetUserSeaweed(static_cast<int>(reply.seaweed()));
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserCash(static_cast<int>(reply.nerovacash()));
+        accounts->SetUserLife(static_cast<int>(reply.life()));
+        accounts->SetUserCoral(static_cast<int>(reply.coral()));
+        accounts->SetUserSeaweed(static_cast<int>(reply.seaweed()));
+    } else {
+        const Ref<AccountModel> account = UserAccount();
+        account->SetUserCash(static_cast<int>(reply.nerovacash()));
+        account->SetUserLife(static_cast<int>(reply.life()));
+        account->SetUserCoral(static_cast<int>(reply.coral()));
+        account->SetUserSeaweed(static_cast<int>(reply.seaweed()));
+    }
     const Ref<User_HouseModel> house = UserHouse();
     house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>(reply.addeddelivery());
     for (const Protocol::Item2& item : reply.updateditems()) house->Set_Storage_Item_Count(item.itemid(), item.stack());
@@ -117,9 +124,11 @@ void FishCreationSystem::OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet) {
 
 void FishCreationSystem::OnOpenReply(const Ref<NN::NetRecvPacket>& packet) {
     const Ref<FishOpenDeliveryRecvPacket> reply = packet.As<FishOpenDeliveryRecvPacket>();
-    // TODO(data): UserAccountSystem.SetEnvironmentData(UpdataFishAir, reply->fishAir, false), which also tells the
-    // counters.
-    UserAccount()->SetFishAir(reply->fishAir);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
+    } else {
+        UserAccount()->SetFishAir(reply->fishAir);
+    }
     const Protocol::Fish& fish = reply->addedFish;
     const Ref<User_HouseModel> house = UserHouse();
     if (Framework::GetTable<FishTable>()->GetData(fish.fishid())) {
@@ -135,8 +144,11 @@ void FishCreationSystem::OnOpenReply(const Ref<NN::NetRecvPacket>& packet) {
 
 void FishCreationSystem::OnMoveReply(const Ref<NN::NetRecvPacket>& packet) {
     const Ref<FishMoveRecvPacket> reply = packet.As<FishMoveRecvPacket>();
-    // TODO(data): through UserAccountSystem.SetEnvironmentData(UpdataFishAir, reply->fishAir, false).
-    UserAccount()->SetFishAir(reply->fishAir);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
+    } else {
+        UserAccount()->SetFishAir(reply->fishAir);
+    }
     const Ref<DEZGameModeModel> world = FieldCore() ? FieldCore()->GetCurrModeModel() : nullptr;
     for (const Protocol::Fish& fish : reply->UpdatedFishes) {
         const Ref<NetFishData> record = UserHouse()->GetFishData(fish.fishuid());

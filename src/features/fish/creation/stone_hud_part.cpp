@@ -1,5 +1,6 @@
 #include "features/fish/creation/stone_hud_part.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -40,8 +41,8 @@ Ref<Stone_Data> StoneRow(const Ref<ActorModel>& model) {
 }
 
 Define_UI::eHudEnvState EnvironmentState() {
-    // TODO(data): UserAccountSystem.GetEnviromnetState(); until then the water counts as clean.
-    return Define_UI::eHudEnvState::Clean;
+    const auto accounts = UserAccountSys();
+    return accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean;
 }
 
 void SetFollowOffset(const Handle<Hud_PGUI>& widget, float offsetY) {
@@ -51,7 +52,7 @@ void SetFollowOffset(const Handle<Hud_PGUI>& widget, float offsetY) {
 }  // namespace
 
 eStoneExpressionType GetStoneExpressionStatus() {
-    // TODO(data): UserAccountSystem.GetStoneExpressionStatus() in place of this, once that system exists.
+    if (const auto accounts = UserAccountSys()) return accounts->GetStoneExpressionStatus();
     const Ref<NetFishDeliveryData> delivery = UserHouse()->user_FishDeliveryData;
     if (delivery && delivery->fishID > 0 && ServerNow() < delivery->deliveryTime) return eStoneExpressionType::Recipe;
     const Ref<AccountModel> account = UserAccount();
@@ -169,7 +170,8 @@ void StoneHudPart::ResetHudGaugeCo() {
 void StoneHudPart::OnLifeCollected(const Ref<NN::NetRecvPacket>& packet) {
     const Ref<UpdateLifeRecvPacket> reply = packet.As<UpdateLifeRecvPacket>();
     if (!reply || !reply->netResponse || !IsStone()) return;
-    // TODO(data): UserAccountSystem applies this reply, the total with its flight to the money bar.
+    // The account system applies the reply in the field, with the flight to the money bar.
+    if (UserAccountSys()) return;
     const Ref<AccountModel> account = UserAccount();
     account->SetUserLife(reply->netResponse->updatedlife());
     account->SetLifeUpdateTimeTick(reply->netResponse->lifeupdatetimetick());

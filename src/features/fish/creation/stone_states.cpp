@@ -1,5 +1,6 @@
 #include "features/fish/creation/stone_states.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/creation/complete_recipe_script.h"
@@ -76,7 +77,7 @@ void StoneEntity::WaitUpdateLife() {
                             {this, [this] {
                                  const Handle<StoneHudPart> stoneHud = HudPart().As<StoneHudPart>();
                                  if (UserAccount()->GetBuffCount(eBuffType::Auto_Harvest_Life) > 0) {
-                                     // TODO(data): UserAccountSystem.NetSend_UpdateLife_Req().
+                                     if (const auto accounts = UserAccountSys()) accounts->NetSend_UpdateLife_Req();
                                      if (!stoneHud) return;
                                      stoneHud->TalkSwichOnOff = true;
                                      // The automatic harvest takes the icon away, so the upgrade icon may show again.
@@ -132,8 +133,8 @@ void StoneIdleState::_OnReEnter() {
 void StoneIdleState::Refresh() {
     if (!IsMyField()) return;
     const Handle<StoneEntity> stone = owner.As<StoneEntity>();
-    // TODO(data): the state is UserAccountSystem.GetEnviromnetState(); until then the water counts as clean.
-    ApplyEnvironment(static_cast<int>(Define_UI::eHudEnvState::Clean));
+    const auto accounts = UserAccountSys();
+    ApplyEnvironment(static_cast<int>(accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean));
     stone->WaitUpdateLife();
     CheckDelivery();
     if (const Ref<BuildingModel> model = stone->GetBuildingModel()) stone->ShowLevelObject(model->BuildingLevel());

@@ -1,5 +1,6 @@
 #include "features/fish/entities/fish_hud_part.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
@@ -19,8 +20,8 @@ namespace Game {
 namespace {
 
 Define_UI::eHudEnvState CurrentEnvironment() {
-    // TODO(data): UserAccountSystem.GetEnviromnetState(); until then the water counts as clean.
-    return Define_UI::eHudEnvState::Clean;
+    const auto accounts = UserAccountSys();
+    return accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean;
 }
 
 }  // namespace
@@ -168,8 +169,11 @@ void FishHudPart::UIPickingEvent(int entityUID) {
         case eFishHudState::AcquireAO:
             currState = eFishHudState::None;
             isWaitAcquireAO = false;
-            // TODO(data): UserAccountSystem.NetSendAcquireAO(fishUID), which queues this same request.
-            QueuePacket<FishAcquireReqSendPacket>(fishUID);
+            if (const auto accounts = UserAccountSys()) {
+                accounts->NetSendAcquireAO(fishUID);
+            } else {
+                QueuePacket<FishAcquireReqSendPacket>(fishUID);
+            }
             break;
         case eFishHudState::None:
             break;

@@ -1,5 +1,6 @@
 #include "features/fish/entities/fish_timer_part.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -215,9 +216,15 @@ void FishTimerPart::OnReciveFishAqe(const Ref<NN::NetRecvPacket>& packet) {
     const Ref<FishAcquireRecvPacket> reply = packet.As<FishAcquireRecvPacket>();
     if (!reply || !fishmodel || reply->UpdatedFishID != fishmodel->fishuID) return;
     const int before = UserAccount()->userNerovaOrganic;
-    // TODO(data): UserAccountSystem.SetUserAO(reply->UpdatedAO, the screen position of the Top attach point when
-    // there is a main camera, "") in place of storing the total.
-    UserAccount()->SetUserAO(reply->UpdatedAO);
+    if (const auto accounts = UserAccountSys()) {
+        const Handle<Camera> camera = Camera::Main();
+        const auto top = owner->AttachPoint(ePosition::Top);
+        ScreenPos pos;
+        if (camera && top) pos = Vector2(camera->WorldToScreenPoint(top->Position()));
+        accounts->SetUserAO(reply->UpdatedAO, pos, "");
+    } else {
+        UserAccount()->SetUserAO(reply->UpdatedAO);
+    }
     if (const Ref<NetFishData> record = Record()) record->LastAcquireTime = reply->UpdatedAcquireTimeTick;
     RunAOTimer();
     if (const auto quests = Framework::GetGameSystem<QuestSystem>()) {

@@ -1,3 +1,4 @@
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
@@ -29,9 +30,11 @@ int StoneModel::GetStoneUpgradeCondition() const {
         const int count = next->input_Counts[i];
         const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
         const eItemType kind = item ? item->itemType : eItemType::None;
-        // TODO(data): UserAccountSystem.CheckAssets and CheckStockCount, without their popups.
-        const bool hasIt = kind == eItemType::Item ? UserHouse()->GetStoredProductCount(itemID) >= count
-                                                   : account->GetAssetCount(kind) >= count;
+        const auto accounts = UserAccountSys();
+        const bool hasIt = !accounts ? (kind == eItemType::Item ? UserHouse()->GetStoredProductCount(itemID) >= count
+                                                                : account->GetAssetCount(kind) >= count)
+                           : kind == eItemType::Item ? accounts->CheckStockCount(itemID, count, false)
+                                                     : accounts->CheckAssets(kind, count, false, 0);
         if (!hasIt) return itemID;
     }
     return kAllMet;

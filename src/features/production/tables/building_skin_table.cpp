@@ -1,5 +1,6 @@
 #include "features/production/tables/building_skin_table.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/rows/building_rows.h"
@@ -25,10 +26,11 @@ Building_Skin_Data MakeBuildingSkinData(const Building_Skin& row) {
 }
 
 bool CanPay(int itemID, int amount) {
-    [[maybe_unused]] const eItemType type = Framework::GetTable<Items_Table>()->GetData(itemID)->itemType;
-    // TODO(data): UserAccountSystem's CheckStockCount(itemID, amount, false) when type is Item, otherwise its
-    // CheckAssets(type, amount, false, 0).
-    return false;
+    const eItemType type = Framework::GetTable<Items_Table>()->GetData(itemID)->itemType;
+    const auto accounts = UserAccountSys();
+    if (!accounts) return false;
+    return type == eItemType::Item ? accounts->CheckStockCount(itemID, amount, false)
+                                   : accounts->CheckAssets(type, amount, false, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/fish/windows/creation/ui_summon_window.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/creation/fish_creation_system.h"
@@ -84,11 +85,15 @@ void UISummonWindow::Finish() {
     isFinished = true;
     SendMenu(Define_UI::eMenu::HudUI);
     if (userExp) {
-        // TODO(data): UserAccountSystem CheckLevelupPacket(level), LevelUp() and SetExp(total, true, true, the screen's
-        // centre), which also open the level-up window and fly the gain to the money bar.
-        const auto account = UserAccount();
-        if (userExp->first > account->userLv) account->SetUserLevel(userExp->first);
-        account->SetUserExp(userExp->second);
+        if (const auto accounts = UserAccountSys()) {
+            accounts->CheckLevelupPacket(userExp->first);
+            accounts->LevelUp();
+            accounts->SetExp(true, true, ScreenCentre(), userExp->second);
+        } else {
+            const auto account = UserAccount();
+            if (userExp->first > account->userLv) account->SetUserLevel(userExp->first);
+            account->SetUserExp(userExp->second);
+        }
     }
     if (moveFishRootAction) moveFishRootAction();
     if (NerovaMainManager::Inst) NerovaMainManager::Inst->FinishTimeline();

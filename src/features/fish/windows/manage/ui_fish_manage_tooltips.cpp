@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/account/user_account_system.h"
 #include "data/local_category.h"
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
@@ -395,8 +396,10 @@ void UIFishSellToolTipObject::OnDeleteReply(const Ref<NetRecvPacket>& packet) {
         bus->Send_ItemGetEvent(true, eLocalCategory::Life, true, centre, kLifeItem, refund, "", 0, nullptr);
     }
     // The reply carries the totals after the sale.
-    // TODO(data): through UserAccountSystem.SetEnvironmentData(UpdataFishAir, reply->fishAir, false).
-    if (const Ref<AccountModel> account = UserAccount()) {
+    if (const auto accounts = UserAccountSys()) {
+        UserAccount()->SetUserLife(reply->updatedLife);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
+    } else if (const Ref<AccountModel> account = UserAccount()) {
         account->SetUserLife(reply->updatedLife);
         account->SetFishAir(reply->fishAir);
     }

@@ -1,5 +1,6 @@
 #include "features/fish/windows/manage/ui_object_manage_fish_window.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
@@ -60,10 +61,15 @@ std::string Duration(int seconds) {
 // Moves one fish in the player's records and the water's air; the server hears of it when the window goes.
 void ApplyMove(const Ref<NetFishData>& fish, Status to) {
     const int air = AirOfFish(fish->TID);
-    // TODO(data): UserAccountSystem.OperationFishAir(±air) and SetNetFishDataStatus, which also tell the counters.
-    const Ref<AccountModel> account = UserAccount();
-    if (fish->eStatus == kWorld && to != kWorld) account->SetFishAir(account->fishAir - air);
-    if (fish->eStatus != kWorld && to == kWorld) account->SetFishAir(account->fishAir + air);
+    const int change = fish->eStatus == kWorld && to != kWorld   ? -air
+                       : fish->eStatus != kWorld && to == kWorld ? air
+                                                                 : 0;
+    if (const auto accounts = UserAccountSys()) {
+        accounts->OperationFishAir(change);
+        accounts->SetNetFishDataStatus(fish->fishUID, to);
+    } else {
+        UserAccount()->SetFishAir(UserAccount()->fishAir + change);
+    }
     fish->eStatus = to;
 }
 
@@ -202,8 +208,8 @@ NEROVA_COMPONENT(UIObjectManageFishWindow);
 NEROVA_COMPONENT(UIFishModelDragArea);
 
 bool UIObjectManageFishWindow::FitsTheAir(int air) {
-    // TODO(data): UserAccountSystem.CanMakeOrExpolateFish(air).
-    return UserAccount()->userAir() - air >= 0;
+    const auto accounts = UserAccountSys();
+    return accounts ? accounts->CanMakeOrExpolateFish(air) : UserAccount()->userAir() - air >= 0;
 }
 
 void UIObjectManageFishWindow::AddEventListener() {
@@ -543,7 +549,8 @@ void UIObjectManageFishWindow::SendFishMoveData() {
         }
         const std::vector<int> locked = m_lockFishList;
         const std::vector<int> unlocked = m_unLockFishList;
-        // TODO(data): through UserAccountSystem.RequestMoveFishList.
+        // The request is queued here rather than through the account system's RequestMoveFishList, so that a
+        // refusal can undo the moves.
         QueuePacket<FishMoveReqSendPacket>(toShelter, toWorld, locked, unlocked)->failureAction = {
             kUnowned, [before, locked, unlocked] {
                 for (const auto& [uid, status] : before) {

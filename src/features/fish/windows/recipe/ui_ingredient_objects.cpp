@@ -1,5 +1,6 @@
 #include "features/fish/windows/recipe/ui_ingredient_objects.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -39,8 +40,12 @@ int OwnedIngredient(int itemID) {
 }
 
 bool HasIngredient(int itemID, int count) {
-    // TODO(data): UserAccountSystem.CheckAssets and CheckStockCount, without their popups.
-    return OwnedIngredient(itemID) >= count;
+    const auto accounts = UserAccountSys();
+    const auto items = Framework::GetTable<Items_Table>();
+    const auto item = items ? items->GetData(itemID) : nullptr;
+    if (!accounts || !item) return OwnedIngredient(itemID) >= count;
+    return item->itemType == eItemType::Item ? accounts->CheckStockCount(itemID, count, false)
+                                             : accounts->CheckAssets(item->itemType, count, false, 0);
 }
 
 void UIIngredientFishObject::Describe(Type<UIIngredientFishObject>& type) {

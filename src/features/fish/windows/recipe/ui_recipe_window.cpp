@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include "bootstrap/services/log_collect_system.h"
+#include "data/account/user_account_system.h"
 #include "features/events/noti/noti_point_system.h"
 
 #include "data/player/account_model.h"
@@ -254,8 +255,8 @@ void UIRecipeWindow::OnClickConfirm() {
 }
 
 void UIRecipeWindow::CheckAirCount(bool useCash) {
-    // TODO(data): UserAccountSystem.CanMakeOrExpolateFish(MaxAirCount).
-    if (UserAccount()->userAir() - MaxAirCount >= 0) {
+    const auto accounts = UserAccountSys();
+    if (accounts ? accounts->CanMakeOrExpolateFish(MaxAirCount) : UserAccount()->userAir() - MaxAirCount >= 0) {
         if (const auto marks = NotiPointSystem::Get()) {
             if (marks->IsOnNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish)) {
                 marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish, false);
@@ -319,8 +320,11 @@ void UIRecipeWindow::OnClickBuyItem() {
     confirm->SetCashItemSetting(LocalString::Get("UiCommonBuy"), price);
     const Action<> buy{this, [this, enough] {
                            if (!enough) {
-                               // TODO(data): UserAccountSystem.ShowAssetAlertPopup(eItemType::NerovaCash).
-                               ShowWindow("UINeedCashWindow");
+                               if (const auto accounts = UserAccountSys()) {
+                                   accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
+                               } else {
+                                   ShowWindow("UINeedCashWindow");
+                               }
                                return;
                            }
                            ItemAmounts items;

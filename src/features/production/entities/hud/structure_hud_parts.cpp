@@ -1,5 +1,6 @@
 #include "features/production/entities/hud/structure_hud_parts.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
@@ -430,12 +431,19 @@ void DecoHudPart::OnReward(const Ref<NetRecvPacket>& packet) {
         if (gain > 0) items[stack.itemid()] = gain;
         UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
     }
-    // TODO(data): through UserAccountSystem's setters, which also tell the money bar.
-    account->SetUserLife(message.life());
-    account->SetUserCash(message.nerovacash());
-    account->SetUserAO(message.ao());
-    account->SetUserCoral(message.coral());
-    account->SetUserSeaweed(message.seaweed());
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserLife(message.life());
+        accounts->SetUserCash(message.nerovacash());
+        accounts->SetUserAO(message.ao());
+        accounts->SetUserCoral(message.coral());
+        accounts->SetUserSeaweed(message.seaweed());
+    } else {
+        account->SetUserLife(message.life());
+        account->SetUserCash(message.nerovacash());
+        account->SetUserAO(message.ao());
+        account->SetUserCoral(message.coral());
+        account->SetUserSeaweed(message.seaweed());
+    }
     ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::FixedCharge_Daily});
     decoModel->RefleshActiveState();
     SetHud();

@@ -1,5 +1,6 @@
 // The states of a building from its construction to its opening, and of a factory at work.
 #include "bootstrap/config/game_network_config.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/tables/fx_table.h"
@@ -236,9 +237,9 @@ void StructureOpenBehaviourState::_OnEnter() {
         effects->FreeEffect(model->currentParticleController);
     }
     model->currentParticleController = nullptr;
-    // TODO(data): UserAccountSystem's SetExp(true, true, the screen's centre, userExp + price->acquire_XP), only when
-    // the price row exists.
-    (void)price;
+    if (const auto accounts = UserAccountSys(); accounts && price) {
+        accounts->SetExp(true, true, ScreenCentre(), UserAccount()->userExp + price->acquire_XP);
+    }
     if (const auto hud = actor->HudPart()) hud->_FreeHud(0);
     if (effectPart) {
         if (const auto end = effectPart->Play(row.Fx_EndID, true)) {

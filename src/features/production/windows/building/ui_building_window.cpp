@@ -1,5 +1,6 @@
 #include "features/production/windows/building/ui_building_window.h"
 
+#include "data/account/user_account_system.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/production/tables/etc_data.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -112,8 +113,7 @@ void UIBuildingWindow::AddEventListener() {
 }
 
 void UIBuildingWindow::OnBuildingReply(const Ref<NetRecvPacket>& reply) {
-    // TODO(data): the staged experience presentation of UserAccountSystem's SetExp calls UpdateData at its end; until
-    // it exists the reply itself refreshes the window.
+    // A staged level-up refreshes the window again when it ends.
     if (GetNode()->IsActiveSelf()) UpdateData();
 }
 
@@ -460,8 +460,14 @@ void UIBuildingWindow::OnClickUpgrade() {
     }
     if (!enoughtUpgrade) {
         std::ranges::sort(notEnoughItems);
-        // TODO(data): UserAccountSystem's ShowAssetAlertPopup for the kind of notEnoughItems.front().
-        ShowWindow("UINeedCashWindow");
+        const auto accounts = UserAccountSys();
+        const auto item =
+            notEnoughItems.empty() ? nullptr : Framework::GetTable<Items_Table>()->GetData(notEnoughItems.front());
+        if (accounts && item) {
+            accounts->ShowAssetAlertPopup(item->itemType);
+        } else {
+            ShowWindow("UINeedCashWindow");
+        }
         return;
     }
     if (const auto input = InputHub()) input->Send_ButtonEventDown();

@@ -1,5 +1,6 @@
 #include "features/production/windows/crop/ui_crop_window.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "features/production/windows/make/ui_make_item_list.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -146,8 +147,11 @@ void UICropPickingItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
     isSendPacket = true;
     farmLandModel->currentCropID = row->output_item_ID;
     const int cost = row->input_item_count;
-    // TODO(data): through UserAccountSystem's SetUserAO, which also tells the money bar.
-    account->SetUserAO(account->userNerovaOrganic - cost);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserAO(account->userNerovaOrganic - cost);
+    } else {
+        account->SetUserAO(account->userNerovaOrganic - cost);
+    }
     // The registry's Set_SelctedCropObject_NotBuilding(uid, true) sends the same request; this keeps its packet for
     // the refusal.
     if (const auto network = GameNetworkSystem::Get()) {

@@ -1,6 +1,7 @@
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
 
 #include <algorithm>
+#include "data/account/user_account_system.h"
 #include "features/events/noti/noti_point_system.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
@@ -297,9 +298,13 @@ void UIETCManageInfoWindow::RequestUpgradeEtc(int buildingUID, int buildingID) {
 void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     const Ref<AccountModel> account = UserAccount();
-    // TODO(data): through UserAccountSystem's SetEnvironmentData(UpdateBuildingAir and UpdateBuildingClean, animated).
-    account->SetBuildingAir(message.buildingair());
-    account->SetBuildingClean(message.buildingclean());
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, message.buildingair(), true);
+        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, message.buildingclean(), true);
+    } else {
+        account->SetBuildingAir(message.buildingair());
+        account->SetBuildingClean(message.buildingclean());
+    }
     if (etcUIData) etcUIData->uid = message.buildinguid();
     const Ref<userMapDataModel> map = UserMap();
     if (const auto building = map->buildings_Dic.Get(message.buildinguid())) {

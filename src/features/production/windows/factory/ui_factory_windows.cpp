@@ -1,6 +1,7 @@
 #include "features/production/windows/factory/ui_factory_windows.h"
 
 #include "bootstrap/game_define.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
@@ -133,7 +134,7 @@ void UIProductionSlot::OnClickInstantComplete() {
     isSkip = true;
     if (skipCash < 1) return;
     if (UserAccount()->GetAssetCount(eItemType::NerovaCash) < skipCash) {
-        // TODO(data): UserAccountSystem's shortage popup, as CheckAssets shows it.
+        if (const auto accounts = UserAccountSys()) accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
         return;
     }
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCash, eSkipType::Production, actor, 1);

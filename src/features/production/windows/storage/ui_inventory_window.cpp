@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bootstrap/game_define.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
@@ -308,9 +309,12 @@ void UIInventoryWindow::ConfirmSell() {
 void UIInventoryWindow::OnSold(const Ref<ItemSellRecvPacket>& reply) {
     UserHouse()->Set_Storage_Item_Count(reply->ItemTID, reply->ItemCount);
     const Ref<AccountModel> account = UserAccount();
-    UIBus()->Send_Event_OnChangeCashValue(reply->AO - account->userNerovaOrganic, eLocalCategory::AO);
-    // TODO(data): through UserAccountSystem's SetUserAO, which also tells the money bar.
-    account->SetUserAO(reply->AO);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserAO(reply->AO);
+    } else {
+        UIBus()->Send_Event_OnChangeCashValue(reply->AO - account->userNerovaOrganic, eLocalCategory::AO);
+        account->SetUserAO(reply->AO);
+    }
     CancleSell(false);
 }
 
@@ -334,20 +338,27 @@ void UIInventoryWindow::OpenStorageExpansion() {
 
 void UIInventoryWindow::SendStorageUpgrade(int cost) {
     if (UserAccount()->GetAssetCount(eItemType::NerovaCash) < cost) {
-        // TODO(data): UserAccountSystem's ShowAssetAlertPopup for NerovaCash, as CheckAssets does with its alert.
-        ShowWindow("UINeedCashWindow");
+        if (const auto accounts = UserAccountSys()) {
+            accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
+        } else {
+            ShowWindow("UINeedCashWindow");
+        }
         return;
     }
     QueuePacket<StorageExpandReqSendPacket>();
 }
 
 void UIInventoryWindow::OnStorageUpgraded(const Ref<StorageExpandReqRecvPacket>& reply) {
-    // TODO(data): UserAccountSystem's SetStorageLevel, which sets the capacity too.
-    UserHouse()->SetStorageLevel(reply->storageLevel);
-    if (const auto level = Framework::GetTable<Storage_Table>()->GetStorageData(reply->storageLevel)) {
-        UserHouse()->SetMaxStorageCount(level->storage_Capacity);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetStorageLevel(reply->storageLevel);
+        accounts->SetUserCash(reply->nerovaCash);
+    } else {
+        UserHouse()->SetStorageLevel(reply->storageLevel);
+        if (const auto level = Framework::GetTable<Storage_Table>()->GetStorageData(reply->storageLevel)) {
+            UserHouse()->SetMaxStorageCount(level->storage_Capacity);
+        }
+        UserAccount()->SetUserCash(reply->nerovaCash);
     }
-    UserAccount()->SetUserCash(reply->nerovaCash);
     enableStorageExpand = NextLevelExists();
     expandButton->SetActive(enableStorageExpand);
     if (!enableStorageExpand) {
