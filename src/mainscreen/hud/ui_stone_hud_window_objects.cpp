@@ -14,7 +14,6 @@
 #include "features/production/tables/etc_data.h"
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/models/game_mode_model.h"
-#include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/edit/snapping_target.h"
 #include "mainscreen/field_access.h"
@@ -26,6 +25,8 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/environment/models/expedition_data.h"
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/environment/tables/expedition_zone_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
 #include "features/fish/entities/fish_entity.h"
@@ -36,6 +37,8 @@
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/tables/world_pollutant_tables.h"
+#include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
@@ -90,8 +93,17 @@ void UIStoneHudWindow::OnClickDeletePollution() {
 }
 
 void UIStoneHudWindow::OnClickRewardPollution() {
-    // TODO(environment): NetSend_CleanRandomReward(node, pollutant, entity) for RegenerationArea, else
-    // NetSend_CleanAreaReward(node, entity).
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    const Handle<PollutionEntity> entity = entities ? entities->FindEntity(_currUID).As<PollutionEntity>() : nullptr;
+    const auto model = entity ? entity->pollutionModel() : nullptr;
+    const auto pollution = PollutionSystem::Get();
+    if (!model || !model->pollutionData || !pollution) return;
+    const auto& row = model->pollutionData->tableData;
+    if (row.Pollutant_Type == ePollutantType::RegenerationArea) {
+        pollution->NetSend_CleanRandomReward(model->NodeID(), row.ID, entity);
+    } else {
+        pollution->NetSend_CleanAreaReward(model->NodeID(), entity);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

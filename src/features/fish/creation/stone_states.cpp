@@ -8,6 +8,7 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/production/tables/building_data.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/parts/effect_part.h"
@@ -27,8 +28,8 @@ constexpr int kTouchEffect = 10001;
 constexpr const char* kMarkerTemplate = "Production/RecipeCompleteAni";
 
 bool IsMyField() {
-    // TODO(social): CommunitySystem.IsMyField() once visits exist; until then the only field is the player's own.
-    return true;
+    const auto community = CommunitySystem::Get();
+    return !community || community->IsMyField();
 }
 
 Ref<NetFishDeliveryData> Delivery() {

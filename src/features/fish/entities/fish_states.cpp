@@ -10,6 +10,7 @@
 #include "features/fish/school/school_child.h"
 #include "features/fish/school/school_controller.h"
 #include "features/fish/school/school_zone.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/parts/effect_part.h"
@@ -29,8 +30,8 @@ constexpr int kLevelUpEffect = 10040;
 constexpr float kGaugeSeconds = 1;
 
 bool IsMyField() {
-    // TODO(social): CommunitySystem.IsMyField() once visits exist; until then the only field is the player's own.
-    return true;
+    const auto community = CommunitySystem::Get();
+    return !community || community->IsMyField();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/production/entities/structure_entity.h"
 
+#include "features/environment/pollution/pollution_system.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/scene/node_object.h"
 
@@ -74,7 +75,9 @@ void StructureEntity::OnTriggerEnter(const Handle<Collider>& other) {
     if (other->GetNode()->Layer() != Layers::NameToLayer("Node")) return;
     const Handle<NodeObject> node = other->GetNode()->GetComponent<NodeObject>();
     if (node && node->structID == 1001) overlapFieldObj = true;
-    // TODO(environment): also when PollutionSystem::HasPollution(node) holds.
+    if (const auto pollution = PollutionSystem::Get(); node && pollution && pollution->HasPollution(node->structID)) {
+        overlapFieldObj = true;
+    }
 }
 
 void StructureEntity::OnTriggerExit(const Handle<Collider>& other) {

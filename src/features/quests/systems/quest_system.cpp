@@ -1,6 +1,8 @@
 #include "features/quests/systems/quest_system.h"
 
 #include <cstdlib>
+#include "features/environment/pollution/pollution_entity.h"
+#include "field/map/tables/world_pollutant_tables.h"
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -208,8 +210,8 @@ void QuestSystem::CountReply(const NN::NetRecvPacket& packet, QuestInfo& info, c
         if (const auto* random = dynamic_cast<const CleanRandomRewardRecvPacket*>(&packet)) {
             entity = random->pollutionEntity;
         }
-        // TODO(environment): +1 when the pollutant id of entity's PollutionModel (its pollutionData row ID) equals
-        // target, once the pollutant's model carries its table row.
+        const auto model = entity ? entity->pollutionModel() : nullptr;
+        add(model && model->pollutionData && model->pollutionData->tableData.ID == target);
     } else if (Is<CleanFixRewardRecvPacket>(packet)) {
         add(kind == K::Open_GiftBox || kind == K::Watch_AD);
     } else if (const auto* etc = dynamic_cast<const EtcBuyRecvPacket*>(&packet)) {

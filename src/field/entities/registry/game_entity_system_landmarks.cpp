@@ -22,6 +22,7 @@
 #include "platform/scene/layers.h"
 #include "ui/text/local_string.h"
 
+#include "features/environment/pollution/pollution_system.h"
 namespace Game {
 namespace {
 
@@ -95,15 +96,18 @@ Handle<PollutionEntity> GameEntitySystem::CreatePollution(const Ref<PollutionMod
 Handle<GiftBoxEntity> GameEntitySystem::CreateGiftBox(const Ref<PollutionModel>& model, const Vector3& pos,
                                                       Actor::eState state) {
     // The field has one gift box at most; a second call moves the one there is.
-    // TODO(environment): look it up by PollutionSystem's giftboxUID, unless that is kEmptyEntityUID, and store the
-    // new model's uid there when one is made.
-    Handle<GiftBoxEntity> box = EntitiesOf<GiftBoxEntity>(eEntityType::GiftBox).empty()
-                                    ? nullptr
-                                    : EntitiesOf<GiftBoxEntity>(eEntityType::GiftBox).front();
+    const Handle<PollutionSystem> pollution = PollutionSystem::Get();
+    Handle<GiftBoxEntity> box;
+    if (pollution) {
+        box = pollution->FindGiftboxEntity();
+    } else if (!EntitiesOf<GiftBoxEntity>(eEntityType::GiftBox).empty()) {
+        box = EntitiesOf<GiftBoxEntity>(eEntityType::GiftBox).front();
+    }
     if (!box) {
         box = fieldEntityFactory->CreateEntity(model).As<GiftBoxEntity>();
         if (!box) return nullptr;
         entityGroupList.AddEntity(eEntityType::GiftBox, box);
+        if (pollution) pollution->giftboxUID = box->Uid();
     }
     box->SetPositionForce(pos);
     myEvent->Send_CreatedEntity(box);

@@ -17,6 +17,7 @@
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_skin_table.h"
 #include "features/production/tables/building_table.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
@@ -121,8 +122,9 @@ void MapExpandManager::ResetEntity() {
 void MapExpandManager::GenerateObject(bool init) {
     ResetEntity();
     StartBuild(RunGenerate(init));
-    // TODO(social): the flag from CommunitySystem::IsMyField.
-    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(true);
+    const auto community = CommunitySystem::Get();
+    if (const auto page = UIFieldRootPageWindow::GetInstance())
+        page->SetNormalMode(!community || community->IsMyField());
 }
 
 void MapExpandManager::GenerateObject(const Ref<DEZGameModeModel>& mode) {
@@ -325,7 +327,7 @@ Routine MapExpandManager::RunGenerate(bool init) {
 }
 
 void MapExpandManager::GenerateFishBot() {
-    // TODO(social): nothing while CommunitySystem shows a friend's field.
+    if (const auto community = CommunitySystem::Get(); community && !community->IsMyField()) return;
     const Handle<GameEntitySystem> entities = FieldEntities();
     if (!entities) return;
     MakeBotZone(entities->fishSchoolZoneEntityAttachNode);

@@ -17,6 +17,7 @@
 #include "protocol/messages/Production.pb.h"
 #include "ui/fx/particles/effect_system.h"
 
+#include "features/social/community/community_system.h"
 namespace Game {
 
 void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeModel>& mode) {
@@ -29,7 +30,7 @@ void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeMode
 }
 
 Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mode) {
-    // TODO(social): stop at once while CommunitySystem::IsMyField().
+    if (const auto community = CommunitySystem::Get(); !community || community->IsMyField()) co_return;
     co_await EndOfFrame();
     gameSystemDB = Framework::GetGameDatabase<GameSystemDatabase>();
     modeModel = gameSystemDB ? gameSystemDB->friendGameModeModel.As<DEZGameModeModel>() : nullptr;

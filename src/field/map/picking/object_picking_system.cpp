@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/entities/production/actor_product_part.h"
@@ -13,6 +14,7 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/tables/quest_tables.h"
 #include "features/quests/tables/tutorial_tables.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -101,8 +103,8 @@ void ObjectPickingSystem::_OnRemoveEventListener() {
 }
 
 bool ObjectPickingSystem::IsMyField() const {
-    // TODO(social): CommunitySystem::IsMyField() once visits exist; until then the field shown is the player's own.
-    return true;
+    const auto community = CommunitySystem::Get();
+    return !community || community->IsMyField();
 }
 
 bool ObjectPickingSystem::IsTouchAvailable(const Handle<ActorEntity>& entity) const {
@@ -257,7 +259,8 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
 
 void ObjectPickingSystem::PickGiftBox(const Handle<ActorEntity>& box) {
     if (curControlState == eControlState::Edit || !IsMyField()) return;
-    // TODO(environment): also stop while PollutionSystem's NetCleanInfo has a FixCount below 1.
+    const auto pollution = PollutionSystem::Get();
+    if (!pollution || !pollution->NetCleanInfo() || pollution->NetCleanInfo()->fixcount() < 1) return;
     if (box->ActiveState() != Actor::eState::GiftBox_Idle) return;
     FlightLock(box->GetNode());
     Follow(box->GetNode(), Distance(eConstantType::Camera_Zoom_Building),
