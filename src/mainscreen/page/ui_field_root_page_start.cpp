@@ -5,6 +5,7 @@
 #include "features/quests/systems/tutorial_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "platform/render/camera.h"
 
 #include "bootstrap/services/log_collect_system.h"
 #include "data/player/account_model.h"
@@ -42,7 +43,7 @@ void UIFieldRootPageWindow::OnFinishLoading() {
         marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::EtcPeace, UserHouse()->IsETCPieceNotiOn());
     }
     if (const auto panel = GetGlobalPanel()) panel->CheckNotiEtc();
-    // TODO(map): switch occlusion culling on for the main camera.
+    if (const Handle<Camera> camera = Camera::Main()) camera->useOcclusionCulling = true;
     // The field map stays under "MapEntityRoot" once its own scene goes.
     if (const auto framework = Framework::Get()) {
         const std::string& mapScene = framework->Get_MainSceneName();

@@ -11,10 +11,14 @@
 #include "bootstrap/game_framework.h"
 #include "data/player/account_model.h"
 #include "data/tables/url_table.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "framework/util/go.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text/glyph_cache.h"
 #include "platform/device/device.h"
+#include "platform/render/camera.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -198,7 +202,9 @@ void UIGameSettingWindow::OnValueChangeGraphic(bool isOn, int level) {
     settings->graphicLevel = level;
     settings->ChangeGraphicLevel(level);
     LocalDataManager::Instance()->SaveSettingData();
-    // TODO(map): allow multi-sample anti-aliasing on NerovaMainManager's CustomCam exactly when level > 0.
+    const auto manager = NerovaMainManager::Inst;
+    const Handle<CustomCamera> rig = manager && manager->CustomCam() ? manager->CustomCam() : FieldCamera();
+    if (rig && rig->mainCamera) rig->mainCamera->allowMSAA = level > 0;
 }
 
 void UIGameSettingWindow::SelectLanguageButton(const std::string& language, bool isOn) {

@@ -48,6 +48,7 @@ public:
     float farClipPlane = 1000;
     // Kept for the callers that switch them; the picture is the same either way.
     bool allowHDR = false;
+    bool allowMSAA = false;
     bool useOcclusionCulling = false;
 
 private:

@@ -109,7 +109,9 @@ void NerovaMainManager::ChangeMapBaseColor(bool useTargetColors) {
         map_baseMat->SetColor(kFogColor, useTargetColors ? targetFogColor : orgFogColor);
         map_baseMat->SetColor(kFogDistanceColor, useTargetColors ? targetDistanceFogColor : orgDistanceFogColor);
     }
-    // TODO(map): the sky material's "_Tint" gets targetSkyboxColor or orgSkyboxColor likewise.
+    if (const Ref<Material> sky = Material::Find("Sky")) {
+        sky->SetColor("_Tint", useTargetColors ? targetSkyboxColor : orgSkyboxColor);
+    }
 }
 
 void NerovaMainManager::SetWatchMode(bool show, bool isCreateResult) {

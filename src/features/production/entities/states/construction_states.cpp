@@ -11,6 +11,7 @@
 #include "field/entities/parts/actor_ui_interactive_part.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/picking/object_picking_system.h"
 #include "framework/entity/entity_animator.h"
 #include "net/game_network_system.h"
@@ -104,7 +105,7 @@ void StructureConstructingBehaviourState::_OnEnter() {
     if (!price) return;
     model->priceData = price;
     map->Add_MapData(model->net_Uid, tableID, model->pos, model->rotY, model->isWorld);
-    // TODO(map): TileControlSystem's CollectMapData().
+    if (const auto tiles = Framework::GetGameSystem<TileControlSystem>()) tiles->CollectMapData();
 
     model->currentBuildtime = price->build_Time;
     if (price->build_Time < 1) {

@@ -14,6 +14,8 @@
 #include "features/production/tables/building_table.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
 #include "net/game_network_system.h"
@@ -24,6 +26,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
@@ -382,13 +385,28 @@ void EtcBoxTimeline::Describe(Type<EtcBoxTimeline>& type) {
 }
 NEROVA_COMPONENT(EtcBoxTimeline);
 
+namespace {
+
+// The field's view, which the box's scene replaces for a moment.
+Handle<Camera> FieldCameraView() {
+    const Handle<CustomCamera> rig = FieldCamera();
+    return rig ? rig->mainCamera : nullptr;
+}
+
+// The buildings and the town's effects would stand in front of the box.
+int BoxHiddenLayers() {
+    return 1 << GO::GetBuildingLayer() | 1 << GO::GetBuildingBioLayer() | 1 << GO::GetFxTownLayer();
+}
+
+}  // namespace
+
 void EtcBoxTimeline::ShowPlayable(const std::string& timelineObjName, Action<> callback) {
     for (const Handle<Node>& playable : playableList) {
         if (playable) playable->SetActive(playable->Name() == timelineObjName);
     }
     endCallback = std::move(callback);
     if (NerovaMainManager::Inst) NerovaMainManager::Inst->ChangeMapBaseColor(true);
-    // TODO(map): take the building, bio-building and "FxTown" layers out of the field camera's culling mask.
+    if (const Handle<Camera> camera = FieldCameraView()) camera->cullingMask &= ~BoxHiddenLayers();
 }
 
 void EtcBoxTimeline::_OnDisable() {
@@ -396,7 +414,7 @@ void EtcBoxTimeline::_OnDisable() {
         if (playable) playable->SetActive(false);
     }
     if (NerovaMainManager::Inst) NerovaMainManager::Inst->ChangeMapBaseColor(false);
-    // TODO(map): put those layers back into the field camera's culling mask.
+    if (const Handle<Camera> camera = FieldCameraView()) camera->cullingMask |= BoxHiddenLayers();
 }
 
 void EtcBoxTimeline::ShowResult() {

@@ -2,6 +2,7 @@
 
 #include "field/map/edit/snapping_target.h"
 #include "field/map/picking/object_picking_system.h"
+#include "platform/canvas/event_system.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -52,7 +53,7 @@ void UIHarvestWindow::OnMenuEvent(const Ref<InputEvent::UIMenuBtnEventData>& eve
 void UIHarvestWindow::OnInputPick(const Ref<InputEvent::UIInputControlEventData>& event) {
     if (event->cur_Sel_Menu != Define_UI::eMenu::Crop_Harvest) return;
     buttonObj->SetActive(false);
-    // TODO(map): the UI event system's selected object is cleared here, once the input module offers it.
+    EventSystem::SetSelected(nullptr);
 }
 
 void UIHarvestWindow::OnInputEndDrag(const Ref<InputEvent::UIInputControlEventData>& event) {
