@@ -67,6 +67,8 @@ TEST_F(Tooltips, ASaleIgnoresMoreTapsUntilItEnds) {
     const auto sell = host->Find("Sell")->GetComponent<UISellTooltipObject>();
     sell->Initialize(kBronzeScale, 4, host->Find("Slot")->Position(), 1);
 
+    screen.Step();
+    screen.Screenshot("SellTooltip");
     sell->OnClickSell();
     sell->OnClickSell();
     sell->OnClose();
@@ -107,6 +109,8 @@ TEST_F(Tooltips, PressTooltipShowsShortIngredientsInRedAndOnlyTheRowsItNeeds) {
     EXPECT_TRUE(tooltip->timeGroup->IsActiveSelf());
     EXPECT_TRUE(tooltip->topGroup->IsActiveSelf());
     EXPECT_FALSE(tooltip->center_TextGroup->IsActiveSelf());
+    screen.Step();
+    screen.Screenshot("PressTooltip");
 
     info.itemTIDArray.resize(3);
     info.iconTIDArray.resize(3);
@@ -137,6 +141,8 @@ TEST_F(Tooltips, APopupOpensTowardsTheMiddleWithTheArrowOfItsCorner) {
     EXPECT_FALSE(popup->topObject->IsActiveSelf());
     EXPECT_EQ(popup->descText->GetText(), "Open an area first.");
 
+    screen.Wait(1s);
+    screen.Screenshot("PopupTooltip");
     popup->SetData(button, eToolTipType::CleanInfo, "", "");
     EXPECT_TRUE(popup->topObject->IsActiveSelf());
     EXPECT_TRUE(popup->clearInfoObject->IsActiveSelf());
