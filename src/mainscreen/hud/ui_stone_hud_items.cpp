@@ -1,6 +1,7 @@
 #include "mainscreen/hud/ui_stone_hud_items.h"
 
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 #include "data/tables/actor_data.h"
 #include "data/tables/items_table.h"
 #include "features/fish/creation/fish_creation_system.h"
@@ -125,8 +126,11 @@ void UIStoneHudItem::SetIConState(StoneHud state) {
 
 void UIStoneHudItem::GetHeart() {
     if (GetGrayscale() == 1) return;
-    // TODO(data): UserAccountSystem's NetSend_UpdateLife_Req().
-    QueuePacket<UpdateLifeSendPacket>(SocialHandler::CurrentGameUID());
+    if (const auto accounts = UserAccountSys()) {
+        accounts->NetSend_UpdateLife_Req();
+    } else {
+        QueuePacket<UpdateLifeSendPacket>(SocialHandler::CurrentGameUID());
+    }
     CloseObjectHud();
     const auto world = CurrentWorld();
     if (!world || world->stoneModelList.empty()) return;

@@ -1,5 +1,6 @@
 #include "mainscreen/hud/ui_stone_hud_window.h"
 
+#include "data/account/user_account_system.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/windows/crop/ui_crop_window.h"
@@ -73,8 +74,9 @@ std::string CostText(int amount, bool affordable) {
 }
 
 bool CanPayCash(int amount) {
-    // TODO(data): UserAccountSystem's CheckAssets(NerovaCash, amount, false, 0).
-    return UserAccount()->userCash - amount >= 0;
+    const auto accounts = UserAccountSys();
+    return accounts ? accounts->CheckAssets(eItemType::NerovaCash, amount, false, 0)
+                    : UserAccount()->userCash - amount >= 0;
 }
 
 bool HasAdSkipTicket() {
@@ -412,10 +414,11 @@ void UIStoneHudWindow::FamrlandSetting() {
             UpgradeIconGroup[0]->SetActive(canUpgrade);
             UpgradeIconGroup[1]->SetActive(!canUpgrade);
         }
-        // TODO(data): UserAccountSystem's CheckAssets(AO, input_item_count, false, 0).
         if (InputCount) {
-            InputCount->SetText(
-                CostText(row->input_item_count, UserAccount()->userNerovaOrganic >= row->input_item_count));
+            const auto accounts = UserAccountSys();
+            const bool affordable = accounts ? accounts->CheckAssets(eItemType::AO, row->input_item_count, false, 0)
+                                             : UserAccount()->userNerovaOrganic >= row->input_item_count;
+            InputCount->SetText(CostText(row->input_item_count, affordable));
         }
         if (OutputCount) OutputCount->SetText(STD::Thound_Format(row->output_item_count));
         if (OutputItemImage) {
@@ -452,8 +455,11 @@ void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeR
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
     for (const auto& item : reply->netResponse->updateditems()) {
-        // TODO(data): UserAccountSystem's SetStoredItemCount, which also refreshes the upgrade marks.
-        UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetStoredItemCount(item.itemid(), item.stack());
+        } else {
+            UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+        }
     }
     // The reply names its crop field: the window may show another object by the time it arrives.
     const auto world = CurrentWorld();
@@ -600,8 +606,9 @@ void UIStoneHudWindow::ReqCompleteWatchAds(bool isTicket) {
 }
 
 void UIStoneHudWindow::OnClickImmediate() {
-    // TODO(data): UserAccountSystem's CheckAssets(NerovaCash, the cost, true, 0), which opens the asset alert.
-    if (CanPayCash(ImmeditateChargeCount)) {
+    const auto accounts = UserAccountSys();
+    if (accounts ? accounts->CheckAssets(eItemType::NerovaCash, ImmeditateChargeCount, true, 0)
+                 : CanPayCash(ImmeditateChargeCount)) {
         if (currMenu != eMenu::StoneHud) {
             const auto field = ShownFarmland();
             if (field) GameNetworkSystem::Get()->ReqCompleteFarmlandProduction(field->net_Uid, EntityOf(_currUID));
@@ -614,9 +621,12 @@ void UIStoneHudWindow::OnClickImmediate() {
 
 void UIStoneHudWindow::OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply) {
     UserHouse()->user_FishDeliveryData->deliveryTime = reply->UpdatedDelivery.deliverytime();
-    // TODO(data): UserAccountSystem's SetUserCash(reply->NerovaCash) without a position.
-    UserAccount()->userCash = reply->NerovaCash;
-    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(eMenu::UpdateCashData);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserCash(reply->NerovaCash);
+    } else {
+        UserAccount()->userCash = reply->NerovaCash;
+        if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(eMenu::UpdateCashData);
+    }
     SetStoneState(Actor::eState::Creation_Finish);
 }
 
@@ -625,8 +635,11 @@ void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
     for (const auto& item : reply->netResponse->updateditems()) {
-        // TODO(data): UserAccountSystem's SetStoredItemCount.
-        UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetStoredItemCount(item.itemid(), item.stack());
+        } else {
+            UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+        }
     }
     if (currMenu == eMenu::StoneHud && GetNode()->IsActiveInHierarchy()) StartStoneGauge();
     SetStoneState(Actor::eState::Creation);

@@ -1,5 +1,6 @@
 // The object HUD's kinds without a production timer: pollutants and gift boxes, fish, fish bots, nature objects,
 // decorations and the other ETC objects.
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/util/gui.h"
@@ -138,8 +139,8 @@ void UIStoneHudWindow::OnClickPhoto() {
 }
 
 void UIStoneHudWindow::OnClickMoveToAdventure() {
-    // TODO(data): stop here when UserAccountSystem's CheckStoreSpace(true, false, 0, 0) finds no room; it shows the
-    // storage-full window itself.
+    // The storage-full window shows itself.
+    if (const auto accounts = UserAccountSys(); accounts && !accounts->CheckStoreSpace(true, false, 0, 0)) return;
     const auto fish = ShownFish();
     const auto row = fish ? fish->GetFishData() : nullptr;
     if (!row) return;
@@ -231,12 +232,14 @@ void UIStoneHudWindow::OnClickSendStorage() {
                       }});
     } else {
         FieldNotice(LocalString::Get("AlertMessageKeepingBotDesc"));
-        // TODO(data): UserAccountSystem's RequestMoveFishManual(_currUID), which also flips the fish's status and
-        // sorts it by its lock; until then the fish in the world goes to the shelter here.
         if (const auto fish = ShownFish(); fish && fish->eStatus == Protocol::Fish_eStatus_WORLD) {
-            fish->eStatus = Protocol::Fish_eStatus_SHELTER;
-            QueuePacket<FishMoveReqSendPacket>(std::vector<int>{fish->fishUID}, std::vector<int>{}, std::vector<int>{},
-                                               std::vector<int>{});
+            if (const auto accounts = UserAccountSys()) {
+                accounts->RequestMoveFishManual(EntityUID(fish->fishUID));
+            } else {
+                fish->eStatus = Protocol::Fish_eStatus_SHELTER;
+                QueuePacket<FishMoveReqSendPacket>(std::vector<int>{fish->fishUID}, std::vector<int>{},
+                                                   std::vector<int>{}, std::vector<int>{});
+            }
         }
     }
     OnClickBtnClose();

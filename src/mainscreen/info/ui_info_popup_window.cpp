@@ -1,5 +1,6 @@
 #include "mainscreen/info/ui_info_popup_window.h"
 
+#include "data/account/user_account_system.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 
 #include <algorithm>
@@ -63,8 +64,8 @@ int MapNodeOf(int zoneID) {
 }
 
 bool IsExpeditionOpen() {
-    // TODO(data): UserAccountSystem's IsExpeditionOpen(), the trigger tutorial TutoExpeditionStart being done.
-    return true;
+    const auto accounts = UserAccountSys();
+    return !accounts || accounts->IsExpeditionOpen();
 }
 
 int FishCount(int fishID, int status) {
@@ -343,11 +344,22 @@ void UIInfoPopupWindow::SetFishPage() {
     if (Fish_Desc) Fish_Desc->SetText(LocalString::Get(fish->fish_description));
     if (Item_Icon) Item_Icon->SetSprite(GUI::GetIconSprite(fish->iconID));
     if (tmpIcon) NN::GUI::SetExpeditionGradeImage(tmpIcon, fish->rank, fish->temperature_Grade);
-    // TODO(data): UserAccountSystem's GetFishStorageCount, GetFishWorldCount and GetFishExpeditionCount.
-    if (storageCount) storageCount->SetText(STD::Thound_Format(FishCount(tID, Protocol::Fish_eStatus_SHELTER)));
-    if (worldConut) worldConut->SetText(STD::Thound_Format(FishCount(tID, Protocol::Fish_eStatus_WORLD)));
-    if (expenditionCount)
-        expenditionCount->SetText(STD::Thound_Format(FishCount(tID, Protocol::Fish_eStatus_EXPEDITION)));
+    const auto accounts = UserAccountSys();
+    const auto count = [&](int status, int (UserAccountSystem::*lookUp)(int) const) {
+        return accounts ? (accounts.Get()->*lookUp)(tID) : FishCount(tID, status);
+    };
+    if (storageCount) {
+        storageCount->SetText(
+            STD::Thound_Format(count(Protocol::Fish_eStatus_SHELTER, &UserAccountSystem::GetFishStorageCount)));
+    }
+    if (worldConut) {
+        worldConut->SetText(
+            STD::Thound_Format(count(Protocol::Fish_eStatus_WORLD, &UserAccountSystem::GetFishWorldCount)));
+    }
+    if (expenditionCount) {
+        expenditionCount->SetText(
+            STD::Thound_Format(count(Protocol::Fish_eStatus_EXPEDITION, &UserAccountSystem::GetFishExpeditionCount)));
+    }
     if (useAirCount) useAirCount->SetText(STD::Thound_Format(fish->environment_Air));
 
     const size_t stages = fish->Growth_Product_Counts.size();

@@ -1,6 +1,7 @@
 #include "mainscreen/manage/ui_object_manage_window.h"
 
 #include <algorithm>
+#include "data/account/user_account_system.h"
 #include "features/events/noti/noti_point_system.h"
 
 #include "data/player/account_model.h"
@@ -280,8 +281,12 @@ void UIObjectManageWindow::SetTapData() {
         showOnly(event ? fishScroll_Event : fishScroll);
         int kinds = 0;
         int owned = 0;
-        // TODO(data): UserAccountSystem's GetHave…FishTIDCout and Get…FishHaveCount.
-        fishCounts(event, kinds, owned);
+        if (const auto accounts = UserAccountSys()) {
+            kinds = event ? accounts->GetHaveEventFishTIDCout() : accounts->GetHaveNomalFishTIDCout();
+            owned = event ? accounts->GetEventFishHaveCount() : accounts->GetNomalFishHaveCount();
+        } else {
+            fishCounts(event, kinds, owned);
+        }
         const int all = fishes ? (event ? fishes->GetEventFishCount() : fishes->GetNomalFishCount()) : 0;
         if (title) title->SetText(LocalString::Get(event ? "UIPopupEventFishManageTitle" : "UiPopupFishManageTitle"));
         if (subjectCount) subjectCount->SetText(LocalString::Get("UiPopupFishManageSubject", kinds, all));
@@ -350,8 +355,11 @@ void UIObjectManageWindow::OnClickOutall() {
 
 void UIObjectManageWindow::OnMoveAll(const Ref<FishMoveAllRecvPacket>&) {
     if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) creation->RemoveEntityNListAll();
-    // TODO(data): UserAccountSystem's FishListUpdate().
-    QueuePacket<FishListReqSendPacket>();
+    if (const auto accounts = UserAccountSys()) {
+        accounts->FishListUpdate();
+    } else {
+        QueuePacket<FishListReqSendPacket>();
+    }
     FishDataInit();
 }
 
@@ -382,17 +390,23 @@ void UIObjectManageWindow::OnEventNet_Result(const Ref<FishCollectionRewardRecvP
     const auto& reply = *packet->netResponse;
     const auto account = UserAccount();
     MapContainer<int, int> gains;
-    const auto take = [&](int itemID, int newTotal, int& current, Define_UI::eMenu update) {
+    const auto accounts = UserAccountSys();
+    const auto take = [&](int itemID, int newTotal, int& current, Define_UI::eMenu update, auto set) {
         if (newTotal - current > 0) gains.Add(itemID, newTotal - current);
-        // TODO(data): the matching UserAccountSystem setter.
+        if (accounts) return set(*accounts, newTotal);
         current = newTotal;
         if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(update);
     };
-    take(1, reply.life(), account->userLife, Define_UI::eMenu::UpdateLifeData);
-    take(2, reply.nerovacash(), account->userCash, Define_UI::eMenu::UpdateCashData);
-    take(4, reply.ao(), account->userNerovaOrganic, Define_UI::eMenu::UpdateAOData);
-    take(5, reply.coral(), account->userCoral, Define_UI::eMenu::UpdateCoralData);
-    take(6, reply.seaweed(), account->userSeaweeds, Define_UI::eMenu::UpdateSeaweedsData);
+    take(1, reply.life(), account->userLife, Define_UI::eMenu::UpdateLifeData,
+         [](UserAccountSystem& self, int total) { self.SetUserLife(total); });
+    take(2, reply.nerovacash(), account->userCash, Define_UI::eMenu::UpdateCashData,
+         [](UserAccountSystem& self, int total) { self.SetUserCash(total); });
+    take(4, reply.ao(), account->userNerovaOrganic, Define_UI::eMenu::UpdateAOData,
+         [](UserAccountSystem& self, int total) { self.SetUserAO(total); });
+    take(5, reply.coral(), account->userCoral, Define_UI::eMenu::UpdateCoralData,
+         [](UserAccountSystem& self, int total) { self.SetUserCoral(total); });
+    take(6, reply.seaweed(), account->userSeaweeds, Define_UI::eMenu::UpdateSeaweedsData,
+         [](UserAccountSystem& self, int total) { self.SetUserSeaweed(total); });
     const auto house = UserHouse();
     if (reply.has_rewarditem()) {
         const auto& item = reply.rewarditem();
@@ -444,8 +458,9 @@ void UIObjectManageWindow::SetLongPressMasks() {
         }));
     if (longPressPopupCount) longPressPopupCount->SetText(fmt::format("{}/{}", inWorld + ToWorldCount, all));
     if (ToShelterButtonMask) ToShelterButtonMask->SetActive(inWorld + ToWorldCount == 0);
-    // TODO(data): UserAccountSystem's CanMakeOrExpolateFish(fishAirCount * (ToWorldCount + 1)).
-    const bool noAir = UserAccount()->userAir() - fishAirCount * (ToWorldCount + 1) < 0;
+    const auto accounts = UserAccountSys();
+    const int air = fishAirCount * (ToWorldCount + 1);
+    const bool noAir = accounts ? !accounts->CanMakeOrExpolateFish(air) : UserAccount()->userAir() - air < 0;
     if (ToWorldButtonMask) ToWorldButtonMask->SetActive(inWorld + away + ToWorldCount >= all || noAir);
 }
 

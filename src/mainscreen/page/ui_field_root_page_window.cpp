@@ -1,5 +1,6 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 
+#include "data/account/user_account_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/edit/ui_edit_panel_window.h"
 
@@ -339,10 +340,12 @@ void UIFieldRootPageWindow::SetActiveTriggerBannerIcon(bool isActive, int iconID
     triggerTimer->SetGetOnlyNum();
     triggerTimer->timeEndAction = {this, [this] {
                                        if (FindWindow("UITrigerBannerPopup")) return;
-                                       // TODO(data): UserAccountSystem's ClearActiveTriggerBannerData(), which also
-                                       // deletes the three preferences.
-                                       UserAccount()->ClearActiveTriggerBanner();
-                                       SetActiveTriggerBannerIcon(false, 0);
+                                       if (const auto accounts = UserAccountSys()) {
+                                           accounts->ClearActiveTriggerBannerData();
+                                       } else {
+                                           UserAccount()->ClearActiveTriggerBanner();
+                                           SetActiveTriggerBannerIcon(false, 0);
+                                       }
                                    }};
     if (const auto banner = UserAccount()->currTriggerBannerData) {
         triggerTimer->SetServerEndTime(banner->triggerBannerTick);
@@ -912,7 +915,7 @@ void UIFieldRootPageWindow::OnEnvironment(const Ref<UIEvent::Event_EnviromentDat
     const auto bus = UIBus();
     if (!bus) return;
     if (data->menu == eLocalCategory::Clean) {
-        // TODO(data): Send_Event_FishHudbyEnviroment(UserAccountSystem's GetEnviromnetState()).
+        if (const auto accounts = UserAccountSys()) bus->Send_Event_FishHudbyEnviroment(accounts->GetEnviromnetState());
     }
     if (!data->isAnimatorShow) {
         bus->Send_Event_OnChangeCashValue(data->changeCount, data->menu);

@@ -1,6 +1,7 @@
 #include "mainscreen/page/ui_global_panel.h"
 
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -172,12 +173,16 @@ void UIGlobalPanel::CheckNotiEtc() {
 }
 
 void UIGlobalPanel::CheckCreationNewMark() {
-    // TODO(data): creation_Newmark is on while UserAccountSystem's GetUnlockInfo("UnlockFish") is above 0.
+    const auto accounts = UserAccountSys();
+    if (creation_Newmark) creation_Newmark->SetActive(accounts && accounts->GetUnlockInfo("UnlockFish") > 0);
 }
 
 void UIGlobalPanel::CheckShopNewMark() {
-    // TODO(data): shop_Newmark is on while GetUnlockInfo of "UnlockHouse", "UnlockFactory" and "UnlockFarm" add up to
-    // more than 0.
+    const auto accounts = UserAccountSys();
+    const int unlocked = accounts ? accounts->GetUnlockInfo("UnlockHouse") + accounts->GetUnlockInfo("UnlockFactory") +
+                                        accounts->GetUnlockInfo("UnlockFarm")
+                                  : 0;
+    if (shop_Newmark) shop_Newmark->SetActive(unlocked > 0);
 }
 
 void UIGlobalPanel::UpdateUI() {
@@ -234,8 +239,10 @@ void UIGlobalPanel::OnClickBtnMake() {
 }
 
 void UIGlobalPanel::OnClickBtnWorldMap() {
-    // TODO(data): when UserAccountSystem's IsExpeditionOpen(), NerovaMainManager's ShowExpeditionStartTimeline(true)
-    // and stop.
+    if (const auto accounts = UserAccountSys(); accounts && accounts->IsExpeditionOpen()) {
+        if (NerovaMainManager::Inst) NerovaMainManager::Inst->ShowExpeditionStartTimeline(true);
+        return;
+    }
     const Handle<Node> button = GetNode()->Find("UIRoot/BottomRightBtns/Btn_Expedition");
     if (!button) {
         Logger::Error("Cant find Btn_WorldMap");

@@ -1,5 +1,6 @@
 #include "mainscreen/windows/ui_levelup_popup.h"
 
+#include "data/account/user_account_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 
@@ -60,8 +61,11 @@ void UILevelupPopup::AddEventListener() {
 }
 
 void UILevelupPopup::Open(const Values&) {
-    // TODO(data): UserAccountSystem's NetSend_ReqLevelupReward(userLv).
-    QueuePacket<AccountLevelupRewardSendPacket>(UserAccount()->userLv);
+    if (const auto accounts = UserAccountSys()) {
+        accounts->NetSend_ReqLevelupReward(UserAccount()->userLv);
+    } else {
+        QueuePacket<AccountLevelupRewardSendPacket>(UserAccount()->userLv);
+    }
 }
 
 void UILevelupPopup::OnEventNet_Result(const Ref<AccountLevelupRewardRecvPacket>& packet) {
@@ -73,7 +77,12 @@ void UILevelupPopup::OnEventNet_Result(const Ref<AccountLevelupRewardRecvPacket>
     ShowLevelupPage();
     account->SetLevelUP(false);
     for (const ItemInfo& reward : rewardList) {
-        // TODO(data): UserAccountSystem's SetUserLife and SetUserCash without a position.
+        const auto accounts = UserAccountSys();
+        if (accounts) {
+            if (reward.category == eLocalCategory::Life) accounts->SetUserLife(lifeCount);
+            if (reward.category == eLocalCategory::NerovaCash) accounts->SetUserCash(cashCount);
+            continue;
+        }
         if (reward.category == eLocalCategory::Life) account->userLife = lifeCount;
         if (reward.category == eLocalCategory::NerovaCash) account->userCash = cashCount;
         if (const auto bus = UIBus()) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 
 #include "data/player/account_model.h"
 #include "data/rows/event_rows.h"
@@ -63,7 +64,7 @@ void TriggerBannerTable::SetTriggerBannerIcon(eShowConditionType type, int value
     const auto offer = GetBannerTriggerType(type, value);
     if (!offer) return;
     if (!RecordedEnd(type, value)) Record(*offer);
-    // TODO(data): UserAccountSystem's SetActiveTriggerBannerData().
+    if (const auto accounts = UserAccountSys()) accounts->SetActiveTriggerBannerData();
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
         const auto shop = Framework::GetTable<Shop_Table>();
         const auto package = shop ? shop->GetShopPackageData(offer->ProductID) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/account/user_account_system.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "features/production/tables/building_table.h"
@@ -104,8 +105,7 @@ void UISellTooltipObject::OnClickSell() {
 
 Routine UISellTooltipObject::Sell() {
     co_await Seconds(kSaleStep);
-    // TODO(data): UserAccountSystem::SellStoredProduct(itemTID, sellCount), which sends the sale or, offline, takes
-    // the items out of the storage.
+    if (const auto accounts = UserAccountSys()) accounts->SellStoredProduct(itemTID, sellCount);
     co_await Seconds(kSaleStep);
     if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::Storage);
     co_await Seconds(kSaleStep);
