@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/tables/table_building.h"
+#include "features/shop/purchase/game_purchase_system.h"
+#include "framework/core/framework.h"
 
 namespace Game {
 namespace {
@@ -139,7 +141,8 @@ void Shop_Table::Build() {
     boxTierCount.Clear();
     for (const auto& [id, piece] : boxListDataContainder) ++boxTierCount[piece->boxList.Tier];
 
-    // TODO(shop): Framework::MakeMonoGameSystem<GamePurchaseSystem>(false)->Initialize(), at every build.
+    // The purchase of goods lives as long as the catalogue that it sells from.
+    if (const auto purchases = Framework::MakeMonoGameSystem<GamePurchaseSystem>(false)) purchases->Initialize();
 }
 
 Ref<ShopGoodsData> Shop_Table::GetItemFromAllTable(int id) const {

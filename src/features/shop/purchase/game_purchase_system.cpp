@@ -1,0 +1,301 @@
+#include "features/shop/purchase/game_purchase_system.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "features/production/windows/result/reward_result.h"
+#include "features/shop/tables/shop_table.h"
+#include "framework/core/framework.h"
+#include "framework/core/logger.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "net/game_network_system.h"
+#include "packets/shop_packets.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/loading/loading_manager.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kCashItem = 2;
+constexpr int kSuccessImage = 71001;
+constexpr int kFailureImage = 71002;
+constexpr int kItemKind = static_cast<int>(eItemResult::Item);
+constexpr int kPieceKind = static_cast<int>(eItemResult::RecipePiece);
+
+const char* const kShopWindows[] = {"UICashShopWindow", "UITrigerBannerPopup", "UIMiniCashShopWindow",
+                                    "UIFixedChargeShopWindow"};
+
+void HidePurchaseIndicator() {
+    if (const auto loading = LoadingManager::Instance()) loading->HideIndicator(GamePurchaseSystem::kIndicator);
+}
+
+// TODO(data): UserAccountSystem::CheckAssets and CheckStockCount, without their popups, once the account system is
+// merged; both compare the balance with the price.
+bool CanPay(int itemID, int price) {
+    if (itemID == kCashItem) return UserAccount()->GetAssetCount(eItemType::NerovaCash) >= price;
+    const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
+    if (!item) return false;
+    if (item->itemType == eItemType::Item) return UserHouse()->CheckStockCount(itemID, price);
+    return UserAccount()->GetAssetCount(item->itemType) >= price;
+}
+
+template <class Reply>
+void SetTotals(const Reply& reply) {
+    // TODO(data): through UserAccountSystem's SetUserLife, SetUserCash, SetUserAO, SetUserCoral and SetUserSeaweed,
+    // which also tell the money bar.
+    const Ref<AccountModel> account = UserAccount();
+    account->SetUserLife(reply.life);
+    account->SetUserCash(reply.nerovaCash);
+    account->SetUserAO(reply.AO);
+    account->SetUserCoral(reply.coral);
+    account->SetUserSeaweed(reply.seaweed);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto bar = page->GetUserDataWindow()) bar->UpdateUserDataUI();
+    }
+}
+
+void SetStoredItems(const std::vector<Protocol::Item2>& items) {
+    // TODO(data): UserAccountSystem::SetStoredItemCount, which also refreshes the field's HUD.
+    for (const Protocol::Item2& item : items) UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+}
+
+int RewardCountOf(const ShopPackageData& package, int itemID) {
+    for (size_t i = 0; i < package.rewardItemIDs.size(); ++i) {
+        if (package.rewardItemIDs[i] == itemID && i < package.rewardItemCounts.size()) {
+            return package.rewardItemCounts[i];
+        }
+    }
+    // A gain that the catalogue does not list shows what the package says of it: nothing.
+    return 0;
+}
+
+}  // namespace
+
+void GamePurchaseSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    shopTable = Framework::GetTable<Shop_Table>();
+}
+
+void GamePurchaseSystem::_OnEnable() {
+    Listen(true);
+}
+
+void GamePurchaseSystem::_OnDisable() {
+    Listen(false);
+}
+
+void GamePurchaseSystem::Listen(bool add) {
+    const PacketAction handler{this, &GamePurchaseSystem::OnResultNetwork};
+    for (const eProtocolID id :
+         {eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODS, eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION,
+          eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE}) {
+        if (add) {
+            AddPacketListener(id, handler);
+        } else {
+            RemovePacketListener(id, handler);
+        }
+    }
+}
+
+void GamePurchaseSystem::BuyProduct(int _ID) {
+    if (!shopTable) shopTable = Framework::GetTable<Shop_Table>();
+    if (const auto loading = LoadingManager::Instance()) loading->ShowIndicator(kIndicator, false, true, false);
+
+    int priceItem = 0;
+    int price = 0;
+    eProtocolID request = eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODS;
+    if (const auto package = shopTable->GetShopPackageData(_ID)) {
+        priceItem = package->priceItemID;
+        price = package->priceItemCount;
+        request = eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE;
+    } else if (const auto material = shopTable->GetShopMaterialData(_ID)) {
+        priceItem = material->price_item_ID;
+        price = material->price_item_Count;
+    } else if (const auto function = shopTable->GetShopFunctionData(_ID)) {
+        priceItem = function->price_item_ID;
+        price = function->price_item_Count;
+        request = eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION;
+    }
+    // Unknown goods, boxes and goods without a price cannot be bought here.
+    if (priceItem == 0) {
+        Finish(false, nullptr);
+        return;
+    }
+    const bool canPay = CanPay(priceItem, price);
+    if (priceItem == kCashItem) {
+        AskForCash(_ID, request, price, canPay);
+        return;
+    }
+    if (canPay) {
+        Send(_ID, request);
+        return;
+    }
+    UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertPopupBuildingNotEnoughCondition"), 50);
+    HidePurchaseIndicator();
+}
+
+void GamePurchaseSystem::AskForCash(int shopID, eProtocolID request, int price, bool canPay) {
+    const std::string amount = STD::Thound_Format(price);
+    const std::string priceText = STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>", amount, "</color>");
+    const Handle<UISystemPopup> popup = SystemPopupManager::Inst()->ShowSystemPopupUI(
+        UISystemPopup::PopupType::NeedCash, LocalString::Get("UIPopupBuyConfirmTitle"),
+        LocalString::Get("UIPopupBuyConfirmDesc", LocalString::Get("NameItemNerovaCash"), amount));
+    if (!popup) {
+        HidePurchaseIndicator();
+        return;
+    }
+    popup->SetCashData(priceText, LocalString::Get("UiCommonYes"));
+    // Whichever way the box closes without a request, the purchase has ended.
+    const auto sent = MakeRef<bool>(false);
+    popup->SetOnClickButtonAction({this, [this, shopID, request, canPay, sent](UISystemPopup::ButtonType button) {
+                                       if (button != UISystemPopup::ButtonType::Cash) return;
+                                       if (!canPay) {
+                                           // TODO(data): UserAccountSystem::ShowAssetAlertPopup for NerovaCash.
+                                           // The alert ends the purchase when it closes.
+                                           if (const auto alert = ShowWindow("UINeedCashWindow")) {
+                                               alert->AddHideAction(
+                                                   {this, [](Handle<PopupUI>) { HidePurchaseIndicator(); }});
+                                           }
+                                           return;
+                                       }
+                                       *sent = true;
+                                       Send(shopID, request);
+                                   }});
+    popup->AddHideAction({this, [sent](Handle<PopupUI>) {
+                              if (!*sent) HidePurchaseIndicator();
+                          }});
+}
+
+void GamePurchaseSystem::Send(int shopID, eProtocolID request) {
+    Ref<GameNetSendPacket> packet;
+    switch (request) {
+        case eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE:
+            packet = QueuePacket<BillingPackageGoodsSendPacket>(shopID);
+            break;
+        case eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION:
+            packet = QueuePacket<BillingIngameGoodsFunctionSendPacket>(shopID);
+            break;
+        default:
+            packet = QueuePacket<BillingIngameGoodsSendPacket>(shopID);
+            break;
+    }
+    if (!packet) {
+        Checker::Assert(false);
+        HidePurchaseIndicator();
+        return;
+    }
+    // A refused purchase never reaches the listener, so the indicator comes down here.
+    packet->failureAction = {this, [] { HidePurchaseIndicator(); }};
+}
+
+void GamePurchaseSystem::OnResultNetwork(const Ref<NetRecvPacket>& _packet) {
+    if (!shopTable) shopTable = Framework::GetTable<Shop_Table>();
+    if (const auto material = _packet.As<BillingIngameGoodsRecvPacket>()) {
+        OnMaterial(*material);
+    } else if (const auto function = _packet.As<BillingIngameGoodsFunctionRecvPacket>()) {
+        OnFunction(*function);
+    } else if (const auto package = _packet.As<BillingPackageGoodsRecvPacket>()) {
+        OnPackage(*package);
+    }
+}
+
+void GamePurchaseSystem::OnMaterial(const BillingIngameGoodsRecvPacket& reply) {
+    SetTotals(reply);
+    SetStoredItems(reply.updatedItem);
+    if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
+    HidePurchaseIndicator();
+    Finish(true, nullptr);
+}
+
+void GamePurchaseSystem::OnFunction(const BillingIngameGoodsFunctionRecvPacket& reply) {
+    HidePurchaseIndicator();
+    SetTotals(reply);
+    // Goods that also grant items would otherwise leave their counts stale.
+    SetStoredItems(reply.updatedItem);
+    UserAccount()->StoreBuffs(reply.buffInfos);
+    if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
+    Finish(true, nullptr);
+}
+
+void GamePurchaseSystem::OnPackage(const BillingPackageGoodsRecvPacket& reply) {
+    const int shopID = reply.productCount ? reply.productCount->shopid() : 0;
+    const auto package = shopTable->GetShopPackageData(shopID);
+    Ref<ResultData> data;
+    if (package && package->show_Location != 0) data = MakeRef<ResultData>();
+    if (data) {
+        const Ref<AccountModel> account = UserAccount();
+        const std::pair<int, int> totals[] = {{reply.life, account->userLife},
+                                              {reply.nerovaCash, account->userCash},
+                                              {reply.AO, account->userNerovaOrganic},
+                                              {reply.coral, account->userCoral},
+                                              {reply.seaweed, account->userSeaweeds}};
+        const int currencies[] = {1, 2, 4, 5, 6};
+        for (size_t i = 0; i < std::size(totals); ++i) {
+            if (totals[i].first > totals[i].second) {
+                (*data)[kItemKind][currencies[i]] = RewardCountOf(*package, currencies[i]);
+            }
+        }
+    }
+    for (const Protocol::Item2& item : reply.updatedItem) {
+        if (data && item.stack() > UserHouse()->GetStoredProductCount(item.itemid())) {
+            (*data)[kItemKind][item.itemid()] = RewardCountOf(*package, item.itemid());
+        }
+        UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+    }
+    SetTotals(reply);
+    if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
+    UIBus()->Send_Event_OnShopFixedItemCheck(shopID);
+    UserAccount()->StoreBuffs(reply.buffInfo);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto bar = page->GetUserDataWindow()) bar->UpdateUIBuff();
+    }
+    HidePurchaseIndicator();
+    Finish(true, data);
+}
+
+void GamePurchaseSystem::Finish(bool bought, const Ref<ResultData>& data) {
+    // The end of every purchase, the refused ones too.
+    HidePurchaseIndicator();
+    if (checkCashPopups()) {
+        UIBus()->Send_Event_OnBuyCashShopItem(bought, data);
+    } else {
+        ShopResultPopup(bought, data);
+    }
+}
+
+bool GamePurchaseSystem::checkCashPopups() {
+    for (const char* name : kShopWindows) {
+        if (FindWindow(name)) return true;
+    }
+    return false;
+}
+
+void GamePurchaseSystem::ShopResultPopup(bool isSucess, const Ref<ResultData>& sendResultData) {
+    const auto manager = SystemPopupManager::Inst();
+    if (!manager) return;
+    const std::string body = LocalString::Get(isSucess ? "UiPopupBuySuccessDesc" : "UiPopupBuyFailDesc");
+    const int image = isSucess ? kSuccessImage : kFailureImage;
+    const auto type = UISystemPopup::PopupType::OneButton;
+    const Handle<UISystemPopup> popup = manager->IsActiveSystemPopup()
+                                            ? manager->ShoSystemPopupUIAdditional(type, "", body, "", image, "")
+                                            : manager->ShowSystemPopupUI(type, "", body, "", image, "");
+    if (!popup || !sendResultData) return;
+    // The payload may be reused by the time that the box hides, so the box keeps its own copy.
+    const auto copy = MakeRef<ResultData>(*sendResultData);
+    popup->AddHideAction({popup, [copy](Handle<PopupUI>) {
+                              if (!copy->ContainsKey(kPieceKind) || copy->Get(kPieceKind).Count() == 0) return;
+                              RewardMap rewards;
+                              for (const auto& [kind, counts] : *copy) {
+                                  for (const auto& [id, count] : counts) {
+                                      rewards.Get(static_cast<eItemResult>(kind))[id] = count;
+                                  }
+                              }
+                              ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Recipe});
+                          }});
+}
+
+}  // namespace Game

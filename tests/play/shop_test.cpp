@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "tests/support/player.h"
+#include "ui/window/loading/loading_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kCoin = 1011;
+
+void OpenShop(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_Cash");
+}
+
+bool PurchaseHeld() {
+    return LoadingManager::Instance()->isIndicator("PurechaseStart");
+}
+
+// Confirms the cash price and waits for the success message.
+void PayCashAndSeeSuccess(Player& player) {
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntilGone("UIOneButtonSystemPopup");
+}
+
+TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
+    Player player(Account().Level(5).TutorialsDone().Cash(500).AO(0).Item(kCoin, 0));
+    OpenShop(player);
+    EXPECT_TRUE(player.Sees("Starter package"));
+
+    player.Tap("UICashShopWindow/Tap_Cash");
+    // A sale of 200 per mille shows the price before it.
+    EXPECT_TRUE(player.Sees("24"));
+    player.TapText("500 AO");
+    PayCashAndSeeSuccess(player);
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 500);
+    EXPECT_EQ(UserAccount()->userCash, 480);
+
+    player.Tap("UICashShopWindow/Tap_Package");
+    player.TapText("Starter package");
+    PayCashAndSeeSuccess(player);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 10);
+    EXPECT_TRUE(player.Sees("Bought 1 of 1"));
+
+    player.Tap("UICashShopWindow/Tap_Buster");
+    player.TapText("Life boost");
+    PayCashAndSeeSuccess(player);
+    EXPECT_EQ(UserAccount()->NotiBuffInfo.Count(), 1);
+    EXPECT_EQ(UserAccount()->userCash, 400);
+
+    player.Tap("UICashShopWindow/Close");
+    player.WaitUntilGone("UICashShopWindow");
+    EXPECT_FALSE(PurchaseHeld());
+}
+
+TEST(PlayShop, GoodsPricedInCoinsAreBoughtWithoutAskingUntilTheCoinsRunShort) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100).Coral(0));
+    OpenShop(player);
+    player.TapText("Starter package");
+    PayCashAndSeeSuccess(player);
+    ASSERT_EQ(UserHouse()->GetStoredProductCount(kCoin), 10);
+
+    player.Tap("UICashShopWindow/Tap_Cash");
+    for (const int coral : {300, 600}) {
+        player.TapText("300 coral");
+        player.WaitUntil("the coral", [&] { return UserAccount()->userCoral == coral; });
+        player.TapText("OK");
+        player.WaitUntilGone("UIOneButtonSystemPopup");
+    }
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 0);
+    EXPECT_TRUE(player.Sees("Bought 2 of 3"));
+
+    player.TapText("300 coral");
+    player.WaitUntil("the notice", [&] { return player.Sees("You don't have enough to pay for this"); });
+    EXPECT_FALSE(PurchaseHeld());
+    EXPECT_EQ(UserAccount()->userCoral, 600);
+}
+
+TEST(PlayShop, TooLittleCashShowsThePricePinkAndEndsInTheAlert) {
+    Player player(Account().Level(5).TutorialsDone().Cash(10).AO(0));
+    OpenShop(player);
+    player.Tap("UICashShopWindow/Tap_Cash");
+    player.TapText("500 AO");
+    player.WaitFor("UISystemPopup/Cash");
+    EXPECT_TRUE(PurchaseHeld());
+    player.Tap("UISystemPopup/Cash");
+    player.WaitFor("UINeedCashWindow");
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 0);
+    player.Tap("UINeedCashWindow/Close");
+    player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
+
+    // A confirmation closed by its close mark ends the purchase too.
+    player.TapText("500 AO");
+    player.WaitFor("UISystemPopup/Close");
+    player.Tap("UISystemPopup/Close");
+    player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
+    player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
+}
+
+}  // namespace
+}  // namespace Testing
