@@ -94,9 +94,9 @@ TEST(PlayShop, TooLittleCashShowsThePricePinkAndEndsInTheAlert) {
     player.WaitFor("UISystemPopup/Cash");
     EXPECT_TRUE(PurchaseHeld());
     player.Tap("UISystemPopup/Cash");
-    player.WaitFor("UINeedCashWindow");
+    player.WaitUntil("the cash alert", [&] { return player.Sees("Not enough Sea Gem"); });
     EXPECT_EQ(UserAccount()->userNerovaOrganic, 0);
-    player.Tap("UINeedCashWindow/Close");
+    player.TapText("Close");
     player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
 
     // A confirmation closed by its close mark ends the purchase too.

@@ -14,6 +14,7 @@
 #include "features/production/models/reward_deco_info.h"
 #include "features/production/windows/result/reward_result.h"
 #include "features/quests/systems/quest_system.h"
+#include "features/shop/windows/cash/ui_cash_shop_window.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/object_entity.h"
@@ -371,8 +372,8 @@ void UserAccountSystem::ShowAssetAlertPopup(eItemType _type) {
                     : manager->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, title, body, close);
             if (!popup) return;
             const auto openShop = Action<>(this, [] {
-                if (const auto shop = FindWindow("UICashShopWindow")) {
-                    // TODO(shop): UICashShopWindow::ChangeToggle(1) on the open shop.
+                if (const auto shop = FindWindow<UICashShopWindow>()) {
+                    shop->ChangeToggle(kCashShopTab);
                     return;
                 }
                 if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();

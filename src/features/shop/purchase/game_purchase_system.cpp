@@ -1,5 +1,6 @@
 #include "features/shop/purchase/game_purchase_system.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
@@ -33,34 +34,31 @@ void HidePurchaseIndicator() {
     if (const auto loading = LoadingManager::Instance()) loading->HideIndicator(GamePurchaseSystem::kIndicator);
 }
 
-// TODO(data): UserAccountSystem::CheckAssets and CheckStockCount, without their popups, once the account system is
-// merged; both compare the balance with the price.
 bool CanPay(int itemID, int price) {
-    if (itemID == kCashItem) return UserAccount()->GetAssetCount(eItemType::NerovaCash) >= price;
+    const auto accounts = UserAccountSys();
+    if (!accounts) return false;
+    if (itemID == kCashItem) return accounts->CheckAssets(eItemType::NerovaCash, price);
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
     if (!item) return false;
-    if (item->itemType == eItemType::Item) return UserHouse()->CheckStockCount(itemID, price);
-    return UserAccount()->GetAssetCount(item->itemType) >= price;
+    if (item->itemType == eItemType::Item) return accounts->CheckStockCount(itemID, price);
+    return accounts->CheckAssets(item->itemType, price, false, itemID);
 }
 
 template <class Reply>
 void SetTotals(const Reply& reply) {
-    // TODO(data): through UserAccountSystem's SetUserLife, SetUserCash, SetUserAO, SetUserCoral and SetUserSeaweed,
-    // which also tell the money bar.
-    const Ref<AccountModel> account = UserAccount();
-    account->SetUserLife(reply.life);
-    account->SetUserCash(reply.nerovaCash);
-    account->SetUserAO(reply.AO);
-    account->SetUserCoral(reply.coral);
-    account->SetUserSeaweed(reply.seaweed);
-    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
-        if (const auto bar = page->GetUserDataWindow()) bar->UpdateUserDataUI();
-    }
+    const auto accounts = UserAccountSys();
+    if (!accounts) return;
+    accounts->SetUserLife(reply.life);
+    accounts->SetUserCash(reply.nerovaCash);
+    accounts->SetUserAO(reply.AO);
+    accounts->SetUserCoral(reply.coral);
+    accounts->SetUserSeaweed(reply.seaweed);
 }
 
 void SetStoredItems(const std::vector<Protocol::Item2>& items) {
-    // TODO(data): UserAccountSystem::SetStoredItemCount, which also refreshes the field's HUD.
-    for (const Protocol::Item2& item : items) UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
+    const auto accounts = UserAccountSys();
+    if (!accounts) return;
+    for (const Protocol::Item2& item : items) accounts->SetStoredItemCount(item.itemid(), item.stack());
 }
 
 int RewardCountOf(const ShopPackageData& package, int itemID) {
@@ -149,24 +147,27 @@ void GamePurchaseSystem::AskForCash(int shopID, eProtocolID request, int price, 
         return;
     }
     popup->SetCashData(priceText, LocalString::Get("UiCommonYes"));
-    // Whichever way the box closes without a request, the purchase has ended.
-    const auto sent = MakeRef<bool>(false);
-    popup->SetOnClickButtonAction({this, [this, shopID, request, canPay, sent](UISystemPopup::ButtonType button) {
+    // Whichever way the box closes without a request, the purchase has ended. The cash alert waits for the box to
+    // go, as it would otherwise take the box's place and be closed with it.
+    enum class Outcome { Dismissed, Sent, Short };
+    const auto outcome = MakeRef<Outcome>(Outcome::Dismissed);
+    popup->SetOnClickButtonAction({this, [this, shopID, request, canPay, outcome](UISystemPopup::ButtonType button) {
                                        if (button != UISystemPopup::ButtonType::Cash) return;
                                        if (!canPay) {
-                                           // TODO(data): UserAccountSystem::ShowAssetAlertPopup for NerovaCash.
-                                           // The alert ends the purchase when it closes.
-                                           if (const auto alert = ShowWindow("UINeedCashWindow")) {
-                                               alert->AddHideAction(
-                                                   {this, [](Handle<PopupUI>) { HidePurchaseIndicator(); }});
-                                           }
+                                           *outcome = Outcome::Short;
                                            return;
                                        }
-                                       *sent = true;
+                                       *outcome = Outcome::Sent;
                                        Send(shopID, request);
                                    }});
-    popup->AddHideAction({this, [sent](Handle<PopupUI>) {
-                              if (!*sent) HidePurchaseIndicator();
+    popup->AddHideAction({this, [outcome](Handle<PopupUI>) {
+                              const auto accounts = UserAccountSys();
+                              if (*outcome == Outcome::Short && accounts) {
+                                  // The alert takes the indicator down when it closes.
+                                  accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
+                              } else if (*outcome != Outcome::Sent) {
+                                  HidePurchaseIndicator();
+                              }
                           }});
 }
 

@@ -1,7 +1,7 @@
 #include "features/shop/windows/cash/shop_cells.h"
 
 #include "bootstrap/content/cdn_manager_system.h"
-#include "data/player/user_house_model.h"
+#include "data/account/user_account_system.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "features/shop/purchase/game_purchase_system.h"
@@ -26,10 +26,11 @@ std::string LimitText(int buyCount, int limitCount) {
     return LocalString::Get("UiShopBuyLimitCount", buyCount, limitCount);
 }
 
-// TODO(data): UserAccountSystem::CheckStockCount and CheckAssets, without their popups.
 bool CanPay(const Items_Data& item, int price) {
-    if (item.itemType == eItemType::Item) return UserHouse()->CheckStockCount(item.id, price);
-    return UserAccount()->GetAssetCount(item.itemType) >= price;
+    const auto accounts = UserAccountSys();
+    if (!accounts) return false;
+    if (item.itemType == eItemType::Item) return accounts->CheckStockCount(item.id, price);
+    return accounts->CheckAssets(item.itemType, price, false, item.id);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/content/banner_json_data.h"
 #include "bootstrap/content/cdn_manager_system.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/buff_table.h"
@@ -167,7 +168,7 @@ void UICashShopWindow::Open(const Values& values) {
     _toggle = tab >= 0 && tab < std::ssize(tabs) ? tabs[tab] : (tabs.empty() ? nullptr : tabs.front());
     if (_toggle) _toggle->SetIsOnWithoutNotify(true);
     if (openHyperLinks) openHyperLinks->SetActive(SocialHandler::CurrentLanguage() == "ko");
-    netDataDic = UserAccount()->netShopDataDic;
+    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
     SetPackageData();
     SetCashData();
     SetBusterData();
@@ -324,7 +325,7 @@ void UICashShopWindow::SetBoxData() {
 }
 
 void UICashShopWindow::RefleshItem() {
-    netDataDic = UserAccount()->netShopDataDic;
+    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
     const std::string tab = TabName();
     if (tab == "Tap_Package") {
         SetPackageData();
@@ -383,8 +384,7 @@ void UICashShopWindow::OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecv
 
 void UICashShopWindow::OnClickBtnClose() {
     if (UserAccount()->NotiBuffInfo.Count() > 0) {
-        // TODO(data): UserAccountSystem::ShowBuffDescWhenBuyShop(0), which announces the collected buffs one after
-        // another.
+        if (const auto accounts = UserAccountSys()) accounts->ShowBuffDescWhenBuyShop(0);
     }
     if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, true);
     // Where no field camera hears the event, nothing else would close it.
