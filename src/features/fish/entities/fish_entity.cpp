@@ -1,5 +1,7 @@
 #include "features/fish/entities/fish_entity.h"
 
+#include "field/entities/actor/actor_idle_state.h"
+
 #include "field/map/edit/actor_tile_check_part.h"
 
 #include "features/fish/creation/stone_hud_part.h"
@@ -108,6 +110,10 @@ void StoneIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, con
 }
 
 // School zones
+
+void FishSchoolZoneBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeState>& root) {
+    AddState<ActorIdleState>(Actor::eState::Idle);
+}
 
 void FishSchoolZoneEntity::_OnPostInitialize() {
     ActorEntity::_OnPostInitialize();

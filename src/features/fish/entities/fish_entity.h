@@ -1,9 +1,12 @@
 // The fish, the stone and the school zones on the field, and the builders that give them their parts.
 #pragma once
 
+#include <algorithm>
+
 #include "features/fish/models/fish_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/entities/structure_ingame_builder.h"
+#include "field/entities/actor/actor_behaviour.h"
 
 namespace Game {
 
@@ -42,6 +45,17 @@ public:
 protected:
     void _OnPostInitialize() override;
 };
+
+// The states of a school zone: it only idles. The zone builder gives its entities neither part.
+class FishSchoolZoneBehaviourStatePart : public ActorBehaviourStatePart {
+public:
+    int currentActiveState() const { return std::max(GetActiveState(), 0); }
+
+protected:
+    void _BuildFSMState(const Handle<EntityNodeState>& root) override;
+};
+
+class IngameFishSchoolZoneBehaviourStatePart : public FishSchoolZoneBehaviourStatePart {};
 
 // Adds only the standard parts; the other fish builders start from it.
 class FishBuilder : public ActorBuilder {};

@@ -22,4 +22,9 @@ void FishSchoolZoneModel01::Initialize() {
     SetKind(eEntityType::FishSchoolZone);
 }
 
+void FishSchoolZoneModel::Initialize() {
+    ActorModel::Initialize();
+    SetKind(eEntityType::FishSchoolZone);
+}
+
 }  // namespace Game

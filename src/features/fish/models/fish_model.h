@@ -66,4 +66,20 @@ protected:
     std::string _MakeResourceRootPath() const override { return {}; }
 };
 
+// The school zone model of an older field layout, placed against a structure. Nothing makes it any more.
+class FishSchoolZoneModel : public ActorModel {
+public:
+    void Initialize() override;
+
+    Ref<FishSchoolZone_Data> fishSchoolData() const { return GetData<FishSchoolZone_Data>(); }
+    int tid() const { return fishSchoolData() ? fishSchoolData()->id : 0; }
+
+    Vector3 position{0};
+    Handle<Node> ownerStructure;
+    Vector3 offsetPos{0};
+
+protected:
+    std::string _MakeResourceRootPath() const override { return "Entity/FishSchoolZone/"; }
+};
+
 }  // namespace Game
