@@ -56,6 +56,10 @@ public:
 
     RecordMap<BreedSlotData> BreedSlot_DataContainer;
     RecordMap<SocialBreedSlotData> SocialBreedSlot_DataContainer;
+
+    // No data file holds breeding slots yet, so both stay empty.
+    void BuildBreedSlotData() {}
+    void BuildSocialBreedSlotData() {}
 };
 
 }  // namespace Game
