@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "features/production/windows/factory/ui_factory_windows.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -34,6 +36,43 @@ TEST_F(FactoryWindows, OpenWithoutABuildingShowAnEmptySlotAndCloseCleanly) {
     EXPECT_EQ(farm->farmSlotList.size(), 6u);
     EXPECT_FALSE(farm->tooltipObject->GetNode()->IsActiveSelf());
     farm->OnClickBtnClose();
+    screen.Wait(1s);
+}
+
+// The conveyor shows the bought cells, the price of the next one while one can be bought, and a background one cell
+// wider for each cell past the first two; at the last slot the background stops growing with it.
+TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
+    const auto window = ShowWindow<UIFactoryWindow>();
+    screen.Wait(1s);
+    ASSERT_TRUE(window);
+    const auto data = MakeRef<FactoryData>();
+    data->queSlot_Default = 2;
+    data->queSlot_Max = 4;
+    data->queSlot_Cost = {300, 700};
+    const auto model = MakeRef<FactoryModel>();
+    model->_Startup(EntityUID(1), data);
+    model->Initialize();
+    window->factoryModel = model;
+    window->factoryData = data;
+    const auto back = RectTransform::Of(window->rect_BG);
+    const float step = window->itemWidth + window->queueSpacing;
+
+    struct Case {
+        int slots;
+        std::string price;
+        int widerBy;
+    };
+    for (const Case& c : {Case{2, "300", 0}, Case{3, "700", 1}, Case{4, "700", 1}}) {
+        SCOPED_TRACE(c.slots);
+        model->current_QueSlotCount = c.slots;
+        window->InitProductionQueue();
+        int shown = 0;
+        for (const auto& cell : window->queueCells) shown += cell->GetNode()->IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.slots);
+        if (c.slots < 4) EXPECT_EQ(window->text_ExpandCost->GetText(), c.price);
+        EXPECT_FLOAT_EQ(back->Size().x, window->defaultWindowSize.x + step * static_cast<float>(c.widerBy));
+    }
+    window->OnClickClose();
     screen.Wait(1s);
 }
 

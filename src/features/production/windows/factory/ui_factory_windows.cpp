@@ -141,12 +141,32 @@ void UIProductionSlot::OnClickInstantComplete() {
 }
 
 void UIProductQueue::Describe(Type<UIProductQueue>& type) {
-    type.Field("animator", &UIProductQueue::animator);
+    type.Field("animator", &UIProductQueue::animator)
+        .Field("img_Box", &UIProductQueue::img_Box)
+        .Field("img_Box_Back", &UIProductQueue::img_Box_Back)
+        .Field("img_Shadow", &UIProductQueue::img_Shadow);
 }
 NEROVA_COMPONENT(UIProductQueue);
 
+void UIProductQueue::_OnAwake() {
+    UIObject::_OnAwake();
+    if (image_Icon) image_Icon->SetEnabled(false);
+    isEmpty = true;
+    if (!animator) animator = GetComponent<Animator>();
+    Idle();
+}
+
 void UIProductQueue::Play(const std::string& state) {
     if (animator && animator->HasState(state)) animator->Play(state);
+}
+
+void UIProductQueue::Return() {
+    if (image_Icon) image_Icon->SetEnabled(false);
+    Play("Return");
+}
+
+void UIProductQueue::StartConveyor() {
+    if (!isEmpty && parentWindow) parentWindow->CheckProductionSlotEmpty(GetNode()->SiblingIndex());
 }
 
 void UIProductQueue::Initialize(const Ref<Items_Data>& item, const Handle<UIFactoryWindow>& window,
@@ -155,19 +175,28 @@ void UIProductQueue::Initialize(const Ref<Items_Data>& item, const Handle<UIFact
     parentWindow = window;
     isEmpty = false;
     image_Icon->GetNode()->SetActive(true);
+    image_Icon->SetEnabled(true);
+    for (const Handle<Image>& part : {img_Box, img_Box_Back, img_Shadow}) {
+        if (!part) continue;
+        part->GetNode()->SetActive(true);
+        part->SetEnabled(true);
+    }
     if (item) image_Icon->SetSprite(GetIcon(item->iconID));
-    if (playAnimation) Play("InItem");
+    if (playAnimation) InItem();
 }
 
 void UIProductQueue::Clear() {
     itemData = nullptr;
-    image_Icon->GetNode()->SetActive(false);
+    image_Icon->SetEnabled(false);
     isEmpty = true;
 }
 
 void UIProductQueue::PreviewQueue(const Ref<Items_Data>& item) {
-    image_Icon->GetNode()->SetActive(item != nullptr);
-    if (item) image_Icon->SetSprite(GetIcon(item->iconID));
+    if (item) {
+        image_Icon->GetNode()->SetActive(true);
+        image_Icon->SetSprite(GetIcon(item->iconID));
+    }
+    image_Icon->SetEnabled(item != nullptr);
 }
 
 void UIFinishedSlot::Describe(Type<UIFinishedSlot>& type) {
@@ -189,19 +218,34 @@ void UIFactoryWindow::Describe(Type<UIFactoryWindow>& type) {
     type.Field("productionSlot", &UIFactoryWindow::productionSlot)
         .Field("text_Title", &UIFactoryWindow::text_Title)
         .Field("text_ExpandCost", &UIFactoryWindow::text_ExpandCost)
+        .Field("warningText", &UIFactoryWindow::warningText)
+        .Field("finishedContainer", &UIFactoryWindow::finishedContainer)
+        .Field("producingContainer", &UIFactoryWindow::producingContainer)
+        .Field("producingContent", &UIFactoryWindow::producingContent)
         .Field("queueCells", &UIFactoryWindow::queueCells)
         .Field("finishedSlotList", &UIFactoryWindow::finishedSlotList)
         .Field("expandSlot", &UIFactoryWindow::expandSlot)
+        .Field("rect_BG", &UIFactoryWindow::rect_BG)
+        .Field("rect_BG_Bottom_L", &UIFactoryWindow::rect_BG_Bottom_L)
+        .Field("rect_BG_Bottom_R", &UIFactoryWindow::rect_BG_Bottom_R)
+        .Field("rect_Content", &UIFactoryWindow::rect_Content)
         .Field("itemWidth", &UIFactoryWindow::itemWidth)
+        .Field("itemHeight", &UIFactoryWindow::itemHeight)
         .Field("queueSpacing", &UIFactoryWindow::queueSpacing)
+        .Field("queueStartPos", &UIFactoryWindow::queueStartPos)
+        .Field("defaultWindowSize", &UIFactoryWindow::defaultWindowSize)
+        .Field("defaultQueueCount", &UIFactoryWindow::defaultQueueCount)
+        .Field("duration", &UIFactoryWindow::duration)
+        .Field("conveyDelay", &UIFactoryWindow::conveyDelay)
         .Method("OnClickClose", &UIFactoryWindow::OnClickClose)
         .Method("OnClickExpandProductionSlot", &UIFactoryWindow::OnClickExpandProductionSlot);
 }
 NEROVA_COMPONENT(UIFactoryWindow);
 
 void UIFactoryWindow::Open(const Values& values) {
-    PopupUI::Open(values);
+    PopupUI::Open({});
     productionSlot->Initialize();
+    // The main screen hands the factory over at once.
     if (const auto factory = values.Count() > 0 ? values[0].TryGet<Handle<StructureEntity>>() : std::nullopt) {
         SetFactoryWindow(*factory);
     }
@@ -209,14 +253,20 @@ void UIFactoryWindow::Open(const Values& values) {
 
 void UIFactoryWindow::AddEventListener() {
     Listen(&InputEvent::Event_OnUIInputPick, &UIFactoryWindow::OnUIInputPick);
+    Listen(&InputEvent::Event_OnUIInputBeginDrag, &UIFactoryWindow::OnUIInputBeginDrag);
     Listen(&InputEvent::Event_OnUIInputEndDrag, &UIFactoryWindow::OnUIInputEndDrag);
+    Listen(&UIEvent::Event_OnGetFinishedProduction, &UIFactoryWindow::OnEventGetFinishedProduction);
+    Listen(&UIEvent::Event_OnResponseCreateProduction, &UIFactoryWindow::OnReponseEventCreateProduction);
+    Listen(&UIEvent::Event_OnResponseProductAcquire, &UIFactoryWindow::OnReponseEventProductAcquire);
 }
 
 void UIFactoryWindow::SetFactoryWindow(const Handle<StructureEntity>& factory) {
+    if (const auto back = rect_BG ? RectTransform::Of(rect_BG) : nullptr) back->SetSize(defaultWindowSize);
     targetStructure = factory;
     factoryModel = factory ? factory->GetModel<FactoryModel>() : nullptr;
     if (!factoryModel) return;
     factoryData = factoryModel->buildingData.As<FactoryData>();
+    buildingUID = factory->Uid();
     text_Title->SetText(factoryData ? LocalString::Get(factoryData->nameCode) : std::string());
     productionSlot->StartUp(this);
     productionSlot->Initialize();
@@ -230,6 +280,9 @@ void UIFactoryWindow::SetFactoryWindow(const Handle<StructureEntity>& factory) {
     productionSlot->AddEventListener(factory);
     expandButtonAvailable = factoryModel->current_QueSlotCount < maxQueueCount;
     expandSlot->SetActive(expandButtonAvailable);
+    for (const Handle<Text>& warning : warningText) {
+        if (warning) warning->GetNode()->SetActive(false);
+    }
 }
 
 void UIFactoryWindow::ListenToFactory(bool listen) {
@@ -249,6 +302,13 @@ void UIFactoryWindow::ListenToFactory(bool listen) {
 void UIFactoryWindow::InitProductionQueue() {
     maxQueueCount = factoryData ? factoryData->queSlot_Max : 0;
     queueSlotCost = factoryData ? factoryData->queSlot_Cost : std::vector<int>{};
+    if (!queueCells.empty()) {
+        if (const auto first = RectTransform::Of(queueCells.front()->GetNode())) {
+            const Vector2 size = first->Size();
+            if (size.x > 0) itemWidth = size.x;
+            if (size.y > 0) itemHeight = size.y;
+        }
+    }
     float x = 0;
     for (int i = 0; i < std::ssize(queueCells); ++i) {
         queueCells[i]->Clear();
@@ -259,13 +319,45 @@ void UIFactoryWindow::InitProductionQueue() {
             rect->SetAnchoredPosition({x + queueStartPos.x, 0});
         x += itemWidth + queueSpacing;
     }
-    const int bought = factoryModel->current_QueSlotCount - (factoryData ? factoryData->queSlot_Default : 0);
+    UpdateContentSize(x + 10);
+    UpdateBackGroundSize();
+    if (const auto content = producingContent ? RectTransform::Of(producingContent) : nullptr) {
+        content->SetAnchoredPosition({366, 0});
+    }
+    UpdateExpandButton();
+}
+
+void UIFactoryWindow::UpdateContentSize(float width) {
+    if (const auto content = producingContent ? RectTransform::Of(producingContent) : nullptr) content->SetWidth(width);
+}
+
+void UIFactoryWindow::UpdateBackGroundSize() {
+    const auto back = rect_BG ? RectTransform::Of(rect_BG) : nullptr;
+    if (!back || !factoryModel) return;
+    const int shown = factoryModel->current_QueSlotCount < maxQueueCount ? factoryModel->current_QueSlotCount
+                                                                         : factoryModel->current_QueSlotCount - 1;
+    const float width =
+        defaultWindowSize.x + (itemWidth + queueSpacing) * static_cast<float>(shown - defaultQueueCount);
+    back->SetWidth(width);
+    const float edge = (width - 64) / 2;
+    for (const Handle<Node>& piece : {rect_BG_Bottom_L, rect_BG_Bottom_R}) {
+        if (const auto rect = piece ? RectTransform::Of(piece) : nullptr) rect->SetSize({edge, rect->Size().y});
+    }
+    if (const auto right = rect_BG_Bottom_R ? RectTransform::Of(rect_BG_Bottom_R) : nullptr) {
+        right->SetAnchoredPosition({0, right->AnchoredPosition().y});
+    }
+}
+
+void UIFactoryWindow::UpdateExpandButton() {
+    if (!factoryModel || !factoryData) return;
+    const int bought = factoryModel->current_QueSlotCount - factoryData->queSlot_Default;
     if (bought >= 0 && bought < std::ssize(queueSlotCost))
         text_ExpandCost->SetText(STD::Thound_Format(queueSlotCost[bought]));
 }
 
 void UIFactoryWindow::InitFinishedList() {
     openedHoldCount = factoryModel->current_HoldSlotCount;
+    maxHoldCount = factoryData ? factoryData->holdSlot_Max : 0;
     for (int i = 0; i < std::ssize(finishedSlotList); ++i) {
         finishedSlotList[i]->ClearSlot();
         finishedSlotList[i]->OpenSlot(i < openedHoldCount);
@@ -274,25 +366,138 @@ void UIFactoryWindow::InitFinishedList() {
 
 void UIFactoryWindow::SetProductionQueue() {
     producingQueue.clear();
-    for (const auto& run : factoryModel->Get_QueProduction()) producingQueue.push_back(run->data);
+    const auto runs = factoryModel->Get_QueProduction();
+    for (const auto& run : runs) producingQueue.push_back(run->data);
     for (size_t i = 0; i < producingQueue.size() && i < queueCells.size(); ++i) {
+        if (i == 0) curFirstQueue = queueCells[i];
         queueCells[i]->Initialize(producingQueue[i], this, false);
-        queueCells[i]->Play("IdleQueue");
+        queueCells[i]->Idle();
     }
-    if (producingQueue.empty() || factoryModel->CheckSlotFull()) return;
-    if (!queueCells.empty()) queueCells.front()->Play("Producing");
-    productionSlot->AddProduction(factoryModel->net_Uid, factoryModel->Get_QueProduction().front());
+    if (producingQueue.empty()) {
+        isConveyComplete = true;
+        return;
+    }
+    OnAnimateConveyor(false);
+    if (factoryModel->CheckSlotFull()) return;
+    readyToProduct = true;
+    if (!queueCells.empty()) queueCells.front()->Producing();
+    productionSlot->AddProduction(factoryModel->net_Uid, runs.front());
     productionSlot->StartProduction(true);
+    SetCurrentQueueToLast();
+}
+
+void UIFactoryWindow::OnAnimateConveyor(bool animate) {
+    const float step = itemWidth + queueSpacing;
+    if (!animate) {
+        isConveyComplete = true;
+        for (int i = 1; i < std::ssize(queueCells); ++i) {
+            if (!queueCells[i]->GetNode()->IsActiveSelf()) continue;
+            if (const auto rect = RectTransform::Of(queueCells[i]->GetNode())) {
+                rect->SetAnchoredPosition({queueStartPos.x + step * static_cast<float>(i - 1), 0});
+            }
+        }
+        return;
+    }
+    isConveyComplete = false;
+    conveyanceSeq.Kill();
+    conveyanceSeq = Tweens::Sequence();
+    if (!queueCells.empty() && productionSlot) {
+        const Handle<Node> goal =
+            productionSlot->animator ? productionSlot->animator->GetNode() : productionSlot->GetNode();
+        conveyanceSeq.Append(Tweens::Move(queueCells.front()->GetNode(), goal->Position(), duration)
+                                 .OnComplete({this, &UIFactoryWindow::OnConvectionComplete}));
+    }
+    for (int i = 1; i < std::ssize(queueCells); ++i) {
+        const auto rect = RectTransform::Of(queueCells[i]->GetNode());
+        if (!rect) continue;
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
+        const float goal = queueStartPos.x + step * static_cast<float>(i - 1);
+        conveyanceSeq.Join(Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                                      Vector2(goal, 0), duration)
+                               .SetDelay(conveyDelay));
+    }
+    conveyanceSeq.OnComplete({this, [this] { isConveyComplete = true; }});
+}
+
+void UIFactoryWindow::OnEventGetFinishedProduction(const Ref<EventData>& event) {
+    const auto finished = event.As<UIEventPayloads::ProductFinishedEventData>();
+    if (!finished || !factoryModel || finished->buildingUID != buildingUID) return;
+    const auto runs = factoryModel->Get_QueProduction();
+    firstQueueProduction = runs.empty() ? nullptr : runs.front();
+    OnProductConveyance();
+}
+
+void UIFactoryWindow::OnProductConveyance() {
+    if (productionSlot->IsProducing()) return;
+    if (!queueCells.empty()) curFirstQueue = queueCells.front();
+    if (!productionSlot->ContainData()) {
+        if (!producingQueue.empty() && firstQueueProduction) {
+            productionSlot->AddProduction(factoryModel ? factoryModel->net_Uid : 0, firstQueueProduction);
+            OnAnimateConveyor(true);
+        }
+    } else if (readyToProduct) {
+        OnConvectionComplete();
+    }
+}
+
+void UIFactoryWindow::OnConvectionComplete() {
+    readyToProduct = true;
+    if (factoryModel && factoryModel->CheckSlotFull()) return;
+    if (!producingQueue.empty()) producingQueue.pop_front();
+    productionSlot->StartProduction(false);
+    SetCurrentQueueToLast();
+}
+
+void UIFactoryWindow::SetCurrentQueueToLast() {
+    if (!curFirstQueue) return;
+    curFirstQueue->Clear();
+    // The cell goes to the end of the conveyor's order, in the list and among its siblings.
+    std::erase(queueCells, curFirstQueue);
+    queueCells.push_back(curFirstQueue);
+    if (const auto parent = curFirstQueue->GetNode()->Parent()) {
+        curFirstQueue->GetNode()->SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);
+    }
+    curFirstQueue->GetNode()->SetActive(false);
+    curFirstQueue = nullptr;
+}
+
+void UIFactoryWindow::PlaceAfterLastShown(const Handle<UIProductQueue>& cell) const {
+    Vector2 last{queueStartPos.x - itemWidth - queueSpacing, 0};
+    for (const auto& other : queueCells) {
+        if (other == cell || !other->GetNode()->IsActiveSelf()) continue;
+        if (const auto rect = RectTransform::Of(other->GetNode())) last = rect->AnchoredPosition();
+    }
+    if (const auto rect = RectTransform::Of(cell->GetNode()))
+        rect->SetAnchoredPosition({last.x + itemWidth + queueSpacing, last.y});
 }
 
 void UIFactoryWindow::OnActorEvent(const Ref<EventData>& event) {
-    if (event.As<ActorProductPart::ExitSecondProductionEvent>()) {
-        const bool freeSlot = std::ranges::any_of(
-            finishedSlotList, [&](const auto& slot) { return slot->GetNode()->IsActiveSelf() && slot->isEmpty(); });
-        if (!freeSlot) return;
+    if (event.As<ActorProductPart::ExitSecondProductionEvent>()) ProductionComplete();
+}
+
+void UIFactoryWindow::ProductionComplete() {
+    bool freeSlot = false;
+    for (int i = 0; i < std::ssize(finishedSlotList) && i < openedHoldCount; ++i) {
+        freeSlot = freeSlot || finishedSlotList[i]->isEmpty();
     }
-    InitProductionQueue();
-    SetProductionQueue();
+    if (!freeSlot) return;
+    readyToProduct = false;
+    const auto hidden =
+        std::ranges::find_if(queueCells, [](const auto& cell) { return !cell->GetNode()->IsActiveSelf(); });
+    if (hidden == queueCells.end()) return;
+    PlaceAfterLastShown(*hidden);
+    (*hidden)->GetNode()->SetActive(true);
+    (*hidden)->Return();
+}
+
+Handle<Text> UIFactoryWindow::GetWarningText() {
+    for (const Handle<Text>& warning : warningText) {
+        if (warning && !warning->GetNode()->IsActiveSelf()) {
+            warning->GetNode()->SetActive(true);
+            return warning;
+        }
+    }
+    return nullptr;
 }
 
 Handle<UIProductQueue> UIFactoryWindow::FirstEmptyCell() const {
@@ -306,9 +511,12 @@ void UIFactoryWindow::OnUIInputPick(const Ref<EventData>& event) {
     const auto pick = event.As<InputEvent::UIInputControlEventData>();
     if (!pick || pick->cur_Sel_Menu != eMenu::Factory_A || !factoryModel) return;
     selectedItem = nullptr;
-    if (pick->pointerData && pick->pointerData->pressTarget) {
-        if (const auto product = pick->pointerData->pressTarget->GetComponentInParent<UIProductItem>())
+    selectedItemObject = pick->pointerData ? pick->pointerData->pressTarget : nullptr;
+    if (selectedItemObject) {
+        if (const auto product = selectedItemObject->GetComponentInParent<UIProductItem>()) {
+            selectedItemObject = product->GetNode();
             selectedItem = product->itemData;
+        }
     }
     m_Preview = StartRoutine(PreviewProduction(this));
 }
@@ -336,52 +544,66 @@ void UIFactoryWindow::OnUIInputEndDrag(const Ref<EventData>& event) {
 }
 
 void UIFactoryWindow::CheckItemCanBeProduce() {
+    if (selectedItemObject) selectedItemObject->SetActive(true);
     const Handle<UIProductQueue> cell = factoryModel ? FirstEmptyCell() : nullptr;
     if (canAddProduct && cell && selectedItem && targetStructure) {
-        // A good dropped on the conveyor becomes a run of the factory.
+        // A good dropped on the conveyor becomes a run of the factory; the product part takes it from here.
         if (const auto bus = UIBus()) {
             bus->Send_Event_OnAddProductionQueue(targetStructure->Uid(), eMenu::Factory_A, selectedItem, {});
         }
         cell->PreviewQueue(nullptr);
     } else if (cell) {
         cell->PreviewQueue(nullptr);
-    } else {
+    } else if (!canAddProduct) {
         ShowWarningText();
     }
     canAddProduct = false;
 }
 
 void UIFactoryWindow::ShowWarningText() {
-    if (const auto bus = UIBus())
-        bus->Send_Event_TextNoti(GetNode(), {0, 150, 0}, LocalString::Get("AlertDescQueueFull"), 50);
+    if (const auto bus = UIBus()) {
+        bus->Send_Event_TextNoti(rect_BG ? rect_BG : GetNode(), {0, 150, 0}, LocalString::Get("AlertDescQueueFull"),
+                                 50);
+    }
 }
 
 void UIFactoryWindow::OnClickExpandProductionSlot() {
-    if (factoryModel && factoryModel->current_QueSlotCount < maxQueueCount && expandButtonAvailable) {
+    // Buying a slot has no price or request yet, so the button only marks itself busy.
+    if (factoryModel && factoryModel->current_QueSlotCount < maxQueueCount && isConveyComplete &&
+        expandButtonAvailable) {
         expandButtonAvailable = false;
-        // Buying a slot charges nothing and asks no server: the slot is the factory's own.
-        ExpandSlot();
     }
 }
 
 void UIFactoryWindow::ExpandSlot() {
     if (!factoryModel || maxQueueCount < factoryModel->current_QueSlotCount) return;
-    factoryModel->Set_Expand_QueSlotCount();
-    InitProductionQueue();
+    const auto hidden =
+        std::ranges::find_if(queueCells, [](const auto& cell) { return !cell->GetNode()->IsActiveSelf(); });
+    if (hidden == queueCells.end()) return;
+    PlaceAfterLastShown(*hidden);
+    (*hidden)->GetNode()->SetActive(true);
+    if (factoryModel->current_QueSlotCount < maxQueueCount) {
+        if (const auto back = rect_BG ? RectTransform::Of(rect_BG) : nullptr)
+            back->SetWidth(back->Size().x + itemWidth + queueSpacing);
+    }
+    (*hidden)->Return();
     expandSlot->SetActive(factoryModel->current_QueSlotCount < maxQueueCount);
-    if (const auto bus = UIBus(); bus && targetStructure)
-        bus->Send_Event_OnExpandQueueSlot(targetStructure->Uid(), eMenu::Factory_A);
+    if (const auto bus = UIBus()) bus->Send_Event_OnExpandQueueSlot(buildingUID, eMenu::Factory_A);
+    UpdateExpandButton();
     expandButtonAvailable = true;
 }
 
 void UIFactoryWindow::OnClickClose() {
+    if (const auto back = rect_BG ? RectTransform::Of(rect_BG) : nullptr) rectBgSize = back->Size();
     if (const auto input = InputHub()) input->Send_MenuCloseEvent(eMenu::Factory_A);
     Hide();
 }
 
 void UIFactoryWindow::Hide(const Values& values) {
     ListenToFactory(false);
-    productionSlot->RemoveEventListener();
+    if (productionSlot->actor) productionSlot->RemoveEventListener();
+    conveyanceSeq.Kill();
+    isConveyComplete = true;
     if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::None, nullptr, 0);
     PopupUI::Hide(values);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/production/models/production_building_models.h"
+#include "platform/animation/tween.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
 
@@ -64,14 +65,29 @@ public:
 
     void Initialize(const Ref<Items_Data>& item, const Handle<UIFactoryWindow>& window, bool playAnimation);
     void Clear();
+    void Idle() { Play("IdleQueue"); }
+    void InItem() { Play("InItem"); }
+    void BeginProducing() { Play("BeginProducing"); }
+    void Producing() { Play("Producing"); }
+    void Return();
+    void StartConveyor();
+    void OnCompleteEvent() { GetNode()->SetActive(false); }
+    void OnProductionComplete() { itemData = nullptr; }
+    void SetLast() {}
     void PreviewQueue(const Ref<Items_Data>& item);
     bool IsEmptyQueue() { return isEmpty = !itemData; }
     void Play(const std::string& state);
 
     Handle<Animator> animator;
+    Handle<Image> img_Box;
+    Handle<Image> img_Box_Back;
+    Handle<Image> img_Shadow;
     Ref<Items_Data> itemData;
     Handle<UIFactoryWindow> parentWindow;
     bool isEmpty = true;
+
+protected:
+    void _OnAwake() override;
 };
 
 class UIFinishedSlot : public UIObject {
@@ -81,10 +97,18 @@ public:
     void ClearSlot();
     void OpenSlot(bool open);
     bool isEmpty() const { return !itemData; }
+    void ShowEffect() {
+        if (fx_Appear) fx_Appear->SetActive(true);
+    }
+    // Collecting held goods has no way in yet: nothing puts a good into a hold slot.
+    void GetFinished() {}
+    void AcquiredProduct() {}
 
     Handle<Node> fx_Appear;
     Ref<Items_Data> itemData;
+    Ref<FactoryModel> factoryModel;
     int slotID = 0;
+    Handle<UIFactoryWindow> factorywindow;
 };
 
 class UIFactoryWindow : public PopupUI {
@@ -100,6 +124,23 @@ public:
     void OnClickExpandProductionSlot();
     void ExpandSlot();
     void Hide(const Values& values = {}) override;
+    void UpdateContentSize(float width);
+    void UpdateBackGroundSize();
+    void UpdateExpandButton();
+    void OnAnimateConveyor(bool animate);
+    void OnProductConveyance();
+    void OnConvectionComplete();
+    void SetCurrentQueueToLast();
+    void CheckProductionSlotEmpty(int index) {
+        if (index == 0) OnProductConveyance();
+    }
+    void ProductionComplete();
+    Handle<Text> GetWarningText();
+    void Add_AcquireList(uint8_t slot) { itemAcquireList.push_back(slot); }
+    // Held goods are never filled or collected, and runs are added through the product part.
+    void SetFinishedList() {}
+    void AddProductionQueue() {}
+    void Send_FinishedSlotPacket() {}
 
     Handle<UIProductionSlot> productionSlot;
     Handle<Text> text_Title;
@@ -108,20 +149,43 @@ public:
     std::vector<Handle<UIFinishedSlot>> finishedSlotList;
     Handle<Node> expandSlot;
     Handle<Node> rect_MakeList;
+    std::vector<Handle<Text>> warningText;
+    Handle<Node> finishedContainer;
+    Handle<Node> producingContainer;
+    Handle<Node> producingContent;
+    Handle<Node> rect_BG;
+    Handle<Node> rect_BG_Bottom_L;
+    Handle<Node> rect_BG_Bottom_R;
+    Handle<Node> rect_Content;
     float itemWidth = 140;
+    float itemHeight = 100;
     float queueSpacing = 20;
     Vector2 queueStartPos{100, 0};
+    Vector2 defaultWindowSize{1005, 555};
+    int defaultQueueCount = 2;
+    float duration = 0.3f;
+    float conveyDelay = 0.01f;
 
     Ref<FactoryModel> factoryModel;
     Ref<FactoryData> factoryData;
     Handle<StructureEntity> targetStructure;
+    EntityUID buildingUID;
     int maxQueueCount = 0;
+    int maxHoldCount = 0;
     std::vector<int> queueSlotCost;
     int openedHoldCount = 0;
     std::deque<Ref<Items_Data>> producingQueue;
+    Ref<FactoryProductionModel> firstQueueProduction;
+    Handle<UIProductQueue> curFirstQueue;
+    Tween conveyanceSeq;
     bool expandButtonAvailable = false;
+    bool isConveyComplete = true;
+    bool readyToProduct = false;
     bool canAddProduct = false;
+    Handle<Node> selectedItemObject;
     Ref<Items_Data> selectedItem;
+    std::vector<uint8_t> itemAcquireList;
+    Vector2 rectBgSize{0};
 
 protected:
     void AddEventListener() override;
@@ -130,7 +194,12 @@ protected:
 private:
     void OnActorEvent(const Ref<EventData>& event);
     void OnUIInputPick(const Ref<EventData>& event);
+    void OnUIInputBeginDrag(const Ref<EventData>& event) {}
     void OnUIInputEndDrag(const Ref<EventData>& event);
+    void OnEventGetFinishedProduction(const Ref<EventData>& event);
+    void OnReponseEventCreateProduction(const Ref<EventData>& event) {}
+    void OnReponseEventProductAcquire(const Ref<EventData>& event) {}
+    void PlaceAfterLastShown(const Handle<UIProductQueue>& cell) const;
     void CheckItemCanBeProduce();
     Handle<UIProductQueue> FirstEmptyCell() const;
     static Routine PreviewProduction(Handle<UIFactoryWindow> self);
