@@ -6,12 +6,15 @@
 #include "data/tables/exp_level_table.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/tables/gui_tables.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
+#include "protocol/messages/Clean.pb.h"
 #include "ui/bus/ui_event.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/text/local_string.h"
@@ -373,16 +376,18 @@ void UIUserDataWindow::OnClickCashShop(int _naviIndex) {
 }
 
 void UIUserDataWindow::OnClickBtnAttendance() {
-    // TODO(quests): only when TutorialSystem's IsCompleteScenarioTutorial().
+    const auto tutorials = TutorialSystem::Get();
+    if (!tutorials || !tutorials->IsCompleteScenarioTutorial()) return;
     if (const auto accounts = UserAccountSys()) accounts->ReqAttendanceInfo(false);
 }
 
 void UIUserDataWindow::OnClickBtnCleanAlert() {
+    // TODO(environment): bind the money bar's CleanAlert image to this method once "UIPollutionPopup" exists.
     if (UserAccountSystem::GetCleanState(UserAccount()->userClean()) == Define_UI::eCleanState::Normal) return;
-    // TODO(environment): PollutionGuide when PollutionSystem's NetCleanInfo lists an area or random node and no
-    // clean is in progress (CleanNodeID 0).
-    const int type = kPollutionUpGuide;
-    (void)kPollutantCleanGuide;
+    const auto pollution = PollutionSystem::Get();
+    const auto info = pollution ? pollution->NetCleanInfo() : nullptr;
+    const bool guide = info && (info->areanodes_size() > 0 || info->randomnodes_size() > 0) && info->cleannodeid() == 0;
+    const int type = guide ? kPollutantCleanGuide : kPollutionUpGuide;
     if (const auto manager = SystemPopupManager::Inst()) manager->ShowPopup("UIPollutionPopup", {0, type});
 }
 
