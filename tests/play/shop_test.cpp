@@ -107,5 +107,40 @@ TEST(PlayShop, TooLittleCashShowsThePricePinkAndEndsInTheAlert) {
     player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
 }
 
+TEST(PlayShop, ARandomOfferSellsOnceARedrawCostsCashAndTheListRenewsOnTime) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100).AO(1000));
+    OpenShop(player);
+    player.Tap("UICashShopWindow/Tap_Random");
+    player.WaitUntil("the offers", [&] { return player.Sees("Bronze scales"); });
+    // 5 scales at 30 AO each.
+    EXPECT_TRUE(player.Sees("150"));
+    player.TapText("Bronze scales");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntilGone("UIOneButtonSystemPopup");
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(1000), 5);
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 850);
+    EXPECT_TRUE(player.Sees("Purchase complete"));
+    player.TapText("Bronze scales");
+    player.WaitUntil("the notice", [&] { return player.Sees("You have bought this offer already"); });
+
+    player.Tap("UICashShopWindow/ResetButton");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the renewal", [&] { return player.Sees("The offers have been renewed"); });
+    player.TapText("OK");
+    player.WaitUntil("the fresh offers", [&] { return !player.Sees("Purchase complete"); });
+    EXPECT_EQ(UserAccount()->userCash, 90);
+
+    player.TapText("Bronze scales");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntil("the bought offer", [&] { return player.Sees("Purchase complete"); });
+    player.SkipTime(25h);
+    player.WaitUntil("the renewal", [&] { return player.Sees("The offers have been renewed"); }, 20s);
+    player.TapText("OK");
+    player.WaitUntil("the new day's offers", [&] { return !player.Sees("Purchase complete"); });
+}
+
 }  // namespace
 }  // namespace Testing

@@ -2,17 +2,24 @@
 
 #include "bootstrap/content/cdn_manager_system.h"
 #include "data/account/user_account_system.h"
+#include "data/player/user_database.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
+#include "features/shop/models/random_shop_data_model.h"
 #include "features/shop/purchase/game_purchase_system.h"
+#include "features/shop/tables/shop_table.h"
 #include "framework/core/framework.h"
 #include "framework/util/std.h"
+#include "net/game_network_system.h"
+#include "packets/shop_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
 
 namespace Game {
 namespace {
@@ -31,6 +38,31 @@ bool CanPay(const Items_Data& item, int price) {
     if (!accounts) return false;
     if (item.itemType == eItemType::Item) return accounts->CheckStockCount(item.id, price);
     return accounts->CheckAssets(item.itemType, price, false, item.id);
+}
+
+constexpr int kCashItem = 2;
+constexpr int kLastCurrency = 6;
+constexpr int kInfoItem = 0;
+constexpr int kInfoRecipe = 4;
+
+struct Offer {
+    int priceItem = 0;
+    int total = 0;
+    int count = 0;
+};
+
+std::optional<Offer> RandomOffer(const ShopItemListData& row, const RandomShopProduct& product) {
+    const size_t goods = static_cast<size_t>(product.m_nGoodsIdx);
+    const size_t count = static_cast<size_t>(product.m_nCountIdx);
+    if (goods >= row.Price_IDs.size() || goods >= row.Price_Costs.size() || count >= row.Sell_Counts.size()) {
+        return std::nullopt;
+    }
+    return Offer{row.Price_IDs[goods], row.Price_Costs[goods] * row.Sell_Counts[count], row.Sell_Counts[count]};
+}
+
+bool CanPayRandom(const Offer& offer) {
+    const auto item = Framework::GetTable<Items_Table>()->GetData(offer.priceItem);
+    return item && UserAccountSys()->CheckAssets(item->itemType, offer.total, false, offer.priceItem);
 }
 
 }  // namespace
@@ -114,8 +146,8 @@ void UIShopPublicItem::ScrollCellContent(const Value& value) {
 }
 
 void UIShopPublicItem::UpdateUI() {
-    // TODO(shop): the random rows (tab Random) and the box rows (tab Box) draw themselves as the random shop and the
-    // item boxes describe; until those are built every row is shown as plain goods.
+    // TODO(shop): the box rows (tab Box) draw themselves as the item boxes describe; until those are built they are
+    // shown as plain goods.
     if (button) button->SetInteractable(true);
     if (adSkipToolTipObj) adSkipToolTipObj->SetActive(false);
     title->SetText(data.title);
@@ -125,7 +157,8 @@ void UIShopPublicItem::UpdateUI() {
     UpdateNewHotIcon(data.resourceTag, newMark, hotMark, eventMark);
     buyLimit->SetText(LimitText(data.buyCount, data.limitCount));
     price->SetText(data.price);
-    if (data.productID != 0) {
+    const bool isRandom = data.m_eCashShopTab == Define_UI::eCashShopTab::Random;
+    if (data.productID != 0 && !isRandom) {
         if (const auto item = Framework::GetTable<Items_Table>()->GetData(data.productID)) {
             const int amount = std::atoi(data.price.c_str());
             const bool canPay = CanPay(*item, amount);
@@ -141,9 +174,31 @@ void UIShopPublicItem::UpdateUI() {
     disableCover->SetActive(data.isLimit);
     price_Image->GetNode()->SetActive(data.purchaseIconID != 0);
     if (data.purchaseIconID != 0) price_Image->SetSprite(NN::GUI::GetIconSprite(data.purchaseIconID));
+    if (isRandom) UpdateRandomUI();
+}
+
+void UIShopPublicItem::UpdateRandomUI() {
+    const auto product = UserDB()->m_cRandomShopDataModel->GetProduct(data.ID);
+    const auto row = Framework::GetTable<Shop_Table>()->GetShopItemListData(data.ID);
+    if (!product || !row) return;
+    productCnt->SetText(LocalString::Get("UIShopSellCount", data.buyCount));
+    infoBtn->SetActive(data.productID != 0);
+    disableCover->SetActive(product->m_isCompleteBuy);
+    price_Image->GetNode()->SetActive(!product->m_isCompleteBuy);
+    if (product->m_isCompleteBuy) {
+        price->SetText(LocalString::Get("UIShopAllBuyState"));
+    } else if (const auto offer = RandomOffer(*row, *product)) {
+        const bool canPay = CanPayRandom(*offer);
+        price->SetText(STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>", data.price, "</color>"));
+    }
+    if (data.purchaseIconID != 0) price_Image->SetSprite(NN::GUI::GetIconSprite(data.purchaseIconID));
 }
 
 void UIShopPublicItem::OnClickBuyItem() {
+    if (data.m_eCashShopTab == Define_UI::eCashShopTab::Random) {
+        BuyRandom();
+        return;
+    }
     if (!disableCover->IsActiveSelf()) {
         Buy(data.ID);
         return;
@@ -152,7 +207,58 @@ void UIShopPublicItem::OnClickBuyItem() {
 }
 
 void UIShopPublicItem::OnClickBtnInfo() {
-    // TODO(shop): the info button belongs to the box rows, which open the drop rates of their box.
+    if (data.m_eCashShopTab == Define_UI::eCashShopTab::Random) {
+        const auto row = Framework::GetTable<Shop_Table>()->GetShopItemListData(data.ID);
+        const bool isRecipe = row && row->Item_Type == eItemType::Recipe;
+        ShowWindow("UIInfoPopupWindow", {isRecipe ? kInfoRecipe : kInfoItem, data.productID});
+        return;
+    }
+    // TODO(shop): the box rows' info button opens the drop rates of their box (UIGachaInfoPopupWindow).
+}
+
+void UIShopPublicItem::BuyRandom() {
+    const auto product = UserDB()->m_cRandomShopDataModel->GetProduct(data.ID);
+    const auto row = Framework::GetTable<Shop_Table>()->GetShopItemListData(data.ID);
+    if (!product || !row) return;
+    const auto notice = [](const char* key) {
+        UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get(key), 30);
+    };
+    if (product->m_isCompleteBuy) return notice("AlertDescAllBuy");
+    const auto offer = RandomOffer(*row, *product);
+    if (!offer) return;
+    const bool isCash = offer->priceItem == kCashItem;
+    if (!isCash && !CanPayRandom(*offer)) return notice("AlertDescNotEnoughCost");
+    if (row->Item_Type != eItemType::Recipe && row->Reward_Item_ID > kLastCurrency &&
+        !UserAccountSys()->CheckStoreSpace(true, true, row->Reward_Item_ID, offer->count)) {
+        return;
+    }
+    // The cell may be reused for another row before the box closes, so the request names its product.
+    const int productID = data.ID;
+    if (!isCash) {
+        QueuePacket<RandomShopBuySendPacket>(productID);
+        return;
+    }
+    const bool canPay = CanPayRandom(*offer);
+    const auto popup = SystemPopupManager::Inst()->ShowSystemPopupUI(
+        UISystemPopup::PopupType::NeedCash, LocalString::Get("UIPopupBuyConfirmTitle"),
+        LocalString::Get("UIPopupBuyConfirmDesc", LocalString::Get("NameItemNerovaCash"),
+                         STD::Thound_Format(offer->total)));
+    if (!popup) return;
+    popup->SetCashData(
+        STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>", STD::Thound_Format(offer->total), "</color>"),
+        LocalString::Get("UiCommonYes"));
+    const auto isShort = MakeRef<bool>(false);
+    popup->SetOnClickButtonAction({popup, [productID, canPay, isShort](UISystemPopup::ButtonType button) {
+                                       if (button != UISystemPopup::ButtonType::Cash) return;
+                                       if (canPay) {
+                                           QueuePacket<RandomShopBuySendPacket>(productID);
+                                       } else {
+                                           *isShort = true;
+                                       }
+                                   }});
+    popup->AddHideAction({popup, [isShort](Handle<PopupUI>) {
+                              if (*isShort) UserAccountSys()->ShowAssetAlertPopup(eItemType::NerovaCash);
+                          }});
 }
 
 }  // namespace Game

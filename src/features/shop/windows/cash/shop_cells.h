@@ -108,6 +108,10 @@ public:
     Handle<Node> eventMark;
     Handle<Node> adSkipToolTipObj;
     Handle<NRVWButton> button;
+
+private:
+    void UpdateRandomUI();
+    void BuyRandom();
 };
 
 }  // namespace Game

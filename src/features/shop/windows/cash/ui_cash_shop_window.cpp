@@ -140,6 +140,8 @@ void UICashShopWindow::Describe(Type<UICashShopWindow>& type) {
         .Field("m_imageMoneyBar", &UICashShopWindow::m_imageMoneyBar)
         .Field("m_btnResetRandomShop", &UICashShopWindow::m_btnResetRandomShop)
         .Method("OnToggleChange", &UICashShopWindow::OnToggleChange)
+        .Method("OnClickBtnReset", &UICashShopWindow::OnClickBtnReset)
+        .Method("EnableRandomShopResetBtn", &UICashShopWindow::EnableRandomShopResetBtn)
         .Method("ChangeToggle", &UICashShopWindow::ChangeToggle);
 }
 NEROVA_COMPONENT(UICashShopWindow);
@@ -147,8 +149,10 @@ NEROVA_COMPONENT(UICashShopWindow);
 void UICashShopWindow::AddEventListener() {
     Listen(&UIEvent::Event_OnBuyCashShopItem, &UICashShopWindow::OnUIEvent);
     ListenFor<BillingIngameGoodsFunctionRecvPacket>(&UICashShopWindow::OnFunctionBought);
-    // TODO(shop): the random shop's list, reset and buy replies (177, 178, 179) and the advert box reply (63) go to
-    // the random shop and the item boxes, once those are built.
+    ListenFor<RandomShopListRecvPacket>(&UICashShopWindow::OnRandomList);
+    ListenFor<RandomShopResetRecvPacket>(&UICashShopWindow::OnRandomReset);
+    ListenFor<RandomShopBuyRecvPacket>(&UICashShopWindow::OnRandomBuy);
+    // TODO(shop): the advert box reply (63) goes to the item boxes, once those are built.
 }
 
 void UICashShopWindow::Open(const Values& values) {
@@ -215,7 +219,7 @@ void UICashShopWindow::SetTapData() {
     } else if (tab == "Tap_ETC") {
         UpdateCustomSetMoneyBar();
     } else if (tab == "Tap_Random") {
-        if (m_btnResetRandomShop) m_btnResetRandomShop->SetInteractable(true);
+        EnableRandomShopResetBtn();
         UpdateMoneyBar();
     }
 }
@@ -317,7 +321,7 @@ void UICashShopWindow::SetBusterData() {
 }
 
 void UICashShopWindow::SetRandomData() {
-    // TODO(shop): the random tab's offers from the random shop's list reply (request 177), its timer and reset cost.
+    SetRandomProductData();
 }
 
 void UICashShopWindow::SetBoxData() {

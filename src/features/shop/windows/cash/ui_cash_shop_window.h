@@ -21,6 +21,9 @@ namespace Game {
 
 class NRVWButton;
 struct BillingIngameGoodsFunctionRecvPacket;
+struct RandomShopListRecvPacket;
+struct RandomShopResetRecvPacket;
+struct RandomShopBuyRecvPacket;
 
 class UICashShopWindow : public PopupUI {
 public:
@@ -34,6 +37,14 @@ public:
     // With no slots, the four currencies; otherwise only the slots named by the first four entries.
     void UpdateMoneyBar(const std::vector<int>& slots = {});
     void UpdateCustomSetMoneyBar();
+
+    // The random shop's tab.
+    void ReqRandomShopList();
+    void ReqRandomShopReset();
+    void OnClickBtnReset();
+    void EnableRandomShopResetBtn();
+    void DisableRandomShopResetBtn();
+    void SetRandomProductData();
 
     ProductCounts netDataDic;
     std::vector<PackageShopData> packageShopData;
@@ -72,9 +83,15 @@ private:
     void SetBoxData();
     void OnUIEvent(const Ref<EventData>& event);
     void OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecvPacket>& reply);
+    void OnRandomList(const Ref<RandomShopListRecvPacket>& reply);
+    void OnRandomReset(const Ref<RandomShopResetRecvPacket>& reply);
+    void OnRandomBuy(const Ref<RandomShopBuyRecvPacket>& reply);
+    Routine AutoResetTimer();
     std::string TabName() const;
 
     Handle<Toggle> _toggle;
+    RoutineHandle m_AutoReset;
+    std::vector<PublicShopData> randomShopData;
 };
 
 }  // namespace Game
