@@ -5,15 +5,20 @@
 #include "data/tables/game_rule_tables.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_shader_part.h"
+#include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/tables/tutorial_tables.h"
+#include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
+#include "framework/entity/entity_animator.h"
 #include "platform/animation/timeline.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -169,6 +174,99 @@ void CreationFishTimeline::FinishTimeline() {
     // Taps on the field wait for the summon window.
     if (const auto camera = FieldCamera()) camera->IsCreateFishResult = true;
     if (manager) manager->HideFishCreationTimeline();
+}
+
+// The single cut-scene
+
+void CreationFishTimeline2::Describe(Type<CreationFishTimeline2>& type) {
+    using Self = CreationFishTimeline2;
+    type.Field("fishRoot", &Self::fishRoot)
+        .Field("createFishTimeline", &Self::createFishTimeline)
+        .Field("followVCam", &Self::followVCam)
+        .Field("createFishVCam", &Self::createFishVCam)
+        .Method("StartTimeline", &Self::StartTimeline)
+        .Method("CreationFishObject", &Self::CreationFishObject)
+        .Method("StartFishAnimation", &Self::StartFishAnimation)
+        .Method("FishAppearInScene", &Self::FishAppearInScene)
+        .Method("StartFishMove", &Self::StartFishMove)
+        .Method("StartFishIDLEAnimation", &Self::StartFishIDLEAnimation)
+        .Method("FinishTimeline", &Self::FinishTimeline);
+}
+NEROVA_COMPONENT(CreationFishTimeline2);
+
+void CreationFishTimeline2::_OnEnable() {
+    createFishState = CreateFishState::none;
+    timeline = createFishTimeline ? createFishTimeline->GetComponent<Timeline>() : nullptr;
+}
+
+void CreationFishTimeline2::StartTimeline() {
+    if (createFishTimeline) createFishTimeline->SetActive(true);
+}
+
+void CreationFishTimeline2::MakeFish() {
+    const Ref<Fish_Data> row = Framework::GetTable<FishTable>()->GetData(FishID);
+    const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>();
+    // The fixed fish needs its row in the fish table.
+    if (!row || !entities) return;
+    const Ref<FishModel> model = MakeRef<FishModel>();
+    model->fishuID = FishID;
+    model->Startup(GameEntitySystem::MakeUID(), row);
+    model->Initialize();
+    if (FieldCore()) {
+        if (const Ref<DEZGameModeModel> world = FieldCore()->GetCurrModeModel()) world->AddFish(model);
+    }
+    fishEntity = entities->CreateFish(model, Vector3(0, 10, 0));
+    if (!fishEntity) return;
+    fishEntity->SetActiveBehaviourState(Actor::eState::Creation);
+    const Handle<Node> node = fishEntity->GetNode();
+    if (fishRoot) node->SetParent(fishRoot, false);
+    node->SetLocalScale(Vector3(1));
+    node->SetLocalPosition(Vector3(0));
+    node->SetLocalRotation(Quaternion(1, 0, 0, 0));
+}
+
+void CreationFishTimeline2::CreationFishObject() {
+    MakeFish();
+}
+
+void CreationFishTimeline2::StartFishAnimation() {
+    MakeFish();
+    createFishState = CreateFishState::followFish;
+    if (followVCam && fishEntity) {
+        followVCam->lookAt = fishEntity->GetNode();
+        followVCam->follow = fishEntity->GetNode();
+    }
+}
+
+void CreationFishTimeline2::RevertMaterial() {
+    if (!fishEntity) return;
+    if (const Handle<FishShaderPart> shader = fishEntity->GetPart<FishShaderPart>()) shader->RevertMaterial();
+}
+
+void CreationFishTimeline2::FishAppearInScene() {
+    RevertMaterial();
+}
+
+void CreationFishTimeline2::StartFishMove() {
+    RevertMaterial();
+    if (fishEntity) fishEntity->SetActiveBehaviourState(Actor::eState::Creation_Finish);
+}
+
+void CreationFishTimeline2::StartFishIDLEAnimation() {
+    if (!fishEntity) return;
+    if (const Handle<EntityUnitedAnimatorPart> animator = fishEntity->AnimatorPart()) animator->Play("SWIM_1");
+}
+
+void CreationFishTimeline2::FinishTimeline() {
+    if (fishEntity) {
+        const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>();
+        if (entities && entities->fishEntityAttachNode)
+            fishEntity->GetNode()->SetParent(entities->fishEntityAttachNode);
+        fishEntity->SetActiveBehaviourState(Actor::eState::Creation_Finish);
+    }
+    if (createFishTimeline) createFishTimeline->SetActive(false);
+    // The summon window wants four arguments and shows nothing for these three.
+    ShowWindow("UISummonWindow", {FishID, std::string(), 10});
 }
 
 }  // namespace Game

@@ -15,7 +15,8 @@ enum Fish_eStatus : int;
 
 namespace Platform {
 class Timeline;
-}
+class VirtualCamera;
+}  // namespace Platform
 
 namespace Game {
 
@@ -61,6 +62,39 @@ public:
 private:
     const Curve& CurveOfSize() const;
     Ref<Fish_Data> fishRow;
+};
+
+// A single cut-scene that brings forth one fixed fish and follows it. Nothing in the game starts it.
+class CreationFishTimeline2 : public MonoBase {
+public:
+    static constexpr int FishID = 900304;
+    enum class CreateFishState { beginEffect, followFish, none };
+
+    static void Describe(Type<CreationFishTimeline2>& type);
+
+    void StartTimeline();
+    void CreationFishObject();
+    void StartFishAnimation();
+    void FishAppearInScene();
+    void StartFishMove();
+    void StartFishIDLEAnimation();
+    void FinishTimeline();
+
+    Handle<Node> fishRoot;
+    Handle<Node> createFishTimeline;
+    Handle<VirtualCamera> followVCam;
+    Handle<VirtualCamera> createFishVCam;
+    Handle<FishEntity> fishEntity;
+    CreateFishState createFishState = CreateFishState::none;
+
+protected:
+    void _OnEnable() override;
+
+private:
+    void MakeFish();
+    void RevertMaterial();
+
+    Handle<Timeline> timeline;
 };
 
 }  // namespace Game
