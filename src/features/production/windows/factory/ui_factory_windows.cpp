@@ -614,6 +614,7 @@ void UIFarmTooltipObject::Describe(Type<UIFarmTooltipObject>& type) {
         .Field("tmp_SkipCost", &UIFarmTooltipObject::tmp_SkipCost)
         .Field("tmp_SkipText", &UIFarmTooltipObject::tmp_SkipText)
         .Field("image_Product_Icon", &UIFarmTooltipObject::image_Product_Icon)
+        .Field("image_SkipCost_Icon", &UIFarmTooltipObject::image_SkipCost_Icon)
         .Method("OnClickInstantComplete", &UIFarmTooltipObject::OnClickInstantComplete);
 }
 NEROVA_COMPONENT(UIFarmTooltipObject);
@@ -654,7 +655,10 @@ void UIFarmTooltipObject::OnClickInstantComplete() {
 }
 
 void UIFarmSlot::Describe(Type<UIFarmSlot>& type) {
-    type.Field("image_ProductIcon", &UIFarmSlot::image_ProductIcon).Field("productObj", &UIFarmSlot::productObj);
+    type.Field("image_ProductIcon", &UIFarmSlot::image_ProductIcon)
+        .Field("productObj", &UIFarmSlot::productObj)
+        .Field("tooltipPos", &UIFarmSlot::tooltipPos)
+        .Field("npc_Statue", &UIFarmSlot::npc_Statue);
 }
 NEROVA_COMPONENT(UIFarmSlot);
 
@@ -662,8 +666,39 @@ void UIFarmSlot::Initialize(int slot) {
     isFinished = false;
     isSetData = false;
     slotUID = slot;
-    currentBuildingUID = parentWindow && parentWindow->farmModel ? parentWindow->farmModel->net_Uid : 0;
+    const auto farm = parentWindow ? parentWindow->farmModel : nullptr;
+    currentBuildingUID = farm ? farm->net_Uid : 0;
+    buildingUID = parentWindow && parentWindow->farmEntity ? parentWindow->farmEntity->Uid() : EntityUID();
     productObj->SetActive(false);
+    productionModel = nullptr;
+    _OnAddEventListener();
+}
+
+void UIFarmSlot::_OnAddEventListener() {
+    UIObject::_OnAddEventListener();
+    if (isInit) return;
+    if (const auto events = UIEvents()) events->Event_SelectUIItem.Add(this, &UIFarmSlot::OnEventSelectUIItem);
+    listenedFarm = parentWindow ? parentWindow->farmEntity : nullptr;
+    if (const auto timer = listenedFarm ? listenedFarm->TimerPart() : nullptr) {
+        timer->PartEvent()->Event_FarmTimer.Add(this, &UIFarmSlot::OnActorEvent);
+    }
+    isInit = true;
+}
+
+void UIFarmSlot::_OnRemoveEventListener() {
+    if (!isInit) return;
+    UIObject::_OnRemoveEventListener();
+    if (const auto events = UIEvents()) events->Event_SelectUIItem.Remove(this, &UIFarmSlot::OnEventSelectUIItem);
+    if (const auto timer = listenedFarm ? listenedFarm->TimerPart() : nullptr) {
+        timer->PartEvent()->Event_FarmTimer.Remove(this, &UIFarmSlot::OnActorEvent);
+    }
+    listenedFarm = nullptr;
+    isInit = false;
+}
+
+void UIFarmSlot::_OnDisable() {
+    UIObject::_OnDisable();
+    _OnRemoveEventListener();
 }
 
 void UIFarmSlot::SetData(int iconID, int count) {
@@ -691,6 +726,9 @@ void UIFarmWindow::Describe(Type<UIFarmWindow>& type) {
         .Field("expandBtn", &UIFarmWindow::expandBtn)
         .Field("tmp_ExpandCost", &UIFarmWindow::tmp_ExpandCost)
         .Field("tmp_Title", &UIFarmWindow::tmp_Title)
+        .Field("view", &UIFarmWindow::view)
+        .Field("rect_BG", &UIFarmWindow::rect_BG)
+        .Field("rect_Frame", &UIFarmWindow::rect_Frame)
         .Method("ExpandSlot", &UIFarmWindow::ExpandSlot);
 }
 NEROVA_COMPONENT(UIFarmWindow);
@@ -702,6 +740,7 @@ void UIFarmWindow::Open(const Values& values) {
     farmModel = farmEntity ? farmEntity->GetModel<FarmModel>() : nullptr;
     if (!farmModel) return;
     farmData = farmModel->buildingData.As<FarmData>();
+    buildingUID = farmEntity->Uid();
     UIMakeItemList::Ensure();
     if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::Farm, GetNode(), farmData ? farmData->id : 0);
     ListenToFarm(true);
@@ -709,6 +748,30 @@ void UIFarmWindow::Open(const Values& values) {
     InitProductionList();
     SetExpandButton();
     SetTooltip();
+}
+
+void UIFarmWindow::AddEventListener() {
+    Listen(&InputEvent::Event_OnUIInputPick, &UIFarmWindow::OnUIInputPick);
+    Listen(&InputEvent::Event_OnUIInputEndDrag, &UIFarmWindow::OnUIInputEndDrag);
+    Listen(&UIEvent::Event_OnGetFinishedProduction, &UIFarmWindow::OnEventGetFinishedProduction);
+    Listen(&UIEvent::Event_OnResponseCreateProduction, &UIFarmWindow::OnReponseEventCreateProduction);
+    Listen(&UIEvent::Event_OnResponseProductAcquire, &UIFarmWindow::OnReponseEventProductAcquire);
+}
+
+void UIFarmWindow::OnUIInputPick(const Ref<EventData>& event) {
+    const auto pick = event.As<InputEvent::UIInputControlEventData>();
+    if (!pick || pick->cur_Sel_Menu != eMenu::Farm) return;
+    // A good dragged from the make list is only remembered: starting a farm run has no way in yet.
+    selectedItemObject = pick->pointerData ? pick->pointerData->pressTarget : nullptr;
+    const auto product = selectedItemObject ? selectedItemObject->GetComponentInParent<UIProductItem>() : nullptr;
+    selectedItem = product ? product->itemData : nullptr;
+}
+
+void UIFarmWindow::OnUIInputEndDrag(const Ref<EventData>& event) {
+    const auto drag = event.As<InputEvent::UIInputControlEventData>();
+    if (!drag || drag->cur_Sel_Menu != eMenu::Farm) return;
+    selectedItemObject = nullptr;
+    selectedItem = nullptr;
 }
 
 void UIFarmWindow::ListenToFarm(bool listen) {

@@ -228,6 +228,7 @@ public:
     Handle<Text> tmp_SkipCost;
     Handle<Text> tmp_SkipText;
     Handle<Image> image_Product_Icon;
+    Handle<Image> image_SkipCost_Icon;
 };
 
 class UIFarmSlot : public UIObject {
@@ -235,12 +236,26 @@ public:
     static void Describe(Type<UIFarmSlot>& type);
 
     void StartUp(const Handle<UIFarmWindow>& window) { parentWindow = window; }
+    static constexpr int64_t MonthTick = 25'920'000'000'000;
+
     void Initialize(int slot);
     void SetData(int iconID, int count);
     void AcquireProduct();
+    // A slot's run is not shown yet, so these answer nothing.
+    void OnSelect() {}
+    void CheckProduct() {}
+    void SetProduction() {}
+    void OnClickFarmSlot() {}
 
     int slotUID = 0;
+    EntityUID buildingUID;
     int currentBuildingUID = 0;
+    int skipCost = 0;
+    int64_t leftTime = 0;
+    Ref<FarmProductionModel> productionModel;
+    bool isInit = false;
+    Handle<Node> tooltipPos;
+    Handle<Node> npc_Statue;
     Ref<Items_Data> itemData;
     int itemCount = 0;
     bool isFinished = false;
@@ -248,6 +263,16 @@ public:
     Handle<Image> image_ProductIcon;
     Handle<Node> productObj;
     Handle<UIFarmWindow> parentWindow;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+    void _OnDisable() override;
+
+private:
+    void OnActorEvent(const Ref<EventData>& event) {}
+    void OnEventSelectUIItem(const Ref<EventData>& event) {}
+    Handle<ActorEntity> listenedFarm;
 };
 
 class UIFarmWindow : public PopupUI {
@@ -262,7 +287,11 @@ public:
     void ExpandSlot();
     void SetProductionList() {}
     void OnClickBtnClose() override;
-    void Add_AcquireList(int slot) { itemAcquireList.push_back(slot); }
+    void Add_AcquireList(uint8_t slot) { itemAcquireList.push_back(slot); }
+    // Buying a slot, warnings and collecting have no way in yet.
+    void OnClickSlotExpand() {}
+    void ShowWarningText() {}
+    void Send_FinishedSlotPacket(int buildingUID) {}
 
     std::vector<Handle<UIFarmSlot>> farmSlotList;
     Handle<UIFarmTooltipObject> tooltipObject;
@@ -270,15 +299,31 @@ public:
     Handle<Text> tmp_ExpandCost;
     Handle<Text> tmp_Title;
     Handle<Node> rect_MakeList;
+    Handle<Node> view;
+    Handle<Node> rect_BG;
+    Handle<Node> rect_Frame;
+    Vector2 queueStartPos{100, 0};
+    Vector2 defaultWindowSize{935, 680};
+    Vector2 defaultFloorSize{500, 125};
+    EntityUID buildingUID;
+    Handle<Node> selectedItemObject;
+    Ref<Items_Data> selectedItem;
+    std::vector<Ref<Items_Data>> producingList;
     Handle<StructureEntity> farmEntity;
     Ref<FarmModel> farmModel;
     Ref<FarmData> farmData;
-    std::vector<int> itemAcquireList;
+    std::vector<uint8_t> itemAcquireList;
 
 protected:
+    void AddEventListener() override;
     void Open(const Values& values) override;
 
 private:
+    void OnUIInputPick(const Ref<EventData>& event);
+    void OnUIInputEndDrag(const Ref<EventData>& event);
+    void OnEventGetFinishedProduction(const Ref<EventData>& event) {}
+    void OnReponseEventCreateProduction(const Ref<EventData>& event) {}
+    void OnReponseEventProductAcquire(const Ref<EventData>& event) {}
     void OnActorEvent(const Ref<EventData>& event);
     void ListenToFarm(bool listen);
 };
