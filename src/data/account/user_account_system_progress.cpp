@@ -230,12 +230,13 @@ Define_UI::eCleanState UserAccountSystem::GetCleanState(int nClean) {
 }
 
 int UserAccountSystem::GetAppliedEnviromentStat(int _val) const {
-    // Halves go to the even integer, as the default rounding mode does.
+    // In single precision, as the rates are stored: 45 at the warning grade gives 31.5 and so 32. Halves go to the
+    // even integer, as the default rounding mode does.
     switch (GetEnviromnetState()) {
         case Define_UI::eHudEnvState::Danger:
-            return static_cast<int>(std::nearbyint(0.5 * _val));
+            return static_cast<int>(std::nearbyint(0.5f * static_cast<float>(_val)));
         case Define_UI::eHudEnvState::Warning:
-            return static_cast<int>(std::nearbyint(0.7 * _val));
+            return static_cast<int>(std::nearbyint(0.7f * static_cast<float>(_val)));
         default:
             return _val;
     }

@@ -1,0 +1,174 @@
+#include "data/account/user_account_system.h"
+
+#include <vector>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/util/player_prefs.h"
+#include "tests/support/tables_fixture.h"
+#include "ui/bus/ui_event.h"
+#include "ui/bus/ui_event_interactive_system.h"
+
+namespace Game {
+namespace {
+
+int ConstantID(eConstantType type) {
+    return static_cast<int>(type);
+}
+
+// The account system with the UI bus, and a record of what the bus carried.
+class AccountSystem : public TablesFixture {
+protected:
+    void SetUp() override {
+        Insert(
+            "Constant", "Constant_Type, Value",
+            fmt::format("({}, 70), ({}, 30), ({}, 3), ({}, 600), ({}, 5), ({}, 99)",
+                        ConstantID(eConstantType::Clean_Grade_Warning), ConstantID(eConstantType::Clean_Grade_Danger),
+                        ConstantID(eConstantType::AD_Max_Count), ConstantID(eConstantType::AD_Count_Charge_Time),
+                        ConstantID(eConstantType::Contents_Refresh_Time), ConstantID(eConstantType::Storage_Box_Max)));
+        Insert("Item", "ID, Item_Type", "(1, 1), (2, 2), (3, 3), (4, 10), (5, 11), (6, 12), (201, 13)");
+        Insert("EXP_Level", "Level, XP", "(1, 10), (2, 20), (3, 30), (4, 40), (5, 50)");
+        framework->BuildTableDataManager();
+        SetServerTime("2030-05-01 03:00");
+        UserAccount()->SetAdLastUpdateTime(ServerNow());
+        bus = AddGameSystem<UIEventInteractiveSystem>();
+        UIEvents()->Event_OnChangeCashValue.Add(kUnowned, [this](const auto& data) { OnCash(data); });
+        UIEvents()->Event_UpdateUI.Add(kUnowned, [this](const auto& data) { OnRefresh(data); });
+        UIEvents()->Event_UIItemGetEvent.Add(kUnowned, [this](const auto& data) { OnFlight(data); });
+        UIEvents()->Event_EnvironmentEvent.Add(kUnowned, [this](const auto& data) { OnEnvironment(data); });
+        accounts = AddGameSystem<UserAccountSystem>();
+    }
+
+    void OnCash(const Ref<UIEventPayloads::UserAccount_CashEventData>& data) {
+        changes.emplace_back(data->value, data->type);
+    }
+    void OnRefresh(const Ref<UIEventPayloads::Event_UpdateUIData>& data) { refreshes.push_back(data->cur_Sel_Menu); }
+    void OnFlight(const Ref<UIEventPayloads::Event_ItemGetData>& data) { flights.emplace_back(data->TID, data->Count); }
+    void OnEnvironment(const Ref<UIEventPayloads::Event_EnviromentData>& data) {
+        cleanSeenByEvent = UserAccount()->userClean();
+        environment.emplace_back(data->changeCount, data->isAnimatorShow);
+    }
+
+    Handle<UIEventInteractiveSystem> bus;
+    Handle<UserAccountSystem> accounts;
+    std::vector<std::pair<int, eLocalCategory>> changes;
+    std::vector<Define_UI::eMenu> refreshes;
+    std::vector<std::pair<int, int>> flights;
+    std::vector<std::pair<int, bool>> environment;
+    int cleanSeenByEvent = -1;
+};
+
+TEST_F(AccountSystem, NewTotalsRefreshCountDownOrFlyByTheirDifference) {
+    UserAccount()->SetUserCoral(50);
+    accounts->SetUserCoral(80);
+    EXPECT_EQ(UserAccount()->userCoral, 80);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(refreshes.back(), Define_UI::eMenu::UpdateCoralData);
+
+    accounts->SetUserCoral(30);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::pair(-50, eLocalCategory::Coral));
+    EXPECT_TRUE(flights.empty()) << "a loss never flies";
+
+    refreshes.clear();
+    accounts->SetUserCash(130, Vector2(100, 200));
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0], std::pair(2, 130));
+    EXPECT_TRUE(refreshes.empty()) << "the landing icon updates the bar";
+
+    flights.clear();
+    accounts->SetUserCash(130, Vector2(100, 200));
+    EXPECT_TRUE(flights.empty());
+    EXPECT_TRUE(refreshes.empty());
+}
+
+TEST_F(AccountSystem, CurrenciesAreCheckedByKindAndOtherKindsByStock) {
+    UserAccount()->SetUserCoral(9);
+    EXPECT_FALSE(accounts->CheckAssets(eItemType::Coral, 10));
+    UserAccount()->SetUserCoral(10);
+    EXPECT_TRUE(accounts->CheckAssets(eItemType::Coral, 10));
+
+    UserHouse()->Set_Storage_Item_Count(201, 4);
+    EXPECT_TRUE(accounts->CheckAssets(201, 4));
+    EXPECT_FALSE(accounts->CheckAssets(201, 5));
+    EXPECT_TRUE(accounts->CheckAssets(eItemType::Item, 4, false, 201));
+    EXPECT_FALSE(accounts->CheckAssets(eItemType::Item, 5, false, 201));
+}
+
+TEST_F(AccountSystem, TheCleanValueGradesTheWater) {
+    struct Case {
+        int clean;
+        Define_UI::eHudEnvState grade;
+        Define_UI::eCleanState state;
+        int scaled45;
+    };
+    using H = Define_UI::eHudEnvState;
+    using S = Define_UI::eCleanState;
+    for (const Case& c : {Case{70, H::Clean, S::Normal, 45}, Case{69, H::Warning, S::Warning, 32},
+                          Case{30, H::Warning, S::Warning, 32}, Case{29, H::Danger, S::Danger, 22}}) {
+        UserAccount()->SetAreaClean(c.clean);
+        EXPECT_EQ(UserAccountSystem::GetEnviromnetState(c.clean), c.grade) << c.clean;
+        EXPECT_EQ(UserAccountSystem::GetCleanState(c.clean), c.state) << c.clean;
+        EXPECT_EQ(accounts->GetAppliedEnviromentStat(45), c.scaled45) << c.clean;
+    }
+    // Halves go to the even number.
+    UserAccount()->SetAreaClean(10);
+    EXPECT_EQ(accounts->GetAppliedEnviromentStat(5), 2);
+    EXPECT_EQ(accounts->GetAppliedEnviromentStat(7), 4);
+}
+
+TEST_F(AccountSystem, AnEnvironmentChangeIsStoredBeforeItIsAnnounced) {
+    UserAccount()->SetAreaClean(40);
+    accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, 75, true);
+    EXPECT_EQ(cleanSeenByEvent, 75);
+    ASSERT_EQ(environment.size(), 1u);
+    EXPECT_EQ(environment[0], std::pair(35, true));
+
+    accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, 75, true);
+    EXPECT_EQ(environment.back(), std::pair(0, false)) << "no change shows no animation";
+}
+
+TEST_F(AccountSystem, ALevelFromTheServerIsShownByTheNextExperience) {
+    UserAccount()->SetUserLevel(4);
+    UserAccount()->SetUserExp(30);
+    accounts->CheckLevelupPacket(4);
+    EXPECT_FALSE(UserAccount()->isLevelUp);
+    accounts->CheckLevelupPacket(5);
+    EXPECT_TRUE(UserAccount()->isLevelUp);
+    accounts->SetExp(true, true, ScreenCentre(), 3);
+    EXPECT_FALSE(UserAccount()->isLevelUp);
+    EXPECT_EQ(UserAccount()->userLevelupExp, 50);
+    EXPECT_TRUE(flights.empty()) << "a level-up shows the new level, not the experience";
+}
+
+TEST_F(AccountSystem, NewContentListsAreSavedAsText) {
+    accounts->SaveUnlockInfo({12, 7}, "UnlockFish");
+    EXPECT_EQ(PlayerPrefs::GetString("UnlockFish"), "12,7");
+    EXPECT_EQ(accounts->GetUnlockInfo("UnlockFish"), 2);
+    accounts->SaveUnlockInfo({}, "UnlockFish");
+    EXPECT_FALSE(Preferences::HasKey("UnlockFish"));
+    accounts->SaveUnlockInfo({3}, "UnlockSPBuilding");
+    EXPECT_FALSE(Preferences::HasKey("UnlockSPBuilding"));
+    EXPECT_EQ(accounts->GetUnlockInfo("UnlockSPBuilding"), 0);
+}
+
+TEST_F(AccountSystem, AdvertsRechargeOneAtATimeAndFiveOnANewDay) {
+    Step();
+    EXPECT_EQ(UserAccount()->adCount, 0);
+    SetServerTime("2030-05-01 03:10", 1);
+    Step();
+    EXPECT_EQ(UserAccount()->adCount, 1);
+    SetServerTime("2030-05-01 05:00");
+    Step();
+    EXPECT_EQ(UserAccount()->adCount, 3) << "the daily refill stops at the maximum";
+    // The same day of the next month is another day.
+    UserAccount()->SetAdCount(0);
+    UserAccount()->SetAdLastUpdateTime(ServerNow() + 1'000 * kTicksPerSecond * 3600);
+    SetServerTime("2030-06-01 05:00");
+    Step();
+    EXPECT_EQ(UserAccount()->adCount, 3);
+}
+
+}  // namespace
+}  // namespace Game
