@@ -1,0 +1,35 @@
+// The count of ad-skip tickets beside an advert button, kept up to date by every reply that can spend one.
+#pragma once
+
+#include "framework/core/mono_base.h"
+#include "net/net_packet.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Game {
+
+class UserAccountSystem;
+
+class UIAdskipToolTipObject : public MonoBase {
+public:
+    static void Describe(Type<UIAdskipToolTipObject>& type);
+
+    void UpdateCount();
+
+    Handle<Text> ticketCount_txt;
+
+protected:
+    void _OnAwake() override;
+    void _OnEnable() override;
+    void _OnDisable() override;
+
+private:
+    void OnReply(const Ref<NetRecvPacket>& packet);
+    void Listen(bool add);
+
+    Handle<UserAccountSystem> userAccountSystem;
+};
+
+}  // namespace Game
