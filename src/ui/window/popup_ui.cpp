@@ -1,8 +1,13 @@
 #include "ui/window/popup_ui.h"
 
+#include "data/player/user_database.h"
+#include "features/environment/tables/expedition_zone_tables.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
 #include "net/game_network_system.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
@@ -12,7 +17,10 @@
 #include "ui/window/window_effects.h"
 
 namespace Game {
+
 namespace {
+
+constexpr int kExpeditionTutorialZone = 102;
 
 // The windows that float beside the selected field object.
 constexpr const char* kObjectWindows[] = {"UIStoneHudWindow", "UIFieldFishWindow", "UIBuildingWindow"};
@@ -110,11 +118,22 @@ void PopupUI::FinishHide(hideType type) {
 }
 
 void PopupUI::CheckReturnMainLobby() {
-    // TODO(quests): skipping what lacks its manager, system or row. With GlobalPopupManager::Inst()->GetOpnedCount() <
-    // 1: when the trigger-tutorial flag of TutoExpeditionStart (3) is false, no tutorial plays and
-    // ExpeditionZoneTable's zone 102 has GetAvailableFishCount() > 0, set the tutorial model's last tutorial id to 0
-    // and TutorialSystem's Play(3); otherwise, when the TutorialSystem exists, the scenario tutorial is complete, the
-    // manager IsContains(this) and the main quest's chapter id is below 1, QuestSystem's ReqQuestList().
+    // Back at the field with no window open: the first expedition's lesson, or the quest list.
+    const Handle<GlobalPopupManager> manager = GlobalPopupManager::Inst();
+    if (!manager || manager->GetOpnedCount() >= 1) return;
+    const auto tutorials = TutorialSystem::Get();
+    const auto db = UserDB();
+    const auto tutorial = db ? db->m_cTutorialDataModel : nullptr;
+    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
+    const auto zone = zones ? zones->GetData(kExpeditionTutorialZone) : nullptr;
+    if (tutorials && tutorial && !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart) &&
+        !tutorials->IsPlayingTutorial() && zone && zone->GetAvailableFishCount() > 0) {
+        tutorial->SetLastTutorialID(0);
+        tutorials->Play(static_cast<int>(eTutoTriggerType::TutoExpeditionStart));
+        return;
+    }
+    // TODO(quests): when the TutorialSystem exists, IsCompleteScenarioTutorial(), manager->IsContains(this) and the
+    // main quest's chapter id is below 1, QuestSystem's ReqQuestList().
 }
 
 void PopupUI::CompleteAfter(const std::string& trigger) {
