@@ -125,6 +125,7 @@ TEST(PlayTitle, ASecondStartAsksNothingAndLoadsTheSameAccountInTheSameLanguage) 
     EXPECT_EQ(player.uid(), uid);
     EXPECT_FALSE(Game::UserDB()->account->IsNew);
     EXPECT_EQ(Game::LocalString::Language(), "ko");
+    EXPECT_TRUE(player.Sees("네로바 월드")) << "the title speaks the chosen language, not its keys";
 }
 
 TEST(PlayTitle, ASocialAccountSignsInAgainByItselfAfterARestart) {

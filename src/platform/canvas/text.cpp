@@ -2,13 +2,13 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/core/per_run.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
 namespace {
 
-PerRun<std::string (*)(const std::string&)> g_Localize;
+// Set once while the program loads, so it outlives the resets that start the game again.
+std::string (*g_Localize)(const std::string&) = nullptr;
 
 }  // namespace
 
@@ -26,11 +26,11 @@ void Text::Describe(Type<Text>& type) {
 NEROVA_COMPONENT(Text);
 
 void Text::SetLocalizer(std::string (*localize)(const std::string&)) {
-    *g_Localize = localize;
+    g_Localize = localize;
 }
 
 std::string Text::Localize(const std::string& key) {
-    return *g_Localize && !key.empty() ? (*g_Localize)(key) : key;
+    return g_Localize && !key.empty() ? g_Localize(key) : key;
 }
 
 // Inactive labels look their keys up when they are next enabled.
