@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "data/account/user_account_system.h"
+#include "data/tables/game_rule_tables.h"
 #include "features/production/windows/result/reward_result.h"
 #include "packets/packet_pair.h"
 #include "ui/window/popup_ui.h"
@@ -10,7 +11,6 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
-#include "data/tables/game_rule_tables.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/social/community/community_system.h"
@@ -107,12 +107,15 @@ Handle<PollutionSystem> PollutionSystem::Get() {
 void PollutionSystem::Initialize() {
     GameSystemMonoBase::Initialize();
     uiEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
     _AddEventListener();
-    GiftBoxCreateIntervalTick =
-        GameConstant(eConstantType::Pollutant_RegenerationStone_Time_Interval) * kTicksPerMinute;
-    GiftBoxMaxCount = GameConstant(eConstantType::Pollutant_RegenerationStone_Count_Max);
-    CleanRandomCreateIntervalTick =
-        GameConstant(eConstantType::Pollutant_RegenerationArea_Time_Interval) * kTicksPerMinute;
+    GiftBoxCreateIntervalTick = Constant(eConstantType::Pollutant_RegenerationStone_Time_Interval) * kTicksPerMinute;
+    GiftBoxMaxCount = Constant(eConstantType::Pollutant_RegenerationStone_Count_Max);
+    CleanRandomCreateIntervalTick = Constant(eConstantType::Pollutant_RegenerationArea_Time_Interval) * kTicksPerMinute;
+}
+
+int PollutionSystem::Constant(eConstantType type) const {
+    return constantTable ? constantTable->GetConstantData(type)->val : GameConstant(type);
 }
 
 void PollutionSystem::_OnAddEventListener() {
@@ -138,8 +141,8 @@ void PollutionSystem::SetCleanHelpCountLastUpdateTick(int64_t tick) {
 void PollutionSystem::Update() {
     if (!netCleanInfo) return;
     const int64_t now = ServerNow();
-    const int helpMax = GameConstant(eConstantType::Purification_Charge_Max);
-    const int64_t chargeTime = GameConstant(eConstantType::Purification_Charge_Time) * kTicksPerSecond;
+    const int helpMax = Constant(eConstantType::Purification_Charge_Max);
+    const int64_t chargeTime = Constant(eConstantType::Purification_Charge_Time) * kTicksPerSecond;
     if (netCleanInfo->cleanhelpcount() < helpMax && netCleanInfo->cleanhelpcountlastupdatetick() + chargeTime < now) {
         netCleanInfo->set_cleanhelpcountlastupdatetick(now);
         netCleanInfo->set_cleanhelpcount(netCleanInfo->cleanhelpcount() + 1);
@@ -176,7 +179,7 @@ void PollutionSystem::EditorSendRandomClean() {
 int PollutionSystem::CleanRandomMaxCount() const {
     const auto areas = Framework::GetTable<World_Area_Table>();
     if (!areas) return 0;
-    const int lastArea = GameConstant(eConstantType::Contents_Open_Area);
+    const int lastArea = Constant(eConstantType::Contents_Open_Area);
     const int openArea = UserAccount()->openArea;
     int limit = 0;
     for (int index = 0;; ++index) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/rows/enums.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
@@ -13,6 +14,7 @@
 
 namespace Game {
 
+class GameRule_ConstantTable;
 class GiftBoxEntity;
 class PollutionEntity;
 class UIEventInteractiveSystem;
@@ -85,7 +87,10 @@ private:
     std::vector<int16_t> EmptyPollutionNodes() const;
     static void RefreshCleanAlertIcon();
 
+    int Constant(eConstantType type) const;
+
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<GameRule_ConstantTable> constantTable;
     Ref<Clean_Info_Response> netCleanInfo;
     Ref<Friend_Clean_Info_Response> netFriendCleanInfo;
 };

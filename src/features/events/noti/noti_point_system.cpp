@@ -1,6 +1,7 @@
 #include "features/events/noti/noti_point_system.h"
 
 #include <algorithm>
+#include "data/account/user_account_system.h"
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -65,6 +66,7 @@ Handle<NotiPointSystem> NotiPointSystem::Get() {
 void NotiPointSystem::_OnAwake() {
     GameSystemMonoBase::_OnAwake();
     m_cUserInfo = UserDB();
+    m_cUserAccountSystem = UserAccountSys();
     m_cItemTable = Framework::GetTable<Items_Table>();
     m_cFishRecipeTable = Framework::GetTable<FishRecipeTable>();
     m_cEventTable = Framework::GetTable<EventTable>();
@@ -177,6 +179,8 @@ bool NotiPointSystem::HasRecipeInputs(int recipeID) const {
         if (!item) return false;
         if (static_cast<int>(item->itemType) == kStoredItemKind) {
             if (m_cUserInfo->userHouseModel->GetStoredProductCount(itemID) < count) return false;
+        } else if (m_cUserAccountSystem) {
+            if (!m_cUserAccountSystem->CheckAssets(item->itemType, count, false)) return false;
         } else if (m_cUserInfo->account->GetAssetCount(item->itemType) < count) {
             return false;
         }

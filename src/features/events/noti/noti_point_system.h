@@ -16,6 +16,7 @@ namespace Game {
 class EventTable;
 class FishRecipeTable;
 class Items_Table;
+class UserAccountSystem;
 class UserDatabase;
 
 struct NotiPointInfo {
@@ -83,6 +84,7 @@ public:
     std::vector<int> m_lstNewSkinThemes;
     std::vector<int> m_isNewEtcItems;
     Ref<UserDatabase> m_cUserInfo;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
     Ref<Items_Table> m_cItemTable;
     Ref<FishRecipeTable> m_cFishRecipeTable;
     Ref<EventTable> m_cEventTable;

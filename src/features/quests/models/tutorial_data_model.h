@@ -15,7 +15,7 @@ public:
     void SetLastTutorialID(int id) { m_nLastTutorialID = id; }
     void SetTriggerTuto(eTutoTriggerType type, bool isClear) { m_dicTriggerTutoInfos.Set(type, isClear); }
     // From the server's bit set, in which bit n stands for kind n.
-    void SetTriggerTuto(int bits);
+    void SetTriggerTuto(int nBitArray);
 
     int m_nLastTutorialChapterID = 0;  // the last one completed
     int m_nLastTutorialID = 0;         // the message shown last; 0 starts a chapter from its beginning
