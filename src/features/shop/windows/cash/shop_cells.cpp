@@ -1,6 +1,8 @@
 #include "features/shop/windows/cash/shop_cells.h"
 
 #include "bootstrap/content/cdn_manager_system.h"
+#include "bootstrap/services/log_collect_system.h"
+#include "bootstrap/services/mediation_system.h"
 #include "data/account/user_account_system.h"
 #include "data/player/user_database.h"
 #include "data/tables/items_table.h"
@@ -8,9 +10,14 @@
 #include "features/shop/models/random_shop_data_model.h"
 #include "features/shop/purchase/game_purchase_system.h"
 #include "features/shop/tables/shop_table.h"
+#include "features/shop/windows/cash/ui_cash_shop_window.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
+#include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
 #include "net/game_network_system.h"
+#include "packets/auth_packets.h"
 #include "packets/shop_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -18,6 +25,7 @@
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/nrvw_time_text.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system_popup_manager.h"
 
@@ -41,6 +49,8 @@ bool CanPay(const Items_Data& item, int price) {
 }
 
 constexpr int kCashItem = 2;
+constexpr int kAdvertIcon = 2024;
+constexpr int kAdShop = 5;
 constexpr int kLastCurrency = 6;
 constexpr int kInfoItem = 0;
 constexpr int kInfoRecipe = 4;
@@ -146,14 +156,15 @@ void UIShopPublicItem::ScrollCellContent(const Value& value) {
 }
 
 void UIShopPublicItem::UpdateUI() {
-    // TODO(shop): the box rows (tab Box) draw themselves as the item boxes describe; until those are built they are
-    // shown as plain goods.
     if (button) button->SetInteractable(true);
     if (adSkipToolTipObj) adSkipToolTipObj->SetActive(false);
     title->SetText(data.title);
     descript->SetText(data.desc);
     extra_descript_01->SetText(data.extraDesc);
-    if (refreshTimeText) refreshTimeText->SetText("");
+    if (refreshTimeText) {
+        refreshTimeText->timeEndAction = {};
+        refreshTimeText->SetText("");
+    }
     UpdateNewHotIcon(data.resourceTag, newMark, hotMark, eventMark);
     buyLimit->SetText(LimitText(data.buyCount, data.limitCount));
     price->SetText(data.price);
@@ -175,6 +186,158 @@ void UIShopPublicItem::UpdateUI() {
     price_Image->GetNode()->SetActive(data.purchaseIconID != 0);
     if (data.purchaseIconID != 0) price_Image->SetSprite(NN::GUI::GetIconSprite(data.purchaseIconID));
     if (isRandom) UpdateRandomUI();
+    if (data.m_eCashShopTab == Define_UI::eCashShopTab::Box) UpdateBoxUI();
+}
+
+void UIShopPublicItem::UpdateBoxUI() {
+    const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(data.ID);
+    if (!box) return;
+    extra_descript_01->SetText("");
+    productCnt->SetText("");
+    icon_Image->GetNode()->SetActive(false);
+    bg_Image->GetNode()->SetActive(true);
+    bg_Image->SetSprite(NN::GUI::GetIconSprite(data.productIconID));
+    infoBtn->SetActive(true);
+    const auto accounts = UserAccountSys();
+    const bool waiting = UserDB()->environmentModel->Get_CurrTick() < data.refreshTime;
+    const auto countDown = [this] {
+        refreshTimeText->SetTextFormat(LocalString::Get("UICommonWaitForGetFree"));
+        refreshTimeText->timeEndAction = {this, &UIShopPublicItem::UpdateUI};
+        refreshTimeText->SetServerEndTime(data.refreshTime);
+    };
+    switch (box->boxType) {
+        case eBoxType::ETC_CashBox: {
+            disableCover->SetActive(false);
+            price_Image->GetNode()->SetActive(true);
+            const auto item = Framework::GetTable<Items_Table>()->GetData(box->price_Item_ID);
+            const bool canPay = item && (item->itemType == eItemType::Item
+                                             ? accounts->CheckStockCount(box->price_Item_ID, box->price_Item_Count)
+                                             : accounts->CheckAssets(item->itemType, box->price_Item_Count));
+            price->SetText(STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>",
+                                       STD::Thound_Format(box->price_Item_Count), "</color>"));
+            break;
+        }
+        case eBoxType::ETC_TimerBox:
+            disableCover->SetActive(false);
+            if (waiting) {
+                price_Image->GetNode()->SetActive(true);
+                countDown();
+                const bool canPay = accounts->CheckAssets(eItemType::NerovaCash, box->price_NerovaCash);
+                price->SetText(STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>", data.price, "</color>"));
+            } else {
+                price_Image->GetNode()->SetActive(false);
+                price->SetText(LocalString::Get("UiCommonFree"));
+            }
+            break;
+        case eBoxType::ETC_AdBox:
+            price_Image->GetNode()->SetActive(true);
+            data.purchaseIconID = kAdvertIcon;
+            price->SetText(LocalString::Get("UiCommonFree"));
+            adSkipToolTipObj->SetActive(accounts->HasAdSkipTicket());
+            disableCover->SetActive(waiting);
+            if (waiting) countDown();
+            break;
+        default:
+            break;
+    }
+    if (data.purchaseIconID != 0) {
+        price_Image->SetSprite(NN::GUI::GetIconSprite(data.purchaseIconID));
+    } else {
+        price_Image->GetNode()->SetActive(false);
+    }
+}
+
+void UIShopPublicItem::BuyBox() {
+    const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(data.ID);
+    if (!box) return;
+    const auto accounts = UserAccountSys();
+    const auto item = Framework::GetTable<Items_Table>()->GetData(box->price_Item_ID);
+    bool canPay = false;
+    if (item && item->itemType == eItemType::Item) {
+        canPay = accounts->CheckStockCount(box->price_Item_ID, box->price_Item_Count);
+        if (!canPay) {
+            UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertDescNotEnoughCost"), 30);
+            return;
+        }
+    } else if (item) {
+        canPay = accounts->CheckAssets(item->itemType, box->price_Item_Count);
+    }
+    const int64_t now = UserDB()->environmentModel->Get_CurrTick();
+    // Confirmations and videos outlive this cell, which the list may give to another row meanwhile.
+    const int shopID = data.ID;
+    const auto confirm = [&] {
+        if (box->price_Item_ID != kCashItem) {
+            if (canPay) ReqEtcBoxBuy(shopID);
+            return;
+        }
+        const std::string amount = STD::Thound_Format(box->price_NerovaCash);
+        const auto popup = SystemPopupManager::Inst()->ShowSystemPopupUI(
+            UISystemPopup::PopupType::NeedCash, LocalString::Get("UIPopupBuyConfirmTitle"),
+            LocalString::Get("UIPopupBuyConfirmDesc", LocalString::Get("NameItemNerovaCash"), amount));
+        if (!popup) return;
+        popup->SetCashData(STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>", amount, "</color>"),
+                           LocalString::Get("UiCommonYes"));
+        const auto isShort = MakeRef<bool>(false);
+        const Handle<UIShopPublicItem> cell = this;
+        popup->SetOnClickButtonAction({popup, [cell, shopID, canPay, isShort](UISystemPopup::ButtonType button) {
+                                           if (button != UISystemPopup::ButtonType::Cash) return;
+                                           if (!canPay) {
+                                               *isShort = true;
+                                           } else if (cell) {
+                                               cell->ReqEtcBoxBuy(shopID);
+                                           }
+                                       }});
+        popup->AddHideAction({popup, [isShort](Handle<PopupUI>) {
+                                  if (*isShort) UserAccountSys()->ShowAssetAlertPopup(eItemType::NerovaCash);
+                              }});
+    };
+    switch (box->boxType) {
+        case eBoxType::ETC_CashBox:
+            confirm();
+            break;
+        case eBoxType::ETC_TimerBox:
+            if (now >= data.refreshTime) {
+                ReqEtcBoxBuy(shopID);
+            } else {
+                confirm();
+            }
+            break;
+        case eBoxType::ETC_AdBox:
+            if (now < data.refreshTime) {
+                UIBus()->Send_Event_TextNoti(
+                    nullptr, Vector3(0),
+                    LocalString::Get("AlertMessageWaitForGetFree",
+                                     DateTimeUtil::ConvertSecToRemainingTime2(data.refreshTime - now, 2)),
+                    30);
+            } else if (UserAccount()->HasAdSkipBuff()) {
+                ReqEtcBoxADBuy(false);
+            } else if (accounts->HasAdSkipTicket()) {
+                ReqEtcBoxADBuy(true);
+            } else if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
+                if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType(kAdShop));
+                mediation->ShowVideo({this, [shopID] {
+                                          LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::BuyETC);
+                                          if (const auto shop = FindWindow<UICashShopWindow>()) {
+                                              shop->isHideFromBoxShow = true;
+                                          }
+                                          QueuePacket<EtcADBuySendPacket>(shopID, false);
+                                      }});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void UIShopPublicItem::ReqEtcBoxBuy(int shopID) {
+    if (const auto shop = FindWindow<UICashShopWindow>()) shop->isHideFromBoxShow = true;
+    if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) entities->NetSend_EtcBoxBuy(shopID);
+    if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
+}
+
+void UIShopPublicItem::ReqEtcBoxADBuy(bool usingTicket) {
+    if (const auto shop = FindWindow<UICashShopWindow>()) shop->isHideFromBoxShow = true;
+    QueuePacket<EtcADBuySendPacket>(data.ID, usingTicket);
 }
 
 void UIShopPublicItem::UpdateRandomUI() {
@@ -195,6 +358,10 @@ void UIShopPublicItem::UpdateRandomUI() {
 }
 
 void UIShopPublicItem::OnClickBuyItem() {
+    if (data.m_eCashShopTab == Define_UI::eCashShopTab::Box) {
+        BuyBox();
+        return;
+    }
     if (data.m_eCashShopTab == Define_UI::eCashShopTab::Random) {
         BuyRandom();
         return;
@@ -213,7 +380,7 @@ void UIShopPublicItem::OnClickBtnInfo() {
         ShowWindow("UIInfoPopupWindow", {isRecipe ? kInfoRecipe : kInfoItem, data.productID});
         return;
     }
-    // TODO(shop): the box rows' info button opens the drop rates of their box (UIGachaInfoPopupWindow).
+    if (data.m_eCashShopTab == Define_UI::eCashShopTab::Box) ShowWindow("UIGachaInfoPopupWindow", {data.ID});
 }
 
 void UIShopPublicItem::BuyRandom() {

@@ -17,6 +17,7 @@ class Text;
 namespace Game {
 
 class NRVWButton;
+class NRVWTimeText;
 
 // Purchase counts by shop id.
 using ProductCounts = AccountModel::ShopCounters;
@@ -96,7 +97,7 @@ public:
     Handle<Text> productCnt;
     Handle<Text> price_promotion;
     Handle<Text> price;
-    Handle<Text> refreshTimeText;
+    Handle<NRVWTimeText> refreshTimeText;
     Handle<Image> icon_Image;
     Handle<Image> price_Image;
     Handle<Image> bg_Image;
@@ -112,6 +113,10 @@ public:
 private:
     void UpdateRandomUI();
     void BuyRandom();
+    void UpdateBoxUI();
+    void BuyBox();
+    void ReqEtcBoxBuy(int shopID);
+    void ReqEtcBoxADBuy(bool usingTicket);
 };
 
 }  // namespace Game

@@ -7,10 +7,13 @@
 #include "bootstrap/content/cdn_manager_system.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/buff_table.h"
 #include "data/tables/items_table.h"
+#include "data/util/gui.h"
 #include "features/production/windows/result/reward_result.h"
+#include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
 #include "features/shop/windows/cash/shop_amounts.h"
 #include "framework/core/framework.h"
@@ -24,6 +27,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
+#include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
@@ -34,6 +38,7 @@ namespace Game {
 namespace {
 
 constexpr int kCoin = 1011;
+constexpr const char* kBoxCurrencies = "EtcBox";
 constexpr int kAdvertIcon = 2024;
 constexpr int kSuccessImage = 71001;
 constexpr int kFailureImage = 71002;
@@ -152,7 +157,12 @@ void UICashShopWindow::AddEventListener() {
     ListenFor<RandomShopListRecvPacket>(&UICashShopWindow::OnRandomList);
     ListenFor<RandomShopResetRecvPacket>(&UICashShopWindow::OnRandomReset);
     ListenFor<RandomShopBuyRecvPacket>(&UICashShopWindow::OnRandomBuy);
-    // TODO(shop): the advert box reply (63) goes to the item boxes, once those are built.
+    // TODO(shop): on EtcADBuyRecvPacket (63): set the account's adCount and adLastUpdateTime, build the opening list
+    // from ViewItems (before = stored count, or the after-count of an earlier entry of the item), set UpdatedItem's
+    // stored totals (new mark EtcPeace for a first piece), SetBoxData(shopID, NextFreeTime), clear isGachaReady and
+    // send Event_OnEtcBoxIconOnOff(false), hide this window, then TimelineSystem.StartEtcBoxTimeline with the box row
+    // and at its end open "UIETCSummonWindow" with (list, shopID). The opening and summary windows are not built yet,
+    // and the catalogue holds no Shop_Box rows until they are.
 }
 
 void UICashShopWindow::Open(const Values& values) {
@@ -240,9 +250,37 @@ void UICashShopWindow::UpdateMoneyBar(const std::vector<int>& slots) {
 }
 
 void UICashShopWindow::UpdateCustomSetMoneyBar() {
-    // TODO(shop): the box tab's money bar shows cash and the extra box currencies of assetBarData["EtcBox"] from
-    // slot 4 on, once the item boxes are built; until then it shows the cash alone.
-    UpdateMoneyBar({0});
+    if (TabName() != "Tap_ETC" || !assetBarData.ContainsKey(kBoxCurrencies)) return;
+    for (const auto& slot : m_objsMoneyBar) slot->SetActive(false);
+    const auto accounts = UserAccountSys();
+    const auto items = Framework::GetTable<Items_Table>();
+    // The first free slot for other currencies comes after the Life slot, which they must not take.
+    size_t next = 4;
+    for (const int itemID : assetBarData[kBoxCurrencies]) {
+        const auto item = items->GetData(itemID);
+        if (!item) continue;
+        size_t slot = 0;
+        int amount = 0;
+        if (item->itemType == eItemType::NerovaCash) {
+            amount = UserAccount()->userCash;
+        } else if (item->itemType == eItemType::AO) {
+            slot = 1;
+            amount = UserAccount()->userNerovaOrganic;
+        } else {
+            amount = item->itemType == eItemType::Item ? accounts->GetStoredProductCount(itemID)
+                                                       : accounts->GetAssets(item->itemType);
+            if (itemID == kCoin) {
+                slot = 2;
+            } else {
+                slot = next++;
+                if (slot < m_imageMoneyBar.size())
+                    m_imageMoneyBar[slot]->SetSprite(NN::GUI::GetIconSprite(item->iconID));
+            }
+        }
+        if (slot >= m_objsMoneyBar.size() || slot >= m_txtMoneyBar.size()) continue;
+        m_objsMoneyBar[slot]->SetActive(true);
+        m_txtMoneyBar[slot]->SetText(STD::Thound_Format(amount));
+    }
 }
 
 void UICashShopWindow::SetPackageData() {
@@ -325,7 +363,37 @@ void UICashShopWindow::SetRandomData() {
 }
 
 void UICashShopWindow::SetBoxData() {
-    // TODO(shop): the box tab's rows from Shop_Table's boxes and the player's box timers (BoxDataModel).
+    const auto shop = Framework::GetTable<Shop_Table>();
+    if (shop->shopBoxDataContainer.Count() > 0) assetBarData[kBoxCurrencies] = {};
+    boxShopData.clear();
+    const auto items = Framework::GetTable<Items_Table>();
+    for (const auto& [id, box] : shop->shopBoxDataContainer) {
+        if (!box->showType) continue;
+        PublicShopData row;
+        row.title = LocalString::Get(box->productName);
+        row.desc = LocalString::Get(box->productDesc);
+        row.productIconID = box->resourceIcon;
+        row.ID = id;
+        row.sortingOrder = box->showOrder;
+        row.m_eCashShopTab = Define_UI::eCashShopTab::Box;
+        row.resourceTag = box->resourceTag;
+        row.boxType = box->boxType;
+        if (const auto timer = UserDB()->boxDataModel->GetBox(id)) row.refreshTime = timer->refreshtime();
+        SetLimit(row, *box, netDataDic, false);
+        if (box->priceAd) {
+            row.purchaseIconID = kAdvertIcon;
+            row.price = LocalString::Get("UiShopBuyAD");
+        } else if (box->price_Item_ID != 0) {
+            auto& currencies = assetBarData[kBoxCurrencies];
+            if (std::ranges::count(currencies, box->price_Item_ID) == 0) currencies.push_back(box->price_Item_ID);
+            if (const auto item = items->GetData(box->price_Item_ID)) row.purchaseIconID = item->iconID;
+            row.price = std::to_string(box->price_Item_Count);
+            if (box->sale != 0) row.salePercent = std::to_string(PriceBeforeSale(box->sale, box->price_Item_Count));
+        }
+        boxShopData.push_back(row);
+    }
+    if (assetBarData.ContainsKey(kBoxCurrencies)) std::ranges::sort(assetBarData[kBoxCurrencies]);
+    Fill(boxScrollRect, boxShopData);
 }
 
 void UICashShopWindow::RefleshItem() {
