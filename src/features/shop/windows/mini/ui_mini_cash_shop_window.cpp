@@ -1,0 +1,98 @@
+#include "features/shop/windows/mini/ui_mini_cash_shop_window.h"
+
+#include <algorithm>
+
+#include "data/account/user_account_system.h"
+#include "data/tables/items_table.h"
+#include "features/fish/windows/recipe/ui_recipe_window.h"
+#include "features/shop/tables/shop_table.h"
+#include "features/shop/windows/cash/shop_amounts.h"
+#include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Store.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/loading/loading_manager.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kCashItem = 2;
+constexpr int kAdvertIcon = 2024;
+constexpr int kSuccessImage = 71001;
+constexpr int kFailureImage = 71002;
+
+}  // namespace
+
+void UIMiniCashShopWindow::Describe(Type<UIMiniCashShopWindow>& type) {
+    type.Field("list", &UIMiniCashShopWindow::list).Field("openHyperLinks", &UIMiniCashShopWindow::openHyperLinks);
+}
+NEROVA_COMPONENT(UIMiniCashShopWindow);
+
+void UIMiniCashShopWindow::AddEventListener() {
+    Listen(&UIEvent::Event_OnBuyCashShopItem, &UIMiniCashShopWindow::OnBuyResult);
+}
+
+void UIMiniCashShopWindow::Open(const Values& values) {
+    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
+    if (openHyperLinks) openHyperLinks->SetActive(true);
+    cashShopData.clear();
+    const auto items = Framework::GetTable<Items_Table>();
+    for (const auto& [id, material] : Framework::GetTable<Shop_Table>()->shopMaterialDataContainer) {
+        if (std::ranges::count(material->rewardItemIDs, kCashItem) == 0) continue;
+        PublicShopData row;
+        row.title = LocalString::Get(material->productName);
+        row.desc = LocalString::Get(material->productDesc);
+        row.productIconID = material->resourceIcon;
+        row.ID = id;
+        row.resourceTag = material->resourceTag;
+        row.limitCount = material->buy_Limit_Count;
+        if (const auto count = netDataDic.Get(id)) {
+            row.buyCount = count->purchasecount();
+            row.isLimit = row.buyCount == row.limitCount;
+        }
+        if (material->priceAd) {
+            row.purchaseIconID = kAdvertIcon;
+            row.price = LocalString::Get("UiShopBuyAD");
+        } else if (material->price_item_ID != 0) {
+            if (const auto item = items->GetData(material->price_item_ID)) row.purchaseIconID = item->iconID;
+            row.productID = material->price_item_ID;
+            row.price = std::to_string(material->price_item_Count);
+            if (material->sale != 0) {
+                row.salePercent = std::to_string(PriceBeforeSale(material->sale, material->price_item_Count));
+            }
+        }
+        cashShopData.push_back(row);
+    }
+    if (cashShopData.empty() || !list) return;
+    list->SetItems(cashShopData);
+    list->SetTotalCount(static_cast<int>(cashShopData.size()));
+    list->RefillCells();
+}
+
+void UIMiniCashShopWindow::OnBuyResult(const Ref<EventData>& event) {
+    const auto result = event.As<UIEvent::Event_ShopItemResultData>();
+    if (!result) return;
+    if (const auto loading = LoadingManager::Instance()) loading->HideIndicator("PurechaseProcess");
+    const bool bought = result->isSucess;
+    SystemPopupManager::Inst()->ShowSystemPopupUI(
+        UISystemPopup::PopupType::OneButton, "",
+        LocalString::Get(bought ? "UiPopupBuySuccessDesc" : "UiPopupBuyFailDesc"), "",
+        bought ? kSuccessImage : kFailureImage);
+}
+
+void UIMiniCashShopWindow::Hide(const Values& values) {
+    if (IsHiding()) return;
+    PopupUI::Hide(values);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto bar = page->GetUserDataWindow()) bar->UpdateUserDataUI();
+    }
+    if (const auto recipes = FindWindow<UIRecipeWindow>()) recipes->ReflashCash(true);
+}
+
+}  // namespace Game
