@@ -9,6 +9,7 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "net/game_network_system.h"
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
@@ -28,6 +29,8 @@ constexpr int kCash = 2;
 constexpr int kAO = 4;
 constexpr int kCoral = 5;
 constexpr int kSeaweed = 6;
+// Long enough for any queue that a journey leaves behind, short enough to fail one that never empties.
+constexpr int kFramesToDrainTheQueue = 300;
 
 int ItemOf(const Server::Save& save, int item) {
     const auto found = save.items().find(item);
@@ -149,7 +152,14 @@ uint32_t Player::uid() {
 }
 
 void Player::ExpectInStep() {
+    // A request sent in the last frame may have reached the server before its reply reaches the game, so both sides
+    // are read only once the queue has run dry.
     Step(1);
+    for (int frame = 0; frame < kFramesToDrainTheQueue && Game::GameNetworkSystem::Get() &&
+                        Game::GameNetworkSystem::Get()->GetCurrentSendPacket();
+         ++frame) {
+        Step(1);
+    }
     const auto account = Game::UserDB()->account;
     const Server::Save save = m_Server->Read(uid());
     EXPECT_EQ(account->userCash, ItemOf(save, kCash)) << "cash";
