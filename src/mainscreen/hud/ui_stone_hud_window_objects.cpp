@@ -30,6 +30,7 @@
 #include "features/environment/pollution/pollution_system.h"
 #include "features/environment/tables/expedition_zone_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_child.h"
 #include "features/fish/tables/fish_table.h"
@@ -346,7 +347,10 @@ void UIStoneHudWindow::NatureSetting() {
         buildingName->SetText(LocalString::Get("UiPopupBuildingHudTitle", skin ? LocalString::Get(skin->Skin_Name) : "",
                                                row->building_level, next ? "" : LocalString::Get("UICommonMaxDesc1")));
     }
-    // TODO(events): NotiNewPointGroupSkinBuy follows NotiPointSystem's IsOnNotiNewPointSkinThemes().
+    if (NotiNewPointGroupSkinBuy) {
+        const auto marks = NotiPointSystem::Get();
+        NotiNewPointGroupSkinBuy->SetActive(marks && marks->IsOnNotiNewPointSkinThemes());
+    }
 }
 
 void UIStoneHudWindow::OnClickSkinChange() {

@@ -4,6 +4,8 @@
 #include "data/account/user_account_system.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/production/windows/result/reward_result.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "packets/packet_pair.h"
 #include "ui/window/popup_ui.h"
 
@@ -301,7 +303,9 @@ void PollutionSystem::NetSend_CleanHelpCountAddWithAD(const Action<>& callback, 
 }
 
 void PollutionSystem::RefreshCleanAlertIcon() {
-    // TODO(mainscreen): UIUserDataWindow::CheckCleanAlertIcon() through UIFieldRootPageWindow's GetUserDataWindow().
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto counters = page->GetUserDataWindow()) counters->CheckCleanAlertIcon();
+    }
 }
 
 void PollutionSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
