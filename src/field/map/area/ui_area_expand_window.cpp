@@ -19,6 +19,7 @@
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/held_amount.h"
 #include "field/map/tables/world_area_table.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/util/std.h"
@@ -48,32 +49,6 @@ constexpr int kPollutionDownWarning = 2;
 
 Ref<World_Area_Table> Areas() {
     return Framework::GetTable<World_Area_Table>();
-}
-
-// The account's amount of a currency, by its item id; 0 for any other id.
-int CurrencyAmount(int itemID) {
-    const Ref<AccountModel> account = UserDB()->account;
-    switch (itemID) {
-        case ItemId::kLife:
-            return account->userLife;
-        case ItemId::kNerovaCash:
-            return account->userCash;
-        case ItemId::kExp:
-            return account->userExp;
-        case ItemId::kAO:
-            return account->userNerovaOrganic;
-        case ItemId::kCoral:
-            return account->userCoral;
-        case ItemId::kSeaweed:
-            return account->userSeaweeds;
-        default:
-            return 0;
-    }
-}
-
-int HeldAmount(int itemID) {
-    if (itemID >= ItemId::kLife && itemID <= ItemId::kSeaweed) return CurrencyAmount(itemID);
-    return UserDB()->userHouseModel->Get_Storage_Item_TIDCount(itemID);
 }
 
 int ParseAssetID(const std::string& text) {

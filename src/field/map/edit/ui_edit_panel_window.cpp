@@ -21,6 +21,7 @@
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/edit/snapping_target.h"
+#include "field/map/held_amount.h"
 #include "framework/entity/entity_body_mesh.h"
 #include "framework/util/std.h"
 #include "packets/building_packets.h"
@@ -47,26 +48,6 @@ constexpr const char* kEnd = "</color>";
 constexpr int kStoredItemType = 13;
 constexpr float kDialLimit = 60;
 constexpr float kYawPerDial = -3;
-
-int CurrencyAmount(int itemID) {
-    const Ref<AccountModel> account = UserDB()->account;
-    switch (itemID) {
-        case ItemId::kLife:
-            return account->userLife;
-        case ItemId::kNerovaCash:
-            return account->userCash;
-        case ItemId::kExp:
-            return account->userExp;
-        case ItemId::kAO:
-            return account->userNerovaOrganic;
-        case ItemId::kCoral:
-            return account->userCoral;
-        case ItemId::kSeaweed:
-            return account->userSeaweeds;
-        default:
-            return UserDB()->userHouseModel->Get_Storage_Item_TIDCount(itemID);
-    }
-}
 
 float WrappedYaw(float yaw) {
     return yaw > 180 ? yaw - 360 : yaw;
@@ -226,7 +207,7 @@ int UIEditPanelWindow::AllowedCount(const DecoData& deco, int openArea) {
 bool UIEditPanelWindow::Affordable(int itemID, int count) {
     const auto accounts = UserAccountSys();
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
-    if (!accounts || !item) return CurrencyAmount(itemID) >= count;
+    if (!accounts || !item) return HeldAmount(itemID) >= count;
     if (static_cast<int>(item->itemType) == kStoredItemType) return accounts->CheckStockCount(itemID, count, false);
     return accounts->CheckAssets(item->itemType, count, false, 0);
 }

@@ -17,6 +17,11 @@ namespace {
 // Where a run finished with cash flies its good from, right of the factory window's production slot.
 constexpr float kFlightOffset = 1.8f;
 
+// A run whose time is up leaves its building, unskipped.
+void ExitFinishedRun(const Handle<SecondProductionSystem>& system, const Handle<ActorEntity>& building, int runUID) {
+    if (system) system->ExitSecondproduct(building->Uid(), EntityUID(runUID), false);
+}
+
 }  // namespace
 
 void NonMonoScript::monoParser(const Handle<MonoBase>& host) {
@@ -32,10 +37,7 @@ Routine NonMonoScript::StartTimer(std::shared_ptr<NonMonoScript> self) {
         if (const auto timer = self->ownersOwner->TimerPart())
             timer->PartEvent()->Send_TimerEvent(self->mymodel->leftTime());
         if (self->mymodel->leftTime() < 1) {
-            if (self->secondProductionSystem) {
-                self->secondProductionSystem->ExitSecondproduct(self->ownersOwner->Uid(), EntityUID(self->mymodel->uid),
-                                                                false);
-            }
+            ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
             co_return;
         }
     }
@@ -57,10 +59,7 @@ Routine NonMonoFactoryScript::StartFactoryTimer(std::shared_ptr<NonMonoFactorySc
             timer->PartEvent()->Send_FactoryTimer(static_cast<int>(self->ownersOwner->Uid()), 1, left);
         }
         if (left < 1) {
-            if (self->secondProductionSystem) {
-                self->secondProductionSystem->ExitSecondproduct(self->ownersOwner->Uid(), EntityUID(self->mymodel->uid),
-                                                                false);
-            }
+            ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
             co_return;
         }
     }
@@ -81,10 +80,7 @@ Routine NonMonoFarmScript::StartFarmTimer(std::shared_ptr<NonMonoFarmScript> sel
             timer->PartEvent()->Send_FarmTimer(static_cast<int>(self->ownersOwner->Uid()), self->mymodel->uid, left);
         }
         if (left < 1) {
-            if (self->secondProductionSystem) {
-                self->secondProductionSystem->ExitSecondproduct(self->ownersOwner->Uid(), EntityUID(self->mymodel->uid),
-                                                                false);
-            }
+            ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
             co_return;
         }
     }
@@ -284,6 +280,10 @@ void ActorProductPart::StartFactory() {
         if (const auto object = ProductionObjFactory::Create(run, this)) secondProductionObjDic.Add(run->uid, object);
         if (ProductionModelMgr) ProductionModelMgr->AddFactoryProductionModel(run);
     }
+    EnterQueueHead();
+}
+
+void ActorProductPart::EnterQueueHead() {
     if (factoryModel->Get_QueProduction().empty() || factoryModel->CheckSlotFull()) return;
     const auto head = factoryModel->Get_QueProduction().front();
     head->productionState = eSecondproductionState::Wait;
@@ -398,14 +398,7 @@ void ActorProductPart::OnGetFinishedProduction(const Ref<EventData>& event) {
     const auto finished = event.As<UIEventPayloads::ProductFinishedEventData>();
     if (!finished || !factoryModel || finished->buildingUID != owner->Uid()) return;
     if (!finished->isSkiped) factoryModel->Remove_HoldSlot(finished->holdIndex);
-    if (factoryModel->Get_QueProduction().empty() || factoryModel->CheckSlotFull()) return;
-    const auto head = factoryModel->Get_QueProduction().front();
-    head->productionState = eSecondproductionState::Wait;
-    const auto object = secondProductionObjDic.Get(head->uid);
-    if (!object) return;
-    object->Enter();
-    if (secondProductionSystem) secondProductionSystem->UpdateSecondproduct(structureEntity, false);
-    SetWorking(Actor::eState::Structure_Working);
+    EnterQueueHead();
 }
 
 void ActorProductPart::Sort_HoldSlot() {

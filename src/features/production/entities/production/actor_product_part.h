@@ -184,6 +184,8 @@ protected:
 private:
     void StartFarm();
     void StartFactory();
+    // The factory's first queued run starts, unless the queue is empty or its slots are full.
+    void EnterQueueHead();
     void OnEvent_EnterProduct(const Ref<EntityCmdEvent>& event);
     void OnEvent_UpdateProduct(const Ref<EntityCmdEvent>& event);
     void OnEvent_ExitProduct(const Ref<EntityCmdEvent>& event);
