@@ -32,7 +32,7 @@ Matrix4 WorldToLocal(const Handle<Node>& panel) {
 TooltipCorner PointAtButton(const Handle<Node>& button, const Matrix4& worldToLocal,
                             const std::vector<Handle<Node>>& arrows, Vector2& targetPos) {
     targetPos = Vector2(worldToLocal * Vector4(button->Position(), 1));
-    const TooltipCorner corner = UIToolTipPopupWindow::GetPosType(targetPos);
+    const TooltipCorner corner = TooltipWindow::GetPosType(targetPos);
     for (size_t i = 0; i < arrows.size(); ++i) ShowNode(arrows[i], static_cast<int>(i) == static_cast<int>(corner));
     return corner;
 }
@@ -77,6 +77,34 @@ std::vector<Ref<Protocol::BuffInfo>> ItemBuffs(const Ref<UserDatabase>& user) {
 
 }  // namespace
 
+void TooltipWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userDB = UserDB();
+}
+
+void TooltipWindow::Show(const Values& values) {
+    PopupUI::Show(values);
+    worldToLocalMatrix = WorldToLocal(subRoot);
+}
+
+TooltipWindow::posType TooltipWindow::GetPosType(Vector2 position) {
+    if (position.y > 0) return position.x <= 0 ? posType::topLeft : posType::topRight;
+    return position.x <= 0 ? posType::botLeft : posType::botRight;
+}
+
+bool TooltipWindow::CalcToLeft() const {
+    return FitsLeft(targetPos, subRoot);
+}
+
+TooltipWindow::posType TooltipWindow::PointAt(const Handle<Node>& button) {
+    return PointAtButton(button, worldToLocalMatrix, arrows, targetPos);
+}
+
+void TooltipWindow::OpenBeside(const Handle<Node>& button, posType corner) {
+    Canvas::ForceUpdate();
+    PlacePanel(subRoot, button, corner, targetPos, MARGINX, MARGINY);
+}
+
 void UIToolTipPopupWindow::Describe(Type<UIToolTipPopupWindow>& type) {
     type.Field("titleText", &UIToolTipPopupWindow::titleText)
         .Field("descText", &UIToolTipPopupWindow::descText)
@@ -94,27 +122,12 @@ void UIToolTipPopupWindow::Describe(Type<UIToolTipPopupWindow>& type) {
 }
 NEROVA_COMPONENT(UIToolTipPopupWindow);
 
-void UIToolTipPopupWindow::_OnInitialize(const Values& values) {
-    PopupUI::_OnInitialize(values);
-    userDB = UserDB();
-}
-
-void UIToolTipPopupWindow::Show(const Values& values) {
-    PopupUI::Show(values);
-    worldToLocalMatrix = WorldToLocal(subRoot);
-}
-
-UIToolTipPopupWindow::posType UIToolTipPopupWindow::GetPosType(Vector2 position) {
-    if (position.y > 0) return position.x <= 0 ? posType::topLeft : posType::topRight;
-    return position.x <= 0 ? posType::botLeft : posType::botRight;
-}
-
 void UIToolTipPopupWindow::SetData(const Handle<Node>& button, eToolTipType type, const std::string& title,
                                    const std::string& msg) {
     SetText(titleText, title);
     SetText(descText, msg);
     if (!button) return;
-    const posType corner = PointAtButton(button, worldToLocalMatrix, arrows, targetPos);
+    const posType corner = PointAt(button);
     for (const auto& layout :
          {airInfoObject, startInfoObject, clearInfoObject, decoPointObject, buffItemParent, etcInfoObject}) {
         ShowNode(layout, false);
@@ -150,8 +163,7 @@ void UIToolTipPopupWindow::SetData(const Handle<Node>& button, eToolTipType type
     }
     SetText(titleText, shownTitle);
     ShowNode(topObject, !shownTitle.empty());
-    Canvas::ForceUpdate();
-    PlacePanel(subRoot, button, corner, targetPos, MARGINX, MARGINY);
+    OpenBeside(button, corner);
 }
 
 void UIToolTipPopupWindow::FillBuffRows() {
@@ -171,10 +183,6 @@ void UIToolTipPopupWindow::FillBuffRows() {
     }
 }
 
-bool UIToolTipPopupWindow::CalcToLeft() const {
-    return FitsLeft(targetPos, subRoot);
-}
-
 void UIBuffToolTipWindow::Describe(Type<UIBuffToolTipWindow>& type) {
     type.Field("subRoot", &UIBuffToolTipWindow::subRoot)
         .Field("arrows", &UIBuffToolTipWindow::arrows)
@@ -183,19 +191,13 @@ void UIBuffToolTipWindow::Describe(Type<UIBuffToolTipWindow>& type) {
 NEROVA_COMPONENT(UIBuffToolTipWindow);
 
 void UIBuffToolTipWindow::_OnInitialize(const Values& values) {
-    PopupUI::_OnInitialize(values);
-    userDB = UserDB();
+    TooltipWindow::_OnInitialize(values);
     buffItemList.clear();
-}
-
-void UIBuffToolTipWindow::Show(const Values& values) {
-    PopupUI::Show(values);
-    worldToLocalMatrix = WorldToLocal(subRoot);
 }
 
 void UIBuffToolTipWindow::SetData(const Handle<Node>& button, eToolTipType, const std::string&, const std::string&) {
     if (!button) return;
-    const posType corner = PointAtButton(button, worldToLocalMatrix, arrows, targetPos);
+    const posType corner = PointAt(button);
     std::vector<Item_BuffTooltip::UIItemInfo> records;
     for (const auto& buff : ItemBuffs(userDB)) records.push_back({*buff});
     if (buffLoopScroll) {
@@ -203,12 +205,7 @@ void UIBuffToolTipWindow::SetData(const Handle<Node>& button, eToolTipType, cons
         buffLoopScroll->RefillCells(0);
         buffLoopScroll->ScrollToStart();
     }
-    Canvas::ForceUpdate();
-    PlacePanel(subRoot, button, corner, targetPos, MARGINX, MARGINY);
-}
-
-bool UIBuffToolTipWindow::CalcToLeft() const {
-    return FitsLeft(targetPos, subRoot);
+    OpenBeside(button, corner);
 }
 
 }  // namespace Game

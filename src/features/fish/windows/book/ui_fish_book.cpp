@@ -29,9 +29,6 @@ namespace Game {
 namespace {
 
 constexpr const char* kGrayscaleAmount = "_GrayscaleAmount";
-constexpr float kTurnStep = 2;
-constexpr float kTurnWait = 0.01f;
-constexpr int kModelSortOrder = 4;
 constexpr float kRingSpacing = 400;
 constexpr float kAutoTurnSpeed = 40;
 constexpr int kRingCount = 1000;
@@ -144,10 +141,6 @@ void UIFishBookToolTipObject::Describe(Type<UIFishBookToolTipObject>& type) {
 }
 NEROVA_COMPONENT(UIFishBookToolTipObject);
 
-void UIFishBookToolTipObject::_OnAwake() {
-    if (Dim && UIRoot) Dim->SetLocalScale(UIRoot->LocalScale());
-}
-
 void UIFishBookToolTipObject::Initialize(int fishID) {
     fishdata = FishRow(fishID);
     if (!fishdata) return;
@@ -155,17 +148,11 @@ void UIFishBookToolTipObject::Initialize(int fishID) {
         listening = true;
         AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishBookToolTipObject::OnDeleteReply});
     }
-    if (text_FishName) text_FishName->SetText(LocalString::Get(fishdata->nameCode));
-    std::string howToGet;
-    if (fishdata->fishType == eFishType::Normal) howToGet = LocalString::Get("Desc_Fish_Create");
-    if (fishdata->fishType == eFishType::Breeding) howToGet = LocalString::Get("Desc_Fish_Breed");
-    if (text_HowToGet) text_HowToGet->SetText(howToGet);
-    const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>();
-    if (creation && FishZone && !fish) fish = creation->GetFishDummyObject(FishZone, fishdata, kModelSortOrder);
+    ShowTitle();
+    if (!fish) MakeFishModel();
     SetCounts();
     GetNode()->SetActive(true);
-    rotationCo.Stop();
-    rotationCo = StartRoutine(RotationFishModel(kTurnWait));
+    StartTurning();
 }
 
 void UIFishBookToolTipObject::SetCounts() {
@@ -179,20 +166,11 @@ void UIFishBookToolTipObject::SetCounts() {
         }
     }
     fishStorageCount = fishTotalCount - fishWorldCount;
-    if (Total_Count) Total_Count->SetText(LocalString::Get("UiCommonFishNum", fishTotalCount));
-    if (Active_Count) Active_Count->SetText(LocalString::Get("UiCommonFishNum", fishWorldCount));
-    if (UnActive_Count) UnActive_Count->SetText(LocalString::Get("UiCommonFishNum", fishStorageCount));
+    ShowCounts();
     if (outCountText) {
         if (outButtonMask) outButtonMask->SetActive(true);
         outCountText->SetText("0");
         outCount = 0;
-    }
-}
-
-Routine UIFishBookToolTipObject::RotationFishModel(float duration) {
-    while (true) {
-        if (fish) fish->Rotate(Vector3(0, kTurnStep, 0));
-        co_await Seconds(duration);
     }
 }
 
@@ -205,7 +183,7 @@ void UIFishBookToolTipObject::OnclickOutFishCount(bool plus) {
 
 void UIFishBookToolTipObject::OnClose() {
     if (fish) {
-        rotationCo.Stop();
+        StopTurning();
         const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>();
         if (creation && fishdata) creation->ReleaseDummyObject(fishdata->id);
         fish = nullptr;
@@ -215,12 +193,6 @@ void UIFishBookToolTipObject::OnClose() {
         RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishBookToolTipObject::OnDeleteReply});
     }
     GetNode()->SetActive(false);
-}
-
-void UIFishBookToolTipObject::ChangeLayersRecursively(const Handle<Node>& node, const std::string& layerName) {
-    if (!node) return;
-    node->SetLayer(Layers::NameToLayer(layerName));
-    for (const Handle<Node>& child : node->Children()) ChangeLayersRecursively(child, layerName);
 }
 
 // The floating view

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/rows/enums.h"
+#include "features/fish/windows/fish_kind_tooltip.h"
 #include "platform/canvas/pointer.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
@@ -63,42 +64,23 @@ private:
     Ref<Material> grayscale;
 };
 
-class UIFishBookToolTipObject : public MonoBase, public PressHandler {
+class UIFishBookToolTipObject : public FishKindToolTip {
 public:
     static void Describe(Type<UIFishBookToolTipObject>& type);
 
     void Initialize(int fishID);
     void OnclickOutFishCount(bool plus);
     void OnClose();
-    static void ChangeLayersRecursively(const Handle<Node>& node, const std::string& layerName);
 
-    Handle<Text> text_FishName;
-    Handle<Text> text_HowToGet;
-    Handle<Text> Total_Count;
-    Handle<Text> Active_Count;
-    Handle<Text> UnActive_Count;
-    Handle<Node> FishZone;
-    Handle<Node> UIRoot;
-    Handle<Node> Dim;
     Handle<Text> outCountText;
     Handle<Node> outButtonMask;
 
-    Ref<Fish_Data> fishdata;
-    Handle<Node> fish;
-    int fishTotalCount = 0;
-    int fishWorldCount = 0;
-    int fishStorageCount = 0;
     int outCount = 0;
-
-protected:
-    void _OnAwake() override;
 
 private:
     void SetCounts();
-    Routine RotationFishModel(float duration);
     void OnDeleteReply(const Ref<NetRecvPacket>&) {}
 
-    RoutineHandle rotationCo;
     bool listening = false;
 };
 

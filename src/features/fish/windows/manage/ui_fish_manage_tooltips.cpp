@@ -41,9 +41,6 @@ namespace {
 using Status = Protocol::Fish_eStatus;
 
 constexpr float kRepeatWait = 0.3f;
-constexpr float kTurnStep = 2;
-constexpr float kTurnWait = 0.01f;
-constexpr int kModelSortOrder = 4;
 constexpr float kNoticeSize = 50;
 constexpr int kLifeItem = 1;
 
@@ -155,38 +152,20 @@ void UIFishManageToolTipObject::Describe(Type<UIFishManageToolTipObject>& type) 
 }
 NEROVA_COMPONENT(UIFishManageToolTipObject);
 
-void UIFishManageToolTipObject::_OnAwake() {
-    if (Dim && UIRoot) Dim->SetLocalScale(UIRoot->LocalScale());
-}
-
 void UIFishManageToolTipObject::Initialize(const FishManageData& record) {
     const int fishID = FirstFishID(record);
     if (OwnedOfKind(fishID).empty()) return;
     fishMdata = record;
     fishdata = FishRow(fishID);
     if (!fishdata) return;
-    SetTopTitle();
+    ShowTitle();
     MakeFishModel();
     InitFishCount();
-    SetFishCount();
+    ShowCounts();
     GetNode()->SetActive(true);
-    rotationCo.Stop();
-    rotationCo = StartRoutine(RotationFishModel(kTurnWait));
+    StartTurning();
     if (buttonMask) buttonMask->SetActive(record.storageCount + record.worldCount == 0);
     RegisterListeners();
-}
-
-void UIFishManageToolTipObject::SetTopTitle() {
-    if (text_FishName) text_FishName->SetText(LocalString::Get(fishdata->nameCode));
-    std::string howToGet;
-    if (fishdata->fishType == eFishType::Normal) howToGet = LocalString::Get("Desc_Fish_Create");
-    if (fishdata->fishType == eFishType::Breeding) howToGet = LocalString::Get("Desc_Fish_Breed");
-    if (text_HowToGet) text_HowToGet->SetText(howToGet);
-}
-
-void UIFishManageToolTipObject::MakeFishModel() {
-    const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>();
-    if (creation && FishZone) fish = creation->GetFishDummyObject(FishZone, fishdata, kModelSortOrder);
 }
 
 void UIFishManageToolTipObject::InitFishCount() {
@@ -197,19 +176,6 @@ void UIFishManageToolTipObject::InitFishCount() {
     fishStorageCount = fishTotalCount - fishWorldCount;
 }
 
-void UIFishManageToolTipObject::SetFishCount() {
-    if (Total_Count) Total_Count->SetText(LocalString::Get("UiCommonFishNum", fishTotalCount));
-    if (Active_Count) Active_Count->SetText(LocalString::Get("UiCommonFishNum", fishWorldCount));
-    if (UnActive_Count) UnActive_Count->SetText(LocalString::Get("UiCommonFishNum", fishStorageCount));
-}
-
-Routine UIFishManageToolTipObject::RotationFishModel(float duration) {
-    while (true) {
-        if (fish) fish->Rotate(Vector3(0, kTurnStep, 0));
-        co_await Seconds(duration);
-    }
-}
-
 void UIFishManageToolTipObject::OnClickWorldToStrage(bool toWorld) {
     if (toWorld && fishStorageCount > 0) {
         --fishStorageCount;
@@ -218,7 +184,7 @@ void UIFishManageToolTipObject::OnClickWorldToStrage(bool toWorld) {
         --fishWorldCount;
         ++fishStorageCount;
     }
-    SetFishCount();
+    ShowCounts();
 }
 
 void UIFishManageToolTipObject::OnDownButton(bool toWorld) {
@@ -240,7 +206,7 @@ void UIFishManageToolTipObject::OnClickOutFish() {
 
 void UIFishManageToolTipObject::ShutDownWindow() {
     if (fish) {
-        rotationCo.Stop();
+        StopTurning();
         if (const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>()) {
             creation->ReleaseDummyObject(fishdata ? fishdata->id : FirstFishID(fishMdata));
         }
@@ -276,12 +242,6 @@ void UIFishManageToolTipObject::SendFishListPacket(const std::vector<Ref<NetFish
         (one->eStatus == Protocol::Fish_eStatus_WORLD ? toShelter : toWorld).push_back(one->fishUID);
     }
     QueuePacket<FishMoveReqSendPacket>(toShelter, toWorld, toLock, toUnlock);
-}
-
-void UIFishManageToolTipObject::ChangeLayersRecursively(const Handle<Node>& node, const std::string& layerName) {
-    if (!node) return;
-    node->SetLayer(Layers::NameToLayer(layerName));
-    for (const Handle<Node>& child : node->Children()) ChangeLayersRecursively(child, layerName);
 }
 
 // The sell tooltip

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/player/net_fish_data.h"
+#include "features/fish/windows/fish_kind_tooltip.h"
 #include "framework/entity/object_entity.h"
 #include "platform/canvas/pointer.h"
 #include "ui/widgets/objects/ui_object.h"
@@ -78,7 +79,7 @@ class UIFishSellToolTipObject;
 
 // A kind's name, where it comes from, its model turning, and its counts with a world / storage stepper that only
 // changes what is shown.
-class UIFishManageToolTipObject : public MonoBase, public PressHandler {
+class UIFishManageToolTipObject : public FishKindToolTip {
 public:
     static void Describe(Type<UIFishManageToolTipObject>& type);
 
@@ -90,42 +91,20 @@ public:
     void ShutDownWindow();
     static void SendFishListPacket(const std::vector<Ref<NetFishData>>& fishes, const std::vector<int>& toLock,
                                    const std::vector<int>& toUnlock);
-    static void ChangeLayersRecursively(const Handle<Node>& node, const std::string& layerName);
 
-    Handle<Text> text_FishName;
-    Handle<Text> text_HowToGet;
-    Handle<Text> Total_Count;
-    Handle<Text> Active_Count;
-    Handle<Text> UnActive_Count;
-    Handle<Node> FishZone;
-    Handle<Node> UIRoot;
-    Handle<Node> Dim;
     Handle<Node> buttonMask;
     Handle<UIFishSellToolTipObject> sellTooltip;
 
     FishManageData fishMdata;
-    Ref<Fish_Data> fishdata;
-    Handle<Node> fish;
     bool ButtonPressing = false;
-    int fishTotalCount = 0;
-    int fishWorldCount = 0;
-    int fishStorageCount = 0;
-
-protected:
-    void _OnAwake() override;
 
 private:
-    void SetTopTitle();
-    void MakeFishModel();
     void InitFishCount();
-    void SetFishCount();
-    Routine RotationFishModel(float duration);
     Routine ButtonPressEnum(bool toWorld);
     void RegisterListeners();
     void UnregisterListeners();
     void OnMoveReply(const Ref<NetRecvPacket>&) {}
 
-    RoutineHandle rotationCo;
     bool listening = false;
 };
 
