@@ -181,43 +181,32 @@ void UIFieldRootPageWindow::_OnClose() {
 }
 
 void UIFieldRootPageWindow::_OnAddEventListener() {
+    Subscribe(true);
+}
+
+void UIFieldRootPageWindow::_OnRemoveEventListener() {
+    Subscribe(false);
+}
+
+void UIFieldRootPageWindow::Subscribe(bool isAdded) {
     if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
-        loading->Event_FinishLoading.Add(this, &UIFieldRootPageWindow::OnFinishLoading);
+        loading->Event_FinishLoading.Toggle(isAdded, this, &UIFieldRootPageWindow::OnFinishLoading);
     }
     if (const auto input = InputEvents()) {
-        input->Event_UIMenuEvent.Add(this, &UIFieldRootPageWindow::OnMenuPayload);
-        input->Event_UIMenuCloseEvent.Add(this, &UIFieldRootPageWindow::OnMenuClosePayload);
+        input->Event_UIMenuEvent.Toggle(isAdded, this, &UIFieldRootPageWindow::OnMenuPayload);
+        input->Event_UIMenuCloseEvent.Toggle(isAdded, this, &UIFieldRootPageWindow::OnMenuClosePayload);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
-        picking->Event_UIPickingObjEvent.Add(this, &UIFieldRootPageWindow::OnPickingPayload);
+        picking->Event_UIPickingObjEvent.Toggle(isAdded, this, &UIFieldRootPageWindow::OnPickingPayload);
     }
     // TODO(quests): CinematicSystem's cut-scene payload with cinematicUIType All_Off or All_On calls
     // OnCutSceneUI(UIVisible).
     const auto events = UIEvents();
     if (!events) return;
-    events->Event_UpdateUI.Add(this, &UIFieldRootPageWindow::OnUpdateUI);
-    events->Event_UIEditPanelActive.Add(this, &UIFieldRootPageWindow::OnEditPanel);
-    events->Event_EnvironmentEvent.Add(this, &UIFieldRootPageWindow::OnEnvironment);
-    events->Event_EtcBoxIconOnOff.Add(this, &UIFieldRootPageWindow::OnEtcBoxIcon);
-}
-
-void UIFieldRootPageWindow::_OnRemoveEventListener() {
-    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
-        loading->Event_FinishLoading.Remove(this, &UIFieldRootPageWindow::OnFinishLoading);
-    }
-    if (const auto input = InputEvents()) {
-        input->Event_UIMenuEvent.Remove(this, &UIFieldRootPageWindow::OnMenuPayload);
-        input->Event_UIMenuCloseEvent.Remove(this, &UIFieldRootPageWindow::OnMenuClosePayload);
-    }
-    if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
-        picking->Event_UIPickingObjEvent.Remove(this, &UIFieldRootPageWindow::OnPickingPayload);
-    }
-    const auto events = UIEvents();
-    if (!events) return;
-    events->Event_UpdateUI.Remove(this, &UIFieldRootPageWindow::OnUpdateUI);
-    events->Event_UIEditPanelActive.Remove(this, &UIFieldRootPageWindow::OnEditPanel);
-    events->Event_EnvironmentEvent.Remove(this, &UIFieldRootPageWindow::OnEnvironment);
-    events->Event_EtcBoxIconOnOff.Remove(this, &UIFieldRootPageWindow::OnEtcBoxIcon);
+    events->Event_UpdateUI.Toggle(isAdded, this, &UIFieldRootPageWindow::OnUpdateUI);
+    events->Event_UIEditPanelActive.Toggle(isAdded, this, &UIFieldRootPageWindow::OnEditPanel);
+    events->Event_EnvironmentEvent.Toggle(isAdded, this, &UIFieldRootPageWindow::OnEnvironment);
+    events->Event_EtcBoxIconOnOff.Toggle(isAdded, this, &UIFieldRootPageWindow::OnEtcBoxIcon);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -96,6 +96,7 @@ protected:
     void _OnClose() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
+    void Subscribe(bool isAdded);
 
 private:
     static inline Handle<UIFieldRootPageWindow> instance;

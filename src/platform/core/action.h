@@ -172,6 +172,15 @@ public:
     void Remove(const Owner& owner, Method method) {
         Remove(Handler(owner, method));
     }
+    // Adds the method when `isAdded`, else removes it, so that one list of subscriptions can both make and undo them.
+    template <class Owner, class Method>
+    void Toggle(bool isAdded, const Owner& owner, Method method) {
+        if (isAdded) {
+            Add(owner, method);
+        } else {
+            Remove(owner, method);
+        }
+    }
     // Removes every method and lambda of the owner.
     template <class Owner>
     void RemoveAll(const Owner& owner) {
