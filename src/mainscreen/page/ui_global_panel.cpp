@@ -7,6 +7,7 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/events/models/attendance_data_model.h"
+#include "features/events/models/game_day.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/social/models/community_data_model.h"
@@ -50,13 +51,6 @@ constexpr int kAdventureResult = 1;
 
 void Notice(const std::string& key, const Vector3& position = Vector3(0)) {
     if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, position, LocalString::Get(key), kLockNoticeSize);
-}
-
-// The day that a tick belongs to, when days turn over at the refresh hour rather than at midnight.
-DateTime GameDate(int64_t ticks, int refreshHour) {
-    DateTime time(ticks);
-    if (time.Hour() < refreshHour) time = time.AddSeconds(-3600.0 * refreshHour);
-    return time.Date();
 }
 
 }  // namespace

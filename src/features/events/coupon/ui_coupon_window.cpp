@@ -1,0 +1,69 @@
+#include "features/events/coupon/ui_coupon_window.h"
+
+#include "data/account/user_account_system.h"
+#include "features/production/windows/result/reward_result.h"
+#include "framework/util/io.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "net/game_network_system.h"
+#include "packets/auth_packets.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+
+void UICouponWindow::Describe(Type<UICouponWindow>& type) {
+    type.Field("inputField", &UICouponWindow::inputField)
+        .Method("OnSelectInputField", &UICouponWindow::OnSelectInputField)
+        .Method("OnClickBtnSend", &UICouponWindow::OnClickBtnSend);
+}
+NEROVA_COMPONENT(UICouponWindow);
+
+void UICouponWindow::AddEventListener() {
+    ListenFor<RewardCouponRecvPacket>(&UICouponWindow::OnEventNet_Result);
+    inputField->onValueChanged.Add(this, &UICouponWindow::OnTextChanged);
+}
+
+void UICouponWindow::RemoveEventListener() {
+    inputField->onValueChanged.Remove(this, &UICouponWindow::OnTextChanged);
+}
+
+void UICouponWindow::Show(const Values& values) {
+    PopupUI::Show(values);
+    inputField->SetText({});
+}
+
+void UICouponWindow::OnSelectInputField() {
+    inputField->SetText({});
+}
+
+void UICouponWindow::OnTextChanged(const std::string& text) {
+    std::string withoutEmoji;
+    // Writing back reports another change, which finds nothing more to remove.
+    if (NN::IO::GetEmojiRemovedString(text, withoutEmoji)) inputField->SetText(withoutEmoji);
+}
+
+void UICouponWindow::OnClickBtnSend() {
+    const std::string code = inputField->GetText();
+    if (!code.empty()) RequestRewardCoupon(code);
+}
+
+void UICouponWindow::RequestRewardCoupon(const std::string& code) {
+    QueuePacket<RewardCouponSendPacket>(code);
+}
+
+void UICouponWindow::OnEventNet_Result(const Ref<RewardCouponRecvPacket>& reply) {
+    const auto& message = *reply->netResponse;
+    std::vector<Protocol::Item2> items(message.items().begin(), message.items().end());
+    UserAccountSys()->ShowResultPopup(message.life(), message.nerovacash(), message.ao(), message.coral(),
+                                      message.seaweed(), &items, nullptr, eResultOpenType::Coupon,
+                                      {this, [](const Handle<PopupUI>&) {
+                                           const auto page = UIFieldRootPageWindow::GetInstance();
+                                           if (const auto panel = page ? page->GetUserDataWindow() : nullptr) {
+                                               panel->UpdateUserDataUI();
+                                           }
+                                       }});
+    Hide();
+}
+
+}  // namespace Game
