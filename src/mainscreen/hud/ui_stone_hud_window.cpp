@@ -585,13 +585,7 @@ void UIStoneHudWindow::OnClickBtnAds() {
 }
 
 void UIStoneHudWindow::ReqCompleteWatchAds(bool isTicket) {
-    if (currMenu == eMenu::GiftBox || currMenu == eMenu::Pollution) {
-        // TODO(environment): a RegenerationStone pollutant sends PollutionSystem's NetSend_CleanFixReward(completion,
-        // isTicket), whose completion puts the gift box (giftboxUID) into GiftBox_Disappear; any other sends
-        // NetSend_CleanSubTime(node id, pollutant id, completion, isTicket), whose completion refreshes the
-        // pollutant's HUD part and hides the window once the account's CleanEndTime has passed.
-        return;
-    }
+    if (currMenu == eMenu::GiftBox || currMenu == eMenu::Pollution) return ReqCompletePollutionAds(isTicket);
     if (currMenu == eMenu::StoneHud) {
         const auto delivery = UserHouse()->user_FishDeliveryData;
         if (ServerNow() >= delivery->deliveryTime || delivery->fishID == 0) {

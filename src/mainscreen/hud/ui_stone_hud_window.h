@@ -21,6 +21,8 @@ namespace Game {
 
 class UIAdskipToolTipObject;
 class ActorEntity;
+class PollutionEntity;
+class PollutionModel;
 class BuildingModel;
 class FarmlandModel;
 class FishBotModel;
@@ -77,6 +79,11 @@ private:
     void StoneHudSetting();
     void FamrlandSetting();
     void PollutionHudSetting();
+    Routine ReChargePollutionCoroutine();
+    void ReOpenByDeletePollution();
+    void ReqCompletePollutionAds(bool isTicket);
+    Handle<PollutionEntity> ShownPollutant() const;
+    Ref<PollutionModel> ShownPollutionModel() const;
     void FishHudSetting();
     void ETCBotSetting();
     void NatureSetting();

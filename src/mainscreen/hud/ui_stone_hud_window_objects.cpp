@@ -25,8 +25,12 @@
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/tables/items_table.h"
+#include "data/util/skip_costs.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_hud_part.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/environment/tables/expedition_zone_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
@@ -34,17 +38,22 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_child.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/social/community/community_system.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
+#include "framework/util/std.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
 #include "packets/expedition_packets.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/physics/collider.h"
 #include "protocol/messages/Building2.pb.h"
@@ -75,23 +84,199 @@ Ref<NetFishData> UIStoneHudWindow::ShownFish() const {
 // ---------------------------------------------------------------------------------------------------------------
 // Pollutants and gift boxes
 
+Handle<PollutionEntity> UIStoneHudWindow::ShownPollutant() const {
+    const auto community = CommunitySystem::Get();
+    if (community && !community->IsMyField()) {
+        // TODO(social): the visited field's pollutant of _currUID from FriendEntitySystem.
+        return nullptr;
+    }
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    return entities ? entities->FindEntity(_currUID).As<PollutionEntity>() : nullptr;
+}
+
+Ref<PollutionModel> UIStoneHudWindow::ShownPollutionModel() const {
+    const auto core = FieldCore();
+    const auto world = core ? core->GetCurrModeModel() : nullptr;
+    if (world) {
+        for (const auto& model : world->pollutionModelList) {
+            if (model && model->uid == _currUID) return model;
+        }
+    }
+    // The gift box is no member of the world's pollutants.
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    const auto entity = entities ? entities->FindEntity(_currUID).As<ActorEntity>() : nullptr;
+    return entity ? entity->GetModel<PollutionModel>() : nullptr;
+}
+
 void UIStoneHudWindow::PollutionHudSetting() {
+    const auto model = ShownPollutionModel();
+    if (!model || !model->pollutionData) return;
+    const auto& row = model->pollutionData->tableData;
+    if (buildingName) buildingName->SetText(LocalString::Get(row.Pollutant_Name));
     if (Gage) Gage->SetActive(false);
-    // TODO(environment): with the pollution model of the shown entity id in NerovaGameModeCore's GetCurrModeModel():
-    // the title "{0}" of its Pollutant_Name; on a friend's field eDelete, the clean-help count over
-    // Purification_Charge_Max and its recharge gauge (purification_Charge_Time); on the own field a gift box
-    // (RegenerationStone) shows eAd with "UIPopupADPurify", the pollutant being cleaned shows eAd with
-    // CalculateCleanAdsSkipMinute of its Cost_Time, any other eDelete with its first cost and currency icon.
-    (void)purification_Charge_Time;
+    const auto pollution = PollutionSystem::Get();
+    if (!pollution) return;
+    const auto community = CommunitySystem::Get();
+    if (community && !community->IsMyField()) {
+        ShowSlot(StoneHudIcon::eDelete, true);
+        ShowSlot(StoneHudIcon::eAd, false);
+        m_rechargePollutionCoroutine.Stop();
+        if (pollution->CleanHelpCount() != 0) {
+            if (m_imgPollutionGauge) m_imgPollutionGauge->SetFillAmount(1);
+        } else {
+            m_rechargePollutionCoroutine = StartRoutine(ReChargePollutionCoroutine());
+        }
+        if (deleteCost) {
+            deleteCost->SetText(fmt::format("{}/{}", pollution->CleanHelpCount(),
+                                            GameConstant(eConstantType::Purification_Charge_Max)));
+        }
+        if (deleteCostImage && deleteCostImage->GetNode()->Parent()) {
+            deleteCostImage->GetNode()->Parent()->SetActive(false);
+        }
+        return;
+    }
+    if (m_imgPollutionGauge) m_imgPollutionGauge->SetFillAmount(1);
+    if (row.Pollutant_Type == ePollutantType::RegenerationStone) {
+        ShowSlot(StoneHudIcon::eDelete, false);
+        ShowSlot(StoneHudIcon::eAd, true);
+        ShowAdCount();
+        RestartAdChargeGauge();
+        if (m_txtAdDecreaseTime) m_txtAdDecreaseTime->SetText(LocalString::Get("UIPopupADPurify"));
+        return;
+    }
+    const auto info = pollution->NetCleanInfo();
+    const bool beingCleaned = info && info->cleannodeid() != 0 && info->cleannodeid() == model->NodeID();
+    if (beingCleaned) {
+        ShowAdCount();
+        if (m_txtAdDecreaseTime) {
+            m_txtAdDecreaseTime->SetText(LocalString::Get("UiCommonADTimeDecrease01",
+                                                          Util_GameMath::CalculateCleanAdsSkipMinute(row.Cost_Time)));
+        }
+        RestartAdChargeGauge();
+        ShowSlot(StoneHudIcon::eDelete, false);
+        ShowSlot(StoneHudIcon::eAd, true);
+    } else {
+        ShowSlot(StoneHudIcon::eDelete, true);
+        ShowSlot(StoneHudIcon::eAd, false);
+    }
+    const auto& data = *model->pollutionData;
+    if (deleteCost && !data.costItemCountList.empty()) {
+        deleteCost->SetText(STD::Thound_Format(data.costItemCountList.front()));
+    }
+    if (deleteCostImage && deleteCostImage->GetNode()->Parent()) deleteCostImage->GetNode()->Parent()->SetActive(true);
+    if (deleteCostImage && !data.costItemIDList.empty()) {
+        deleteCostImage->SetSprite(GUI::GetIconSpriteByItemID(data.costItemIDList.front()));
+    }
+}
+
+Routine UIStoneHudWindow::ReChargePollutionCoroutine() {
+    const int64_t length = int64_t{purification_Charge_Time} * kTicksPerSecond;
+    while (true) {
+        const auto pollution = PollutionSystem::Get();
+        if (!pollution) co_return;
+        if (pollution->CleanHelpCount() != 0) {
+            co_await EndOfFrame();
+            PollutionHudSetting();
+            co_return;
+        }
+        if (m_imgPollutionGauge && length > 0) {
+            m_imgPollutionGauge->SetFillAmount(
+                static_cast<float>(ServerNow() - pollution->CleanHelpCountLastUpdateTick()) /
+                static_cast<float>(length));
+        }
+        co_await Seconds(1);
+    }
 }
 
 void UIStoneHudWindow::OnClickDeletePollution() {
-    // TODO(environment): on the own field "AlertDescAlreadyPurify" while any cleaning runs, else the clean start of
-    // the pollutant's type (NetSend_CleanRandomStart or NetSend_CleanAreaStart) when its first cost is owned, whose
-    // completion refreshes PollutionHudPart and shows the window again as Pollution; without the cost the
-    // not-enough notice of the cost item's kind. On a friend's field by the FriendClean record: nothing for
-    // OwnerStatus 1, "UIMessageCleanNotEnough" without a clean-help point, "AlertMessageAlreadyPurificationDesc" when
-    // a friend cleans it, else close and CommunitySystem's NetSend_FriendClean with effect 10153 on completion.
+    const auto entity = ShownPollutant();
+    const auto model = ShownPollutionModel();
+    const auto pollution = PollutionSystem::Get();
+    if (!model || !model->pollutionData || !pollution) return;
+    const auto& row = model->pollutionData->tableData;
+    const auto community = CommunitySystem::Get();
+    if (community && !community->IsMyField()) {
+        const auto record = pollution->GetFriendCleanData(model->NodeID());
+        if (record && record->ownerstatus() == 1) return;
+        if (pollution->CleanHelpCount() < 1) return FieldNotice(LocalString::Get("UIMessageCleanNotEnough"));
+        if (record && record->frienduid() != 0) {
+            return FieldNotice(LocalString::Get("AlertMessageAlreadyPurificationDesc"));
+        }
+        OnClickBtnClose();
+        // TODO(social): CommunitySystem::NetSend_FriendClean(node id, row.ID, a completion that refreshes the
+        // pollutant's HUD part and plays entity effect 10153 on it).
+        return;
+    }
+    const auto& data = *model->pollutionData;
+    const int costItem = data.costItemIDList.empty() ? 0 : data.costItemIDList.front();
+    const int cost = data.costItemCountList.empty() ? 0 : data.costItemCountList.front();
+    const auto item = Framework::GetTable<Items_Table>()->GetData(costItem);
+    const auto info = pollution->NetCleanInfo();
+    if (info && info->cleannodeid() != 0) return FieldNotice(LocalString::Get("AlertDescAlreadyPurify"));
+    const auto accounts = UserAccountSys();
+    const eItemType kind = item ? item->itemType : eItemType::None;
+    if (accounts && accounts->CheckAssets(kind, cost, false, costItem)) {
+        const Action<> restart = {this, [this, entity] {
+                                      if (const auto hud = entity ? entity->pollutionHudPart() : nullptr) {
+                                          hud->UpdateHudData();
+                                      }
+                                      ReOpenByDeletePollution();
+                                  }};
+        if (row.Pollutant_Type == ePollutantType::RegenerationArea) {
+            pollution->NetSend_CleanRandomStart(model->NodeID(), row.ID, restart);
+        } else {
+            pollution->NetSend_CleanAreaStart(model->NodeID(), restart);
+        }
+        return;
+    }
+    switch (kind) {
+        case eItemType::Life:
+            return FieldNotice(LocalString::Get("AlertDescNotEnoughLife"));
+        case eItemType::AO:
+            return FieldNotice(LocalString::Get("AlertDescNotEnoughAO"));
+        case eItemType::Coral:
+            return FieldNotice(LocalString::Get("AlertDescNotEnoughCoral"));
+        case eItemType::Seaweed:
+            return FieldNotice(LocalString::Get("AlertDescNotEnoughSeaweed"));
+        default:
+            return FieldNotice(LocalString::Get("NeedString - AlertDescNotEnoughItem"));
+    }
+}
+
+void UIStoneHudWindow::ReOpenByDeletePollution() {
+    const int64_t uid = int64_t(_currUID);
+    completeAction = {};
+    completeAction.Add(this, [uid] { ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::Pollution, uid}); });
+    CompleteAfter("Hide");
+}
+
+void UIStoneHudWindow::ReqCompletePollutionAds(bool isTicket) {
+    const auto model = ShownPollutionModel();
+    const auto pollution = PollutionSystem::Get();
+    if (!model || !model->pollutionData || !pollution) return;
+    const auto& row = model->pollutionData->tableData;
+    if (row.Pollutant_Type == ePollutantType::RegenerationStone) {
+        pollution->NetSend_CleanFixReward({this,
+                                           [] {
+                                               const auto system = PollutionSystem::Get();
+                                               const auto box = system ? system->FindGiftboxEntity() : nullptr;
+                                               if (box) box->SetActiveBehaviourState(Actor::eState::GiftBox_Disappear);
+                                           }},
+                                          isTicket);
+        return;
+    }
+    const Handle<PollutionEntity> entity = ShownPollutant();
+    pollution->NetSend_CleanSubTime(static_cast<int16_t>(model->NodeID()), static_cast<int16_t>(row.ID),
+                                    {this,
+                                     [this, entity] {
+                                         if (const auto hud = entity ? entity->pollutionHudPart() : nullptr) {
+                                             hud->UpdateHudData();
+                                         }
+                                         const auto system = PollutionSystem::Get();
+                                         const auto info = system ? system->NetCleanInfo() : nullptr;
+                                         if (info && ServerNow() >= info->cleanendtime()) Hide();
+                                     }},
+                                    isTicket);
 }
 
 void UIStoneHudWindow::OnClickRewardPollution() {

@@ -103,13 +103,14 @@ protected:
     // Runs when the animation ends. Show and Hide each start it afresh, so add to it after calling them.
     Handlers<> completeAction;
     Handle<Animator> popupAnimator;
+    // Fires the trigger and runs completeAction once its animation has played, with the buttons switched off.
+    void CompleteAfter(const std::string& trigger);
 
 private:
     void ListenForPacket(eProtocolID id, PacketAction listener);
     void RemoveAllListeners();
     bool IsA(std::string_view className);
     void LeaveSelectedObject();
-    void CompleteAfter(const std::string& trigger);
     Routine CompleteAfterAnimation();
     void FinishShow();
     void FinishHide(hideType type);

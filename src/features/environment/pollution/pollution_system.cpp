@@ -438,7 +438,6 @@ void PollutionSystem::OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int ga
     }
     const auto data = MakeRef<PollutionStateData>();
     data->callBack = {this, complete};
-    // TODO(environment): PollutionDisappearBehaviourState runs data->callBack on entry.
     entity->SetActiveBehaviourState(Actor::eState::Pollution_Disappear, data);
 }
 

@@ -10,16 +10,21 @@
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_data.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/picking/object_picking_system.h"
+#include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
 #include "framework/util/gui.h"
 #include "net/game_network_system.h"
@@ -31,6 +36,7 @@
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/tweens/kinet.h"
 #include "ui/widgets/ui_follow_target.h"
@@ -42,6 +48,7 @@ namespace {
 constexpr float kBigIcon = 1.5f;
 constexpr int kCoralItem = 5;
 constexpr int kHarvestSound = 10027;
+constexpr int kCleanRewardSound = 10026;
 // The environment's warning and danger tints, as the designers gave them in 0 to 255.
 constexpr Color kWarningTint{255 / 255.f, 138 / 255.f, 0, 80 / 255.f};
 constexpr Color kDangerTint{255 / 255.f, 0, 0, 80 / 255.f};
@@ -346,15 +353,62 @@ void Hud_PGUI::OnClickIconLayer() {
         return;
     }
     if (kind == eEntityType::Pollution) {
-        // TODO(environment): the clean rewards of the own field, and on a friend's field the notice or the camera
-        // move that opens UIStoneHudWindow with GiftBox or Pollution.
-        return;
+        const auto community = CommunitySystem::Get();
+        if (community && !community->IsMyField()) return TapFriendsPollutant();
+        return TapPollutant();
     }
     const auto building = obEntity->GetModel<BuildingModel>();
     if (!building || kind == eEntityType::Expand) return;
     if (kind == eEntityType::Stone) return TapStone();
     if (!building->BuildingData()) return CropHarvest();
     TapFieldObject(building);
+}
+
+void Hud_PGUI::TapPollutant() {
+    const Handle<PollutionEntity> pollutant = obEntity.As<PollutionEntity>();
+    const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
+    const auto pollution = PollutionSystem::Get();
+    if (!model || !model->pollutionData || !pollution) return;
+    const auto& row = model->pollutionData->tableData;
+    if (const auto random = pollution->GetMyRandomClean(model->NodeID()); random && random->frienduid() != 0) {
+        pollution->NetSend_CleanRandomReward(model->NodeID(), row.ID, pollutant);
+        PlaySound(kCleanRewardSound);
+        return;
+    }
+    const auto info = pollution->NetCleanInfo();
+    if (!info || info->cleannodeid() != model->NodeID() || ServerNow() < info->cleanendtime()) return;
+    PlaySound(kCleanRewardSound);
+    if (row.Pollutant_Type == ePollutantType::OneshotArea) {
+        pollution->NetSend_CleanAreaReward(model->NodeID(), pollutant);
+    } else {
+        pollution->NetSend_CleanRandomReward(model->NodeID(), row.ID, pollutant);
+    }
+}
+
+void Hud_PGUI::TapFriendsPollutant() {
+    const Handle<PollutionEntity> pollutant = obEntity.As<PollutionEntity>();
+    const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
+    const auto pollution = PollutionSystem::Get();
+    const auto bus = UIBus();
+    if (!model || !model->pollutionData || !pollution || !bus) return;
+    const auto record = pollution->GetFriendCleanData(model->NodeID());
+    if (record && record->frienduid() != 0) {
+        bus->Send_Event_TextNoti(nullptr, Vector3(0, -150, 0), LocalString::Get("AlertMessageAlreadyPurificationDesc"),
+                                 50);
+        return;
+    }
+    const Define_UI::eMenu menu = model->pollutionData->tableData.Pollutant_Type == ePollutantType::RegenerationStone
+                                      ? Define_UI::eMenu::GiftBox
+                                      : Define_UI::eMenu::Pollution;
+    const int64_t uid = int64_t(obEntity->Uid());
+    const auto distance = static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building));
+    bus->Send_FollowCamEvent(obEntity->AttachPoint(ePosition::Center), int(uid), distance,
+                             Action<>(kUnowned,
+                                      [menu, uid] {
+                                          ShowWindow("UIStoneHudWindow", {menu, uid});
+                                          if (const auto events = UIBus()) events->Send_Event_ShaderEvent(false, true);
+                                      }),
+                             true);
 }
 
 void Hud_PGUI::TapStone() {

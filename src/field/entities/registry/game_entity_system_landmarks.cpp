@@ -89,6 +89,7 @@ Handle<PollutionEntity> GameEntitySystem::CreatePollution(const Ref<PollutionMod
     Register(eEntityType::Pollution, pollutant);
     currentEntityUID = pollutant->Uid();
     GO::SetLayer(pollutant->GetNode(), Layers::NameToLayer("FieldObj"), true);
+    pollutant->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(pollutant);
     pollutant->SetActiveBehaviourState(state);
     return pollutant;
 }
@@ -113,6 +114,7 @@ Handle<GiftBoxEntity> GameEntitySystem::CreateGiftBox(const Ref<PollutionModel>&
     myEvent->Send_CreatedEntity(box);
     currentEntityUID = box->Uid();
     GO::SetLayer(box->GetNode(), Layers::NameToLayer("FieldObj"), true);
+    box->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(box);
     box->SetActiveBehaviourState(state);
     return box;
 }

@@ -23,6 +23,7 @@ struct Building_BaseData;
 class BuildingModel;
 class Building_Table;
 class StructureEntity;
+class PollutionEntity;
 class Building_Skin_Table;
 class DEZGameModeModel;
 class FriendEntitySystem;
@@ -115,6 +116,9 @@ private:
     std::vector<Handle<NodeObject>> AllNodes() const;
     bool IsFreeNode(const NodeObject& node, int openedArea) const;
     void PlacePollution(const Handle<Node>& pollution, const Handle<NodeObject>& node) const;
+    // A pollutant of that record, or of the node's first one for 0, appearing on the node.
+    Handle<PollutionEntity> CreatePollutionOn(const Handle<NodeObject>& node, int pollutantID, bool switchColliderOff);
+    Handle<PollutionEntity> PollutionEntityOn(int nodeID) const;
 
     static inline Handle<MapExpandManager> instance;
 

@@ -6,8 +6,13 @@
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
 
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_hud_part.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/social/community/community_system.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 namespace Game {
 
 bool MapExpandManager::IsFreeNode(const NodeObject& node, int openedArea) const {
@@ -37,30 +42,126 @@ void MapExpandManager::InitFixedNode() {
     }
 }
 
+namespace {
+
+// A pollutant's model of that record on the node, listed in the world's pollutants.
+Ref<PollutionModel> MakePollutionModel(const Ref<World_PollutantData>& data, const Handle<NodeObject>& node) {
+    const auto model = MakeRef<PollutionModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), data, node->structID);
+    if (const auto core = FieldCore()) {
+        if (const auto world = core->GetCurrModeModel()) world->AddPollution(model);
+    }
+    model->Initialize();
+    model->isFriendField = false;
+    model->name = data->tableData.Pollutant_Name;
+    model->pos = node->GetNode()->LocalPosition();
+    model->rotY = node->GetNode()->LocalRotation().y;
+    return model;
+}
+
+Ref<World_PollutantData> FirstPollutantOf(int nodeID) {
+    const auto nodes = Framework::GetTable<World_Pollutant_NodeTable>();
+    const auto row = nodes ? nodes->GetData(nodeID) : nullptr;
+    if (!row || row->pollutantIDList.empty()) return nullptr;
+    return Framework::GetTable<World_PollutantTable>()->GetData(row->pollutantIDList.front());
+}
+
+}  // namespace
+
+Handle<PollutionEntity> MapExpandManager::CreatePollutionOn(const Handle<NodeObject>& node, int pollutantID,
+                                                            bool switchColliderOff) {
+    const auto data = pollutantID != 0 ? Framework::GetTable<World_PollutantTable>()->GetData(pollutantID)
+                                       : FirstPollutantOf(node->structID);
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!data || !entities) return nullptr;
+    const auto pollutant = entities->CreatePollution(MakePollutionModel(data, node), node->GetNode()->Position(),
+                                                     Actor::eState::Pollution_Spawn);
+    if (!pollutant) return nullptr;
+    PlacePollution(pollutant->GetNode(), node);
+    if (switchColliderOff) node->EnableCollider(false);
+    return pollutant;
+}
+
+Handle<PollutionEntity> MapExpandManager::PollutionEntityOn(int nodeID) const {
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!entities) return nullptr;
+    for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
+        if (model && model->NodeID() == nodeID) return pollutant;
+    }
+    return nullptr;
+}
+
 void MapExpandManager::GeneratePollution() {
-    // TODO(environment): remove every Pollution entity; for each AreaNodes id in the node cache, make a pollution
-    // model of the first pollutant of its World_Pollutant_Node row, CreatePollution(model, node, Pollution_Spawn),
-    // PlacePollution and switch the node's collider off; the same for each RandomNodes entry with its PollutantID.
+    const auto pollution = PollutionSystem::Get();
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!pollution || !pollution->NetCleanInfo() || !entities) return;
+    for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        if (!pollutant) continue;
+        if (const auto core = FieldCore()) {
+            if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
+        }
+        entities->RemoveEntity(pollutant->Uid());
+    }
+    const auto& info = *pollution->NetCleanInfo();
+    // A node that the map lacks gets no pollutant, though the server lists it.
+    for (const int nodeID : info.areanodes()) {
+        if (const auto node = nodeObjDic.Get(nodeID)) CreatePollutionOn(node, 0, true);
+    }
+    for (const auto& random : info.randomnodes()) {
+        if (const auto node = nodeObjDic.Get(random.nodeid())) CreatePollutionOn(node, random.pollutantid(), true);
+    }
 }
 
 void MapExpandManager::GenerateFixedPollution(int state) {
-    // TODO(environment): a pollution model of World_PollutantTable::FixedPollutantData on the fixed node, of kind
-    // GiftBox, made with CreateGiftBox(model, node position, state) and placed; the node's collider stays.
+    const auto pollutants = Framework::GetTable<World_PollutantTable>();
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!m_FixedPollutionNode) InitFixedNode();
+    if (!pollutants || !pollutants->FixedPollutantData || !m_FixedPollutionNode || !entities) return;
+    const auto model = MakeRef<PollutionModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), pollutants->FixedPollutantData, m_FixedPollutionNode->structID);
+    model->Initialize();
+    model->MakeGiftBox();
+    model->isFriendField = false;
+    model->name = pollutants->FixedPollutantData->tableData.Pollutant_Name;
+    const auto box =
+        entities->CreateGiftBox(model, m_FixedPollutionNode->GetNode()->Position(), static_cast<Actor::eState>(state));
+    if (box) PlacePollution(box->GetNode(), m_FixedPollutionNode);
 }
 
 void MapExpandManager::RefreshPollution(const std::vector<std::pair<int, int>>& added,
                                         const std::vector<int>& removed) {
-    // TODO(environment): the added (node, pollutant) pairs on cached nodes that carry no pollution entity yet get
-    // one in Pollution_Spawn, and lose their collider; the first entity on each removed cached node is removed.
+    for (const auto& [nodeID, pollutantID] : added) {
+        const auto node = nodeObjDic.Get(nodeID);
+        if (node && !PollutionEntityOn(nodeID)) CreatePollutionOn(node, pollutantID, true);
+    }
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    for (const int nodeID : removed) {
+        if (!nodeObjDic.Get(nodeID) || !entities) continue;
+        if (const auto pollutant = PollutionEntityOn(nodeID)) {
+            if (const auto core = FieldCore()) {
+                if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
+            }
+            entities->RemoveEntity(pollutant->Uid());
+        }
+    }
 }
 
 void MapExpandManager::RefreshPollutionData() {
-    // TODO(environment): PollutionHudPart::UpdateHudData() of every pollution entity.
+    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    if (!entities) return;
+    for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        if (const auto hud = pollutant ? pollutant->pollutionHudPart() : nullptr) hud->UpdateHudData();
+    }
 }
 
 void MapExpandManager::GenerateAreaPollutions(int terrainID) {
-    // TODO(environment): with the clean information, each AreaNodes id of a cached node of that terrain gets a
-    // pollution entity of its node's first pollutant, in Pollution_Spawn; colliders stay on and nothing is removed.
+    const auto pollution = PollutionSystem::Get();
+    if (!pollution || !pollution->NetCleanInfo()) return;
+    for (const int nodeID : pollution->NetCleanInfo()->areanodes()) {
+        const auto node = nodeObjDic.Get(nodeID);
+        if (node && node->TerrainID() == terrainID && !PollutionEntityOn(nodeID)) CreatePollutionOn(node, 0, false);
+    }
 }
 
 void MapExpandManager::SendCleanRandomCreate(const Action<>& callback) {

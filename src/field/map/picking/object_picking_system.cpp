@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
+#include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_table.h"
@@ -16,11 +17,13 @@
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/social/community/community_system.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/models/environment_model.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/edit/ui_edit_panel_window.h"
 #include "field/map/input/touch_input_controller.h"
+#include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -248,13 +251,49 @@ void ObjectPickingSystem::PickFishBot(const Handle<ActorEntity>& bot) {
 
 void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
     if (curControlState == eControlState::Edit) return;
-    // TODO(environment): the pollution rules, once PollutionEntity, PollutionModel and PollutionSystem exist: on the
-    // own field a friend-cleaned random node is rewarded at once (NetSend_CleanRandomReward), a disappearing one is
-    // ignored, another node than CleanNodeID flies there with the flight lock and opens the HUD for Pollution 58 with
-    // the shader event, and the node being cleaned is rewarded when CleanEndTime has passed (NetSend_CleanAreaReward
-    // for type 2) or flown to and opened for GiftBox 57 (type 1) or Pollution 58; on a friend's field an already
-    // cleaned node shows "AlertMessageAlreadyPurificationDesc", and a friend's one is flown to and opened with the
-    // shader event.
+    const Handle<PollutionEntity> pollutant = pollution.As<PollutionEntity>();
+    const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
+    const auto system = PollutionSystem::Get();
+    if (!model || !model->pollutionData || !system) return;
+    const auto& row = model->pollutionData->tableData;
+    const ePollutantType type = row.Pollutant_Type;
+    const auto openHud = [this, pollution, type] {
+        FlightLock(pollution->GetNode());
+        const Menu menu = type == ePollutantType::RegenerationStone ? Menu::GiftBox : Menu::Pollution;
+        Follow(pollution->GetNode(), Distance(eConstantType::Camera_Zoom_Building),
+               {this, [this, menu] { ShowHud(menu, true); }}, true);
+    };
+    if (!IsMyField()) {
+        const auto record = system->GetFriendCleanData(model->NodeID());
+        if (record && record->frienduid() != 0) {
+            if (const auto bus = UIBus()) {
+                bus->Send_Event_TextNoti(nullptr, Vector3(0, -150, 0),
+                                         LocalString::Get("AlertMessageAlreadyPurificationDesc"), 50);
+            }
+            return;
+        }
+        openHud();
+        return;
+    }
+    if (const auto random = system->GetMyRandomClean(model->NodeID()); random && random->frienduid() != 0) {
+        system->NetSend_CleanRandomReward(model->NodeID(), row.ID, pollutant);
+        return;
+    }
+    if (pollution->ActiveState() == Actor::eState::Pollution_Disappear) return;
+    const auto info = system->NetCleanInfo();
+    if (!info || info->cleannodeid() != model->NodeID()) {
+        openHud();
+        return;
+    }
+    if (ServerNow() >= info->cleanendtime()) {
+        if (row.Pollutant_Type == ePollutantType::OneshotArea) {
+            system->NetSend_CleanAreaReward(model->NodeID(), pollutant);
+        } else {
+            system->NetSend_CleanRandomReward(model->NodeID(), row.ID, pollutant);
+        }
+        return;
+    }
+    openHud();
 }
 
 void ObjectPickingSystem::PickGiftBox(const Handle<ActorEntity>& box) {

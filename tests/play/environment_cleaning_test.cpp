@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "platform/render/camera.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "tests/support/player.h"
+#include "ui/widgets/controls/nrvw_button.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+// The barrel of the first area, in view from the start.
+constexpr int kFirstAreaNode = 9102;
+
+void EnterField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+Handle<PollutionEntity> PollutantOn(int node) {
+    for (const auto& pollutant : FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        if (pollutant && pollutant->pollutionModel()->NodeID() == node) return pollutant;
+    }
+    return nullptr;
+}
+
+Vector2 OnScreen(const Handle<Platform::Node>& node) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+bool ServerCleans(Player& player, int node) {
+    return player.server().Read(player.uid()).cleaning().job_node() == node;
+}
+
+TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
+    Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
+    EnterField(player);
+    player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
+    const auto pollutant = PollutantOn(kFirstAreaNode);
+    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
+
+    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
+    // The window comes back with the advert that shortens the cleaning.
+    player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
+    const auto hud = pollutant->HudPart();
+    ASSERT_TRUE(hud->hud);
+    const int64_t before = PollutionSystem::Get()->NetCleanInfo()->cleanendtime();
+    player.Tap("UIStoneHudWindow/Slot_Ad");
+    player.WaitUntil(
+        "the shorter cleaning", [&] { return PollutionSystem::Get()->NetCleanInfo()->cleanendtime() < before; }, 20s);
+
+    player.SkipTime(1min);
+    player.WaitUntil(
+        "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
+    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.WaitUntil("the pollutant's going", [&] { return !PollutantOn(kFirstAreaNode); }, 20s);
+    const auto& cleaning = player.server().Read(player.uid()).cleaning();
+    EXPECT_EQ(cleaning.job_node(), 0);
+    EXPECT_THAT(cleaning.area_nodes(), testing::Not(testing::Contains(kFirstAreaNode)));
+    EXPECT_GT(cleaning.points(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
