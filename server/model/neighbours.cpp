@@ -12,6 +12,8 @@ void Furnish(User& user, const World::Neighbour& neighbour) {
     user.save.set_neighbour(true);
     user.save.mutable_profile()->MergeFrom(neighbour.profile());
     user.save.set_level(std::max(1, neighbour.level()));
+    // Friends who never signed in would all look asleep.
+    user.save.set_login_time(user.now);
     while (user.save.open_area() < neighbour.open_area()) user.OpenNextArea();
     for (const int kind : neighbour.fish()) user.AddFish(kind, false).set_status(Fish::WORLD);
     for (const Building2& building : neighbour.buildings()) {

@@ -15,6 +15,8 @@ void PrevRankRewardSendPacket::preSetData(eRankType rankType) {
 }
 
 void RankListSendPacket::preSetData(eRankType rankType, int pageIndex) {
+    requestedType = rankType;
+    requestedPage = pageIndex;
     Call(&NetworkManager::RequestRanking, static_cast<int>(rankType), pageIndex);
     OnSuccess([rankType](Recv& packet, const Response& reply) { packet.m_eRankType = rankType; });
 }

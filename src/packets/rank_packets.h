@@ -26,6 +26,10 @@ struct RankListRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_RANK_LIST, Prot
 };
 struct RankListSendPacket : SendPacket<RankListRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(eRankType rankType, int pageIndex);
+
+    // What was asked for, so that a page already on its way is not asked for again.
+    eRankType requestedType{};
+    int requestedPage = 0;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
+#include "features/social/models/ranking_data_model.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
@@ -191,8 +192,10 @@ void UIGlobalPanel::UpdateUI() {
         }
         guestBookNoti->SetActive(unread);
     }
-    // TODO(social): m_goRankRedDot by RankingDataModel's m_dicMyPrevRankingInfos and Rank_Table's
-    // GetPrevSeasonDataByTime: a reward period that has not ended, a reward not taken and a rank held.
+    if (const auto ranks = UserDB()->m_cRankingDataModel; ranks && m_goRankRedDot) {
+        m_goRankRedDot->SetActive(ranks->IsPrevRewardCollectable(eRankType::Decoration) ||
+                                  ranks->IsPrevRewardCollectable(eRankType::Pollutant));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,0 +1,78 @@
+#include "features/social/profile/ui_profile_pic.h"
+
+#include <algorithm>
+
+#include "bootstrap/account/social_handler.h"
+#include "data/player/user_database.h"
+#include "data/tables/exp_level_table.h"
+#include "data/util/gui.h"
+#include "features/social/community/community_system.h"
+#include "features/social/profile/ui_friend_profile_window.h"
+#include "features/social/tables/thumbnail_tables.h"
+#include "framework/core/framework.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+
+int ShownFrameID(int frameID) {
+    return frameID < 2 ? 1 : frameID;
+}
+
+Ref<Sprite> ProfilePictureSprite(int profileID) {
+    const auto table = Framework::GetTable<ThumbNailTable>();
+    const auto row = table ? table->GetData(static_cast<int16_t>(profileID)) : nullptr;
+    return row ? NN::GUI::GetIconSprite(row->tableData.Icon) : nullptr;
+}
+
+Ref<Sprite> ProfileFrameSprite(int frameID) {
+    const auto table = Framework::GetTable<ThumbNailFrameTable>();
+    const auto row = table ? table->GetData(ShownFrameID(frameID)) : nullptr;
+    return row ? NN::GUI::GetIconSprite(row->tableData.Icon) : nullptr;
+}
+
+void UIProfilePic::Describe(Type<UIProfilePic>& type) {
+    type.Field("profileImage", &UIProfilePic::profileImage)
+        .Field("frameImage", &UIProfilePic::frameImage)
+        .Field("expGauge", &UIProfilePic::expGauge)
+        .Field("levelText", &UIProfilePic::levelText)
+        .Field("levelText_U", &UIProfilePic::levelText_U)
+        .Method("OnClickBtnItem", &UIProfilePic::OnClickBtnItem);
+}
+NEROVA_COMPONENT(UIProfilePic);
+
+void UIProfilePic::SetData(uint64_t uid, const Ref<Sprite>& picture, int frameID, int level, int exp) {
+    gameUID = uid;
+    if (profileImage) profileImage->SetSprite(picture);
+    // A frame without a picture keeps the one shown before.
+    if (const auto frame = ProfileFrameSprite(frameID); frame && frameImage) frameImage->SetSprite(frame);
+    if (levelText) levelText->SetText(std::to_string(level));
+    if (levelText_U) levelText_U->SetText(std::to_string(level));
+    const auto levels = Framework::GetTable<ExpLevelTable>();
+    const auto row = levels ? levels->GetExpLevelData(level) : nullptr;
+    if (expGauge && row && row->exp > 0) {
+        expGauge->SetFillAmount(std::clamp(static_cast<float>(exp) / static_cast<float>(row->exp), 0.0f, 1.0f));
+    }
+}
+
+void UIProfilePic::OnClickBtnItem() {
+    if (gameUID == SocialHandler::CurrentGameUID()) {
+        if (const auto card = ShowWindow<UIFriendProfileWindow>()) card->SetMyAccount();
+        return;
+    }
+    const auto community = UserDB()->communityDataModel;
+    if (const auto known = community ? community->FindFriendFromAllData(static_cast<uint32_t>(gameUID)) : nullptr) {
+        if (const auto card = ShowWindow<UIFriendProfileWindow>()) card->SetData(known);
+        return;
+    }
+    const auto system = CommunitySystem::Get();
+    if (system && !system->IsMyField() && system->netFriendVisitResponse &&
+        system->netFriendVisitResponse->account().gameuid() == gameUID) {
+        const auto visited = MakeRef<CommonLib::Protocol::Friend>(system->netFriendVisitResponse->account());
+        if (const auto card = ShowWindow<UIFriendProfileWindow>()) card->SetData(visited);
+    }
+}
+
+}  // namespace Game
