@@ -1,4 +1,4 @@
-// The account record, levels, the stone's Life, areas and tutorials.
+// The account record, levels, the stone's Life and areas.
 // Account_Exp and Account_Asset would grant whatever is asked for, so the server does not offer them.
 #include "protocol/messages/Account2.pb.h"
 #include "protocol/messages/Auth2.pb.h"
@@ -7,8 +7,6 @@
 
 namespace Server {
 namespace {
-
-constexpr int kLastTutorialId = 255;
 
 template <class Reply>
 void FillRecord(const User& user, Reply& reply) {
@@ -114,20 +112,6 @@ void OpenArea(User& user, const Open_Area_Request& request, Open_Area_Response& 
     reply.mutable_pollutantnodeids()->Add(nodes.begin() + earlierNodes, nodes.end());
 }
 
-void RecordTutorial(User& user, const Tutorial_Update_Request& request, Tutorial_Update_Response& reply) {
-    Require(request.tutorialid() >= 0 && request.tutorialid() <= kLastTutorialId, Result::TUTORIAL_NO_TABLE_DATA);
-    user.save.set_tutorial(std::max(user.save.tutorial(), request.tutorialid()));
-    reply.set_tutorialid(request.tutorialid());
-}
-
-void RecordTrigger(User& user, const Tutorial_Trigger_Update_Request& request,
-                   Tutorial_Trigger_Update_Response& reply) {
-    const int index = request.triggerindex();
-    Require(index >= 0 && index < ToInt(eTutoTriggerType::MaxCount), Result::TUTORIAL_TRIGGER_FAIL_TO_UPDATE);
-    user.ClearTrigger(static_cast<eTutoTriggerType>(index));
-    reply.set_triggerindex(index);
-}
-
 void ListBuffs(User& user, const Buff_List_Request&, Buff_List_Response& reply) {
     *reply.mutable_buffinfos() = user.save.buffs();
 }
@@ -140,8 +124,6 @@ const Operations kOperations = {
     {ProtocolType::Account_LevelUp, RewardLevel},
     {ProtocolType::Account_Update_Life, CollectLife},
     {ProtocolType::Account_Open_Area, OpenArea},
-    {ProtocolType::Account_Tutorial, RecordTutorial},
-    {ProtocolType::Account_TutorialTrigger, RecordTrigger},
     {ProtocolType::Buff_List, ListBuffs},
 };
 

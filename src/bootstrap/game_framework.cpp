@@ -18,6 +18,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/sqlite_system.h"
 #include "data/util/quit_message.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/registry/game_entity_factory.h"
 #include "framework/entity/entity_command.h"
@@ -125,8 +126,8 @@ bool GameFramework::isFinishLoading() const {
     if (!m_FinishLoading) return false;
     const Handle<Scene> title = Scenes::Find(kTitleScene);
     if (title && title->IsLoaded()) return false;
-    // TODO(quests): and TutorialSystem is registered and IsPlayingTutorial() is false.
-    return true;
+    const auto tutorials = TutorialSystem::Get();
+    return tutorials && !tutorials->IsPlayingTutorial();
 }
 
 Routine GameFramework::Connect() {

@@ -12,6 +12,8 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "framework/util/go.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
@@ -344,20 +346,19 @@ TEST(PlayTitle, AReturningPlayerTouchesToStart) {
     EXPECT_FALSE(player.IsShown("UITitleTouchStartWindow"));
 }
 
-// TODO(quests): play this through the field's own intro once it can tell that the scenario tutorial is not complete.
+// The field's intro knows that a new player has the tutorial ahead, so the title ends with the video and hands over
+// to the first lesson.
 void LeaveThroughTheVideo(bool skips) {
-    Platform::Resources::Provide("scenes/Main_Scene.xml", R"(<scene><node name="Main"><SceneBase/></node></scene>)");
     Player player(Player::FreshDevice{});
     player.AnswerTheTitle();
     ASSERT_TRUE(Game::UserDB()->account->IsNew);
-    int started = 0;
-    Game::TitleScene::Get()->TitlesSceneCompleatNextTutorial({Game::GameFramework::Get(), [&] { ++started; }});
     player.WaitFor("VideoScreen/Video/Card", 30s);
     if (skips) player.Tap("VideoScreen/Video/Card/Skip");
     player.WaitUntil("the title's end", [] { return !IsTitleLoaded(); }, 20s);
     player.Wait(10s);
     EXPECT_FALSE(player.IsShown("VideoScreen/Video/Card"));
-    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(Game::TutorialPopupManager::IsShown());
+    EXPECT_EQ(Game::UserDB()->m_cTutorialDataModel->m_nLastTutorialID, 101);
 }
 
 TEST(PlayTitle, ANewAccountLeavesTheTitleWhenTheVideoEnds) {

@@ -47,7 +47,10 @@ Player::Player(const std::string& scene) : ScreenDriver([this] { Frame(); }) {
 
 Player::Player(const Account& account) : ScreenDriver([this] { Frame(); }) {
     StartServer();
-    m_Server->Seed(account, Platform::Device::UniqueId());
+    // A seeded player has been through the tutorial, unless the account says otherwise, as returning players have.
+    Account seeded = Account().TutorialsDone();
+    seeded.With([account](Server::User& user) { account.ApplyTo(user); });
+    m_Server->Seed(seeded, Platform::Device::UniqueId());
     Launch();
     EnterTheGameAsFarAsTheField();
 }

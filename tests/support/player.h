@@ -31,8 +31,9 @@ public:
 
     // Shows that scene, without the game around it.
     explicit Player(const std::string& scene);
-    // The account belongs to this device's guest. The player signs in, and waits until the field has been built in
-    // "Main_Scene", with the title still over it.
+    // The account belongs to this device's guest and has been through the tutorial, unless it says otherwise with
+    // Tutorial(). The player signs in, and waits until the field has been built in "Main_Scene", with the title still
+    // over it.
     explicit Player(const Account& account);
     // Starts the game, and stops before the title asks anything.
     explicit Player(FreshDevice);

@@ -2,6 +2,7 @@
 #include "bootstrap/content/cdn_manager_system.h"
 
 #include "features/events/noti/noti_point_system.h"
+#include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -31,8 +32,8 @@ namespace Game {
 namespace {
 
 bool IsScenarioTutorialComplete() {
-    // TODO(quests): TutorialSystem's IsCompleteScenarioTutorial().
-    return true;
+    const auto tutorials = TutorialSystem::Get();
+    return !tutorials || tutorials->IsCompleteScenarioTutorial();
 }
 
 }  // namespace
@@ -111,9 +112,12 @@ void UIFieldRootPageWindow::TutorialStart() {
     }
     UnlockField();
     if (m_goIntroDim) m_goIntroDim->SetActive(false);
-    // TODO(quests): when TutorialSystem's Play(0) starts a step: SetActiveEventIcon(CDNManagerSystem's
-    // CheckEventBanner()) and, once the last tutorial chapter reaches m_nQuestOpenTutoChapterID, QuestSystem's
-    // ReqQuestList().
+    const auto tutorials = TutorialSystem::Get();
+    if (!tutorials || !tutorials->Play(0)) return;
+    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) SetActiveEventIcon(cdn->CheckEventBanner());
+    if (UserDB()->m_cTutorialDataModel->m_nLastTutorialChapterID >= m_nQuestOpenTutoChapterID) {
+        // TODO(quests): QuestSystem::ReqQuestList().
+    }
 }
 
 void UIFieldRootPageWindow::IntroPlay() {

@@ -19,6 +19,7 @@
 #include "features/production/models/building_model.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
@@ -218,8 +219,8 @@ Handle<Node> UIFieldRootPageWindow::MainUIBtn(eMainUIBtns key) const {
 }
 
 bool UIFieldRootPageWindow::IsTutorialPlaying() const {
-    // TODO(quests): TutorialSystem's IsPlayingTutorial().
-    return false;
+    const auto tutorials = TutorialSystem::Get();
+    return tutorials && tutorials->IsPlayingTutorial();
 }
 
 bool UIFieldRootPageWindow::IsDailyQuestOpen() const {

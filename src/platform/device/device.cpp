@@ -27,6 +27,7 @@ constexpr const char* kUniqueIdKey = "DeviceUniqueId";
 
 PerRun<std::string> g_Clipboard;
 PerRun<bool> g_IsOffline;
+PerRun<int> g_Vibrations;
 
 template <class Address>
 std::optional<Address> FirstAddress(int family) {
@@ -141,6 +142,14 @@ bool OpenAddress(const std::string& address) {
     if (HasWindow()) Launch(address);
     OnAddressOpened()(address);
     return true;
+}
+
+void Vibrate() {
+    ++*g_Vibrations;
+}
+
+int VibrationCount() {
+    return *g_Vibrations;
 }
 
 Handlers<std::string>& OnAddressOpened() {

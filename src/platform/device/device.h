@@ -37,6 +37,9 @@ std::string Clipboard();
 
 // Opens an http, https or mailto address in the user's own program, and refuses anything else.
 bool OpenAddress(const std::string& address);
+// A short buzz. A desktop has no motor, so it only counts them.
+void Vibrate();
+int VibrationCount();
 // Raised for every accepted address. Nothing is launched unless the game has a window.
 Handlers<std::string>& OnAddressOpened();
 

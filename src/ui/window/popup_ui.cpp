@@ -2,6 +2,7 @@
 
 #include "data/player/user_database.h"
 #include "features/environment/tables/expedition_zone_tables.h"
+#include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/world/nerova_main_manager.h"
@@ -132,8 +133,11 @@ void PopupUI::CheckReturnMainLobby() {
         tutorials->Play(static_cast<int>(eTutoTriggerType::TutoExpeditionStart));
         return;
     }
-    // TODO(quests): when the TutorialSystem exists, IsCompleteScenarioTutorial(), manager->IsContains(this) and the
-    // main quest's chapter id is below 1, QuestSystem's ReqQuestList().
+    const auto quests = db ? db->questModel : nullptr;
+    const bool noChapter = quests && quests->m_cMainQuestInfo->m_cChapterInfo->m_nID < 1;
+    if (tutorials && tutorials->IsCompleteScenarioTutorial() && manager->IsContains(this) && noChapter) {
+        // TODO(quests): QuestSystem::ReqQuestList().
+    }
 }
 
 void PopupUI::CompleteAfter(const std::string& trigger) {

@@ -6,6 +6,7 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/quests/systems/quest_system.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
@@ -30,8 +31,8 @@ constexpr int kDefaultModelScale = 10;
 const Vector3 kLooseFishPosition{0, 20, 0};
 
 bool IsPlayingTutorial() {
-    // TODO(quests): TutorialSystem.IsPlayingTutorial().
-    return false;
+    const auto tutorials = TutorialSystem::Get();
+    return tutorials && tutorials->IsPlayingTutorial();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/production/entities/structure_entity.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/tables/tutorial_tables.h"
+#include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kFirstChapter = 1;
 constexpr int kSecondAreaLandmark = 8002;
-constexpr const char* kTutorialWindow = "UITutorialWindow";
 
 }  // namespace
 
@@ -111,14 +111,15 @@ bool TutorialSystem::PlayTrigger(eTutoTriggerType type) {
 }
 
 void TutorialSystem::ShowMessage(int chapterID, int messageID) {
-    // TODO(quests): when TutorialPopupManager::Inst()'s tutorial window exists and is active, its normal Hide();
-    // then TutorialPopupManager::ShowTutorialPopup({chapterID, messageID}).
     m_cTutorialDataInfo->SetLastTutorialID(messageID);
+    const auto manager = TutorialPopupManager::Inst();
+    if (!manager) return;
+    if (IsTutorialWindowActive()) manager->GetPopupUI()->Hide();
+    manager->ShowTutorialPopup({chapterID, messageID});
 }
 
 bool TutorialSystem::IsTutorialWindowActive() {
-    const auto window = FindWindow(kTutorialWindow);
-    return window && window->GetNode()->IsActiveInHierarchy();
+    return TutorialPopupManager::IsShown();
 }
 
 bool TutorialSystem::IsPlayingTutorial() const {

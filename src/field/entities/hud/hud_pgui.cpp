@@ -17,6 +17,8 @@
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_data.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "features/social/community/community_system.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/models/environment_model.h"
@@ -340,8 +342,9 @@ void Hud_PGUI::GetFreeHud() {
 
 void Hud_PGUI::OnClickIconLayer() {
     if (!obEntity) return;
-    // TODO(quests): while a tutorial plays, only fish and stone widgets react.
     const eEntityType kind = obEntity->Kind();
+    const auto tutorials = TutorialSystem::Get();
+    if (tutorials && tutorials->IsPlayingTutorial() && kind != eEntityType::Fish && kind != eEntityType::Stone) return;
     if (kind == eEntityType::Fish) {
         const int uid = static_cast<int>(obEntity->Uid());
         if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
@@ -455,10 +458,12 @@ void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
     }
     const int openArea = UserDB()->account->openArea;
     const bool isLandmark = type == eBuildingType::Landmark;
-    // TODO(quests): a landmark of the next area also needs the trigger tutorial TutoExpand done, and a crop field
-    // goes on only once TutoFactory is done.
+    const auto& lessons = UserDB()->m_cTutorialDataModel->m_dicTriggerTutoInfos;
     const bool reachable = isLandmark ? openArea + 1 >= model->terrainID : openArea >= model->terrainID;
     if (!reachable) return;
+    // The next area's landmark waits for its lesson, and so does the crop field.
+    if (isLandmark && model->terrainID > openArea && !lessons.Get(eTutoTriggerType::TutoExpand)) return;
+    if (type == eBuildingType::Farmland && !lessons.Get(eTutoTriggerType::TutoFactory)) return;
     const auto landmark = model->GetData<LandmarkData>();
     const ePosition point = landmark && landmark->contentsType == eLandmarkContentsType::Lighthouse
                                 ? ePosition::Custom_2

@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
+#include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/camera_boundary.h"
@@ -82,7 +83,6 @@ void CustomCamera::_OnAwake() {
 }
 
 void CustomCamera::_OnStart() {
-    // TODO(quests): keep TutorialSystem, once it exists, for the tutorials that drive this camera.
     _AddEventListener();
     destRotate = target ? target->EulerAngles() : Vector3(0);
     currentDistance = destDistance = defaultDistance;
@@ -224,8 +224,7 @@ bool CustomCamera::isFllowingEnd() const {
 }
 
 bool CustomCamera::IsTutorialWindowActive() const {
-    // TODO(quests): true while TutorialPopupManager::Inst's m_cUITutorialWindow exists and its node is active.
-    return false;
+    return TutorialPopupManager::IsShown();
 }
 
 bool CustomCamera::IsFingerDown() const {

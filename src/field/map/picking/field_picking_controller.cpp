@@ -1,6 +1,7 @@
 #include "field/map/picking/field_picking_controller.h"
 
 #include "data/player/user_database.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/input/touch_input_controller.h"
@@ -89,7 +90,7 @@ void FieldPickingController::OnInputClick(Vector3 position, bool isDoubleClick, 
     const Ray ray = customCamera->mainCamera->ScreenPointToRay(Vector2(position));
     const auto hit = Physics::Raycast(ray, kRayLength, PickMask());
     if (EventSystem::IsPointerOverUI()) return;
-    // TODO(quests): also ignore the tap while TutorialSystem::IsPlayingTutorial().
+    if (const auto tutorials = TutorialSystem::Get(); tutorials && tutorials->IsPlayingTutorial()) return;
     if (!hit) {
         if (!FindWindow("UIEditPanelWindow")) {
             if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kReleaseDistance, {}, true);

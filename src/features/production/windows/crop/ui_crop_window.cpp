@@ -3,6 +3,7 @@
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "features/production/windows/make/ui_make_item_list.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
@@ -161,8 +162,14 @@ void UICropPickingItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
         }
     }
     if (stoneHud) stoneHud->buttonClickClose = true;
-    // TODO(quests): while TutorialSystem's IsPlayingTutorial(): the camera event without closing every window, the
-    // stone HUD window's OnClickBtnClose and Send_Event_TutorialClickUI.
+    const auto tutorials = TutorialSystem::Get();
+    if (tutorials && tutorials->IsPlayingTutorial()) {
+        // The lesson's own window stays; the stone's window makes way for the crop field.
+        FollowCamera(false);
+        if (const auto window = FindWindow("UIStoneHudWindow")) window->OnClickBtnClose();
+        if (const auto events = tutorials->MyEvent()) events->Send_Event_TutorialClickUI();
+        return;
+    }
     FollowCamera(true);
 }
 

@@ -9,6 +9,7 @@
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_table.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "mainscreen/info/ui_info_popup_window.h"
 #include "mainscreen/info_popup_category.h"
 #include "platform/animation/animator.h"
@@ -93,8 +94,9 @@ void UIItemresultWindow::Open(const Values& values) {
     MaxPieceParticle->SetActive(false);
     if (popupAnimator) popupAnimator->SetEnabled(true);
     PopupUI::Open(values);
-    // TODO(quests): only while TutorialSystem's IsPlayingTutorial() is false.
-    if (canvas) canvas->SetSortingOrder(canvas->SortingOrder() + 1);
+    const auto tutorials = TutorialSystem::Get();
+    const bool isTutorial = tutorials && tutorials->IsPlayingTutorial();
+    if (canvas && !isTutorial) canvas->SetSortingOrder(canvas->SortingOrder() + 1);
     if (values.Count() < 2 || !values.Has(0) || !values.Has(1)) return;
 
     senditemData = values.Get<Ref<RewardMap>>(0);
@@ -322,7 +324,10 @@ void UIItemresultWindow::OnClickEndNext() {
         OpenRecipeWindow(false);
     }
     OnClickBtnClose();
-    // TODO(quests): while TutorialSystem's IsPlayingTutorial(), its Send_Event_TutorialClickUI().
+    const auto tutorials = TutorialSystem::Get();
+    if (tutorials && tutorials->IsPlayingTutorial() && tutorials->MyEvent()) {
+        tutorials->MyEvent()->Send_Event_TutorialClickUI();
+    }
 }
 
 void UIItemresultWindow::OpenRecipeWindow(bool withPosition) {

@@ -1,0 +1,472 @@
+#include "features/quests/tutorial/ui_tutorial_base.h"
+
+#include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/production/models/building_model.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "features/quests/tutorial/ui_tutorial_window.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/hud/hud_system.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "platform/text/strings.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kNone = "None";
+constexpr const char* kDelayAnimTrigger = "DelayAnimTrigger";
+constexpr int kCoralGroupStoneTalkStep = 7;
+
+const char* AnchorName(int anchor) {
+    static constexpr const char* kNames[] = {"None",          "Top_Left",      "Top_Center",   "Top_Right",
+                                             "Middle_Left",   "Middle_Center", "Middle_Right", "Bottom_Left",
+                                             "Bottom_Center", "Bottom_Right"};
+    return anchor >= 0 && anchor < 10 ? kNames[anchor] : kNames[0];
+}
+
+int At(const std::vector<int>& values, size_t index) {
+    return index < values.size() ? values[index] : 0;
+}
+
+Vector3 Place(const std::vector<int>& values) {
+    return {static_cast<float>(At(values, 0)), static_cast<float>(At(values, 1)), 0};
+}
+
+Vector2 Size(const std::vector<int>& values) {
+    return {static_cast<float>(At(values, 0)), static_cast<float>(At(values, 1))};
+}
+
+// Puts an indicator under an anchor of the window at a position.
+void Hang(const Handle<Node>& node, const Handle<Node>& anchor, const Vector3& position) {
+    if (!node || !anchor) return;
+    node->SetParent(anchor, false);
+    RectTransform::Of(node)->SetAnchoredPosition(Vector2(position));
+}
+
+Handle<ActorEntity> StoneEntityOnField() {
+    const auto entities = FieldEntities();
+    return entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+}
+
+Handle<Node> CentreOrTop(const Handle<ActorEntity>& actor) {
+    if (!actor) return nullptr;
+    if (const auto centre = actor->AttachPoint(ePosition::Center)) return centre;
+    if (const auto top = actor->AttachPoint(ePosition::Top)) return top;
+    return actor->GetNode();
+}
+
+Handle<ActorEntity> FirstBuildingOfType(int typeID) {
+    const auto entities = FieldEntities();
+    if (!entities) return nullptr;
+    for (const auto& actor : entities->EntitiesOf<ActorEntity>(eEntityType::Building)) {
+        const auto model = actor->GetModel<BuildingModel>();
+        if (model && model->BuildingData() && model->BuildingData()->typeID == typeID) return actor;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UITutorial_Base::Describe(Type<UITutorial_Base>& type) {
+    type.Field("m_eTutorialChapterType", &UITutorial_Base::m_eTutorialChapterType)
+        .Field("m_eTutorialContinueType", &UITutorial_Base::m_eTutorialContinueType)
+        .Field("m_eTutorialTriggerType", &UITutorial_Base::m_eTutorialTriggerType)
+        .Field("m_fTypeWriterSpeed", &UITutorial_Base::m_fTypeWriterSpeed)
+        .Method("OnClickNext", &UITutorial_Base::OnClickNext);
+}
+NEROVA_COMPONENT(UITutorial_Base);
+
+void UITutorial_Base::_OnAwake() {
+    m_cUserInfo = UserDB();
+    m_cTutorialSystem = TutorialSystem::Get();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cTutorialInfo = m_cUserInfo ? m_cUserInfo->m_cTutorialDataModel : nullptr;
+    m_cUIFieldRoot = UIFieldRootPageWindow::GetInstance();
+    m_cHudSystem = Framework::GetGameSystem<HudSystem>();
+    if (const auto chapters = Framework::GetTable<TutorialChapter_Table>()) {
+        if (const auto row = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoNature)) {
+            m_nCoralGroupTutoChapterID = row->ID;
+        }
+        if (const auto row = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoFishCreate)) {
+            m_nFishSummonStartTutoChapterID = row->ID;
+        }
+    }
+}
+
+void UITutorial_Base::_OnStart() {
+    _AddEventListener();
+}
+
+bool UITutorial_Base::Serves(eTutoChapterType chapter, eTutoContinueType scenario, eTutoTriggerType trigger) const {
+    return m_eTutorialChapterType == chapter && m_eTutorialContinueType == scenario &&
+           m_eTutorialTriggerType == trigger;
+}
+
+void UITutorial_Base::Open(const Handle<UITutorialWindow>& window, int nTutorialChapterID, int nTutorialID) {
+    GetNode()->SetActive(true);
+    m_cUITutorialWindow = window;
+    m_nTutorialChapterID = nTutorialChapterID;
+    m_nTutorialID = nTutorialID;
+    const auto row = MessageRow();
+    m_nTutorialMsgLength = row ? static_cast<int>(row->Tutorial_Type.size()) : 0;
+    ShowTutorial();
+}
+
+Ref<TutorialMessage_Data> UITutorial_Base::MessageRow() const {
+    const auto messages = Framework::GetTable<TutorialMessage_Table>();
+    return messages ? messages->GetData(m_nTutorialID) : nullptr;
+}
+
+bool UITutorial_Base::IsLastMessage() const {
+    const auto chapters = Framework::GetTable<TutorialChapter_Table>();
+    return chapters && chapters->GetLastTutoMessageID(m_nTutorialChapterID) == m_nTutorialID;
+}
+
+int UITutorial_Base::CurrentStep() const {
+    const auto row = MessageRow();
+    const int count = row ? static_cast<int>(row->Tutorial_Type.size()) : 0;
+    return std::max(0, count - m_nTutorialMsgLength);
+}
+
+std::string UITutorial_Base::StepText(const Ref<TutorialMessage_Data>& row, int index) const {
+    return row && index >= 0 && index < static_cast<int>(row->Tutorial_Local.size()) ? row->Tutorial_Local[index]
+                                                                                     : std::string();
+}
+
+std::string UITutorial_Base::StepLayout(const Ref<TutorialMessage_Data>& row, int index) const {
+    return row && index >= 0 && index < static_cast<int>(row->Tutorial_Type.size()) ? row->Tutorial_Type[index]
+                                                                                    : std::string();
+}
+
+void UITutorial_Base::ShowTutorial() {
+    const auto window = m_cUITutorialWindow;
+    if (!window) return;
+    if (window->m_goDim) window->m_goDim->SetActive(true);
+
+    for (size_t i = 0; i < window->m_arrFingerType.size(); ++i) {
+        if (window->m_arrFingerType[i]) window->m_arrFingerType[i]->SetActive(i == 0);
+    }
+    Finger("Touch");
+
+    // The stone speaks from the coral group's seventh step on.
+    if (const auto stone = StoneEntityOnField()) {
+        const auto part = stone->HudPart().As<StoneHudPart>();
+        const auto message = part ? part->GetMessageHudPGUI() : nullptr;
+        if (message) {
+            const bool talks =
+                m_nCoralGroupTutoChapterID < m_nTutorialChapterID ||
+                (m_nCoralGroupTutoChapterID == m_nTutorialChapterID && GetTutorialIdx() == kCoralGroupStoneTalkStep);
+            if (const auto animator = message->GetComponentInChildren<Animator>(true)) animator->SetEnabled(talks);
+            if (message->message_TextU) message->message_TextU->GetNode()->SetActive(talks);
+        }
+    }
+
+    const auto row = MessageRow();
+    if (!row) return;
+    const int index = CurrentStep();
+    const std::string key = StepText(row, index);
+    if (!key.empty()) StartTyping(key);
+    SetIndicatorPos(row);
+    const std::string layout = StepLayout(row, index);
+    if (layout == "CutScene") {
+        ShowTutorialCutScene();
+    } else if (layout == "Scenario") {
+        ShowTutorialScenario();
+    } else if (layout == "Guide") {
+        ShowTutorialGuide(row);
+    } else if (layout == "Dialogue") {
+        ShowTutorialDialogue(row);
+    }
+}
+
+void UITutorial_Base::StartTyping(const std::string& key) {
+    StopRoutine(m_coTextTyping);
+    m_coTextTyping = nullptr;
+    m_isTextTyping = false;
+    if (key == kNone) return;
+    m_coTextTyping = StartRoutine(TypeWriterEffect(LocalString::Get(key)));
+}
+
+Routine UITutorial_Base::TypeWriterEffect(std::string text) {
+    const auto window = m_cUITutorialWindow;
+    m_isTextTyping = true;
+    const std::vector<Handle<Text>> labels = {window->m_txtDesc, window->m_txtScenarioDesc, window->m_txtDialogDesc};
+    for (const auto& label : labels) {
+        if (label) label->SetText("");
+    }
+    const std::u32string letters = Platform::Strings::ToUtf32(text);
+    std::u32string typed;
+    size_t index = 0;
+    while (true) {
+        if (!window->m_txtDesc || window->m_txtDesc->GetText() == text || index >= letters.size()) {
+            for (const auto& label : labels) {
+                if (label) label->SetText(text);
+            }
+            m_isTextTyping = false;
+            m_coTextTyping = nullptr;
+            --m_nTutorialMsgLength;
+            co_return;
+        }
+        typed.push_back(letters[index++]);
+        const std::string shown = Platform::Strings::ToUtf8(typed);
+        for (const auto& label : labels) {
+            if (label) label->SetText(shown);
+        }
+        co_await Seconds(m_fTypeWriterSpeed);
+    }
+}
+
+void UITutorial_Base::StopTextTyping() {
+    StopRoutine(m_coTextTyping);
+    const auto row = MessageRow();
+    const std::string key = StepText(row, CurrentStep());
+    if (m_cUITutorialWindow && !key.empty() && key != kNone) {
+        const std::string text = LocalString::Get(key);
+        for (const auto& label : {m_cUITutorialWindow->m_txtDesc, m_cUITutorialWindow->m_txtScenarioDesc,
+                                  m_cUITutorialWindow->m_txtDialogDesc}) {
+            if (label) label->SetText(text);
+        }
+    }
+    m_isTextTyping = false;
+    m_coTextTyping = nullptr;
+    --m_nTutorialMsgLength;
+}
+
+Routine UITutorial_Base::DelayAnimTrigger(Handle<Animator> animator, std::string trigger) {
+    co_await EndOfFrame();
+    if (animator) animator->SetTrigger(trigger);
+}
+
+Routine UITutorial_Base::FollowTarget(Handle<Node> target, Handle<Node> follower) {
+    while (follower && follower->IsActiveInHierarchy()) {
+        co_await NextFrame();
+        if (!target || !follower) co_return;
+        follower->SetPosition(target->Position());
+    }
+}
+
+void UITutorial_Base::SetIndicatorPos(const Ref<TutorialMessage_Data>& row) {
+    const auto window = m_cUITutorialWindow;
+    if (!window || !window->m_goOffsetRoot) return;
+    const auto anchor = [&](auto type) { return window->m_goOffsetRoot->Find(AnchorName(static_cast<int>(type))); };
+    Hang(window->m_goHand, anchor(row->Hand_Offset_Type), Place(row->HandPointer_XY));
+    Hang(window->m_goTextBoxArea, anchor(row->Offset_Type), Place(row->Ballon_XY));
+
+    const std::vector<Handle<Node>> frames = {window->m_rtEffectSquare, window->m_rtEffectCircle};
+    for (const auto& frame : frames) {
+        if (frame) frame->SetActive(false);
+    }
+    Handle<Node> frame;
+    if (row->Effect_Type == eTutoEffectType::Square) frame = window->m_rtEffectSquare;
+    if (row->Effect_Type == eTutoEffectType::Circle) frame = window->m_rtEffectCircle;
+    if (frame) {
+        Hang(frame, anchor(row->Effect_Offset_Type), Place(row->Effect_XY));
+        RectTransform::Of(frame)->SetSize(Size(row->Effect_Size));
+        frame->SetActive(true);
+    }
+
+    if (window->m_goNextBtn) {
+        if (StepLayout(row, CurrentStep()) == "Guide") {
+            Hang(window->m_goNextBtn, anchor(row->Btn_Offset_Type), Place(row->Btn_XY));
+            RectTransform::Of(window->m_goNextBtn)->SetSize(Size(row->Btn_Size));
+            window->m_goNextBtn->SetActive(true);
+        } else {
+            window->m_goNextBtn->SetActive(false);
+        }
+    }
+}
+
+void UITutorial_Base::ShowTutorialCutScene() {
+    m_isTouchable = false;
+    const auto window = m_cUITutorialWindow;
+    for (const auto& node : {window->m_goHand, window->m_goTextBoxArea, window->m_goCloseBtn, window->m_goNextBtn,
+                             window->m_goTextBg, window->m_goScenarioTextBg, window->m_goDialog}) {
+        if (node) node->SetActive(false);
+    }
+}
+
+void UITutorial_Base::ShowTutorialScenario() {
+    m_isTouchable = true;
+    const auto window = m_cUITutorialWindow;
+    for (const auto& node : {window->m_goHand, window->m_goNextBtn, window->m_goTextBg, window->m_goDialog}) {
+        if (node) node->SetActive(false);
+    }
+    for (const auto& node : {window->m_goTextBoxArea, window->m_goCloseBtn, window->m_goScenarioTextBg}) {
+        if (node) node->SetActive(true);
+    }
+    if (window->m_goTextBoxArea) {
+        RectTransform::Of(window->m_goTextBoxArea)->SetAnchoredPosition(window->m_vt2ScenarioTextBoxPos);
+    }
+}
+
+void UITutorial_Base::ShowTutorialDialogue(const Ref<TutorialMessage_Data>&) {
+    m_isTouchable = true;
+    const auto window = m_cUITutorialWindow;
+    for (const auto& node : {window->m_goHand, window->m_goTextBoxArea, window->m_goNextBtn, window->m_goTextBg,
+                             window->m_goScenarioTextBg}) {
+        if (node) node->SetActive(false);
+    }
+    for (const auto& node : {window->m_goCloseBtn, window->m_goDialog}) {
+        if (node) node->SetActive(true);
+    }
+    if (m_cUIFieldRoot) m_cUIFieldRoot->SetMainQuestBtnVisible(false);
+}
+
+void UITutorial_Base::ShowTutorialGuide(const Ref<TutorialMessage_Data>&) {
+    m_isTouchable = true;
+    const auto window = m_cUITutorialWindow;
+    for (const auto& node : {window->m_goCloseBtn, window->m_goScenarioTextBg, window->m_goDialog}) {
+        if (node) node->SetActive(false);
+    }
+    for (const auto& node : {window->m_goHand, window->m_goTextBoxArea, window->m_goNextBtn, window->m_goTextBg}) {
+        if (node) node->SetActive(true);
+    }
+}
+
+void UITutorial_Base::SetDefaultCustomCamera() {
+    if (const auto camera = FieldCamera()) {
+        camera->ChangeCameraState(CustomCamera::CameraState::Normal);
+        camera->SetDefaultPos();
+    }
+}
+
+void UITutorial_Base::SelectStone() {
+    const auto stone = StoneEntityOnField();
+    if (!stone || !m_cUIEventInteractiveSystem) return;
+    m_cUIEventInteractiveSystem->Send_FollowCamEvent(
+        CentreOrTop(stone), static_cast<int>(stone->Uid()),
+        static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), {}, false);
+}
+
+void UITutorial_Base::SelectCoralFactory(Action<> end) {
+    const auto building = FirstBuildingOfType(DEFINE_CORAL_FACTORY_TABLE_ID);
+    if (!building || !m_cUIEventInteractiveSystem) return;
+    m_cUIEventInteractiveSystem->Send_FollowCamEvent(
+        CentreOrTop(building), static_cast<int>(building->Uid()),
+        static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), end, false);
+}
+
+void UITutorial_Base::SelectCoralGroup(Action<> end) {
+    const auto building = FirstBuildingOfType(DEFINE_CORAL_GROUP_TWO_TABLE_ID);
+    if (!building || !m_cUIEventInteractiveSystem) return;
+    m_cUIEventInteractiveSystem->Send_FollowCamEvent(
+        CentreOrTop(building), static_cast<int>(building->Uid()),
+        static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), end, false);
+}
+
+int UITutorial_Base::GetEntityModelUID(int nTableID) const {
+    const auto building = FirstBuildingOfType(nTableID);
+    return building ? static_cast<int>(building->Uid()) : 0;
+}
+
+Handle<ObjectEntity> UITutorial_Base::GetLandMarkEntity(int nTableID) const {
+    const auto entities = FieldEntities();
+    return entities ? entities->GetLandMarkEntity(nTableID) : nullptr;
+}
+
+void UITutorial_Base::ShowButtons(bool visible, const std::vector<int>& buttons) {
+    if (!m_cUIFieldRoot) m_cUIFieldRoot = UIFieldRootPageWindow::GetInstance();
+    if (!m_cUIFieldRoot) return;
+    std::vector<Define_UI::eMainUIBtns> keys;
+    for (const int button : buttons) keys.push_back(static_cast<Define_UI::eMainUIBtns>(button));
+    m_cUIFieldRoot->SetMainUIBtnVisible(visible, keys);
+}
+
+void UITutorial_Base::HudsOn(bool on) {
+    if (m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem->Send_HudActiveEvent(on);
+}
+
+void UITutorial_Base::QuietProductionHuds() {
+    if (!m_cHudSystem) return;
+    for (const int type :
+         {DEFINE_CORAL_FACTORY_TABLE_ID, DEFINE_CORAL_GROUP_ONE_TABLE_ID, DEFINE_CORAL_GROUP_TWO_TABLE_ID}) {
+        m_cHudSystem->SetHudOnOff(type, false);
+    }
+}
+
+void UITutorial_Base::QuestWindowAway() {
+    const auto window = FindWindow("UIQuestManageWindow");
+    if (window && window->GetNode()->IsActiveInHierarchy()) window->Hide();
+}
+
+void UITutorial_Base::Timer(float seconds) {
+    CancelDelayedCall("OnClickNext");
+    CallLater(seconds, {this, [this] { OnClickNext(); }}, "OnClickNext");
+}
+
+void UITutorial_Base::Finger(const std::string& trigger) {
+    const auto window = m_cUITutorialWindow;
+    if (!window || window->m_arrFingerType.empty() || !window->m_arrFingerType[0]) return;
+    StopRoutine(kDelayAnimTrigger);
+    const auto animator = window->m_arrFingerType[0]->GetComponentInChildren<Animator>(true);
+    StartRoutine(DelayAnimTrigger(animator, trigger), kDelayAnimTrigger);
+}
+
+void UITutorial_Base::CameraToFish(const Handle<FishEntity>& fish) {
+    if (!fish || !m_cUIEventInteractiveSystem) return;
+    const auto model = fish->GetModel<FishModel>();
+    const auto row = model ? model->fishData() : nullptr;
+    const eConstantType size = row ? row->GetSizeType() : eConstantType::Camera_Zoom_Fish_Normal;
+    m_cUIEventInteractiveSystem->Send_FollowCamEvent(CentreOrTop(fish), static_cast<int>(fish->Uid()),
+                                                     static_cast<float>(GameConstant(size)), {}, false);
+}
+
+void UITutorial_Base::ReportChapter() {
+    if (m_cUITutorialWindow) m_cUITutorialWindow->ReqTutorialUpdate(m_nTutorialChapterID);
+}
+
+void UITutorial_Base::ReportChapterAtEnd() {
+    if (IsLastMessage()) ReportChapter();
+}
+
+void UITutorial_Base::ReportTrigger(eTutoTriggerType type) {
+    if (m_cUITutorialWindow) m_cUITutorialWindow->ReqTutorialTriggerUpdate(type);
+}
+
+void UITutorial_Base::MarkTrigger(eTutoTriggerType type) {
+    if (m_cTutorialInfo) m_cTutorialInfo->SetTriggerTuto(type, true);
+}
+
+void UITutorial_Base::PlayOn(int argument) {
+    const auto system = m_cTutorialSystem ? m_cTutorialSystem : TutorialSystem::Get();
+    if (system && system->Play(argument)) return;
+    if (m_cUITutorialWindow) m_cUITutorialWindow->OnClickBtnClose();
+}
+
+void UITutorial_Base::HidePointer() {
+    if (!m_cUITutorialWindow) return;
+    if (m_cUITutorialWindow->m_goHand) m_cUITutorialWindow->m_goHand->SetActive(false);
+    if (m_cUITutorialWindow->m_goTextBoxArea) m_cUITutorialWindow->m_goTextBoxArea->SetActive(false);
+}
+
+Ref<NetFishData> UITutorial_Base::FirstFish() const {
+    const auto house = UserHouse();
+    return house && !house->user_FishDataList.empty() ? house->user_FishDataList.front() : nullptr;
+}
+
+Handle<FishEntity> UITutorial_Base::FirstFishEntity() const {
+    const auto fish = FirstFish();
+    const auto entities = FieldEntities();
+    return fish && entities ? entities->FindFishEntity(fish->fishUID) : nullptr;
+}
+
+}  // namespace Game

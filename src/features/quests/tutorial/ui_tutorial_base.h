@@ -1,0 +1,121 @@
+// The base of every tutorial page. The tutorial window opens the page that serves a chapter with one message; the
+// page shows the message's steps one after the other (a dim, a typed text, a pointing hand, a highlight, a Next area)
+// and decides in OnClickNext what the last step leads to.
+#pragma once
+
+#include <string>
+
+#include "data/rows/enums.h"
+#include "framework/core/mono_base.h"
+#include "framework/entity/object_entity.h"
+#include "platform/core/routine.h"
+
+namespace Platform {
+class Animator;
+}  // namespace Platform
+
+namespace Game {
+
+class FishEntity;
+class HudSystem;
+class TutorialDataModel;
+class TutorialSystem;
+class UIEventInteractiveSystem;
+class UIFieldRootPageWindow;
+class UITutorialWindow;
+class UserDatabase;
+struct NetFishData;
+struct TutorialMessage_Data;
+
+class UITutorial_Base : public MonoBase {
+public:
+    static constexpr int DEFINE_STONE_TABLE_ID = 101;
+    static constexpr int DEFINE_CORAL_FACTORY_TABLE_ID = 1001;
+    static constexpr int DEFINE_CORAL_GROUP_ONE_TABLE_ID = 3001;
+    static constexpr int DEFINE_CORAL_GROUP_TWO_TABLE_ID = 3002;
+    static constexpr int DEFINE_LANDMARK_TABLE_ID = 8002;
+    static constexpr int DEFINE_TUTORIAL_EXPEDITION_NODE_ID = 102;
+
+    static void Describe(Type<UITutorial_Base>& type);
+
+    void Open(const Handle<UITutorialWindow>& window, int nTutorialChapterID, int nTutorialID);
+    // Whether the page serves that chapter.
+    bool Serves(eTutoChapterType chapter, eTutoContinueType scenario, eTutoTriggerType trigger) const;
+
+    virtual void OnClickNext() = 0;
+    virtual void ShowTutorial();
+    virtual void ShowTutorialCutScene();
+    virtual void ShowTutorialScenario();
+    virtual void ShowTutorialDialogue(const Ref<TutorialMessage_Data>& row);
+    virtual void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row);
+
+    bool IsTextTyping() const { return m_isTextTyping; }
+    bool IsTouchable() const { return m_isTouchable; }
+    int GetCurTutorialMsgLength() const { return m_nTutorialMsgLength; }
+    int GetTutorialIdx() const { return m_nTutorialID % 100; }
+    void StopTextTyping();
+
+    eTutoChapterType m_eTutorialChapterType = eTutoChapterType::None;
+    eTutoContinueType m_eTutorialContinueType = eTutoContinueType::None;
+    eTutoTriggerType m_eTutorialTriggerType = eTutoTriggerType::None;
+    float m_fTypeWriterSpeed = 0.05f;
+
+protected:
+    void _OnAwake() override;
+    void _OnStart() override;
+
+    // The index of the step being shown, and its text key and layout; empty past the row's lists.
+    int CurrentStep() const;
+    std::string StepText(const Ref<TutorialMessage_Data>& row, int index) const;
+    std::string StepLayout(const Ref<TutorialMessage_Data>& row, int index) const;
+    Ref<TutorialMessage_Data> MessageRow() const;
+    bool IsLastMessage() const;
+
+    Routine TypeWriterEffect(std::string text);
+    Routine DelayAnimTrigger(Handle<Animator> animator, std::string trigger);
+    Routine FollowTarget(Handle<Node> target, Handle<Node> follower);
+    void StartTyping(const std::string& key);
+    void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
+    void SetDefaultCustomCamera();
+    void SelectStone();
+    void SelectCoralFactory(Action<> end);
+    void SelectCoralGroup(Action<> end);
+    int GetEntityModelUID(int nTableID) const;
+    Handle<ObjectEntity> GetLandMarkEntity(int nTableID) const;
+
+    // The set-ups that the pages share.
+    void ShowButtons(bool visible, const std::vector<int>& buttons);
+    void HudsOn(bool on);
+    void QuietProductionHuds();
+    void QuestWindowAway();
+    void Timer(float seconds);
+    void Finger(const std::string& trigger);
+    void CameraToFish(const Handle<FishEntity>& fish);
+    void ReportChapter();
+    void ReportChapterAtEnd();
+    void ReportTrigger(eTutoTriggerType type);
+    void MarkTrigger(eTutoTriggerType type);
+    // Plays on with the page's argument and closes the window when nothing is left.
+    void PlayOn(int argument);
+    void HidePointer();
+    Handle<FishEntity> FirstFishEntity() const;
+    Ref<NetFishData> FirstFish() const;
+
+    Ref<UserDatabase> m_cUserInfo;
+    Handle<TutorialSystem> m_cTutorialSystem;
+    Ref<TutorialDataModel> m_cTutorialInfo;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Handle<UITutorialWindow> m_cUITutorialWindow;
+    Handle<UIFieldRootPageWindow> m_cUIFieldRoot;
+    Handle<HudSystem> m_cHudSystem;
+    int m_nTutorialChapterID = 0;
+    int m_nTutorialID = 0;
+    int m_nTutorialMsgLength = 0;
+    bool m_isTouchable = true;
+    bool m_isTextTyping = false;
+    RoutineHandle m_coTextTyping;
+    int m_nCoralGroupTutoChapterID = 0;
+    int m_nFishSummonStartTutoChapterID = 0;
+};
+
+}  // namespace Game

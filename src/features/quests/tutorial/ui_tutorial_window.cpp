@@ -1,0 +1,234 @@
+#include "features/quests/tutorial/ui_tutorial_window.h"
+
+#include "data/player/user_database.h"
+#include "features/fish/creation/creation_fish_timeline.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "features/quests/tutorial/ui_tutorial_base.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "net/game_network_system.h"
+#include "net/protocol_id.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+namespace {
+
+constexpr int kRewardClickMessage = 506;
+constexpr int kObjectPickingMessage = 602;
+constexpr float kFishSummonWait = 19;
+constexpr int kNetReplies[] = {
+    static_cast<int>(eProtocolID::PROTOCOL_REQ_QUEST_LIST),
+    static_cast<int>(eProtocolID::PROTOCOL_REQ_QUEST_OPEN_MAIN),
+    static_cast<int>(eProtocolID::PROTOCOL_REQ_QUEST_REWARD),
+    static_cast<int>(eProtocolID::PROTOCOL_REQ_FISHDELIVERY),
+    static_cast<int>(eProtocolID::PROTOCOL_REQ_FISHOPEN),
+    static_cast<int>(eProtocolID::PROTOCOL_REQ_UPDATE_TUTORIAL),
+};
+
+}  // namespace
+
+void UITutorialWindow::Describe(Type<UITutorialWindow>& type) {
+    type.Field("m_goIndicatorRoot", &UITutorialWindow::m_goIndicatorRoot)
+        .Field("m_goHand", &UITutorialWindow::m_goHand)
+        .Field("m_goTextBoxArea", &UITutorialWindow::m_goTextBoxArea)
+        .Field("m_goDialog", &UITutorialWindow::m_goDialog)
+        .Field("m_goCloseBtn", &UITutorialWindow::m_goCloseBtn)
+        .Field("m_goDim", &UITutorialWindow::m_goDim)
+        .Field("m_goOffsetRoot", &UITutorialWindow::m_goOffsetRoot)
+        .Field("m_goNextBtn", &UITutorialWindow::m_goNextBtn)
+        .Field("m_arrFingerType", &UITutorialWindow::m_arrFingerType)
+        .Field("m_goTextBg", &UITutorialWindow::m_goTextBg)
+        .Field("m_goScenarioTextBg", &UITutorialWindow::m_goScenarioTextBg)
+        .Field("m_rtEffectSquare", &UITutorialWindow::m_rtEffectSquare)
+        .Field("m_rtEffectCircle", &UITutorialWindow::m_rtEffectCircle)
+        .Field("m_txtDesc", &UITutorialWindow::m_txtDesc)
+        .Field("m_txtScenarioDesc", &UITutorialWindow::m_txtScenarioDesc)
+        .Field("m_txtDialogDesc", &UITutorialWindow::m_txtDialogDesc)
+        .Field("m_vt2ScenarioTextBoxPos", &UITutorialWindow::m_vt2ScenarioTextBoxPos)
+        .Method("OnClickNext", &UITutorialWindow::OnClickNext)
+        .Method("OnClickDim", &UITutorialWindow::OnClickDim);
+}
+NEROVA_COMPONENT(UITutorialWindow);
+
+void UITutorialWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    if (m_isMade) return;
+    // Once, when the window is made.
+    m_isMade = true;
+    m_cUserInfo = UserDB();
+    m_cTutorialSystem = TutorialSystem::Get();
+    m_cTutorialChapterTable = Framework::GetTable<TutorialChapter_Table>();
+    m_cTutorialInfo = m_cUserInfo ? m_cUserInfo->m_cTutorialDataModel : nullptr;
+    if (m_cTutorialChapterTable) {
+        if (const auto row = m_cTutorialChapterTable->GetDataTutoByContinueType(eTutoContinueType::TutoHeart)) {
+            m_nProductLifeTutoChapterID = row->ID;
+        }
+        if (const auto row = m_cTutorialChapterTable->GetDataTutoByContinueType(eTutoContinueType::TutoQuestReward)) {
+            m_nQuestRewardGetTutoChapterID = row->ID;
+        }
+    }
+    m_lstChapterPage = GetComponentsInChildren<UITutorial_Base>(true);
+    if (const auto root = UIFieldRootPageWindow::GetInstance()) {
+        root->SetMainUIBtnVisible(false, {Define_UI::eMainUIBtns::All});
+    }
+}
+
+void UITutorialWindow::AddEventListener() {
+    PopupUI::AddEventListener();
+    // A show that interrupts a hide finds the listeners still there.
+    RemoveEventListener();
+    for (const int id : kNetReplies) {
+        AddPacketListener(static_cast<eProtocolID>(id), {this, &UITutorialWindow::OnEventNet_Result});
+    }
+    if (const auto events = Framework::GetEvent<TutorialSystem::Event>()) {
+        events->Event_TutorialObjectPicking.Add(this, &UITutorialWindow::OnEventTutorialObjectPicking);
+        events->Event_TutorialClickUI.Add(this, &UITutorialWindow::OnEventTutorialClickUI);
+    }
+}
+
+void UITutorialWindow::RemoveEventListener() {
+    PopupUI::RemoveEventListener();
+    for (const int id : kNetReplies) {
+        RemovePacketListener(static_cast<eProtocolID>(id), {this, &UITutorialWindow::OnEventNet_Result});
+    }
+    if (const auto events = Framework::GetEvent<TutorialSystem::Event>()) {
+        events->Event_TutorialObjectPicking.Remove(this, &UITutorialWindow::OnEventTutorialObjectPicking);
+        events->Event_TutorialClickUI.Remove(this, &UITutorialWindow::OnEventTutorialClickUI);
+    }
+}
+
+void UITutorialWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    if (values.Count() < 2) {
+        OnClickBtnClose();
+        return;
+    }
+    m_nTutorialChapterID = values.Get<int>(0);
+    m_nTutorialID = values.Get<int>(1);
+    const auto chapter = m_cTutorialChapterTable ? m_cTutorialChapterTable->GetData(m_nTutorialChapterID) : nullptr;
+    for (const auto& page : m_lstChapterPage) {
+        if (!page) continue;
+        if (chapter && page->Serves(chapter->Chapter_Type, chapter->TutoContinue_Type, chapter->TutoTrigger_Type)) {
+            page->Open(this, m_nTutorialChapterID, m_nTutorialID);
+        } else {
+            page->GetNode()->SetActive(false);
+        }
+    }
+}
+
+Handle<UITutorial_Base> UITutorialWindow::CurrentPage() const {
+    const auto chapter = m_cTutorialChapterTable ? m_cTutorialChapterTable->GetData(m_nTutorialChapterID) : nullptr;
+    if (!chapter) return nullptr;
+    for (const auto& page : m_lstChapterPage) {
+        if (page && page->Serves(chapter->Chapter_Type, chapter->TutoContinue_Type, chapter->TutoTrigger_Type)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void UITutorialWindow::OnClickNext() {
+    const auto page = CurrentPage();
+    if (!page) return;
+    if (page->IsTextTyping()) {
+        page->StopTextTyping();
+        return;
+    }
+    if (!page->IsTouchable()) return;
+    if (page->GetCurTutorialMsgLength() < 1) {
+        page->OnClickNext();
+    } else {
+        page->ShowTutorial();
+    }
+}
+
+void UITutorialWindow::OnClickDim() {
+    const auto page = CurrentPage();
+    if (page && page->IsTextTyping()) page->StopTextTyping();
+}
+
+void UITutorialWindow::OnClickBtnClose() {
+    PopupUI::OnClickBtnClose();
+}
+
+bool UITutorialWindow::Play(int argument) {
+    const auto system = m_cTutorialSystem ? m_cTutorialSystem : TutorialSystem::Get();
+    return system && system->Play(argument);
+}
+
+void UITutorialWindow::OnEventTutorialClickUI() {
+    if (m_cTutorialInfo && m_cTutorialInfo->m_nLastTutorialID == kRewardClickMessage) Play(0);
+}
+
+void UITutorialWindow::OnEventTutorialObjectPicking() {
+    if (m_cTutorialInfo && m_cTutorialInfo->m_nLastTutorialID == kObjectPickingMessage) Play(0);
+}
+
+void UITutorialWindow::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    switch (packet->protocolID) {
+        case eProtocolID::PROTOCOL_REQ_QUEST_LIST: {
+            if (!m_cTutorialInfo || m_cTutorialInfo->m_nLastTutorialChapterID != m_nProductLifeTutoChapterID) break;
+            const auto quests = m_cUserInfo ? m_cUserInfo->questModel : nullptr;
+            const auto& infos = quests ? quests->m_cMainQuestInfo->m_lstSubQuestInfos : QuestInfos{};
+            if (infos.empty() || infos.front()->m_byReward != 1) break;
+            // The first quest was claimed without the lesson, so the lesson is skipped. Its last message must not
+            // stay behind, or the next chapter would start after it.
+            m_cTutorialInfo->SetLastTutorialID(0);
+            if (m_cTutorialSystem) m_cTutorialSystem->ReqTutorialUpdate(m_nQuestRewardGetTutoChapterID);
+            m_cTutorialInfo->SetLastTutorialChapterID(m_nQuestRewardGetTutoChapterID);
+            Play(0);
+            break;
+        }
+        case eProtocolID::PROTOCOL_REQ_QUEST_OPEN_MAIN:
+            ReqTutorialUpdate(m_nTutorialChapterID);
+            Play(0);
+            break;
+        case eProtocolID::PROTOCOL_REQ_FISHDELIVERY:
+            Play(0);
+            break;
+        case eProtocolID::PROTOCOL_REQ_FISHOPEN:
+            if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
+            StartRoutine(FishSummonEffectDelay());
+            break;
+        case eProtocolID::PROTOCOL_REQ_QUEST_REWARD:
+            StartRoutine(QuestRewardGetDelay());
+            break;
+        default:
+            break;
+    }
+}
+
+float UITutorialWindow::FishSummonWait() const {
+    const auto manager = NerovaMainManager::Inst;
+    const auto source = manager ? manager->CreateFishTimeListObjectTemplate : nullptr;
+    const auto timeline = source ? source->GetComponent<CreationFishTimeline>() : nullptr;
+    if (timeline && timeline->skipTime.size() >= 3) return timeline->skipTime[2] + 1;
+    return kFishSummonWait;
+}
+
+Routine UITutorialWindow::FishSummonEffectDelay() {
+    co_await Seconds(FishSummonWait());
+    Play(0);
+}
+
+Routine UITutorialWindow::QuestRewardGetDelay() {
+    co_await EndOfFrame();
+    Play(0);
+}
+
+void UITutorialWindow::ReqTutorialUpdate(int nTutoChapterID) {
+    if (!m_cTutorialInfo || m_cTutorialInfo->m_nLastTutorialChapterID >= nTutoChapterID) return;
+    if (m_cTutorialSystem) m_cTutorialSystem->ReqTutorialUpdate(nTutoChapterID);
+}
+
+void UITutorialWindow::ReqTutorialTriggerUpdate(eTutoTriggerType type) {
+    if (!m_cTutorialInfo || m_cTutorialInfo->m_dicTriggerTutoInfos.Get(type)) return;
+    if (m_cTutorialSystem) m_cTutorialSystem->ReqTutorialTriggerUpdate(type);
+}
+
+}  // namespace Game
