@@ -3,9 +3,13 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/events/banners/ui_rolling_banner_window.h"
 #include "features/events/models/attendance_data_model.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/device/device.h"
+#include "server/local_server.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -131,6 +135,90 @@ TEST(PlayEvents, AGoodCouponPaysOutAndABadOneOnlyGivesTheErrorPopup) {
     player.WaitUntil("the refusal", [&] { return player.Sees("already been used"); });
     player.TapText("OK");
     EXPECT_EQ(UserAccount()->userCash, 30);
+}
+
+// Three login banners that roll every two seconds, and the event banners of the content.
+void ServeLoginBanners(Player& player) {
+    std::string list = "[";
+    for (const int seq : {31, 32, 33}) {
+        const std::string picture = fmt::format("\"http://{{{{host}}}}:{{{{port}}}}/nrvwimage/banner/{}.svg\"", seq);
+        list += fmt::format(R"({{"seq": {}, "type": 1, "os": 1, "exposure": 4, "banner_location": 1,
+            "rolling_sequence": {}, "rolling_term": 2, "start_time": "2020-01-01T00:00:00",
+            "end_time": "9999-01-01T00:00:00", "kr_img_url": {}, "us_img_url": {}}},)",
+                            seq, seq, picture, picture);
+    }
+    list += R"({"seq": 11, "type": 51, "os": 1, "exposure": 1, "click_move": 51, "banner_exposure_order": 2,
+        "start_time": "2020-01-01T00:00:00", "end_time": "9999-01-01T00:00:00",
+        "kr_icon_url": "http://{{host}}:{{port}}/nrvwimage/banner/i11.svg"}])";
+    player.server().ServeInstead("/nw/dev//banner.json", {200, list});
+}
+
+Handle<UIRollingBannerWindow> RollingBanners() {
+    return FindWindow("UIRollingBannerWindow").As<UIRollingBannerWindow>();
+}
+
+int ShownBanner() {
+    const auto window = RollingBanners();
+    return window ? window->loginJsonDatas.at(window->currIndex)->seq : 0;
+}
+
+TEST(PlayEvents, TheLoginBannersRollAndOneStaysHiddenUntilFourTheNextMorning) {
+    Player player(Player::FreshDevice{});
+    ServeLoginBanners(player);
+    player.server().Seed(Account().Level(5).TutorialsDone().AttendanceDue(), Platform::Device::UniqueId());
+    player.EnterTheGame();
+
+    player.WaitFor("UIRollingBannerWindow/NoMoreView", 30s);
+    player.Screenshot("UIRollingBannerWindow");
+    EXPECT_EQ(ShownBanner(), 31);
+    player.WaitUntil("the strip to roll", [] { return ShownBanner() == 32; }, 5s);
+    player.Tap("UIRollingBannerWindow/Right");
+    player.WaitUntil("the next banner", [] { return ShownBanner() == 33; }, 2s);
+
+    player.Tap("UIRollingBannerWindow/NoMoreView");
+    player.WaitUntil("the banner to go", [] { return RollingBanners()->loginJsonDatas.size() == 2; });
+    EXPECT_EQ(ShownBanner(), 31);
+    player.Tap("UIRollingBannerWindow/CloseBanner");
+    player.WaitFor("UICalendarWindow/Day2", 30s);
+
+    // Hidden at noon on the 2nd, it stays away until four in the morning of the 3rd.
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitFor("UIRollingBannerWindow/NoMoreView", 30s);
+    EXPECT_EQ(RollingBanners()->loginJsonDatas.size(), 2u);
+    player.SkipTime(15h + 30min);
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitFor("UIRollingBannerWindow/NoMoreView", 30s);
+    EXPECT_EQ(RollingBanners()->loginJsonDatas.size(), 2u);
+    player.SkipTime(1h);
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitFor("UIRollingBannerWindow/NoMoreView", 30s);
+    EXPECT_EQ(RollingBanners()->loginJsonDatas.size(), 3u);
+}
+
+TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
+    Player player(Account().Level(5).TutorialsDone());
+    WaitForTheField(player);
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+
+    player.Tap("UIFieldRootPageWindow/Btn_Event");
+    player.WaitFor("UIEventListWindow/Banner");
+    EXPECT_TRUE(player.Sees("Sea gem offers"));
+    EXPECT_TRUE(player.Sees("Event fish"));
+    player.Tap("UIEventListWindow/Banner");
+    player.WaitFor("UICashShopWindow/Tap_Cash");
+    player.WaitUntilGone("UIEventListWindow");
+    player.Tap("UICashShopWindow/Close");
+    player.WaitUntilGone("UICashShopWindow");
+
+    player.Tap("UIFieldRootPageWindow/Btn_Event");
+    player.TapText("Event fish");
+    player.Tap("UIEventListWindow/Banner");
+    player.WaitFor("UIRecipeSelectWindow");
+    player.WaitUntilGone("UIEventListWindow");
+    // TODO(environment): the voyage banner opens "UIWorldMapWindow" with [0] once it is on main.
 }
 
 }  // namespace

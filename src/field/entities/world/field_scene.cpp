@@ -2,6 +2,7 @@
 
 #include "data/account/user_account_system.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/events/banners/banner_delegate_manager.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/production/second_production_system.h"
 #include "features/social/community/community_system.h"
@@ -127,7 +128,8 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<TextNotiSystem>();
     MakeSystem<GamePlatformSystem>();
     MakeSystem<NotiPointSystem>();
-    // TODO(events): ReviewSystem and BannerDelegateManager, each initialised.
+    // TODO(events): ReviewSystem, initialised, before the banners.
+    MakeSystem<BannerDelegateManager>();
 }
 
 FieldScene::AttachNodes FieldScene::MakeAttachNodes(const Handle<Node>& fieldRoot) {

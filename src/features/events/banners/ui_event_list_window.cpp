@@ -1,0 +1,104 @@
+#include "features/events/banners/ui_event_list_window.h"
+
+#include <algorithm>
+
+#include "bootstrap/content/cdn_manager_system.h"
+#include "features/events/banners/banner_delegate_manager.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/controls/toggle.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+
+namespace Game {
+
+void Item_TapEventList::Describe(Type<Item_TapEventList>& type) {
+    type.Field("toggleTitle", &Item_TapEventList::toggleTitle)
+        .Field("toggle", &Item_TapEventList::toggle)
+        .Field("onBgImage", &Item_TapEventList::onBgImage)
+        .Field("offBgImage", &Item_TapEventList::offBgImage);
+}
+NEROVA_COMPONENT(Item_TapEventList);
+
+void Item_TapEventList::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<EventTapData>();
+    if (!record) return;
+    tapData = *record;
+    toggleTitle->SetText(tapData.tapName);
+    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) {
+        cdn->GetCDNImage(onBgImage, eImageType::IconImage, tapData.bgImageNum);
+        cdn->GetCDNImage(offBgImage, eImageType::IconImage, tapData.bgImageNum);
+    }
+    toggle->SetGroup(tapData.toggleGroup);
+    if (addToggleAction) toggle->onValueChanged.Remove(addToggleAction);
+    addToggleAction = {this, [this](bool isOn) {
+                           if (isOn) tapData.changeAction();
+                       }};
+    toggle->onValueChanged.Add(addToggleAction);
+}
+
+void Item_TapEventList::_OnDisable() {
+    UIGridItemObject::_OnDisable();
+    if (addToggleAction && toggle) toggle->onValueChanged.Remove(addToggleAction);
+    addToggleAction = {};
+}
+
+void UIEventListWindow::Describe(Type<UIEventListWindow>& type) {
+    type.Field("rectScroll", &UIEventListWindow::rectScroll)
+        .Field("bannerImage", &UIEventListWindow::bannerImage)
+        .Field("bannerButton", &UIEventListWindow::bannerButton)
+        .Field("toggleGroup", &UIEventListWindow::toggleGroup);
+}
+NEROVA_COMPONENT(UIEventListWindow);
+
+void UIEventListWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    currToggleIndex = -1;
+    const auto cdn = Framework::GetSystem<CDNManagerSystem>();
+    bannerDatas = cdn ? cdn->GetBannerSetItem() : std::vector<Ref<BannerJsonData>>{};
+    std::ranges::sort(bannerDatas, {}, [](const Ref<BannerJsonData>& banner) { return banner->banner_exposure_order; });
+    SettingToggle();
+}
+
+void UIEventListWindow::SettingToggle() {
+    std::vector<Item_TapEventList::EventTapData> tabs;
+    for (int k = 0; k < std::ssize(bannerDatas); ++k) {
+        const int seq = bannerDatas[k]->seq;
+        tabs.push_back(
+            {LocalString::Get("BannerEventTitle" + std::to_string(seq)), seq, toggleGroup, {this, [this, k] {
+                                                                                                OnChangeValue(k);
+                                                                                            }}});
+    }
+    rectScroll->SetItems(tabs);
+    rectScroll->SetTotalCount(static_cast<int>(tabs.size()));
+    rectScroll->RefillCells();
+    if (tabs.empty()) return;
+    for (const auto& cell : rectScroll->Content()->GetNode()->GetComponentsInChildren<Item_TapEventList>()) {
+        // Off and on again, so that its listener selects the first tab.
+        cell->toggle->SetIsOn(false);
+        cell->toggle->SetIsOn(true);
+        break;
+    }
+}
+
+void UIEventListWindow::OnChangeValue(int index) {
+    if (index == currToggleIndex) return;
+    currToggleIndex = index;
+    const Ref<BannerJsonData> banner = bannerDatas.at(index);
+    const auto cdn = Framework::GetSystem<CDNManagerSystem>();
+    if (cdn) cdn->GetCDNImage(bannerImage, eImageType::BannerImage, banner->seq);
+    const std::string text = CDNManagerSystem::MsgFromNationCode(banner);
+    if (buttonAction) bannerButton->onClick.Remove(buttonAction);
+    buttonAction = {this, [banner, text] {
+                        const auto banners = BannerDelegateManager::Get();
+                        const Action<> action =
+                            banners ? banners->FireBannerAction(banner->type, text, banner->click_move) : Action<>{};
+                        if (action) action();
+                    }};
+    bannerButton->onClick.Add(buttonAction);
+}
+
+}  // namespace Game

@@ -1,0 +1,259 @@
+#include "features/events/pass/event_pass_cells.h"
+
+#include "data/account/user_account_system.h"
+#include "data/util/gui.h"
+#include "features/events/pass/ui_event_pass_window.h"
+#include "framework/util/std.h"
+#include "net/game_network_system.h"
+#include "packets/event_packets.h"
+#include "packets/item_packets.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/core/time.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr float kNoticeFontSize = 50;
+constexpr int kFillerEvent = 0;
+
+void SetActive(const Handle<Node>& node, bool isActive) {
+    if (node) node->SetActive(isActive);
+}
+
+void MakeButtonsUsable(const Handle<Node>& root) {
+    for (const auto& button : root->GetComponentsInChildren<Button>(true)) button->SetInteractable(true);
+}
+
+Handle<UIEventPassWindow> OpenPassWindow() {
+    return FindWindow("UIEventPassWindow").As<UIEventPassWindow>();
+}
+
+// "{0}{1}{2}": white when the player can pay, pink when not.
+std::string PriceText(int price, bool canPay) {
+    return STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>", STD::Thound_Format(price), "</color>");
+}
+
+}  // namespace
+
+void PassNotice(const std::string& key) {
+    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, {0, 10, 0}, LocalString::Get(key), kNoticeFontSize);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A level
+
+void Item_EvPassReward::Describe(Type<Item_EvPassReward>& type) {
+    type.Field("exp_Gauge", &Item_EvPassReward::exp_Gauge)
+        .Field("full_Gauge_Obj", &Item_EvPassReward::full_Gauge_Obj)
+        .Field("effectDummy", &Item_EvPassReward::effectDummy)
+        .Field("level", &Item_EvPassReward::level)
+        .Field("boostingCash_Obj", &Item_EvPassReward::boostingCash_Obj)
+        .Field("boostingCash_txt", &Item_EvPassReward::boostingCash_txt)
+        .Field("normal_Reward_Obj", &Item_EvPassReward::normal_Reward_Obj)
+        .Field("normal_Reward_Icon", &Item_EvPassReward::normal_Reward_Icon)
+        .Field("normal_Reward_Name", &Item_EvPassReward::normal_Reward_Name)
+        .Field("normal_Reward_Count", &Item_EvPassReward::normal_Reward_Count)
+        .Field("normal_Reward_Get", &Item_EvPassReward::normal_Reward_Get)
+        .Field("normal_Reward_Done", &Item_EvPassReward::normal_Reward_Done)
+        .Field("premium_Reward_Obj", &Item_EvPassReward::premium_Reward_Obj)
+        .Field("premium_Reward_Icon", &Item_EvPassReward::premium_Reward_Icon)
+        .Field("premium_Reward_Name", &Item_EvPassReward::premium_Reward_Name)
+        .Field("premium_Reward_Count", &Item_EvPassReward::premium_Reward_Count)
+        .Field("premium_Reward_Get", &Item_EvPassReward::premium_Reward_Get)
+        .Field("premium_Reward_Done", &Item_EvPassReward::premium_Reward_Done)
+        .Field("premium_MaskObj", &Item_EvPassReward::premium_MaskObj)
+        .Field("startObject", &Item_EvPassReward::startObject)
+        .Field("forDummyObj1", &Item_EvPassReward::forDummyObj1)
+        .Field("forDummyObj2", &Item_EvPassReward::forDummyObj2)
+        .Method("OnClickBtnReward", &Item_EvPassReward::OnClickBtnReward)
+        .Method("OnClickBtnItemInfo", &Item_EvPassReward::OnClickBtnItemInfo)
+        .Method("OnClickBtnBuyExp", &Item_EvPassReward::OnClickBtnBuyExp);
+}
+NEROVA_COMPONENT(Item_EvPassReward);
+
+void Item_EvPassReward::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<Ref<Item_EvPassReward_Data>>();
+    data = record ? *record : nullptr;
+    SetCellContents(true);
+}
+
+void Item_EvPassReward::ShowEffect(bool isShown) {
+    if (!effectDummy) return;
+    effectDummy->GetNode()->SetActive(isShown);
+    if (isShown) effectDummy->Play();
+}
+
+void Item_EvPassReward::SetCellContents(bool isStopEffect) {
+    MakeButtonsUsable(GetNode());
+    const bool isLevel = data && data->eventID > kFillerEvent;
+    SetActive(forDummyObj1, isLevel);
+    SetActive(forDummyObj2, isLevel);
+    if (!isLevel) return;
+    if (isStopEffect) ShowEffect(false);
+
+    exp_Gauge->SetFillAmount(data->gaugeRate);
+    SetActive(full_Gauge_Obj, data->gaugeRate >= 1);
+    SetActive(boostingCash_Obj, !data->isBoostingOff);
+    boostingCash_txt->SetText(STD::Thound_Format(data->boostingCashCount));
+    level->SetText(std::to_string(data->currLevel));
+
+    SetActive(normal_Reward_Obj, data->normal_Reward_IconID != 0);
+    SetActive(premium_Reward_Obj, data->premium_Reward_IconID != 0);
+    SetActive(premium_MaskObj, !data->isBuyPremium);
+    SetActive(startObject, data->isStartItem);
+    if (data->normal_Reward_IconID != 0) {
+        normal_Reward_Icon->SetSprite(NN::GUI::GetIconSprite(data->normal_Reward_IconID));
+        normal_Reward_Name->SetText(data->normal_Reward_Name);
+        normal_Reward_Count->SetText(STD::Thound_Format(data->normal_Reward_Count));
+        SetActive(normal_Reward_Get, data->isNormalGetReward);
+        SetActive(normal_Reward_Done, data->isNormalDoneReward);
+    }
+    if (data->premium_Reward_IconID != 0) {
+        premium_Reward_Icon->SetSprite(NN::GUI::GetIconSprite(data->premium_Reward_IconID));
+        premium_Reward_Name->SetText(data->premium_Reward_Name);
+        premium_Reward_Count->SetText(STD::Thound_Format(data->premium_Reward_Count));
+        SetActive(premium_Reward_Get, data->isPremiumGetReward);
+        SetActive(premium_Reward_Done, data->isPremiumDoneReward);
+    }
+}
+
+void Item_EvPassReward::OnClickBtnReward(int index) {
+    if (!data) return;
+    const bool isPremium = index != 0;
+    if (isPremium && !data->isBuyPremium) return PassNotice("AlertMessageBuyPremiumPass");
+    const int id = isPremium ? data->premium_Reward_tID : data->normal_Reward_tID;
+    const int count = isPremium ? data->premium_Reward_Count : data->normal_Reward_Count;
+    if (!UserAccountSys()->CheckStoreSpace(true, true, id, count)) return;
+    QueuePacket<EventpassPointRewardSendPacket>(
+        data->eventID, isPremium ? CommonLib::Protocol::PREMIUM : CommonLib::Protocol::NORMAL, data->currLevel);
+}
+
+void Item_EvPassReward::OnClickBtnItemInfo(int index) {
+    if (!data) return;
+    const InfoPopupCategory category = index == 0 ? data->normal_Reward_InfoType : data->premium_Reward_InfoType;
+    const int id = index == 0 ? data->normal_Reward_tID : data->premium_Reward_tID;
+    if (category == InfoPopupCategory::EndInfo) return;
+    ShowWindow("UIInfoPopupWindow", {category, id});
+}
+
+void Item_EvPassReward::OnClickBtnBuyExp() {
+    if (!data) return;
+    const Ref<Item_EvPassReward_Data> row = data;
+    const bool isPurchase = UserAccountSys()->CheckAssets(eItemType::NerovaCash, row->boostingCashCount, false, 0);
+    const std::string price = PriceText(row->boostingCashCount, isPurchase);
+    const auto popup = SystemPopupManager::Inst()->ShowSystemPopupUI(
+        UISystemPopup::PopupType::NeedCash, LocalString::Get("UIPopupPointBuyTitle"),
+        LocalString::Get("UIPopupPointBuyDesc", STD::Thound_Format(row->boostingCashCount),
+                         STD::Thound_Format(row->boostingPointCount)),
+        {}, 0, {});
+    if (!popup) return;
+    popup->SetCashData(price, LocalString::Get("UiCommonYes"));
+    popup->SetOnClickButtonAction({this, [row, isPurchase](UISystemPopup::ButtonType button) {
+                                       if (button != UISystemPopup::ButtonType::Cash) return;
+                                       if (!isPurchase) {
+                                           UserAccountSys()->ShowAssetAlertPopup(eItemType::NerovaCash);
+                                           return;
+                                       }
+                                       QueuePacket<ItemBuyWithCashReqSendPacket>(ItemAmounts{
+                                           {static_cast<int16_t>(row->eventPointID), row->boostingPointCount}});
+                                   }});
+}
+
+int Item_EvPassReward::GaugeEffect() {
+    if (!data || data->isBoostingOff) return -1;
+    if (gaugeEffectCo) gaugeEffectCo.Stop();
+    gaugeEffectCo = StartRoutine(FillGauge());
+    return data->currLevel;
+}
+
+Routine Item_EvPassReward::FillGauge() {
+    while (data->gaugeRate < 1) {
+        co_await EndOfFrame();
+        data->gaugeRate += Time::DeltaTime() * gaugeEffectSpeed;
+        exp_Gauge->SetFillAmount(std::min(data->gaugeRate, 1.0f));
+    }
+    ShowEffect(true);
+    data->gaugeRate = 1;
+    data->isBoostingOff = true;
+    data->isNormalGetReward = true;
+    data->isPremiumGetReward = true;
+    SetCellContents(false);
+    gaugeEffectCo = {};
+    if (const auto window = OpenPassWindow()) window->SendMsgNextItemChange();
+}
+
+void Item_EvPassReward::SetNextItemData() {
+    if (!data) return;
+    data->isBoostingOff = false;
+    SetCellContents(true);
+    if (const auto window = OpenPassWindow()) window->SetEndGaugeEffect();
+}
+
+void Item_EvPassReward::SetIsGetReward(CommonLib::Protocol::eReqPassType type) {
+    if (!data) return;
+    if (type == CommonLib::Protocol::PREMIUM) {
+        data->isPremiumDoneReward = true;
+        data->isPremiumGetReward = false;
+    } else if (type == CommonLib::Protocol::NORMAL) {
+        data->isNormalDoneReward = true;
+        data->isNormalGetReward = false;
+    }
+    SetCellContents(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A challenge
+
+void Item_EvPassChallenge::Describe(Type<Item_EvPassChallenge>& type) {
+    type.Field("quest_RedDot", &Item_EvPassChallenge::quest_RedDot)
+        .Field("disableCover", &Item_EvPassChallenge::disableCover)
+        .Field("quest_Process_Img", &Item_EvPassChallenge::quest_Process_Img)
+        .Field("quest_Desc_Txt", &Item_EvPassChallenge::quest_Desc_Txt)
+        .Field("quest_Reward_Txt", &Item_EvPassChallenge::quest_Reward_Txt)
+        .Field("quest_Process_Txt", &Item_EvPassChallenge::quest_Process_Txt)
+        .Field("reward_Btn", &Item_EvPassChallenge::reward_Btn)
+        .Field("complete_Obj", &Item_EvPassChallenge::complete_Obj)
+        .Method("OnClickQuestDone", &Item_EvPassChallenge::OnClickQuestDone);
+}
+NEROVA_COMPONENT(Item_EvPassChallenge);
+
+void Item_EvPassChallenge::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<Ref<Item_EvPassChallenge_Data>>();
+    data = record ? *record : nullptr;
+    if (data) SetUIItem();
+}
+
+void Item_EvPassChallenge::SetUIItem() {
+    MakeButtonsUsable(GetNode());
+    ableGetReward = !data->isRewardGet && data->questProcessRate >= 1;
+    image_Icon->SetSprite(GetIcon(data->questIconID));
+    SetActive(quest_RedDot, ableGetReward);
+    SetActive(disableCover, !ableGetReward);
+    quest_Process_Img->SetFillAmount(data->questProcessRate);
+    quest_Desc_Txt->SetText(data->questDesc);
+    quest_Reward_Txt->SetText(data->questReward);
+    quest_Process_Txt->SetText(data->questProcess);
+    SetActive(reward_Btn, !data->isRewardGet);
+    SetActive(complete_Obj, data->isRewardGet);
+}
+
+void Item_EvPassChallenge::OnClickQuestDone() {
+    if (!data) return;
+    if (!ableGetReward) return PassNotice("AlertMessageProgressMission");
+    using CommonLib::Protocol::eReqChallengeType;
+    const eReqChallengeType kind = data->eQuestType == eQuestDayType::Daily ? CommonLib::Protocol::DAILY
+                                   : data->eQuestType == eQuestDayType::Permanance
+                                       ? CommonLib::Protocol::MAIN
+                                       : CommonLib::Protocol::CHALLENGE_NONE;
+    QueuePacket<EventpassChallengeRewardSendPacket>(kind, data->questIndex, data->questID);
+}
+
+}  // namespace Game
