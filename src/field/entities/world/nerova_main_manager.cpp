@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/environment/expedition/timelines/expedition_timelines.h"
 #include "features/fish/creation/creation_fish_timeline.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_shader_part.h"
@@ -30,6 +31,8 @@ constexpr const char* kFogColor = "_FogColor";
 constexpr const char* kFogDistanceColor = "_FogDistanceColor";
 constexpr const char* kRecipeWindow = "UIGettingRecipeWindow";
 constexpr const char* kCreationTimelineTemplate = "Timeline/CreationFishTimeline";
+constexpr const char* kExpeditionStartTimelineTemplate = "Timeline/ExpeditionStartTimeline";
+constexpr const char* kExpeditionEndTimelineTemplate = "Timeline/ExpeditionEndTimeline";
 constexpr float kFadeTime = 0.5f;
 constexpr float kFadeHold = 0.1f;
 constexpr int kExpeditionStartSound = 10016;
@@ -199,8 +202,17 @@ void NerovaMainManager::FinishTimeline() {
 }
 
 void NerovaMainManager::ShowExpeditionStartTimeline(bool value) {
-    // TODO(environment): make expeditionStartTimelineObject from its template on first use, SetData when value is
-    // false, and set it active to value.
+    if (!expeditionStartTimelineObject && value) {
+        const Handle<Node> made = ExpeditionStartTimelineObjectTemplate
+                                      ? GO::MakeSceneNodeFromTemplate(ExpeditionStartTimelineObjectTemplate, true)
+                                      : GO::MakeSceneNodeFromTemplate(kExpeditionStartTimelineTemplate, true);
+        GO::SetParent(made, GetNode(), true);
+        expeditionStartTimelineObject = made->GetComponentInChildren<ExpeditionStartTimeline>(true);
+    }
+    if (expeditionStartTimelineObject) {
+        if (!value) expeditionStartTimelineObject->SetData();
+        expeditionStartTimelineObject->GetNode()->SetActive(value);
+    }
     if (value) RestartHudRoutine(false);
     ShowCustomCam(!value);
     if (!value) return;
@@ -212,7 +224,18 @@ void NerovaMainManager::ShowExpeditionStartTimeline(bool value) {
 }
 
 void NerovaMainManager::ShowExpeditionEndTimeline(bool value) {
-    // TODO(environment): with value, make expeditionEndTimelineObject on first use and activate it.
+    if (value) {
+        if (!expeditionEndTimelineObject) {
+            const Handle<Node> made = ExpeditionEndTimelineObjectTemplate
+                                          ? GO::MakeSceneNodeFromTemplate(ExpeditionEndTimelineObjectTemplate, true)
+                                          : GO::MakeSceneNodeFromTemplate(kExpeditionEndTimelineTemplate, true);
+            GO::SetParent(made, GetNode(), true);
+            expeditionEndTimelineObject = made->GetComponentInChildren<ExpeditionEndTimeline>(true);
+        }
+        if (expeditionEndTimelineObject) expeditionEndTimelineObject->GetNode()->SetActive(true);
+    } else if (expeditionEndTimelineObject) {
+        expeditionEndTimelineObject->GetNode()->SetActive(false);
+    }
     if (!value) RestartHudRoutine(true);
     ShowCustomCam(!value);
     if (const auto sound = GameSound()) sound->player->PlayOneShotFX(kExpeditionEndSound);

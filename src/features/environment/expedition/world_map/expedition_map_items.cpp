@@ -1,0 +1,333 @@
+#include "features/environment/expedition/world_map/expedition_map_items.h"
+
+#include <fmt/format.h>
+
+#include "data/player/account_model.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "features/environment/expedition/expedition_notice.h"
+#include "features/environment/expedition/world_map/expedition_path.h"
+#include "features/environment/models/expedition_data.h"
+#include "features/environment/tables/expedition_zone_tables.h"
+#include "framework/core/framework.h"
+#include "net/game_network_system.h"
+#include "packets/expedition_packets.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_time_text.h"
+
+namespace Game {
+namespace {
+
+using enum eExpeditionZoneStatus;
+
+constexpr const char* kLiftState = "WmLockedHideAnim";
+
+Ref<ExpeditionZoneData> Zone(int zoneID) {
+    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
+    return zones ? zones->GetData(zoneID) : nullptr;
+}
+
+void SetShown(const Handle<Node>& node, bool show) {
+    if (node) node->SetActive(show);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// The marker
+
+void Hud_PGUI_WM::Describe(Type<Hud_PGUI_WM>& type) {
+    type.Field("mainAnimator", &Hud_PGUI_WM::mainAnimator)
+        .Field("rewardObject", &Hud_PGUI_WM::rewardObject)
+        .Field("tourObject", &Hud_PGUI_WM::tourObject)
+        .Field("nameText", &Hud_PGUI_WM::nameText)
+        .Field("tourTimeText", &Hud_PGUI_WM::tourTimeText)
+        .Field("activeObject", &Hud_PGUI_WM::activeObject)
+        .Field("rewardIconImage", &Hud_PGUI_WM::rewardIconImage)
+        .Field("gradeIconImage", &Hud_PGUI_WM::gradeIconImage)
+        .Field("rewardOnObj", &Hud_PGUI_WM::rewardOnObj)
+        .Field("rewardOffObj", &Hud_PGUI_WM::rewardOffObj)
+        .Field("startOnObj", &Hud_PGUI_WM::startOnObj)
+        .Field("exObjs", &Hud_PGUI_WM::exObjs)
+        .Method("OnClickBtnItem", &Hud_PGUI_WM::OnClickBtnItem);
+}
+NEROVA_COMPONENT(Hud_PGUI_WM);
+
+void Hud_PGUI_WM::SetData(const Ref<ExpeditionZoneData>& zone) {
+    if (!zone) return;
+    const auto& row = zone->tableData;
+    nameText->SetText(zone->GetAreaName());
+    // The map has no atlas of its own: every marker picture is an ordinary icon.
+    rewardIconImage->SetSprite(NN::GUI::GetIconSpriteByItemID(row.Expedition_Display_Item_ID));
+    gradeIconImage->SetSprite(NN::GUI::GetIconSprite(row.Resource_Icon_ID));
+    SetShown(tourObject, false);
+    SetShown(rewardObject, false);
+    switch (zone->GetStatus()) {
+        case Opened:
+            SetShown(activeObject, true);
+            SetShown(rewardOffObj, true);
+            SetShown(rewardOnObj, false);
+            break;
+        case Sendable:
+            SetShown(activeObject, true);
+            SetShown(rewardOnObj, true);
+            SetShown(rewardOffObj, false);
+            break;
+        case Reward:
+            SetShown(rewardObject, true);
+            SetShown(activeObject, false);
+            break;
+        case Tour:
+            SetShown(activeObject, false);
+            SetShown(tourObject, true);
+            if (const auto running = zone->GetExpeditionData()) {
+                tourTimeText->SetServerEndTime(running->expedition.endtimetick());
+            }
+            break;
+        case Lock:
+        case HalfLock:
+            break;
+    }
+}
+
+void Hud_PGUI_WM::SetStarOn(int count) {
+    if (mainAnimator) mainAnimator->SetEnabled(false);
+    for (int i = 0; i < std::ssize(startOnObj); ++i) {
+        startOnObj[i]->SetLocalScale(Vector3(i < count ? 1.0f : 0.0f));
+    }
+}
+
+void Hud_PGUI_WM::SetStarOnAnimation(int count) {
+    if (!mainAnimator) return;
+    mainAnimator->SetEnabled(true);
+    mainAnimator->SetTrigger(fmt::format("Star{:02}", count));
+}
+
+void Hud_PGUI_WM::ShowHUDEx(bool show) {
+    for (const auto& object : exObjs) SetShown(object, show);
+}
+
+void Hud_PGUI_WM::OnClickBtnItem() {
+    if (clickAction) clickAction();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The zone's picture
+
+void ExpeditionZoneItem::Describe(Type<ExpeditionZoneItem>& type) {
+    type.Field("hudObject", &ExpeditionZoneItem::hudObject)
+        .Field("mainAnimator", &ExpeditionZoneItem::mainAnimator)
+        .Method("OnCilckBtnItem", &ExpeditionZoneItem::OnCilckBtnItem);
+}
+NEROVA_COMPONENT(ExpeditionZoneItem);
+
+void ExpeditionZoneItem::SetData(const Handle<Node>& markerRoot, int zoneID, Action<int> action) {
+    if (hudObject && markerRoot && hudObject->GetNode()->Parent() != markerRoot) {
+        hudObject->GetNode()->SetParent(markerRoot, true);
+    }
+    itemClickAction = std::move(action);
+    zoneTableData = Zone(zoneID);
+    if (const auto progress = UserAccount()->expeditionMapDic.Get(zoneID)) starCnt = progress->QuestStar;
+    UpdateUI();
+}
+
+void ExpeditionZoneItem::UpdateUI() {
+    if (!zoneTableData || !hudObject) return;
+    switch (zoneTableData->GetStatus()) {
+        case Lock:
+        case HalfLock:
+            hudObject->GetNode()->SetActive(false);
+            PlayAnimation(ZoneAnimState::Idle);
+            break;
+        case Opened:
+        case Sendable:
+            hudObject->GetNode()->SetActive(true);
+            PlayAnimation(ZoneAnimState::Idle);
+            hudObject->SetOnClickAction({this, &ExpeditionZoneItem::ClickBtnEvent});
+            break;
+        case Reward:
+        case Tour:
+            hudObject->GetNode()->SetActive(true);
+            PlayAnimation(ZoneAnimState::Tour);
+            hudObject->SetOnClickAction({this, &ExpeditionZoneItem::ClickBtnEvent});
+            break;
+    }
+    hudObject->SetData(zoneTableData);
+    const auto progress = UserAccount()->expeditionMapDic.Get(zoneTableData->tableData.ID);
+    if (!progress) {
+        hudObject->SetStarOn(starCnt);
+        return;
+    }
+    if (starCnt < progress->QuestStar) {
+        hudObject->SetStarOnAnimation(progress->QuestStar);
+    } else {
+        hudObject->SetStarOn(progress->QuestStar);
+    }
+    starCnt = progress->QuestStar;
+}
+
+void ExpeditionZoneItem::PlayAnimation(ZoneAnimState state) {
+    if (mainAnimator && mainAnimator->IsInitialized()) {
+        mainAnimator->SetTrigger(state == ZoneAnimState::Tour ? "Active" : "Std");
+    }
+}
+
+void ExpeditionZoneItem::ShowHUDEx(bool show) {
+    if (hudObject) hudObject->ShowHUDEx(show);
+}
+
+void ExpeditionZoneItem::ShowObject(bool show) {
+    if (show) {
+        UpdateUI();
+    } else if (hudObject) {
+        hudObject->GetNode()->SetActive(false);
+    }
+}
+
+void ExpeditionZoneItem::ClickBtnEvent() {
+    if (itemClickAction && zoneTableData) itemClickAction(zoneTableData->tableData.ID);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The zone's node
+
+void ExpeditionZoneNode::Describe(Type<ExpeditionZoneNode>& type) {
+    type.Field("pathObject", &ExpeditionZoneNode::pathObject)
+        .Field("hudObjRoot", &ExpeditionZoneNode::hudObjRoot)
+        .Field("zoneID", &ExpeditionZoneNode::zoneID);
+}
+NEROVA_COMPONENT(ExpeditionZoneNode);
+
+void ExpeditionZoneNode::SetData(const Handle<Node>& markerRoot, Action<int> action) {
+    clickItemAction = action;
+    hudObjRoot = markerRoot;
+    zoneItem = GetNode()->GetComponentInChildren<ExpeditionZoneItem>(true);
+    if (zoneItem) zoneItem->SetData(markerRoot, zoneID, std::move(action));
+    ShowPath(false);
+}
+
+void ExpeditionZoneNode::ShowPath(bool show) {
+    if (pathObject) pathObject->GetNode()->SetActive(show);
+}
+
+void ExpeditionZoneNode::ShowZone(bool show) {
+    if (zoneItem) zoneItem->ShowObject(show);
+}
+
+void ExpeditionZoneNode::ShowHUDEx(bool show) {
+    if (zoneItem) zoneItem->ShowHUDEx(show);
+}
+
+void ExpeditionZoneNode::UpdateUI() {
+    if (zoneItem) zoneItem->UpdateUI();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The cloud
+
+void ExpeditionCloudItem::Describe(Type<ExpeditionCloudItem>& type) {
+    type.Field("scaleCtrlObject", &ExpeditionCloudItem::scaleCtrlObject)
+        .Field("cloudAnimator", &ExpeditionCloudItem::cloudAnimator);
+}
+NEROVA_COMPONENT(ExpeditionCloudItem);
+
+void ExpeditionCloudItem::SetData(int zoneID) {
+    zoneData = Zone(zoneID);
+    if (!zoneData) return;
+    preZoneStatus = zoneStatus = zoneData->GetStatus();
+    UpdateUI();
+}
+
+void ExpeditionCloudItem::UpdateUI() {
+    if (!zoneData || !IsActiveAndEnabled()) return;
+    preZoneStatus = zoneStatus;
+    zoneStatus = zoneData->GetStatus();
+    switch (zoneStatus) {
+        case Lock:
+            cloudAnimator->SetTrigger("Big");
+            scaleCtrlObject->SetLocalScale(Vector3(kLockedScale));
+            GetNode()->SetActive(true);
+            break;
+        case HalfLock:
+            cloudAnimator->SetTrigger("Big");
+            GetNode()->SetActive(true);
+            scaleCtrlObject->SetLocalScale(Vector3(1));
+            break;
+        case Opened:
+        case Sendable:
+            if (preZoneStatus == Lock || preZoneStatus == HalfLock) {
+                RewardEffect();
+            } else {
+                GetNode()->SetActive(false);
+            }
+            break;
+        case Reward:
+        case Tour:
+            GetNode()->SetActive(false);
+            break;
+    }
+}
+
+void ExpeditionCloudItem::RewardEffect() {
+    cloudAnimator->Play(kLiftState, 0.0f);
+    cloudAnimator->Advance(0);
+    StartRoutine(WaitForLift());
+}
+
+Routine ExpeditionCloudItem::WaitForLift() {
+    while (cloudAnimator->IsInTransition()) co_await NextFrame();
+    while (true) {
+        const AnimatorStateInfo state = cloudAnimator->CurrentState();
+        if (!state.IsName(kLiftState) || state.normalizedTime >= 1) break;
+        co_await NextFrame();
+    }
+    UpdateUI();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The button that opens a grade
+
+void ExpeditionOpenMapItem::Describe(Type<ExpeditionOpenMapItem>& type) {
+    type.Field("starCountText", &ExpeditionOpenMapItem::starCountText)
+        .Field("disableCover", &ExpeditionOpenMapItem::disableCover)
+        .Field("openLevel", &ExpeditionOpenMapItem::openLevel)
+        .Method("OnClickItem", &ExpeditionOpenMapItem::OnClickItem);
+}
+NEROVA_COMPONENT(ExpeditionOpenMapItem);
+
+void ExpeditionOpenMapItem::_OnEnable() {
+    const auto grades = Framework::GetTable<ExpeditionZoneGradeTable>();
+    gradeData = grades ? grades->GetData(openLevel) : nullptr;
+    UpdateUI();
+}
+
+void ExpeditionOpenMapItem::UpdateUI() {
+    if (!gradeData) return;
+    const int required = gradeData->tableData.Expedition_Required_Star;
+    SetShown(disableCover, UserAccount()->GetExpeditionStar() < required);
+    starCountText->SetText(std::to_string(required));
+}
+
+void ExpeditionOpenMapItem::RequestOpenMap() {
+    if (!gradeData) return;
+    if (UserAccount()->GetExpeditionStar() < gradeData->tableData.Expedition_Required_Star) {
+        ExpeditionNotice(LocalString::Get("AlertDescNotEnoughStar"));
+        return;
+    }
+    QueuePacket<ExpeditionOpenMapSendPacket>(openLevel);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void UIWorldmapBGTouch::Describe(Type<UIWorldmapBGTouch>&) {}
+NEROVA_COMPONENT(UIWorldmapBGTouch);
+
+void UIWorldmapBGTouch::OnPointerDown(const Ref<PointerEvent>&) {
+    if (pointDownAction) pointDownAction();
+}
+
+}  // namespace Game
