@@ -2,6 +2,7 @@
 
 #include "bootstrap/config/game_network_config.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "framework/core/framework.h"
 #include "framework/core/hooks.h"
@@ -26,7 +27,9 @@ class GameNetEventDispatcher : public NetEventDispatcher {
     void _OnDispatched(const Ref<NetRecvPacket>& packet) override {
         if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->QuestCheck(packet);
         if (const auto marks = Framework::GetGameSystem<NotiPointSystem>()) marks->CheckNotiPoint(packet);
-        // TODO(quests): when the AchievementSystem exists, AchievementCheck(packet).
+        if (const auto achievements = Framework::GetGameSystem<AchievementSystem>()) {
+            achievements->AchievementCheck(packet);
+        }
         if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
     }
 };

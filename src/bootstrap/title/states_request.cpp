@@ -14,6 +14,7 @@
 #include "features/environment/models/expedition_data.h"
 #include "features/quests/models/achievement_inst_data.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/models/random_shop_data_model.h"
 #include "features/social/models/community_data_model.h"
@@ -75,10 +76,6 @@ constexpr eProtocolID kHeard[] = {
     eProtocolID::PROTOCOL_REQ_LIKE_LIST,
     eProtocolID::PROTOCOL_REQ_LIKE_CLICK,
 };
-
-// The first achievement kind and the last that a new list is filled up to.
-constexpr int kFirstFilledAchievement = 1;
-constexpr int kLastFilledAchievement = 14;
 
 void FillCommon(const AccountRecord& reply) {
     const auto account = UserDB()->account;
@@ -210,16 +207,7 @@ void FillMail(const PostBoxListRecvPacket& reply) {
 }
 
 void FillAchievements(const Protocol::Achievement_List_Response& reply) {
-    auto& achievements = UserDB()->account->AchievementDic;
-    achievements.Clear();
-    for (const auto& achievement : reply.achievements()) {
-        const auto data = MakeRef<AchievementInstData>(achievement);
-        achievements.Set(static_cast<eAchievementType>(achievement.type()), data);
-    }
-    for (int type = kFirstFilledAchievement; type <= kLastFilledAchievement; ++type) {
-        const auto kind = static_cast<eAchievementType>(type);
-        if (!achievements.ContainsKey(kind)) achievements.Add(kind, MakeRef<AchievementInstData>(kind, 0, 0));
-    }
+    AchievementSystem::FillAchievementList(reply);
 }
 
 void FillBoxes(const Protocol::Box_Refresh_Response& reply) {

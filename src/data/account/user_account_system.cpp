@@ -13,6 +13,7 @@
 #include "features/production/entities/production/second_production_system.h"
 #include "features/production/models/reward_deco_info.h"
 #include "features/production/windows/result/reward_result.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/shop/windows/cash/ui_cash_shop_window.h"
 #include "field/map/input/game_user_input_system.h"
@@ -199,7 +200,9 @@ void UserAccountSystem::SetCurrency(const Currency& currency, int total, ScreenP
             }
         }
         if (currency.achievement) {
-            // TODO(quests): AchievementSystem::CheckNormal(*currency.achievement, difference).
+            if (const auto achievements = AchievementSystem::Get()) {
+                achievements->CheckNormal(*currency.achievement, difference);
+            }
         }
         if (pos && bus) {
             bus->Send_ItemGetEvent(false, currency.category, true, At(*pos), currency.itemID, difference, iconDesc, 0,

@@ -21,6 +21,7 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/tutorial_tables.h"
+#include "features/quests/windows/quest/ui_field_menu_quest.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/actor/actor_entity.h"
@@ -676,9 +677,12 @@ void UIFieldRootPageWindow::OnUIMenuCloseEvent(eMenu menu, bool, const Values& p
             if (!IsTutorialPlaying()) {
                 SetFieldRootBtnVisible(true);
                 HudOn(true);
-                // TODO(quests): the panel's UIFieldMenuQuest UpdateQuestButtons(), and MainQuestSideInfoOn() when
-                // parameters[0] is the boolean true.
-                (void)parameters;
+                if (const auto menu = UIFieldMenuQuest::Get()) {
+                    menu->UpdateQuestButtons();
+                    if (parameters.GetOr(0, false)) {
+                        menu->MainQuestSideInfoOn();
+                    }
+                }
             }
             break;
         case eMenu::Mail:

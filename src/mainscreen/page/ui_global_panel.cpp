@@ -10,6 +10,8 @@
 #include "features/events/models/game_day.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/creation/fish_creation_system.h"
+#include "features/quests/systems/quest_system.h"
+#include "features/quests/windows/quest/ui_field_menu_quest.h"
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
 #include "features/social/models/ranking_data_model.h"
@@ -61,6 +63,7 @@ void UIGlobalPanel::Describe(Type<UIGlobalPanel>& type) {
         .Field("shop_Newmark", &UIGlobalPanel::shop_Newmark)
         .Field("m_goMaillNewIcon", &UIGlobalPanel::m_goMaillNewIcon)
         .Field("m_goAchievementRedIcon", &UIGlobalPanel::m_goAchievementRedIcon)
+        .Field("m_cUIFieldMenuQuest", &UIGlobalPanel::m_cUIFieldMenuQuest)
         .Field("m_goMenuEtcRedPoint", &UIGlobalPanel::m_goMenuEtcRedPoint)
         .Field("m_goMenuEtcNewPoint", &UIGlobalPanel::m_goMenuEtcNewPoint)
         .Field("m_goRankRedDot", &UIGlobalPanel::m_goRankRedDot)
@@ -386,7 +389,7 @@ void UIGlobalPanel::OnAttendanceInfo(const Ref<NetRecvPacket>& packet) {
 
     const bool yesterdayDone = model->m_isCheckYesterday || today.Day() == 1;
     if (reply->m_isNeedCheckAutoOpen && yesterdayDone && model->m_isCheckToday && model->m_isCheckContinuous) {
-        // TODO(quests): QuestSystem's ReqQuestList().
+        if (const auto quests = QuestSystem::Get()) quests->ReqQuestList();
         return;
     }
     ShowWindow("UICalendarWindow");

@@ -57,6 +57,8 @@ public:
 
     Handle<Node> guestBookNoti;
     bool blockProfileNoti = false;
+    // The quest part of the menu.
+    Handle<class UIFieldMenuQuest> m_cUIFieldMenuQuest;
 
 protected:
     void _OnAwake() override;

@@ -4,6 +4,7 @@
 #include "features/environment/tables/expedition_zone_tables.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
@@ -133,10 +134,11 @@ void PopupUI::CheckReturnMainLobby() {
         tutorials->Play(static_cast<int>(eTutoTriggerType::TutoExpeditionStart));
         return;
     }
+    // A player who finished the scenario but has no chapter yet gets the list, which opens the first one.
     const auto quests = db ? db->questModel : nullptr;
     const bool noChapter = quests && quests->m_cMainQuestInfo->m_cChapterInfo->m_nID < 1;
     if (tutorials && tutorials->IsCompleteScenarioTutorial() && manager->IsContains(this) && noChapter) {
-        // TODO(quests): QuestSystem::ReqQuestList().
+        if (const auto system = QuestSystem::Get()) system->ReqQuestList();
     }
 }
 

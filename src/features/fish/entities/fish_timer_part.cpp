@@ -10,6 +10,7 @@
 #include "features/fish/entities/fish_states.h"
 #include "features/fish/models/fish_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/models/environment_model.h"
@@ -159,7 +160,9 @@ void FishTimerPart::OnLevelUpFish(const Ref<NN::NetRecvPacket>& packet) {
     }
     runHappyTimer(reply->GrowthTime);
     const bool celebrated = reply->GrowthLevel == kCelebratedLevel;
-    // TODO(quests): AchievementSystem.CheckNormal(eAchievementType::Fish_Levelup_Level3_All, 1) when celebrated.
+    if (const auto achievements = AchievementSystem::Get(); achievements && celebrated) {
+        achievements->CheckNormal(eAchievementType::Fish_Levelup_Level3_All, 1);
+    }
     owner->SetActiveBehaviourState(Actor::eState::LevelUp);
 
     const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;

@@ -4,6 +4,7 @@
 
 #include "data/player/user_database.h"
 #include "features/quests/tables/quest_tables.h"
+#include "features/quests/windows/quest/ui_field_menu_quest.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "protocol/messages/Quest.pb.h"
@@ -45,7 +46,7 @@ bool IsDueForHint(const QuestInfo& info, const QuestDataModel& quests) {
 
 void QuestInfo::CheckRewardable() {
     if (m_isRewardable || !IsDueForHint(*this, *UserDB()->questModel)) return;
-    // TODO(quests): MainQuestSideInfoOn() of the field quest menu.
+    if (const auto menu = UIFieldMenuQuest::Get()) menu->MainQuestSideInfoOn();
     m_isRewardable = true;
 }
 

@@ -89,10 +89,6 @@ void SetOne(QuestInfo& info) {
 
 }  // namespace
 
-void QuestSystem::Initialize() {
-    GameSystemMonoBase::Initialize();
-}
-
 QuestInfos QuestSystem::AllEntries() const {
     QuestInfos entries;
     const auto db = UserDB();

@@ -1,19 +1,82 @@
-// Keeps the player's running count of every quest held, so that the windows, the field's quest menu and the red dots
-// show progress at once. The server's own counts replace these with every quest list; nothing is reported back.
+// The only place that talks to the server about quests: it asks for the lists, rewards and chapters, installs the
+// replies in the quest model, starts the lessons that some rewards lead to and watches the daily set's renewal. It
+// also keeps the player's running count of every quest held, so that the windows, the field's quest menu and the red
+// dots show progress at once; the server's own counts replace these with every list, and nothing is reported back.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "data/rows/enums.h"
 #include "features/quests/models/quest_data_model.h"
+#include "framework/core/event.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "platform/core/routine.h"
+
+namespace CommonLib::Protocol {
+class QuestDaily;
+}
+namespace NN {
+class ObjectEntity;
+}
 
 namespace Game {
 
 struct Quest_Data;
+struct QuestListRecvPacket;
+struct QuestOpenMainRecvPacket;
+struct QuestUpdateRecvPacket;
+class PopupUI;
 
 class QuestSystem : public GameSystemMonoBase {
 public:
+    struct Event : EventElement {
+        void Send_QuestListResult() { Event_QuestList(); }
+        void Send_OpenMainQuest() { Event_OpenMainQuest(); }
+        void Send_DailyQuestListUpdate() { Event_DailyQuestListUpdate(); }
+        void Send_QuestRewardTotal() { Event_QuestRewardTotal(); }
+        void Send_ExpeditionOpen() { Event_ExpeditionOpen(); }
+        void Send_QuestReward(int questID) { Event_QuestReward(questID); }
+
+        Handle_Default Event_QuestList;
+        Handle_Default Event_OpenMainQuest;
+        Handle_Default Event_DailyQuestListUpdate;
+        Handle_Default Event_QuestRewardTotal;
+        Handle_Default Event_ExpeditionOpen;
+        Handle_Int Event_QuestReward;
+    };
+
+    static Handle<QuestSystem> Get();
+    static Ref<Event> Events();
+
     void Initialize() override;
+
+    // Requests. Only one reward request is expected at a time: its reply is applied to the kind last asked for.
+    void ReqQuestList();
+    // Without a running event pass this sends nothing and hides the pass's icon.
+    void ReqEventPassInfo(Action<> afterAction = {});
+    void ReqQuestOpenMain();
+    void ReqQuestUpdate();
+    void ReqQuestReward(eReqQuestType type, int index);
+    void ReqQuestRewardTotal(eReqQuestType type);
+
+    // Ticks of 100 ns until the daily set is due; below 1 once it is.
+    int64_t GetDailyQuestUpdateRemainTime() const;
+    int64_t RefreshRemainTime() const { return m_lRefreshRemainTime; }
+    void Event_RefreshDailyQuest();
+    void CheckQuestHighlight() {}
+
+    // The arguments of a quest's title and description: the target's name, when it has one, then the count.
+    std::vector<std::string> GetQuestDescByQuestObjectType(eQuestType kind, int targetID, int count,
+                                                           bool isMainScreen) const;
+    static std::string GetNameByObjectType(const std::string& nameKey, bool isMainScreen);
+    // The localised text of the key, formatted with the arguments when there are any and they fit.
+    static std::string QuestText(const std::string& key, const std::vector<std::string>& arguments);
+
+    // Leads the player to where a quest is done: a window, or the camera onto a field object and its menu.
+    void GoToNavi(const Ref<Quest_Data>& row);
+    void SelectObject(const Handle<NN::ObjectEntity>& entity);
 
     // After the listeners of every handled reply; without a reply only the recount and the reward hint run.
     void QuestCheck(const Ref<NN::NetRecvPacket>& packet = {});
@@ -40,9 +103,34 @@ public:
     void CheckExpeditionComplete(int expeditionID);
     void QuestCheckExpeditionSellFish(int familyID);
 
+    // The quests whose reward starts a trigger lesson.
+    int m_nFactoryOpenTutoTargetQuestID = 0;
+    int m_nSecondAreaTutoTargetQuestID = 0;
+    int m_nEtcGachaTutoTargetQuestID = 0;
+    int m_nDecoCreateTutoTargetQuestID = 0;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
 private:
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+    void OnQuestList(const QuestListRecvPacket& reply);
+    void OnOpenMain(const QuestOpenMainRecvPacket& reply);
+    void OnDailyUpdate(const QuestUpdateRecvPacket& reply);
+    bool InstallDaily(const CommonLib::Protocol::QuestDaily& daily);
+    template <class Reply>
+    void SetRewardInfo(const Reply& reply, bool isTotal);
+    void CompleteReward(bool isTotal, int rewardedQuestID, int level, int exp);
+    void RestartRefreshTimer();
+    Routine RefreshDailyQuestTimer();
+
     QuestInfos AllEntries() const;
     void CountReply(const NN::NetRecvPacket& packet, QuestInfo& info, const Quest_Data& row) const;
+
+    eReqQuestType m_eSendRewardPacketQuestType{};
+    int64_t m_lRefreshRemainTime = 0;
+    RoutineHandle m_RefreshRoutine;
 };
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "features/production/entities/states/structure_states.h"
 #include "features/production/entities/structure_object.h"
 #include "features/production/tables/building_table.h"
+#include "features/quests/systems/achievement_system.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
@@ -107,7 +108,9 @@ void ActorUpgradePart::UpgradeNature(int level) {
     }
     owner->EffectPart()->PlayEx(kNatureUpgradeEffect);
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(owner->Uid()));
-    // TODO(quests): AchievementSystem::CheckNormal(Coralgroup_Upgrade_All, 1).
+    if (const auto achievements = AchievementSystem::Get()) {
+        achievements->CheckNormal(eAchievementType::Coralgroup_Upgrade_All, 1);
+    }
 }
 
 void ActorUpgradePart::UpgradeFarmland(int level) {
@@ -126,7 +129,9 @@ void ActorUpgradePart::UpgradeFarmland(int level) {
         }
     }
     owner->EffectPart()->PlayEx(kFarmlandUpgradeEffect);
-    // TODO(quests): AchievementSystem::CheckNormal(Factory_Upgrade_All, 1).
+    if (const auto achievements = AchievementSystem::Get()) {
+        achievements->CheckNormal(eAchievementType::Factory_Upgrade_All, 1);
+    }
 }
 
 void ActorUpgradePart::UpgradeStone(int level) {

@@ -5,6 +5,7 @@
 #include "features/events/banners/banner_delegate_manager.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/production/entities/production/second_production_system.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/social/community/community_system.h"
 
 #include "bootstrap/account/game_platform_system.h"
@@ -117,7 +118,7 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<ObjectPickingSystem>();
     MakeSystem<NerovaLandSystem>();
     MakeSystem<QuestSystem>();
-    // TODO(quests): AchievementSystem, started and initialised.
+    MakeSystem<AchievementSystem>();
     MakeStartedSystem<TimelineSystem>();
     MakeSystem<PollutionSystem>();
     MakeSystem<CommunitySystem>();

@@ -13,6 +13,7 @@
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/quests/tables/quest_tables.h"
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/social/community/community_system.h"
@@ -323,9 +324,12 @@ void ObjectPickingSystem::PickStructure(const Handle<StructureEntity>& structure
         const auto chapter =
             Framework::GetTable<TutorialChapter_Table>()->GetDataByTutoTriggerType(eTutoTriggerType::TutoFactory);
         const auto quest = chapter ? Framework::GetTable<Quest_Table>()->GetData(chapter->Type_ID) : nullptr;
-        // TODO(quests): format the title with QuestSystem::GetQuestDescByQuestObjectType(Object_Type, Object_Type_ID,
-        // Object_Count, true) when that list is not empty.
-        const std::string title = quest ? LocalString::Get(quest->Title) : std::string();
+        const auto quests = QuestSystem::Get();
+        const std::string title =
+            quest && quests ? QuestSystem::QuestText(quest->Title, quests->GetQuestDescByQuestObjectType(
+                                                                       quest->Object_Type, quest->Object_Type_ID,
+                                                                       quest->Object_Count, true))
+                            : std::string();
         if (const auto bus = UIBus()) {
             bus->Send_Event_TextNoti(nullptr, Vector3(0, 1, 0),
                                      LocalString::Get("AlertMessageClearQuestFirstDesc", title), 30);

@@ -1,0 +1,372 @@
+// The quest requests and what their replies change: the lists, the rewards with the lessons that follow some of them,
+// and the daily set's renewal.
+#include <algorithm>
+
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "features/events/noti/noti_point_system.h"
+#include "features/events/tables/event_pass_table.h"
+#include "features/production/windows/result/reward_result.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/quest_system.h"
+#include "features/quests/systems/tutorial_system.h"
+#include "features/quests/tables/tutorial_tables.h"
+#include "features/quests/windows/quest/ui_field_menu_quest.h"
+#include "features/quests/windows/quest/ui_quest_manage_window.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "framework/core/logger.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "net/game_network_system.h"
+#include "packets/event_packets.h"
+#include "packets/quest_packets.h"
+#include "platform/core/screen.h"
+#include "protocol/messages/Quest.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+using CommonLib::Protocol::QUEST_DAILY;
+using CommonLib::Protocol::QUEST_MAIN;
+
+constexpr eProtocolID kReplies[] = {
+    eProtocolID::PROTOCOL_REQ_QUEST_LIST,          eProtocolID::PROTOCOL_REQ_QUEST_UPDATE,
+    eProtocolID::PROTOCOL_REQ_QUEST_REWARD,        eProtocolID::PROTOCOL_REQ_QUEST_REWARD_TOTAL,
+    eProtocolID::PROTOCOL_REQ_QUEST_OPEN_MAIN,     eProtocolID::PROTOCOL_REQ_QUEST_TAKE_PICTURE,
+    eProtocolID::PROTOCOL_REQ_QUEST_SHARE_PICTURE, eProtocolID::PROTOCOL_REQ_EVENTPASS_INFO,
+};
+
+// The landmark of the second area, whose HUD waits for the expand lesson.
+constexpr int kSecondAreaLandmark = 8002;
+
+std::vector<int> ToVector(const google::protobuf::RepeatedField<int32_t>& values) {
+    return {values.begin(), values.end()};
+}
+
+// Nothing is queued while there is no network.
+template <class T, class... Args>
+Ref<T> Send(Args&&... arguments) {
+    if (!GameNetworkSystem::Get()) return nullptr;
+    return QueuePacket<T>(std::forward<Args>(arguments)...);
+}
+
+Ref<TutorialDataModel> Tutorials() {
+    const auto db = UserDB();
+    return db ? db->m_cTutorialDataModel : nullptr;
+}
+
+bool IsTriggerDone(eTutoTriggerType type) {
+    const auto model = Tutorials();
+    return !model || model->m_dicTriggerTutoInfos.Get(type);
+}
+
+int TargetQuestOf(eTutoTriggerType type) {
+    const auto table = Framework::GetTable<TutorialChapter_Table>();
+    const auto row = table ? table->GetDataByTutoTriggerType(type) : nullptr;
+    return row ? row->Type_ID : 0;
+}
+
+// Starts a trigger lesson from its first message.
+void PlayTrigger(eTutoTriggerType type) {
+    const auto tutorials = TutorialSystem::Get();
+    if (!tutorials) return;
+    if (const auto model = Tutorials()) model->SetLastTutorialID(0);
+    tutorials->Play(static_cast<int>(type));
+}
+
+Handle<PopupUI> OpenQuestWindow() {
+    return FindWindow("UIQuestManageWindow");
+}
+
+bool IsShown(const Handle<PopupUI>& window) {
+    return window && window->GetNode()->IsActiveInHierarchy() && !window->IsHiding();
+}
+
+Handle<UIFieldMenuQuest> FieldMenu() {
+    return UIFieldMenuQuest::Get();
+}
+
+Vector2 MiddleOfScreen() {
+    return {static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)};
+}
+
+}  // namespace
+
+Handle<QuestSystem> QuestSystem::Get() {
+    return Framework::GetGameSystem<QuestSystem>();
+}
+
+Ref<QuestSystem::Event> QuestSystem::Events() {
+    return Framework::GetEvent<Event>();
+}
+
+void QuestSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    Framework::MakeEvent<Event>(true);
+    m_nFactoryOpenTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoFactory);
+    m_nSecondAreaTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoExpand);
+    m_nEtcGachaTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoETCGet);
+    m_nDecoCreateTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoDecoPlace);
+    _AddEventListener();
+}
+
+void QuestSystem::_OnAddEventListener() {
+    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &QuestSystem::OnEventNet_Result});
+}
+
+void QuestSystem::_OnRemoveEventListener() {
+    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &QuestSystem::OnEventNet_Result});
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Requests
+
+void QuestSystem::ReqQuestList() {
+    Send<QuestListSendPacket>();
+    ReqEventPassInfo();
+}
+
+void QuestSystem::ReqEventPassInfo(Action<> afterAction) {
+    const auto passes = Framework::GetTable<EventPassTable>();
+    if (!passes || !passes->GetCurrEventPassData()) {
+        if (const auto account = UserAccount()) account->SetEventPassData(nullptr);
+        return;
+    }
+    Send<EventpassInfoSendPacket>(std::move(afterAction));
+}
+
+void QuestSystem::ReqQuestOpenMain() {
+    Send<QuestOpenMainSendPacket>();
+}
+
+void QuestSystem::ReqQuestUpdate() {
+    Send<QuestUpdateSendPacket>();
+}
+
+void QuestSystem::ReqQuestReward(eReqQuestType type, int index) {
+    m_eSendRewardPacketQuestType = type;
+    Send<QuestRewardSendPacket>(int16_t{0}, type, index);
+}
+
+void QuestSystem::ReqQuestRewardTotal(eReqQuestType type) {
+    m_eSendRewardPacketQuestType = type;
+    Send<QuestRewardTotalSendPacket>(int16_t{0}, type);
+}
+
+int64_t QuestSystem::GetDailyQuestUpdateRemainTime() const {
+    const auto db = UserDB();
+    if (!db || !db->questModel) return 0;
+    return db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick - ServerNow();
+}
+
+void QuestSystem::Event_RefreshDailyQuest() {
+    if (const auto bus = UIBus()) bus->Send_ReqDailyQuestRefreshEvent();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Replies
+
+void QuestSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
+    if (const auto list = packet.As<QuestListRecvPacket>()) {
+        OnQuestList(*list);
+    } else if (const auto opened = packet.As<QuestOpenMainRecvPacket>()) {
+        OnOpenMain(*opened);
+    } else if (const auto update = packet.As<QuestUpdateRecvPacket>()) {
+        OnDailyUpdate(*update);
+    } else if (const auto reward = packet.As<QuestRewardRecvPacket>()) {
+        SetRewardInfo(*reward, false);
+    } else if (const auto total = packet.As<QuestRewardTotalRecvPacket>()) {
+        SetRewardInfo(*total, true);
+    } else if (const auto pass = packet.As<EventpassInfoRecvPacket>()) {
+        if (const auto account = UserAccount()) account->SetEventPassData(pass->netResponse.Get());
+        if (pass->afterAction) pass->afterAction();
+    }
+}
+
+void QuestSystem::OnQuestList(const QuestListRecvPacket& reply) {
+    const auto quests = UserDB()->questModel;
+    const auto& main = reply.questMain;
+    if (main.counts_size() != main.rewardchecks_size()) {
+        Logger::Error("QuestData is wrong !!!! : GetCount Array Length - {0}, RewardCheck Array Length - {1}",
+                      main.counts_size(), main.rewardchecks_size());
+        return;
+    }
+    quests->InitMainQuestChapterInfo(main.mainid(), main.totalrewardcheck(), ToVector(main.counts()),
+                                     ToVector(main.rewardchecks()));
+
+    // A reward that should have started the factory lesson, before a restart.
+    if (!IsTriggerDone(eTutoTriggerType::TutoFactory)) {
+        const auto target = quests->m_cMainQuestInfo->GetSubQuestInfo(m_nFactoryOpenTutoTargetQuestID);
+        const auto manager = GlobalPopupManager::Inst();
+        const auto tutorials = TutorialSystem::Get();
+        if (target && target->m_byReward == 1 && (!manager || manager->GetOpnedCount() == 0) && tutorials &&
+            !tutorials->IsPlayingTutorial()) {
+            PlayTrigger(eTutoTriggerType::TutoFactory);
+        }
+    }
+
+    if (!InstallDaily(reply.questDaily)) return;
+    if (const auto events = Events()) events->Send_QuestListResult();
+    RestartRefreshTimer();
+
+    const auto chapters = Framework::GetTable<TutorialChapter_Table>();
+    const auto expand = chapters ? chapters->GetDataByTutoTriggerType(eTutoTriggerType::TutoExpand) : nullptr;
+    if (!IsTriggerDone(eTutoTriggerType::TutoExpand) && expand &&
+        quests->GetCurSubQuestID(Define_UI::eQuestChapterType::Main) > expand->Type_ID) {
+        if (const auto tutorials = TutorialSystem::Get())
+            tutorials->ReqTutorialTriggerUpdate(eTutoTriggerType::TutoExpand);
+        // TODO(environment): switch on NonButton_Layer of the HUD of landmark kSecondAreaLandmark, once landmark
+        // entities keep their HUD object.
+        (void)kSecondAreaLandmark;
+    }
+}
+
+bool QuestSystem::InstallDaily(const CommonLib::Protocol::QuestDaily& daily) {
+    if (daily.questids_size() != daily.counts_size() || daily.counts_size() != daily.rewardchecks_size()) {
+        Logger::Error(
+            "QuestData is wrong !!!! : SubQuestID Array Length - {0}, GetCount Array Length - {1}, RewardCheck Array "
+            "Length - {2}",
+            daily.questids_size(), daily.counts_size(), daily.rewardchecks_size());
+        return false;
+    }
+    UserDB()->questModel->InitDailyQuestChapterInfo(daily.dailyid(), daily.totalrewardcheck(), daily.updatetimeticks(),
+                                                    ToVector(daily.questids()), ToVector(daily.counts()),
+                                                    ToVector(daily.rewardchecks()));
+    return true;
+}
+
+void QuestSystem::OnOpenMain(const QuestOpenMainRecvPacket& reply) {
+    if (const auto marks = NotiPointSystem::Get()) marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewMainQuest, true);
+    UserDB()->questModel->InitMainQuestChapterInfo(reply.UpdatedMainID, 0, {}, {});
+    if (const auto events = Events()) events->Send_OpenMainQuest();
+}
+
+void QuestSystem::OnDailyUpdate(const QuestUpdateRecvPacket& reply) {
+    const auto& daily = reply.questDaily;
+    if (daily.questids_size() != daily.counts_size() || daily.counts_size() != daily.rewardchecks_size()) {
+        InstallDaily(daily);  // logs the lengths
+        return;
+    }
+    if (const auto marks = NotiPointSystem::Get()) {
+        marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewDailyQuest, true);
+    }
+    InstallDaily(daily);
+    RestartRefreshTimer();
+}
+
+template <class Reply>
+void QuestSystem::SetRewardInfo(const Reply& reply, bool isTotal) {
+    const auto quests = UserDB()->questModel;
+    int rewardedQuestID = 0;
+    if constexpr (requires { reply.rewardedIndex; }) {
+        const QuestInfos* list =
+            m_eSendRewardPacketQuestType == QUEST_MAIN    ? &quests->m_cMainQuestInfo->m_lstSubQuestInfos
+            : m_eSendRewardPacketQuestType == QUEST_DAILY ? &quests->m_cDailyQuestInfo->m_lstSubQuestInfos
+                                                          : nullptr;
+        // An index outside the list marks nothing; the totals still apply.
+        if (list && reply.rewardedIndex >= 0 && reply.rewardedIndex < std::ssize(*list)) {
+            const auto& info = list->at(reply.rewardedIndex);
+            info->m_byReward = 1;
+            rewardedQuestID = info->m_nID;
+        }
+    } else {
+        if (m_eSendRewardPacketQuestType == QUEST_DAILY) {
+            quests->m_cDailyQuestInfo->m_cChapterInfo->m_byReward = 1;
+        } else if (m_eSendRewardPacketQuestType == QUEST_MAIN) {
+            if (const auto menu = FieldMenu()) menu->MainQuestSideInfoOff();
+            quests->m_cMainQuestInfo->m_cChapterInfo->m_byReward = 1;
+        }
+    }
+
+    const int level = reply.Level;
+    const int exp = reply.Exp;
+    const auto accounts = UserAccountSys();
+    if (!accounts) return CompleteReward(isTotal, rewardedQuestID, level, exp);
+    accounts->ShowResultPopup(reply.Life, reply.NerovaCash, reply.AO, reply.Coral, reply.Seaweed, &reply.UpdatedItems,
+                              nullptr, eResultOpenType::Quest,
+                              {this, [this, isTotal, rewardedQuestID, level, exp](Handle<PopupUI>) {
+                                   CompleteReward(isTotal, rewardedQuestID, level, exp);
+                               }});
+    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
+}
+
+void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, int level, int exp) {
+    // The level and experience come first: a lesson that starts below would otherwise leave them unapplied.
+    if (const auto accounts = UserAccountSys()) {
+        accounts->CheckLevelupPacket(level);
+        accounts->LevelUp();
+        accounts->SetExp(false, true, MiddleOfScreen(), exp);
+    }
+
+    const auto window = OpenQuestWindow();
+    if (!isTotal) {
+        const std::pair<eTutoTriggerType, int> lessons[] = {
+            {eTutoTriggerType::TutoFactory, m_nFactoryOpenTutoTargetQuestID},
+            {eTutoTriggerType::TutoExpand, m_nSecondAreaTutoTargetQuestID},
+            {eTutoTriggerType::TutoETCGet, m_nEtcGachaTutoTargetQuestID},
+            {eTutoTriggerType::TutoDecoPlace, m_nDecoCreateTutoTargetQuestID},
+        };
+        for (const auto& [trigger, target] : lessons) {
+            if (!IsTriggerDone(trigger) && rewardedQuestID != 0 && rewardedQuestID == target) {
+                PlayTrigger(trigger);
+                return;
+            }
+        }
+        if (!IsShown(window)) {
+            if (const auto current = UserDB()->questModel->GetCurQuestInfo(Define_UI::eQuestChapterType::Main)) {
+                current->CheckRewardable();
+            }
+        } else if (const auto events = Events()) {
+            events->Send_QuestReward(rewardedQuestID);
+        }
+        return;
+    }
+
+    if (IsShown(window)) {
+        if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Quest);
+        if (const auto events = Events()) events->Send_QuestRewardTotal();
+    } else if (const auto bus = UIBus()) {
+        bus->myEvent->Send_Event_OnMainQuestOpenEffectStart();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The daily renewal
+
+void QuestSystem::RestartRefreshTimer() {
+    m_RefreshRoutine.Stop();
+    m_lRefreshRemainTime = 0;
+    m_RefreshRoutine = StartRoutine(RefreshDailyQuestTimer(), "RefreshDailyQuestTimer");
+}
+
+Routine QuestSystem::RefreshDailyQuestTimer() {
+    co_await Seconds(0.5f);
+    while (m_lRefreshRemainTime >= 0) {
+        m_lRefreshRemainTime = GetDailyQuestUpdateRemainTime();
+        co_await NextFrame();
+    }
+    m_lRefreshRemainTime = 0;
+    const auto window = OpenQuestWindow();
+    if (!window) {
+        if (const auto events = Events()) events->Send_DailyQuestListUpdate();
+        co_return;
+    }
+    const auto quests = window.As<UIQuestManageWindow>();
+    if (IsShown(window) && quests && quests->IsDailyTabShown()) {
+        if (const auto popups = SystemPopupManager::Inst()) {
+            if (const auto popup = popups->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, "",
+                                                             LocalString::Get("UiPopupQuestDailyAlert"))) {
+                popup->SetOnClickButtonAction({this, [this](UISystemPopup::ButtonType) { Event_RefreshDailyQuest(); }});
+            }
+        }
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,122 @@
+#include "features/quests/windows/achievement/ui_achievement_window.h"
+
+#include <algorithm>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/util/gui.h"
+#include "features/quests/models/achievement_inst_data.h"
+#include "features/quests/systems/achievement_system.h"
+#include "features/quests/tables/achievement_table.h"
+#include "framework/core/framework.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+
+namespace Game {
+namespace {
+
+using Record = Item_AchieveSelect::UIAchieveSelectInfo;
+
+int RowID(const Record& record) {
+    return record.InstData && record.InstData->tableData ? record.InstData->tableData->ID : 0;
+}
+
+}  // namespace
+
+void Item_AchieveSelect::Describe(Type<Item_AchieveSelect>& type) {
+    type.Field("titleText", &Item_AchieveSelect::titleText)
+        .Field("descText", &Item_AchieveSelect::descText)
+        .Field("progressText", &Item_AchieveSelect::progressText)
+        .Field("rewardCount", &Item_AchieveSelect::rewardCount)
+        .Field("iconImage", &Item_AchieveSelect::iconImage)
+        .Field("rewardImage", &Item_AchieveSelect::rewardImage)
+        .Field("gaugeImage", &Item_AchieveSelect::gaugeImage)
+        .Field("rewardButton", &Item_AchieveSelect::rewardButton)
+        .Field("redDot", &Item_AchieveSelect::redDot)
+        .Field("m_goRewardGroup", &Item_AchieveSelect::m_goRewardGroup)
+        .Field("m_goCompleteGroup", &Item_AchieveSelect::m_goCompleteGroup)
+        .Method("OnClickRewardButton", &Item_AchieveSelect::OnClickRewardButton)
+        .Method("OnClickBgButton", &Item_AchieveSelect::OnClickBgButton);
+}
+NEROVA_COMPONENT(Item_AchieveSelect);
+
+void Item_AchieveSelect::ScrollCellContent(const Value& data) {
+    const auto record = data.TryGet<Record>();
+    if (!record) return;
+    itemInfo = *record;
+    for (const auto& button : GetNode()->GetComponentsInChildren<NRVWButton>()) button->SetInteractable(true);
+    UpdateUI();
+}
+
+void Item_AchieveSelect::UpdateUI() {
+    const auto& record = itemInfo.InstData;
+    // A kind whose levels are missing from the table has nothing to show.
+    if (!record || !record->tableData) return;
+    const auto& row = *record->tableData;
+    iconImage->SetSprite(GUI::GetIconSprite(row.Icon));
+    titleText->SetText(LocalString::Get(row.Title) + " " + LocalString::Get("UiCommonLevelNumber", row.Level, ""));
+    descText->SetText(LocalString::Get(row.Desc, row.Object_Count));
+    rewardImage->SetSprite(GUI::GetIconSpriteByItemID(row.Reward_Item_ID));
+    rewardCount->SetText(std::to_string(row.Reward_Item_Count));
+
+    const int count = record->count();
+    const int target = row.Object_Count;
+    const float fill = count < target ? static_cast<float>(count) / static_cast<float>(target) : 1.0f;
+    gaugeImage->SetFillAmount(fill);
+    progressText->SetText(std::to_string(count) + " / " + std::to_string(target));
+    const bool isFull = fill >= 1.0f;
+    rewardButton->SetActive(isFull);
+    redDot->SetActive(isFull);
+
+    const auto table = Framework::GetTable<AchievementTable>();
+    const bool hasNext = table->IsExistNextAchievement(record->type, record->rewardLevel());
+    m_goRewardGroup->SetActive(hasNext);
+    m_goCompleteGroup->SetActive(!hasNext);
+    if (!hasNext) redDot->SetActive(false);
+}
+
+void Item_AchieveSelect::OnClickRewardButton() {
+    if (!itemInfo.InstData || !itemInfo.InstData->tableData) return;
+    rewardButton->SetActive(false);
+    if (const auto achievements = AchievementSystem::Get()) {
+        achievements->NetSend_AchievementReward(static_cast<int16_t>(itemInfo.InstData->tableData->Object_Type), 0,
+                                                itemInfo.refreshAction);
+    }
+}
+
+void UIAchievementWindow::Describe(Type<UIAchievementWindow>& type) {
+    type.Field("loopScroll", &UIAchievementWindow::loopScroll);
+}
+NEROVA_COMPONENT(UIAchievementWindow);
+
+void UIAchievementWindow::Show(const Values& values) {
+    PopupUI::Show(values);
+    std::vector<Record> rewardable;
+    std::vector<Record> others;
+    const auto& achievements = UserAccount()->AchievementDic;
+    for (const eAchievementType kind : AchievementTable::CountedTypes()) {
+        const auto record = achievements.Get(kind);
+        if (!record) continue;
+        Record entry{record, {this, &UIAchievementWindow::RefreshUI}};
+        const bool isRewardable = record->tableData && record->count() >= record->tableData->Object_Count &&
+                                  record->rewardLevel() < record->tableData->Level;
+        (isRewardable ? rewardable : others).push_back(entry);
+    }
+    const auto byRow = [](const Record& a, const Record& b) { return RowID(a) < RowID(b); };
+    std::ranges::stable_sort(rewardable, byRow);
+    std::ranges::stable_sort(others, byRow);
+    rewardable.insert(rewardable.end(), others.begin(), others.end());
+    loopScroll->SetItems(rewardable);
+    loopScroll->RefillCells();
+    loopScroll->ScrollToStart();
+}
+
+void UIAchievementWindow::RefreshUI() {
+    loopScroll->RefreshCells();
+}
+
+}  // namespace Game

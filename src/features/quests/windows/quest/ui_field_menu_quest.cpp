@@ -1,0 +1,580 @@
+#include "features/quests/windows/quest/ui_field_menu_quest.h"
+
+#include <cmath>
+
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/util/gui.h"
+#include "features/events/noti/noti_point_system.h"
+#include "features/events/tables/event_pass_table.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/systems/quest_system.h"
+#include "features/quests/systems/tutorial_system.h"
+#include "features/quests/tables/quest_tables.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/core/framework.h"
+#include "framework/core/logger.h"
+#include "framework/util/go.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_global_panel.h"
+#include "net/game_network_system.h"
+#include "packets/quest_packets.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "protocol/messages/Quest.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+using CommonLib::Protocol::QUEST_DAILY;
+using CommonLib::Protocol::QUEST_MAIN;
+using Chapter = Define_UI::eQuestChapterType;
+using Red = Define_UI::eNotiRedPoint;
+using New = Define_UI::eNotiNewPoint;
+
+constexpr const char* kLoopState = "ActiveTweenIconAnimRoop";
+constexpr const char* kOnOffPath = "MainQuestBg/Bg/OnoffBtn/Icon_On";
+constexpr int kUnlockSound = 10006;
+constexpr int kDialogSound = 10019;
+constexpr int kExpeditionOpenSound = 10005;
+constexpr float kExpeditionEffectSeconds = 2.0f;
+
+void Toggle(const Handle<Node>& node, bool isShown) {
+    if (node) node->SetActive(isShown);
+}
+
+void SetText(const Handle<Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void Fill(const Handle<Image>& image, float amount) {
+    if (image) image->SetFillAmount(amount);
+}
+
+void Trigger(const Handle<Animator>& animator, const std::string& name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+Ref<QuestDataModel> Quests() {
+    return UserDB()->questModel;
+}
+
+bool IsRed(Red point) {
+    const auto marks = NotiPointSystem::Get();
+    return marks && marks->IsOnNotiRedPoint(point);
+}
+
+bool IsNew(New point) {
+    const auto marks = NotiPointSystem::Get();
+    return marks && marks->IsOnNotiNewPoint(point);
+}
+
+// A share as a whole percentage, rounded up in integers so that 3 of 5 reads 60.
+int PercentOf(int part, int whole) {
+    return whole > 0 ? (part * 100 + whole - 1) / whole : 0;
+}
+
+Handle<Animator> AnimatorOf(const Handle<Node>& node) {
+    return node ? node->GetComponent<Animator>() : nullptr;
+}
+
+bool IsLooping(const Handle<Node>& button) {
+    const auto animator = AnimatorOf(button);
+    return animator && animator->CurrentState().IsName(kLoopState);
+}
+
+bool IsPlayingTutorial() {
+    const auto tutorials = TutorialSystem::Get();
+    return tutorials && tutorials->IsPlayingTutorial();
+}
+
+// Items up to 6 are currencies and need no room in storage.
+bool HasStorageFor(const std::vector<int>& ids, const std::vector<int>& counts) {
+    const auto accounts = UserAccountSys();
+    if (!accounts) return true;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] <= 6) continue;
+        if (!accounts->CheckStoreSpace(true, true, ids[i], i < counts.size() ? counts[i] : 0)) return false;
+    }
+    return true;
+}
+
+std::string ChapterName(const QuestMain_Data& row) {
+    if (row.ID == 1) {
+        return LocalString::Get("UIPopupQuestProlougeChapterName", LocalString::Get("UIPopupQuestPrologue"),
+                                LocalString::Get(row.Title));
+    }
+    return LocalString::Get("UIPopupQuestMainChapterName", row.ID - 1, LocalString::Get(row.Title));
+}
+
+// The sub-quest's position in the chapter's list, or -1.
+int IndexOf(const QuestInfos& quests, int questID) {
+    for (size_t i = 0; i < quests.size(); ++i) {
+        if (quests[i]->m_nID == questID) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+void UIFieldMenuQuest::Describe(Type<UIFieldMenuQuest>& type) {
+    type.Field("m_goMainQuestBtn", &UIFieldMenuQuest::m_goMainQuestBtn)
+        .Field("m_goDailyQuestBtn", &UIFieldMenuQuest::m_goDailyQuestBtn)
+        .Field("m_goDailyOpenFXTemplate", &UIFieldMenuQuest::m_goDailyOpenFXTemplate)
+        .Field("m_goMainQuestBtnLock", &UIFieldMenuQuest::m_goMainQuestBtnLock)
+        .Field("m_goDim", &UIFieldMenuQuest::m_goDim)
+        .Field("m_goMainQuestRewardableFX", &UIFieldMenuQuest::m_goMainQuestRewardableFX)
+        .Field("m_goDailyQuestRewardableFX", &UIFieldMenuQuest::m_goDailyQuestRewardableFX)
+        .Field("m_goMainQuestRedPoint", &UIFieldMenuQuest::m_goMainQuestRedPoint)
+        .Field("m_goDailyQuestRedPoint", &UIFieldMenuQuest::m_goDailyQuestRedPoint)
+        .Field("m_goMainQuestSidebarOnOffBtn", &UIFieldMenuQuest::m_goMainQuestSidebarOnOffBtn)
+        .Field("m_goMenuSummonRedPoint", &UIFieldMenuQuest::m_goMenuSummonRedPoint)
+        .Field("m_goMenuDecoShopRedPoint", &UIFieldMenuQuest::m_goMenuDecoShopRedPoint)
+        .Field("m_goExpeditionRedPoint", &UIFieldMenuQuest::m_goExpeditionRedPoint)
+        .Field("m_goEventPassRedPoint", &UIFieldMenuQuest::m_goEventPassRedPoint)
+        .Field("m_goMainQuestNewPoint", &UIFieldMenuQuest::m_goMainQuestNewPoint)
+        .Field("m_goDailyQuestNewPoint", &UIFieldMenuQuest::m_goDailyQuestNewPoint)
+        .Field("m_goMenuSummonNewPoint", &UIFieldMenuQuest::m_goMenuSummonNewPoint)
+        .Field("m_goMenuDecoShopNewPoint", &UIFieldMenuQuest::m_goMenuDecoShopNewPoint)
+        .Field("m_goMainQuestRewardBtn", &UIFieldMenuQuest::m_goMainQuestRewardBtn)
+        .Field("m_goMainQuestNaviBtn", &UIFieldMenuQuest::m_goMainQuestNaviBtn)
+        .Field("m_goExpeditionLock", &UIFieldMenuQuest::m_goExpeditionLock)
+        .Field("m_goExpeditionOpenFXParent", &UIFieldMenuQuest::m_goExpeditionOpenFXParent)
+        .Field("m_goExpeditionOpenFXs", &UIFieldMenuQuest::m_goExpeditionOpenFXs)
+        .Field("m_txtMainQuestProgress", &UIFieldMenuQuest::m_txtMainQuestProgress)
+        .Field("m_txtMainQuestChapterName", &UIFieldMenuQuest::m_txtMainQuestChapterName)
+        .Field("m_txtMainQuestChapterDesc", &UIFieldMenuQuest::m_txtMainQuestChapterDesc)
+        .Field("m_txtDailyQuestProgress", &UIFieldMenuQuest::m_txtDailyQuestProgress)
+        .Field("m_imgMainQuestGauge", &UIFieldMenuQuest::m_imgMainQuestGauge)
+        .Field("m_imgMainQuestIcon", &UIFieldMenuQuest::m_imgMainQuestIcon)
+        .Field("m_imgDailyQuestGauge", &UIFieldMenuQuest::m_imgDailyQuestGauge)
+        .Field("m_imgDailyQuestIcon", &UIFieldMenuQuest::m_imgDailyQuestIcon)
+        .Field("m_fQuestOpenAlarmHideDelayTime", &UIFieldMenuQuest::m_fQuestOpenAlarmHideDelayTime)
+        .Field("m_animQuestBtn", &UIFieldMenuQuest::m_animQuestBtn)
+        .Field("m_animExpeditionBtnUnlock", &UIFieldMenuQuest::m_animExpeditionBtnUnlock)
+        .Method("OnClickMainQuestBtn", &UIFieldMenuQuest::OnClickMainQuestBtn)
+        .Method("OnClickMainQuestOnOffBtn", &UIFieldMenuQuest::OnClickMainQuestOnOffBtn)
+        .Method("OnClickMainQuestRewardBtn", &UIFieldMenuQuest::OnClickMainQuestRewardBtn)
+        .Method("OnClickBtnMainQuestNavi", &UIFieldMenuQuest::OnClickBtnMainQuestNavi)
+        .Method("OnClickDailyQuestBtn", &UIFieldMenuQuest::OnClickDailyQuestBtn)
+        .Method("OnClickEventQuestBtn", &UIFieldMenuQuest::OnClickEventQuestBtn)
+        .Method("OnClickBtnTriggerEvent", &UIFieldMenuQuest::OnClickBtnTriggerEvent)
+        .Method("OnClickDim", &UIFieldMenuQuest::OnClickDim)
+        .Method("OnEvent_QuestChapterOpenDialogStart", &UIFieldMenuQuest::OnEvent_QuestChapterOpenDialogStart)
+        .Method("OnEvent_QuestLockEffectStrat", &UIFieldMenuQuest::OnEvent_QuestLockEffectStrat);
+}
+NEROVA_COMPONENT(UIFieldMenuQuest);
+
+Handle<UIFieldMenuQuest> UIFieldMenuQuest::Get() {
+    const auto page = UIFieldRootPageWindow::GetInstance();
+    const auto panel = page ? page->GetGlobalPanel() : nullptr;
+    return panel ? panel->m_cUIFieldMenuQuest : nullptr;
+}
+
+void UIFieldMenuQuest::_OnEnable() {
+    Toggle(m_goDim, false);
+    UpdateMenuBtn();
+    UpdateExpeditionBtn();
+    UpdateEventPassBtn();
+}
+
+void UIFieldMenuQuest::_OnStart() {
+    _AddEventListener();
+}
+
+void UIFieldMenuQuest::_OnAddEventListener() {
+    AddPacketListener(eProtocolID::PROTOCOL_REQ_QUEST_UPDATE, {this, &UIFieldMenuQuest::OnEventNet_Result});
+    if (const auto quests = QuestSystem::Events()) {
+        quests->Event_QuestList.Add(this, &UIFieldMenuQuest::OnEvent_QuestList);
+        quests->Event_OpenMainQuest.Add(this, &UIFieldMenuQuest::OnEvent_OpenMainQuest);
+        quests->Event_DailyQuestListUpdate.Add(this, &UIFieldMenuQuest::OnEvent_QuestUpdate);
+        quests->Event_QuestReward.Add(this, &UIFieldMenuQuest::OnEvent_QuestReward);
+        quests->Event_QuestRewardTotal.Add(this, &UIFieldMenuQuest::OnEvent_QuestRewardTotal);
+        quests->Event_ExpeditionOpen.Add(this, &UIFieldMenuQuest::OnEvent_ExpeditionOpenEffectStart);
+    }
+    if (const auto marks = Framework::GetEvent<NotiPointSystem::Event>()) {
+        marks->Event_NotiRedPoint.Add(this, &UIFieldMenuQuest::OnEvent_NotiRedPoint);
+        marks->Event_NotiFishNewPoint.Add(this, &UIFieldMenuQuest::OnEvent_NotiFishNewPoint);
+        marks->Event_NotiRecipeNewPoint.Add(this, &UIFieldMenuQuest::OnEvent_NotiRecipeNewPoint);
+    }
+    if (const auto bus = UIEvents()) {
+        bus->Event_MainQuestOpenEffectStart.Add(this, &UIFieldMenuQuest::OnEvent_MainQuestOpenEffectStart);
+    }
+}
+
+void UIFieldMenuQuest::_OnRemoveEventListener() {
+    RemovePacketListener(eProtocolID::PROTOCOL_REQ_QUEST_UPDATE, {this, &UIFieldMenuQuest::OnEventNet_Result});
+    if (const auto quests = QuestSystem::Events()) {
+        quests->Event_QuestList.Remove(this, &UIFieldMenuQuest::OnEvent_QuestList);
+        quests->Event_OpenMainQuest.Remove(this, &UIFieldMenuQuest::OnEvent_OpenMainQuest);
+        quests->Event_DailyQuestListUpdate.Remove(this, &UIFieldMenuQuest::OnEvent_QuestUpdate);
+        quests->Event_QuestReward.Remove(this, &UIFieldMenuQuest::OnEvent_QuestReward);
+        quests->Event_QuestRewardTotal.Remove(this, &UIFieldMenuQuest::OnEvent_QuestRewardTotal);
+        quests->Event_ExpeditionOpen.Remove(this, &UIFieldMenuQuest::OnEvent_ExpeditionOpenEffectStart);
+    }
+    if (const auto marks = Framework::GetEvent<NotiPointSystem::Event>()) {
+        marks->Event_NotiRedPoint.Remove(this, &UIFieldMenuQuest::OnEvent_NotiRedPoint);
+        marks->Event_NotiFishNewPoint.Remove(this, &UIFieldMenuQuest::OnEvent_NotiFishNewPoint);
+        marks->Event_NotiRecipeNewPoint.Remove(this, &UIFieldMenuQuest::OnEvent_NotiRecipeNewPoint);
+    }
+    if (const auto bus = UIEvents()) {
+        bus->Event_MainQuestOpenEffectStart.Remove(this, &UIFieldMenuQuest::OnEvent_MainQuestOpenEffectStart);
+    }
+}
+
+bool UIFieldMenuQuest::IsEveryMainQuestDone() const {
+    const auto chapter = Quests()->m_cMainQuestInfo->m_cChapterInfo;
+    const auto row = Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID);
+    return row && row->Next_ID == 0 && chapter->m_byReward == 1;
+}
+
+void UIFieldMenuQuest::UpdateQuestButtons() {
+    UpdateMainQuestBtnState();
+    UpdateDailyBtnState();
+}
+
+void UIFieldMenuQuest::UpdateMainQuestBtnState() {
+    const auto quests = Quests();
+    const auto& main = *quests->m_cMainQuestInfo;
+    const auto chapter = main.m_cChapterInfo;
+    const auto row = Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID);
+    const bool isDone = IsEveryMainQuestDone();
+    const bool isLocked = chapter->m_nID == 0 || !row || isDone;
+
+    Toggle(m_goMainQuestBtnLock, isLocked);
+    for (const auto& node : {m_txtMainQuestProgress ? m_txtMainQuestProgress->GetNode() : Handle<Node>{},
+                             m_txtMainQuestChapterName ? m_txtMainQuestChapterName->GetNode() : Handle<Node>{},
+                             m_txtMainQuestChapterDesc ? m_txtMainQuestChapterDesc->GetNode() : Handle<Node>{},
+                             m_goMainQuestSidebarOnOffBtn}) {
+        Toggle(node, !isLocked);
+    }
+    Toggle(m_goMainQuestRewardBtn, false);
+    Toggle(m_goMainQuestNaviBtn, false);
+
+    if (isLocked) {
+        Toggle(m_goMainQuestRewardableFX, false);
+        Toggle(m_goMainQuestRedPoint, false);
+        Toggle(m_goMainQuestNewPoint, false);
+        if (isDone) Toggle(m_goMainQuestBtnLock, false);
+        return;
+    }
+
+    const int curID = quests->GetCurSubQuestID(Chapter::Main);
+    const auto subQuest = curID != 0 ? Framework::GetTable<Quest_Table>()->GetData(curID) : nullptr;
+    const auto record = main.GetSubQuestInfo(curID);
+    const int rewarded = main.RewardedCount();
+    const int total = static_cast<int>(main.m_lstSubQuestInfos.size());
+
+    std::string objective;
+    std::string progress;
+    bool isClaimable = false;
+    if (rewarded == total) {
+        objective = LocalString::Get(row->Desc);
+        Toggle(m_goMainQuestRewardBtn, chapter->m_byReward == 0);
+        isClaimable = quests->GetSubQuestProgress(QUEST_MAIN) >= 1 && IsRed(Red::RewardableMainQuest);
+    } else if (subQuest && record) {
+        const auto arguments = QuestSystem::Get()->GetQuestDescByQuestObjectType(
+            subQuest->Object_Type, subQuest->Object_Type_ID, subQuest->Object_Count, true);
+        objective = QuestSystem::QuestText(subQuest->Title, arguments);
+        progress = LocalString::Get("UiPopupQuestProcess", std::min(record->m_nGetCount, subQuest->Object_Count),
+                                    subQuest->Object_Count);
+        const bool isComplete = record->m_nGetCount >= subQuest->Object_Count;
+        Toggle(m_goMainQuestRewardBtn, isComplete);
+        Toggle(m_goMainQuestNaviBtn, !isComplete && subQuest->Quest_Link_Show == 1);
+        isClaimable = isComplete && IsRed(Red::RewardableMainQuest);
+    }
+
+    SetText(m_txtMainQuestProgress, LocalString::Get("UiPopupFishRecipePieceRate", PercentOf(rewarded, total)));
+    SetText(m_txtMainQuestChapterName, ChapterName(*row));
+    SetText(m_txtMainQuestChapterDesc, progress.empty() ? objective : objective + " " + progress);
+    Fill(m_imgMainQuestGauge, total > 0 ? static_cast<float>(rewarded) / static_cast<float>(total) : 0);
+    if (m_imgMainQuestIcon) m_imgMainQuestIcon->SetSprite(GUI::GetIconSprite(row->Icon));
+
+    if (isClaimable) {
+        if (!IsLooping(m_goMainQuestBtn)) {
+            Trigger(AnimatorOf(m_goMainQuestBtn), "Swing");
+            Toggle(m_goMainQuestRewardableFX, true);
+            Toggle(m_goMainQuestRedPoint, true);
+        }
+    } else {
+        Trigger(AnimatorOf(m_goMainQuestBtn), "Default");
+        Toggle(m_goMainQuestRewardableFX, false);
+        Toggle(m_goMainQuestRedPoint, false);
+    }
+    Toggle(m_goMainQuestNewPoint, IsNew(New::NewMainQuest));
+}
+
+void UIFieldMenuQuest::UpdateDailyBtnState() {
+    const auto& daily = *Quests()->m_cDailyQuestInfo;
+    const int total = static_cast<int>(daily.m_lstSubQuestInfos.size());
+    if (total < 1 || daily.m_cChapterInfo->m_byReward == 1) {
+        Toggle(m_goDailyQuestBtn, false);
+        Toggle(m_goDailyQuestRewardableFX, false);
+        Toggle(m_goDailyQuestRedPoint, false);
+        Toggle(m_goDailyQuestNewPoint, false);
+        return;
+    }
+    Toggle(m_goDailyQuestBtn, true);
+    const int rewarded = daily.RewardedCount();
+    SetText(m_txtDailyQuestProgress, std::to_string(PercentOf(rewarded, total)) + "%");
+    Fill(m_imgDailyQuestGauge, static_cast<float>(rewarded) / static_cast<float>(total));
+    const bool isRed = IsRed(Red::RewardableDailyQuest);
+    if (isRed) {
+        if (!IsLooping(m_goDailyQuestBtn)) {
+            Trigger(AnimatorOf(m_goDailyQuestBtn), "Swing");
+            Toggle(m_goDailyQuestRewardableFX, true);
+        }
+    } else {
+        Trigger(AnimatorOf(m_goDailyQuestBtn), "Default");
+        Toggle(m_goDailyQuestRewardableFX, false);
+    }
+    Toggle(m_goDailyQuestRedPoint, isRed);
+    Toggle(m_goDailyQuestNewPoint, IsNew(New::NewDailyQuest));
+    const int dailyID = daily.m_cChapterInfo->m_nID;
+    if (const auto row = Framework::GetTable<QuestDaily_Table>()->GetData(dailyID)) {
+        if (m_imgDailyQuestIcon) m_imgDailyQuestIcon->SetSprite(GUI::GetIconSprite(row->Icon));
+    } else {
+        Logger::Error("cant find data in QuestDaily TABLE : ID - {0}", dailyID);
+    }
+}
+
+void UIFieldMenuQuest::UpdateMenuBtn() {
+    Toggle(m_goMenuSummonNewPoint, IsNew(New::NewFishType));
+    Toggle(m_goMenuSummonRedPoint, IsRed(Red::FishFamilyReward));
+    Toggle(m_goMenuDecoShopNewPoint, IsNew(New::UnLockDecoBuy));
+    Toggle(m_goMenuDecoShopRedPoint, false);
+}
+
+void UIFieldMenuQuest::UpdateExpeditionBtn() {
+    Toggle(m_goExpeditionRedPoint, IsRed(Red::CompleteExpedition));
+    if (m_animExpeditionBtnUnlock) {
+        m_animExpeditionBtnUnlock->SetEnabled(false);
+    } else if (m_goExpeditionLock) {
+        Logger::Error("Cant find ExpeditionLock Anmator");
+    }
+    const auto accounts = UserAccountSys();
+    Toggle(m_goExpeditionLock, !(accounts && accounts->IsExpeditionOpen()));
+}
+
+void UIFieldMenuQuest::UpdateEventPassBtn() {
+    Toggle(m_goEventPassRedPoint, IsRed(Red::EventPass));
+}
+
+void UIFieldMenuQuest::MainQuestSideInfoOn() {
+    if (!IsEveryMainQuestDone()) Trigger(m_animQuestBtn, "ChapOn");
+}
+
+void UIFieldMenuQuest::MainQuestSideInfoOff() {
+    Trigger(m_animQuestBtn, "ChapOff");
+}
+
+void UIFieldMenuQuest::OnClickMainQuestOnOffBtn() {
+    if (IsEveryMainQuestDone() || !m_goMainQuestBtn) return;
+    const auto on = m_goMainQuestBtn->Find(kOnOffPath);
+    if (on && on->IsActiveInHierarchy()) {
+        MainQuestSideInfoOn();
+    } else {
+        MainQuestSideInfoOff();
+    }
+}
+
+void UIFieldMenuQuest::OnClickMainQuestBtn() {
+    const auto chapter = Quests()->m_cMainQuestInfo->m_cChapterInfo;
+    if (!Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID)) return;
+    ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Main)});
+}
+
+void UIFieldMenuQuest::OnClickMainQuestRewardBtn() {
+    const auto quests = Quests();
+    const auto& main = *quests->m_cMainQuestInfo;
+    const auto system = QuestSystem::Get();
+    if (!system) return;
+    if (main.RewardedCount() == static_cast<int>(main.m_lstSubQuestInfos.size())) {
+        const auto row = Framework::GetTable<QuestMain_Table>()->GetData(main.m_cChapterInfo->m_nID);
+        if (!row || !HasStorageFor(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
+        if (static_cast<int>(quests->GetSubQuestProgress(QUEST_MAIN)) > 0 && main.m_cChapterInfo->m_byReward == 0) {
+            system->ReqQuestRewardTotal(QUEST_MAIN);
+        }
+        return;
+    }
+    const int curID = quests->GetCurSubQuestID(Chapter::Main);
+    const auto row = Framework::GetTable<Quest_Table>()->GetData(curID);
+    if (!row) {
+        Logger::Error("cant find data in Quest TABLE : ID - {0}", curID);
+        return;
+    }
+    if (!HasStorageFor(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
+    const auto record = main.GetSubQuestInfo(curID);
+    if (record && record->m_nGetCount >= row->Object_Count) {
+        system->ReqQuestReward(QUEST_MAIN, IndexOf(main.m_lstSubQuestInfos, curID));
+    }
+}
+
+void UIFieldMenuQuest::OnClickBtnMainQuestNavi() {
+    const auto current = Quests()->GetCurQuestInfo(Chapter::Main);
+    if (!current || current->m_eMainQuestType != eMainQuestType::Sub) return;
+    if (const auto system = QuestSystem::Get()) {
+        system->GoToNavi(Framework::GetTable<Quest_Table>()->GetData(current->m_nID));
+    }
+}
+
+void UIFieldMenuQuest::OnClickDailyQuestBtn() {
+    const auto system = QuestSystem::Get();
+    if (system && system->GetDailyQuestUpdateRemainTime() < 1) {
+        system->ReqQuestUpdate();
+        return;
+    }
+    ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
+}
+
+void UIFieldMenuQuest::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
+    // The quest system registered first, so the renewed set is already installed.
+    if (packet.As<QuestUpdateRecvPacket>()) ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
+}
+
+void UIFieldMenuQuest::OnEvent_QuestUpdate() {
+    Toggle(m_goDailyQuestRewardableFX, false);
+    Toggle(m_goDailyQuestRedPoint, false);
+    SetText(m_txtDailyQuestProgress, "0%");
+    Fill(m_imgDailyQuestGauge, 0);
+    Trigger(AnimatorOf(m_goDailyQuestBtn), "Appear");
+    if (m_goDailyOpenFXTemplate && m_goDailyQuestBtn) Instantiate(m_goDailyOpenFXTemplate, m_goDailyQuestBtn);
+}
+
+void UIFieldMenuQuest::OnClickEventQuestBtn() {
+    const auto passes = Framework::GetTable<EventPassTable>();
+    const auto pass = passes ? passes->GetCurrEventPassData() : nullptr;
+    if (!pass) return;
+    const auto entry = UserAccount()->userEventPassData.Get(pass->id);
+    if (!entry) return;
+    if (UserDB()->environmentModel->Get_CurrTick() < entry->dailyNextUpdateTick) {
+        ShowWindow("UIEventPassWindow");
+        return;
+    }
+    if (const auto system = QuestSystem::Get()) {
+        system->ReqEventPassInfo({this, [] { ShowWindow("UIEventPassWindow"); }});
+    }
+}
+
+void UIFieldMenuQuest::OnClickBtnTriggerEvent() {
+    // TODO(events): open "UITrigerBannerPopup" with TriggerBannerTable::GetBannerTriggerType of the account's trigger
+    // banner condition, once the account keeps the condition type and value.
+}
+
+void UIFieldMenuQuest::OnEvent_QuestList() {
+    if (const auto bus = UIBus()) bus->myEvent->Send_Event_OnMainQuestOpenEffectStart();
+    UpdateMainQuestBtnState();
+    UpdateDailyBtnState();
+}
+
+void UIFieldMenuQuest::OnEvent_OpenMainQuest() {
+    UpdateMainQuestBtnState();
+    if (const auto menu = Get()) menu->MainQuestSideInfoOn();
+}
+
+void UIFieldMenuQuest::OnEvent_QuestReward(int) {
+    UpdateQuestButtons();
+}
+
+void UIFieldMenuQuest::OnEvent_QuestRewardTotal() {
+    UpdateQuestButtons();
+}
+
+void UIFieldMenuQuest::OnEvent_NotiRedPoint() {
+    UpdateQuestButtons();
+    UpdateMenuBtn();
+    UpdateExpeditionBtn();
+    UpdateEventPassBtn();
+}
+
+void UIFieldMenuQuest::OnEvent_NotiFishNewPoint() {
+    UpdateMenuBtn();
+}
+
+void UIFieldMenuQuest::OnEvent_MainQuestOpenEffectStart() {
+    const auto chapter = Quests()->m_cMainQuestInfo->m_cChapterInfo;
+    if (chapter->m_nID != 0 && chapter->m_byReward != 1) {
+        if (!IsPlayingTutorial()) {
+            if (const auto menu = Get()) menu->MainQuestSideInfoOn();
+        }
+        return;
+    }
+    if (chapter->m_byReward == 1) {
+        const auto row = Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID);
+        if (!row) {
+            Logger::Error("cant find data in QuestMain TABLE : ID - {0}", chapter->m_nID);
+            return;
+        }
+        if (row->Next_ID < 1) {
+            MainQuestSideInfoOff();
+            return;
+        }
+    }
+    MainQuestOpenEffectStart();
+}
+
+void UIFieldMenuQuest::MainQuestOpenEffectStart() {
+    Toggle(m_goDim, true);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        page->SetMainUIBtnVisible(true, {Define_UI::eMainUIBtns::DailyQuest, Define_UI::eMainUIBtns::MainQuest});
+    }
+    Trigger(m_animQuestBtn, "UnLock");
+    StartRoutine(HideUnlockLater(m_fQuestOpenAlarmHideDelayTime));
+}
+
+Routine UIFieldMenuQuest::HideUnlockLater(float delay) {
+    co_await Seconds(delay);
+    Trigger(m_animQuestBtn, "UnlockHide");
+}
+
+void UIFieldMenuQuest::OnEvent_QuestChapterOpenDialogStart() {
+    StartRoutine(OpenDialogAtEndOfFrame());
+}
+
+Routine UIFieldMenuQuest::OpenDialogAtEndOfFrame() {
+    co_await EndOfFrame();
+    Toggle(m_goDim, false);
+    const auto tutorials = TutorialSystem::Get();
+    if (tutorials && !tutorials->IsCompleteScenarioTutorial()) {
+        if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+            page->SetMainUIBtnVisible(false, {Define_UI::eMainUIBtns::All});
+        }
+    }
+    ShowWindow("UIQuestDialog");
+    PlaySound(kDialogSound);
+}
+
+void UIFieldMenuQuest::OnEvent_QuestLockEffectStrat() {
+    PlaySound(kUnlockSound);
+}
+
+void UIFieldMenuQuest::OnEvent_ExpeditionOpenEffectStart() {
+    if (m_animExpeditionBtnUnlock) {
+        m_animExpeditionBtnUnlock->SetEnabled(true);
+        m_animExpeditionBtnUnlock->SetTrigger("Unlock");
+    } else {
+        Logger::Error("Cant find ExpeditionLock Anmator");
+    }
+    Toggle(m_goExpeditionLock, false);
+    for (const auto& effect : m_goExpeditionOpenFXs) {
+        if (!effect || !m_goExpeditionOpenFXParent) continue;
+        const auto copy = Instantiate(effect, m_goExpeditionOpenFXParent);
+        // The effects are short bursts, gone after their particles' duration.
+        if (copy)
+            CallLater(kExpeditionEffectSeconds, {this, [copy] {
+                                                     if (copy) copy->Destroy();
+                                                 }});
+    }
+    PlaySound(kExpeditionOpenSound);
+    ShowWindow("UIExpandResultWindow",
+               {LocalString::Get("UiPopupExpeditionOpenTitle"), LocalString::Get("UiPopupExpeditionOpenDesc"), true});
+}
+
+}  // namespace Game

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "server/local_server.h"
+#include "server/model/user.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kMainQuestButton = "UIFieldRootPageWindow/Btn_MainQuest/MainQuestBg/Bg";
+constexpr const char* kDailyButton = "UIFieldRootPageWindow/Btn_DailyQuest/Face";
+constexpr const char* kSideInfo = "UIFieldRootPageWindow/SideInfo";
+
+void TouchToStart(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+}
+
+void EnterTheField(Player& player) {
+    TouchToStart(player);
+    player.WaitUntil("the quest button is usable", [&] { return player.CanTap(kMainQuestButton); }, 60s);
+}
+
+// Pages through the reward window until it has gone.
+void TakeTheRewards(Player& player) {
+    player.WaitFor("UIItemresultWindow/Next", 10s);
+    for (int page = 0; page < 10 && player.IsShown("UIItemresultWindow/Next"); ++page) {
+        player.Tap("UIItemresultWindow/Next");
+        player.Wait(1s);
+    }
+    player.WaitUntilGone("UIItemresultWindow/Next");
+}
+
+// Taps through a chapter's dialogue, each tap finishing a page or moving on, until it closes.
+void ReadTheDialogue(Player& player) {
+    player.WaitFor("UIQuestDialog/TapArea", 20s);
+    player.Wait(1s);
+    for (int tap = 0; tap < 20 && player.IsShown("UIQuestDialog/TapArea"); ++tap) {
+        player.Tap("UIQuestDialog/TapArea");
+        player.Wait(0.5s);
+    }
+    player.WaitUntilGone("UIQuestDialog/TapArea");
+}
+
+// A player who has finished the tutorial but has no chapter open yet.
+Account WithoutAChapter() {
+    return Account().Level(2).TutorialsDone().With([](Server::User& user) { user.save.clear_main_quests(); });
+}
+
+// The first quest of the prologue done but not claimed.
+Account WithTheFirstQuestDone() {
+    return Account().Level(2).TutorialsDone().With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); });
+}
+
+// Every quest of the prologue claimed, its total not yet.
+Account WithThePrologueDone() {
+    return Account().Level(2).TutorialsDone().With([](Server::User& user) {
+        for (auto& quest : *user.save.mutable_main_quests()->mutable_quests()) quest.set_rewarded(true);
+    });
+}
+
+TEST(PlayQuests, TheFirstChapterOpensWithItsDialogueAndTheFieldShowsItsFirstQuest) {
+    Player player(WithoutAChapter());
+    TouchToStart(player);
+    ReadTheDialogue(player);
+    player.WaitUntil("the prologue is open",
+                     [&] { return player.server().Read(player.uid()).main_quests().id() == 1; });
+    player.WaitFor(kSideInfo, 10s);
+    EXPECT_TRUE(player.Sees("Prologue: A Spark in the Stone"));
+    EXPECT_TRUE(player.Sees("Collect Life from the stone"));
+}
+
+TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
+    Player player(WithTheFirstQuestDone());
+    EnterTheField(player);
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/MainQuest/Detail/Claim");
+    EXPECT_TRUE(player.Sees("A Spark in the Stone"));
+    EXPECT_TRUE(player.Sees("Collect Life from the stone"));
+    player.Tap("UIQuestManageWindow/MainQuest/Detail/Claim");
+    TakeTheRewards(player);
+    EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+    player.WaitUntil("the next quest is selected", [&] { return player.Sees("Bring 1 fish to life"); });
+    EXPECT_TRUE(player.IsShown("UIQuestManageWindow/MainQuest/Detail/Claim/Cover"));
+
+    // A quest that is not done yet only says so.
+    player.Wait(7s);
+    player.Tap("UIQuestManageWindow/MainQuest/Detail/Claim");
+    EXPECT_TRUE(player.Sees("This quest is not finished yet."));
+}
+
+TEST(PlayQuests, TheChapterTotalBringsTheNextChaptersDialogue) {
+    Player player(WithThePrologueDone());
+    EnterTheField(player);
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/MainQuest/Detail/Claim");
+    player.Tap("UIQuestManageWindow/MainQuest/Detail/Claim");
+    TakeTheRewards(player);
+    player.WaitUntilGone("UIQuestManageWindow/MainQuest", 10s);
+    ReadTheDialogue(player);
+    player.WaitUntil("chapter 1 is open", [&] { return player.server().Read(player.uid()).main_quests().id() == 2; });
+    player.WaitUntil("the field shows it", [&] { return player.Sees("Chapter 1: The Reef Wakes"); });
+}
+
+TEST(PlayQuests, AQuestClaimedOnTheFieldLeadsToTheNext) {
+    Player player(WithTheFirstQuestDone());
+    EnterTheField(player);
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 10s);
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    TakeTheRewards(player);
+    EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+    player.WaitUntil("the next quest shows", [&] { return player.Sees("Bring 1 fish to life"); });
+    // Its go-to button leads to the recipes.
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+    player.WaitFor("UIRecipeSelectWindow");
+}
+
+TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
+    Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
+        // Today's set, with its second and third quests done.
+        auto& set = *user.save.mutable_daily_quests();
+        set.set_id(1);
+        set.set_expiry(user.now + 10'000'000LL * 3600);
+        set.clear_quests();
+        for (const int quest : {1001, 1002, 1003}) set.add_quests()->set_id(quest);
+        set.mutable_quests(1)->set_count(3);
+        set.mutable_quests(2)->set_count(3);
+    }));
+    EnterTheField(player);
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot2");
+    EXPECT_TRUE(player.Sees("Today's Tasks"));
+    EXPECT_TRUE(player.Sees("No quest in this slot today."));
+    player.Tap("UIQuestManageWindow/DailyQuest/Slots/Slot2");
+    player.Tap("UIQuestManageWindow/DailyQuest/Detail/Claim");
+    TakeTheRewards(player);
+    player.Tap("UIQuestManageWindow/DailyQuest/Slots/Slot1");
+    player.Tap("UIQuestManageWindow/DailyQuest/Detail/Claim");
+    TakeTheRewards(player);
+    const auto daily = player.server().Read(player.uid()).daily_quests();
+    EXPECT_FALSE(daily.quests(0).rewarded());
+    EXPECT_TRUE(daily.quests(1).rewarded());
+    EXPECT_TRUE(daily.quests(2).rewarded());
+    player.WaitUntil("two of three read 67%", [&] { return player.Sees("67% done"); });
+
+    // The bonus waits for the last one.
+    player.Tap("UIQuestManageWindow/DailyQuest/Head/TakeBonus");
+    EXPECT_TRUE(player.Sees("Finish every daily quest to take the bonus."));
+}
+
+TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
+    Player player(Account().Level(3).TutorialsDone());
+    EnterTheField(player);
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    EXPECT_GT(expiry, 0);
+    player.SkipTime(25h);
+    player.Wait(2s);
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
+}
+
+TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
+    Player player(Account().Level(3).TutorialsDone());
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Achieve");
+    player.WaitFor("UIAchievementWindow/Kinds");
+    // Level 3 of the player reaches the first level of "Rising Star", which is listed first.
+    EXPECT_TRUE(player.Sees("Rising Star Lv. 1"));
+    EXPECT_TRUE(player.Sees("3 / 3"));
+    const auto cashOf = [&] { return player.server().Read(player.uid()).items().at(2); };
+    const int cash = cashOf();
+    player.TapText("Claim");
+    TakeTheRewards(player);
+    EXPECT_EQ(cashOf(), cash + 10);
+    player.WaitUntil("the next level shows", [&] { return player.Sees("Rising Star Lv. 2"); });
+    EXPECT_TRUE(player.Sees("3 / 6"));
+}
+
+}  // namespace
+}  // namespace Testing
