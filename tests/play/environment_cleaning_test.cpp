@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "features/environment/landmarks/landmark_entity.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
@@ -18,6 +25,7 @@ using namespace Game;
 
 // The barrel of the first area, in view from the start.
 constexpr int kFirstAreaNode = 9102;
+constexpr int kCoralTree = 8002;
 
 void EnterField(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
@@ -34,6 +42,24 @@ Handle<PollutionEntity> PollutantOn(int node) {
 
 Vector2 OnScreen(const Handle<Platform::Node>& node) {
     return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+Handle<ActorEntity> Landmark(int typeID) {
+    return FieldEntities()->landMarkList.Get(typeID);
+}
+
+// Drags the sea floor until the object stands near the middle of the screen.
+void BringIntoView(Player& player, const Handle<Platform::Node>& node) {
+    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Vector2 at = OnScreen(node);
+        const Vector2 away = centre - at;
+        if (glm::length(away) < 120) return;
+        const float most = Platform::Screen::Height() / 3.0f;
+        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
+        player.DragBetween(centre - step, centre, 0.5s);
+        player.Wait(1s);
+    }
 }
 
 bool ServerCleans(Player& player, int node) {
@@ -69,6 +95,25 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     EXPECT_EQ(cleaning.job_node(), 0);
     EXPECT_THAT(cleaning.area_nodes(), testing::Not(testing::Contains(kFirstAreaNode)));
     EXPECT_GT(cleaning.points(), 0);
+}
+
+TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
+    Player player(Account().Level(8).TutorialsDone().Areas(2).Coral(100));
+    EnterField(player);
+    const auto tree = Landmark(kCoralTree);
+    ASSERT_TRUE(tree);
+    player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    BringIntoView(player, tree->GetNode());
+    player.TapAt(OnScreen(tree->GetNode()) + Vector2(0, 60));
+    player.WaitFor("UILandmarkHudWindow/Touch", 20s);
+    player.Wait(1s);
+    for (int stroke = 0; stroke < 8 && player.IsShown("UILandmarkHudWindow/Touch"); ++stroke) {
+        const Vector2 middle = player.PositionOf("UILandmarkHudWindow/Touch");
+        player.DragBetween(middle - Vector2(300, 0), middle + Vector2(300, 0), 0.2s);
+    }
+    player.WaitUntil("the coral", [&] { return player.server().Read(player.uid()).items().at(5) > 100; }, 20s);
+    player.WaitUntilGone("UILandmarkHudWindow/Touch", 10s);
+    player.WaitUntil("the cool time", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
 }
 
 }  // namespace

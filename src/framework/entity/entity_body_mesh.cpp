@@ -119,6 +119,8 @@ void EntitySkinnedBodyMeshPart::MoveStructureObject() {
 }
 
 void EntitySkinnedBodyMeshPart::MoveColliders() {
+    // A body that is the entity's own node keeps its colliders where they are.
+    if (bodyGO == owner->GetNode() || IsLandmark()) return;
     DestroyNow(owner->GetComponent<BoxCollider>());
     if (const auto bodyBox = bodyGO->GetComponent<BoxCollider>()) {
         const auto box = owner->GetNode()->AddComponent<BoxCollider>();

@@ -43,7 +43,7 @@ void StructureIngameBuilder::AddStructureHudPart(const Handle<ObjectEntity>& ent
         case eBuildingType::Deco:
             AddHudPart<DecoHudPart>(entity);
             break;
-        // TODO(environment): NatureHudPart for Nature and LandmarkHudPart for Landmark, once they exist.
+        // TODO(environment): NatureHudPart for Nature, once it exists. Landmarks have a builder of their own.
         default:
             AddHudPart<StructureHudPart>(entity);
             break;

@@ -1,4 +1,5 @@
 #include "field/entities/parts/actor_timer_part.h"
+#include "features/environment/landmarks/landmark_states.h"
 
 #include "features/production/entities/states/structure_states.h"
 
@@ -173,7 +174,9 @@ void ActorTimerPart::PassHalfTime(int64_t elapsedSeconds) {
 void ActorTimerPart::StepAnimation() {
     const int step = animChangeNum++;
     if (dataModel->BuildingData()) {
-        // TODO(environment): ChangeAniState() of the active LandMarkBehaviourState in LandmarkIdle.
+        if (owner->ActiveState() == Actor::eState::LandmarkIdle) {
+            if (const auto idle = owner->ActiveStateAs<LandMarkBehaviourState>()) idle->ChangeAniState();
+        }
         if (owner->ActiveState() == Actor::eState::FarmLandContruct) {
             if (const auto growing = owner->ActiveStateAs<FarmlandBehaviourConstructState>()) growing->ChangeAniState();
         }

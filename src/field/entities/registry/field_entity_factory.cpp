@@ -1,10 +1,10 @@
 #include "field/entities/registry/field_entity_factory.h"
 
+#include "features/environment/landmarks/landmark_entity.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_bots.h"
-#include "features/production/entities/landmark_entity.h"
 #include "features/production/tables/etc_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/models/game_mode_model.h"

@@ -1,5 +1,7 @@
 #include "field/map/builder/map_expand_manager.h"
+#include "data/account/user_account_system.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
 #include "data/player/system_databases.h"
@@ -43,6 +45,7 @@
 
 namespace Game {
 namespace {
+constexpr int kIceCrystalArea = 6;
 
 // An initial build lets a frame pass after this many objects and one more.
 constexpr int kObjectsPerFrame = 5;
@@ -251,13 +254,16 @@ Routine MapExpandManager::RunGenerate(bool init) {
             structure = entities->CreateStone(model.As<StoneModel>(), place->Position());
             user->account->SetStoneLevel(level);
         } else if (row->buildingType == eBuildingType::Landmark) {
-            // A node with a root object holds the landmark's own body; the others take a standard one.
-            if (node->rootObj) {
-                structure = entities->CreateLandMark(node->rootObj, model, true);
-            } else if ((structure = entities->CreateStructure(model, place->Position(), 0, true))) {
-                structure->GetNode()->SetParent(place);
-                structure->GetNode()->SetLocalPosition(Vector3(0));
+            // The landmark's body stands on its node; a node that has none gets one from the landmark's model.
+            if (!node->rootObj) {
+                if ((node->rootObj =
+                         GO::MakeSceneNodeFromTemplate(model->ResourceRootPath() + model->ResName(), true))) {
+                    node->rootObj->SetParent(place);
+                    node->rootObj->SetLocalPosition(Vector3(0));
+                    node->rootObj->SetLocalRotation(Quaternion(1, 0, 0, 0));
+                }
             }
+            if (node->rootObj) structure = entities->CreateLandMark(node->rootObj, model, true);
         } else {
             structure = entities->CreateStructure(model, place->Position(), 0, true);
         }
@@ -277,9 +283,15 @@ Routine MapExpandManager::RunGenerate(bool init) {
             if (isOpen) entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
         } else if (row->buildingType == eBuildingType::Landmark) {
             const auto area = Framework::GetTable<World_Area_Table>()->GetData(node->TerrainID());
-            // TODO(environment): the ice crystal (terrain 6) first takes the state of GetIceLandmarkStatus.
             if (buildArea >= node->TerrainID() && area && area->Building_Landmark_On == 1) {
-                structure->SetActiveBehaviourState(Actor::eState::LandmarkIdle);
+                Actor::eState state = Actor::eState::LandmarkIdle;
+                // The ice crystal shows its own status.
+                if (const auto accounts = UserAccountSys(); accounts && node->TerrainID() == kIceCrystalArea) {
+                    const eLandmarkStatus status = accounts->GetIceLandmarkStatus();
+                    if (status == eLandmarkStatus::Ready) state = Actor::eState::LandmarkFinish;
+                    if (status == eLandmarkStatus::Reward) state = Actor::eState::LandmarkOpen;
+                }
+                structure->SetActiveBehaviourState(state);
             }
         }
         structure->ShowLevelObject(isOpen ? level : -1);
