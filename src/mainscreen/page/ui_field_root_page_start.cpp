@@ -3,6 +3,7 @@
 
 #include "features/events/noti/noti_point_system.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -116,7 +117,7 @@ void UIFieldRootPageWindow::TutorialStart() {
     if (!tutorials || !tutorials->Play(0)) return;
     if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) SetActiveEventIcon(cdn->CheckEventBanner());
     if (UserDB()->m_cTutorialDataModel->m_nLastTutorialChapterID >= m_nQuestOpenTutoChapterID) {
-        // TODO(quests): QuestSystem::ReqQuestList().
+        if (const auto quests = QuestSystem::Get()) quests->ReqQuestList();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "features/events/pass/ui_event_pass_window.h"
 
 #include <cmath>
+#include "features/quests/systems/quest_system.h"
 
 #include "bootstrap/content/cdn_manager_system.h"
 #include "data/account/user_account_system.h"
@@ -308,9 +309,11 @@ std::vector<Ref<Item_EvPassChallenge_Data>> UIEventPassWindow::MakeChallenges(eQ
         record->questIndex = i;
         record->questID = quest->ID;
         record->questIconID = quest->Icon;
-        // TODO(quests): fill the title with QuestSystem's GetQuestDescByQuestObjectType(Object_Type, Object_Type_ID,
-        // Object_Count, false) when it gives arguments.
-        record->questDesc = LocalString::Get(quest->Title);
+        const auto system = QuestSystem::Get();
+        record->questDesc = QuestSystem::QuestText(
+            quest->Title, system ? system->GetQuestDescByQuestObjectType(quest->Object_Type, quest->Object_Type_ID,
+                                                                         quest->Object_Count, false)
+                                 : std::vector<std::string>{});
         for (size_t k = 0; k < quest->Reward_Item_IDs.size(); ++k) {
             if (quest->Reward_Item_IDs[k] != eventpassPoint_ID || k >= quest->Reward_Item_Counts.size()) continue;
             record->questReward = STD::Thound_Format(quest->Reward_Item_Counts[k]);
@@ -537,7 +540,7 @@ Routine UIEventPassWindow::DailyTimer() {
 }
 
 void UIEventPassWindow::RefleshDailyChallenge() {
-    // TODO(quests): QuestSystem's ReqEventPassInfo() with no follow-up, once it is on main.
+    if (const auto system = QuestSystem::Get()) system->ReqEventPassInfo();
     scrollMask->SetActive(false);
     Hide();
 }

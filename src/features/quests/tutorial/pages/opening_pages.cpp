@@ -7,9 +7,13 @@
 #include "features/quests/cinematics/custom_camera_tutorial.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/quest_tables.h"
 #include "features/quests/tutorial/ui_tutorial_window.h"
+#include "features/quests/windows/quest/ui_field_menu_quest.h"
+#include "features/quests/windows/quest/ui_quest_detail_info.h"
+#include "features/quests/windows/quest/ui_quest_manage_window.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -327,7 +331,8 @@ void UITutorial_MainQuestOpen::ShowTutorial() {
 void UITutorial_MainQuestOpen::ShowTutorialCutScene() {
     UITutorial_Base::ShowTutorialCutScene();
     if (GetTutorialIdx() != 2) return;
-    // TODO(quests): QuestSystem::ReqQuestList(), so that the field quest menu shows the chapter to open.
+    // So that the field quest menu shows the chapter to open.
+    if (const auto quests = QuestSystem::Get()) quests->ReqQuestList();
     if (m_cUITutorialWindow->m_goDim) m_cUITutorialWindow->m_goDim->SetActive(false);
 }
 
@@ -398,7 +403,7 @@ void UITutorial_MainQuestRewardGet::ShowTutorial() {
 void UITutorial_MainQuestRewardGet::ShowTutorialCutScene() {
     UITutorial_Base::ShowTutorialCutScene();
     if (GetTutorialIdx() != 3) return;
-    // TODO(quests): UIFieldMenuQuest::MainQuestSideInfoOn() of the main screen's field quest menu.
+    if (const auto menu = UIFieldMenuQuest::Get()) menu->MainQuestSideInfoOn();
     Timer(kSideInfoTimer);
 }
 
@@ -426,7 +431,10 @@ void UITutorial_MainQuestRewardGet::OnClickNext() {
             break;
         }
         case 7:
-            // TODO(quests): UIQuestDetailInfo::OnClickRewardBtn() of the quest window's main-quest detail.
+            if (const auto window = FindWindow<UIQuestManageWindow>()) {
+                const auto tab = window->m_cUIQuestMainMngWindow;
+                if (tab && tab->m_cUIQuestDetailInfo) tab->m_cUIQuestDetailInfo->OnClickRewardBtn();
+            }
             ReportChapter();
             HidePointer();
             return;
