@@ -70,5 +70,77 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     player.WaitUntilGone("UIWorldMapWindow/Home");
 }
 
+void CloseTheResults(Player& player) {
+    player.WaitFor("UIItemresultWindow/Next", 20s);
+    while (player.IsShown("UIItemresultWindow/Next")) {
+        player.Tap("UIItemresultWindow/Next");
+        player.Wait(0.5s);
+    }
+}
+
+int64_t ServerEnd(Player& player) {
+    const auto save = player.server().Read(player.uid());
+    return save.expeditions_size() == 0 ? 0 : save.expeditions(0).endtimetick();
+}
+
+TEST(PlayEnvironment, AVoyageIsHurriedByAnAdvertAndFinishedWithGems) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1).AdViews(5).Cash(500));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    SendTheFirstFish(player, kFirstZone);
+    const int64_t planned = ServerEnd(player);
+
+    OpenTheZone(player, kFirstZone);
+    player.Tap("UIExpeditionHudWindow/Buttons/Advert");
+    player.WaitUntil("the shorter voyage", [&] { return ServerEnd(player) < planned; });
+    // The reply closes the panel; the fish's side list shows the new time.
+    player.WaitUntilGone("UIExpeditionHudWindow/Buttons/Advert");
+
+    OpenTheZone(player, kFirstZone);
+    const int cashBefore = player.server().Read(player.uid()).items().at(2);
+    player.Tap("UIExpeditionHudWindow/Buttons/Complete");
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect");
+    EXPECT_LT(player.server().Read(player.uid()).items().at(2), cashBefore);
+    player.Tap("UIWorldMapWindow/Zone102/Picture");
+    CloseTheResults(player);
+    EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 0);
+}
+
+TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 2).Fish(102, 1).With([](Server::User& user) {
+        auto& zone = *user.save.add_zones();
+        zone.set_expeditionid(kFirstZone);
+        zone.set_queststar(2);
+    }));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    EXPECT_TRUE(player.IsShown("UIWorldMapWindow/Expand/AllOpen"));
+    for (int sold = 1; sold <= 2; ++sold) {
+        OpenTheZone(player, kFirstZone);
+        player.Tap("UIExpeditionHudWindow/Buttons/Sell/Button");
+        player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
+        player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+        player.WaitFor("UIExpeditionSystemWindow/SellButton");
+        player.Tap("UIExpeditionSystemWindow/SellButton");
+        player.WaitUntil("the sale", [&] { return player.server().Read(player.uid()).fishes_size() == 2 - sold; });
+        CloseTheResults(player);
+    }
+    const auto save = player.server().Read(player.uid());
+    EXPECT_EQ(ZoneProgress(save, kFirstZone)->queststar(), 3);
+    EXPECT_GT(save.items().at(1000), 0);
+
+    // Three stars are enough for the second grade, whose clouds lift.
+    player.WaitUntil("the swinging button", [&] { return !player.IsShown("UIWorldMapWindow/Expand/AllOpen"); });
+    player.Tap("UIWorldMapWindow/Expand/Open");
+    player.WaitFor("UIExpandResultWindow/Close");
+    EXPECT_EQ(player.server().Read(player.uid()).map_level(), 2);
+    player.Tap("UIExpandResultWindow/Close");
+    player.WaitUntil("the second grade's markers",
+                     [&] { return player.Find("UIWorldMapWindow/Markers/Marker201")->IsActiveInHierarchy(); });
+    player.Drag("UIWorldMapWindow/Map", Vector2(-700, 0));
+    player.Tap("UIWorldMapWindow/Zone201/Picture");
+    player.WaitFor("UIExpeditionHudWindow/Buttons/Send");
+}
+
 }  // namespace
 }  // namespace Testing

@@ -34,8 +34,8 @@ TEST(ExpeditionPath, TheFishFollowsTheRouteOutAndBackAsItAlwaysHas) {
     };
     // The legs interpolate towards the previous point, and both halves stop short of the end point: the drawn
     // route has always looked like this.
-    for (const auto& [fraction, x, facing] : std::vector<Case>{
-             {0, 0, 1}, {0.1f, 0.8f, 1}, {0.49f, 3, 4}, {0.5f, 3, 2}, {0.75f, 1, 0}, {1, 0, 0}}) {
+    for (const auto& [fraction, x, facing] :
+         std::vector<Case>{{0, 0, 1}, {0.1f, 0.8f, 1}, {0.49f, 3, 4}, {0.5f, 3, 2}, {0.75f, 1, 0}, {1, 0, 0}}) {
         SCOPED_TRACE(fraction);
         EXPECT_NEAR(path.At(fraction).x, x, 1e-4f);
         EXPECT_NEAR(path.Facing(fraction).x, facing, 1e-4f);
@@ -49,11 +49,11 @@ TEST(ExpeditionFishObject, ATripGoesOutWaitsTwoSecondsAndComesBack) {
         float fraction;
     };
     for (const auto& [remaining, fraction] : std::vector<Case>{{62 * kSecond, 0},
-                                                                {32 * kSecond + 1, 0.5f},
-                                                                {31 * kSecond, 0.49f},
-                                                                {30 * kSecond, 0.49f},
-                                                                {15 * kSecond, 0.75f},
-                                                                {0, 1}}) {
+                                                               {32 * kSecond + 1, 0.5f},
+                                                               {31 * kSecond, 0.49f},
+                                                               {30 * kSecond, 0.49f},
+                                                               {15 * kSecond, 0.75f},
+                                                               {0, 1}}) {
         SCOPED_TRACE(remaining);
         EXPECT_NEAR(ExpeditionFishObject::ElapsePct(total, remaining), fraction, 1e-3f);
     }
