@@ -2,6 +2,7 @@
 
 #include "data/player/user_database.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -111,6 +112,31 @@ TEST(PlayQuests, ANewPlayerWakesTheStoneAndLearnsToMoveTheCamera) {
     player.EnterTheGame();
     player.WaitUntil("the lesson again", [] { return LessonShown() && Message() > 0; }, 60s);
     EXPECT_EQ(Message(), 301);
+}
+
+TEST(PlayQuests, ThePlayerCallsAndRaisesTheFirstFishAndWakesACoralGroup) {
+    Player player(Account().Tutorial(5));
+    player.LeaveTheTitle();
+    player.WaitUntil("the fish lesson", [] { return LessonShown() && Message() > 0; }, 60s);
+    EXPECT_EQ(Message(), 601);
+    TapUntil(player, 701, 60);
+    player.WaitUntil("the fish's order", [&] { return player.server().Read(player.uid()).tutorial() == 6; });
+    TapUntil(player, 801, 60);
+    ASSERT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
+    const int growth = player.server().Read(player.uid()).fishes(0).growthlevel();
+    TapUntil(player, 1101, 60);
+    EXPECT_GT(player.server().Read(player.uid()).fishes(0).growthlevel(), growth);
+    TapUntil(player, 1114, 60);
+    TapOn(player);
+    TapOn(player);
+    player.WaitUntil("the tutorial's end", [] { return !LessonShown(); }, 10s);
+    const auto save = player.server().Read(player.uid());
+    EXPECT_EQ(save.tutorial(), 11);
+    const auto coralGroup =
+        std::ranges::find_if(save.buildings(), [](const auto& b) { return b.buildingid() == 3002; });
+    ASSERT_NE(coralGroup, save.buildings().end());
+    EXPECT_EQ(coralGroup->level(), 1);
+    EXPECT_TRUE(TutorialSystem::Get()->IsCompleteScenarioTutorial());
 }
 
 }  // namespace

@@ -1,0 +1,375 @@
+#include "features/quests/tutorial/pages/fish_pages.h"
+
+#include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/entities/fish_timer_part.h"
+#include "features/fish/models/fish_records.h"
+#include "features/fish/windows/recipe/ui_recipe_window.h"
+#include "features/production/models/building_model.h"
+#include "features/production/windows/building/ui_building_window.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/tutorial_system.h"
+#include "features/quests/tutorial/ui_tutorial_window.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/hud/hud_system.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "mainscreen/hud/ui_stone_hud_window.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "platform/scene/type.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+using Btn = Define_UI::eMainUIBtns;
+
+constexpr int kAll = static_cast<int>(Btn::All);
+constexpr int kProfile = static_cast<int>(Btn::Profile);
+constexpr int kAir = static_cast<int>(Btn::Air);
+constexpr int kClean = static_cast<int>(Btn::Clean);
+constexpr int kMainQuest = static_cast<int>(Btn::MainQuest);
+constexpr int kAO = static_cast<int>(Btn::AO);
+constexpr int kLife = static_cast<int>(Btn::Life);
+constexpr int kDecoPoint = static_cast<int>(Btn::DecoPoint);
+constexpr int kFishOpenedMessage = 704;
+constexpr float kFishOpenedDelay = 3;
+constexpr float kStoneCommentDelay = 1;
+constexpr float kAOTimer = 1.5f;
+constexpr float kCoralGroupTimer = 2;
+
+Handle<FishCreationSystem> Creation() {
+    return Framework::GetGameSystem<FishCreationSystem>();
+}
+
+int FirstRecipeID() {
+    const auto house = UserHouse();
+    return house && !house->user_FishRecipeList.empty() ? house->user_FishRecipeList.front()->recipeID : 0;
+}
+
+std::vector<Handle<ActorEntity>> BuildingsOfType(int typeID) {
+    std::vector<Handle<ActorEntity>> found;
+    const auto entities = FieldEntities();
+    if (!entities) return found;
+    for (const auto& actor : entities->EntitiesOf<ActorEntity>(eEntityType::Building)) {
+        const auto model = actor->GetModel<BuildingModel>();
+        if (model && model->BuildingData() && model->BuildingData()->typeID == typeID) found.push_back(actor);
+    }
+    return found;
+}
+
+Handle<FishHudPart> HudOf(const Handle<FishEntity>& fish) {
+    return fish ? fish->HudPart().As<FishHudPart>() : nullptr;
+}
+
+Handle<FishTimerPart> TimerOf(const Handle<FishEntity>& fish) {
+    return fish ? fish->GetPart<FishTimerPart, ActorTimerPart>() : nullptr;
+}
+
+// The player's fish that stand on the field, in the order of the list.
+std::vector<Handle<FishEntity>> FishOnField() {
+    std::vector<Handle<FishEntity>> found;
+    const auto house = UserHouse();
+    const auto entities = FieldEntities();
+    if (!house || !entities) return found;
+    for (const auto& fish : house->user_FishDataList) {
+        if (const auto entity = entities->FindFishEntity(fish->fishUID)) found.push_back(entity);
+    }
+    return found;
+}
+
+}  // namespace
+
+// Calling the first fish.
+
+void UITutorial_FishSummonStart::Describe(Type<UITutorial_FishSummonStart>& type) {
+    type.Field("m_goRegistMaterialDim", &UITutorial_FishSummonStart::m_goRegistMaterialDim);
+}
+NEROVA_COMPONENT(UITutorial_FishSummonStart);
+
+void UITutorial_FishSummonStart::ShowTutorial() {
+    UITutorial_Base::ShowTutorial();
+    ShowButtons(false, {kMainQuest});
+    ShowButtons(true, {kLife});
+    HudsOn(true);
+    QuietProductionHuds();
+}
+
+void UITutorial_FishSummonStart::ShowTutorialCutScene() {
+    UITutorial_Base::ShowTutorialCutScene();
+    if (m_goRegistMaterialDim) m_goRegistMaterialDim->SetActive(false);
+}
+
+void UITutorial_FishSummonStart::ShowTutorialScenario() {
+    UITutorial_Base::ShowTutorialScenario();
+    if (m_goRegistMaterialDim) m_goRegistMaterialDim->SetActive(false);
+}
+
+void UITutorial_FishSummonStart::OnClickNext() {
+    switch (GetTutorialIdx()) {
+        case 5:
+            SelectStone();
+            ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::StoneHud});
+            break;
+        case 6:
+            if (const auto window = FindWindow<UIStoneHudWindow>()) window->OnClickSpawn();
+            break;
+        case 8:
+            if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::FishRecipeSelect);
+            if (const int recipe = FirstRecipeID()) ShowWindow("UIRecipeWindow", {recipe});
+            break;
+        case 10:
+            if (const auto window = FindWindow<UIRecipeWindow>()) window->OnClickBtnInputMaterial();
+            break;
+        case 11:
+            // The delivery's reply brings the next message.
+            if (const auto creation = Creation()) creation->ReqDeliveryFish(FirstRecipeID(), false);
+            ReportChapter();
+            CloseWindow("UIRecipeWindow");
+            HidePointer();
+            return;
+        default:
+            break;
+    }
+    PlayOn(0);
+}
+
+// Opening the delivered fish.
+
+void UITutorial_FishSummonFinish::Describe(Type<UITutorial_FishSummonFinish>& type) {
+    type.Method("OnFinishDeliveryEffect", &UITutorial_FishSummonFinish::OnFinishDeliveryEffect);
+}
+NEROVA_COMPONENT(UITutorial_FishSummonFinish);
+
+void UITutorial_FishSummonFinish::ShowTutorial() {
+    UITutorial_Base::ShowTutorial();
+    const int step = GetTutorialIdx();
+    if (step >= 1 && step <= 3) {
+        ShowButtons(true, {kLife});
+        HudsOn(true);
+    } else if (step >= 4 && step <= 6) {
+        ShowButtons(false, {kAll});
+        HudsOn(false);
+    } else if (step == 7 || step == 8) {
+        ShowButtons(true, {kProfile, kLife, kAir});
+        HudsOn(true);
+    }
+    QuietProductionHuds();
+}
+
+void UITutorial_FishSummonFinish::OnClickNext() {
+    switch (GetTutorialIdx()) {
+        case 3:
+            // The opening's reply and the creation's cut-scene bring the next message.
+            if (const auto creation = Creation()) creation->ReqDeliveryFishOpen();
+            ReportChapter();
+            ShowButtons(false, {kAll});
+            HidePointer();
+            if (m_cUITutorialWindow->m_goNextBtn) m_cUITutorialWindow->m_goNextBtn->SetActive(false);
+            return;
+        case 5:
+            if (const auto popups = GlobalPopupManager::Inst()) {
+                if (const auto watch = popups->GetPopupWatchModeWindow()) watch->OnClickBtnClose();
+            }
+            break;
+        default:
+            break;
+    }
+    PlayOn(0);
+}
+
+void UITutorial_FishSummonFinish::OnFinishDeliveryEffect() {
+    m_cTutorialSystem->Play(0);
+}
+
+void UITutorial_FishSummonFinish::OnFishGaugeOnOff() {
+    if (!m_cTutorialInfo || m_cTutorialInfo->m_nLastTutorialChapterID != m_nFishSummonStartTutoChapterID) return;
+    m_cTutorialInfo->SetLastTutorialID(kFishOpenedMessage);
+    HidePointer();
+    CallLater(kFishOpenedDelay, {this, [this] { OnFinishDeliveryEffect(); }}, "OnFinishDeliveryEffect");
+}
+
+Routine UITutorial_FishSummonFinish::StoneComment() {
+    co_await Seconds(kStoneCommentDelay);
+    m_isTouchable = true;
+    m_cTutorialSystem->Play(0);
+}
+
+// Touching the fish.
+
+void UITutorial_FishTouchBase::Describe(Type<UITutorial_FishTouchBase>& type) {
+    type.Method("DelayNextPlay", &UITutorial_FishTouchBase::DelayNextPlay);
+}
+NEROVA_COMPONENT(UITutorial_FishTouchBase);
+NEROVA_COMPONENT(UITutorial_FishExpUp);
+NEROVA_COMPONENT(UITutorial_FishLvUp);
+
+void UITutorial_FishTouchBase::ShowTutorial() {
+    UITutorial_Base::ShowTutorial();
+    ShowButtons(true, {kProfile, kLife, kAir});
+    HudsOn(true);
+    QuietProductionHuds();
+}
+
+void UITutorial_FishTouchBase::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    if (GetTutorialIdx() == 3) CameraToFish(FirstFishEntity());
+}
+
+void UITutorial_FishTouchBase::OnClickNext() {
+    if (GetTutorialIdx() != m_nTouchStep) return PlayOn(0);
+    const auto entity = FirstFishEntity();
+    if (const auto hud = HudOf(entity)) hud->UIPickingEvent(static_cast<int>(entity->Uid()));
+    ReportChapter();
+    if (m_cUITutorialWindow->m_goNextBtn) m_cUITutorialWindow->m_goNextBtn->SetActive(false);
+    if (m_cUITutorialWindow->m_goHand) m_cUITutorialWindow->m_goHand->SetActive(false);
+    CallLater(m_fDelay, {this, [this] { DelayNextPlay(); }}, "DelayNextPlay");
+}
+
+void UITutorial_FishTouchBase::DelayNextPlay() {
+    PlayOn(0);
+}
+
+// Collecting AO.
+
+NEROVA_COMPONENT(UITutorial_ProductFishAO);
+
+Handle<FishEntity> UITutorial_ProductFishAO::GetTutorialFishEntity() const {
+    const auto fish = FishOnField();
+    return fish.empty() ? nullptr : fish.front();
+}
+
+void UITutorial_ProductFishAO::ShowTutorial() {
+    UITutorial_Base::ShowTutorial();
+    const auto fish = GetTutorialFishEntity();
+    const auto timer = TimerOf(fish);
+    const auto hud = HudOf(fish);
+    switch (GetTutorialIdx()) {
+        case 1:
+            ShowButtons(true, {kProfile, kLife, kAir});
+            if (timer) timer->StopHappyTimer();
+            if (hud) {
+                hud->currState = FishHudPart::eFishHudState::None;
+                hud->isWaitAcquireAO = true;
+                hud->OpenFishAOHud();
+            }
+            break;
+        case 2:
+            ShowButtons(true, {kProfile, kLife, kAir});
+            break;
+        case 5:
+            if (const auto data = FirstFish(); data && timer) timer->runHappyTimer(data->GrowthTime);
+            break;
+        default:
+            ShowButtons(true, {kProfile, kLife, kAO, kAir});
+            break;
+    }
+    HudsOn(true);
+    QuietProductionHuds();
+}
+
+void UITutorial_ProductFishAO::ShowTutorialScenario() {
+    UITutorial_Base::ShowTutorialScenario();
+    switch (GetTutorialIdx()) {
+        case 1:
+            if (const auto popups = GlobalPopupManager::Inst()) popups->AllPopupClose();
+            ShowButtons(true, {kProfile, kLife, kAir});
+            break;
+        case 3:
+            ShowButtons(true, {kProfile, kLife, kAir, kAO});
+            break;
+        default:
+            break;
+    }
+}
+
+void UITutorial_ProductFishAO::ShowTutorialCutScene() {
+    UITutorial_Base::ShowTutorialCutScene();
+    if (GetTutorialIdx() == 3) Timer(kAOTimer);
+}
+
+void UITutorial_ProductFishAO::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    if (GetTutorialIdx() != 2) return;
+    for (const auto& fish : FishOnField()) {
+        const auto hud = HudOf(fish);
+        if (hud && hud->isWaitAcquireAO) return CameraToFish(fish);
+    }
+}
+
+void UITutorial_ProductFishAO::OnClickNext() {
+    if (GetTutorialIdx() == 2) {
+        // Every fish that waits gives its AO; the report goes once at any rate.
+        m_cTutorialSystem->ReqTutorialUpdate(m_nTutorialChapterID);
+        for (const auto& fish : FishOnField()) {
+            const auto hud = HudOf(fish);
+            if (const auto widget = hud ? hud->GetHudPGUI() : nullptr) widget->OnClickIconLayer();
+            ReportChapter();
+        }
+    }
+    PlayOn(0);
+}
+
+// Waking a coral group.
+
+NEROVA_COMPONENT(UITutorial_CoralGroupCreate);
+
+void UITutorial_CoralGroupCreate::ShowTutorial() {
+    UITutorial_Base::ShowTutorial();
+    HudsOn(true);
+    if (m_cHudSystem) {
+        m_cHudSystem->SetHudOnOff(DEFINE_CORAL_GROUP_ONE_TABLE_ID, true);
+        m_cHudSystem->SetHudOnOff(DEFINE_CORAL_GROUP_TWO_TABLE_ID, true);
+        m_cHudSystem->SetHudOnOff(DEFINE_CORAL_FACTORY_TABLE_ID, false);
+    }
+    const int step = GetTutorialIdx();
+    if (step >= 1 && step <= 4) {
+        ShowButtons(true, {kProfile, kLife, kAO, kAir});
+    } else {
+        ShowButtons(true, {kProfile, kLife, kAO, kAir, kClean, kDecoPoint});
+    }
+}
+
+void UITutorial_CoralGroupCreate::ShowTutorialCutScene() {
+    UITutorial_Base::ShowTutorialCutScene();
+    if (GetTutorialIdx() == 5) Timer(kCoralGroupTimer);
+}
+
+void UITutorial_CoralGroupCreate::OnCoralGroupReached() {
+    PlayOn(0);
+}
+
+void UITutorial_CoralGroupCreate::OnClickNext() {
+    switch (GetTutorialIdx()) {
+        case 2:
+            // The camera's arrival plays on.
+            SelectCoralGroup({this, &UITutorial_CoralGroupCreate::OnCoralGroupReached});
+            return;
+        case 3:
+            for (const auto& building : BuildingsOfType(DEFINE_CORAL_GROUP_TWO_TABLE_ID)) {
+                ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Nature, static_cast<int>(building->Uid()), true});
+            }
+            break;
+        case 4:
+            if (const auto window = FindWindow<UIBuildingWindow>()) window->OnClickUpgrade();
+            ReportChapter();
+            CloseWindow("UIBuildingWindow");
+            break;
+        case 14:
+            if (m_cTutorialInfo) m_cTutorialInfo->SetLastTutorialChapterID(m_nTutorialChapterID);
+            ShowButtons(true, {kAll});
+            if (m_cUIFieldRoot) m_cUIFieldRoot->SetRedDotEndTuto();
+            break;
+        default:
+            break;
+    }
+    PlayOn(0);
+}
+
+}  // namespace Game
