@@ -1,5 +1,8 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 
+#include "features/social/community/community_system.h"
+#include "features/social/visit/ui_friend_global_panel.h"
+
 #include "data/account/user_account_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/edit/ui_edit_panel_window.h"
@@ -321,7 +324,7 @@ void UIFieldRootPageWindow::SetNormalMode(bool isMyField) {
     for (const auto& node : socialModeObjects) {
         if (node) node->SetActive(!isMyField);
     }
-    // TODO(social): on a visited field, UIFriendGlobalPanel's UpdateUI().
+    if (const auto panel = UIFriendGlobalPanel::Inst(); panel && !isMyField) panel->UpdateUI();
 }
 
 void UIFieldRootPageWindow::SetActiveTriggerBannerIcon(bool isActive, int iconID) {
@@ -400,8 +403,8 @@ void UIFieldRootPageWindow::CheckDecoPoint() {
 }
 
 Vector3 UIFieldRootPageWindow::GetCleanPointTargetPos() const {
-    // TODO(social): cleanPointTargetAway while CommunitySystem's IsMyField is false.
-    const auto& target = cleanPointTargetHome;
+    const auto community = CommunitySystem::Get();
+    const auto& target = community && !community->IsMyField() ? cleanPointTargetAway : cleanPointTargetHome;
     return target ? target->Position() : Vector3(0);
 }
 

@@ -1,5 +1,9 @@
 #include "mainscreen/page/ui_global_panel.h"
 
+#include "features/social/friend_field/friend_entity_system.h"
+#include "features/social/visit/ui_friend_global_panel.h"
+#include "ui/window/loading/loading_manager.h"
+
 #include "bootstrap/account/social_handler.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
@@ -324,10 +328,17 @@ void UIGlobalPanel::OnClickBtnFaceBookFriend() {
 }
 
 void UIGlobalPanel::OnClickBtnMyHome() {
-    // TODO(social): LoadingManager's ShowFriendLoadingWindow(), the end of the frame, CommunitySystem's
-    // currWorldGameUID becomes the player's own, NetSend_GuestBookList(it, 1) and on completion MapExpandManager's
-    // GenerateObjectMyHome(), HudSystem's HudOnOff(true), FriendHudSystem's HudOnOff(false), CustomCamera's
-    // ChangeDefaultValue() and HideFriendLoadingWindow().
+    StartRoutine(WaitMyHome());
+}
+
+Routine UIGlobalPanel::WaitMyHome() {
+    if (const auto loading = LoadingManager::Instance()) loading->ShowFriendLoadingWindow();
+    co_await EndOfFrame();
+    ReturnHome({this, [] {
+                    if (const auto huds = Framework::GetGameSystem<HudSystem>()) huds->HudOnOff(true);
+                    if (const auto friendHuds = Framework::GetGameSystem<FriendHudSystem>())
+                        friendHuds->HudOnOff(false);
+                }});
 }
 
 void UIGlobalPanel::OnClickMainManu() {

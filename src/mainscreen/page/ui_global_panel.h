@@ -68,6 +68,7 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
+    Routine WaitMyHome();
     static inline PerRun<bool> ms_IsTouchBlock;
 
     Routine FindQuestBuilding();

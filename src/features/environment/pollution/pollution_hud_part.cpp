@@ -1,5 +1,7 @@
 #include "features/environment/pollution/pollution_hud_part.h"
 
+#include "features/social/friend_field/friend_entity_system.h"
+
 #include "bootstrap/account/social_handler.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
@@ -135,6 +137,10 @@ Routine PollutionHudPart::BlinkEffect() {
         if (elapsed >= curve.EndTime()) elapsed = 0;
         co_await NextFrame();
     }
+}
+
+Handle<HudSystem> FriendPollutionHudPart::Lender() const {
+    return Framework::GetGameSystem<FriendHudSystem>();
 }
 
 void FriendPollutionHudPart::UpdateHudData() {

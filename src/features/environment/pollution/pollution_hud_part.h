@@ -44,6 +44,10 @@ protected:
 class FriendPollutionHudPart : public PollutionHudPart {
 public:
     void UpdateHudData() override;
+
+protected:
+    // The friend's field lends its own widgets.
+    Handle<HudSystem> Lender() const override;
 };
 
 }  // namespace Game

@@ -26,12 +26,12 @@
 #include "framework/entity/entity_physics.h"
 
 namespace Game {
-namespace {
 
-class FishBehaviourStatePart : public ActorBehaviourStatePart {
-protected:
-    void _BuildFSMState(const Handle<EntityNodeState>& root) override { AddState<FishIdleState>(Actor::eState::Idle); }
-};
+void FishBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeState>& root) {
+    AddState<FishIdleState>(Actor::eState::Idle);
+}
+
+namespace {
 
 class IngameFishBehaviourStatePart : public FishBehaviourStatePart {
 public:

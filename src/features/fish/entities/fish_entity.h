@@ -57,6 +57,12 @@ protected:
 
 class IngameFishSchoolZoneBehaviourStatePart : public FishSchoolZoneBehaviourStatePart {};
 
+// A fish that only idles; the fish of the player's own field add their other states to it.
+class FishBehaviourStatePart : public ActorBehaviourStatePart {
+protected:
+    void _BuildFSMState(const Handle<EntityNodeState>& root) override;
+};
+
 // Adds only the standard parts; the other fish builders start from it.
 class FishBuilder : public ActorBuilder {};
 

@@ -3,15 +3,25 @@
 #include "bootstrap/account/social_handler.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/system_databases.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/fish/models/fish_model.h"
+#include "features/fish/school/school_bots.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/fish/tables/school_tables.h"
 #include "features/production/models/building_level_data.h"
 #include "features/production/windows/result/reward_result.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "features/social/models/ranking_data_model.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/models/game_mode_model.h"
 #include "field/map/builder/map_expand_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/models/game_mode_map_info_model.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "net/game_network_system.h"
@@ -20,6 +30,7 @@
 #include "platform/core/screen.h"
 #include "protocol/messages/Account2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
+#include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_ui.h"
 
 namespace Game {
@@ -27,6 +38,8 @@ namespace Game {
 namespace {
 
 constexpr int64_t kTicksPerMinute = 600'000'000;
+// The game mode of a friend's field, whose rule makes the friend's factory.
+constexpr int kFriendGameMode = 2;
 
 // In the order in which they are listened for.
 constexpr eProtocolID kReplies[] = {
@@ -240,10 +253,76 @@ void CommunitySystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
             recommendFriendTime =
                 ServerNow() + GameConstant(eConstantType::Community_Recommand_Friend_Refresh_Time) * kTicksPerMinute;
         }
-    } else if (packet.As<VisitFriendRecvPacket>()) {
-        // TODO(social): StartRoutine(WaitVisitFriend(the visit continuation)) for this reply.
+    } else if (const auto visit = packet.As<VisitFriendRecvPacket>()) {
+        if (visit->netResponse) {
+            const Ref<Friend_Visit_Response> reply = visit->netResponse;
+            const uint32_t friendUID = visit->friendUID;
+            StartRoutine(WaitVisitFriend({this, [this, reply, friendUID] { CollectThenVisit(reply, friendUID); }}));
+        }
     }
     if (packet->callBackAction) packet->callBackAction();
+}
+
+Routine CommunitySystem::WaitVisitFriend(Action<> continuation) {
+    if (const auto loading = LoadingManager::Instance()) loading->ShowFriendLoadingWindow();
+    co_await EndOfFrame();
+    if (continuation) continuation();
+}
+
+void CommunitySystem::CollectThenVisit(Ref<Friend_Visit_Response> reply, uint32_t friendUID) {
+    const auto bots = Framework::GetGameSystem<SchoolBotSystem>();
+    const Action<> next{this, [this, reply, friendUID] { SwitchToFriend(reply, friendUID); }};
+    if (!bots) return next();
+    bots->AutoAcquireAO(false, next);
+}
+
+void CommunitySystem::SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t friendUID) {
+    netFriendVisitResponse = reply;
+    currWorldGameUID = friendUID;
+    buildings_Dic = {};
+    if (const auto bots = Framework::GetGameSystem<SchoolBotSystem>()) bots->ClearAll();
+
+    const auto world = MakeRef<DEZGameModeModel>();
+    world->Startup(kFriendGameMode);
+    world->Initialize();
+    world->mapInfoModel->SetStartPos(0, 0, Vector3(0, 0, 0.5f), 0);
+    for (const auto& [id, row] : Framework::GetTable<SchoolZoneTable>()->GetContainer()) {
+        const auto zone = MakeRef<FishSchoolZoneModel01>();
+        zone->Startup(FriendEntitySystem::MakeUID(), row);
+        zone->Initialize();
+        zone->name = row->Name;
+        zone->mapSlotID = row->id;
+        world->AddFishSchoolZone(zone);
+    }
+    const auto& account = reply->account();
+    for (const auto& building : account.buildings()) {
+        // A uid that comes twice keeps its first record.
+        buildings_Dic.Add(building.buildinguid(), MakeRef<BuildingLevelData>(building));
+    }
+    const auto fishTable = Framework::GetTable<FishTable>();
+    for (int i = 0; i < account.fishes_size(); ++i) {
+        const auto& fish = account.fishes(i);
+        const auto row = fish.status() == Protocol::Fish_eStatus_WORLD ? fishTable->GetData(fish.fishid()) : nullptr;
+        if (!row) continue;
+        const auto model = MakeRef<FishModel>();
+        model->Startup(FriendEntitySystem::MakeUID(), row);
+        model->Initialize();
+        model->name = row->nameCode;
+        model->mapSlotID = i;
+        model->fishuID = fish.fishuid();
+        model->modelScale = fish.size();
+        world->AddFish(model);
+    }
+    if (const auto databases = Framework::GetGameDatabase<GameSystemDatabase>()) {
+        databases->friendGameModeModel = world;
+    }
+    if (const auto map = MapExpandManager::Get()) map->GenerateObjectFriend(true, world);
+    if (const auto cameras = Framework::GetGameSystem<FieldCameraSystem>(); cameras && cameras->customCamera) {
+        cameras->customCamera->ChangeDefaultValue();
+    }
+    if (const auto huds = Framework::GetGameSystem<HudSystem>()) huds->HudOnOff(false);
+    if (const auto friendHuds = Framework::GetGameSystem<FriendHudSystem>()) friendHuds->HudOnOff(true);
+    if (const auto loading = LoadingManager::Instance()) loading->HideFriendLoadingWindow();
 }
 
 void CommunitySystem::OnUserDetail(const NN::NetRecvPacket& packet) {

@@ -65,12 +65,18 @@ public:
     // Hears only successful replies.
     void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
 
+    // Shows the friend loading window, and at the end of the frame runs the continuation.
+    Routine WaitVisitFriend(Action<> continuation);
+
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
     void OnUserDetail(const NN::NetRecvPacket& packet);
+    // The visit, once the own bots have collected: the friend's world model, and the switch of field.
+    void CollectThenVisit(Ref<Friend_Visit_Response> reply, uint32_t friendUID);
+    void SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t friendUID);
     void OnFriendClean(const NN::NetRecvPacket& packet);
 
     Ref<UserDatabase> userDB;

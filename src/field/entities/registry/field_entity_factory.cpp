@@ -1,6 +1,8 @@
 #include "field/entities/registry/field_entity_factory.h"
 
 #include "features/environment/landmarks/landmark_entity.h"
+#include "features/social/friend_field/friend_entity_system.h"
+
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
@@ -34,7 +36,7 @@ void FieldEntityFactory::SetupGameMode(const Ref<GameModeModel>& model) {
             currentCore = MakeRef<EntityFactoryNerovaCore>();
             break;
         case eGameModeRule::FRIEND:
-            // TODO(social): a new FriendFactoryCore here, once the friend's field has one.
+            currentCore = MakeRef<FriendFactoryCore>();
             break;
         default:
             break;

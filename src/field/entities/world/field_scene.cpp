@@ -1,5 +1,7 @@
 #include "field/entities/world/field_scene.h"
 
+#include "features/social/friend_field/friend_entity_system.h"
+
 #include "data/account/user_account_system.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/events/banners/banner_delegate_manager.h"
@@ -106,12 +108,21 @@ void FieldScene::_InitGameSystem() {
     }
 
     // Both roots exist from the start, though a friend's field fills only during a visit.
-    [[maybe_unused]] const AttachNodes friends = MakeAttachNodes(friendFieldRoot);
-    // TODO(social): FriendEntitySystem, started with the friend's six attach nodes in the same order,
-    // FriendSchoolZoneChangeSystem and FriendSchoolBotSystem, all three then moved under GameFramework::FriendRoot.
+    const AttachNodes friends = MakeAttachNodes(friendFieldRoot);
+    const Handle<FriendEntitySystem> friendEntities = Framework::MakeMonoGameSystem<FriendEntitySystem>(true);
+    friendEntities->Startup(friends.nonFish, friends.fish, friends.schoolZone, friends.map, friends.building,
+                            friends.fishBot);
+    friendEntities->Initialize();
+    const auto friendZones = MakeSystem<FriendSchoolZoneChangeSystem>();
+    const auto friendBots = MakeSystem<FriendSchoolBotSystem>();
+    if (const auto framework = GameFramework::Get(); framework && framework->FriendRoot) {
+        friendEntities->GetNode()->SetParent(framework->FriendRoot, false);
+        if (friendZones) friendZones->GetNode()->SetParent(framework->FriendRoot, false);
+        if (friendBots) friendBots->GetNode()->SetParent(framework->FriendRoot, false);
+    }
 
     MakeSystem<HudSystem>();
-    // TODO(social): FriendHudSystem.
+    MakeSystem<FriendHudSystem>();
     MakeSystem<TutorialSystem>();
     MakeStartedSystem<SnappingTarget>();
     MakeStartedSystem<TileControlSystem>();

@@ -1,5 +1,8 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 
+#include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
+
 #include "bootstrap/account/game_platform_system.h"
 #include "bootstrap/account/social_handler.h"
 #include "features/fish/entities/fish_bot_entity.h"
@@ -159,11 +162,11 @@ void NerovaGameModeCore::SetTargetMode(const Ref<DEZGameModeModel>& model) {
 
 void NerovaGameModeCore::SetFriendMode(const Ref<DEZGameModeModel>& model) {
     targetModeModel = model;
-    // TODO(social): FriendEntitySystem::SetupGameMode(model).
+    if (const auto friends = FriendEntitySystem::Get()) friends->SetupGameMode(model);
 }
 
 Ref<DEZGameModeModel> NerovaGameModeCore::GetCurrModeModel() const {
-    // TODO(social): targetModeModel while CommunitySystem reports that a friend's field is shown.
+    if (const auto community = CommunitySystem::Get(); community && !community->IsMyField()) return targetModeModel;
     return modeModel;
 }
 

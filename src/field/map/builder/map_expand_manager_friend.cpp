@@ -3,13 +3,22 @@
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
 #include "data/player/user_production_model.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/models/fish_model.h"
+#include "features/fish/school/school_zone.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_level_data.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_skin_table.h"
+#include "features/production/tables/building_table.h"
+#include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/builder/map_expand_manager.h"
+#include "field/map/models/game_mode_map_info_model.h"
 #include "field/map/scene/node_object.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
@@ -17,44 +26,172 @@
 #include "protocol/messages/Production.pb.h"
 #include "ui/fx/particles/effect_system.h"
 
-#include "features/social/community/community_system.h"
 namespace Game {
+
+namespace {
+
+// The first build lets a frame pass after every fifth object, as at home.
+constexpr int kFriendObjectsPerFrame = 5;
+constexpr int kZoneGroup = 0;
+
+const CommonLib::Protocol::Friend* VisitedAccount() {
+    const auto community = CommunitySystem::Get();
+    return community && community->netFriendVisitResponse ? &community->netFriendVisitResponse->account() : nullptr;
+}
+
+}  // namespace
 
 void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeModel>& mode) {
     if (const auto core = FieldCore()) core->SetFriendMode(mode);
     FieldEntities()->EntityAllActiveChange(false);
-    // TODO(social): FriendEntitySystem::Reset().
+    if (const auto friends = FriendEntitySystem::Get()) friends->Reset();
     if (const auto effects = Effects()) effects->RemoveAllEffect();
     StartBuild(RunGenerateFriend(init, mode));
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(false);
 }
 
 Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mode) {
-    if (const auto community = CommunitySystem::Get(); !community || community->IsMyField()) co_return;
+    const auto community = CommunitySystem::Get();
+    if (!community || community->IsMyField()) co_return;
     co_await EndOfFrame();
     gameSystemDB = Framework::GetGameDatabase<GameSystemDatabase>();
     modeModel = gameSystemDB ? gameSystemDB->friendGameModeModel.As<DEZGameModeModel>() : nullptr;
-    // TODO(social): the build's area is Friend.OpenArea of CommunitySystem's visit reply; UpdateExpandMapAnim(it).
+    const auto* visited = VisitedAccount();
+    const int area = visited ? visited->openarea() : 0;
+    UpdateExpandMapAnim(area);
     co_await EndOfFrame();
     for (const auto& [structID, node] : nodeObjDic) {
         if (node) node->SetOverlapBuilding(false);
     }
-    // TODO(social): for each active cached Normal node above terrain 0, the friend's structure from
-    // CommunitySystem::GetBuildingDataByTID (else level 0, uid 0, default skin), its level row as at home, a model from
-    // FriendEntitySystem::MakeUUID and the entity from FriendEntitySystem (stone, landmark on its node, or structure),
-    // crop fields in FarmLandIdle above level 0 or FarmLandNotopen, landmarks of opened areas with Building_Landmark_On
-    // in LandmarkIdle (the ice crystal in the state of GetIceLandmarkStatus), and the level object shown or -1.
-    // TODO(social): then the friend's decorations and ETC objects placed in the World, the school zones at their slots
-    // of group 0 of the mode's map info, and its fish at random places of their zones; counted and yielded as at home.
+    if (modeModel) {
+        modeModel->stoneModelList.clear();
+        modeModel->structureModelList.clear();
+    }
+    const Handle<FriendEntitySystem> entities = FriendEntitySystem::Get();
+    if (!entities || !modeModel) co_return;
+    int counter = 0;
+    const auto count = [&]() -> bool {
+        if (!init || ++counter <= kFriendObjectsPerFrame) return false;
+        counter = 0;
+        return true;
+    };
+    // The friend's models take the ids of the friend's field.
+    const auto makeModel = [&](const Ref<Building_BaseData>& row, const Vector3& pos, float rotation) {
+        const Ref<BuildingModel> model = CreateStructureModel(row, pos, rotation);
+        if (model) {
+            model->uid = FriendEntitySystem::MakeUUID();
+            model->isFriendField = true;
+        }
+        return model;
+    };
+
+    for (const auto& [structID, node] : nodeObjDic) {
+        if (!node || node->type != NodeType::Normal || !node->GetNode()->IsActiveSelf() || node->TerrainID() <= 0)
+            continue;
+        Ref<Building_BaseData> row = buildingTable->GetBaseBuildingData(structID);
+        if (!row) continue;
+        const Ref<BuildingLevelData> record = community->GetBuildingDataByTID(structID);
+        const int level = record ? record->level : 0;
+        const int netUID = record ? record->uid : 0;
+        const int skin = record ? record->GetSelectedSkinID() : buildingSkinTable->GetDefaultSkin(structID);
+        switch (row->buildingType) {
+            case eBuildingType::Stone:
+                row = buildingTable->GetStoneData(structID, level);
+                break;
+            case eBuildingType::Farmland:
+                row = buildingTable->GetFarmlandData(structID, level);
+                break;
+            case eBuildingType::Nature:
+                row = buildingTable->GetNatureData(structID, level, skin);
+                break;
+            case eBuildingType::Landmark:
+                row = buildingTable->GetLandmarkData(structID);
+                break;
+            default:
+                break;
+        }
+        if (!row) continue;
+        const Handle<Node> place = node->GetNode();
+        const Ref<BuildingModel> model = makeModel(row, place->LocalPosition(), place->LocalRotation().y);
+        if (!model) continue;
+        model->net_Uid = netUID;
+        model->terrainID = node->TerrainID();
+
+        Handle<StructureEntity> structure;
+        if (row->buildingType == eBuildingType::Stone) {
+            structure = entities->CreateStone(model.As<StoneModel>(), place->Position());
+        } else if (row->buildingType == eBuildingType::Landmark && node->rootObj) {
+            if ((structure = entities->CreateLandMark(node->rootObj, model, true))) {
+                structure->GetNode()->SetParent(place);
+                structure->GetNode()->SetLocalPosition(Vector3(0));
+            }
+        } else {
+            structure = entities->CreateStructure(model, place->Position(), 0, true);
+        }
+        if (!structure) continue;
+        const bool isOpen = area >= node->TerrainID();
+        if (row->buildingType == eBuildingType::Farmland) {
+            structure->SetActiveBehaviourState(level > 0 && isOpen ? Actor::eState::FarmLandIdle
+                                                                   : Actor::eState::FarmLandNotopen);
+        } else if (row->buildingType == eBuildingType::Landmark) {
+            const auto areaRow = Framework::GetTable<World_Area_Table>()->GetData(node->TerrainID());
+            if (isOpen && areaRow && areaRow->Building_Landmark_On == 1) {
+                structure->SetActiveBehaviourState(Actor::eState::LandmarkIdle);
+            }
+        }
+        structure->ShowLevelObject(isOpen ? level : -1);
+        if (count()) co_await EndOfFrame();
+    }
+
+    // The friend's decorations and ETC objects in the world; bots stay at home with their owner.
+    for (const auto& [uid, record] : community->buildings_Dic) {
+        if (!record || record->eStatus != Protocol::Building2_eStatus_WORLD) continue;
+        const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
+        if (!base) continue;
+        Ref<Building_BaseData> row;
+        if (base->buildingType == eBuildingType::Deco) {
+            row = buildingTable->GetDecoData(record->tid);
+        } else if (base->buildingType == eBuildingType::ETC) {
+            row = buildingTable->GetETCData(record->tid);
+        }
+        if (!row) continue;
+        const Ref<BuildingModel> model = makeModel(row, record->pos, record->rot);
+        if (!model) continue;
+        model->net_Uid = record->uid;
+        entities->CreateStructure(model, model->pos, 0, true);
+        if (count()) co_await EndOfFrame();
+    }
+
+    for (const auto& zone : mode->fishSchoolZoneModelList01) {
+        const Vector3 pos = mode->mapInfoModel->GetGroupPos(kZoneGroup, zone->mapSlotID);
+        zone->startPos = pos;
+        const auto entity = entities->CreateFishSchoolZone(zone, pos);
+        if (!entity) continue;
+        entity->GetNode()->SetName(zone->name);
+        entity->GetNode()->Rotate(Vector3(0, mode->mapInfoModel->GetGroupRotation(kZoneGroup, zone->mapSlotID), 0));
+    }
     co_await EndOfFrame();
-    // TODO(social): SendFriendCleanInfo(shown game uid, an action that calls RequestCreateFriendClean({})).
+    const auto zones = Framework::GetGameSystem<FriendSchoolZoneChangeSystem>();
+    for (const auto& fish : std::vector(mode->fishModelList)) {
+        if (zones) zones->AddSchoolZone(fish->tId());
+        const auto zone = zones ? zones->GetSchoolZone(fish->tId()) : nullptr;
+        const Vector3 pos = zone ? zone->GetRandomStartPosition() : Vector3(0);
+        fish->startPos = pos;
+        if (const auto entity = entities->CreateFish(fish, pos)) entity->GetNode()->SetName(fish->name);
+        if (count()) co_await EndOfFrame();
+    }
+    co_await EndOfFrame();
+    if (CommunitySystem::Get() && !CommunitySystem::Get()->IsMyField()) {
+        SendFriendCleanInfo(static_cast<unsigned>(CommunitySystem::Get()->currWorldGameUID),
+                            {this, [this] { RequestCreateFriendClean({}); }});
+    }
 }
 
 void MapExpandManager::GenerateObjectMyHome() {
     StopBuild();
     gameSystemDB = Framework::GetGameDatabase<GameSystemDatabase>();
     modeModel = gameSystemDB ? gameSystemDB->gameModeModel.As<DEZGameModeModel>() : nullptr;
-    // TODO(social): FriendEntitySystem::Reset().
+    if (const auto friends = FriendEntitySystem::Get()) friends->Reset();
     if (const auto effects = Effects()) effects->RemoveAllEffect();
     const Handle<GameEntitySystem> entities = FieldEntities();
     entities->EntityAllActiveChange(true);

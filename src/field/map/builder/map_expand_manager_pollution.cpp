@@ -10,6 +10,7 @@
 #include "features/environment/pollution/pollution_hud_part.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
@@ -178,14 +179,41 @@ void MapExpandManager::SendFriendCleanInfo(unsigned friendUID, const Action<>& c
 }
 
 void MapExpandManager::RequestCreateFriendClean(const Action<>& callback) {
-    // TODO(social): collect the free cached nodes under the visited friend's Friend.OpenArea and send them with
-    // CommunitySystem::NetSend_FriendCleanCreate(shown game uid, ids, an action that runs the callback).
+    const auto community = CommunitySystem::Get();
+    if (!community || community->IsMyField() || !community->netFriendVisitResponse) return;
+    const int openedArea = community->netFriendVisitResponse->account().openarea();
+    std::vector<int16_t> free;
+    for (const Handle<NodeObject>& node : AllNodes()) {
+        if (IsFreeNode(*node, openedArea)) free.push_back(static_cast<int16_t>(node->structID));
+    }
+    community->NetSend_FriendCleanCreate(static_cast<uint32_t>(community->currWorldGameUID), free, callback);
 }
 
 void MapExpandManager::GenerateFriendPollution() {
-    // TODO(social): remove the friend field's pollution entities; for each RandomNodes entry of the friend clean
-    // information on a cached node whose friend-clean entry exists with OwnerStatus other than 1, make the friend's
-    // pollution entity in Idle, place it and switch the node's collider off.
+    const auto pollution = PollutionSystem::Get();
+    const auto entities = FriendEntitySystem::Get();
+    const auto community = CommunitySystem::Get();
+    // Once home, a late reply has no field to go to.
+    if (!pollution || !pollution->NetFriendCleanInfo() || !entities || !community || community->IsMyField()) return;
+    entities->RemoveEntity(eEntityType::Pollution);
+    const auto pollutants = Framework::GetTable<World_PollutantTable>();
+    for (const auto& random : pollution->NetFriendCleanInfo()->randomnodes()) {
+        const auto node = nodeObjDic.Get(random.nodeid());
+        const auto record = pollution->GetFriendCleanData(random.nodeid());
+        const auto data = pollutants ? pollutants->GetData(random.pollutantid()) : nullptr;
+        if (!node || !record || record->ownerstatus() == 1 || !data) continue;
+        const auto model = MakeRef<PollutionModel>();
+        model->_Startup(FriendEntitySystem::MakeUUID(), data, node->structID);
+        model->Initialize();
+        model->isFriendField = true;
+        model->name = data->tableData.Pollutant_Name;
+        model->pos = node->GetNode()->LocalPosition();
+        model->rotY = node->GetNode()->LocalRotation().y;
+        const auto pollutant = entities->CreatePollution(model, node->GetNode()->Position(), Actor::eState::Idle);
+        if (!pollutant) continue;
+        PlacePollution(pollutant->GetNode(), node);
+        node->EnableCollider(false);
+    }
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "field/map/camera/custom_camera.h"
 
+#include "features/social/community/community_system.h"
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
@@ -146,7 +148,10 @@ void CustomCamera::ChangeDefaultValue() {
     if (!cachedWorldAreaTable) return;
     const Ref<UserDatabase> user = UserDB();
     int area = user && user->account ? user->account->openArea : 0;
-    // TODO(social): while CommunitySystem shows a friend's field, take Friend.OpenArea of its visit reply instead.
+    if (const auto community = CommunitySystem::Get();
+        community && !community->IsMyField() && community->netFriendVisitResponse) {
+        area = community->netFriendVisitResponse->account().openarea();
+    }
     const Ref<World_Area_Data> row = cachedWorldAreaTable->GetData(area);
     if (!row) return;
     ZoomMax = row->Cam_Zoom_Max;
