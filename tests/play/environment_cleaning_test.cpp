@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "features/environment/landmarks/landmark_entity.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
@@ -15,6 +16,7 @@
 #include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
@@ -26,6 +28,8 @@ using namespace Game;
 // The barrel of the first area, in view from the start.
 constexpr int kFirstAreaNode = 9102;
 constexpr int kCoralTree = 8002;
+constexpr int kLighthouse = 8004;
+constexpr int kIceCrystal = 8006;
 
 void EnterField(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
@@ -114,6 +118,77 @@ TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
     player.WaitUntil("the coral", [&] { return player.server().Read(player.uid()).items().at(5) > 100; }, 20s);
     player.WaitUntilGone("UILandmarkHudWindow/Touch", 10s);
     player.WaitUntil("the cool time", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
+// Brings the landmark into view, taps it and waits for its window.
+void OpenLandmark(Player& player, const Handle<ActorEntity>& landmark, const std::string& window) {
+    BringIntoView(player, landmark->GetNode());
+    player.TapAt(OnScreen(landmark->GetNode()) + Vector2(0, 60));
+    player.WaitFor(window, 20s);
+    player.Wait(1s);
+}
+
+TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    EnterField(player);
+    const auto lighthouse = Landmark(kLighthouse);
+    ASSERT_TRUE(lighthouse);
+    player.WaitUntil(
+        "the ready lighthouse", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
+    player.Tap("UILandmarkLightTowerHudWindow/Box1");
+    player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    const int afterFirst = player.server().Read(player.uid()).items().at(2);
+    EXPECT_GT(afterFirst, 50);
+    player.Tap("UILandmarkLightTowerHudWindow/Advert/Watch");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    player.Tap("UILandmarkLightTowerHudWindow/Box2");
+    player.WaitUntil(
+        "the second box", [&] { return player.server().Read(player.uid()).items().at(2) > afterFirst; }, 20s);
+    player.Wait(2s);
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
+TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
+    Player player(
+        Account().Level(10).TutorialsDone().Areas(6).Item(201, 5).Item(202, 5).Item(203, 5).Cash(500).AdViews(5));
+    EnterField(player);
+    const auto crystal = Landmark(kIceCrystal);
+    ASSERT_TRUE(crystal);
+    OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Item");
+    const int fishBefore = player.server().Read(player.uid()).fishes_size();
+    for (int step = 1; step <= 3; ++step) {
+        player.DragOnto("UILandmarkIcebergHudWindow/Item/Drag", "UILandmarkIcebergHudWindow/Talk");
+        player.WaitUntil("the hand-in", [&] { return UserHouse()->iceLandmarkStep == step; }, 20s);
+    }
+    player.WaitFor("UILandmarkIcebergHudWindow/Reward", 10s);
+    player.Tap("UILandmarkIcebergHudWindow/Reward");
+    player.WaitUntil("the fish", [&] { return player.server().Read(player.uid()).fishes_size() > fishBefore; }, 20s);
+    player.WaitUntilGone("UILandmarkIcebergHudWindow/Reward", 10s);
+    // The new fish is shown being born before the field comes back.
+    player.WaitUntil("the new fish", [&] { return player.Sees("A new fish has come out"); }, 60s);
+    // The crystal freezes again for its cool time.
+    EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkFinish);
+    EXPECT_GT(player.server().Read(player.uid()).landmarks().ready_times().at(4), 0);
+}
+
+TEST(PlayEnvironment, CashEndsTheIceCrystalsCoolTimeAndKeepsItsStep) {
+    Player player(Account().Level(10).TutorialsDone().Areas(6).Cash(500).With([](Server::User& user) {
+        (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
+        user.save.mutable_landmarks()->set_ice_step(1);
+    }));
+    EnterField(player);
+    const auto crystal = Landmark(kIceCrystal);
+    ASSERT_TRUE(crystal);
+    player.WaitUntil(
+        "the frozen crystal", [&] { return crystal->ActiveState() == Actor::eState::LandmarkFinish; }, 20s);
+    OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Finish");
+    player.Tap("UILandmarkIcebergHudWindow/Finish");
+    player.WaitFor("UILandmarkIcebergHudWindow/Item", 20s);
+    EXPECT_LT(player.server().Read(player.uid()).items().at(2), 500);
+    EXPECT_EQ(UserHouse()->iceLandmarkStep, 1);
+    EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkIdle);
 }
 
 }  // namespace

@@ -1,0 +1,362 @@
+#include "features/environment/landmarks/windows/ui_landmark_light_tower_hud_window.h"
+
+#include "bootstrap/services/log_collect_system.h"
+#include "bootstrap/services/mediation_system.h"
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/tables/items_table.h"
+#include "features/environment/landmarks/landmark_states.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/parts/actor_timer_part.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "framework/util/std.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "net/game_network_system.h"
+#include "packets/auth_packets.h"
+#include "packets/landmark_packets.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/tweens/kinet.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kLighthouseRow = 8004;
+constexpr int kRewardEffect = 10136;
+constexpr int kOpenSound = 10401;
+constexpr int kHideSound = 10402;
+constexpr int kShowSound = 10403;
+constexpr int kPickSound = 10404;
+constexpr int kLandmarkAdvert = 7;
+constexpr float kReleaseDistance = 15;
+
+bool HasAdSkipTicket() {
+    const auto items = Framework::GetTable<Items_Table>();
+    const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
+    return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
+}
+
+template <class T>
+Handle<T> At(const std::vector<Handle<T>>& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? list[index] : nullptr;
+}
+
+}  // namespace
+
+void UILandmarkLightTowerHudWindow::Describe(Type<UILandmarkLightTowerHudWindow>& type) {
+    type.Field("openBoxList", &UILandmarkLightTowerHudWindow::openBoxList)
+        .Field("idleBoxList", &UILandmarkLightTowerHudWindow::idleBoxList)
+        .Field("openBoxAnim", &UILandmarkLightTowerHudWindow::openBoxAnim)
+        .Field("boxCountList", &UILandmarkLightTowerHudWindow::boxCountList)
+        .Field("boxCountList_First", &UILandmarkLightTowerHudWindow::boxCountList_First)
+        .Field("openButton", &UILandmarkLightTowerHudWindow::openButton)
+        .Field("landMarkTitle", &UILandmarkLightTowerHudWindow::landMarkTitle)
+        .Field("landMarkDesc", &UILandmarkLightTowerHudWindow::landMarkDesc)
+        .Field("textADcount", &UILandmarkLightTowerHudWindow::textADcount)
+        .Field("tweenMove", &UILandmarkLightTowerHudWindow::tweenMove)
+        .Field("adSkipToolTipObj", &UILandmarkLightTowerHudWindow::adSkipToolTipObj)
+        .Method("OnClickBox", &UILandmarkLightTowerHudWindow::OnClickBox)
+        .Method("OnClickAdButton", &UILandmarkLightTowerHudWindow::OnClickAdButton)
+        .Method("OnShowAnimEnd", &UILandmarkLightTowerHudWindow::OnShowAnimEnd)
+        .Method("OnIdleAnimEnd", &UILandmarkLightTowerHudWindow::OnIdleAnimEnd)
+        .Method("OnHideSoundEvent", &UILandmarkLightTowerHudWindow::OnHideSoundEvent)
+        .Method("OnShowSoundEvent", &UILandmarkLightTowerHudWindow::OnShowSoundEvent)
+        .Method("OpenAfterEffect", &UILandmarkLightTowerHudWindow::OpenAfterEffect)
+        .Method("CoralStateChage", &UILandmarkLightTowerHudWindow::CoralStateChage)
+        .Method("SetVolcano", &UILandmarkLightTowerHudWindow::SetVolcano)
+        .Method("OnClickBtnClose", &UILandmarkLightTowerHudWindow::OnClickBtnClose);
+}
+NEROVA_COMPONENT(UILandmarkLightTowerHudWindow);
+
+void UILandmarkLightTowerHudWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    if (values.Count() < 1) return;
+    finishEffectID = 0;
+    finishAfterAction = {};
+    buildingID = values.Get<int>(0);
+    landmarkData = Framework::GetTable<Building_Table>()->GetLandmarkData(buildingID);
+    if (values.Count() > 1) {
+        if (const auto entity = values[1].TryGet<Handle<ActorEntity>>()) actorEntity = *entity;
+    }
+}
+
+void UILandmarkLightTowerHudWindow::AddEventListener() {
+    ListenFor<RequestLandmarkLightHouseRecvPacket>(&UILandmarkLightTowerHudWindow::OnFirstReward);
+    ListenFor<RequestLandmarkLightHouseReRecvPacket>(&UILandmarkLightTowerHudWindow::OnRetryReward);
+    Listen(&UIEvent::Event_EndBoxOpenAni, &UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd);
+    if (const auto timer = actorEntity ? actorEntity->TimerPart() : nullptr) {
+        timer->PartEvent()->Event_TimerCompleted.Add(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
+    }
+}
+
+void UILandmarkLightTowerHudWindow::RemoveEventListener() {
+    if (const auto timer = actorEntity ? actorEntity->TimerPart() : nullptr) {
+        timer->PartEvent()->Event_TimerCompleted.Remove(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
+    }
+    StopAllRoutines();
+}
+
+int UILandmarkLightTowerHudWindow::NetUID() const {
+    const auto model = actorEntity ? actorEntity->GetModel<BuildingModel>() : nullptr;
+    return model ? model->net_Uid : 0;
+}
+
+void UILandmarkLightTowerHudWindow::Open(const Values& values) {
+    PopupUI::Open(values);
+    isOpenningBox = false;
+    isTicket = false;
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
+    if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, true);
+    PlaySound(kOpenSound);
+    if (adSkipToolTipObj) adSkipToolTipObj->SetActive(HasAdSkipTicket());
+    Init();
+    SetLightHouse();
+    OnShowAnimEnd();
+    AddHideAction({this, [](const Handle<PopupUI>&) {
+                       if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kReleaseDistance, {}, true);
+                   }});
+    StartRoutine(waitforCamSetting());
+}
+
+void UILandmarkLightTowerHudWindow::SlideAdvert(bool in) {
+    if (!tweenMove) return;
+    tweenMove->GetNode()->SetActive(in);
+    if (in) {
+        tweenMove->Kinet();
+    } else {
+        tweenMove->Place(tweenMove->from);
+    }
+}
+
+void UILandmarkLightTowerHudWindow::Init() {
+    SlideAdvert(false);
+    isReciveReward = false;
+    isADWatching = 0;
+    currBoxIndex = -1;
+    if (landmarkData) {
+        if (landMarkTitle) landMarkTitle->SetText(LocalString::Get(landmarkData->AnnounceUpperString));
+        if (landMarkDesc) landMarkDesc->SetText(LocalString::Get(landmarkData->AnnounceUnderString));
+    }
+    isOpen = actorEntity && actorEntity->ActiveState() == Actor::eState::LandmarkTimeDone;
+    if (isOpen) actorEntity->SetActiveBehaviourState(Actor::eState::LandmarkOpen);
+    if (landMarkDesc) landMarkDesc->GetNode()->SetActive(isOpen);
+}
+
+void UILandmarkLightTowerHudWindow::SetLightHouse() {
+    // The amounts on offer are those of the lighthouse's own record, whichever landmark opened the window.
+    const auto row = Framework::GetTable<Building_Table>()->GetLandmarkData(kLighthouseRow);
+    if (!row) return;
+    for (int index = 0; index < std::ssize(boxCountList_First); ++index) {
+        if (boxCountList_First[index] && index < std::ssize(row->Gacha_Counts)) {
+            boxCountList_First[index]->SetText(STD::Thound_Format(row->Gacha_Counts[index]));
+        }
+    }
+}
+
+Routine UILandmarkLightTowerHudWindow::waitforCamSetting() {
+    SetBoxesUsable(false);
+    co_await Until([] {
+        const auto camera = FieldCamera();
+        return !camera || camera->isFllowingEnd();
+    });
+    if (landmarkData && landmarkData->contentsType == eLandmarkContentsType::Lighthouse) SetBoxesUsable(true);
+}
+
+void UILandmarkLightTowerHudWindow::SetBoxesUsable(bool usable) {
+    for (const auto& button : openButton) {
+        if (button) button->SetInteractable(usable);
+    }
+}
+
+void UILandmarkLightTowerHudWindow::OnShowAnimEnd() {
+    for (const auto& open : openBoxList) {
+        if (open) open->SetActive(false);
+    }
+    for (const auto& closed : idleBoxList) {
+        if (closed) closed->SetActive(true);
+    }
+    for (const auto& animator : openBoxAnim) {
+        if (animator) animator->SetTrigger("Idle");
+    }
+}
+
+void UILandmarkLightTowerHudWindow::OnHideSoundEvent() {
+    PlaySound(kHideSound);
+}
+
+void UILandmarkLightTowerHudWindow::OnShowSoundEvent() {
+    PlaySound(kShowSound);
+}
+
+void UILandmarkLightTowerHudWindow::OpenAfterEffect() {
+    StartRoutine(waitforCamSetting());
+}
+
+void UILandmarkLightTowerHudWindow::Notice(const std::string& key) {
+    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0, 10, 0), LocalString::Get(key), 50);
+}
+
+void UILandmarkLightTowerHudWindow::OnClickBox(int index) {
+    const auto opened = At(openBoxList, index);
+    if (index == currBoxIndex || (opened && opened->IsActiveSelf())) return;
+    if (currBoxIndex != -1 && isADWatching == 0) return Notice("AlertMessageNeedWatchAd");
+    if (isADWatching == 2) return Notice("AlertMessageNotGachaMore");
+    if (isADWatching == 1) {
+        QueuePacket<RequestLandmarkLightHouseReSendPacket>(NetUID(), isTicket);
+    } else {
+        QueuePacket<RequestLandmarkLightHouseSendPacket>(NetUID());
+    }
+    PlaySound(kPickSound);
+    SetBoxesUsable(false);
+    currBoxIndex = index;
+    if (const auto closed = At(idleBoxList, index)) closed->SetActive(false);
+    if (opened) {
+        opened->SetActive(true);
+        if (const auto icon = opened->FindDescendant("Icon_Open")) icon->SetLocalScale(Vector3(0));
+    }
+}
+
+void UILandmarkLightTowerHudWindow::ShowPickedAmount(int totalCash) {
+    changeCash = totalCash - UserAccount()->userCash;
+    if (const auto accounts = UserAccountSys()) accounts->SetUserCash(totalCash);
+    if (const auto text = At(boxCountList, currBoxIndex)) text->SetText(STD::Thound_Format(changeCash));
+    isOpenningBox = true;
+    if (const auto animator = At(openBoxAnim, currBoxIndex)) animator->SetTrigger("Open");
+}
+
+void UILandmarkLightTowerHudWindow::OnFirstReward(const Ref<RequestLandmarkLightHouseRecvPacket>& reply) {
+    isReciveReward = true;
+    const int64_t ready = reply->netResponse->lighthouseupdateticks();
+    if (const auto accounts = UserAccountSys()) accounts->SetLandMarkTime(eLandmarkContentsType::Lighthouse, ready);
+    UserHouse()->SetLandMarkTime(eLandmarkContentsType::Lighthouse, ready);
+    if (const auto model = actorEntity ? actorEntity->GetModel<BuildingModel>() : nullptr) model->crop_LeftTime = ready;
+    ShowPickedAmount(reply->netResponse->nerovacash());
+    // A reply after the window has closed has no box to play: the landmark takes its cool time at once.
+    if (!GetNode()->IsActiveInHierarchy()) {
+        isOpenningBox = false;
+        if (actorEntity && actorEntity->ActiveState() != Actor::eState::LandmarkIdle) {
+            actorEntity->SetActiveBehaviourState(Actor::eState::LandmarkIdle);
+        }
+    }
+}
+
+void UILandmarkLightTowerHudWindow::OnRetryReward(const Ref<RequestLandmarkLightHouseReRecvPacket>& reply) {
+    isReciveReward = true;
+    isADWatching = 2;
+    const auto& message = *reply->netResponse;
+    UserAccount()->SetAdCount(message.adcount());
+    UserAccount()->SetAdLastUpdateTime(message.adlastupdatetime());
+    ShowPickedAmount(message.nerovacash());
+    if (const auto accounts = UserAccountSys()) {
+        for (const auto& item : message.updateditems()) accounts->SetStoredItemCount(item.itemid(), item.stack());
+    }
+    if (!GetNode()->IsActiveInHierarchy()) isOpenningBox = false;
+}
+
+void UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd() {
+    if (!isOpenningBox) return;
+    for (int index = 0; index < std::ssize(openBoxAnim); ++index) {
+        if (index != currBoxIndex && openBoxAnim[index]) openBoxAnim[index]->SetTrigger("Disable");
+    }
+    SetBoxesUsable(true);
+    nAdEnableWatchCnt = UserAccount()->adCount;
+    nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
+    if (const auto bus = UIBus(); bus && changeCash > 0) {
+        const auto text = At(boxCountList, currBoxIndex);
+        const Vector3 from = text ? text->GetNode()->Position() : Vector3(0);
+        bus->Send_ItemGetEvent(false, eLocalCategory::NerovaCash, true, from, 2, changeCash);
+    }
+    isOpenningBox = false;
+    if (isADWatching != 0) return;
+    if (landMarkDesc) {
+        landMarkDesc->SetText(LocalString::Get("MessageLighthouseSelect1"));
+        landMarkDesc->GetNode()->SetActive(true);
+    }
+    if (textADcount) textADcount->SetText(fmt::format("{}/{}", nAdEnableWatchCnt, nAdDailyMaxCount));
+    SlideAdvert(true);
+}
+
+void UILandmarkLightTowerHudWindow::IdleOthers() {
+    for (int index = 0; index < std::ssize(openBoxAnim); ++index) {
+        if (index != currBoxIndex && openBoxAnim[index]) openBoxAnim[index]->SetTrigger("Idle");
+    }
+}
+
+void UILandmarkLightTowerHudWindow::OnClickAdButton() {
+    if (nAdEnableWatchCnt < 1) return;
+    isReciveReward = false;
+    if (landMarkDesc && landmarkData) landMarkDesc->SetText(LocalString::Get(landmarkData->AnnounceUnderString));
+    SlideAdvert(false);
+    if (UserAccount()->HasAdSkipBuff()) {
+        isADWatching = 1;
+        IdleOthers();
+        return;
+    }
+    if (HasAdSkipTicket()) {
+        isADWatching = 1;
+        isTicket = true;
+        IdleOthers();
+        return;
+    }
+    const auto mediation = Framework::GetSystem<MediationSystem>();
+    if (!mediation) return;
+    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(static_cast<eADType>(kLandmarkAdvert));
+    mediation->ShowVideo({this,
+                          [this] {
+                              LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::LightTower);
+                              isADWatching = 1;
+                              IdleOthers();
+                          }},
+                         {this, [this] {
+                              isReciveReward = true;
+                              SlideAdvert(true);
+                          }});
+}
+
+void UILandmarkLightTowerHudWindow::CoralStateChage() {
+    if (!isOpen) {
+        ShowWindow("UILandmarkLightTowerHudWindow", {buildingID, actorEntity});
+        return;
+    }
+    if (finishEffectID != 0) return;
+    QueuePacket<RequestLandmarkLightHouseSendPacket>(NetUID());
+    finishEffectID = kRewardEffect;
+}
+
+void UILandmarkLightTowerHudWindow::Hide(const Values& values) {
+    // The first box, once picked, may be left; an advert that has been watched waits for its pick.
+    if (isOpenningBox || isADWatching == 1) return;
+    PopupUI::Hide(values);
+    if (actorEntity) {
+        actorEntity->SetActiveBehaviourState(
+            Actor::eState::LandmarkFinish,
+            LandMarkFinishBehaviourState::MakeStateData(finishEffectID, finishAfterAction, isReciveReward));
+    }
+    if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, false);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
+    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+    finishAfterAction = {};
+}
+
+void UILandmarkLightTowerHudWindow::OnCompleteTimer(const Ref<EventData>& event) {
+    if (!GetNode()->IsActiveInHierarchy()) return;
+    Init();
+    SetLightHouse();
+}
+
+}  // namespace Game
