@@ -118,6 +118,38 @@ TEST(PlayQuests, AQuestClaimedOnTheFieldLeadsToTheNext) {
     player.WaitFor("UIRecipeSelectWindow");
 }
 
+TEST(PlayQuests, TheGoToButtonOpensTheStoneWhoseLifeFinishesTheQuest) {
+    Player player(Account().Level(2).TutorialsDone());
+    EnterTheField(player);
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/GoTo", 10s);
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+    player.WaitFor("UIStoneHudWindow/Title", 10s);
+    // Opening the stone collects the Life it has made.
+    player.TapText("×");
+    player.WaitUntilGone("UIStoneHudWindow/Title");
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 10s);
+    EXPECT_TRUE(player.Sees("Collect Life from the stone 1 / 1"));
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    TakeTheRewards(player);
+    EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+}
+
+TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {
+    Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
+        auto& set = *user.save.mutable_daily_quests();
+        set.set_id(1);
+        set.set_expiry(user.now + 10'000'000LL * 3600);
+        set.clear_quests();
+        for (const int quest : {1001, 1002, 1003, 1004, 1006}) set.add_quests()->set_id(quest);
+        for (const int index : {0, 1, 2}) set.mutable_quests(index)->set_rewarded(true);
+    }));
+    EnterTheField(player);
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label"), "60%");
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    EXPECT_TRUE(player.Sees("60% done"));
+}
+
 TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
     Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
         // Today's set, with its second and third quests done.

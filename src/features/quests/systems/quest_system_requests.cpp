@@ -7,6 +7,7 @@
 #include "data/player/user_database.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/events/tables/event_pass_table.h"
+#include "features/production/entities/structure_entity.h"
 #include "features/production/windows/result/reward_result.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/quest_system.h"
@@ -14,6 +15,8 @@
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/quests/windows/quest/ui_field_menu_quest.h"
 #include "features/quests/windows/quest/ui_quest_manage_window.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
@@ -222,9 +225,11 @@ void QuestSystem::OnQuestList(const QuestListRecvPacket& reply) {
         quests->GetCurSubQuestID(Define_UI::eQuestChapterType::Main) > expand->Type_ID) {
         if (const auto tutorials = TutorialSystem::Get())
             tutorials->ReqTutorialTriggerUpdate(eTutoTriggerType::TutoExpand);
-        // TODO(environment): switch on NonButton_Layer of the HUD of landmark kSecondAreaLandmark, once landmark
-        // entities keep their HUD object.
-        (void)kSecondAreaLandmark;
+        const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+        const auto landmark = entities ? entities->landMarkList.Get(kSecondAreaLandmark) : nullptr;
+        const auto hudPart = landmark ? landmark->GetPart<ActorHudPart>() : nullptr;
+        const auto hud = hudPart ? hudPart->Gethud_inhudpart() : nullptr;
+        if (hud && hud->NonButton_Layer) hud->NonButton_Layer->SetActive(true);
     }
 }
 

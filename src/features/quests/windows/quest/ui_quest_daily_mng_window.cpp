@@ -56,6 +56,13 @@ bool IsNewDaily() {
     return marks && marks->IsOnNotiNewPoint(Define_UI::eNotiNewPoint::NewDailyQuest);
 }
 
+std::string RefreshText(int64_t remainTicks) {
+    const int64_t seconds = remainTicks / kTicksPerSecond;
+    const auto twoDigits = [](int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return LocalString::Get("UiPopupQuestDailyRefresh", std::to_string(seconds / 3600), twoDigits(seconds / 60 % 60),
+                            twoDigits(seconds % 60));
+}
+
 // A share as a whole percentage, rounded up in integers so that 3 of 5 reads 60.
 int PercentOf(int part, int whole) {
     return whole > 0 ? (part * 100 + whole - 1) / whole : 0;
@@ -250,6 +257,10 @@ void UIQuestDailyMngWindow::UpdateUI() {
         icon->SetSprite(GUI::GetIconSprite(item->iconID));
     }
     if (m_imgQuestIcon) m_imgQuestIcon->SetSprite(GUI::GetIconSprite(row->Icon));
+    // The timer waits before its first tick; until then the label reads the time left now.
+    if (const auto system = QuestSystem::Get(); system && system->GetDailyQuestUpdateRemainTime() > 0) {
+        SetText(m_txtRefreshTime, RefreshText(system->GetDailyQuestUpdateRemainTime()));
+    }
     m_Timer.Stop();
     m_Timer = StartRoutine(QuestRefreshTimer(), "QuestRefreshTimer");
 }
@@ -312,10 +323,7 @@ Routine UIQuestDailyMngWindow::QuestRefreshTimer() {
         const auto system = QuestSystem::Get();
         const int64_t remain = system ? system->RefreshRemainTime() : 0;
         if (remain <= 0) co_return;
-        const int64_t seconds = remain / kTicksPerSecond;
-        const auto twoDigits = [](int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-        SetText(m_txtRefreshTime, LocalString::Get("UiPopupQuestDailyRefresh", std::to_string(seconds / 3600),
-                                                   twoDigits(seconds / 60 % 60), twoDigits(seconds % 60)));
+        SetText(m_txtRefreshTime, RefreshText(remain));
         co_await NextFrame();
     }
 }
