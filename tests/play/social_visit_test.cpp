@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "bootstrap/account/social_handler.h"
+#include "data/player/user_database.h"
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
+#include "features/social/models/community_data_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
@@ -17,6 +23,23 @@ void EnterTheField(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
     player.Tap("UITitleTouchStartWindow/Touch");
     player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+Vector2 OnScreen(const Handle<Platform::Node>& node) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+// Drags the sea floor until the object stands near the middle of the screen.
+void BringIntoView(Player& player, const Handle<Platform::Node>& node) {
+    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Vector2 away = centre - OnScreen(node);
+        if (glm::length(away) < 120) return;
+        const float most = Platform::Screen::Height() / 3.0f;
+        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
+        player.DragBetween(centre - step, centre, 0.5s);
+        player.Wait(1s);
+    }
 }
 
 bool AtHome() {
@@ -40,6 +63,47 @@ void VisitFromTheRanking(Player& player, const std::string& name) {
     }
     player.WaitUntil("the friend's field", [&] { return !AtHome(); });
     player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+}
+
+constexpr unsigned kMarinaBay = 1001;
+
+TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Friend(kMarinaBay));
+    EnterTheField(player);
+    VisitFromTheRanking(player, "Marina Bay");
+    const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
+    player.WaitUntil("the friend's pollutants", [&] { return Count(visited, eEntityType::Pollution) > 0; });
+
+    const auto pollutant = visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution).front();
+    const int node = pollutant->pollutionModel()->NodeID();
+    const int helps = PollutionSystem::Get()->CleanHelpCount();
+    const int points = PollutionSystem::Get()->NetCleanInfo()->cleanpoint();
+    BringIntoView(player, pollutant->GetNode());
+    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Delete");
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitFor("UIItemresultWindow");
+    EXPECT_EQ(PollutionSystem::Get()->CleanHelpCount(), helps - 1);
+    EXPECT_GT(PollutionSystem::Get()->NetCleanInfo()->cleanpoint(), points);
+    EXPECT_EQ(PollutionSystem::Get()->GetFriendCleanData(node)->frienduid(), player.uid());
+    player.WaitUntil("the rewards are seen", [&] {
+        if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+        return !player.IsShown("UIItemresultWindow");
+    });
+
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_Like");
+    player.WaitFor("UIThumbsWindow/GoodDeco");
+    EXPECT_EQ(player.Text("UIThumbsWindow/Healing/Count"), "3");
+    player.Tap("UIThumbsWindow/GoodDeco");
+    player.WaitUntil("the like", [&] { return player.Text("UIThumbsWindow/GoodDeco/Count") == "1"; });
+    EXPECT_TRUE(player.IsShown("UIThumbsWindow/Wait"));
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/VisitButtons/Btn_Like/Count"), "1/10");
+    // A second like for the same field waits for tomorrow.
+    player.Tap("UIThumbsWindow/FishLovely");
+    EXPECT_TRUE(player.Sees("You have liked this reef today."));
+    EXPECT_EQ(player.Text("UIThumbsWindow/FishLovely/Count"), "7");
+    player.Tap("UIThumbsWindow/Close");
+    player.WaitUntilGone("UIThumbsWindow");
 }
 
 TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {

@@ -50,6 +50,9 @@
 #include "framework/core/framework.h"
 #include "framework/util/std.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
+
+#include "features/social/friend_field/friend_entity_system.h"
+#include "field/entities/parts/effect_part.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
 #include "packets/expedition_packets.h"
@@ -65,6 +68,12 @@
 #include "ui/window/system_popup_manager.h"
 
 namespace Game {
+namespace {
+
+// The sparkle on a pollutant that the player has cleaned for a friend.
+constexpr int kFriendCleanEffect = 10153;
+
+}  // namespace
 namespace {
 
 using Define_UI::eMenu;
@@ -87,8 +96,8 @@ Ref<NetFishData> UIStoneHudWindow::ShownFish() const {
 Handle<PollutionEntity> UIStoneHudWindow::ShownPollutant() const {
     const auto community = CommunitySystem::Get();
     if (community && !community->IsMyField()) {
-        // TODO(social): the visited field's pollutant of _currUID from FriendEntitySystem.
-        return nullptr;
+        const auto friends = FriendEntitySystem::Get();
+        return friends ? friends->FindEntity(_currUID).As<PollutionEntity>() : nullptr;
     }
     const auto entities = Framework::GetGameSystem<GameEntitySystem>();
     return entities ? entities->FindEntity(_currUID).As<PollutionEntity>() : nullptr;
@@ -203,8 +212,15 @@ void UIStoneHudWindow::OnClickDeletePollution() {
             return FieldNotice(LocalString::Get("AlertMessageAlreadyPurificationDesc"));
         }
         OnClickBtnClose();
-        // TODO(social): CommunitySystem::NetSend_FriendClean(node id, row.ID, a completion that refreshes the
-        // pollutant's HUD part and plays entity effect 10153 on it).
+        const Handle<PollutionEntity> target = entity;
+        community->NetSend_FriendClean(static_cast<int16_t>(model->NodeID()), static_cast<int16_t>(row.ID),
+                                       {community.Get(), [target] {
+                                            if (!target) return;
+                                            if (const auto hud = target->pollutionHudPart()) hud->UpdateHudData();
+                                            if (const auto effects = target->GetPart<EntityEffectPart>()) {
+                                                effects->Play(kFriendCleanEffect, true);
+                                            }
+                                        }});
         return;
     }
     const auto& data = *model->pollutionData;

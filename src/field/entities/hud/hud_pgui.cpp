@@ -1,5 +1,7 @@
 #include "field/entities/hud/hud_pgui.h"
 
+#include "features/social/profile/ui_profile_pic.h"
+
 #include "data/account/user_account_system.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 
@@ -284,7 +286,9 @@ void Hud_PGUI::SetEventIconImage(const std::string& resName) {
 }
 
 void Hud_PGUI::SetProfileBG(int frameID) {
-    // TODO(social): the icon of the ThumbNailFrameTable row's Icon, atlas first, then the loose sprite.
+    if (ProfileBG_Image) {
+        if (const auto frame = ProfileFrameSprite(frameID)) ProfileBG_Image->SetSprite(frame);
+    }
     Show(ProfileBG_Image);
 }
 

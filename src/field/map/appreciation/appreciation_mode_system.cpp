@@ -1,5 +1,8 @@
 #include "field/map/appreciation/appreciation_mode_system.h"
 
+#include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
+
 #include "data/tables/fx_table.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
@@ -136,8 +139,13 @@ void AppreciationModeSystem::ChangeAppreciationView(eViewState view) {
     switch (view) {
         case eViewState::FreeView: {
             Handle<Node> target;
-            const auto world = HomeWorld();
-            const auto entities = FieldEntities();
+            // On a friend's field the view looks at the friend's fish.
+            const auto community = CommunitySystem::Get();
+            const bool visiting = community && !community->IsMyField();
+            const auto core = FieldCore();
+            const auto world = visiting && core ? core->GetCurrModeModel() : HomeWorld();
+            const Handle<GameEntitySystem> entities =
+                visiting ? Handle<GameEntitySystem>(FriendEntitySystem::Get()) : FieldEntities();
             if (world && entities && !world->fishModelList.empty()) {
                 const int pick = Random::Range(0, static_cast<int>(world->fishModelList.size()));
                 if (const auto fish = entities->FindEntity(world->fishModelList.at(pick)->uid))
@@ -147,7 +155,6 @@ void AppreciationModeSystem::ChangeAppreciationView(eViewState view) {
                     target = stone->AttachPoint(ePosition::Center);
                 }
             }
-            // TODO(social): on a friend's field the core is not the home field's; the home fish are picked then too.
             if (orbitCamera) orbitCamera->SetCameraTarget(target);
             ShowModeView(true);
             return;

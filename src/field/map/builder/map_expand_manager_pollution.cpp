@@ -195,6 +195,11 @@ void MapExpandManager::GenerateFriendPollution() {
     const auto community = CommunitySystem::Get();
     // Once home, a late reply has no field to go to.
     if (!pollution || !pollution->NetFriendCleanInfo() || !entities || !community || community->IsMyField()) return;
+    const auto core = FieldCore();
+    const auto world = core ? core->GetCurrModeModel() : nullptr;
+    for (const auto& old : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        if (world && old) world->RemovePollutin(old->pollutionModel());
+    }
     entities->RemoveEntity(eEntityType::Pollution);
     const auto pollutants = Framework::GetTable<World_PollutantTable>();
     for (const auto& random : pollution->NetFriendCleanInfo()->randomnodes()) {
@@ -204,6 +209,8 @@ void MapExpandManager::GenerateFriendPollution() {
         if (!node || !record || record->ownerstatus() == 1 || !data) continue;
         const auto model = MakeRef<PollutionModel>();
         model->_Startup(FriendEntitySystem::MakeUUID(), data, node->structID);
+        // The object HUD finds the pollutant's model among the friend world's.
+        if (world) world->AddPollution(model);
         model->Initialize();
         model->isFriendField = true;
         model->name = data->tableData.Pollutant_Name;
