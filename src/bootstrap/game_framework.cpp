@@ -18,6 +18,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/sqlite_system.h"
 #include "data/util/quit_message.h"
+#include "features/environment/expedition/fish_info/ui_expedition_fish_info_window.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/registry/game_entity_factory.h"
@@ -235,8 +236,9 @@ void GameFramework::ABBAction() {
         AskWhetherToQuit();
         return;
     } else {
-        // TODO(environment): a UIExpeditionFishInfoWindow on top is hidden with hideType Normal instead.
-        if (top->IsBackAction()) {
+        if (top.As<UIExpeditionFishInfoWindow>()) {
+            top->Hide({PopupUI::hideType::Normal});
+        } else if (top->IsBackAction()) {
             top->OnClickBtnBack();
         } else {
             top->OnClickBtnClose();

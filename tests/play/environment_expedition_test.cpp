@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "features/production/models/building_model.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "framework/core/framework.h"
+#include "framework/entity/entity_body_mesh.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
@@ -140,6 +146,73 @@ TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) 
     player.Drag("UIWorldMapWindow/Map", Vector2(-700, 0));
     player.Tap("UIWorldMapWindow/Zone201/Picture");
     player.WaitFor("UIExpeditionHudWindow/Buttons/Send");
+}
+
+// The first coral group on the field.
+Handle<Game::ActorEntity> CoralGroup() {
+    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
+    for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Building).container) {
+        const auto actor = entity.As<Game::ActorEntity>();
+        const auto model = actor ? actor->GetModel<Game::BuildingModel>() : nullptr;
+        if (model && model->BuildingType() == Game::eBuildingType::Nature) return actor;
+    }
+    return nullptr;
+}
+
+std::string LookOf(const Handle<Game::ActorEntity>& building) {
+    const auto body = building->BodyPart();
+    return body && body->bodyGO ? body->bodyGO->Name() : "";
+}
+
+int WornSkin(Player& player) {
+    const auto save = player.server().Read(player.uid());
+    for (const auto& building : save.buildings()) {
+        if (building.buildingid() == 3001) return building.skinid();
+    }
+    return -1;
+}
+
+void OpenTheLooks(Player& player) {
+    const auto building = CoralGroup();
+    const Platform::Vector3 point =
+        Platform::Camera::Main()->WorldToScreenPoint(building->GetNode()->Position() + Platform::Vector3(0, 0.5f, 0));
+    player.TapAt({point.x, point.y});
+    player.WaitFor("UIStoneHudWindow/Slot_Skin");
+    player.Tap("UIStoneHudWindow/Slot_Skin");
+    player.WaitFor("UINatureManageWindow/Skins/Skin2");
+}
+
+TEST(PlayEnvironment, ACoralGroupTriesOnALookAndKeepsOnlyTheOneBought) {
+    Player player(Account().Level(5).TutorialsDone().Building(3001, 1).Life(1000));
+    player.LeaveTheTitle();
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.WaitUntil("the coral group", [] { return bool(CoralGroup()); });
+    const std::string wild = LookOf(CoralGroup());
+
+    OpenTheLooks(player);
+    player.Tap("UINatureManageWindow/Skins/Skin2");
+    EXPECT_NE(LookOf(CoralGroup()), wild);
+    player.Tap("UINatureManageWindow/Close");
+    player.WaitUntilGone("UINatureManageWindow/Skins");
+    EXPECT_EQ(LookOf(CoralGroup()), wild);
+
+    OpenTheLooks(player);
+    player.Tap("UINatureManageWindow/Skins/Skin2");
+    const std::string kelp = LookOf(CoralGroup());
+    player.Tap("UINatureManageWindow/Buy");
+    player.WaitUntil("the bought look", [&] { return WornSkin(player) == 12; });
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(1), 700);
+    EXPECT_EQ(LookOf(CoralGroup()), kelp);
+
+    // The lantern look comes from a voyage, so it cannot be bought yet.
+    OpenTheLooks(player);
+    player.Tap("UINatureManageWindow/Skins/Skin3");
+    EXPECT_TRUE(player.Sees("Found on a voyage to grade 1: Kelp Forest."));
+    player.Tap("UINatureManageWindow/Skins/Skin1");
+    player.Tap("UINatureManageWindow/Buy");
+    player.WaitUntil("the wild look again", [&] { return WornSkin(player) == 11; });
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(1), 700);
 }
 
 }  // namespace

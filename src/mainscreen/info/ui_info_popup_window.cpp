@@ -1,6 +1,7 @@
 #include "mainscreen/info/ui_info_popup_window.h"
 
 #include "data/account/user_account_system.h"
+#include "features/environment/expedition/world_map/ui_world_map_window.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 
 #include <algorithm>
@@ -647,8 +648,11 @@ void UIInfoPopupWindow::ReturnFromMap() {
 
 void UIInfoPopupWindow::GoToMapNode(int node) {
     if (openExpendition != 0) {
-        // TODO(environment): the open UIWorldMapWindow's TargetScroll(node, ReturnFromMap).
-        ReturnFromMap();
+        if (const auto map = FindWindow<UIWorldMapWindow>()) {
+            map->TargetScroll(node, {this, &UIInfoPopupWindow::ReturnFromMap});
+        } else {
+            ReturnFromMap();
+        }
         return;
     }
     if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();

@@ -3,6 +3,7 @@
 #include "features/fish/entities/breeding_states.h"
 
 #include "data/tables/items_table.h"
+#include "features/environment/nature/nature_hud_part.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/entities/production/actor_product_part.h"
 #include "features/production/entities/states/structure_states.h"
@@ -43,7 +44,10 @@ void StructureIngameBuilder::AddStructureHudPart(const Handle<ObjectEntity>& ent
         case eBuildingType::Deco:
             AddHudPart<DecoHudPart>(entity);
             break;
-        // TODO(environment): NatureHudPart for Nature, once it exists. Landmarks have a builder of their own.
+        case eBuildingType::Nature:
+            AddHudPart<NatureHudPart>(entity);
+            break;
+        // Landmarks have a builder of their own.
         default:
             AddHudPart<StructureHudPart>(entity);
             break;

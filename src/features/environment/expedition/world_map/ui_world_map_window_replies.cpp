@@ -15,6 +15,7 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/windows/result/reward_result.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "field/entities/models/environment_model.h"
 #include "field/map/input/game_user_input_system.h"
@@ -186,7 +187,9 @@ void UIWorldMapWindow::OnFishSold(const Ref<NetRecvPacket>& packet) {
         const auto row = fish ? fish->GetFishData() : nullptr;
         UserHouse()->RemoveFishData(uid);
         RemoveFromField(uid);
-        // TODO(quests): AchievementSystem::CheckNormal(eAchievementType::Expedition_Sell_Fish_All, 1).
+        if (const auto achievements = AchievementSystem::Get()) {
+            achievements->CheckNormal(eAchievementType::Expedition_Sell_Fish_All, 1);
+        }
         if (const auto quests = Framework::GetGameSystem<QuestSystem>(); quests && row) {
             quests->QuestCheckExpeditionSellFish(row->family);
         }
@@ -255,7 +258,8 @@ void UIWorldMapWindow::OnRewarded(const Ref<NetRecvPacket>& packet) {
     TakeMission(*progress, reply);
     CheckExpedition(zoneID);
     CheckExpeditionComplete(zoneID);
-    // TODO(quests): AchievementSystem::CheckNormal(eAchievementType::Expedition_All, 1).
+    if (const auto achievements = AchievementSystem::Get())
+        achievements->CheckNormal(eAchievementType::Expedition_All, 1);
     const auto afterwards = [this, zoneID, starsBefore, stars = reply.queststar()] {
         UpdateZone();
         if (stars == starsBefore) return;
