@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -137,6 +138,45 @@ TEST(PlayQuests, ThePlayerCallsAndRaisesTheFirstFishAndWakesACoralGroup) {
     ASSERT_NE(coralGroup, save.buildings().end());
     EXPECT_EQ(coralGroup->level(), 1);
     EXPECT_TRUE(TutorialSystem::Get()->IsCompleteScenarioTutorial());
+}
+
+// The quest before the crop field's lesson is done but not claimed, and the lesson has not been played.
+Account BeforeTheCropFieldsQuest() {
+    constexpr int kAllLessonsButTheCropField = 0b11111100;
+    constexpr int kCropFieldsQuest = 203;
+    return Account().Tutorial(11, kAllLessonsButTheCropField).Chapter(2).StoneLevel(2).With([](Server::User& user) {
+        for (auto& quest : *user.save.mutable_main_quests()->mutable_quests()) {
+            if (quest.id() != kCropFieldsQuest) quest.set_rewarded(true);
+        }
+    });
+}
+
+TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
+    Player player(BeforeTheCropFieldsQuest());
+    player.LeaveTheTitle();
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 60s);
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    player.WaitFor("UIItemresultWindow/Next");
+    for (int page = 0; page < 10 && player.IsShown("UIItemresultWindow/Next"); ++page) {
+        player.Tap("UIItemresultWindow/Next");
+        player.Wait(1s);
+    }
+    player.WaitUntil("the crop field's lesson", [] { return LessonShown() && Message() > 0; }, 30s);
+    EXPECT_EQ(Message(), 1201);
+    TapUntil(player, 1211, 60);
+    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 1);
+    player.WaitFor("UITutorialWindow/CropItem");
+    player.DragBetween(player.PositionOf("UITutorialWindow/CropItem"), ScreenCentre(), 1s);
+    player.WaitUntil("the planting's lesson", [] { return Message() == 1212; });
+    TapOn(player);
+    TapOn(player);
+    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+
+    // It does not come back.
+    player.Restart();
+    player.EnterTheGame();
+    player.Wait(5s);
+    EXPECT_FALSE(LessonShown());
 }
 
 }  // namespace
