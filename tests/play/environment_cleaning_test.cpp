@@ -28,7 +28,9 @@ using namespace Game;
 // The barrel of the first area, in view from the start.
 constexpr int kFirstAreaNode = 9102;
 constexpr int kCoralTree = 8002;
+constexpr int kClam = 8003;
 constexpr int kLighthouse = 8004;
+constexpr int kCoin = 1011;
 constexpr int kIceCrystal = 8006;
 
 void EnterField(Player& player) {
@@ -189,6 +191,29 @@ TEST(PlayEnvironment, CashEndsTheIceCrystalsCoolTimeAndKeepsItsStep) {
     EXPECT_LT(player.server().Read(player.uid()).items().at(2), 500);
     EXPECT_EQ(UserHouse()->iceLandmarkStep, 1);
     EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkIdle);
+}
+
+TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
+    Player player(Account().Level(8).TutorialsDone().Areas(3).Cash(50).Item(kCoin, 3));
+    EnterField(player);
+    const auto clam = Landmark(kClam);
+    ASSERT_TRUE(clam);
+    player.WaitUntil("the ready clam", [&] { return clam->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, clam, "UILandmarkClamHudWindow/Start");
+    player.Tap("UILandmarkClamHudWindow/InsertCoin");
+    player.Tap("UILandmarkClamHudWindow/InsertCoin");
+    player.Tap("UILandmarkClamHudWindow/InsertCash");
+    EXPECT_EQ(player.Text("UILandmarkClamHudWindow/InCoins"), "2");
+    player.Tap("UILandmarkClamHudWindow/Start");
+    player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);
+    const auto save = player.server().Read(player.uid());
+    EXPECT_EQ(save.items().count(kCoin) ? save.items().at(kCoin) : 0, 1);
+    EXPECT_EQ(save.items().at(2), 49);
+    // Three pulls, each landing both reels before the next.
+    player.WaitFor("UILandmarkClamHudWindow/Start", 60s);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 1);
+    player.Tap("UILandmarkClamHudWindow/Close");
+    player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
 }
 
 }  // namespace
