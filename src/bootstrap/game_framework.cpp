@@ -1,5 +1,7 @@
 #include "bootstrap/game_framework.h"
 
+#include "features/events/push/local_push.h"
+
 #include "features/production/entities/production/actor_product_part.h"
 #include "features/production/entities/states/structure_states.h"
 
@@ -154,7 +156,7 @@ void GameFramework::_OnInitialize_System() {
     MakeMonoSystem<GallerySharingSystem>()->Initialize();
     MakeMonoSystem<CDNManagerSystem>()->Initialize();
     MakeMonoSystem<OfferWallSystem>()->Initialize();
-    // TODO(events): MakeSystem<LocalPush>()->Initialize(), once the local notifications exist.
+    MakeMonoSystem<LocalPush>()->Initialize();
 }
 
 void GameFramework::MakeInterfaceSystems() {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
@@ -5,8 +8,12 @@
 #include "data/player/user_house_model.h"
 #include "features/events/banners/ui_rolling_banner_window.h"
 #include "features/events/models/attendance_data_model.h"
+#include "features/events/push/local_push.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/core/paths.h"
 #include "platform/device/device.h"
+#include "platform/device/notifications.h"
+#include "platform/scene/engine.h"
 #include "server/local_server.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
@@ -219,6 +226,47 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     player.WaitFor("UIRecipeSelectWindow");
     player.WaitUntilGone("UIEventListWindow");
     // TODO(environment): the voyage banner opens "UIWorldMapWindow" with [0] once it is on main.
+}
+
+// The lines that the phone's scheduler was given since the last look.
+std::vector<std::string> Scheduled() {
+    std::ifstream log(Platform::Paths::PersistentData() / Platform::Notifications::kFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        if (const auto at = line.find(" schedule "); at != std::string::npos) lines.push_back(line.substr(at + 10));
+    }
+    std::filesystem::remove(Platform::Paths::PersistentData() / Platform::Notifications::kFileName);
+    return lines;
+}
+
+void PauseAndResume(Player& player) {
+    Platform::Engine::SetPaused(true);
+    player.Step();
+    Platform::Engine::SetPaused(false);
+    player.Step();
+}
+
+TEST(PlayEvents, PausingHandsTheSchedulerItsListBehindTheNotificationSwitches) {
+    Player player(Account().Level(5).TutorialsDone().Life(0));
+    WaitForTheField(player);
+    OpenTheOptions(player);
+    player.Wait(2s);
+    PauseAndResume(player);
+    const auto lists = Scheduled();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_THAT(lists[0], testing::StartsWith("0,"));
+    EXPECT_THAT(lists[0], testing::HasSubstr(",Your stone is full of life,Come back and collect it"));
+
+    player.Tap("UIOptionWindow/ShowSetting");
+    player.Tap("UIOptionWindow/SettingBoard/PushDetail");
+    player.Tap("UIAlarmPopupWindow/FullHeart");
+    PauseAndResume(player);
+    for (const std::string& list : Scheduled()) EXPECT_THAT(list, testing::Not(testing::HasSubstr("full of life")));
+
+    // The switch is the player's, also after a restart.
+    player.Restart();
+    WaitForTheField(player);
+    EXPECT_FALSE(LocalPush::Get()->IsLocalPushOn(ePushType::FullHeart));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/rows/event_rows.h"
 #include "data/tables/table_building.h"
+#include "features/events/push/local_push.h"
 
 namespace Game {
 namespace {
@@ -19,7 +20,7 @@ PushRuleData MakePushRuleData(const SQLite::Data::LocalPush& row) {
 
 void PushRuleTable::Build() {
     dataContainer = BuildRecords(&SQLite::Data::LocalPush::ID, MakePushRuleData);
-    // TODO(events): LocalPush::InitLocalPushSetting(), as the last step of every build.
+    if (const auto push = LocalPush::Get()) push->InitLocalPushSetting();
 }
 
 bool PushRuleTable::GetNotiDefualtOption(ePushType type, int parameter) const {

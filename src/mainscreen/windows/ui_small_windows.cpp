@@ -2,6 +2,7 @@
 
 #include "data/tables/push_rule_table.h"
 #include "data/tables/reward_table.h"
+#include "features/events/push/local_push.h"
 #include "features/production/windows/material_item_object.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
@@ -76,8 +77,8 @@ void UIAlarmPopupWindow::InitializeToggleBtn(int index, ePushType type, int para
     if (index >= std::ssize(toggleBtns)) return;
     const auto& toggle = toggleBtns[index];
     toggle->GetNode()->SetActive(true);
-    // TODO(events): the toggle shows LocalPush's IsLocalPushOn(type, parameter); until then the table's default.
-    toggle->SetToggleOn(Framework::GetTable<PushRuleTable>()->GetNotiDefualtOption(type, parameter));
+    const auto push = LocalPush::Get();
+    toggle->SetToggleOn(push && push->IsLocalPushOn(type, parameter));
     toggle->index = index;
     toggle->TogglOnActionByIndex = {this, &UIAlarmPopupWindow::OnToggleValueChanged};
     pushToggleList.push_back({type, parameter});
@@ -86,10 +87,10 @@ void UIAlarmPopupWindow::InitializeToggleBtn(int index, ePushType type, int para
 void UIAlarmPopupWindow::OnToggleValueChanged(int index, bool isOn) {
     if (index < 0 || index >= std::ssize(pushToggleList)) return;
     const PushToggleData& entry = pushToggleList[index];
-    // TODO(events): LocalPush's SetLocalPushSetting(type, param) for LandmarkTime and ExpeditionEnd, which flips the
-    // parameter's stored flag, and SetLocalPushSetting(type, isOn) for any other type; it saves at once.
-    (void)entry;
-    (void)isOn;
+    const auto push = LocalPush::Get();
+    if (!push) return;
+    const bool hasParameter = entry.type == ePushType::LandmarkTime || entry.type == ePushType::ExpeditionEnd;
+    push->SetLocalPushSetting(entry.type, hasParameter ? entry.param : static_cast<int>(isOn));
 }
 
 }  // namespace Game

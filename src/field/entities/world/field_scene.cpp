@@ -6,6 +6,7 @@
 #include "features/environment/pollution/pollution_system.h"
 #include "features/events/banners/banner_delegate_manager.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/events/review/review_system.h"
 #include "features/production/entities/production/second_production_system.h"
 #include "features/quests/systems/achievement_system.h"
 #include "features/social/community/community_system.h"
@@ -140,7 +141,7 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<TextNotiSystem>();
     MakeSystem<GamePlatformSystem>();
     MakeSystem<NotiPointSystem>();
-    // TODO(events): ReviewSystem, initialised, before the banners.
+    MakeSystem<ReviewSystem>();
     MakeSystem<BannerDelegateManager>();
 }
 
