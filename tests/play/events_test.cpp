@@ -269,5 +269,56 @@ TEST(PlayEvents, PausingHandsTheSchedulerItsListBehindTheNotificationSwitches) {
     EXPECT_FALSE(LocalPush::Get()->IsLocalPushOn(ePushType::FullHeart));
 }
 
+constexpr int kPassPoint = 401;
+
+TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
+    Player player(Account().Level(5).TutorialsDone().Cash(500).Coral(0));
+    WaitForTheField(player);
+    player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
+    player.WaitFor("UIEventPassWindow/Rewards");
+    EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "0");
+
+    // Reaching level 3 is a main challenge that pays 60 points, past level 1 at 50.
+    player.Tap("UIEventPassWindow/TabMain");
+    player.Tap("UIEventPassWindow/MainQuests/Claim");
+    player.WaitUntil("the points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 60; });
+    player.WaitUntil("the gauge to climb past level 1",
+                     [&] { return player.Text("UIEventPassWindow/PointGauge/Label") == "10 / 70"; });
+    EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "1");
+    EXPECT_TRUE(player.IsShown("UIEventPassWindow/MainQuests/Claimed"));
+
+    player.Tap("UIEventPassWindow/TabReward");
+    player.Drag("UIEventPassWindow/Rewards", {700, 0});
+    player.Tap("UIEventPassWindow/Rewards/Normal/Get");
+    TakeTheRewards(player);
+    EXPECT_EQ(UserAccount()->userCoral, 300);
+    EXPECT_TRUE(player.IsShown("UIEventPassWindow/Rewards/Normal/Done"));
+
+    // The row of level 2 sells the 60 missing points at half a gem each.
+    player.Tap("UIEventPassWindow/Rewards/BuyPoints");
+    player.WaitFor("UISystemPopup/Cash");
+    EXPECT_TRUE(player.Sees("30"));
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the bought points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 120; });
+    player.WaitUntil("the gauge to climb", [&] { return player.Text("UIEventPassWindow/CurrLevel/Number") == "2"; });
+    EXPECT_EQ(UserAccount()->userCash, 470);
+
+    player.Tap("UIEventPassWindow/BuyPremium");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntilGone("UIEventPassWindow/BuyPremium");
+    EXPECT_FALSE(player.IsShown("UIEventPassWindow/Rewards/Premium/Lock"));
+    player.Drag("UIEventPassWindow/Rewards", {700, 0});
+    const int cash = UserAccount()->userCash;
+    player.Tap("UIEventPassWindow/Rewards/Premium/Get");
+    TakeTheRewards(player);
+    EXPECT_EQ(UserAccount()->userCash, cash + 30);
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+}
+
 }  // namespace
 }  // namespace Testing

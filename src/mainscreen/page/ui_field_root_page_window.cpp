@@ -136,8 +136,7 @@ void UIFieldRootPageWindow::Describe(Type<UIFieldRootPageWindow>& type) {
         .Field("friendNoti", &UIFieldRootPageWindow::friendNoti)
         .Method("OnClickFriendProfile", &UIFieldRootPageWindow::OnClickFriendProfile)
         .Method("OnClickEnvironment", &UIFieldRootPageWindow::OnClickEnvironment)
-        .Method("OnClickBtnBuyCash", &UIFieldRootPageWindow::OnClickBtnBuyCash)
-        .Method("OnClickBtnTriggerBanner", &UIFieldRootPageWindow::OnClickBtnTriggerBanner);
+        .Method("OnClickBtnBuyCash", &UIFieldRootPageWindow::OnClickBtnBuyCash);
 }
 NEROVA_COMPONENT(UIFieldRootPageWindow);
 
@@ -346,15 +345,6 @@ void UIFieldRootPageWindow::SetActiveTriggerBannerIcon(bool isActive, int iconID
         triggerTimer->SetServerEndTime(banner->triggerBannerTick);
     }
     if (triggerBannerIcon) triggerBannerIcon->SetSprite(GUI::GetIconSprite(iconID));
-}
-
-void UIFieldRootPageWindow::OnClickBtnTriggerBanner() {
-    const auto record = UserAccount()->currTriggerBannerData;
-    const auto table = Framework::GetTable<TriggerBannerTable>();
-    if (!record || !table) return;
-    if (const auto banner = table->GetBannerTriggerType(record->triggerConditionType, record->triggerValue)) {
-        ::Game::ShowWindow("UITrigerBannerPopup", {banner});
-    }
 }
 
 void UIFieldRootPageWindow::SetActiveEventIcon(bool isActive) {

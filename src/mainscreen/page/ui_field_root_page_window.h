@@ -45,8 +45,6 @@ public:
     void SetMainQuestBtnVisible(bool isVisible);
     void SetNormalMode(bool isMyField);
     void SetActiveTriggerBannerIcon(bool isActive, int iconID);
-    // The offer that runs, in its window.
-    void OnClickBtnTriggerBanner();
     void SetActiveEventIcon(bool isActive);
     void SetActiveEventPassIcon(bool isActive);
     void OnGacahButtonOnOff(bool isOn);

@@ -360,6 +360,7 @@ void UIEventPassWindow::onToggleValueChage(int index, bool isOn) {
         loopRect_Rewards->GetNode()->SetActive(rewards);
         loopRect_DailyQuests->GetNode()->SetActive(daily);
         loopRect_PermananceQuests->GetNode()->SetActive(main);
+        dailyRefleshTime->GetNode()->SetActive(daily);
     };
     switch (static_cast<eToggleBtn>(index)) {
         case eToggleBtn::Reward:

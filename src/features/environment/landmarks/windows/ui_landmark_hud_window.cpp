@@ -1,5 +1,7 @@
 #include "features/environment/landmarks/windows/ui_landmark_hud_window.h"
 
+#include "features/events/review/review_system.h"
+
 #include <algorithm>
 
 #include "data/account/user_account_system.h"
@@ -307,8 +309,14 @@ void UILandmarkHudWindow::OnRecivePacket(const Ref<RequestLandmarkCoralRecvPacke
         from = ScreenPos(Vector2(Camera::Main()->WorldToScreenPoint(actorEntity->GetNode()->Position())));
     }
     if (const auto accounts = UserAccountSys()) {
-        // TODO(events): ReviewSystem::ShowReviewArea2() as the completion, once the coral has flown.
-        accounts->SetUserCoral(message.coral(), from);
+        // Only a reward that brings coral asks for a rating, once its coral has flown in.
+        Action<> askForRating;
+        if (message.coral() > UserAccount()->userCoral) {
+            askForRating = {accounts, [] {
+                                if (const auto review = ReviewSystem::Get()) review->ShowReviewArea2();
+                            }};
+        }
+        accounts->SetUserCoral(message.coral(), from, askForRating);
     }
     // A reply that comes after the window has closed has already been told to the landmark by the close.
     if (GetNode()->IsActiveInHierarchy() && !IsHiding()) {

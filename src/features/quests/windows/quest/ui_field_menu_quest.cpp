@@ -1,5 +1,7 @@
 #include "features/quests/windows/quest/ui_field_menu_quest.h"
 
+#include "features/events/tables/trigger_banner_table.h"
+
 #include <cmath>
 
 #include "data/account/user_account_system.h"
@@ -464,8 +466,12 @@ void UIFieldMenuQuest::OnClickEventQuestBtn() {
 }
 
 void UIFieldMenuQuest::OnClickBtnTriggerEvent() {
-    // TODO(events): open "UITrigerBannerPopup" with TriggerBannerTable::GetBannerTriggerType of the account's trigger
-    // banner condition, once the account keeps the condition type and value.
+    const auto record = UserAccount()->currTriggerBannerData;
+    const auto table = Framework::GetTable<TriggerBannerTable>();
+    if (!record || !table) return;
+    if (const auto banner = table->GetBannerTriggerType(record->triggerConditionType, record->triggerValue)) {
+        ShowWindow("UITrigerBannerPopup", {banner});
+    }
 }
 
 void UIFieldMenuQuest::OnEvent_QuestList() {
