@@ -1,5 +1,6 @@
 #include "mainscreen/page/ui_global_panel.h"
 
+#include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
 #include "features/social/visit/ui_friend_global_panel.h"
 #include "ui/window/loading/loading_manager.h"
@@ -356,8 +357,16 @@ void UIGlobalPanel::OnClickAchievement() {
 }
 
 void UIGlobalPanel::OnClickBtnCommunity() {
-    // TODO(social): CommunitySystem's NetSend_FriendList, then NetSend_RecommendFriendList when
-    // IsFirstRecommendFriendRefresh, then open "UICommunityWindow".
+    const auto community = CommunitySystem::Get();
+    if (!community) return;
+    const Action<> open{this, [] { ::Game::ShowWindow("UICommunityWindow"); }};
+    // The window opens from the completion of the last request that was sent.
+    if (community->IsFirstRecommendFriendRefresh()) {
+        community->NetSend_FriendList({});
+        community->NetSend_RecommendFriendList(open);
+    } else {
+        community->NetSend_FriendList(open);
+    }
 }
 
 void UIGlobalPanel::OnClickBtnProfile() {

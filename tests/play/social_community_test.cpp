@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "features/environment/pollution/pollution_system.h"
+#include "features/social/models/community_data_model.h"
+#include "platform/canvas/controls/input_field.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "server/model/user.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+void EnterTheField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+void OpenFriends(Player& player) {
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Search"); });
+}
+
+int ServerFriends(Player& player) {
+    return player.server().Read(player.uid()).social().friends_size();
+}
+
+TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100).With(
+        [](Server::User& user) { user.save.mutable_cleaning()->set_helps(1); }));
+    EnterTheField(player);
+    OpenFriends(player);
+    EXPECT_TRUE(player.IsShown("UICommunityWindow/ListPage/Empty"));
+
+    player.Tap("UICommunityWindow/Tab_Search");
+    player.Type("UICommunityWindow/SearchInput", "kelp");
+    player.Tap("UICommunityWindow/Search");
+    player.WaitUntil("the result", [&] { return player.Sees("Kelp Hollow"); });
+    player.Tap("UICommunityWindow/AddPage/FriendCell/Add");
+    player.WaitUntil("the new friend", [&] { return ServerFriends(player) == 1; });
+    EXPECT_EQ(UserDB()->communityDataModel->DailyCount, 1);
+
+    player.Tap("UICommunityWindow/Tab_Friends");
+    player.WaitFor("UICommunityWindow/ListPage/FriendCell");
+    EXPECT_EQ(player.Text("UICommunityWindow/ListPage/FriendCell/Name"), "Kelp Hollow");
+    player.Tap("UICommunityWindow/ListPage/FriendCell/More");
+    player.Tap("UICommunityWindow/ListPage/FriendCell/EditMemo");
+    player.WaitFor("UITextEditWindow/Input");
+    player.Type("UITextEditWindow/Input", "Tall weed!");
+    EXPECT_EQ(player.Get<Platform::InputField>("UITextEditWindow/Input")->GetText(), "Tall weed");
+    player.Tap("UITextEditWindow/Confirm");
+    player.WaitUntilGone("UITextEditWindow");
+    player.WaitUntil("the memo",
+                     [&] { return player.Text("UICommunityWindow/ListPage/FriendCell/Memo") == "Tall weed"; });
+
+    EXPECT_EQ(player.Text("UICommunityWindow/Sort/Label"), "Mutual first");
+    player.Tap("UICommunityWindow/Sort");
+    EXPECT_EQ(player.Text("UICommunityWindow/Sort/Label"), "Highest level first");
+
+    player.Tap("UICommunityWindow/ListPage/FriendCell/More");
+    player.Tap("UICommunityWindow/ListPage/FriendCell/Delete");
+    player.WaitUntil("the removal", [&] { return ServerFriends(player) == 0; });
+    player.WaitFor("UICommunityWindow/ListPage/Empty");
+
+    // Clean helps for friends' fields are bought with cash.
+    player.Tap("UICommunityWindow/Charge");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the helps", [&] { return PollutionSystem::Get()->CleanHelpCount() > 1; });
+    EXPECT_LT(UserAccount()->userCash, 100);
+}
+
+}  // namespace
+}  // namespace Testing
