@@ -216,5 +216,24 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
 }
 
+TEST(PlayEnvironment, TheCleanAlertLeadsToACoralGroupsUpgrade) {
+    // Litter on every free node of the first two areas clouds the water.
+    Player player(
+        Account().Level(8).TutorialsDone().Areas(2).Life(5000).AO(5000).Coral(5000).With([](Server::User& user) {
+            for (const int node : {9103, 9104, 9105, 9203, 9204, 9205}) {
+                auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
+                litter.set_nodeid(node);
+                litter.set_pollutantid(5);
+            }
+        }));
+    EnterField(player);
+    player.WaitFor("UIUserDataWindow/CleanAlert", 20s);
+    player.Tap("UIUserDataWindow/CleanAlert");
+    player.WaitFor("UIPollutionPopup/Upgrade", 10s);
+    EXPECT_THAT(player.Text("UIPollutionPopup/Title"), testing::Not(testing::IsEmpty()));
+    player.Tap("UIPollutionPopup/Upgrade");
+    player.WaitFor("UIBuildingWindow/Upgrade", 20s);
+}
+
 }  // namespace
 }  // namespace Testing

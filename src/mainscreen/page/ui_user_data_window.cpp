@@ -382,7 +382,6 @@ void UIUserDataWindow::OnClickBtnAttendance() {
 }
 
 void UIUserDataWindow::OnClickBtnCleanAlert() {
-    // TODO(environment): bind the money bar's CleanAlert image to this method once "UIPollutionPopup" exists.
     if (UserAccountSystem::GetCleanState(UserAccount()->userClean()) == Define_UI::eCleanState::Normal) return;
     const auto pollution = PollutionSystem::Get();
     const auto info = pollution ? pollution->NetCleanInfo() : nullptr;

@@ -52,6 +52,9 @@ public:
 protected:
     void Open(const Values& values) override;
 
+    Handle<Text> titleText;
+    Handle<Text> bodyText;
+
 private:
     static constexpr size_t kButtonCount = 4;
 
@@ -61,8 +64,6 @@ private:
     int ShowSkipPrice();
     Routine UpdateSkipPrice();
 
-    Handle<Text> titleText;
-    Handle<Text> bodyText;
     Handle<Text> m_txtExtraText;
     Handle<Text> m_txtAdDecreaseTime;
     Handle<Text> m_txtAdCount;

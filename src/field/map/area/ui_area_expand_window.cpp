@@ -1,4 +1,6 @@
 #include "field/map/area/ui_area_expand_window.h"
+#include "features/environment/pollution/pollution_system.h"
+#include "features/environment/pollution/ui_pollution_system_popup.h"
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
@@ -255,9 +257,14 @@ void UIAreaExpandWindow::OnClickButton() {
                 RequestOpenArea();
                 return;
             }
-            // TODO(environment): open "UIPollutionPopup" with {the entity's uid, AreaOpenPollutionDownWarning} through
-            // the system popup manager, whose OK calls RequestOpenArea; until it exists the area opens at once.
-            (void)kPollutionDownWarning;
+            const int uid = entity ? static_cast<int>(entity->Uid()) : 0;
+            if (const auto manager = SystemPopupManager::Inst()) {
+                if (const auto popup = manager->ShowPopup("UIPollutionPopup", {uid, kPollutionDownWarning})
+                                           .As<UIPollutionSystemPopup>()) {
+                    popup->SetOnClickOKAction({this, &UIAreaExpandWindow::RequestOpenArea});
+                    return;
+                }
+            }
             RequestOpenArea();
             return;
         }
@@ -278,8 +285,13 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     const Handle<MapExpandManager> map = MapExpandManager::Get();
     const Ref<UserDatabase> user = UserDB();
     const int areaID = reply->AreaID;
-    // TODO(environment): add each of reply->netResponse's PollutantNodeIDs that PollutionSystem::NetCleanInfo's
-    // AreaNodes lacks.
+    // The new area's pollutants join the clean information before the map shows them.
+    if (const auto pollution = PollutionSystem::Get(); pollution && pollution->NetCleanInfo()) {
+        auto& areas = *pollution->NetCleanInfo()->mutable_areanodes();
+        for (const int node : reply->netResponse->pollutantnodeids()) {
+            if (std::ranges::find(areas, node) == areas.end()) areas.Add(node);
+        }
+    }
     if (map) {
         map->ShowAreaUpTimeline(areaID);
         map->GenerateAreaPollutions(areaID);

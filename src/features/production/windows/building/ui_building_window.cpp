@@ -1,4 +1,5 @@
 #include "features/production/windows/building/ui_building_window.h"
+#include "features/environment/pollution/ui_pollution_system_popup.h"
 
 #include "data/account/user_account_system.h"
 #include "features/fish/entities/fish_bot_entity.h"
@@ -524,8 +525,9 @@ bool UIBuildingWindow::CheckCleanDecrease(Action<> onOk) {
     const int now = AccountModel::GetCleanState(clean);
     const int after = AccountModel::GetCleanState(clean + next->environment_clean - current->environment_clean);
     if (after <= now) return false;
-    // TODO(environment): the popup runs its third argument when the player confirms.
-    ShowWindow("UIPollutionPopup", {uID, kPollutionWarning, onOk});
+    if (const auto popup = ShowWindow("UIPollutionPopup", {uID, kPollutionWarning}).As<UIPollutionSystemPopup>()) {
+        popup->SetOnClickOKAction(onOk);
+    }
     return true;
 }
 
