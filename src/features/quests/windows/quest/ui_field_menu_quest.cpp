@@ -10,6 +10,7 @@
 #include "data/util/gui.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/events/tables/event_pass_table.h"
+#include "features/events/tables/trigger_banner_table.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
