@@ -1,7 +1,5 @@
 #include "features/quests/windows/quest/ui_field_menu_quest.h"
 
-#include "features/events/tables/trigger_banner_table.h"
-
 #include <cmath>
 
 #include "data/account/user_account_system.h"
