@@ -20,6 +20,7 @@
 #include "features/fish/models/fish_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
+#include "features/quests/cinematics/cinematic_system.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
@@ -204,8 +205,9 @@ void UIFieldRootPageWindow::Subscribe(bool isAdded) {
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Toggle(isAdded, this, &UIFieldRootPageWindow::OnPickingPayload);
     }
-    // TODO(quests): CinematicSystem's cut-scene payload with cinematicUIType All_Off or All_On calls
-    // OnCutSceneUI(UIVisible).
+    if (const auto cinematics = CinematicSystem::Events()) {
+        cinematics->Event_CutSceneUI.Toggle(isAdded, this, &UIFieldRootPageWindow::OnCutScenePayload);
+    }
     const auto events = UIEvents();
     if (!events) return;
     events->Event_UpdateUI.Toggle(isAdded, this, &UIFieldRootPageWindow::OnUpdateUI);
@@ -586,6 +588,10 @@ void UIFieldRootPageWindow::SelectCrop(const Values& parameters) {
     SetFieldRootBtnVisible(false);
     fieldUIStateMenu = Define_UI::eFieldUIStateMenu::Crop_Seed;
     if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Crop);
+}
+
+void UIFieldRootPageWindow::OnCutScenePayload(const Ref<CutSceneUI_EventData>& data) {
+    if (IsAllOnOrOff(*data)) OnCutSceneUI(data->UIVisible);
 }
 
 void UIFieldRootPageWindow::OnCutSceneUI(bool visible) {

@@ -108,6 +108,7 @@ private:
     void OnEditPanel(const Ref<UIEvent::Event_UIEditPanelActiveData>& data);
     void OnEnvironment(const Ref<UIEvent::Event_EnviromentData>& data);
     void OnEtcBoxIcon(bool isOn) { OnGacahButtonOnOff(isOn); }
+    void OnCutScenePayload(const Ref<struct CutSceneUI_EventData>& data);
 
     void SelectCrop(const Values& parameters);
     void RouteLandmark(const Ref<BuildingModel>& model, const Handle<ActorEntity>& entity);

@@ -120,7 +120,6 @@ Handle<GiftBoxEntity> GameEntitySystem::CreateGiftBox(const Ref<PollutionModel>&
 }
 
 Handle<CinematicEntity> GameEntitySystem::CreateCinematic(const Ref<CinematicModel>& model, const Vector3& pos) {
-    // The factory refuses cut-scene objects, and says so.
     const Handle<CinematicEntity> cinematic = fieldEntityFactory->CreateEntity(model).As<CinematicEntity>();
     if (!cinematic) return nullptr;
     cinematic->SetPositionForce(pos);

@@ -16,6 +16,7 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_zone_change_system.h"
+#include "features/quests/cinematics/cinematic_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/hud/hud_system.h"
@@ -125,6 +126,7 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<HudSystem>();
     MakeSystem<FriendHudSystem>();
     MakeSystem<TutorialSystem>();
+    MakeSystem<CinematicSystem>();
     MakeStartedSystem<SnappingTarget>();
     MakeStartedSystem<TileControlSystem>();
     MakeSystem<ObjectPickingSystem>();

@@ -10,6 +10,7 @@
 #include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_zone.h"
 #include "features/fish/school/school_zone_change_system.h"
+#include "features/quests/cinematics/cinematic_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/field_camera_system.h"
@@ -200,7 +201,12 @@ void NerovaGameModeCore::_BuildStone(const DEZGameModeModel& model) {
 }
 
 void NerovaGameModeCore::_BuildCinematic(const DEZGameModeModel& model) {
-    // The factory makes no cut-scene objects, so there is nothing to place.
+    const auto entities = FieldEntities();
+    if (!entities) return;
+    for (const auto& cinematic : model.cinematicModelList) {
+        const auto entity = entities->CreateCinematic(cinematic, cinematic->pos);
+        if (entity && cinematic->cinematicData) entity->GetNode()->SetName(cinematic->cinematicData->resName);
+    }
 }
 
 void NerovaGameModeCore::CheckLocalDatabase() {

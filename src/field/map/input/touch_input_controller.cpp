@@ -1,5 +1,6 @@
 #include "field/map/input/touch_input_controller.h"
 
+#include "features/quests/cinematics/cinematic_system.h"
 #include "field/map/appreciation/appreciation_mode_system.h"
 #include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
@@ -234,6 +235,9 @@ void TouchInputController::_OnAddEventListener() {
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Add(this, &TouchInputController::OnPickingObject);
     }
+    if (const auto cinematics = CinematicSystem::Events()) {
+        cinematics->Event_CutSceneUI.Add(this, &TouchInputController::OnCutSceneUI);
+    }
     if (const auto ui = Framework::GetEvent<UIEvent>()) {
         ui->Event_OnPopupClosed.Add(this, &TouchInputController::OnAllPopupClosed);
     }
@@ -251,6 +255,9 @@ void TouchInputController::_OnRemoveEventListener() {
     }
     if (const auto ui = Framework::GetEvent<UIEvent>()) {
         ui->Event_OnPopupClosed.Remove(this, &TouchInputController::OnAllPopupClosed);
+    }
+    if (const auto cinematics = CinematicSystem::Events()) {
+        cinematics->Event_CutSceneUI.Remove(this, &TouchInputController::OnCutSceneUI);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Remove(this, &TouchInputController::OnPickingObject);
@@ -304,6 +311,11 @@ void TouchInputController::OnControlState(const Ref<GameUserInputSystem::Event::
 void TouchInputController::OnEditSameObject(bool same) {
     wasFingerDownLastFrame = same;
     IsInputOnLockedArea = !same;
+}
+
+void TouchInputController::OnCutSceneUI(const Ref<CutSceneUI_EventData>& data) {
+    // A cut-scene that takes the whole screen takes the fingers too.
+    if (IsAllOnOrOff(*data)) SetEnabled(data->UIVisible);
 }
 
 void TouchInputController::OnTouchBlock(bool block) {

@@ -101,6 +101,7 @@ private:
     void OnControlState(const Ref<GameUserInputSystem::Event::ControlStateEventData>& data);
     void OnEditSameObject(bool same);
     void OnTouchBlock(bool block);
+    void OnCutSceneUI(const Ref<struct CutSceneUI_EventData>& data);
     void OnPickingObject(const Ref<EventData>& data);
     void OnAllPopupClosed();
 
