@@ -9,10 +9,15 @@
 #include "features/events/banners/ui_rolling_banner_window.h"
 #include "features/events/models/attendance_data_model.h"
 #include "features/events/push/local_push.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/core/paths.h"
+#include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "platform/device/notifications.h"
+#include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "server/local_server.h"
 #include "tests/support/player.h"
@@ -267,6 +272,77 @@ TEST(PlayEvents, PausingHandsTheSchedulerItsListBehindTheNotificationSwitches) {
     player.Restart();
     WaitForTheField(player);
     EXPECT_FALSE(LocalPush::Get()->IsLocalPushOn(ePushType::FullHeart));
+}
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+// Drags the sea floor until the node stands near the middle of the screen, then taps it.
+void TapInTheField(Player& player, const Handle<Node>& node) {
+    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Vector2 away = centre - OnScreen(node);
+        if (glm::length(away) < 120) break;
+        const float most = Platform::Screen::Height() / 3.0f;
+        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
+        player.DragBetween(centre - step, centre, 0.5s);
+        player.Wait(1s);
+    }
+    player.TapAt(OnScreen(node) + Vector2(0, 60));
+}
+
+void TapTheLandmark(Player& player, int landmarkID) {
+    const auto landmark = FieldEntities()->landMarkList.Get(landmarkID);
+    ASSERT_TRUE(landmark);
+    TapInTheField(player, landmark->GetNode());
+}
+
+void OpenTheSecondArea(Player& player) {
+    TapTheLandmark(player, 8002);
+    player.Tap("UIAreaExpandWindow/Open/Button");
+    player.WaitUntil("the open area", [] { return UserAccount()->openArea == 2; }, 30s);
+}
+
+TEST(PlayEvents, OpeningAnAreaStartsItsOfferWhoseButtonOutlastsARestartUntilItIsBought) {
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200).AO(0));
+    WaitForTheField(player);
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_TriggerBanner"));
+    OpenTheSecondArea(player);
+    player.WaitUntil(
+        "the offer's button", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_TriggerBanner"); }, 30s);
+    // The windows of the opening lead to the offer.
+    player.WaitUntil(
+        "the offer",
+        [&] {
+            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+            if (player.CanTap("UIGettingRecipeWindow/Ok")) player.Tap("UIGettingRecipeWindow/Ok");
+            return player.IsShown("UITrigerBannerPopup/Timer");
+        },
+        60s);
+    EXPECT_TRUE(player.Sees("Ends in 01:59"));
+    player.Tap("UITrigerBannerPopup/Close");
+    player.WaitUntilGone("UITrigerBannerPopup");
+
+    player.SkipTime(30min);
+    player.Restart();
+    WaitForTheField(player);
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    EXPECT_TRUE(player.IsShown("UIFieldRootPageWindow/Btn_TriggerBanner"));
+    EXPECT_THAT(player.Text("UIFieldRootPageWindow/Btn_TriggerBanner/Countdown"), testing::StartsWith("01:29"));
+
+    player.Tap("UIFieldRootPageWindow/Btn_TriggerBanner");
+    player.Tap("UITrigerBannerPopup/Buy");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    TakeTheRewards(player);
+    player.WaitUntilGone("UITrigerBannerPopup");
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 3000);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_TriggerBanner"));
+    EXPECT_FALSE(UserAccount()->currTriggerBannerData);
 }
 
 constexpr int kPassPoint = 401;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kNoticeFontSize = 50;
 constexpr int kFillerEvent = 0;
+constexpr int kFirstStoredItem = 7;
 
 void SetActive(const Handle<Node>& node, bool isActive) {
     if (node) node->SetActive(isActive);
@@ -131,7 +132,10 @@ void Item_EvPassReward::OnClickBtnReward(int index) {
     if (isPremium && !data->isBuyPremium) return PassNotice("AlertMessageBuyPremiumPass");
     const int id = isPremium ? data->premium_Reward_tID : data->normal_Reward_tID;
     const int count = isPremium ? data->premium_Reward_Count : data->normal_Reward_Count;
-    if (!UserAccountSys()->CheckStoreSpace(true, true, id, count)) return;
+    const eEventPassRewardType type = isPremium ? data->premium_RewardType : data->normal_RewardType;
+    // Only stored items take room; currencies, recipes, fish, decorations and buffs never fill the storage.
+    const bool takesRoom = type == eEventPassRewardType::Item && id >= kFirstStoredItem;
+    if (takesRoom && !UserAccountSys()->CheckStoreSpace(true, true, id, count)) return;
     QueuePacket<EventpassPointRewardSendPacket>(
         data->eventID, isPremium ? CommonLib::Protocol::PREMIUM : CommonLib::Protocol::NORMAL, data->currLevel);
 }

@@ -1,5 +1,7 @@
 #include "features/environment/landmarks/windows/ui_landmark_clam_hud_window.h"
 
+#include "features/events/review/review_system.h"
+
 #include <algorithm>
 
 #include "data/account/user_account_system.h"
@@ -518,7 +520,7 @@ void UILandmarkClamHudWindow::ApplyReply() {
     }
     netResponse = nullptr;
     SetState(State::Init);
-    // TODO(events): ReviewSystem::ShowReviewArea3().
+    if (const auto review = ReviewSystem::Get()) review->ShowReviewArea3();
 }
 
 void UILandmarkClamHudWindow::OnClickBtnInsertCash() {
