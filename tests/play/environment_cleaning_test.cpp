@@ -212,6 +212,10 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     // Three pulls, each landing both reels before the next.
     player.WaitFor("UILandmarkClamHudWindow/Start", 60s);
     EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 1);
+    // The first draw of an installation asks for a store rating.
+    player.WaitFor("UISystemPopup/Cancel");
+    player.Tap("UISystemPopup/Cancel");
+    player.WaitUntilGone("UISystemPopup");
     player.Tap("UILandmarkClamHudWindow/Close");
     player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
 }
