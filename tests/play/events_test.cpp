@@ -301,7 +301,14 @@ void TapTheLandmark(Player& player, int landmarkID) {
 void OpenTheSecondArea(Player& player) {
     TapTheLandmark(player, 8002);
     player.Tap("UIAreaExpandWindow/Open/Button");
-    player.WaitUntil("the open area", [] { return UserAccount()->openArea == 2; }, 30s);
+    // The new area's pollutants make the water dirtier, which the game asks about first.
+    player.WaitUntil(
+        "the open area",
+        [&] {
+            if (player.CanTap("UIPollutionPopup/OK")) player.Tap("UIPollutionPopup/OK");
+            return UserAccount()->openArea == 2;
+        },
+        30s);
 }
 
 TEST(PlayEvents, OpeningAnAreaStartsItsOfferWhoseButtonOutlastsARestartUntilItIsBought) {
