@@ -433,8 +433,16 @@ void UIFieldRootPageWindow::FieldEditModeUIVisible(bool isVisible) {
 }
 
 void UIFieldRootPageWindow::OnClickFriendProfile() {
-    // TODO(social): with CommunitySystem's currWorldGameUID, NetSend_GuestBookList(uid, 1, then
-    // NetSend_GetUserDetail(uid, then open "UIAccountProfileWindow" with [0])).
+    const auto community = CommunitySystem::Get();
+    if (!community) return;
+    const uint32_t shown = static_cast<uint32_t>(community->currWorldGameUID);
+    const Handle<CommunitySystem> system = community;
+    community->NetSend_GuestBookList(
+        shown, 1, {this, [system, shown] {
+                       if (!system) return;
+                       system->NetSend_GetUserDetail(
+                           shown, {system.Get(), [] { ::Game::ShowWindow("UIAccountProfileWindow", {0}); }});
+                   }});
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 
 #include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
+#include "features/social/profile/ui_profile_pic.h"
 #include "features/social/visit/ui_friend_global_panel.h"
+#include "platform/device/preferences.h"
 #include "ui/window/loading/loading_manager.h"
 
 #include "bootstrap/account/social_handler.h"
@@ -189,8 +191,11 @@ void UIGlobalPanel::CheckShopNewMark() {
 }
 
 void UIGlobalPanel::UpdateUI() {
-    // TODO(social): UIProfilePic's SetData(SocialHandler's gameUID, the icon of ThumbNailTable's row of profileID,
-    // frameID, userLv, userExp) on uiProfilePic.
+    if (const auto pic = uiProfilePic ? uiProfilePic->GetComponent<UIProfilePic>() : nullptr) {
+        const auto account = UserAccount();
+        pic->SetData(SocialHandler::CurrentGameUID(), ProfilePictureSprite(account->profileID), account->frameID,
+                     account->userLv, account->userExp);
+    }
     if (!blockProfileNoti && guestBookNoti) {
         const auto community = UserDB()->communityDataModel;
         const auto handler = SocialHandler::Instance();
@@ -370,9 +375,34 @@ void UIGlobalPanel::OnClickBtnCommunity() {
 }
 
 void UIGlobalPanel::OnClickBtnProfile() {
-    // TODO(social): with CommunitySystem's currWorldGameUID: NetSend_GuestBookList(uid, 1), NetSend_GetUserDetail(uid),
-    // then open "UIAccountProfileWindow" with [0]; when it hides, store a newer first guest book Seq in
-    // lastBBSSeq and the preference "lastBBSSeq{game uid}", clear blockProfileNoti and UpdateUI().
+    const auto community = CommunitySystem::Get();
+    if (!community) return;
+    const uint32_t shown = static_cast<uint32_t>(community->currWorldGameUID);
+    const Handle<CommunitySystem> system = community;
+    community->NetSend_GuestBookList(shown, 1, {this, [this, system, shown] {
+                                                    if (!system) return;
+                                                    system->NetSend_GetUserDetail(shown,
+                                                                                  {this, [this] { OpenProfile(); }});
+                                                }});
+}
+
+void UIGlobalPanel::OpenProfile() {
+    const auto window = ::Game::ShowWindow("UIAccountProfileWindow", {0});
+    if (!window) return;
+    window->SetHidePopupAction({this, [this](Handle<PopupUI>) {
+                                    // The newest entry seen counts as read.
+                                    const auto model = UserDB()->communityDataModel;
+                                    const auto handler = SocialHandler::Instance();
+                                    if (handler && model && !model->GuestBookList.empty() &&
+                                        model->GuestBookList.front()->seq() > handler->lastBBSSeq) {
+                                        handler->lastBBSSeq = model->GuestBookList.front()->seq();
+                                        Preferences::SetInt(
+                                            "lastBBSSeq" + std::to_string(SocialHandler::CurrentGameUID()),
+                                            handler->lastBBSSeq);
+                                    }
+                                    blockProfileNoti = false;
+                                    UpdateUI();
+                                }});
 }
 
 void UIGlobalPanel::OnClickBtnRanking() {

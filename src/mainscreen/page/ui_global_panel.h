@@ -69,6 +69,7 @@ protected:
 
 private:
     Routine WaitMyHome();
+    void OpenProfile();
     static inline PerRun<bool> ms_IsTouchBlock;
 
     Routine FindQuestBuilding();

@@ -1,0 +1,845 @@
+#include "features/social/profile/ui_account_profile_window.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/tables/items_table.h"
+#include "data/tables/url_table.h"
+#include "data/util/gui.h"
+#include "features/social/community/community_system.h"
+#include "features/social/community/windows/ui_community_window.h"
+#include "features/social/guestbook/guest_book_windows.h"
+#include "features/social/profile/ui_friend_profile_window.h"
+#include "features/social/profile/ui_profile_pic.h"
+#include "framework/core/framework.h"
+#include "framework/util/date_time_util.h"
+#include "framework/util/std.h"
+#include "net/game_network_system.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/device/device.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+#include "ui/window/ui_confirm_window.h"
+
+namespace Game {
+namespace {
+
+using Friend = CommonLib::Protocol::Friend;
+
+const Friend* Visited() {
+    const auto community = CommunitySystem::Get();
+    if (!community || community->IsMyField() || !community->netFriendVisitResponse) return nullptr;
+    return &community->netFriendVisitResponse->account();
+}
+
+void Queue(auto make) {
+    if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) make();
+}
+
+void CellNotice(const std::string& text) {
+    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0, 10, 0), text, 50);
+}
+
+void Reboot() {
+    if (const auto framework = Framework::Get()) framework->Rebooting(false);
+}
+
+void SetLastLogin(ePlatformCode code) {
+    if (const auto handler = SocialHandler::Instance()) handler->SetLastLoginType(code);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// A recent visitor
+
+void UIItemVisitor::Describe(Type<UIItemVisitor>& type) {
+    type.Field("profilePic", &UIItemVisitor::profilePic).Method("OnClickBtnItem", &UIItemVisitor::OnClickBtnItem);
+}
+NEROVA_COMPONENT(UIItemVisitor);
+
+void UIItemVisitor::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<UIItemInfo>();
+    if (!record || !record->friendInfo) return;
+    uiItemData = *record;
+    const auto& info = *uiItemData.friendInfo;
+    if (const auto picture = ProfilePictureSprite(info.profileid())) {
+        profilePic->SetData(info.uid(), picture, info.frameid(), info.lev(), 0);
+    }
+}
+
+void UIItemVisitor::OnClickBtnItem() {
+    if (const auto card = ShowWindow<UIFriendProfileWindow>()) card->SetData(uiItemData.friendInfo);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Pictures and frames
+
+void UIItemProfilePic::Describe(Type<UIItemProfilePic>& type) {
+    type.Field("selectBG", &UIItemProfilePic::selectBG)
+        .Field("selectIcon", &UIItemProfilePic::selectIcon)
+        .Field("lockObject", &UIItemProfilePic::lockObject)
+        .Field("mainImage", &UIItemProfilePic::mainImage)
+        .Field("priceGO", &UIItemProfilePic::priceGO)
+        .Field("priceIcon", &UIItemProfilePic::priceIcon)
+        .Field("cost", &UIItemProfilePic::cost)
+        .Method("OnClickItem", &UIItemProfilePic::OnClickItem);
+}
+NEROVA_COMPONENT(UIItemProfilePic);
+NEROVA_COMPONENT(UIItemProfilePicBg);
+
+int UIItemProfilePic::RowID() const {
+    if (uiData.data) return uiData.data->tableData.ID;
+    return uiData.frame ? uiData.frame->tableData.ID : 0;
+}
+
+void UIItemProfilePic::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<UIThumbNailData>();
+    if (!record) return;
+    uiData = *record;
+    UpdateUI();
+}
+
+void UIItemProfilePic::UpdateUI() {
+    const bool isFrame = uiData.frame != nullptr;
+    const int icon = isFrame ? uiData.frame->tableData.Icon : uiData.data->tableData.Icon;
+    const bool locked = isFrame ? uiData.frame->IsLock() : uiData.data->IsLock();
+    const int buyable = isFrame ? uiData.frame->tableData.Buyable_Bool : uiData.data->tableData.Buyable_Bool;
+    const int priceItem = isFrame ? uiData.frame->tableData.Buy_Item_ID : uiData.data->tableData.Buy_Item_ID;
+    const int price = isFrame ? uiData.frame->tableData.Buy_Item_Count : uiData.data->tableData.Buy_Item_Count;
+    mainImage->SetSprite(NN::GUI::GetIconSprite(icon));
+    lockObject->SetActive(locked);
+    const auto& window = uiData.uiAccountProfileWindow;
+    SetSelected(window && (isFrame ? window->SelectedFrameID() : window->SelectedThumbNailID()) == RowID());
+    priceGO->SetActive(locked && buyable == 1);
+    if (buyable == 1) {
+        if (const auto item = Framework::GetTable<Items_Table>()->GetData(priceItem)) {
+            priceIcon->SetSprite(NN::GUI::GetIconSprite(item->iconID));
+        }
+        cost->SetText(STD::Thound_Format(price));
+    }
+}
+
+void UIItemProfilePic::SetSelected(bool on) {
+    selectBG->SetActive(on);
+    selectIcon->SetActive(on);
+}
+
+void UIItemProfilePic::OnClickItem() {
+    if (uiData.frame) {
+        const auto& row = uiData.frame->tableData;
+        if (!uiData.frame->IsLock()) {
+            if (uiData.clickAction) uiData.clickAction(row.ID);
+        } else if (row.Object_Type == eAchievementType::Get_Item_Check && row.Buyable_Bool == 1) {
+            ConfirmBuy(row.Buy_Item_ID, row.Buy_Item_Count);
+        } else {
+            CellNotice(LocalString::Get(row.info_Message, row.Open_Condition_Count));
+        }
+        return;
+    }
+    const auto& row = uiData.data->tableData;
+    if (!uiData.data->IsLock()) {
+        if (uiData.clickAction) uiData.clickAction(row.ID);
+    } else if (row.Open_Condition_ItemID != 0 && row.Buyable_Bool == 1) {
+        ConfirmBuy(row.Buy_Item_ID, row.Buy_Item_Count);
+    } else if (row.Open_Condition_ItemID != 0) {
+        CellNotice(LocalString::Get("UiUserInfoProfileLockMessage01"));
+    } else {
+        CellNotice(LocalString::Get("UiUserInfoProfileLockMessage"));
+    }
+}
+
+void UIItemProfilePic::ConfirmBuy(int itemKind, int price) {
+    const auto accounts = UserAccountSys();
+    const auto popups = SystemPopupManager::Inst();
+    if (!accounts || !popups) return;
+    const bool affordable = accounts->CheckAssets(itemKind, price, false, 0);
+    const std::string count = STD::Thound_Format(price);
+    const std::string coloured = STD::Format("{0}{1}{2}", affordable ? "<#FFFFFF>" : "<#ff99bc>", count, "</color>");
+    const Handle<UISystemPopup> popup = popups->ShowSystemPopupUI(
+        UISystemPopup::PopupType::NeedCash, LocalString::Get("UIPopupBuyConfirmTitle"),
+        LocalString::Get("UIPopupBuyConfirmDesc", LocalString::Get("NameItemNerovaCash"), count));
+    if (!popup) return;
+    popup->SetCashData(coloured, LocalString::Get("UiCommonYes"));
+    const int rowID = RowID();
+    popup->SetOnClickButtonAction({this, [this, affordable, rowID](UISystemPopup::ButtonType button) {
+                                       if (button != UISystemPopup::ButtonType::Cash) return;
+                                       if (!affordable) {
+                                           if (const auto accounts = UserAccountSys())
+                                               accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
+                                           return;
+                                       }
+                                       if (uiData.clickBuytItemAction)
+                                           uiData.clickBuytItemAction(rowID, {this, &UIItemProfilePic::UpdateUI});
+                                   }});
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The window
+
+void UIAccountProfileWindow::Describe(Type<UIAccountProfileWindow>& type) {
+    type.Field("worldNameText", &UIAccountProfileWindow::worldNameText)
+        .Field("greetingText", &UIAccountProfileWindow::greetingText)
+        .Field("accountText", &UIAccountProfileWindow::accountText)
+        .Field("recentGuestCountText", &UIAccountProfileWindow::recentGuestCountText)
+        .Field("textGender", &UIAccountProfileWindow::textGender)
+        .Field("textAge", &UIAccountProfileWindow::textAge)
+        .Field("m_arrLikeCnt", &UIAccountProfileWindow::m_arrLikeCnt)
+        .Field("basicPage", &UIAccountProfileWindow::basicPage)
+        .Field("textEditPage", &UIAccountProfileWindow::textEditPage)
+        .Field("profileEditPage", &UIAccountProfileWindow::profileEditPage)
+        .Field("upperBtnGroup", &UIAccountProfileWindow::upperBtnGroup)
+        .Field("underBtnGroup", &UIAccountProfileWindow::underBtnGroup)
+        .Field("profileEditBtn", &UIAccountProfileWindow::profileEditBtn)
+        .Field("BBSPage", &UIAccountProfileWindow::BBSPage)
+        .Field("BBSEmptyObj", &UIAccountProfileWindow::BBSEmptyObj)
+        .Field("PageBtnRoot", &UIAccountProfileWindow::PageBtnRoot)
+        .Field("ProfilePage", &UIAccountProfileWindow::ProfilePage)
+        .Field("GameSettingWindow", &UIAccountProfileWindow::GameSettingWindow)
+        .Field("PlatformBtn_Google", &UIAccountProfileWindow::PlatformBtn_Google)
+        .Field("PlatformBtn_Apple", &UIAccountProfileWindow::PlatformBtn_Apple)
+        .Field("PlatformLogin_Google", &UIAccountProfileWindow::PlatformLogin_Google)
+        .Field("PlatformLogout_Google", &UIAccountProfileWindow::PlatformLogout_Google)
+        .Field("FacebookLogin", &UIAccountProfileWindow::FacebookLogin)
+        .Field("FacebookLogout", &UIAccountProfileWindow::FacebookLogout)
+        .Field("textWorldNameEdit", &UIAccountProfileWindow::textWorldNameEdit)
+        .Field("textGreetingEdit", &UIAccountProfileWindow::textGreetingEdit)
+        .Field("animator", &UIAccountProfileWindow::animator)
+        .Field("thumbNailScroll", &UIAccountProfileWindow::thumbNailScroll)
+        .Field("thumbNailframeScroll", &UIAccountProfileWindow::thumbNailframeScroll)
+        .Field("recentGuestScroll", &UIAccountProfileWindow::recentGuestScroll)
+        .Field("BBSScroll", &UIAccountProfileWindow::BBSScroll)
+        .Field("UIBBSList", &UIAccountProfileWindow::UIBBSList)
+        .Field("PageNumList", &UIAccountProfileWindow::PageNumList)
+        .Field("baseProfilePic", &UIAccountProfileWindow::baseProfilePic)
+        .Field("editProfilePic", &UIAccountProfileWindow::editProfilePic)
+        .Field("iconGender", &UIAccountProfileWindow::iconGender)
+        .Field("GuestBookToggle", &UIAccountProfileWindow::GuestBookToggle)
+        .Field("ProfileToggle", &UIAccountProfileWindow::ProfileToggle)
+        .Method("OnClickLeftArrow", &UIAccountProfileWindow::OnClickLeftArrow)
+        .Method("OnClickLeftDoubleArrow", &UIAccountProfileWindow::OnClickLeftDoubleArrow)
+        .Method("OnClickRightArrow", &UIAccountProfileWindow::OnClickRightArrow)
+        .Method("OnClickRightDoubleArrow", &UIAccountProfileWindow::OnClickRightDoubleArrow)
+        .Method("OnCilckBtnProfileEdit", &UIAccountProfileWindow::OnCilckBtnProfileEdit)
+        .Method("OnClickBtnBackFromEditProfile", &UIAccountProfileWindow::OnClickBtnBackFromEditProfile)
+        .Method("OnClickBtnTextEdit", &UIAccountProfileWindow::OnClickBtnTextEdit)
+        .Method("OnClickBtnBackFromTextEdit", &UIAccountProfileWindow::OnClickBtnBackFromTextEdit)
+        .Method("OnClickBtnEditWorldName", &UIAccountProfileWindow::OnClickBtnEditWorldName)
+        .Method("OnClickBtnEditGreeting", &UIAccountProfileWindow::OnClickBtnEditGreeting)
+        .Method("OnClickBtnSave", &UIAccountProfileWindow::OnClickBtnSave)
+        .Method("OnClickSetting", &UIAccountProfileWindow::OnClickSetting)
+        .Method("OnClickBackFromSetting", &UIAccountProfileWindow::OnClickBackFromSetting)
+        .Method("OnClickBtnDetailNotiSetting", &UIAccountProfileWindow::OnClickBtnDetailNotiSetting)
+        .Method("OnClickBtnProduceUI", &UIAccountProfileWindow::OnClickBtnProduceUI)
+        .Method("OnClickPolicy", &UIAccountProfileWindow::OnClickPolicy)
+        .Method("OnClickBtnWriteGuestBook", &UIAccountProfileWindow::OnClickBtnWriteGuestBook)
+        .Method("OnClickBtnEditProfile", &UIAccountProfileWindow::OnClickBtnEditProfile)
+        .Method("OnClickPlatformLoginOut", &UIAccountProfileWindow::OnClickPlatformLoginOut)
+        .Method("OnClickFaceBookLoginOut", &UIAccountProfileWindow::OnClickFaceBookLoginOut);
+}
+NEROVA_COMPONENT(UIAccountProfileWindow);
+
+void UIAccountProfileWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    currTab = values.Count() > 0 ? static_cast<ProfileTab>(values.Get<int>(0)) : ProfileTab::GuestBook;
+    currPage = 0;
+    GuestBookToggle->ToggleOnAction = {this, &UIAccountProfileWindow::OnClickGuestBookTap};
+    ProfileToggle->ToggleOnAction = {this, &UIAccountProfileWindow::OnClickProfileTap};
+    (currTab == ProfileTab::Profile ? ProfileToggle : GuestBookToggle)->SetToggleOn(true);
+    if (BBSScroll) BBSScroll->SetProgress(0);
+}
+
+void UIAccountProfileWindow::AddEventListener() {
+    ListenFor<AccountProfileUpdateRecvpacket>(&UIAccountProfileWindow::OnProfileUpdate);
+    ListenFor<ReqAddPlatformRecvPacket>(&UIAccountProfileWindow::OnAddPlatform);
+    ListenFor<AccountSummaryInfoRecvPacket>(&UIAccountProfileWindow::OnSummary);
+}
+
+void UIAccountProfileWindow::Open(const Values&) {
+    PlatformBtn_Google->SetActive(true);
+    PlatformBtn_Apple->SetActive(false);
+    UpdateBasicUI();
+}
+
+void UIAccountProfileWindow::OnClickGuestBookTap(bool isOn) {
+    if (!isOn) return;
+    currTab = ProfileTab::GuestBook;
+    UpdateBasicUI();
+}
+
+void UIAccountProfileWindow::OnClickProfileTap(bool isOn) {
+    if (!isOn) return;
+    currTab = ProfileTab::Profile;
+    UpdateBasicUI();
+}
+
+void UIAccountProfileWindow::UpdateBasicUI() {
+    const auto* visited = Visited();
+    const auto account = UserAccount();
+    const auto model = UserDB()->communityDataModel;
+    uint64_t uid = 0;
+    std::string name, greeting;
+    int gender = 0, age = 0, level = 0, exp = 0;
+    if (!visited) {
+        uid = SocialHandler::CurrentGameUID();
+        name = account->worldName, greeting = account->greeting, gender = account->gender, age = account->age;
+        level = account->userLv, exp = account->userExp;
+        selectedThumbNailID = account->profileID;
+        selectedFrameID = account->frameID;
+    } else {
+        uid = visited->gameuid();
+        name = visited->worldname(), greeting = visited->greeting(), gender = visited->gender(), age = visited->age();
+        level = visited->level();
+        selectedThumbNailID = visited->profileid();
+        selectedFrameID = visited->frameid();
+    }
+    upperBtnGroup->SetActive(!visited);
+    underBtnGroup->SetActive(!visited);
+    worldNameText->SetText(name);
+    greetingText->SetText(GreetingOrDefault(greeting));
+    accountText->SetText(LocalString::Get("UiUserInfoUserID", uid));
+    basicPage->SetActive(true);
+    textEditPage->SetActive(false);
+    profileEditPage->SetActive(false);
+    if (const auto handler = SocialHandler::Instance()) {
+        PlatformLogin_Google->SetActive(!handler->isPlatformLogin());
+        PlatformLogout_Google->SetActive(handler->isPlatformLogin());
+        FacebookLogin->SetActive(!handler->isFBLoggedIn());
+        FacebookLogout->SetActive(handler->isFBLoggedIn());
+    }
+    baseProfilePic->SetData(uid, ProfilePictureSprite(selectedThumbNailID), selectedFrameID, level, exp);
+    BBSPage->SetActive(currTab == ProfileTab::GuestBook);
+    ProfilePage->SetActive(currTab == ProfileTab::Profile);
+
+    if (currTab == ProfileTab::Profile) {
+        profileEditBtn->SetActive(!visited);
+        iconGender->SetSprite(NN::GUI::GetIconSprite(GenderIconID(gender)));
+        textGender->SetText(GenderText(gender));
+        textAge->SetText(AgeText(age));
+        std::vector<UIItemVisitor::UIItemInfo> guests;
+        for (const auto& guest : model->RecentGuestList) guests.push_back({guest});
+        recentGuestScroll->ClearCells();
+        recentGuestScroll->SetItems(guests);
+        recentGuestScroll->SetTotalCount(static_cast<int>(guests.size()));
+        recentGuestScroll->RefillCells();
+        recentGuestScroll->SetProgress(0);
+        recentGuestCountText->SetText(STD::Thound_Format(static_cast<int64_t>(guests.size())));
+        for (size_t n = 0; n < m_arrLikeCnt.size(); ++n) {
+            std::string count = "0";
+            if (!visited) {
+                const auto kind = static_cast<eVisitVoteType>(n + 1);
+                if (model->m_dicMyLikeInfos.ContainsKey(kind))
+                    count = STD::Thound_Format(model->m_dicMyLikeInfos.Get(kind));
+            } else {
+                for (const auto& like : visited->likeinfos()) {
+                    if (like.type() == static_cast<int>(n)) count = STD::Thound_Format(like.count());
+                }
+            }
+            m_arrLikeCnt[n]->SetText(count);
+        }
+        return;
+    }
+    const bool hasEntries = !model->GuestBookList.empty();
+    PageBtnRoot->SetActive(hasEntries);
+    BBSEmptyObj->SetActive(!hasEntries);
+    const size_t shown = std::min(UIBBSList.size(), model->GuestBookList.size());
+    for (size_t i = 0; i < UIBBSList.size(); ++i) {
+        UIBBSList[i]->GetNode()->SetActive(i < shown);
+        if (i < shown) {
+            UIBBSList[i]->SetData({model->GuestBookList[i]->seq(), currPage},
+                                  {this, &UIAccountProfileWindow::AfterDelete});
+        }
+    }
+    LayOutPageButtons(PageNumList, currPage, model->GuestBookTotalPage, {this, &UIAccountProfileWindow::OnPageClicked});
+}
+
+void UIAccountProfileWindow::AfterDelete() {
+    // The page asked for is the one loaded: the server clamps it to the new last page.
+    const int last = UserDB()->communityDataModel->GuestBookTotalPage - 1;
+    if (currPage > last) currPage = std::max(0, last);
+    UpdateBasicUI();
+}
+
+void UIAccountProfileWindow::UpdateGuestBoolList() {
+    const auto community = CommunitySystem::Get();
+    if (!community) return;
+    community->NetSend_GuestBookList(static_cast<uint32_t>(community->currWorldGameUID), currPage + 1,
+                                     {this, [this] {
+                                          UpdateBasicUI();
+                                          if (BBSScroll) BBSScroll->SetProgress(0);
+                                      }});
+}
+
+void UIAccountProfileWindow::OnPageClicked(int page) {
+    currPage = page;
+    UpdateGuestBoolList();
+}
+
+void UIAccountProfileWindow::OnClickLeftArrow() {
+    currPage = std::max(0, currPage - 1);
+    UpdateGuestBoolList();
+}
+
+void UIAccountProfileWindow::OnClickLeftDoubleArrow() {
+    currPage = 0;
+    UpdateGuestBoolList();
+}
+
+void UIAccountProfileWindow::OnClickRightArrow() {
+    currPage = std::max(0, std::min(UserDB()->communityDataModel->GuestBookTotalPage - 1, currPage + 1));
+    UpdateGuestBoolList();
+}
+
+void UIAccountProfileWindow::OnClickRightDoubleArrow() {
+    currPage = std::max(0, UserDB()->communityDataModel->GuestBookTotalPage - 1);
+    UpdateGuestBoolList();
+}
+
+void UIAccountProfileWindow::Hide(const Values& values) {
+    const bool closingAll = values.Count() > 0;
+    if (GameSettingWindow && GameSettingWindow->IsActiveSelf()) {
+        OnClickBackFromSetting();
+    } else if (textEditPage->IsActiveSelf()) {
+        OnClickBtnBackFromTextEdit();
+    } else if (profileEditPage->IsActiveSelf()) {
+        OnClickBtnBackFromEditProfile();
+    } else {
+        return PopupUI::Hide(values);
+    }
+    if (closingAll) PopupUI::Hide(values);
+}
+
+void UIAccountProfileWindow::OnCilckBtnProfileEdit() {
+    if (animator) animator->SetTrigger("EditPicShow");
+    textEditPage->SetActive(false);
+    profileEditPage->SetActive(true);
+    UpdateProfileEditUI();
+}
+
+void UIAccountProfileWindow::UpdateProfileEditUI() {
+    const auto account = UserAccount();
+    selectedThumbNailID = account->profileID;
+    selectedFrameID = account->frameID;
+    const Handle<UIAccountProfileWindow> self(this);
+    const Action<int> selectPicture{this, [this](int id) { SelectThumbNail(id); }};
+    const Action<int> selectFrame{this, [this](int id) { SelectFrame(id); }};
+    const Action<int, Action<>> buyPicture{this, [](int id, Action<> done) {
+                                               if (const auto accounts = UserAccountSys())
+                                                   accounts->NetSend_BuyProfile(static_cast<int16_t>(id), done);
+                                           }};
+    const Action<int, Action<>> buyFrame{this, [](int id, Action<> done) {
+                                             if (const auto accounts = UserAccountSys())
+                                                 accounts->NetSend_BuyFrame(static_cast<int16_t>(id), done);
+                                         }};
+    std::vector<Ref<ThumbNailData>> pictures;
+    for (const auto& [id, row] : Framework::GetTable<ThumbNailTable>()->GetContainer()) pictures.push_back(row);
+    std::ranges::stable_sort(pictures, {}, [](const auto& row) { return row->tableData.SortOrder; });
+    std::vector<UIItemProfilePic::UIThumbNailData> pictureCells;
+    for (const auto& row : pictures) pictureCells.push_back({row, nullptr, self, selectPicture, buyPicture});
+    thumbNailScroll->SetItems(pictureCells);
+    thumbNailScroll->SetTotalCount(static_cast<int>(pictureCells.size()));
+    thumbNailScroll->RefillCells();
+    thumbNailScroll->SetProgress(0);
+
+    std::vector<Ref<ThumbNailFrameData>> frames;
+    for (const auto& [id, row] : Framework::GetTable<ThumbNailFrameTable>()->GetContainer()) frames.push_back(row);
+    std::ranges::stable_sort(frames, {}, [](const auto& row) { return row->tableData.SortOrder; });
+    std::vector<UIItemProfilePic::UIThumbNailData> frameCells;
+    for (const auto& row : frames) frameCells.push_back({nullptr, row, self, selectFrame, buyFrame});
+    thumbNailframeScroll->SetItems(frameCells);
+    thumbNailframeScroll->SetTotalCount(static_cast<int>(frameCells.size()));
+    thumbNailframeScroll->RefillCells();
+    thumbNailframeScroll->SetProgress(0);
+    RefreshEditPicture();
+    SelectThumbNail(selectedThumbNailID);
+    SelectFrame(selectedFrameID);
+}
+
+void UIAccountProfileWindow::RefreshEditPicture() {
+    const auto account = UserAccount();
+    editProfilePic->SetData(SocialHandler::CurrentGameUID(), ProfilePictureSprite(selectedThumbNailID), selectedFrameID,
+                            account->userLv, account->userExp);
+}
+
+void UIAccountProfileWindow::SelectThumbNail(int id) {
+    selectedThumbNailID = id;
+    RefreshEditPicture();
+    for (const auto& cell : thumbNailScroll->GetNode()->GetComponentsInChildren<UIItemProfilePic>(true)) {
+        cell->SetSelected(cell->RowID() == id);
+    }
+}
+
+void UIAccountProfileWindow::SelectFrame(int id) {
+    selectedFrameID = id;
+    RefreshEditPicture();
+    for (const auto& cell : thumbNailframeScroll->GetNode()->GetComponentsInChildren<UIItemProfilePic>(true)) {
+        cell->SetSelected(cell->RowID() == id);
+    }
+}
+
+void UIAccountProfileWindow::OnClickBtnBackFromEditProfile() {
+    const auto account = UserAccount();
+    if (const auto accounts = UserAccountSys()) {
+        accounts->NetSend_UpdateProfile_Req(static_cast<int16_t>(selectedThumbNailID),
+                                            static_cast<int16_t>(selectedFrameID),
+                                            static_cast<uint8_t>(account->gender), static_cast<int16_t>(account->age));
+    }
+}
+
+void UIAccountProfileWindow::OnProfileUpdate(const Ref<AccountProfileUpdateRecvpacket>& reply) {
+    if (!reply->netResponse) return;
+    const auto& response = *reply->netResponse;
+    UserAccount()->SetProfileID(response.updatedprofileid(), response.updatedframeid(), response.updatedgender(),
+                                response.updatedage());
+    if (animator) animator->SetTrigger("EditPicHide");
+    UpdateBasicUI();
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void UIAccountProfileWindow::OnClickBtnTextEdit() {
+    if (animator) animator->SetTrigger("EditTextShow");
+    textEditPage->SetActive(true);
+    profileEditPage->SetActive(false);
+    UpdateTextEditUI();
+}
+
+void UIAccountProfileWindow::UpdateTextEditUI() {
+    basicPage->SetActive(false);
+    textEditPage->SetActive(true);
+    profileEditPage->SetActive(false);
+    const auto account = UserAccount();
+    if (textWorldNameEdit) textWorldNameEdit->SetText(account->worldName);
+    if (textGreetingEdit) textGreetingEdit->SetText(GreetingOrDefault(account->greeting));
+}
+
+void UIAccountProfileWindow::OnClickBtnBackFromTextEdit() {
+    if (animator) animator->SetTrigger("EditTextHide");
+    UpdateBasicUI();
+}
+
+void UIAccountProfileWindow::OnClickBtnEditWorldName() {
+    if (const auto editor = ShowWindow("UITextEditWindow", {textEditWindowType::WorldName})) {
+        editor->SetHidePopupAction({this, [this](Handle<PopupUI>) { UpdateTextEditUI(); }});
+    }
+}
+
+void UIAccountProfileWindow::OnClickBtnEditGreeting() {
+    if (const auto editor = ShowWindow("UITextEditWindow", {textEditWindowType::Greeting})) {
+        editor->SetHidePopupAction({this, [this](Handle<PopupUI>) { UpdateTextEditUI(); }});
+    }
+}
+
+void UIAccountProfileWindow::RequestUpdateWorldName(const std::string& text) {
+    Queue([&] { QueuePacket<UpdateWorldNameSendPacket>(text); });
+}
+
+void UIAccountProfileWindow::RequestUpdateGreeting(const std::string& text) {
+    Queue([&] { QueuePacket<UpdateGreetingMessageSendPacket>(text); });
+}
+
+void UIAccountProfileWindow::OnClickSetting() {
+    // The clips switch the settings panel on and off themselves.
+    if (animator) animator->SetTrigger("EditSettingShow");
+}
+
+void UIAccountProfileWindow::OnClickBackFromSetting() {
+    if (animator) animator->SetTrigger("EditSettingHide");
+}
+
+void UIAccountProfileWindow::OnClickBtnDetailNotiSetting() {
+    ShowWindow("UIAlarmPopupWindow");
+}
+
+void UIAccountProfileWindow::OnClickBtnProduceUI() {
+    ShowWindow("UIProduceWindow");
+}
+
+void UIAccountProfileWindow::OnClickPolicy() {
+    const auto urls = Framework::GetTable<Url_Table>();
+    if (!urls) return;
+    auto row = urls->GetData(SocialHandler::CurrentLanguage());
+    if (!row) row = urls->GetData("en");
+    if (row) Platform::Device::OpenAddress(row->LegalPolicy);
+}
+
+void UIAccountProfileWindow::OnClickBtnWriteGuestBook() {
+    if (const auto writer = ShowWindow<UIGuestBookWriteWindow>()) {
+        writer->SetOnCallbackAction({this, [this] {
+                                         currPage = 0;
+                                         UpdateBasicUI();
+                                         if (BBSScroll) BBSScroll->SetProgress(0);
+                                     }});
+    }
+}
+
+void UIAccountProfileWindow::OnClickBtnEditProfile() {
+    if (Visited()) return;
+    if (const auto editor = ShowWindow("UIPlayerProfileEditWindow")) {
+        editor->SetHidePopupAction({this, [this](Handle<PopupUI>) { UpdateBasicUI(); }});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Links to sign-in platforms
+
+void UIAccountProfileWindow::OnClickPlatformLoginOut() {
+    const auto handler = SocialHandler::Instance();
+    if (!handler) return;
+    if (handler->isPlatformLoggedIn && handler->isFBLoggedIn()) {
+        if (const auto confirm = ShowWindow<UIConfirmWindow>({LocalString::Get("UILoginDataCallDesc11")})) {
+            confirm->SetButtonAction({{this,
+                                       [this] {
+                                           if (const auto handler = SocialHandler::Instance()) handler->GoogleSignOut();
+                                           SetLastLogin(ePlatformCode::Facebook);
+                                           StartRoutine(waitForLogInOut_Platform());
+                                       }},
+                                      nullptr,
+                                      nullptr,
+                                      UIConfirmWindow::JustClose()});
+        }
+        return;
+    }
+    if (handler->isPlatformLoggedIn) {
+        if (const auto confirm = ShowWindow<UIConfirmWindow>({LocalString::Get("UILoginDataCallDesc08")})) {
+            confirm->SetButtonAction({UIConfirmWindow::JustClose(), nullptr, nullptr, nullptr});
+        }
+        return;
+    }
+    handler->GoogleLogIn({this, [] {
+                              const auto handler = SocialHandler::Instance();
+                              if (!handler) return;
+                              Queue([&] {
+                                  QueuePacket<ReqAddPlatformSendPacket>(
+                                      static_cast<int16_t>(ePlatformCode::GooglePlayGameService),
+                                      handler->GetPlatformUID(), handler->GetGoogleIDToken());
+                              });
+                          }});
+}
+
+void UIAccountProfileWindow::OnClickFaceBookLoginOut() {
+    const auto handler = SocialHandler::Instance();
+    if (!handler) return;
+    if (handler->isFBLoggedIn() && handler->isPlatformLogin()) {
+        if (const auto confirm = ShowWindow<UIConfirmWindow>({LocalString::Get("UILoginDataCallDesc11")})) {
+            confirm->SetButtonAction({{this,
+                                       [this] {
+                                           if (const auto handler = SocialHandler::Instance())
+                                               handler->FacebookLogOut();
+                                           StartRoutine(waitForLogInOut_FB());
+                                       }},
+                                      nullptr,
+                                      nullptr,
+                                      UIConfirmWindow::JustClose()});
+        }
+        return;
+    }
+    if (handler->isFBLoggedIn()) {
+        if (const auto confirm = ShowWindow<UIConfirmWindow>({LocalString::Get("UILoginDataCallDesc08")})) {
+            confirm->SetButtonAction({UIConfirmWindow::JustClose(), nullptr, nullptr, nullptr});
+        }
+        return;
+    }
+    handler->FacebookLogIn();
+    StartRoutine(waitForLogInOut_FB());
+}
+
+Routine UIAccountProfileWindow::waitForLogInOut_FB() {
+    const auto handler = SocialHandler::Instance();
+    if (!handler) co_return;
+    const bool before = handler->isFBLoggedIn();
+    while (SocialHandler::Instance() && SocialHandler::Instance()->isFBLoggedIn() == before) co_await EndOfFrame();
+    const auto now = SocialHandler::Instance();
+    if (!now) co_return;
+    if (now->isFBLoggedIn()) {
+        Queue([&] {
+            QueuePacket<ReqAddPlatformSendPacket>(static_cast<int16_t>(ePlatformCode::Facebook), now->GetFacebookUID(),
+                                                  now->GetFacebookToken());
+        });
+    } else {
+        SetLastLogin(now->GetPlatformCode());
+        UpdateBasicUI();
+    }
+}
+
+Routine UIAccountProfileWindow::waitForLogInOut_Platform() {
+    co_await NextFrame();
+    const auto handler = SocialHandler::Instance();
+    if (!handler) co_return;
+    const bool before = handler->isPlatformLogin();
+    while (SocialHandler::Instance() && SocialHandler::Instance()->isPlatformLogin() == before) co_await EndOfFrame();
+    UpdateBasicUI();
+}
+
+void UIAccountProfileWindow::LinkConflict(const Action<>& move, const Action<>& stay) {
+    const auto confirm = ShowWindow<UIConfirmWindow>();
+    if (!confirm) return;
+    confirm->SetText({}, LocalString::Get("UILoginDataCallDesc07", UserAccount()->worldName),
+                     LocalString::Get("UILoginDataCallDesc05"), {});
+    confirm->SetButtonText(LocalString::Get("UILoginDataCallDesc06"), LocalString::Get("UiCommonNo"));
+    confirm->SetButtonAction({move, nullptr, nullptr, stay});
+}
+
+void UIAccountProfileWindow::OnAddPlatform(const Ref<ReqAddPlatformRecvPacket>& reply) {
+    const auto handler = SocialHandler::Instance();
+    if (!handler) return;
+    const uint64_t own = SocialHandler::CurrentGameUID();
+    const uint64_t holder = reply->gameUID;
+    const auto code = static_cast<ePlatformCode>(reply->platformCode);
+    const bool games = code == ePlatformCode::GooglePlayGameService || code == ePlatformCode::AppleID;
+    const auto summary = [&] { Queue([&] { QueuePacket<AccountSummaryInfoSendPacket>(holder, code); }); };
+    if (games) {
+        if (reply->havePlatform && holder == 0) {
+            return LinkConflict({this,
+                                 [code] {
+                                     if (const auto handler = SocialHandler::Instance();
+                                         handler && handler->isLoginFaceBook())
+                                         handler->FacebookLogOut();
+                                     SetLastLogin(code);
+                                     Reboot();
+                                 }},
+                                {this, [this] {
+                                     if (const auto handler = SocialHandler::Instance()) handler->GoogleSignOut();
+                                     UpdateBasicUI();
+                                 }});
+        }
+        if (holder == own) {
+            SetLastLogin(reply->havePlatform ? handler->GetPlatformCode() : code);
+            return UpdateBasicUI();
+        }
+        return summary();
+    }
+    if (reply->havePlatform && holder == 0) {
+        return LinkConflict({this,
+                             [] {
+                                 if (const auto handler = SocialHandler::Instance();
+                                     handler && handler->isPlatformLogin())
+                                     handler->GoogleSignOut();
+                                 SetLastLogin(ePlatformCode::Facebook);
+                                 Reboot();
+                             }},
+                            {this, [this] {
+                                 if (const auto handler = SocialHandler::Instance()) handler->FacebookLogOut();
+                                 StartRoutine(waitForLogInOut_FB());
+                             }});
+    }
+    if (reply->havePlatform && holder != own) return;
+    if (reply->havePlatform) {
+        SetLastLogin(handler->GetPlatformCode());
+        FacebookLogin->SetActive(!handler->isFBLoggedIn());
+        FacebookLogout->SetActive(handler->isFBLoggedIn());
+        return;
+    }
+    if (holder == own) {
+        SetLastLogin(code);
+        return UpdateBasicUI();
+    }
+    summary();
+}
+
+void UIAccountProfileWindow::OnSummary(const Ref<AccountSummaryInfoRecvPacket>& reply) {
+    const auto confirm = ShowWindow<UIConfirmWindow>();
+    if (!confirm) return;
+    const ePlatformCode code = reply->platformCode;
+    confirm->SetText(
+        LocalString::Get("UILoginDataCallDesc02"), LocalString::Get("UILoginDataCallDesc05"),
+        LocalString::Get("UILoginDataCallDesc03", reply->level, reply->worldName),
+        LocalString::Get("UILoginDataCallDesc04", DateTimeUtil::convertTIcksToTime(reply->lastUpdateTimeTick)));
+    confirm->SetButtonAction({{this,
+                               [code] {
+                                   SetLastLogin(code);
+                                   Reboot();
+                               }},
+                              nullptr,
+                              nullptr,
+                              {this, [code] {
+                                   const auto handler = SocialHandler::Instance();
+                                   if (!handler) return;
+                                   if (code == ePlatformCode::Facebook) handler->FacebookLogOut();
+                                   if (code == ePlatformCode::GooglePlayGameService) handler->GoogleSignOut();
+                                   if (code == ePlatformCode::AppleID) handler->AppleSignOut();
+                               }}});
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Gender and age
+
+void UIPlayerProfileEditWindow::Describe(Type<UIPlayerProfileEditWindow>& type) {
+    type.Field("ageInputField", &UIPlayerProfileEditWindow::ageInputField)
+        .Field("ageCheckMark", &UIPlayerProfileEditWindow::ageCheckMark)
+        .Field("maleToggle", &UIPlayerProfileEditWindow::maleToggle)
+        .Field("femaleToggle", &UIPlayerProfileEditWindow::femaleToggle)
+        .Field("secretGenderToggle", &UIPlayerProfileEditWindow::secretGenderToggle)
+        .Method("OnAgeValueChanged", &UIPlayerProfileEditWindow::OnAgeValueChanged)
+        .Method("OnClickBtnAgeCheckBox", &UIPlayerProfileEditWindow::OnClickBtnAgeCheckBox)
+        .Method("OnClickBtnSend", &UIPlayerProfileEditWindow::OnClickBtnSend);
+}
+NEROVA_COMPONENT(UIPlayerProfileEditWindow);
+
+namespace {
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void UIPlayerProfileEditWindow::Show(const Values& values) {
+    PopupUI::Show(values);
+    ageInputField->characterLimit = 2;
+    maleToggle->ToggleOnAction = {this, &UIPlayerProfileEditWindow::OnClickMaleToggle};
+    femaleToggle->ToggleOnAction = {this, &UIPlayerProfileEditWindow::OnClickFemaleToggle};
+    secretGenderToggle->ToggleOnAction = {this, &UIPlayerProfileEditWindow::OnClickSecretGenderToggle};
+    const auto account = UserAccount();
+    currGender = account->gender;
+    (currGender == 2 ? femaleToggle : currGender == 1 ? maleToggle : secretGenderToggle)->SetToggleOn(true);
+    ageCheckMark->SetActive(account->age == 0);
+    ageInputField->SetText(std::to_string(account->age));
+}
+
+void UIPlayerProfileEditWindow::OnClickMaleToggle(bool isOn) {
+    if (isOn) currGender = 1;
+}
+
+void UIPlayerProfileEditWindow::OnClickFemaleToggle(bool isOn) {
+    if (isOn) currGender = 2;
+}
+
+void UIPlayerProfileEditWindow::OnClickSecretGenderToggle(bool isOn) {
+    if (isOn) currGender = 0;
+}
+
+void UIPlayerProfileEditWindow::OnAgeValueChanged(const std::string& text) {
+    if (const auto age = WholeNumber(text); age && *age > 0) ageCheckMark->SetActive(false);
+}
+
+void UIPlayerProfileEditWindow::OnClickBtnAgeCheckBox() {
+    ageCheckMark->SetActive(!ageCheckMark->IsActiveSelf());
+    if (ageCheckMark->IsActiveSelf()) ageInputField->SetText("0");
+}
+
+void UIPlayerProfileEditWindow::OnClickBtnSend() {
+    const auto age = WholeNumber(ageInputField->GetText());
+    const auto accounts = UserAccountSys();
+    if (!age || !accounts) return;
+    const auto account = UserAccount();
+    accounts->NetSend_UpdateProfile_Req(static_cast<int16_t>(account->profileID),
+                                        static_cast<int16_t>(account->frameID), static_cast<uint8_t>(currGender),
+                                        static_cast<int16_t>(*age), {this, [this] { Hide(); }});
+}
+
+}  // namespace Game

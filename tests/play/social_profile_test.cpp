@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/social/community/community_system.h"
+#include "platform/canvas/controls/input_field.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kStarPicture = 3;
+constexpr int kGoldFrame = 2;
+
+void EnterTheField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+void OpenOwnProfile(Player& player) {
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Tab_Profile"); });
+}
+
+// Confirms a text in the editor and waits for the server to take it.
+void EditText(Player& player, const std::string& button, const std::string& text, bool paid = false) {
+    player.Tap("UIAccountProfileWindow/" + button);
+    player.WaitFor("UITextEditWindow/Input");
+    player.Type("UITextEditWindow/Input", text);
+    player.Tap(paid ? "UITextEditWindow/CashConfirm" : "UITextEditWindow/Confirm");
+    player.WaitUntilGone("UITextEditWindow");
+}
+
+TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100));
+    EnterTheField(player);
+    OpenOwnProfile(player);
+
+    // Picture and frame: the locked star picture and the gold frame are bought, then both chosen.
+    player.Tap("UIAccountProfileWindow/Tab_Profile");
+    player.Tap("UIAccountProfileWindow/EditPicture");
+    player.WaitFor("UIAccountProfileWindow/PicturePage/PictureCell");
+    player.Tap("UIAccountProfileWindow/PictureCell[2]");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the bought picture", [&] { return UserHouse()->GetStoredProductCount(601) == 1; });
+    player.Tap("UIAccountProfileWindow/PictureCell[2]");
+    player.Tap("UIAccountProfileWindow/FrameCell[1]");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the bought frame", [&] { return UserHouse()->GetStoredProductCount(611) == 1; });
+    player.Tap("UIAccountProfileWindow/FrameCell[1]");
+    player.Tap("UIAccountProfileWindow/BackFromPictures");
+    player.WaitUntil("the new picture", [&] { return UserAccount()->profileID == kStarPicture; });
+    EXPECT_EQ(UserAccount()->frameID, kGoldFrame);
+    EXPECT_EQ(UserAccount()->userCash, 30);
+
+    // Gender and age.
+    player.WaitUntil("the basic page", [&] { return player.CanTap("UIAccountProfileWindow/EditProfile"); });
+    player.Tap("UIAccountProfileWindow/EditProfile");
+    player.WaitFor("UIPlayerProfileEditWindow/Female");
+    player.Tap("UIPlayerProfileEditWindow/Female");
+    player.Type("UIPlayerProfileEditWindow/Age", "27");
+    player.Tap("UIPlayerProfileEditWindow/Save");
+    player.WaitUntilGone("UIPlayerProfileEditWindow");
+    EXPECT_EQ(UserAccount()->gender, 2);
+    EXPECT_EQ(UserAccount()->age, 27);
+    EXPECT_EQ(player.Text("UIAccountProfileWindow/AgeText"), "27 years old");
+
+    // The first renaming is free, the second costs cash; a bad word is refused.
+    player.Tap("UIAccountProfileWindow/EditTexts");
+    EditText(player, "EditName", "Coral Cove");
+    EXPECT_EQ(UserAccount()->worldName, "Coral Cove");
+    player.Tap("UIAccountProfileWindow/EditName");
+    player.WaitFor("UITextEditWindow/CashConfirm");
+    player.Type("UITextEditWindow/Input", "Idiot Reef");
+    player.Tap("UITextEditWindow/CashConfirm");
+    player.WaitUntil("the refusal", [&] { return player.Sees("not allowed"); });
+    player.Type("UITextEditWindow/Input", "Deep Cove");
+    player.Tap("UITextEditWindow/CashConfirm");
+    player.WaitUntilGone("UITextEditWindow");
+    EXPECT_EQ(UserAccount()->worldName, "Deep Cove");
+    EXPECT_EQ(UserAccount()->userCash, 10);
+    EditText(player, "EditGreeting", "Welcome to the cove");
+    EXPECT_EQ(UserAccount()->greeting, "Welcome to the cove");
+    player.Tap("UIAccountProfileWindow/BackFromTexts");
+
+    // A stand-in games account is linked from the settings.
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitFor("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.Tap("UIAccountProfileWindow/BackFromSettings");
+    player.WaitUntilGone("UIAccountProfileWindow/Settings");
+
+    player.Restart();
+    EnterTheField(player);
+    EXPECT_EQ(UserAccount()->worldName, "Deep Cove");
+    EXPECT_EQ(UserAccount()->greeting, "Welcome to the cove");
+    EXPECT_EQ(UserAccount()->profileID, kStarPicture);
+    EXPECT_EQ(UserAccount()->frameID, kGoldFrame);
+    EXPECT_EQ(UserAccount()->gender, 2);
+    EXPECT_EQ(UserAccount()->age, 27);
+}
+
+}  // namespace
+}  // namespace Testing
