@@ -21,6 +21,7 @@ using namespace Game;
 constexpr const char* kNext = "UITutorialWindow/NextBtn";
 constexpr const char* kText = "UITutorialWindow/ScenarioBg";
 constexpr const char* kDialogue = "UITutorialWindow/Dialog";
+constexpr const char* kMainQuestButton = "UIFieldRootPageWindow/Btn_MainQuest/MainQuestBg/Bg";
 
 int Message() {
     return UserDB()->m_cTutorialDataModel->m_nLastTutorialID;
@@ -60,68 +61,85 @@ Vector2 ScreenCentre() {
     return {static_cast<float>(Platform::Screen::Width()) / 2, static_cast<float>(Platform::Screen::Height()) / 2};
 }
 
-TEST(PlayQuests, ANewPlayerWakesTheStoneAndLearnsToMoveTheCamera) {
-    Player player(Player::FreshDevice{});
-    StartAsANewPlayer(player);
-    EXPECT_EQ(Message(), 101);
-    player.Wait(3s);
-    player.Screenshot("tutorial_101");
-    const int vibrations = Platform::Device::VibrationCount();
-
-    TapUntil(player, 103);
-    // Three taps wake the stone a little each, and the fourth goes on.
-    for (int tap = 0; tap < 4 && Message() == 103; ++tap) {
-        TapOn(player);
-        player.Wait(0.5s);
-    }
-    TapUntil(player, 201);
-    EXPECT_EQ(Platform::Device::VibrationCount() - vibrations, 6);
-    player.WaitUntil("the first chapter's report", [&] { return player.server().Read(player.uid()).tutorial() == 1; });
-
-    TapUntil(player, 202);
-    const auto camera = FieldCamera();
-    // Sideways drags are not what this step teaches, and move nothing.
-    player.DragBetween(ScreenCentre(), ScreenCentre() + Vector2(300, 0));
-    player.Wait(1s);
-    EXPECT_EQ(Message(), 202);
-    for (int drag = 0; drag < 6 && Message() == 202; ++drag) {
-        player.DragBetween(ScreenCentre() + Vector2(0, 250), ScreenCentre() - Vector2(0, 250));
-        player.Wait(1.5s);
-    }
-    EXPECT_EQ(Message(), 203);
-    for (int drag = 0; drag < 6 && Message() == 203; ++drag) {
-        player.DragBetween(ScreenCentre() - Vector2(0, 250), ScreenCentre() + Vector2(0, 250));
-        player.Wait(1.5s);
-    }
-    EXPECT_EQ(Message(), 204);
-    EXPECT_EQ(camera->currentMovePos.z, 0);
-    for (int pinch = 0; pinch < 6 && Message() == 204; ++pinch) {
-        player.Pinch(ScreenCentre(), 2);
-        player.Wait(1.5s);
-    }
-    EXPECT_EQ(Message(), 205);
-    for (int pinch = 0; pinch < 6 && Message() == 205; ++pinch) {
-        player.Pinch(ScreenCentre(), 0.5f);
-        player.Wait(1.5s);
-    }
-    EXPECT_EQ(Message(), 206);
-    TapUntil(player, 301);
-    player.WaitUntil("the camera chapter's report", [&] { return player.server().Read(player.uid()).tutorial() == 2; });
-
-    // After a restart the lesson goes on with the first chapter not yet reported.
-    player.Restart();
-    player.EnterTheGame();
-    player.WaitUntil("the lesson again", [] { return LessonShown() && Message() > 0; }, 60s);
-    EXPECT_EQ(Message(), 301);
+int ReportedChapter(Player& player) {
+    return player.server().Read(player.uid()).tutorial();
 }
 
-TEST(PlayQuests, ThePlayerCallsAndRaisesTheFirstFishAndWakesACoralGroup) {
-    Player player(Account().Tutorial(5));
-    player.LeaveTheTitle();
-    player.WaitUntil("the fish lesson", [] { return LessonShown() && Message() > 0; }, 60s);
-    EXPECT_EQ(Message(), 601);
+void WaitForTheReport(Player& player, int chapter) {
+    player.WaitUntil("the report of chapter " + std::to_string(chapter),
+                     [&] { return ReportedChapter(player) == chapter; });
+}
+
+// Taps through a chapter's dialogue until it closes.
+void ReadTheDialogue(Player& player) {
+    player.WaitFor("UIQuestDialog/TapArea", 30s);
+    for (int tap = 0; tap < 30 && player.IsShown("UIQuestDialog/TapArea"); ++tap) {
+        player.Tap("UIQuestDialog/TapArea");
+        player.Wait(0.5s);
+    }
+    player.WaitUntilGone("UIQuestDialog/TapArea");
+}
+
+// Chapter 1: three taps wake the stone a little each, and the fourth goes on; twice.
+void WakeTheStone(Player& player) {
+    const int vibrations = Platform::Device::VibrationCount();
+    TapUntil(player, 201);
+    EXPECT_EQ(Platform::Device::VibrationCount() - vibrations, 6);
+    WaitForTheReport(player, 1);
+}
+
+// Drags with the gesture that the step teaches until the step moves on.
+template <class Gesture>
+void Teach(Player& player, int message, Gesture gesture) {
+    for (int attempt = 0; attempt < 6 && Message() == message; ++attempt) {
+        gesture();
+        player.Wait(1.5s);
+    }
+    EXPECT_NE(Message(), message);
+}
+
+// Chapter 2: only the gesture that a step teaches moves the camera.
+void MoveTheCamera(Player& player) {
+    TapUntil(player, 202);
+    const auto camera = FieldCamera();
+    const Vector2 centre = ScreenCentre();
+    const Vector2 down{0, 250};
+    player.DragBetween(centre, centre + Vector2(300, 0));
+    player.Wait(1s);
+    EXPECT_EQ(Message(), 202);
+    Teach(player, 202, [&] { player.DragBetween(centre + down, centre - down); });
+    Teach(player, 203, [&] { player.DragBetween(centre - down, centre + down); });
+    EXPECT_EQ(camera->currentMovePos.z, 0);
+    Teach(player, 204, [&] { player.Pinch(centre, 2); });
+    Teach(player, 205, [&] { player.Pinch(centre, 0.5f); });
+    EXPECT_EQ(Message(), 206);
+    TapUntil(player, 301);
+    WaitForTheReport(player, 2);
+}
+
+// Chapters 3 to 5: the quest menu unfolds and tells the first chapter's story, the stone gives Life, and the first
+// quest's reward is claimed in the quest window.
+void OpenTheFirstChapter(Player& player) {
+    TapUntil(player, 302);
+    ReadTheDialogue(player);
+    player.WaitUntil("the Life lesson", [] { return Message() == 401; }, 30s);
+    EXPECT_EQ(player.server().Read(player.uid()).main_quests().id(), 1);
+    EXPECT_EQ(ReportedChapter(player), 3);
+
+    const int64_t life = player.server().Read(player.uid()).items().at(1);
+    TapUntil(player, 501, 30);
+    EXPECT_GT(player.server().Read(player.uid()).items().at(1), life);
+    WaitForTheReport(player, 4);
+
+    TapUntil(player, 601, 60);
+    EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+    EXPECT_EQ(ReportedChapter(player), 5);
+}
+
+// Chapters 6 to 11: the first fish is called, opened, touched, levelled up and gives AO, and a coral group wakes.
+void RaiseTheFirstFish(Player& player) {
     TapUntil(player, 701, 60);
-    player.WaitUntil("the fish's order", [&] { return player.server().Read(player.uid()).tutorial() == 6; });
+    WaitForTheReport(player, 6);
     TapUntil(player, 801, 60);
     ASSERT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     const int growth = player.server().Read(player.uid()).fishes(0).growthlevel();
@@ -131,6 +149,7 @@ TEST(PlayQuests, ThePlayerCallsAndRaisesTheFirstFishAndWakesACoralGroup) {
     TapOn(player);
     TapOn(player);
     player.WaitUntil("the tutorial's end", [] { return !LessonShown(); }, 10s);
+
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.tutorial(), 11);
     const auto coralGroup =
@@ -138,6 +157,40 @@ TEST(PlayQuests, ThePlayerCallsAndRaisesTheFirstFishAndWakesACoralGroup) {
     ASSERT_NE(coralGroup, save.buildings().end());
     EXPECT_EQ(coralGroup->level(), 1);
     EXPECT_TRUE(TutorialSystem::Get()->IsCompleteScenarioTutorial());
+}
+
+TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioByMouseAlone) {
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    EXPECT_EQ(Message(), 101);
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    OpenTheFirstChapter(player);
+    RaiseTheFirstFish(player);
+    // The field is free.
+    player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
+}
+
+TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    WakeTheStone(player);
+    TapUntil(player, 202);
+    const Vector2 centre = ScreenCentre();
+    Teach(player, 202, [&] { player.DragBetween(centre + Vector2(0, 250), centre - Vector2(0, 250)); });
+    EXPECT_EQ(Message(), 203);
+
+    // The camera chapter was left half-way, so it starts again from its first message.
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitUntil("the lesson again", [] { return LessonShown() && Message() > 0; }, 60s);
+    EXPECT_EQ(Message(), 201);
+    MoveTheCamera(player);
+
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitUntil("the lesson again", [] { return LessonShown() && Message() > 0; }, 60s);
+    EXPECT_EQ(Message(), 301);
 }
 
 // The quest before the crop field's lesson is done but not claimed, and the lesson has not been played.
