@@ -113,11 +113,13 @@ TEST(PlayEvents, DecliningTheQuestionUsesUpTheDayAndKeepsTheRow) {
     EXPECT_FALSE(player.IsShown("UIConfirmWindow"));
 }
 
-// The options open from the profile's settings, which the main screen asks for by the menu event.
-// TODO(social): tap through "UIAccountProfileWindow"'s settings panel once it is on main.
+// The options open from the settings of the player's own profile.
 void OpenTheOptions(Player& player) {
     player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Option);
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); });
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Settings/Options");
     player.WaitFor("UIOptionWindow/ShowSetting");
 }
 

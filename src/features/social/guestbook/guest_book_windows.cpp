@@ -100,7 +100,7 @@ void UIItemBBS::Describe(Type<UIItemBBS>& type) {
 }
 NEROVA_COMPONENT(UIItemBBS);
 
-void UIItemBBS::SetData(const UIItemInfo& info, const Action<>& onDeleted) {
+void UIItemBBS::SetData(const UIItemInfo& info, const Action<int>& onDeleted) {
     uiItemData = info;
     deleteAction = onDeleted;
     UpdateUI();
@@ -206,9 +206,13 @@ void UIItemBBS::AskDelete(int page, bool isReply) {
     if (!popup) return;
     popup->SetOnClickButtonAction({this, [this, seq, page, isReply](UISystemPopup::ButtonType button) {
                                        if (button != UISystemPopup::ButtonType::Confirm) return;
-                                       if (const auto community = CommunitySystem::Get()) {
-                                           community->NetSend_GuestBookDelete(seq, page, isReply, deleteAction);
-                                       }
+                                       const auto community = CommunitySystem::Get();
+                                       if (!community) return;
+                                       const Action<int> deleted = deleteAction;
+                                       community->NetSend_GuestBookDelete(seq, page, isReply, {this, [deleted, page] {
+                                                                                                   if (deleted)
+                                                                                                       deleted(page);
+                                                                                               }});
                                    }});
 }
 

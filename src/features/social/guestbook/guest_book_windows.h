@@ -37,7 +37,8 @@ public:
 
     static void Describe(Type<UIItemBBS>& type);
 
-    void SetData(const UIItemInfo& info, const Action<>& onDeleted);
+    // `onDeleted` hears the page, from 1, that the delete asked the server for.
+    void SetData(const UIItemInfo& info, const Action<int>& onDeleted);
     void UpdateUI();
     void CheckType();
     void OnClickBtnReply();
@@ -63,7 +64,7 @@ private:
     UIItemInfo uiItemData;
     Ref<CommunityDataModel::GuestBook> guestBookData;
     eBBSType bbsType = eBBSType::UIBBSOtherBoardFromOther;
-    Action<> deleteAction;
+    Action<int> deleteAction;
 };
 
 class UIGuestBookWriteWindow : public PopupUI {

@@ -15,6 +15,7 @@
 #include "features/social/guestbook/guest_book_windows.h"
 #include "features/social/profile/ui_friend_profile_window.h"
 #include "features/social/profile/ui_profile_pic.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
@@ -242,6 +243,7 @@ void UIAccountProfileWindow::Describe(Type<UIAccountProfileWindow>& type) {
         .Method("OnClickSetting", &UIAccountProfileWindow::OnClickSetting)
         .Method("OnClickBackFromSetting", &UIAccountProfileWindow::OnClickBackFromSetting)
         .Method("OnClickBtnDetailNotiSetting", &UIAccountProfileWindow::OnClickBtnDetailNotiSetting)
+        .Method("OnClickBtnGameSetting", &UIAccountProfileWindow::OnClickBtnGameSetting)
         .Method("OnClickBtnProduceUI", &UIAccountProfileWindow::OnClickBtnProduceUI)
         .Method("OnClickPolicy", &UIAccountProfileWindow::OnClickPolicy)
         .Method("OnClickBtnWriteGuestBook", &UIAccountProfileWindow::OnClickBtnWriteGuestBook)
@@ -365,10 +367,11 @@ void UIAccountProfileWindow::UpdateBasicUI() {
     LayOutPageButtons(PageNumList, currPage, model->GuestBookTotalPage, {this, &UIAccountProfileWindow::OnPageClicked});
 }
 
-void UIAccountProfileWindow::AfterDelete() {
-    // The page asked for is the one loaded: the server clamps it to the new last page.
+void UIAccountProfileWindow::AfterDelete(int askedPage) {
+    // The page shown is the page the server sent: the one asked for, or the new last one. A deleted reply always
+    // brings the first page back.
     const int last = UserDB()->communityDataModel->GuestBookTotalPage - 1;
-    if (currPage > last) currPage = std::max(0, last);
+    currPage = std::max(0, std::min(askedPage - 1, last));
     UpdateBasicUI();
 }
 
@@ -560,6 +563,10 @@ void UIAccountProfileWindow::OnClickBackFromSetting() {
 
 void UIAccountProfileWindow::OnClickBtnDetailNotiSetting() {
     ShowWindow("UIAlarmPopupWindow");
+}
+
+void UIAccountProfileWindow::OnClickBtnGameSetting() {
+    if (const auto hub = InputHub()) hub->Send_MenuBtnEvent(Define_UI::eMenu::Option);
 }
 
 void UIAccountProfileWindow::OnClickBtnProduceUI() {

@@ -103,6 +103,8 @@ public:
     void OnClickSetting();
     void OnClickBackFromSetting();
     void OnClickBtnDetailNotiSetting();
+    // The game's settings board, which the settings panel hosts.
+    void OnClickBtnGameSetting();
     void OnClickBtnProduceUI();
     void OnClickPolicy();
     void OnClickBtnWriteGuestBook();
@@ -143,7 +145,7 @@ private:
     void SelectThumbNail(int id);
     void SelectFrame(int id);
     void UpdateGuestBoolList();
-    void AfterDelete();
+    void AfterDelete(int askedPage);
     void LinkConflict(const Action<>& move, const Action<>& stay);
     void OnProfileUpdate(const Ref<AccountProfileUpdateRecvpacket>& reply);
     void OnAddPlatform(const Ref<ReqAddPlatformRecvPacket>& reply);
