@@ -97,7 +97,8 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
         "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
     player.Tap(hud->hud->FCIconBtn->GetNode());
     player.WaitUntil("the pollutant's going", [&] { return !PollutantOn(kFirstAreaNode); }, 20s);
-    const auto& cleaning = player.server().Read(player.uid()).cleaning();
+    const auto save = player.server().Read(player.uid());
+    const auto& cleaning = save.cleaning();
     EXPECT_EQ(cleaning.job_node(), 0);
     EXPECT_THAT(cleaning.area_nodes(), testing::Not(testing::Contains(kFirstAreaNode)));
     EXPECT_GT(cleaning.points(), 0);
@@ -237,6 +238,48 @@ TEST(PlayEnvironment, TheCleanAlertLeadsToACoralGroupsUpgrade) {
     EXPECT_THAT(player.Text("UIPollutionPopup/Title"), testing::Not(testing::IsEmpty()));
     player.Tap("UIPollutionPopup/Upgrade");
     player.WaitFor("UIBuildingWindow/Upgrade", 20s);
+}
+
+TEST(PlayEnvironment, GiftBoxesPileUpAndOpenForAnAdvert) {
+    Player player(Account().Level(5).TutorialsDone().AdViews(5));
+    EnterField(player);
+    player.WaitUntil("the gift box", [] { return bool(PollutionSystem::Get()->FindGiftboxEntity()); }, 20s);
+    const auto box = PollutionSystem::Get()->FindGiftboxEntity();
+    player.WaitUntil("the idle box", [&] { return box->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
+    // One box appears for each interval, up to the pile's limit.
+    player.SkipTime(11min);
+    player.WaitUntil("two boxes", [] { return PollutionSystem::Get()->NetCleanInfo()->fixcount() == 2; }, 30s);
+    player.WaitUntil("the idle pile", [&] { return box->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
+    BringIntoView(player, box->GetNode());
+    player.TapAt(OnScreen(box->GetNode()) + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Ad", 20s);
+    const int before = player.server().Read(player.uid()).cleaning().gifts();
+    ASSERT_GE(before, 2);
+    player.Tap("UIStoneHudWindow/Slot_Ad");
+    player.WaitUntil(
+        "the opened box", [&] { return player.server().Read(player.uid()).cleaning().gifts() == before - 1; }, 20s);
+    player.WaitFor("UIItemresultWindow", 10s);
+    player.WaitUntil(
+        "the smaller pile",
+        [&] {
+            return box->ActiveState() == Actor::eState::GiftBox_Idle &&
+                   PollutionSystem::Get()->NetCleanInfo()->fixcount() == before - 1;
+        },
+        20s);
+}
+
+TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodes) {
+    Player player(Account().Level(5).TutorialsDone().NoPollution());
+    EnterField(player);
+    player.WaitUntil("the clean information", [] { return bool(PollutionSystem::Get()->NetCleanInfo()); }, 20s);
+    ASSERT_EQ(FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).size(), 0u);
+    player.SkipTime(4min);
+    player.WaitUntil(
+        "a new pollutant", [] { return !FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).empty(); },
+        30s);
+    const auto save = player.server().Read(player.uid());
+    ASSERT_GT(save.cleaning().random_nodes_size(), 0);
+    EXPECT_TRUE(PollutantOn(save.cleaning().random_nodes(0).nodeid()));
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ void UILandmarkLightTowerHudWindow::SlideAdvert(bool in) {
 void UILandmarkLightTowerHudWindow::Init() {
     SlideAdvert(false);
     isReciveReward = false;
+    isFirstRewarded = false;
+    isSecondPicked = false;
     isADWatching = 0;
     currBoxIndex = -1;
     if (landmarkData) {
@@ -217,6 +219,7 @@ void UILandmarkLightTowerHudWindow::OnClickBox(int index) {
     if (currBoxIndex != -1 && isADWatching == 0) return Notice("AlertMessageNeedWatchAd");
     if (isADWatching == 2) return Notice("AlertMessageNotGachaMore");
     if (isADWatching == 1) {
+        isSecondPicked = true;
         QueuePacket<RequestLandmarkLightHouseReSendPacket>(NetUID(), isTicket);
     } else {
         QueuePacket<RequestLandmarkLightHouseSendPacket>(NetUID());
@@ -241,6 +244,7 @@ void UILandmarkLightTowerHudWindow::ShowPickedAmount(int totalCash) {
 
 void UILandmarkLightTowerHudWindow::OnFirstReward(const Ref<RequestLandmarkLightHouseRecvPacket>& reply) {
     isReciveReward = true;
+    isFirstRewarded = true;
     const int64_t ready = reply->netResponse->lighthouseupdateticks();
     if (const auto accounts = UserAccountSys()) accounts->SetLandMarkTime(eLandmarkContentsType::Lighthouse, ready);
     UserHouse()->SetLandMarkTime(eLandmarkContentsType::Lighthouse, ready);
@@ -339,13 +343,15 @@ void UILandmarkLightTowerHudWindow::CoralStateChage() {
 }
 
 void UILandmarkLightTowerHudWindow::Hide(const Values& values) {
-    // The first box, once picked, may be left; an advert that has been watched waits for its pick.
-    if (isOpenningBox || isADWatching == 1) return;
+    // A watched advert waits for its pick; once that box is picked the window may close, even if its reply
+    // never comes.
+    if (isOpenningBox || (isADWatching == 1 && !isSecondPicked)) return;
     PopupUI::Hide(values);
     if (actorEntity) {
-        actorEntity->SetActiveBehaviourState(
-            Actor::eState::LandmarkFinish,
-            LandMarkFinishBehaviourState::MakeStateData(finishEffectID, finishAfterAction, isReciveReward));
+        // The first box's reward starts the cool time, whatever became of the second.
+        actorEntity->SetActiveBehaviourState(Actor::eState::LandmarkFinish,
+                                             LandMarkFinishBehaviourState::MakeStateData(
+                                                 finishEffectID, finishAfterAction, isReciveReward || isFirstRewarded));
     }
     if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, false);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);

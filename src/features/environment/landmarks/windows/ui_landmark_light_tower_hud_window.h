@@ -80,6 +80,8 @@ private:
     Routine waitforCamSetting();
 
     int buildingID = 0;
+    bool isFirstRewarded = false;
+    bool isSecondPicked = false;
 };
 
 }  // namespace Game
