@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "features/social/guestbook/guest_book_windows.h"
+#include "features/social/likes/ui_thumbs_window.h"
+#include "features/social/ranking/ui_rank_reward_window.h"
+#include "features/social/ranking/ui_ranking_window.h"
+#include "platform/device/device.h"
+#include "platform/text/date_time.h"
+#include "tests/support/window_fixture.h"
+
+namespace Game {
+namespace {
+
+using SocialWindows = WindowFixture;
+
+TEST_F(SocialWindows, TheInviteWindowShowsAndCopiesTheCodeAndLeadsToTheCodeWindow) {
+    for (const std::string code : {"REEF42", ""}) {
+        UserAccount()->SetInviteCode(code);
+        ShowWindow("UIInviteFriendWindow");
+        screen.WaitFor("UIInviteFriendWindow/Copy");
+        EXPECT_THAT(screen.Text("UIInviteFriendWindow/CopyDesc"), testing::HasSubstr(code));
+        screen.Tap("UIInviteFriendWindow/Copy");
+        EXPECT_EQ(Platform::Device::Clipboard(), code);
+        screen.Tap("UIInviteFriendWindow/EnterCode");
+        screen.WaitFor("UIFriendCodeWindow/Code");
+        EXPECT_TRUE(screen.IsShown("UIFriendCodeWindow/Hint"));
+        windows->AllPopupClose();
+        screen.Step(30);
+    }
+    ShowWindow("UIRemoveFriendWindow");
+    screen.WaitFor("UIRemoveFriendWindow/Yes");
+    ShowWindow("UILikeWindow");
+    screen.WaitFor("UILikeWindow/GoodDeco");
+    EXPECT_EQ(screen.Text("UILikeWindow/GoodDeco/Count"), "0");
+}
+
+TEST(SocialRules, TheLikeWaitEndsAtFourInTheMorningOfTheNextDay) {
+    for (const auto* moment : {"2030-05-01 00:30", "2030-05-01 12:00", "2030-05-01 23:59"}) {
+        EXPECT_EQ(DateTime(NextLikeResetTick(DateTime::Parse(moment).Ticks())), DateTime(2030, 5, 2, 4)) << moment;
+    }
+}
+
+TEST_F(SocialWindows, TheRewardCountdownShowsTheTwoLargestPartsThatAreThere) {
+    constexpr int64_t second = 10'000'000, minute = 60 * second, hour = 60 * minute, day = 24 * hour;
+    EXPECT_EQ(RewardRemainText(day + 30 * second), "1d30s");
+    EXPECT_EQ(RewardRemainText(3 * hour + 20 * minute + 10 * second), "3h20m");
+    EXPECT_EQ(RewardRemainText(2 * day + 5 * minute), "2d5m");
+    EXPECT_EQ(RankNoText(0), "-");
+    EXPECT_EQ(RankNoText(kNoRank), "-");
+    EXPECT_EQ(RankNoText(1234), "1,234");
+}
+
+TEST(SocialRules, ThePlayersBandIsTheFirstThatHoldsTheRankElseTheLast) {
+    const auto band = [](int id, eRankCountCheckType type, int bound) {
+        auto row = MakeRef<RankReward_Data>();
+        row->ID = id;
+        row->RankCountCheckType = type;
+        row->RankCountCheck = bound;
+        return row;
+    };
+    using enum eRankCountCheckType;
+    const std::vector bands = {band(1, Below, 1), band(2, Below, 3), band(3, Below, 10), band(4, Above, 11)};
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 2}, {10, 3}, {11, 4}, {500, 4}, {0, 4}, {kNoRank, 4}};
+    for (const auto& [rank, expected] : cases) EXPECT_EQ(PlayerBandID(bands, rank), expected) << rank;
+    EXPECT_EQ(PlayerBandID({band(7, Below, 5)}, 0), 7);
+    EXPECT_EQ(PlayerBandID({}, 3), 0);
+}
+
+TEST(SocialRules, AnEntryIsSeenByWhoWroteItAndWhoseBookItIs) {
+    using enum eBBSType;
+    const struct {
+        uint32_t writer;
+        bool answered, atHome;
+        eBBSType type;
+    } cases[] = {
+        {7, false, true, UIBBSFromMe},
+        {7, true, false, UIBBSFromMeAndReply},
+        {9, false, true, UIBBSMyBoardFromOther},
+        {9, true, true, UIBBSMyBoardFromOtherAndReply},
+        {9, false, false, UIBBSOtherBoardFromOther},
+        {9, true, false, UIBBSOtherBoardFromOtherAndReply},
+    };
+    for (const auto& one : cases) EXPECT_EQ(BBSTypeOf(one.writer, one.answered, 7, one.atHome), one.type);
+}
+
+}  // namespace
+}  // namespace Game
