@@ -109,6 +109,7 @@ TEST(PlayQuests, AQuestClaimedOnTheFieldLeadsToTheNext) {
     Player player(WithTheFirstQuestDone());
     EnterTheField(player);
     player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 10s);
+    player.Screenshot("QuestMenu");
     player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
     TakeTheRewards(player);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
