@@ -98,6 +98,10 @@ private:
     int CurrentSkinID() const;
 };
 
+// TODO(shop): the building shop's nature page, UIShopNature over UIShopPage with its cells UIShopNatureItem over
+// UIShopBuildingItem (one cell per level-1 nature row, owned count of nature and crop buildings against
+// UserAccountSystem::GetMaxInstitutionCount, "+Nature", and the shop-buy event on a tap), once those bases exist.
+
 // An older window that wakes a nature building with its first look; nothing opens it any more.
 class UINatureWindow : public PopupUI {
 public:
