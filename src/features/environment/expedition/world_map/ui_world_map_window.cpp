@@ -328,12 +328,13 @@ Routine UIWorldMapWindow::Scroll(Action<> action) {
     if (!targetTr || !mapScroll) co_return;
     ShowDefaultUI(false);
     const auto content = mapScroll->Content();
-    const Handle<Node> view = mapScroll->GetNode();
+    // The content sits centred at zero, so the target comes to the middle when the content moves by its offset.
     const auto destination = [&] {
-        Canvas::ForceUpdate();
-        const Vector3 contentAt = view->InverseTransformPoint(content->GetNode()->Position());
-        const Vector3 targetAt = view->InverseTransformPoint(targetTr->Position());
-        return content->AnchoredPosition() - Vector2(targetAt - contentAt);
+        Vector2 offset(0);
+        for (Handle<Node> node = targetTr; node && node != content->GetNode(); node = node->Parent()) {
+            if (const auto rect = RectTransform::Of(node)) offset += rect->AnchoredPosition();
+        }
+        return -offset;
     };
     const Vector2 source = content->AnchoredPosition();
     const Vector2 target = destination();
