@@ -8,6 +8,7 @@
 #include "data/player/user_house_model.h"
 #include "features/events/banners/ui_rolling_banner_window.h"
 #include "features/events/models/attendance_data_model.h"
+#include "features/events/pass/event_pass_cells.h"
 #include "features/events/push/local_push.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
@@ -403,6 +404,68 @@ TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
     EXPECT_EQ(UserAccount()->userCash, cash + 30);
     player.Tap("UIEventPassWindow/Close");
     player.WaitUntilGone("UIEventPassWindow");
+}
+
+// Taps the claim button of the challenge that reads so.
+void ClaimChallenge(Player& player, const std::string& list, const std::string& title) {
+    Handle<Node> button;
+    player.WaitUntil(title, [&] {
+        for (const auto& cell : player.Find(list)->GetComponentsInChildren<Item_EvPassChallenge>()) {
+            if (cell->data && cell->data->questDesc == title) button = cell->reward_Btn;
+        }
+        return static_cast<bool>(button);
+    });
+    player.Tap(button);
+}
+
+TEST(PlayEvents, AFinishedChallengeLightsThePassDotUntilItAndTheLevelItReachesAreClaimed) {
+    // At level 2 the daily challenge of reaching it is done, and no other.
+    Player player(Account().Level(2).TutorialsDone());
+    WaitForTheField(player);
+    player.WaitUntil("the pass's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
+    player.Tap("UIEventPassWindow/TabDaily");
+    ClaimChallenge(player, "UIEventPassWindow/DailyQuests", "Reach level 2");
+    player.WaitUntil("the points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 60; });
+    // The points reach level 1, whose reward keeps the dot lit.
+    player.Tap("UIEventPassWindow/TabReward");
+    player.Drag("UIEventPassWindow/Rewards", {700, 0});
+    player.Tap("UIEventPassWindow/Rewards/Normal/Get");
+    TakeTheRewards(player);
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"));
+}
+
+// Rubs the ready coral tree until it has paid its coral.
+void RubTheCoralTree(Player& player) {
+    const auto tree = FieldEntities()->landMarkList.Get(8002);
+    player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    TapInTheField(player, tree->GetNode());
+    player.WaitFor("UILandmarkHudWindow/Touch", 20s);
+    player.Wait(1s);
+    const int coral = UserAccount()->userCoral;
+    for (int stroke = 0; stroke < 8 && player.IsShown("UILandmarkHudWindow/Touch"); ++stroke) {
+        const Vector2 middle = player.PositionOf("UILandmarkHudWindow/Touch");
+        player.DragBetween(middle - Vector2(300, 0), middle + Vector2(300, 0), 0.2s);
+    }
+    player.WaitUntil("the coral", [&] { return UserAccount()->userCoral > coral; }, 20s);
+}
+
+TEST(PlayEvents, TheCoralTreesFirstCoralAsksForARatingOnce) {
+    Player player(Account().Level(8).TutorialsDone().Areas(2).Coral(100));
+    WaitForTheField(player);
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    RubTheCoralTree(player);
+    player.WaitUntil("the question", [&] { return player.Sees("Would you rate the game in the store?"); }, 20s);
+    player.Tap("UISystemPopup/Cancel");
+    player.WaitUntilGone("UISystemPopup");
+
+    // A day later the tree pays again, and asks no more.
+    player.SkipTime(25h);
+    RubTheCoralTree(player);
+    player.Wait(3s);
+    EXPECT_FALSE(player.Sees("Would you rate the game in the store?"));
 }
 
 }  // namespace
