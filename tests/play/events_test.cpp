@@ -233,7 +233,13 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     player.Tap("UIEventListWindow/Banner");
     player.WaitFor("UIRecipeSelectWindow");
     player.WaitUntilGone("UIEventListWindow");
-    // TODO(environment): the voyage banner opens "UIWorldMapWindow" with [0] once it is on main.
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.WaitUntilGone("UIRecipeSelectWindow");
+
+    player.Tap("UIFieldRootPageWindow/Btn_Event");
+    player.TapText("Voyage rewards");
+    player.Tap("UIEventListWindow/Banner");
+    player.WaitFor("UIWorldMapWindow/Home", 20s);
 }
 
 // The lines that the phone's scheduler was given since the last look.

@@ -321,6 +321,31 @@ void UINatureManageWindow::Hide(const Values& values) {
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
 }
 
+void UINatureManageWindow::TestUpgrade() {
+    if (buildingModel && buildingModel->buildingData) {
+        PreviewLevel(entityObject, buildingModel, buildingModel->buildingData->building_level + 1);
+    }
+}
+
+void PreviewLevel(const Handle<NN::ObjectEntity>& entity, const Ref<BuildingModel>& model, int level) {
+    constexpr int kLastFarmlandLevel = 29;
+    constexpr int kLastNatureLevel = 9;
+    constexpr int kFirstSkin = 1;
+    const auto& row = model->buildingData;
+    const bool isFarmland = row->buildingType == eBuildingType::Farmland;
+    level = std::min(level, isFarmland ? kLastFarmlandLevel : kLastNatureLevel);
+    const auto buildings = Framework::GetTable<Building_Table>();
+    const Ref<Building_BaseData> next =
+        isFarmland ? Ref<Building_BaseData>(buildings->GetFarmlandData(row->typeID, level))
+                   : Ref<Building_BaseData>(buildings->GetNatureData(row->typeID, level, kFirstSkin));
+    if (!next) return;
+    model->_Startup(model->uid, next);
+    const auto actor = entity.As<ActorEntity>();
+    if (!actor) return;
+    if (const auto body = actor->BodyPart()) body->ResetActorSkin(next->resName);
+    if (const auto levels = actor->GetNode()->GetComponent<StructureObject>()) levels->ShowObject(level);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The older window
 
@@ -349,6 +374,12 @@ void UINatureWindow::Open(const Values& values) {
         if (i < skins.size()) skinImage[i]->SetSprite(NN::GUI::GetIconSprite(skins[i]->iconID));
     }
     currSkinData = skins.empty() ? nullptr : skins.front();
+}
+
+void UINatureWindow::TestUpgrade() {
+    if (!buildingModel || !buildingModel->buildingData) return;
+    ++tempLevel;
+    PreviewLevel(entityObject, buildingModel, tempLevel);
 }
 
 void UINatureWindow::OnClickBtnBuy() {

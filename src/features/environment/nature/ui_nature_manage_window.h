@@ -96,11 +96,16 @@ private:
     void ReqSetSkin();
     void Reskin(const Ref<NatureBuilding_Data>& row);
     int CurrentSkinID() const;
+    // A developer's look at the next level, without asking the server.
+    void TestUpgrade();
 };
 
 // TODO(shop): the building shop's nature page, UIShopNature over UIShopPage with its cells UIShopNatureItem over
 // UIShopBuildingItem (one cell per level-1 nature row, owned count of nature and crop buildings against
 // UserAccountSystem::GetMaxInstitutionCount, "+Nature", and the shop-buy event on a tap), once those bases exist.
+
+// Shows a building at another level, on the body and in the model, as the windows' level previews do.
+void PreviewLevel(const Handle<NN::ObjectEntity>& entity, const Ref<BuildingModel>& model, int level);
 
 // An older window that wakes a nature building with its first look; nothing opens it any more.
 class UINatureWindow : public PopupUI {
@@ -120,6 +125,10 @@ public:
 
 protected:
     void Open(const Values& values) override;
+
+private:
+    // A developer's look at the next level, without asking the server.
+    void TestUpgrade();
 };
 
 }  // namespace Game
