@@ -4,10 +4,12 @@
 #include "data/player/user_database.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/fish/school/school_bots.h"
 #include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
 #include "features/social/models/community_data_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "framework/core/framework.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
@@ -131,6 +133,21 @@ TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     EXPECT_EQ(Count(home, eEntityType::Fish), homeFish);
     EXPECT_EQ(Count(home, eEntityType::Building), homeBuildings);
     player.WaitUntil("the own buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); });
+}
+
+TEST(PlaySocial, BackHomeTheBotsStillCollect) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101, 3).Building(7002));
+    EnterTheField(player);
+    const Handle<GameEntitySystem> home = FieldEntities();
+    player.WaitUntil("the bot", [&] { return Count(home, eEntityType::FishBot) > 0; });
+    VisitFromTheRanking(player, "Lantern Deep");
+    EXPECT_TRUE(Framework::GetGameSystem<SchoolBotSystem>()->botList.empty());
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntil("home", [&] { return AtHome() && !player.IsShown("UIFieldRootPageWindow/VisitButtons"); });
+    player.WaitUntil("the bots again", [&] { return !Framework::GetGameSystem<SchoolBotSystem>()->botList.empty(); });
+    const int before = player.server().Read(player.uid()).items().at(4);
+    player.WaitUntil(
+        "the AO reported", [&] { return player.server().Read(player.uid()).items().at(4) > before; }, 120s);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "net/game_network_system.h"
+#include "packets/fish_packets.h"
 #include "packets/friend_packets.h"
 #include "packets/packet_pair.h"
 #include "platform/core/screen.h"
@@ -273,7 +274,16 @@ void CommunitySystem::CollectThenVisit(Ref<Friend_Visit_Response> reply, uint32_
     const auto bots = Framework::GetGameSystem<SchoolBotSystem>();
     const Action<> next{this, [this, reply, friendUID] { SwitchToFriend(reply, friendUID); }};
     if (!bots) return next();
+    const auto network = GameNetworkSystem::Get();
+    const size_t queued = network ? network->PacketQue().size() : 0;
     bots->AutoAcquireAO(false, next);
+    // Should the collection fail, the visit still goes on once the network's popup lets the game continue, so that
+    // the loading window does not stay up.
+    if (network && network->PacketQue().size() > queued) {
+        if (const auto collection = network->PacketQue().back().As<FishAutoAcquireSendPacket>()) {
+            collection->failureAction = next;
+        }
+    }
 }
 
 void CommunitySystem::SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t friendUID) {
