@@ -213,5 +213,22 @@ TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
     EXPECT_TRUE(player.Sees("3 / 6"));
 }
 
+TEST(PlayQuests, ARefusedAchievementTakesTheServersCountsAgain) {
+    Player player(Account().Level(3).TutorialsDone());
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Achieve");
+    player.WaitFor("UIAchievementWindow/Kinds");
+    player.server().Fail(CommonLib::Protocol::ProtocolType::Achievement_Reward,
+                         CommonLib::Protocol::eNetworkResult::ACHIEVEMENT_REWARD_NOT_COMPLETED);
+    player.TapText("Claim");
+    // The list comes again and shows the same level, still to be claimed.
+    player.WaitUntil("the list is shown again", [&] { return player.Sees("Rising Star Lv. 1"); });
+    EXPECT_EQ(player.server().Read(player.uid()).achievements_size() > 0
+                  ? player.server().Read(player.uid()).achievements(0).rewardlevel()
+                  : 0,
+              0);
+    EXPECT_FALSE(player.IsShown("UIItemresultWindow"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -109,12 +109,14 @@ public:
     int m_nEtcGachaTutoTargetQuestID = 0;
     int m_nDecoCreateTutoTargetQuestID = 0;
 
+    // The listener of the quest replies.
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
     void OnQuestList(const QuestListRecvPacket& reply);
     void OnOpenMain(const QuestOpenMainRecvPacket& reply);
     void OnDailyUpdate(const QuestUpdateRecvPacket& reply);
