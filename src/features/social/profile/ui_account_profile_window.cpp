@@ -215,6 +215,8 @@ void UIAccountProfileWindow::Describe(Type<UIAccountProfileWindow>& type) {
         .Field("PlatformLogout_Google", &UIAccountProfileWindow::PlatformLogout_Google)
         .Field("FacebookLogin", &UIAccountProfileWindow::FacebookLogin)
         .Field("FacebookLogout", &UIAccountProfileWindow::FacebookLogout)
+        .Field("PlatformLogin_Apple", &UIAccountProfileWindow::PlatformLogin_Apple)
+        .Field("PlatformLogout_Apple", &UIAccountProfileWindow::PlatformLogout_Apple)
         .Field("textWorldNameEdit", &UIAccountProfileWindow::textWorldNameEdit)
         .Field("textGreetingEdit", &UIAccountProfileWindow::textGreetingEdit)
         .Field("animator", &UIAccountProfileWindow::animator)
@@ -310,7 +312,7 @@ void UIAccountProfileWindow::UpdateBasicUI() {
     upperBtnGroup->SetActive(!visited);
     underBtnGroup->SetActive(!visited);
     worldNameText->SetText(name);
-    greetingText->SetText(GreetingOrDefault(greeting));
+    greetingText->SetText(TrimGreeting(greeting));
     accountText->SetText(LocalString::Get("UiUserInfoUserID", uid));
     basicPage->SetActive(true);
     textEditPage->SetActive(false);
@@ -524,7 +526,7 @@ void UIAccountProfileWindow::UpdateTextEditUI() {
     profileEditPage->SetActive(false);
     const auto account = UserAccount();
     if (textWorldNameEdit) textWorldNameEdit->SetText(account->worldName);
-    if (textGreetingEdit) textGreetingEdit->SetText(GreetingOrDefault(account->greeting));
+    if (textGreetingEdit) textGreetingEdit->SetText(TrimGreeting(account->greeting));
 }
 
 void UIAccountProfileWindow::OnClickBtnBackFromTextEdit() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "features/social/profile/ui_friend_profile_window.h"
 #include "features/social/tables/thumbnail_tables.h"
 #include "packets/account_packets.h"
 #include "packets/auth_packets.h"
@@ -123,6 +124,8 @@ public:
         BBSEmptyObj, PageBtnRoot, ProfilePage, GameSettingWindow;
     Handle<Node> PlatformBtn_Google, PlatformBtn_Apple, PlatformLogin_Google, PlatformLogout_Google, FacebookLogin,
         FacebookLogout;
+    // Not driven by the window: this device has no Apple sign-in.
+    Handle<Node> PlatformLogin_Apple, PlatformLogout_Apple;
     Handle<Text> textWorldNameEdit, textGreetingEdit;
     Handle<Animator> animator;
     Handle<RecycledList> thumbNailScroll, thumbNailframeScroll, recentGuestScroll;
@@ -139,6 +142,8 @@ protected:
     void Open(const Values& values) override;
 
 private:
+    // The greeting as shown: the default one while the player has written none.
+    static std::string TrimGreeting(const std::string& greeting) { return GreetingOrDefault(greeting); }
     void UpdateTextEditUI();
     void UpdateProfileEditUI();
     void RefreshEditPicture();

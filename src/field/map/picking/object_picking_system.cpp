@@ -273,6 +273,8 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
             }
             return;
         }
+        // Only friends may clean a field, so on anyone else's field the pollutant takes no taps.
+        if (const auto community = CommunitySystem::Get(); !community || !community->IsMyFriendField()) return;
         openHud();
         return;
     }

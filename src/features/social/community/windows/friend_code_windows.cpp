@@ -68,6 +68,12 @@ void UIFriendCodeWindow::Update() {
     placeholder->SetActive(!friendCodeInputField->IsFocused() && friendCodeInputField->GetText().empty());
 }
 
+void UIRemoveFriendWindow::Describe(Type<UIRemoveFriendWindow>& type) {
+    type.Field("textUiPopupSocialFriendDeleteTitle", &UIRemoveFriendWindow::textUiPopupSocialFriendDeleteTitle)
+        .Field("textUiPopupSocialFriendDeleteDesc", &UIRemoveFriendWindow::textUiPopupSocialFriendDeleteDesc)
+        .Field("textUiCommonYes", &UIRemoveFriendWindow::textUiCommonYes)
+        .Field("textUiCommonNo", &UIRemoveFriendWindow::textUiCommonNo);
+}
 NEROVA_COMPONENT(UIRemoveFriendWindow);
 
 }  // namespace Game

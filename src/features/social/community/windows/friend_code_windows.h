@@ -47,6 +47,15 @@ private:
     void Update() override;
 };
 
-class UIRemoveFriendWindow : public PopupUI {};
+// Its texts are set in its template.
+class UIRemoveFriendWindow : public PopupUI {
+public:
+    static void Describe(Type<UIRemoveFriendWindow>& type);
+
+    Handle<Text> textUiPopupSocialFriendDeleteTitle;
+    Handle<Text> textUiPopupSocialFriendDeleteDesc;
+    Handle<Text> textUiCommonYes;
+    Handle<Text> textUiCommonNo;
+};
 
 }  // namespace Game

@@ -46,12 +46,14 @@ void UIListItemFriend::Describe(Type<UIListItemFriend>& type) {
         .Field("profileText", &UIListItemFriend::profileText)
         .Field("levelText", &UIListItemFriend::levelText)
         .Field("recentLoginTime", &UIListItemFriend::recentLoginTime)
+        .Field("heartText", &UIListItemFriend::heartText)
         .Method("OnClickOptionMenu", &UIListItemFriend::OnClickOptionMenu)
         .Method("OnClickCloseOptionMenu", &UIListItemFriend::OnClickCloseOptionMenu)
         .Method("OnClickAddFriendBtn", &UIListItemFriend::OnClickAddFriendBtn)
         .Method("OnClickDeleteFriendBtn", &UIListItemFriend::OnClickDeleteFriendBtn)
         .Method("OnClickMemoBtn", &UIListItemFriend::OnClickMemoBtn)
-        .Method("OnClickFriendHomeBtn", &UIListItemFriend::OnClickFriendHomeBtn);
+        .Method("OnClickFriendHomeBtn", &UIListItemFriend::OnClickFriendHomeBtn)
+        .Method("OnClickGiftBtn", &UIListItemFriend::OnClickGiftBtn);
 }
 NEROVA_COMPONENT(UIListItemFriend);
 

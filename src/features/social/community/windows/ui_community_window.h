@@ -74,6 +74,8 @@ public:
     void Hide(const Values& values = {}) override;
 
     void UpdateUI(bool refresh = false);
+    // The lists are built by UpdateUI.
+    void CreateFriendList(bool refresh) {}
     void OnClickFriendAddTap(bool isOn);
     void OnClickFriendListTap(bool isOn);
     void OnClickRecFriendAddTap(bool isOn);
@@ -140,11 +142,15 @@ public:
     void OnClickDeleteFriendBtn();
     void OnClickMemoBtn();
     void OnClickFriendHomeBtn();
+    // Gifts and mail lines have no part in a friend cell.
+    void OnClickGiftBtn() {}
+    void OnClickMailListItem() {}
 
     Handle<Node> optionMenuObject, leftHeart, rightHeart, normalMenuObject, searchMenuObject;
     Handle<Node> addButtonObject, addButtonCover, addTogetherButtonObject, addTogetherButtonCover, greetingMarkObject;
     Handle<UIProfilePic> uiProfilePic;
     Handle<Text> nickNameText, memoText, greetingText, profileText, levelText, recentLoginTime;
+    Handle<Text> heartText;
 
 private:
     UICommunityWindow::UIFriendListItemInfo friendItemInfo;
