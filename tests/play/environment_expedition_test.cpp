@@ -148,6 +148,31 @@ TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) 
     player.WaitFor("UIExpeditionHudWindow/Buttons/Send");
 }
 
+TEST(PlayEnvironment, AFishUnderWayIsBroughtHomeFromTheListOfVoyages) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1).Cash(500));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    SendTheFirstFish(player, kFirstZone);
+
+    player.WaitFor("UIWorldMapWindow/Tours/Busy");
+    player.Tap("UIWorldMapWindow/Tours/Busy");
+    player.WaitFor("UIExpeditionFishInfoWindow/Tours/Cell");
+    player.Tap("UIExpeditionFishInfoWindow/Tours/Cell");
+    player.WaitFor("UIExpeditionFishInfoWindow/Detail/Complete");
+    EXPECT_EQ(player.Text("UIExpeditionFishInfoWindow/Detail/Name"), "Clownfish");
+    player.Tap("UIExpeditionFishInfoWindow/Detail/Complete");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect");
+
+    player.Tap("UIWorldMapWindow/Tours/Busy");
+    // A trip that has ended is claimed as soon as its fish is chosen.
+    player.WaitFor("UIExpeditionFishInfoWindow/Tours/Cell/Ready");
+    player.Tap("UIExpeditionFishInfoWindow/Tours/Cell");
+    CloseTheResults(player);
+    EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 0);
+}
+
 // The first coral group on the field.
 Handle<Game::ActorEntity> CoralGroup() {
     const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
