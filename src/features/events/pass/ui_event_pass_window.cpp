@@ -309,11 +309,9 @@ std::vector<Ref<Item_EvPassChallenge_Data>> UIEventPassWindow::MakeChallenges(eQ
         record->questIndex = i;
         record->questID = quest->ID;
         record->questIconID = quest->Icon;
-        const auto system = QuestSystem::Get();
         record->questDesc = QuestSystem::QuestText(
-            quest->Title, system ? system->GetQuestDescByQuestObjectType(quest->Object_Type, quest->Object_Type_ID,
-                                                                         quest->Object_Count, false)
-                                 : std::vector<std::string>{});
+            quest->Title, QuestSystem::GetQuestDescByQuestObjectType(quest->Object_Type, quest->Object_Type_ID,
+                                                                     quest->Object_Count, false));
         for (size_t k = 0; k < quest->Reward_Item_IDs.size(); ++k) {
             if (quest->Reward_Item_IDs[k] != eventpassPoint_ID || k >= quest->Reward_Item_Counts.size()) continue;
             record->questReward = STD::Thound_Format(quest->Reward_Item_Counts[k]);

@@ -68,8 +68,8 @@ public:
     void CheckQuestHighlight() {}
 
     // The arguments of a quest's title and description: the target's name, when it has one, then the count.
-    std::vector<std::string> GetQuestDescByQuestObjectType(eQuestType kind, int targetID, int count,
-                                                           bool isMainScreen) const;
+    static std::vector<std::string> GetQuestDescByQuestObjectType(eQuestType kind, int targetID, int count,
+                                                                  bool isMainScreen);
     static std::string GetNameByObjectType(const std::string& nameKey, bool isMainScreen);
     // The localised text of the key, formatted with the arguments when there are any and they fit.
     static std::string QuestText(const std::string& key, const std::vector<std::string>& arguments);

@@ -87,7 +87,7 @@ std::optional<std::string> NameKey(K kind, int target, std::string& fallback) {
 }  // namespace
 
 std::vector<std::string> QuestSystem::GetQuestDescByQuestObjectType(eQuestType kind, int targetID, int count,
-                                                                    bool isMainScreen) const {
+                                                                    bool isMainScreen) {
     std::vector<std::string> arguments;
     if (IsOneOf(kind, {K::Stone_Upgrade_Once, K::Build_Once, K::Build_Open, K::Factory_Upgrade_Once, K::Get_Piece_Once,
                        K::Product_Once, K::Summon_Once, K::Summon_Calling_Once, K::Expedition_Target_Complete,

@@ -326,12 +326,11 @@ void ObjectPickingSystem::PickStructure(const Handle<StructureEntity>& structure
         const auto chapter =
             Framework::GetTable<TutorialChapter_Table>()->GetDataByTutoTriggerType(eTutoTriggerType::TutoFactory);
         const auto quest = chapter ? Framework::GetTable<Quest_Table>()->GetData(chapter->Type_ID) : nullptr;
-        const auto quests = QuestSystem::Get();
         const std::string title =
-            quest && quests ? QuestSystem::QuestText(quest->Title, quests->GetQuestDescByQuestObjectType(
-                                                                       quest->Object_Type, quest->Object_Type_ID,
-                                                                       quest->Object_Count, true))
-                            : std::string();
+            quest ? QuestSystem::QuestText(quest->Title,
+                                           QuestSystem::GetQuestDescByQuestObjectType(
+                                               quest->Object_Type, quest->Object_Type_ID, quest->Object_Count, true))
+                  : std::string();
         if (const auto bus = UIBus()) {
             bus->Send_Event_TextNoti(nullptr, Vector3(0, 1, 0),
                                      LocalString::Get("AlertMessageClearQuestFirstDesc", title), 30);

@@ -281,7 +281,7 @@ void UIFieldMenuQuest::UpdateMainQuestBtnState() {
         Toggle(m_goMainQuestRewardBtn, chapter->m_byReward == 0);
         isClaimable = quests->GetSubQuestProgress(QUEST_MAIN) >= 1 && IsRed(Red::RewardableMainQuest);
     } else if (subQuest && record) {
-        const auto arguments = QuestSystem::Get()->GetQuestDescByQuestObjectType(
+        const auto arguments = QuestSystem::GetQuestDescByQuestObjectType(
             subQuest->Object_Type, subQuest->Object_Type_ID, subQuest->Object_Count, true);
         objective = QuestSystem::QuestText(subQuest->Title, arguments);
         progress = LocalString::Get("UiPopupQuestProcess", std::min(record->m_nGetCount, subQuest->Object_Count),

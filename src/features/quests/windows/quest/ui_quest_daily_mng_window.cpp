@@ -128,8 +128,8 @@ void UIDailySubQuestItem::UpdateUI() {
     if (isRewarded) {
         Fill(m_imgGaugeProgress, 1);
     } else {
-        const auto arguments = QuestSystem::Get()->GetQuestDescByQuestObjectType(
-            record->m_eQuestType, row->Object_Type_ID, row->Object_Count, false);
+        const auto arguments = QuestSystem::GetQuestDescByQuestObjectType(record->m_eQuestType, row->Object_Type_ID,
+                                                                          row->Object_Count, false);
         SetText(m_txtDesc, QuestSystem::QuestText(row->Title, arguments));
         if (row->Object_Count > 0) {
             Fill(m_imgGaugeProgress,

@@ -188,8 +188,8 @@ void UIQuestDetailInfo::UpdateUI_SubQuest() {
     if (m_imgDailyQuestIcon) m_imgDailyQuestIcon->SetSprite(GUI::GetIconSprite(row->Icon));
     std::vector<std::string> arguments;
     if (row->Object_Type_ID != 0 || row->Object_Count != 0) {
-        arguments = QuestSystem::Get()->GetQuestDescByQuestObjectType(m_cQuestInfo->m_eQuestType, row->Object_Type_ID,
-                                                                      row->Object_Count, false);
+        arguments = QuestSystem::GetQuestDescByQuestObjectType(m_cQuestInfo->m_eQuestType, row->Object_Type_ID,
+                                                               row->Object_Count, false);
     }
     SetText(m_txtQuestTitle, QuestSystem::QuestText(row->Title, arguments));
     SetText(m_txtQuestDesc, QuestSystem::QuestText(row->Desc, arguments));

@@ -224,8 +224,8 @@ void UIListItemQuest::DrawSubQuest() {
     }
     Fill(m_imgSubQuestProgress, gauge);
 
-    const auto arguments = QuestSystem::Get()->GetQuestDescByQuestObjectType(record->m_eQuestType, row->Object_Type_ID,
-                                                                             row->Object_Count, false);
+    const auto arguments =
+        QuestSystem::GetQuestDescByQuestObjectType(record->m_eQuestType, row->Object_Type_ID, row->Object_Count, false);
     const std::string progress =
         isClaimable
             ? "(" + LocalString::Get("UiCommonComplete") + ")"
