@@ -75,5 +75,25 @@ TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     EXPECT_LT(UserAccount()->userCash, 100);
 }
 
+TEST(PlaySocial, TheNewsTellWhoCleanedTheOwnReefAndMakeThemFriends) {
+    constexpr unsigned kKelpHollow = 1002;
+    constexpr int kDriftwood = 2;
+    Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
+        auto& news = *user.save.mutable_cleaning()->add_news();
+        news.set_visituid(1);
+        news.set_frienduid(kKelpHollow);
+        news.set_pollutantid(kDriftwood);
+    }));
+    EnterTheField(player);
+    OpenFriends(player);
+    player.Tap("UICommunityWindow/Tab_News");
+    player.WaitFor("UICommunityWindow/NewsPage/NewsCell");
+    EXPECT_THAT(player.Text("UICommunityWindow/NewsPage/NewsCell/Comment"), testing::HasSubstr("Kelp Hollow cleaned"));
+    EXPECT_FALSE(player.IsShown("UICommunityWindow/NewsPage/NewsCell/Visit"));
+    player.Tap("UICommunityWindow/NewsPage/NewsCell/Add");
+    player.WaitUntil("the new friend", [&] { return ServerFriends(player) == 1; });
+    player.WaitFor("UICommunityWindow/NewsPage/NewsCell/Visit");
+}
+
 }  // namespace
 }  // namespace Testing
