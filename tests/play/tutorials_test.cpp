@@ -83,6 +83,9 @@ void ReadTheDialogue(Player& player) {
 // Chapter 1: three taps wake the stone a little each, and the fourth goes on; twice.
 void WakeTheStone(Player& player) {
     const int vibrations = Platform::Device::VibrationCount();
+    TapUntil(player, 103);
+    player.Wait(2s);
+    player.Screenshot("wake_the_stone");
     TapUntil(player, 201);
     EXPECT_EQ(Platform::Device::VibrationCount() - vibrations, 6);
     WaitForTheReport(player, 1);
@@ -101,6 +104,8 @@ void Teach(Player& player, int message, Gesture gesture) {
 // Chapter 2: only the gesture that a step teaches moves the camera.
 void MoveTheCamera(Player& player) {
     TapUntil(player, 202);
+    player.Wait(1s);
+    player.Screenshot("drag_the_camera");
     const auto camera = FieldCamera();
     const Vector2 centre = ScreenCentre();
     const Vector2 down{0, 250};
@@ -127,6 +132,9 @@ void OpenTheFirstChapter(Player& player) {
     EXPECT_EQ(ReportedChapter(player), 3);
 
     const int64_t life = player.server().Read(player.uid()).items().at(1);
+    TapUntil(player, 402);
+    player.Wait(2s);
+    player.Screenshot("collect_life");
     TapUntil(player, 501, 30);
     EXPECT_GT(player.server().Read(player.uid()).items().at(1), life);
     WaitForTheReport(player, 4);
@@ -143,6 +151,9 @@ void RaiseTheFirstFish(Player& player) {
     TapUntil(player, 801, 60);
     ASSERT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     const int growth = player.server().Read(player.uid()).fishes(0).growthlevel();
+    TapUntil(player, 1002, 60);
+    player.Wait(2s);
+    player.Screenshot("collect_ao");
     TapUntil(player, 1101, 60);
     EXPECT_GT(player.server().Read(player.uid()).fishes(0).growthlevel(), growth);
     TapUntil(player, 1114, 60);
