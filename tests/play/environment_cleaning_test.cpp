@@ -131,6 +131,25 @@ void OpenLandmark(Player& player, const Handle<ActorEntity>& landmark, const std
     player.Wait(1s);
 }
 
+TEST(PlayEnvironment, ACoolingCoralTreeCountsDownAndClosesBackToItsCoolTime) {
+    // A whole cool time ahead: the window shows an empty gauge and the time, and does not open itself again.
+    Player player(Account().Level(8).TutorialsDone().Areas(2).With([](Server::User& user) {
+        (*user.save.mutable_landmarks()->mutable_ready_times())[1] = user.now + 600 * Server::kSecond;
+    }));
+    EnterField(player);
+    const auto tree = Landmark(kCoralTree);
+    ASSERT_TRUE(tree);
+    player.WaitUntil("the cooling tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    OpenLandmark(player, tree, "UILandmarkHudWindow/Timer");
+    EXPECT_FALSE(player.IsShown("UILandmarkHudWindow/Touch"));
+    const std::string before = player.Text("UILandmarkHudWindow/Timer");
+    player.Wait(3s);
+    EXPECT_NE(player.Text("UILandmarkHudWindow/Timer"), before);
+    player.Tap("UILandmarkHudWindow/Close");
+    player.WaitUntilGone("UILandmarkHudWindow/Timer", 10s);
+    player.WaitUntil("the cool time again", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 10s);
+}
+
 TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
     EnterField(player);

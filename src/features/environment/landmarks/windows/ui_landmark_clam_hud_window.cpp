@@ -324,6 +324,8 @@ void UILandmarkClamHudWindow::Show(const Values& values) {
     PlaySound(kShowSound);
     if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
+    // The machine covers the field, which need not be drawn meanwhile.
+    if (const auto camera = FieldCamera()) camera->GetNode()->SetActive(false);
     InitUI();
 }
 
@@ -614,6 +616,7 @@ void UILandmarkClamHudWindow::OnClickBtnClose() {
 void UILandmarkClamHudWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, false);
+    if (const auto camera = FieldCamera()) camera->GetNode()->SetActive(true);
     if (const auto bus = UIBus()) {
         bus->Send_HudActiveEvent(true);
         bus->Send_FollowCamEvent(nullptr, 0, 0, {}, false);
