@@ -21,6 +21,8 @@
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
 
@@ -156,7 +158,7 @@ TEST(PlayEvents, AGoodCouponPaysOutAndABadOneOnlyGivesTheErrorPopup) {
 void ServeLoginBanners(Player& player) {
     std::string list = "[";
     for (const int seq : {31, 32, 33}) {
-        const std::string picture = fmt::format("\"http://{{{{host}}}}:{{{{port}}}}/nrvwimage/banner/{}.svg\"", seq);
+        const std::string picture = fmt::format("\"{}nrvwimage/banner/{}.svg\"", player.server().Url(), seq);
         list += fmt::format(R"({{"seq": {}, "type": 1, "os": 1, "exposure": 4, "banner_location": 1,
             "rolling_sequence": {}, "rolling_term": 2, "start_time": "2020-01-01T00:00:00",
             "end_time": "9999-01-01T00:00:00", "kr_img_url": {}, "us_img_url": {}}},)",
@@ -164,7 +166,7 @@ void ServeLoginBanners(Player& player) {
     }
     list += R"({"seq": 11, "type": 51, "os": 1, "exposure": 1, "click_move": 51, "banner_exposure_order": 2,
         "start_time": "2020-01-01T00:00:00", "end_time": "9999-01-01T00:00:00",
-        "kr_icon_url": "http://{{host}}:{{port}}/nrvwimage/banner/i11.svg"}])";
+        "kr_icon_url": ""}])";
     player.server().ServeInstead("/nw/dev//banner.json", {200, list});
 }
 
@@ -187,6 +189,7 @@ TEST(PlayEvents, TheLoginBannersRollAndOneStaysHiddenUntilFourTheNextMorning) {
     player.Screenshot("UIRollingBannerWindow");
     EXPECT_EQ(ShownBanner(), 31);
     player.WaitUntil("the strip to roll", [] { return ShownBanner() == 32; }, 5s);
+    player.Screenshot("UIRollingBannerWindow-rolled");
     player.Tap("UIRollingBannerWindow/Right");
     player.WaitUntil("the next banner", [] { return ShownBanner() == 33; }, 2s);
 
@@ -472,6 +475,38 @@ TEST(PlayEvents, TheCoralTreesFirstCoralAsksForARatingOnce) {
     RubTheCoralTree(player);
     player.Wait(3s);
     EXPECT_FALSE(player.Sees("Would you rate the game in the store?"));
+}
+
+TEST(PlayEvents, ALevelWithABannerShowsItAfterTheLevelUpAndItLeadsToTheShop) {
+    Player player(Player::FreshDevice{});
+    const std::string picture = player.server().Url() + "nrvwimage/banner/21.svg";
+    player.server().ServeInstead(
+        "/nw/dev//banner.json", {200, fmt::format(R"([{{"seq": 21, "type": 51, "os": 1, "exposure": 1, "click_move": 51,
+        "trigger_type": 1, "trigger_var": 3, "start_time": "2020-01-01T00:00:00", "end_time": "9999-01-01T00:00:00",
+        "kr_img_url": "{0}", "us_img_url": "{0}"}}])",
+                                                  picture)});
+    // Three points short of level 3, with the prologue's first quest done, which pays five.
+    player.server().Seed(Account().Level(2, 32).TutorialsDone().With([](Server::User& user) {
+        user.save.mutable_main_quests()->mutable_quests(0)->set_count(1);
+    }),
+                         Platform::Device::UniqueId());
+    player.EnterTheGame();
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 30s);
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    player.WaitUntil(
+        "the level-up",
+        [&] {
+            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+            return player.CanTap("UILevelupPopup/Confirm");
+        },
+        30s);
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitFor("UIOneBannerWindow/Banner", 10s);
+    player.Wait(1s);
+    player.Screenshot("UIOneBannerWindow-loaded");
+    player.Tap("UIOneBannerWindow/Banner");
+    player.WaitFor("UICashShopWindow/Tap_Cash");
+    player.WaitUntilGone("UIOneBannerWindow");
 }
 
 }  // namespace
