@@ -65,8 +65,10 @@ void ReviewSystem::ShowReviewPopUP() {
     }
     review.lastReview = now.Date().AddHours(23).AddMinutes(59).AddSeconds(59);
     LocalDataManager::Instance()->SaveReviewData();
-    const auto popup = SystemPopupManager::Inst()->ShowSystemPopupUI(
-        UISystemPopup::PopupType::TwoButton, {}, LocalString::Get("UiPopupReviewMoveStoreDesc"), {}, 0);
+    const auto manager = SystemPopupManager::Inst();
+    if (!manager) return;
+    const auto popup = manager->ShowSystemPopupUI(UISystemPopup::PopupType::TwoButton, {},
+                                                  LocalString::Get("UiPopupReviewMoveStoreDesc"), {}, 0);
     if (popup) {
         popup->SetOnClickButtonAction(
             {this, [this](UISystemPopup::ButtonType button) { OnAnswer(static_cast<int>(button)); }});
@@ -91,8 +93,10 @@ void ReviewSystem::_OnApplicationPause(bool pauseStatus) {
     gameClientConfig->reviewDataModel->alreadyReview = true;
     LocalDataManager::Instance()->SaveReviewData();
     IsReview = false;
-    SystemPopupManager::Inst()->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, {},
-                                                  LocalString::Get("UiPopupReviewThanksDesc"), {}, 0);
+    if (const auto manager = SystemPopupManager::Inst()) {
+        manager->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, {}, LocalString::Get("UiPopupReviewThanksDesc"),
+                                   {}, 0);
+    }
 }
 
 }  // namespace Game
