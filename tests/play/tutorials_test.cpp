@@ -243,5 +243,21 @@ TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
     EXPECT_FALSE(LessonShown());
 }
 
+TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
+    constexpr int kAllLessonsButTheExpeditions = 0b11100110;
+    Player player(Account().Tutorial(11, kAllLessonsButTheExpeditions).Fish(101, 3));
+    player.LeaveTheTitle();
+    // Back on the field with no window open, the lesson begins.
+    player.WaitUntil("the quest button", [&] { return player.CanTap(kMainQuestButton); }, 60s);
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/Close");
+    player.Tap("UIQuestManageWindow/Close");
+    player.WaitUntil("the expedition lesson", [] { return LessonShown() && Message() > 0; }, 30s);
+    EXPECT_EQ(Message(), 1401);
+    TapUntil(player, 1601, 80);
+    const auto save = player.server().Read(player.uid());
+    EXPECT_TRUE(save.tutorial_triggers() & 1 << 3);
+}
+
 }  // namespace
 }  // namespace Testing
