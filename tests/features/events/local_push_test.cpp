@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "data/tables/push_rule_table.h"
 #include "features/events/push/local_push.h"
 #include "platform/device/preferences.h"
@@ -54,6 +57,25 @@ TEST_F(LocalPushSwitches, AParameterFlipsItsOwnSwitchAndAPlainKindTakesTheValue)
     Build<PushRuleTable>();
     EXPECT_FALSE(push->IsLocalPushOn(ePushType::DeliveryFish));
     EXPECT_TRUE(push->IsLocalPushOn(ePushType::LandmarkTime, 3));
+}
+
+TEST_F(LocalPushSwitches, ListWhatEndsLaterThanTwoSecondsFromNow) {
+    Make();
+    SetServerTime("2030-05-01 12:00:00");
+    const int64_t now = DateTime::Parse("2030-05-01 12:00:00").Ticks();
+    const auto house = UserDB()->userHouseModel;
+    // Kinds 1 and 3 share a notification, and kind 3's switch is off until the player turns it on.
+    push->SetLocalPushSetting(ePushType::LandmarkTime, 3);
+    house->SetLandMarkTime(eLandmarkContentsType::Coraltree, now + 60 * kTicksPerSecond);
+    house->SetLandMarkTime(eLandmarkContentsType::Volcano, now + 3 * kTicksPerSecond);
+    house->SetLandMarkTime(eLandmarkContentsType::Lighthouse, now + 600 * kTicksPerSecond);
+    house->user_FishDeliveryData->deliveryTime = now + 2 * kTicksPerSecond;
+    const auto list = push->MakePushList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].index, static_cast<int>(LocalPush::ePushIndex::LandmarkTime1));
+    EXPECT_EQ(list[0].remainsec, 60);
+    EXPECT_EQ(list[1].index, static_cast<int>(LocalPush::ePushIndex::LandmarkTime1));
+    EXPECT_EQ(list[1].remainsec, 3);
 }
 
 TEST(LocalPushText, JoinsTheEntriesForTheScheduler) {
