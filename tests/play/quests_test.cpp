@@ -196,6 +196,25 @@ TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
     EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
 }
 
+TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmation) {
+    Player player(Account().Level(3).TutorialsDone());
+    EnterTheField(player);
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    EXPECT_TRUE(player.Sees("New quests in"));
+    player.SkipTime(25h);
+    player.WaitFor("UISystemPopup/Confirm", 10s);
+    EXPECT_TRUE(player.Sees("Your daily quests have been renewed."));
+    player.Tap("UISystemPopup/Confirm");
+    player.WaitUntilGone("UIQuestManageWindow/DailyQuest", 10s);
+    // The button asks for the new set before it opens the tab again.
+    player.WaitUntil("the daily button is usable", [&] { return player.CanTap(kDailyButton); });
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
+}
+
 TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
     Player player(Account().Level(3).TutorialsDone());
     EnterTheField(player);
