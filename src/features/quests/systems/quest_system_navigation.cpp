@@ -18,7 +18,6 @@
 #include "features/quests/tables/quest_tables.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
-#include "field/map/area/area_entity.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
@@ -322,10 +321,9 @@ void QuestSystem::SelectObject(const Handle<NN::ObjectEntity>& entity) {
     const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
 
     if (actor->Kind() == eEntityType::Expand) {
-        const auto area = actor.As<AreaEntity>();
-        // TODO(map): the area model in the picking data, once the picked event carries one.
+        // TODO(map): also hand the area entity's AreaModel with this pick (menu Select_ExpandArea, scroll lock off),
+        // once UIPickingObjEventData has a field for it.
         if (picking) picking->Send_Picking(Menu::Select_ExpandArea, actor, false, nullptr, nullptr);
-        (void)area;
         return;
     }
 
