@@ -204,20 +204,26 @@ TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {
     EXPECT_EQ(Message(), 301);
 }
 
-// The quest before the crop field's lesson is done but not claimed, and the lesson has not been played.
-Account BeforeTheCropFieldsQuest() {
-    constexpr int kAllLessonsButTheCropField = 0b11111100;
-    constexpr int kCropFieldsQuest = 203;
-    return Account().Tutorial(11, kAllLessonsButTheCropField).Chapter(2).StoneLevel(2).With([](Server::User& user) {
-        for (auto& quest : *user.save.mutable_main_quests()->mutable_quests()) {
-            if (quest.id() != kCropFieldsQuest) quest.set_rewarded(true);
-        }
-    });
+// The quest before a lesson is done but not claimed, the chapter's other quests are claimed, and the lesson has not
+// been played.
+Account BeforeTheLessonsQuest(eTutoTriggerType lesson, int chapter, int quest) {
+    constexpr int kAllLessons = 0b11111110;
+    return Account()
+        .Tutorial(11, kAllLessons & ~(1 << static_cast<int>(lesson)))
+        .Chapter(chapter)
+        .With([quest](Server::User& user) {
+            for (auto& progress : *user.save.mutable_main_quests()->mutable_quests()) {
+                if (progress.id() == quest) {
+                    progress.set_count(1);
+                } else {
+                    progress.set_rewarded(true);
+                }
+            }
+        });
 }
 
-TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
-    Player player(BeforeTheCropFieldsQuest());
-    player.LeaveTheTitle();
+// Claims the quest on the field and pages through its rewards.
+void ClaimOnTheField(Player& player) {
     player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 60s);
     player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
     player.WaitFor("UIItemresultWindow/Next");
@@ -225,6 +231,12 @@ TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
         player.Tap("UIItemresultWindow/Next");
         player.Wait(1s);
     }
+}
+
+TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
+    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoFactory, 2, 203).StoneLevel(2));
+    player.LeaveTheTitle();
+    ClaimOnTheField(player);
     player.WaitUntil("the crop field's lesson", [] { return LessonShown() && Message() > 0; }, 30s);
     EXPECT_EQ(Message(), 1201);
     TapUntil(player, 1211, 60);
@@ -257,6 +269,25 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     TapUntil(player, 1601, 80);
     const auto save = player.server().Read(player.uid());
     EXPECT_TRUE(save.tutorial_triggers() & 1 << 3);
+}
+
+TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
+    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoExpand, 4, 403));
+    player.LeaveTheTitle();
+    ClaimOnTheField(player);
+    player.WaitUntil("the second area's lesson", [] { return LessonShown() && Message() > 0; }, 30s);
+    EXPECT_EQ(Message(), 1301);
+    // The quest's experience has raised the level, and its notice comes first.
+    player.WaitFor("UILevelupPopup/Confirm");
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitUntil("its report", [&] { return player.server().Read(player.uid()).tutorial_triggers() & 1 << 2; });
+    TapUntil(player, 1304, 30);
+    EXPECT_TRUE(player.IsShown("UIAreaExpandWindow"));
+    TapUntil(player, 1307, 30);
+    EXPECT_FALSE(player.IsShown("UIAreaExpandWindow"));
+    TapOn(player);
+    TapOn(player);
+    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
 }
 
 }  // namespace
