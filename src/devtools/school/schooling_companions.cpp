@@ -1,0 +1,103 @@
+#include "devtools/school/schooling_companions.h"
+
+#include <algorithm>
+
+#include "devtools/school/school_zone_controller.h"
+#include "devtools/school/schooling_child.h"
+#include "platform/core/random.h"
+#include "platform/scene/type.h"
+
+namespace Game {
+namespace {
+
+// Fish made by the tools share the frame slots of a divided zone out in turn, or they would never move.
+void HandOutSeed(schooling_01_child& fish) {
+    static int next = 0;
+    fish._updateSeed = next++ & 0xffff;
+}
+
+void AssignSeed(schooling_01_child& fish) {
+    if (fish._curSpawner && fish._curSpawner->_updateDivisor >= 2) {
+        fish._updateSeed %= fish._curSpawner->_updateDivisor;
+    }
+}
+
+}  // namespace
+
+Handle<schooling_01_child> MakeSchoolingFish(const Handle<schooling_01_child>& original, const Handle<Node>& parent) {
+    const Handle<schooling_01_child> fish = Instantiate(original, parent);
+    fish->GetNode()->SetActive(true);
+    HandOutSeed(*fish);
+    return fish;
+}
+
+void schooling_01::Describe(Type<schooling_01>& type) {
+    type.Field("template", &schooling_01::_template)
+        .Field("amount", &schooling_01::amount)
+        .Field("spawners", &schooling_01::spawners)
+        .Field("fishSpeed", &schooling_01::fishSpeed)
+        .Field("flockingIndex", &schooling_01::flockingIndex)
+        .Method("Spwan", &schooling_01::Spwan)
+        .Method("Move", &schooling_01::Move);
+}
+NEROVA_COMPONENT(schooling_01);
+
+void schooling_01::Spwan() {
+    for (int i = 0; i < amount; ++i) fishList.push_back(MakeSchoolingFish(_template, GetNode()));
+}
+
+void schooling_01::Move() {
+    for (const Handle<schooling_01_child>& fish : fishList) {
+        if (!fish) continue;
+        fish->_curSpawner = spawners.at(0);
+        fish->_originSpawner = spawners.at(0);
+        AssignSeed(*fish);
+        fish->Wander(0);
+        fish->SetSpawnerRandomStartPos();
+    }
+}
+
+void schooling_01_auto_starter::Describe(Type<schooling_01_auto_starter>& type) {
+    type.Field("isArray", &schooling_01_auto_starter::isArray)
+        .Field("amount", &schooling_01_auto_starter::amount)
+        .Field("template", &schooling_01_auto_starter::_template)
+        .Field("templates", &schooling_01_auto_starter::templates)
+        .Field("spawner", &schooling_01_auto_starter::spawner)
+        .Field("randomStartpos", &schooling_01_auto_starter::randomStartpos);
+}
+NEROVA_COMPONENT(schooling_01_auto_starter);
+
+void schooling_01_auto_starter::OnStart() {
+    for (int i = 0; i < amount; ++i) {
+        const Handle<schooling_01_child>& original =
+            isArray ? templates.at(Random::Range(0, static_cast<int>(templates.size()))) : _template;
+        const Handle<schooling_01_child> fish = MakeSchoolingFish(original, GetNode());
+        fish->_curSpawner = spawner;
+        fish->_originSpawner = spawner;
+        AssignSeed(*fish);
+        fish->Wander(0);
+        if (randomStartpos) {
+            fish->GetNode()->SetPosition(spawner->GetRandomStartPos());
+        } else {
+            fish->GetNode()->SetLocalPosition(Vector3(0));
+        }
+    }
+}
+
+void schooling_01_spot_changespawner::Describe(Type<schooling_01_spot_changespawner>& type) {
+    type.Field("spawners", &schooling_01_spot_changespawner::spawners);
+}
+NEROVA_COMPONENT(schooling_01_spot_changespawner);
+
+void schooling_01_spot_changespawner::OnTriggerEnter(const Handle<Collider>& other) {
+    const Handle<schooling_01_child> fish = other->GetComponent<schooling_01_child>();
+    if (!fish) return;
+    const auto next = std::ranges::find_if(spawners, [&](const auto& zone) { return zone != fish->_curSpawner; });
+    if (next == spawners.end()) return;
+    fish->_curSpawner = *next;
+    fish->_originSpawner = *next;
+    AssignSeed(*fish);
+    fish->Wander(0);
+}
+
+}  // namespace Game

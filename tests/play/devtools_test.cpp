@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "devtools/school/school_zone_controller.h"
+#include "devtools/school/schooling_child.h"
+#include "devtools/slot/test_slot_machine_manager.h"
+#include "platform/canvas/image.h"
+#include "platform/render/sprite.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using Game::schooling_01_child;
+using Game::SchoolZoneController;
+using Platform::Vector3;
+
+std::vector<Handle<schooling_01_child>> FishUnder(Player& player, const std::string& path) {
+    return player.Find(path)->GetComponentsInChildren<schooling_01_child>();
+}
+
+TEST(PlayDevtools, SchoolingFishFollowTheirZoneBankIntoTurnsAndChangeZoneAtTheGate) {
+    Player player("Schooling");
+    const auto west = player.Get<SchoolZoneController>("ZoneWest");
+    const auto east = player.Get<SchoolZoneController>("ZoneEast");
+    EXPECT_EQ(west->GetNode()->Position(), Vector3(-14, 6, 6));
+    const auto fish = FishUnder(player, "Starter");
+    ASSERT_EQ(fish.size(), 6u);
+
+    float swum = 0;
+    float mostRoll = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        const Vector3 before = fish[0]->GetNode()->Position();
+        player.Step();
+        swum += glm::distance(fish[0]->GetNode()->Position(), before);
+        for (const auto& one : fish) mostRoll = std::max(mostRoll, std::abs(one->cur_Angle));
+    }
+    EXPECT_GT(swum, 20.0f) << "the fish swims";
+    EXPECT_GT(mostRoll, 1.0f) << "the fish bank into their turns";
+    EXPECT_LE(mostRoll, 60.0f);
+    for (const auto& one : fish) {
+        EXPECT_EQ(one->_curSpawner, west);
+        // The roaming box, the waypoint box around its target and the way there.
+        EXPECT_LT(glm::distance(one->GetNode()->Position(), west->GetNode()->Position()), 30.0f);
+    }
+
+    fish[0]->GetNode()->SetPosition(player.Find("Gate")->Position());
+    player.Step(2);
+    EXPECT_EQ(fish[0]->_curSpawner, east);
+    EXPECT_EQ(fish[0]->_originSpawner, east);
+    player.Wait(10s);
+    EXPECT_LT(glm::distance(fish[0]->GetNode()->Position(), east->GetNode()->Position()), 30.0f)
+        << "the fish has gone over to the east zone";
+}
+
+TEST(PlayDevtools, ThePanelAddsFishAndMoveSetsThemSwimming) {
+    Player player("Schooling");
+    player.Tap("Move");
+    EXPECT_THAT(FishUnder(player, "Tester"), testing::IsEmpty());
+
+    player.Tap("Spwan");
+    player.Step();
+    const auto fish = FishUnder(player, "Tester");
+    ASSERT_EQ(fish.size(), 4u);
+    const Vector3 still = fish[0]->GetNode()->Position();
+    player.Wait(1s);
+    EXPECT_EQ(fish[0]->GetNode()->Position(), still) << "a fish without a zone stays still";
+
+    player.Tap("Move");
+    const auto east = player.Get<SchoolZoneController>("ZoneEast");
+    for (const auto& one : fish) EXPECT_EQ(one->_curSpawner, east);
+    const Vector3 placed = fish[0]->GetNode()->Position();
+    EXPECT_LT(glm::distance(placed, east->GetNode()->Position()), 8.0f) << "placed in the start area";
+    player.Wait(2s);
+    EXPECT_GT(glm::distance(fish[0]->GetNode()->Position(), placed), 2.0f);
+}
+
+TEST(PlayDevtools, TheSlotMachineShowsNineSymbolsSpinsForFourSecondsAndFreesItsButtons) {
+    Player player("SlotMachine");
+    const auto machine = player.Get<Game::TestSlotMachineManager>("SlotMachine");
+    std::set<std::string> symbols;
+    for (const auto& reel : machine->displayItemSlots) {
+        for (int row = 0; row < 3; ++row) symbols.insert(reel.slotSprite[row]->GetSprite()->Name());
+        EXPECT_EQ(reel.slotSprite[3]->GetSprite(), reel.slotSprite[0]->GetSprite()) << "the seam repeats row 0";
+    }
+    EXPECT_EQ(symbols.size(), 9u);
+    EXPECT_EQ(machine->resultIndexList.size(), 3u);
+    EXPECT_FALSE(player.CanTap("Stop0"));
+
+    player.Wait(3.5s);
+    EXPECT_FALSE(player.CanTap("Stop2")) << "still spinning";
+    player.Wait(0.7s);
+    for (const char* button : {"Stop0", "Stop1", "Stop2"}) EXPECT_TRUE(player.CanTap(button)) << button;
+    EXPECT_EQ(player.Find("Reel0/Strip")->LocalPosition().y, 100) << "forty steps of 50, wrapping by 300";
+}
+
+}  // namespace
+}  // namespace Testing
