@@ -6,8 +6,10 @@
 #include "devtools/school/schooling_child.h"
 #include "devtools/slot/test_slot_machine_manager.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/sprite.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -93,6 +95,39 @@ TEST(PlayDevtools, TheSlotMachineShowsNineSymbolsSpinsForFourSecondsAndFreesItsB
     player.Wait(0.7s);
     for (const char* button : {"Stop0", "Stop1", "Stop2"}) EXPECT_TRUE(player.CanTap(button)) << button;
     EXPECT_EQ(player.Find("Reel0/Strip")->LocalPosition().y, 100) << "forty steps of 50, wrapping by 300";
+}
+
+TEST(PlayDevtools, TheTestWindowOpensItsSixTooltipsAndTheListShowsCellsOfThreeWidths) {
+    Player player("TestWindows");
+    Game::ShowWindow("UITestWindow");
+    const std::string filler = "askjdfjskdafskajd";
+    // The tooltips of a kind of their own show that kind's texts; the plain ones show the filler.
+    const std::vector<std::pair<std::string, int>> buttons = {{"LeftBot", 1}, {"CenterBot", 0}, {"RightBot", 0},
+                                                              {"LeftTop", 0}, {"CenterTop", 6}, {"RightTop", 9}};
+    for (const auto& [button, repeats] : buttons) {
+        player.Tap("UITestWindow/" + button);
+        player.WaitFor("UIToolTipPopupWindow/Panel");
+        if (repeats == 0) {
+            player.Tap("UIToolTipPopupWindow/Close");
+            player.WaitUntilGone("UIToolTipPopupWindow/Panel");
+            continue;
+        }
+        EXPECT_EQ(player.Text("UIToolTipPopupWindow/Panel/Title"), "title") << button;
+        std::string expected;
+        for (int i = 0; i < repeats; ++i) expected += filler;
+        EXPECT_EQ(player.Text("UIToolTipPopupWindow/Panel/Desc"), expected) << button;
+        player.Tap("UIToolTipPopupWindow/Close");
+        player.WaitUntilGone("UIToolTipPopupWindow/Panel");
+    }
+    player.Tap("UITestWindow/Close");
+    player.WaitUntilGone("UITestWindow/Panel");
+
+    EXPECT_EQ(player.Text("Cells/Cell 4/Label"), "Cell 4");
+    for (const auto& [cell, width] : std::vector<std::pair<std::string, float>>{
+             {"Cell 0", 100}, {"Cell 1", 150}, {"Cell 2", 50}, {"Cell 3", 100}}) {
+        EXPECT_EQ(player.Find("Cells/" + cell)->GetComponent<Platform::RectTransform>()->LastRect().width, width)
+            << cell;
+    }
 }
 
 }  // namespace
