@@ -14,6 +14,7 @@
 #include "features/production/windows/factory/ui_factory_windows.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
+#include "features/shop/windows/box/box_opening.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/effect_part.h"
@@ -263,26 +264,8 @@ void GameEntitySystem::Replies::BoxBought(const EtcBuyRecvPacket& reply) {
         accounts->SetUserCoral(response.coral());
         accounts->SetUserSeaweed(response.seaweed());
     }
-    const auto house = UserDB()->userHouseModel;
-    // A box's view items are what it gave, so each counts on from the one before of the same kind.
-    std::vector<std::tuple<int, int, int>> counts;
-    MapContainer<int, int> running;
-    for (const auto& item : response.viewitems()) {
-        const int before = running.ContainsKey(item.itemid()) ? running.Get(item.itemid())
-                                                              : house->GetStoredProductCount(item.itemid());
-        counts.emplace_back(item.itemid(), before, before + item.stack());
-        running.Set(item.itemid(), before + item.stack());
-    }
-    for (const auto& item : response.updateditem()) {
-        const auto items = Framework::GetTable<Items_Table>();
-        const auto row = items ? items->GetData(item.itemid()) : nullptr;
-        const auto marks = NotiPointSystem::Get();
-        if (marks && row && row->itemType == eItemType::Piece && house->GetStoredProductCount(item.itemid()) == 0) {
-            marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::EtcPeace, true);
-            marks->SetNotiNewPointEtcs(item.itemid());
-        }
-        house->Set_Storage_Item_Count(item.itemid(), item.stack());
-    }
+    auto counts = MakeBoxCountList(response.viewitems());
+    StoreBoxItems(response.updateditem());
     const auto boxes = UserDB()->boxDataModel;
     const auto stored = boxes->GetBox(reply.shopID);
     if (!stored || stored->refreshtime() < ServerNow()) {
@@ -292,12 +275,7 @@ void GameEntitySystem::Replies::BoxBought(const EtcBuyRecvPacket& reply) {
             if (const auto bus = UIBus()) bus->Send_Event_OnEtcBoxIconOnOff(false);
         }
     }
-    if (const auto timelines = Timelines()) {
-        timelines->StartEtcBoxTimeline(box, [] {
-            // TODO(shop): open UIETCSummonWindow with the count list and the reply's shopID, once the window and its
-            // EtcItemCountObject exist.
-        });
-    }
+    PlayBoxOpening(box, reply.shopID, std::move(counts));
 }
 
 void GameEntitySystem::Replies::Moved(GameEntitySystem& self, const BuildingMoveRecvpacket& reply) {

@@ -21,6 +21,7 @@
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/ui_tutorial_window.h"
+#include "features/shop/windows/box/ui_etc_summon_window.h"
 #include "features/shop/windows/cash/ui_cash_shop_window.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
@@ -135,8 +136,9 @@ void UITutorial_EtcGacha::OnClickNext() {
             MarkTrigger(eTutoTriggerType::TutoETCGet);
             break;
         case 7:
-            // TODO(shop): UIETCSummonWindow::OnClickBtnRightByTutorial(), which turns to the next piece and keeps
-            // this step while there is one, and after the last opens the box's result and plays on.
+            // The step stays while the box has another piece to show; after the last the summary opens.
+            if (const auto summon = FindWindow<UIETCSummonWindow>(); summon && summon->OnClickBtnRightByTutorial())
+                return;
             break;
         case 8:
             HideIfOpen("UIETCSummonResultWindow");

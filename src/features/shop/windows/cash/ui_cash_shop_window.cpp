@@ -15,6 +15,7 @@
 #include "features/production/windows/result/reward_result.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/tables/shop_table.h"
+#include "features/shop/windows/box/box_opening.h"
 #include "features/shop/windows/cash/shop_amounts.h"
 #include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
@@ -157,12 +158,24 @@ void UICashShopWindow::AddEventListener() {
     ListenFor<RandomShopListRecvPacket>(&UICashShopWindow::OnRandomList);
     ListenFor<RandomShopResetRecvPacket>(&UICashShopWindow::OnRandomReset);
     ListenFor<RandomShopBuyRecvPacket>(&UICashShopWindow::OnRandomBuy);
-    // TODO(shop): on EtcADBuyRecvPacket (63): set the account's adCount and adLastUpdateTime, build the opening list
-    // from ViewItems (before = stored count, or the after-count of an earlier entry of the item), set UpdatedItem's
-    // stored totals (new mark EtcPeace for a first piece), SetBoxData(shopID, NextFreeTime), clear isGachaReady and
-    // send Event_OnEtcBoxIconOnOff(false), hide this window, then TimelineSystem.StartEtcBoxTimeline with the box row
-    // and at its end open "UIETCSummonWindow" with (list, shopID). The opening and summary windows are not built yet,
-    // and the catalogue holds no Shop_Box rows until they are.
+    ListenFor<EtcADBuyRecvPacket>(&UICashShopWindow::OnAdBoxBought);
+}
+
+// An advert box changes no currency; its reply carries the advert count instead.
+void UICashShopWindow::OnAdBoxBought(const Ref<EtcADBuyRecvPacket>& reply) {
+    if (!reply->netResponse) return;
+    const auto& response = *reply->netResponse;
+    const auto account = UserDB()->account;
+    account->SetAdCount(response.adcount());
+    account->SetAdLastUpdateTime(response.adlastupdatetime());
+    const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(reply->shopID);
+    auto counts = MakeBoxCountList(response.viewitems());
+    StoreBoxItems(response.updateditem());
+    UserAccountSys()->SetBoxData(reply->shopID, response.nextfreetime());
+    UserDB()->boxDataModel->isGachaReady = false;
+    if (const auto bus = UIBus()) bus->Send_Event_OnEtcBoxIconOnOff(false);
+    Hide();
+    PlayBoxOpening(box, reply->shopID, std::move(counts));
 }
 
 void UICashShopWindow::Open(const Values& values) {

@@ -24,6 +24,7 @@ struct BillingIngameGoodsFunctionRecvPacket;
 struct RandomShopListRecvPacket;
 struct RandomShopResetRecvPacket;
 struct RandomShopBuyRecvPacket;
+struct EtcADBuyRecvPacket;
 
 class UICashShopWindow : public PopupUI {
 public:
@@ -86,6 +87,7 @@ private:
     void OnRandomList(const Ref<RandomShopListRecvPacket>& reply);
     void OnRandomReset(const Ref<RandomShopResetRecvPacket>& reply);
     void OnRandomBuy(const Ref<RandomShopBuyRecvPacket>& reply);
+    void OnAdBoxBought(const Ref<EtcADBuyRecvPacket>& reply);
     Routine AutoResetTimer();
     std::string TabName() const;
 

@@ -1,0 +1,275 @@
+#include "features/shop/windows/box/ui_etc_summon_window.h"
+
+#include <algorithm>
+
+#include "data/account/user_account_system.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "features/events/noti/noti_point_system.h"
+#include "features/production/tables/building_table.h"
+#include "features/production/windows/etc/item_result_etc_inner.h"
+#include "features/shop/tables/shop_table.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/builder/map_expand_manager.h"
+#include "framework/core/framework.h"
+#include "framework/util/go.h"
+#include "framework/util/std.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_global_panel.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/fx/timeline/timeline_system.h"
+#include "ui/text/local_string.h"
+#include "ui/window/popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kAncientCoinID = 1011;
+constexpr int kPageSound = 10023;
+constexpr int kListSound = 10025;
+constexpr int kBoxTab = 3;
+
+// The last of a box, a sphere and a capsule collider decides where the model's middle is.
+float CentreHeight(const Handle<Node>& model) {
+    float centre = 0;
+    if (const auto box = model->GetComponentInChildren<BoxCollider>(true)) centre = box->center.y;
+    if (const auto sphere = model->GetComponentInChildren<SphereCollider>(true)) centre = sphere->center.y;
+    if (const auto capsule = model->GetComponentInChildren<CapsuleCollider>(true)) centre = capsule->center.y;
+    return centre;
+}
+
+void SetLayerRecursively(const Handle<Node>& node, int layer) {
+    node->SetLayer(layer);
+    for (const Handle<Node>& child : node->Children()) SetLayerRecursively(child, layer);
+}
+
+std::optional<EtcItemCountList> CountList(const Values& values, size_t index) {
+    return values.Count() > index ? values[index].TryGet<EtcItemCountList>() : std::nullopt;
+}
+
+std::optional<int> ShopID(const Values& values, size_t index) {
+    return values.Count() > index ? values[index].TryGet<int>() : std::nullopt;
+}
+
+// Whether the player can pay for the box once more; a stored item is counted in the storage.
+bool CanPayFor(const ShopBoxData& box) {
+    const auto accounts = UserAccountSys();
+    const auto item = Framework::GetTable<Items_Table>()->GetData(box.price_Item_ID);
+    if (!item) return false;
+    return item->itemType == eItemType::Item ? accounts->CheckStockCount(box.price_Item_ID, box.price_Item_Count)
+                                             : accounts->CheckAssets(item->itemType, box.price_Item_Count);
+}
+
+}  // namespace
+
+void UIETCSummonWindow::Describe(Type<UIETCSummonWindow>& type) {
+    type.Field("titleText", &UIETCSummonWindow::titleText)
+        .Field("aquireCountText", &UIETCSummonWindow::aquireCountText)
+        .Field("objAnimator", &UIETCSummonWindow::objAnimator)
+        .Field("modelRoot", &UIETCSummonWindow::modelRoot)
+        .Field("selectNaviDot", &UIETCSummonWindow::selectNaviDot)
+        .Field("NaviDotParents", &UIETCSummonWindow::NaviDotParents)
+        .Field("itemResultEtc", &UIETCSummonWindow::itemResultEtc)
+        .Method("OnClickBtnRight", &UIETCSummonWindow::OnClickBtnRight);
+}
+NEROVA_COMPONENT(UIETCSummonWindow);
+
+void UIETCSummonWindow::Open(const Values& values) {
+    const auto list = CountList(values, 0);
+    const auto id = ShopID(values, 1);
+    if (!list || !id) return;
+    viewItemsOrg = *list;
+    viewItems.clear();
+    std::ranges::copy_if(viewItemsOrg, std::back_inserter(viewItems),
+                         [](const EtcItemCountObject& entry) { return entry.ItemID != kAncientCoinID; });
+    ClearDots();
+    for (size_t i = 0; i < viewItems.size(); ++i) {
+        const Handle<Node> dot = Instantiate(selectNaviDot, NaviDotParents);
+        dot->SetLocalScale(Vector3(1));
+        dot->SetActive(true);
+        m_Dots.push_back(dot);
+    }
+    currPage = 0;
+    shopID = *id;
+    // A box that gave only coins has no piece to show, so it goes straight on to the summary.
+    if (viewItems.empty()) {
+        OnClickBtnRight();
+        return;
+    }
+    UpdateUI();
+}
+
+void UIETCSummonWindow::UpdateUI() {
+    const EtcItemCountObject& entry = viewItems.at(currPage);
+    const auto etc = Framework::GetTable<Building_Table>()->GetETCData(entry.ItemID);
+    PlaySound(kPageSound);
+    titleText->SetText(etc ? LocalString::Get(etc->nameCode) : std::string());
+    aquireCountText->SetText(LocalString::Get("UICommonInsert", entry.AfterCnt - entry.BeforeCnt));
+    if (etc) {
+        Set3DModel(entry.ItemID);
+        itemResultEtc->SetData(etc, entry.BeforeCnt, entry.AfterCnt);
+    }
+    for (int i = 0; i < std::ssize(m_Dots); ++i) {
+        if (m_Dots[i]->ChildCount() > 0) m_Dots[i]->GetChild(0)->SetActive(i == currPage);
+    }
+}
+
+void UIETCSummonWindow::Set3DModel(int itemID) {
+    const auto etc = Framework::GetTable<Building_Table>()->GetETCData(itemID);
+    if (etcModel) etcModel->DestroyImmediate();
+    etcModel = nullptr;
+    const bool isBot = etc->etcType == eEtcType::Bot;
+    etcModel = GO::MakeSceneNodeFromAssetBundle(isBot ? "fish" : "structure", etc->resName, true);
+    // Where the bundles are built into the game, the bodies are found by their paths.
+    if (!etcModel)
+        etcModel = GO::MakeSceneNodeFromTemplate((isBot ? "Entity/Fish/" : "Entity/Structure/") + etc->resName, true);
+    if (!etcModel) return;
+    const float centre = CentreHeight(etcModel);
+    etcModel->SetParent(modelRoot, false);
+    etcModel->SetActive(true);
+    etcModel->SetLocalScale(Vector3(1));
+    const auto map = MapExpandManager::Get();
+    modelRoot->SetLocalScale(Vector3(static_cast<float>(etc->UI_Scale) * (map ? map->ScaleFactor() : 1.0f)));
+    etcModel->SetLocalPosition({0, -centre, 0});
+    const auto& angles = etc->Shop_UI_Rotate;
+    etcModel->SetLocalEulerAngles(
+        {angles.size() > 0 ? angles[0] : 0, angles.size() > 1 ? angles[1] : 0, angles.size() > 2 ? angles[2] : 0});
+    if (const auto own = etcModel->GetComponentInChildren<Animator>(true); own && objAnimator) {
+        objAnimator->SetController(own->Controller());
+        own->Destroy();
+        objAnimator->Rebind();
+    }
+    SetLayerRecursively(etcModel, Layers::NameToLayer("UI"));
+}
+
+void UIETCSummonWindow::OnClickBtnRight() {
+    OnClickBtnRightByTutorial();
+}
+
+bool UIETCSummonWindow::OnClickBtnRightByTutorial() {
+    if (currPage + 1 < std::ssize(viewItems)) {
+        ++currPage;
+        if (popupAnimator && popupAnimator->HasState("ItemResultRecipeStayAnim"))
+            popupAnimator->Play("ItemResultRecipeStayAnim", 0.0f);
+        UpdateUI();
+        return true;
+    }
+    Hide();
+    ShowWindow("UIETCSummonResultWindow", {shopID, viewItemsOrg});
+    return false;
+}
+
+void UIETCSummonWindow::ClearDots() {
+    for (const Handle<Node>& dot : m_Dots) {
+        if (dot) dot->Destroy();
+    }
+    m_Dots.clear();
+}
+
+void UIETCSummonWindow::Hide(const Values& values) {
+    PopupUI::Hide(values);
+    if (etcModel) etcModel->SetActive(false);
+    ClearDots();
+}
+
+void UIETCSummonResultWindow::Describe(Type<UIETCSummonResultWindow>& type) {
+    type.Field("itemResultEtcInnerTemplate", &UIETCSummonResultWindow::itemResultEtcInnerTemplate)
+        .Field("retryDisableObject", &UIETCSummonResultWindow::retryDisableObject)
+        .Field("retryButton", &UIETCSummonResultWindow::retryButton)
+        .Field("itemRoot", &UIETCSummonResultWindow::itemRoot)
+        .Field("titleText", &UIETCSummonResultWindow::titleText)
+        .Field("priceImage", &UIETCSummonResultWindow::priceImage)
+        .Field("priceText", &UIETCSummonResultWindow::priceText)
+        .Method("OnClickBtnOK", &UIETCSummonResultWindow::OnClickBtnOK)
+        .Method("OnClickBtnRetry", &UIETCSummonResultWindow::OnClickBtnRetry);
+}
+NEROVA_COMPONENT(UIETCSummonResultWindow);
+
+void UIETCSummonResultWindow::Open(const Values& values) {
+    const auto id = ShopID(values, 0);
+    const auto list = CountList(values, 1);
+    if (!id || !list) return;
+    shopID = *id;
+    viewItems = *list;
+    UpdateUI();
+}
+
+void UIETCSummonResultWindow::UpdateUI() {
+    titleText->SetText(LocalString::Get("UIPopupETCAllResultTitleDesc"));
+    const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(shopID);
+    const bool retry = box && box->boxType != eBoxType::ETC_AdBox;
+    retryButton->SetActive(retry);
+    if (retry) {
+        const bool canPay = CanPayFor(*box);
+        retryDisableObject->SetActive(!canPay);
+        if (const auto item = Framework::GetTable<Items_Table>()->GetData(box->price_Item_ID))
+            priceImage->SetSprite(NN::GUI::GetIconSprite(item->iconID));
+        priceText->SetText(STD::Format("{0}{1}</color>", canPay ? "<#FFFFFF>" : "<#ff99bc>",
+                                       STD::Thound_Format(box->price_Item_Count)));
+    }
+    GO::DestroyChildren(itemRoot);
+    StopRoutine(showItemListCoroutine);
+    showItemListCoroutine = StartRoutine(ShowItemList());
+}
+
+Routine UIETCSummonResultWindow::ShowItemList() {
+    itemInstList.clear();
+    for (const EtcItemCountObject& entry : viewItems) {
+        const auto cell = Instantiate(itemResultEtcInnerTemplate, itemRoot);
+        cell->GetNode()->SetActive(true);
+        cell->SetData(entry);
+        itemInstList.push_back(cell);
+        PlaySound(kListSound);
+        co_await Seconds(0.3f);
+    }
+    co_await Seconds(0.3f);
+    for (const auto& cell : itemInstList) {
+        if (cell) cell->ChangeAncientCurrency();
+        co_await Seconds(0.1f);
+    }
+}
+
+void UIETCSummonResultWindow::Hide(const Values& values) {
+    PopupUI::Hide(values);
+    if (const auto timelines = Timelines()) timelines->EndEtcBoxtimeline();
+}
+
+void UIETCSummonResultWindow::OnClickBtnOK() {
+    Hide();
+    if (const auto marks = NotiPointSystem::Get())
+        marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::EtcPeace, UserDB()->userHouseModel->IsETCPieceNotiOn());
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto panel = page->GetGlobalPanel()) panel->CheckNotiEtc();
+    }
+    ShowWindow("UICashShopWindow", {kBoxTab});
+}
+
+void UIETCSummonResultWindow::OnClickBtnRetry() {
+    const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(shopID);
+    if (!box) return;
+    const auto accounts = UserAccountSys();
+    const auto item = Framework::GetTable<Items_Table>()->GetData(box->price_Item_ID);
+    if (item && item->itemType == eItemType::Item) {
+        if (!accounts->CheckStockCount(box->price_Item_ID, box->price_Item_Count)) {
+            UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertDescNotEnoughCost"), 30);
+            return;
+        }
+    } else if (!item || !accounts->CheckAssets(item->itemType, box->price_Item_Count)) {
+        // The alert names the currency that is short, where the box has one.
+        accounts->ShowAssetAlertPopup(item ? item->itemType : eItemType::NerovaCash);
+        return;
+    }
+    Hide();
+    if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) entities->NetSend_EtcBoxBuy(shopID);
+}
+
+}  // namespace Game

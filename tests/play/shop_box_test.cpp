@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kAdTicket = 301;
+constexpr int kPieces[] = {7001, 7002, 7003, 7004, 7005};
+
+int StoredPieces() {
+    int total = 0;
+    for (const int piece : kPieces) total += UserHouse()->GetStoredProductCount(piece);
+    return total;
+}
+
+void OpenBoxTab(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_ETC");
+    player.Tap("UICashShopWindow/Tap_ETC");
+}
+
+// From the box's cut-scene through every page to the summary; gives the number of pages shown.
+int TurnThePages(Player& player) {
+    player.WaitFor("UIETCSummonWindow/Next", 20s);
+    int pages = 1;
+    while (true) {
+        player.Tap("UIETCSummonWindow/Next");
+        player.WaitUntil("the next page or the summary", [&] {
+            return player.CanTap("UIETCSummonResultWindow/OK") || player.CanTap("UIETCSummonWindow/Next");
+        });
+        if (player.CanTap("UIETCSummonResultWindow/OK")) return pages;
+        ++pages;
+    }
+}
+
+TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100));
+    OpenBoxTab(player);
+    EXPECT_TRUE(player.Sees("Daily box"));
+    EXPECT_TRUE(player.Sees("Free"));
+
+    player.TapText("Daily box");
+    EXPECT_EQ(TurnThePages(player), 2);
+    EXPECT_TRUE(player.Sees("What the box gave"));
+    EXPECT_EQ(UserAccount()->userCash, 100);
+    const int first = StoredPieces();
+    EXPECT_GE(first, 2);
+
+    // The box is no longer free, so opening it again costs its price.
+    player.Tap("UIETCSummonResultWindow/Retry/Button");
+    EXPECT_EQ(TurnThePages(player), 2);
+    EXPECT_EQ(UserAccount()->userCash, 70);
+    EXPECT_GT(StoredPieces(), first);
+
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitUntilGone("UIETCSummonResultWindow");
+    player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
+    EXPECT_TRUE(player.Sees("Daily box"));
+}
+
+TEST(PlayShop, AnAdvertBoxPaidWithATicketHasNoRetryAndWaitsForItsTime) {
+    Player player(Account().Level(5).TutorialsDone().Cash(0).Item(kAdTicket, 1));
+    OpenBoxTab(player);
+    player.TapText("Advert box");
+    TurnThePages(player);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kAdTicket), 0);
+    EXPECT_FALSE(player.CanTap("UIETCSummonResultWindow/Retry/Button"));
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
+
+    // Until its wait is over the box answers with the time left.
+    player.TapText("Advert box");
+    player.WaitUntil("the notice of the time left", [&] { return player.Sees("This box is free again in"); });
+}
+
+TEST(PlayShop, ACashBoxAsksFirstAndWithTooLittleCashEndsInTheAlert) {
+    Player player(Account().Level(5).TutorialsDone().Cash(150));
+    OpenBoxTab(player);
+    player.TapText("Premium box");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    EXPECT_EQ(TurnThePages(player), 3);
+    EXPECT_EQ(UserAccount()->userCash, 50);
+
+    // The retry cannot be paid for now, and says so.
+    EXPECT_TRUE(player.CanTap("UIETCSummonResultWindow/Retry/Button"));
+    player.Tap("UIETCSummonResultWindow/Retry/Button");
+    player.WaitUntil("the cash alert", [&] { return player.Sees("Not enough"); });
+}
+
+}  // namespace
+}  // namespace Testing
