@@ -267,8 +267,15 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     player.WaitUntil("the expedition lesson", [] { return LessonShown() && Message() > 0; }, 30s);
     EXPECT_EQ(Message(), 1401);
     TapUntil(player, 1601, 80);
-    const auto save = player.server().Read(player.uid());
-    EXPECT_TRUE(save.tutorial_triggers() & 1 << 3);
+    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 3);
+    EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 1);
+
+    // The reward lesson follows at once, and the tutorial's voyage is back when it claims.
+    TapUntil(player, 1606, 40);
+    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 4);
+    TapOn(player);
+    TapOn(player);
+    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
 }
 
 TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
