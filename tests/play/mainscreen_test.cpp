@@ -51,6 +51,7 @@ TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
     player.WaitUntil(
         "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/IntroDim"));
+    player.Screenshot("main page");
     player.Tap("UIFieldRootPageWindow/Btn_Touchlock");
     EXPECT_TRUE(player.Sees("Decorations can no longer be tapped."));
     player.Tap("UIFieldRootPageWindow/Btn_Touchlock");
@@ -118,6 +119,34 @@ TEST(PlayMainscreen, ASleepingCropFieldOffersToBeBuilt) {
     player.WaitFor("UIBuildingWindow", 10s);
     EXPECT_TRUE(player.Sees("Coral Field"));
     EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
+}
+
+TEST(PlayMainscreen, OnAFriendsFieldOnlyTheVisitButtonsAreShown) {
+    Player player(Account().Level(5).TutorialsDone().Friend(1001));
+    EnterTheField(player);
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Mail"));
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"));
+    player.Tap("UIFieldRootPageWindow/Btn_Rank");
+    player.WaitUntil("the ranking", [&] { return player.CanTap("UIRankingWindow/Rewards"); });
+    for (int i = 0;; ++i) {
+        const std::string line = "UIRankingWindow/DecoList/RankLine[" + std::to_string(i) + "]";
+        if (player.Text(line + "/Name") == "Marina Bay") {
+            player.Tap(line + "/Visit");
+            break;
+        }
+    }
+    player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome", 30s);
+    player.WaitUntilGone("UIFriendLoadingWindow", 30s);
+    player.Wait(1s);
+    player.Screenshot("visit");
+    for (const char* button : {"Btn_Mail", "Btn_Touchlock", "Btn_EventQuest", "Btn_Rank", "Btn_Storage"}) {
+        EXPECT_FALSE(player.IsShown(std::string("UIFieldRootPageWindow/") + button)) << button;
+    }
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntil(
+        "the own buttons are back", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 30s);
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Rank"));
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/VisitButtons/Btn_MyHome"));
 }
 
 }  // namespace
