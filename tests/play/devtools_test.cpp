@@ -1,12 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
+#include "devtools/controls/action_buttons.h"
 #include "devtools/school/school_zone_controller.h"
 #include "devtools/school/schooling_child.h"
 #include "devtools/slot/test_slot_machine_manager.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
@@ -128,6 +132,51 @@ TEST(PlayDevtools, TheTestWindowOpensItsSixTooltipsAndTheListShowsCellsOfThreeWi
         EXPECT_EQ(player.Find("Cells/" + cell)->GetComponent<Platform::RectTransform>()->LastRect().width, width)
             << cell;
     }
+}
+
+TEST(PlayDevtools, TheSkillButtonsReportTheirSlotsAndTheCancelAreaNoticesTheFinger) {
+    Player player("ActionButtons");
+    // What the scene's bindings would hear.
+    std::vector<std::string> heard;
+    for (const char* name : {"Skill0", "Skill1", "SkillNone"}) {
+        const auto button = player.Get<Game::UISkillButton>(name);
+        button->SkillClick.Add(button, [&heard](int slot, Handle<Node> node, bool pressed) {
+            heard.push_back(fmt::format("press {} {} {}", slot, node->Name(), pressed));
+        });
+        button->SkilClickRelease.Add(button, [&heard](int slot, Handle<Node> node) {
+            heard.push_back(fmt::format("release {} {}", slot, node->Name()));
+        });
+    }
+    player.Tap("Skill1");
+    player.Tap("Skill0");
+    player.Tap("Skill1");
+    player.Tap("SkillNone");
+    EXPECT_THAT(heard, testing::ElementsAre("press 1 Skill1 true", "release 1 Skill1", "press 0 Skill0 true",
+                                            "release 0 Skill0", "press 1 Skill1 true", "release 1 Skill1"));
+    player.Tap("Attack");
+    EXPECT_TRUE(player.Get<Game::UIAttackButton>("Attack")->bOnClick);
+
+    const auto cancel = player.Get<Game::UISKillCancelButton>("CancelArea");
+    std::vector<bool> cancels;
+    cancel->Event_OnPressSkillCancelBtn.Add(cancel, [&cancels](bool isCancel) { cancels.push_back(isCancel); });
+    const auto camera = Platform::Camera::Main();
+    const auto onScreen = [&](const std::string& path) {
+        return Platform::Vector2(camera->WorldToScreenPoint(player.Find(path)->Position()));
+    };
+    player.PressAt(onScreen("Rock"));
+    player.Step();
+    EXPECT_FALSE(cancel->bCancel);
+    player.MoveTo(onScreen("CancelButton"));
+    player.Step();
+    EXPECT_TRUE(cancel->bCancel);
+    player.MoveTo(onScreen("Rock"), 0s);
+    player.Step();
+    EXPECT_TRUE(cancel->bCancel) << "another body keeps the cancel";
+    player.MoveTo(Platform::Vector2(640, 360));
+    player.Step();
+    EXPECT_FALSE(cancel->bCancel);
+    player.Release();
+    EXPECT_GT(cancels.size(), 10u) << "told every frame";
 }
 
 }  // namespace
