@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "bootstrap/config/game_config.h"
+#include "bootstrap/config/setting_data_model.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -147,6 +152,51 @@ TEST(PlayMainscreen, OnAFriendsFieldOnlyTheVisitButtonsAreShown) {
         "the own buttons are back", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 30s);
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Rank"));
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/VisitButtons/Btn_MyHome"));
+}
+
+bool MusicIsOn() {
+    return NN::Framework::GetConfiguration<Game::GameClientConfig>()->settingDataModel->isBgmSoundOn;
+}
+
+TEST(PlayMainscreen, TheMusicSwitchOfTheOptionsSurvivesARestart) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    ASSERT_TRUE(MusicIsOn());
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); });
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("its settings", [&] { return player.CanTap("UIAccountProfileWindow/Options"); });
+    player.Tap("UIAccountProfileWindow/Options");
+    player.WaitFor("UIOptionWindow/ShowSetting");
+    player.Tap("UIOptionWindow/ShowSetting");
+    player.WaitFor("UIOptionWindow/SettingBoard/Music");
+    player.Tap("UIOptionWindow/SettingBoard/Music");
+    EXPECT_FALSE(MusicIsOn());
+    player.Tap("UIOptionWindow/Close");
+    player.WaitUntilGone("UIOptionWindow/SettingBoard");
+
+    player.Restart();
+    EnterTheField(player);
+    EXPECT_FALSE(MusicIsOn());
+}
+
+TEST(PlayMainscreen, ALevelUpShowsItsPopupAndPaysItsRewardOnce) {
+    // Three points short of level 3, with the prologue's first quest done, which pays five.
+    Player player(Account().Level(2, 32).TutorialsDone().With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    player.LeaveTheTitle();
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 30s);
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    player.WaitUntil(
+        "the level-up",
+        [&] {
+            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+            return player.CanTap("UILevelupPopup/Confirm");
+        },
+        30s);
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitUntil("the reward", [&] { return player.server().Read(player.uid()).rewarded_level() == 3; });
+    player.WaitUntilGone("UILevelupPopup");
 }
 
 }  // namespace
