@@ -15,6 +15,8 @@ using namespace Game;
 TEST(PlayEntities, AfterSignInTheFieldHoldsTheStoneAndTheFishOfTheWorld) {
     Player player(Account().Fish(101).Fish(102, 2).ShelteredFish(103));
     ASSERT_TRUE(player.IsInMainScene());
+    // The field shows once the title has gone.
+    player.LeaveTheTitle();
     player.Wait(2s);
     player.Screenshot("field");
 

@@ -34,10 +34,12 @@
 #include "packets/fish_packets.h"
 #include "packets/production_packets.h"
 #include "packets/shop_packets.h"
+#include "platform/render/camera.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/fx/timeline/timeline_system.h"
+#include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
 
 #include "data/tables/items_table.h"
@@ -229,17 +231,28 @@ void GameEntitySystem::Replies::Collected(GameEntitySystem& self, const FishAuto
         const auto account = UserDB()->account;
         int total = account->userNerovaOrganic;
         for (const auto& bot : reply.netResponse->fishes()) {
+            const auto botEntity = self.FindFishBotEntity(bot.autofishuid());
+            const auto botModel = botEntity ? botEntity->botModel() : nullptr;
             // Each bot's AO is what it gathered, not a total.
             total += bot.ao();
-            // TODO(entities): with a main camera and AcquireEffect, pass the bot's screen position and the text
-            // "{0}{1}" (the gain above the bot's GetBaseAoAquiredCount()) so that the gain flies from the bot.
+            const auto camera = Camera::Main();
             if (const auto accounts = UserAccountSys()) {
-                accounts->SetUserAO(total);
+                if (camera && reply.AcquireEffect) {
+                    // The gain flies from the bot; what it made above its fishes' base yield is shown apart.
+                    const int gain = total - account->userNerovaOrganic;
+                    const int base = botModel ? botModel->GetBaseAoAquiredCount() : 0;
+                    const std::string text = gain > base
+                                                 ? Format("{0}{1}", gain, LocalString::Get("UICommonAdd", gain - base))
+                                                 : ToString(gain);
+                    Vector3 screen(0);
+                    if (botEntity) screen = camera->WorldToScreenPoint(botEntity->GetNode()->Position());
+                    accounts->SetUserAO(total, Vector2(screen.x, screen.y), text);
+                } else {
+                    accounts->SetUserAO(total);
+                }
             } else {
                 account->SetUserAO(total);
             }
-            const auto botEntity = self.FindFishBotEntity(bot.autofishuid());
-            const auto botModel = botEntity ? botEntity->botModel() : nullptr;
             for (const auto& acquired : bot.fishes()) {
                 const auto fish = self.FindFishEntity(acquired.fishuid());
                 const auto timer = fish ? fish->GetPart<FishTimerPart, ActorTimerPart>() : nullptr;
