@@ -22,6 +22,7 @@ struct State {
     std::map<int, Finger> fingers;
     Handle<Node> selected;
     int dragThreshold = 10;
+    Handle<Node> dragFocus;
 };
 
 PerRun<State> g_State;
@@ -56,8 +57,10 @@ void Move(Finger& finger) {
     const Ref<PointerEvent>& pointer = finger.pointer;
     const bool isFar =
         Distance(pointer->position, pointer->pressPosition) >= static_cast<float>(g_State->dragThreshold);
+    if (pointer->dragging && g_State->dragFocus) pointer->dragTarget = g_State->dragFocus;
     if (pointer->dragTarget && !pointer->dragging && isFar) BeginDrag(pointer);
     if (pointer->dragging) Send(pointer->dragTarget, &DragHandler::OnDrag, pointer);
+    g_State->dragFocus = nullptr;
 
     const bool isOver = NearestWith<PressHandler>(pointer->hit) == pointer->pressTarget;
     if (std::exchange(finger.isOverPressTarget, isOver) && !isOver) {
@@ -152,6 +155,14 @@ int EventSystem::PixelDragThreshold() {
 
 void EventSystem::SetPixelDragThreshold(int pixels) {
     g_State->dragThreshold = pixels;
+}
+
+Handle<Node> EventSystem::DragFocus() {
+    return g_State->dragFocus;
+}
+
+void EventSystem::SetDragFocus(const Handle<Node>& target) {
+    g_State->dragFocus = target;
 }
 
 void EventSystem::RedirectDrags(const Handle<Node>& target) {

@@ -23,6 +23,9 @@ public:
     static void SetPixelDragThreshold(int pixels);
     // The running drags go to this node from now on.
     static void RedirectDrags(const Handle<Node>& target);
+    // The next moving finger that already drags sends its drag to this node instead, and the focus is then spent.
+    static Handle<Node> DragFocus();
+    static void SetDragFocus(const Handle<Node>& target);
 };
 
 }  // namespace Platform

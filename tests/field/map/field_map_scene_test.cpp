@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_database.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/camera_boundary.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -59,6 +62,24 @@ TEST_F(FieldMapScene, TheCameraLooksAtTheOpenAreaFromItsRig) {
     camera->SetDefaultPos();
     Step(30);
     Testing::ScreenDriver(engine).Screenshot("field");
+}
+
+TEST_F(FieldMapScene, AnAreaWithoutACutSceneFinishesItsOpeningAtOnce) {
+    AddDatabase<UserDatabase>();
+    AddGameSystem<GameEntitySystem>(true);
+    const Handle<MapExpandManager> manager = MapExpandManager::Get();
+    ASSERT_TRUE(manager);
+    int finished = 0;
+    // The first area has no cut-scene: nothing would ever call the finish, so the totals must not wait for it.
+    manager->ShowAreaUpTimeline(1);
+    manager->SetFinishFunc({kUnowned, [&] { ++finished; }});
+    EXPECT_EQ(finished, 1);
+    // The second one has: its end waits for the cut-scene's last call.
+    manager->ShowAreaUpTimeline(2);
+    manager->SetFinishFunc({kUnowned, [&] { ++finished; }});
+    EXPECT_EQ(finished, 1);
+    manager->FinishTimeline();
+    EXPECT_EQ(finished, 2);
 }
 
 }  // namespace

@@ -321,9 +321,9 @@ void QuestSystem::SelectObject(const Handle<NN::ObjectEntity>& entity) {
     const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
 
     if (actor->Kind() == eEntityType::Expand) {
-        // TODO(map): also hand the area entity's AreaModel with this pick (menu Select_ExpandArea, scroll lock off),
-        // once UIPickingObjEventData has a field for it.
-        if (picking) picking->Send_Picking(Menu::Select_ExpandArea, actor, false, nullptr, nullptr);
+        // An area model is a building model, so it rides in the pick's building field.
+        if (picking)
+            picking->Send_Picking(Menu::Select_ExpandArea, actor, false, actor->GetModel<BuildingModel>(), nullptr);
         return;
     }
 

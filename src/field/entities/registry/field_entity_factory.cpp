@@ -101,9 +101,10 @@ void FieldEntityFactoryCore::RemoveEntity(const Entity& entity) {
         case eEntityType::Fish:
         case eEntityType::Stone:
         case eEntityType::Production:
-        case eEntityType::Expand:
         case eEntityType::Pollution:
             return _RemoveActor(entity);
+        case eEntityType::Expand:
+            return _RemoveArea(entity);
         case eEntityType::Building:
             return _RemoveStructure(entity);
         case eEntityType::FishBot:

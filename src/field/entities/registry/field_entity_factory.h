@@ -35,6 +35,7 @@ protected:
 
     // For the kinds that need no more than to be cleared and destroyed.
     virtual void _RemoveActor(const Entity& entity) {}
+    virtual void _RemoveArea(const Entity& entity) {}
     virtual void _RemoveFishBot(const Entity& entity) {}
     virtual void _RemoveStructure(const Entity& entity) {}
 
@@ -62,6 +63,7 @@ protected:
     Entity _CreateCinematic(const Ref<ActorModel>& model) override;
 
     void _RemoveActor(const Entity& entity) override;
+    void _RemoveArea(const Entity& entity) override { _RemoveActor(entity); }
     void _RemoveFishBot(const Entity& entity) override;
     void _RemoveStructure(const Entity& entity) override;
 

@@ -82,7 +82,8 @@ public:
     void SyncCamera();
     void FinishTimeline() { FinishTimelineFunc(); }
     void FinishTimelineFunc();
-    void SetFinishFunc(const Action<>& action) { timeLineEndFunc = action; }
+    // Without a cut-scene under way nothing would ever finish it, so the action runs at once.
+    void SetFinishFunc(const Action<>& action);
     void OpenAreaOnHud(int areaID, int addedBuildingUID);
 
     // A friend's field.
@@ -124,6 +125,7 @@ private:
 
     Handle<NodeObject> m_FixedPollutionNode;
     Action<> timeLineEndFunc;
+    bool m_TimelinePlaying = false;
     Vector3 savedCameraPosition{0};
     Quaternion savedCameraRotation{1, 0, 0, 0};
     float savedCameraDistance = 0;

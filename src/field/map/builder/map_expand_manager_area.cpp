@@ -63,7 +63,8 @@ void MapExpandManager::ShowAreaUpTimeline(int areaID) {
     if (!region) return;
     if (NerovaMainManager::Inst) NerovaMainManager::Inst->ShowFadeEffect();
     openArea = areaID;
-    if (region->ShowTimeline(true)) {
+    m_TimelinePlaying = region->ShowTimeline(true);
+    if (m_TimelinePlaying) {
         if (const Handle<Camera> main = Camera::Main(); main && worldVcam) {
             worldVcam->SetPosition(main->GetNode()->Position());
             worldVcam->SetRotation(main->GetNode()->Rotation());
@@ -95,7 +96,16 @@ void MapExpandManager::SyncCamera() {
     camera->target->SetPosition(worldCamTarget->Position());
 }
 
+void MapExpandManager::SetFinishFunc(const Action<>& action) {
+    if (m_TimelinePlaying) {
+        timeLineEndFunc = action;
+    } else if (action) {
+        action();
+    }
+}
+
 void MapExpandManager::FinishTimelineFunc() {
+    m_TimelinePlaying = false;
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
     if (const auto sound = GameSound()) {
         if (const Ref<SoundPlayer> player = sound->player) player->StopOneShotFX();
