@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "devtools/controls/action_buttons.h"
@@ -10,6 +11,8 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "tests/support/player.h"
@@ -177,6 +180,31 @@ TEST(PlayDevtools, TheSkillButtonsReportTheirSlotsAndTheCancelAreaNoticesTheFing
     EXPECT_FALSE(cancel->bCancel);
     player.Release();
     EXPECT_GT(cancels.size(), 10u) << "told every frame";
+}
+
+TEST(PlayDevtools, TheCaptureSceneSavesADatedPictureAndAnExceptionFreezesTheGame) {
+    Player player("Capture");
+    const auto folder = Platform::Paths::PersistentData() / "ScreenShot";
+    std::filesystem::remove_all(folder);
+    player.Tap("ScreenShot");
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_THAT(files[0], testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\\.png"));
+    EXPECT_GT(std::filesystem::file_size(folder / files[0]), 1000u);
+
+    Platform::Log::Error("a handled failure");
+    player.Step();
+    EXPECT_FALSE(player.IsShown("UILogPopup"));
+    EXPECT_EQ(Platform::Time::TimeScale(), 1);
+    // As the engine catches an exception of the game.
+    Platform::Guarded("a test", [] { throw std::runtime_error("the reef broke"); });
+    EXPECT_THAT(Platform::Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("the reef broke")));
+    player.WaitFor("UILogPopup");
+    EXPECT_THAT(player.Text("UILogPopup/Log"), testing::HasSubstr("the reef broke---\n---"));
+    EXPECT_EQ(Platform::Time::TimeScale(), 0);
+    Platform::Time::SetTimeScale(1);
 }
 
 }  // namespace

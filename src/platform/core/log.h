@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/action.h"
+
 namespace Platform {
 
 class Log {
@@ -22,6 +24,11 @@ public:
     static void Fault(std::string_view message) { Write(Level::Fault, message); }
     static void Caught(std::string_view where, const std::exception& exception);
 
+    // What a message reports, as the listeners of MessageReceived see it. An exception is one that the engine caught.
+    enum class MessageType { Error, Assert, Warning, Log, Exception };
+    // Hears every message with its text, the stack trace (empty but for a caught exception) and its type.
+    static Handlers<std::string, std::string, MessageType>& MessageReceived();
+
     // The faults since the last call.
     static std::vector<std::string> TakeFaults();
     // Sends the entries somewhere other than standard error. Returns the sink that it replaces.
@@ -29,6 +36,7 @@ public:
 
 private:
     static void Write(Level level, std::string_view message);
+    static void Print(Level level, std::string_view message);
 };
 
 // Runs a call from the engine into the game. An exception costs that one call and is logged as a fault.
