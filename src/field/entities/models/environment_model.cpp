@@ -27,7 +27,8 @@ void EnvironmentModel::Set_ServerTimeTicks(int64_t serverTicks) {
     const int64_t deviceTicks = DateTime::Now().Ticks();
     serverTimeSec = serverTicks * kSecondsPerTick;
     timeGap = serverTimeSec - deviceTicks * kSecondsPerTick;
-    timeGap2 = serverTicks - deviceTicks;
+    // The gap the clock runs on reads the device clock afresh.
+    timeGap2 = serverTicks - DateTime::Now().Ticks();
 }
 
 int64_t EnvironmentModel::Get_CurrTick() const {

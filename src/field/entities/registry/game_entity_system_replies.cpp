@@ -177,22 +177,36 @@ void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCr
         const int type = base ? base->typeID : reply.buildingTID;
         maps->AddBuildingData(reply.buildingUID, type, 1, reply.skinID, RootLocal(reply.pos), reply.rotY);
     }
-    const auto house = UserDB()->userHouseModel;
-    for (const auto& item : reply.items) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     const auto account = UserDB()->account;
-    if (const auto accounts = UserAccountSys()) {
+    const auto accounts = UserAccountSys();
+    if (accounts) {
         accounts->SetUserLife(reply.life);
         accounts->SetUserCash(reply.nerovaCash);
         accounts->SetUserAO(reply.AO);
         accounts->SetUserCoral(reply.Coral);
         accounts->SetUserSeaweed(reply.Seaweed);
-        accounts->SetEnvironmentData(eMenu::UpdateBuildingAir, reply.Building_Air, false);
-        accounts->SetEnvironmentData(eMenu::UpdateBuildingClean, reply.Building_Clean, false);
-        accounts->SetDecoPoint(reply.decoPoint);
-        accounts->CheckLevelupPacket(reply.userLevel);
-        accounts->SetExp(true, true, ScreenCentre(), reply.exp);
+        accounts->SetEnvironmentData(eMenu::UpdateBuildingAir, reply.Building_Air, true);
+        accounts->SetEnvironmentData(eMenu::UpdateBuildingClean, reply.Building_Clean, true);
     }
+    // The spent materials come back as new totals.
+    for (const auto& item : reply.items) {
+        if (accounts) {
+            accounts->SetStoredItemCount(item.itemid(), item.stack());
+        } else {
+            UserDB()->userHouseModel->Set_Storage_Item_Count(item.itemid(), item.stack());
+        }
+    }
+    if (accounts) accounts->SetDecoPoint(reply.decoPoint);
     for (const auto& buff : reply.buffInfos) account->BuffInfoDic.Set(buff.buffid(), MakeRef<Protocol::BuffInfo>(buff));
+    if (accounts) {
+        accounts->CheckLevelupPacket(reply.userLevel);
+        // An unlocked building shows its own change first, so a level-up waits for it.
+        if (reply.menu == eMenu::UnlockBuilding) {
+            accounts->SetExpDelayedLevelUp(true, true, ScreenCentre(), reply.exp);
+        } else {
+            accounts->SetExp(true, true, ScreenCentre(), reply.exp);
+        }
+    }
 }
 
 void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingCreateRecvpacket& reply) {
@@ -368,9 +382,15 @@ void GameEntitySystem::Replies::OfflineReward(const FishOfflineWithADRecvPacket&
     const auto account = UserDB()->account;
     account->SetAdCount(response.adcount());
     account->SetAdLastUpdateTime(response.adlastupdatetime());
-    const auto house = UserDB()->userHouseModel;
-    for (const auto& item : response.updateditems()) house->Set_Storage_Item_Count(item.itemid(), item.stack());
-    if (const auto accounts = UserAccountSys()) accounts->SetUserAO(response.ao());
+    const auto accounts = UserAccountSys();
+    for (const auto& item : response.updateditems()) {
+        if (accounts) {
+            accounts->SetStoredItemCount(item.itemid(), item.stack());
+        } else {
+            UserDB()->userHouseModel->Set_Storage_Item_Count(item.itemid(), item.stack());
+        }
+    }
+    if (accounts) accounts->SetUserAO(response.ao());
 }
 
 void GameEntitySystem::Replies::Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply) {
