@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
@@ -197,6 +198,34 @@ TEST(PlayMainscreen, ALevelUpShowsItsPopupAndPaysItsRewardOnce) {
     player.Tap("UILevelupPopup/Confirm");
     player.WaitUntil("the reward", [&] { return player.server().Read(player.uid()).rewarded_level() == 3; });
     player.WaitUntilGone("UILevelupPopup");
+}
+
+TEST(PlayMainscreen, MyReefPaysAFullFamilyOnceAndSendsEveryFishToTheShelter) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(102).With([](Server::User& user) {
+        for (const int kind : {101, 102, 103, 104}) {
+            if (!std::ranges::count(user.save.known_fish(), kind)) user.save.add_known_fish(kind);
+        }
+    }));
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList/Cell[0]/Claim");
+    EXPECT_EQ(player.Text("UIObjectManageWindow/FishList/Cell[0]/Header/Name"), "Anemone Folk");
+    player.Tap("UIObjectManageWindow/FishList/Cell[0]/Claim");
+    player.WaitUntil("the family's reward", [&] {
+        return std::ranges::count(player.server().Read(player.uid()).rewarded_families(), 1) == 1;
+    });
+    player.WaitUntil("the reward's window", [&] { return player.CanTap("UIItemresultWindow/Next"); });
+    EXPECT_TRUE(player.Sees("Sea Gem"));
+    player.Tap("UIItemresultWindow/Next");
+    player.WaitUntilGone("UIItemresultWindow");
+
+    player.Tap("UIObjectManageWindow/OutAll");
+    player.WaitUntil("every fish in the shelter", [&] {
+        const auto fishes = player.server().Read(player.uid()).fishes();
+        return std::ranges::all_of(fishes, [](const auto& fish) { return fish.status() != fish.WORLD; });
+    });
+    player.Tap("UIObjectManageWindow/Close");
+    player.WaitUntilGone("UIObjectManageWindow/FishList");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/production/tables/etc_data.h"
+#include "features/production/windows/result/reward_result.h"
 #include "features/production/windows/result/ui_itemresult_window.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
@@ -389,10 +390,11 @@ void UIObjectManageWindow::OnOpenFishManage(const Ref<UIEvent::OpneFishManageDat
 void UIObjectManageWindow::OnEventNet_Result(const Ref<FishCollectionRewardRecvPacket>& packet) {
     const auto& reply = *packet->netResponse;
     const auto account = UserAccount();
-    MapContainer<int, int> gains;
+    RewardMap rewards;
+    std::map<int, int>& gains = rewards.Get(eItemResult::Item);
     const auto accounts = UserAccountSys();
     const auto take = [&](int itemID, int newTotal, int& current, Define_UI::eMenu update, auto set) {
-        if (newTotal - current > 0) gains.Add(itemID, newTotal - current);
+        if (newTotal - current > 0) gains[itemID] += newTotal - current;
         if (accounts) return set(*accounts, newTotal);
         current = newTotal;
         if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(update);
@@ -411,17 +413,15 @@ void UIObjectManageWindow::OnEventNet_Result(const Ref<FishCollectionRewardRecvP
     if (reply.has_rewarditem()) {
         const auto& item = reply.rewarditem();
         const int gain = item.stack() - house->Get_Storage_Item_TIDCount(item.itemid());
-        if (gain > 0) gains.Add(item.itemid(), gain);
+        if (gain > 0) gains[item.itemid()] += gain;
         house->Set_Storage_Item_Count(item.itemid(), item.stack());
     }
     house->SetPossessedRewardFamilyIDs(packet->m_nFishFamilyID);
-    auto results = MakeRef<UIEvent::ItemResults>();
-    results->Add(static_cast<int>(eItemResult::Item), gains);
     const auto refreshMoneyBar = [] {
         const auto page = UIFieldRootPageWindow::GetInstance();
         if (const auto counters = page ? page->GetUserDataWindow() : nullptr) counters->UpdateUserDataUI();
     };
-    if (const auto result = ShowWindow("UIItemresultWindow", {results, 0})) {
+    if (const auto result = ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::None})) {
         result->AddHideAction({this, [this, refreshMoneyBar](const Handle<PopupUI>&) {
                                    refreshMoneyBar();
                                    if (fishScroll) fishScroll->RefreshCells();

@@ -17,6 +17,7 @@
 #include "features/events/models/game_day.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/creation/fish_creation_system.h"
+#include "features/production/windows/result/reward_result.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/windows/quest/ui_field_menu_quest.h"
 #include "features/social/models/community_data_model.h"
@@ -57,7 +58,6 @@ constexpr Vector3 kHiddenCapture{-1000, -1000, -1000};
 constexpr float kLockNoticeSize = 50;
 constexpr float kCaptureFadeSeconds = 1;
 constexpr int kOptionTestRecipe = 3;
-constexpr int kAdventureResult = 1;
 
 void Notice(const std::string& key, const Vector3& position = Vector3(0)) {
     if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, position, LocalString::Get(key), kLockNoticeSize);
@@ -284,11 +284,9 @@ void UIGlobalPanel::OnClickBtnTouchLock() {
 void UIGlobalPanel::OnClickBtnOption() {
     // A developer's test of the result window: nothing reaches the server.
     UserHouse()->Add_Recipe(kOptionTestRecipe, 1, true);
-    const auto results = MakeRef<UIEvent::ItemResults>();
-    MapContainer<int, int> recipes;
-    recipes.Add(kOptionTestRecipe, 1);
-    results->Add(1, recipes);
-    ShowWindow("UIItemresultWindow", {results, kAdventureResult});
+    RewardMap rewards;
+    rewards.Get(eItemResult::RecipePiece)[kOptionTestRecipe] = 1;
+    ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Adventure});
 }
 
 void UIGlobalPanel::OnClickBtnMail() {
