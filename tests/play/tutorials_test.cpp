@@ -297,5 +297,21 @@ TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
 }
 
+TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
+    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoETCGet, 2, 202).Fish(101).Fish(102));
+    player.LeaveTheTitle();
+    ClaimOnTheField(player);
+    player.WaitUntil("the box lesson", [] { return LessonShown() && Message() > 0; }, 30s);
+    EXPECT_EQ(Message(), 1501);
+    TapUntil(player, 1511, 60);
+    EXPECT_TRUE(player.IsShown("UIETCManageWindow"));
+    TapUntil(player, 1517, 40);
+    TapOn(player);
+    TapOn(player);
+    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+    // The free box's purchase marks the lesson done, as the client never reports it.
+    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 5);
+}
+
 }  // namespace
 }  // namespace Testing
