@@ -8,6 +8,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
+#include "server/game_time.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -226,6 +227,27 @@ TEST(PlayMainscreen, MyReefPaysAFullFamilyOnceAndSendsEveryFishToTheShelter) {
     });
     player.Tap("UIObjectManageWindow/Close");
     player.WaitUntilGone("UIObjectManageWindow/FishList");
+}
+
+TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100).With([](Server::User& user) {
+        auto& delivery = *user.save.mutable_delivery();
+        delivery.set_recipeid(1);
+        delivery.set_fishid(101);
+        delivery.set_deliverytime(user.now + Server::kMinute * 60);
+    }));
+    EnterTheField(player);
+    const int64_t due = player.server().Read(player.uid()).delivery().deliverytime();
+    player.Wait(2s);
+    player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
+    player.WaitUntil("the finishing button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Immediate"); });
+    player.Screenshot("UIStoneHudWindow-running");
+    player.Tap("UIStoneHudWindow/Slot_Immediate");
+    player.WaitUntil("the finished creation", [&] {
+        return player.server().Read(player.uid()).delivery().deliverytime() < due - Server::kMinute * 50;
+    });
+    EXPECT_LT(player.server().Read(player.uid()).items().at(2), 100);
+    player.WaitUntilGone("UIStoneHudWindow");
 }
 
 }  // namespace
