@@ -2,10 +2,14 @@
 
 #include "bootstrap/game_framework.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/production_building_models.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
+#include "field/map/input/game_user_input_system.h"
 #include "platform/input/input.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -62,6 +66,29 @@ TEST(PlayEntities, F10BuildsTheFieldAgain) {
     ASSERT_EQ(fish.size(), 1u);
     EXPECT_EQ(fish.front()->GetFishModel()->tId(), 102);
     EXPECT_TRUE(FieldEntities()->FindEntityByType(eEntityType::Stone));
+}
+
+TEST(PlayEntities, AnUnlockedCropFieldHoldsTheScreenUntilItsExperienceHasFlown) {
+    constexpr int kCoralField = 1001;
+    Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
+    player.LeaveTheTitle();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    Handle<StructureEntity> field;
+    for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        const auto model = structure->GetModel<BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == kCoralField) field = structure;
+    }
+    ASSERT_TRUE(field);
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the activation", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 1; }, 20s);
+    // The field shows its change first: taps wait while the experience flies, then come back.
+    const auto input = InputHub();
+    ASSERT_TRUE(input);
+    EXPECT_FALSE(input->IsInteractableUI());
+    player.WaitUntil("taps again", [&] { return input->IsInteractableUI(); }, 10s);
+    EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
 }
 
 }  // namespace

@@ -76,7 +76,14 @@ void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
         accounts->SetExpDelayedLevelUp(true, true, ScreenCentre(), reply->userExp);
     }
     const auto house = UserDB()->userHouseModel;
-    for (const auto& item : reply->InputRemains) house->Set_Storage_Item_Count(item.itemid(), item.stack());
+    // The spent materials come back as new totals, as in the creation reply.
+    for (const auto& item : reply->InputRemains) {
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetStoredItemCount(item.itemid(), item.stack());
+        } else {
+            house->Set_Storage_Item_Count(item.itemid(), item.stack());
+        }
+    }
 
     if (reply->recipeID != 0) {
         house->Add_Recipe(reply->recipeID, 1, true);
