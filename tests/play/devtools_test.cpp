@@ -5,6 +5,7 @@
 #include <set>
 
 #include "devtools/controls/action_buttons.h"
+#include "devtools/controls/virtual_pads.h"
 #include "devtools/school/school_zone_controller.h"
 #include "devtools/school/schooling_child.h"
 #include "devtools/slot/test_slot_machine_manager.h"
@@ -205,6 +206,74 @@ TEST(PlayDevtools, TheCaptureSceneSavesADatedPictureAndAnExceptionFreezesTheGame
     EXPECT_THAT(player.Text("UILogPopup/Log"), testing::HasSubstr("the reef broke---\n---"));
     EXPECT_EQ(Platform::Time::TimeScale(), 0);
     Platform::Time::SetTimeScale(1);
+}
+
+TEST(PlayDevtools, ThePadsFollowThePointerAndReportDirectionDeadZoneAndDoubleTaps) {
+    Player player("Pads");
+    // The pad's last tap counts from the start, so a press in the first half second would be a double tap.
+    player.Wait(1s);
+    const auto aim = player.Get<Game::UIMobaDpad>("AimPad");
+    const Platform::Vector2 centre = player.PositionOf("AimPad");
+    const std::vector<std::tuple<Platform::Vector2, float>> directions = {
+        {{200, 0}, 90}, {{0, 200}, 0}, {{0, -200}, 180}};
+    for (const auto& [offset, angle] : directions) {
+        player.PressAt(centre);
+        player.MoveTo(centre + offset, 0s);
+        player.Step();
+        EXPECT_FALSE(aim->Is_DeadZone);
+        EXPECT_NEAR(aim->padAngle, angle, 0.5f);
+        EXPECT_NEAR(aim->distance, 1, 1e-4f) << "the thumb stops at the ring";
+        EXPECT_LE(glm::length(aim->target->LocalPosition() - *aim->thumbCentre), aim->radius + 1e-3f);
+        player.MoveTo(centre + Platform::Vector2(4, 0), 0s);
+        player.Step();
+        EXPECT_TRUE(aim->Is_DeadZone);
+        EXPECT_EQ(aim->position, Platform::Vector2(0));
+        player.Release();
+        player.Wait(1s);
+    }
+    EXPECT_EQ(aim->tapCount, 0) << "a release resets the pad";
+
+    player.Tap("AimPad");
+    player.Wait(0.2s);
+    EXPECT_TRUE(player.IsShown("SkillPad"));
+    player.Tap("AimPad");
+    EXPECT_FALSE(player.IsShown("SkillPad")) << "the double tap put the skill pad away";
+}
+
+TEST(PlayDevtools, TheMovementPadJumpsToATouchInTheLowerLeftAndTheSkillPadHidesWhenLetGo) {
+    Player player("Pads");
+    const auto move = player.Get<Game::UIMoveDpad>("MovePad");
+    const Platform::Vector3 resting = move->GetNode()->LocalPosition();
+    player.PressAt({300, 80});
+    player.Step();
+    EXPECT_NE(move->GetNode()->LocalPosition(), resting);
+    player.MoveTo({300, 250}, 0s);
+    player.Step();
+    EXPECT_NEAR(move->padAngle, 0, 0.5f) << "upwards";
+    player.Release();
+    player.Step();
+    EXPECT_EQ(move->GetNode()->LocalPosition(), resting);
+
+    player.PressAt({300, 600});
+    player.Step();
+    EXPECT_EQ(move->GetNode()->LocalPosition(), resting) << "the upper half moves nothing";
+    player.Release();
+
+    const auto skill = player.Get<Game::UISkillDpad>("SkillPad");
+    int changes = 0;
+    skill->changeValue.Add(skill, [&changes] { ++changes; });
+    const Platform::Vector2 centre = player.PositionOf("SkillPad");
+    player.PressAt(centre);
+    player.MoveTo(centre + Platform::Vector2(5, 0), 0s);
+    player.Step();
+    EXPECT_EQ(changes, 0) << "a skill pad is silent in its dead zone";
+    player.MoveTo(centre + Platform::Vector2(-200, 0), 0s);
+    player.Step();
+    EXPECT_EQ(changes, 1);
+    EXPECT_NEAR(skill->padAngle, -90, 0.5f);
+    player.Release();
+    player.Step();
+    EXPECT_FALSE(skill->GetNode()->IsActiveSelf());
 }
 
 }  // namespace
