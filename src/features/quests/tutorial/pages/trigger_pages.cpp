@@ -23,6 +23,7 @@
 #include "features/quests/tutorial/ui_tutorial_window.h"
 #include "features/shop/windows/box/ui_etc_summon_window.h"
 #include "features/shop/windows/cash/ui_cash_shop_window.h"
+#include "features/shop/windows/object/ui_object_shop_window.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -480,10 +481,11 @@ void UITutorial_DecoCreate::OnEventTutorialClickUI() {
 void UITutorial_DecoCreate::OnClickNext() {
     switch (GetTutorialIdx()) {
         case 2:
-            // TODO(shop): ShowWindow("UIObjectShopWindow", {1}), the object shop at its first page.
+            ShowWindow("UIObjectShopWindow", {static_cast<int>(UIObjectShopWindow::ToggleType::Tap_ObjLive)});
             break;
         case 6:
-            // TODO(shop): UIObjectShopWindow::SetToggleTap(Tap_ObjToy), the shop's decoration tab.
+            if (const auto shop = FindWindow<UIObjectShopWindow>())
+                shop->SetToggleTap(UIObjectShopWindow::ToggleType::Tap_ObjToy);
             break;
         default:
             break;

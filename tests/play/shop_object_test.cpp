@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "features/shop/windows/object/ui_object_shop_window.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/toggle.h"
+#include "platform/canvas/text.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+void OpenObjectShop(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
+}
+
+// The cell of the decoration with that name, among those on screen.
+Handle<Node> CellNamed(Player& player, const std::string& name) {
+    for (const Handle<Node>& cell : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
+        const auto item = cell->GetComponent<UIObjectShopItem>();
+        if (cell->IsActiveSelf() && item && item->nameText->GetText() == name) return cell;
+    }
+    return nullptr;
+}
+
+void DragUp(Player& player, const Handle<Node>& cell) {
+    const Vector2 start = Canvas::ScreenBounds(cell).Center();
+    player.PressAt(start);
+    player.MoveTo(start + Vector2(0, 420), 0.8s);
+    player.Release();
+}
+
+TEST(PlayShop, ADecorationDraggedUpLeavesTheShopForPlacingAndCancellingReturnsToItsTab) {
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    OpenObjectShop(player);
+    EXPECT_TRUE(player.Sees("0/3"));
+
+    DragUp(player, CellNamed(player, "Sea Grass"));
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    EXPECT_FALSE(player.IsShown("UIObjectShopWindow"));
+    // The first costs 1.1 x 40 x 1.1 Life, rounded.
+    EXPECT_TRUE(player.Sees("48"));
+
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive", 10s);
+    EXPECT_TRUE(player.Get<Toggle>("UIObjectShopWindow/Tap_ObjLive")->IsOn());
+    EXPECT_TRUE(player.Sees("Sea Grass"));
+}
+
+TEST(PlayShop, ALockedDecorationSaysWhichAreaOpensItAndASidewaysDragOnlyScrolls) {
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    OpenObjectShop(player);
+    EXPECT_TRUE(player.Sees("Opens with area 2"));
+    DragUp(player, CellNamed(player, "Sea Fan"));
+    player.WaitUntil("the notice", [&] { return player.Sees("Open more of the sea first"); });
+    EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));
+
+    // A sideways drag only scrolls the list.
+    const Vector2 from = Canvas::ScreenBounds(CellNamed(player, "Kelp")).Center();
+    player.DragBetween(from, from + Vector2(-200, 0), 0.4s);
+    player.Wait(0.5s);
+    EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));
+    EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
+}
+
+}  // namespace
+}  // namespace Testing
