@@ -250,5 +250,22 @@ TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
     player.WaitUntilGone("UIStoneHudWindow");
 }
 
+TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    EnterTheField(player);
+    player.Wait(1s);
+    player.WaitUntil("the fish's action bar", [&] {
+        if (!player.IsShown("UIStoneHudWindow")) player.TapAt(OnScreen(Game::eEntityType::Fish) - Vector2(0, 40));
+        player.Wait(0.5s);
+        return player.CanTap("UIStoneHudWindow/Slot_Input");
+    });
+    player.Tap("UIStoneHudWindow/Slot_Input");
+    player.WaitUntil("the fish in the shelter", [&] {
+        const auto fishes = player.server().Read(player.uid()).fishes();
+        return fishes.size() == 1 && fishes[0].status() == fishes[0].SHELTER;
+    });
+    player.WaitUntilGone("UIStoneHudWindow");
+}
+
 }  // namespace
 }  // namespace Testing
