@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bootstrap/game_framework.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
@@ -8,7 +9,10 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/input/input.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "tests/support/player.h"
+#include "ui/bus/ui_event.h"
 #include "ui/window/popup_manager.h"
 
 namespace Testing {
@@ -89,6 +93,31 @@ TEST(PlayEntities, AnUnlockedCropFieldHoldsTheScreenUntilItsExperienceHasFlown) 
     EXPECT_FALSE(input->IsInteractableUI());
     player.WaitUntil("taps again", [&] { return input->IsInteractableUI(); }, 10s);
     EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
+}
+
+TEST(PlayEntities, ABotsCollectedAOFliesFromTheBot) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
+    player.LeaveTheTitle();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    const auto entities = FieldEntities();
+    player.WaitUntil("the bot", [&] { return !entities->EntitiesOf<FishBotEntity>(eEntityType::FishBot).empty(); });
+    std::vector<Ref<UIEvent::Event_ItemGetData>> flights;
+    const Action<Ref<UIEvent::Event_ItemGetData>> watch{entities, [&](const Ref<UIEvent::Event_ItemGetData>& data) {
+                                                            if (data->categoryType == eLocalCategory::AO)
+                                                                flights.push_back(data);
+                                                        }};
+    UIEvents()->Event_UIItemGetEvent.Add(watch);
+    const int before = player.server().Read(player.uid()).items().at(4);
+    player.WaitUntil(
+        "the AO reported", [&] { return player.server().Read(player.uid()).items().at(4) > before; }, 120s);
+    player.Wait(1s);
+    UIEvents()->Event_UIItemGetEvent.Remove(watch);
+    // The gain starts where the bot swims, and its text is the amount gathered.
+    ASSERT_FALSE(flights.empty());
+    const int gained = player.server().Read(player.uid()).items().at(4) - before;
+    EXPECT_TRUE(flights.front()->isLocalUI);
+    EXPECT_NE(flights.front()->pos, Vector3(0));
+    EXPECT_THAT(flights.front()->iconDesc, testing::StartsWith(std::to_string(gained)));
 }
 
 }  // namespace
