@@ -30,13 +30,13 @@ Vector2 OnScreen(Game::eEntityType kind) {
     throw std::runtime_error("nothing of that kind is on the field");
 }
 
-// Where the player sees the first placed building of that type.
-std::optional<Vector2> BuildingOnScreen(Game::eBuildingType type) {
+// Where the player sees the first placed building of that type, or the first that has been built.
+std::optional<Vector2> BuildingOnScreen(Game::eBuildingType type, bool built = false) {
     const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
     for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Building).container) {
         const auto actor = entity.As<Game::ActorEntity>();
         const auto model = actor ? actor->GetModel<Game::BuildingModel>() : nullptr;
-        if (!model || model->BuildingType() != type) continue;
+        if (!model || model->BuildingType() != type || (built && model->net_Uid == 0)) continue;
         const Platform::Vector3 point =
             Platform::Camera::Main()->WorldToScreenPoint(entity->GetNode()->Position() + Platform::Vector3(0, 0.5f, 0));
         return Vector2{point.x, point.y};
@@ -265,6 +265,34 @@ TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
         return fishes.size() == 1 && fishes[0].status() == fishes[0].SHELTER;
     });
     player.WaitUntilGone("UIStoneHudWindow");
+}
+
+TEST(PlayMainscreen, AGrowingCropIsFinishedForCash) {
+    constexpr int kCoralField = 1001;
+    Player player(Account().Level(5).TutorialsDone().Cash(100).Building(kCoralField).With([](Server::User& user) {
+        for (const auto& building : user.save.buildings()) {
+            if (building.buildingid() / 100 != kCoralField && building.buildingid() != kCoralField) continue;
+            auto& crop = *user.save.add_crops();
+            crop.set_buildinguid(building.buildinguid());
+            crop.mutable_product()->set_itemid(5);
+            crop.mutable_product()->set_itemcount(10);
+            crop.mutable_product()->set_starttimeticks(user.now);
+            crop.mutable_product()->set_endtimeticks(user.now + Server::kMinute * 60);
+        }
+    }));
+    EnterTheField(player);
+    ASSERT_EQ(player.server().Read(player.uid()).crops_size(), 1);
+    const int64_t due = player.server().Read(player.uid()).crops(0).product().endtimeticks();
+    const auto field = BuildingOnScreen(Game::eBuildingType::Farmland, true);
+    ASSERT_TRUE(field);
+    player.TapAt(*field);
+    player.WaitUntil("the finishing button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Immediate"); });
+    player.Screenshot("UIStoneHudWindow-crop");
+    player.Tap("UIStoneHudWindow/Slot_Immediate");
+    player.WaitUntil("the grown crop", [&] {
+        return player.server().Read(player.uid()).crops(0).product().endtimeticks() < due - Server::kMinute * 50;
+    });
+    EXPECT_LT(player.server().Read(player.uid()).items().at(2), 100);
 }
 
 }  // namespace
