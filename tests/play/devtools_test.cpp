@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <set>
 
+#include "devtools/camera/demo_controllers.h"
 #include "devtools/controls/action_buttons.h"
 #include "devtools/controls/virtual_pads.h"
 #include "devtools/school/school_zone_controller.h"
 #include "devtools/school/schooling_child.h"
 #include "devtools/slot/test_slot_machine_manager.h"
+#include "field/map/camera/touch_camera.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/log.h"
@@ -16,6 +18,7 @@
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
 
@@ -274,6 +277,28 @@ TEST(PlayDevtools, TheMovementPadJumpsToATouchInTheLowerLeftAndTheSkillPadHidesW
     player.Release();
     player.Step();
     EXPECT_FALSE(skill->GetNode()->IsActiveSelf());
+}
+
+TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughTheTestScenes) {
+    Player player("test_terrain");
+    const auto activeScene = [] { return Platform::Scenes::Active()->Name(); };
+    EXPECT_EQ(player.Text("canvas_demo_menu/Menu/Description"), "Test if interaction with terrain works fine.");
+
+    player.Tap("canvas_demo_menu/Projection");
+    const auto camera = player.Get<Game::TouchCamera>("Camera");
+    EXPECT_TRUE(camera->Cam()->orthographic);
+    EXPECT_EQ(camera->CamZoom, 7);
+    player.Tap("canvas_demo_menu/Projection");
+    EXPECT_FALSE(camera->Cam()->orthographic);
+    EXPECT_EQ(camera->CamZoomMax, 90);
+
+    player.Tap("canvas_demo_menu/Next");
+    player.WaitUntil("the first test scene", [&] { return activeScene() == "test_boundary_default_xz"; });
+    player.Tap("canvas_demo_menu/Prev");
+    player.WaitUntil("the last test scene", [&] { return activeScene() == "test_terrain"; });
+    player.Tap("canvas_demo_menu/Prev");
+    player.WaitUntil("the scene before it", [&] { return activeScene() == "test_set_boundary_from_code"; });
+    EXPECT_EQ(player.Text("canvas_demo_menu/Menu/Description"), "See if the boundary is correct.");
 }
 
 }  // namespace
