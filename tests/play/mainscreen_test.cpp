@@ -295,5 +295,25 @@ TEST(PlayMainscreen, AGrowingCropIsFinishedForCash) {
     EXPECT_LT(player.server().Read(player.uid()).items().at(2), 100);
 }
 
+TEST(PlayMainscreen, AnAdvertCutsARunningCreation) {
+    Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
+        auto& delivery = *user.save.mutable_delivery();
+        delivery.set_recipeid(1);
+        delivery.set_fishid(101);
+        delivery.set_deliverytime(user.now + Server::kMinute * 60);
+    }));
+    EnterTheField(player);
+    const auto before = player.server().Read(player.uid());
+    player.Wait(2s);
+    player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
+    player.WaitUntil("the advert button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Ad"); });
+    player.Tap("UIStoneHudWindow/Slot_Ad");
+    player.WaitUntil(
+        "the shorter creation",
+        [&] { return player.server().Read(player.uid()).delivery().deliverytime() < before.delivery().deliverytime(); },
+        30s);
+    EXPECT_EQ(player.server().Read(player.uid()).ad_count(), before.ad_count() - 1);
+}
+
 }  // namespace
 }  // namespace Testing
