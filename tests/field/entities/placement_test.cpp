@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
 #include "features/production/entities/structure_entity.h"
@@ -70,6 +71,30 @@ TEST_F(Placement, MovesGoOutTogetherWhenThePanelCloses) {
     // Sending empties the lists, so a second close sends nothing.
     entities->SendMultiMoveBuildingToServer();
     EXPECT_EQ(Queued<BuildingMultiMoveSendPacket>().size(), 1u);
+}
+
+TEST_F(Placement, APreviewIsBoughtOnlyWithEnoughLifeAndThePriceGoesAtOnce) {
+    // The grass costs 40 Life.
+    UserDB()->account->SetUserLife(30);
+    entities->SetTemporaryObject(Define_UI::eMenu::Shop_Sub_Deco, kGrassDeco, Vector3(0), true, 1);
+    ASSERT_TRUE(entities->tempCreatedObject);
+    entities->OnTouchCreateObjectEvent({}, Vector3(2, 0, 3), 0, false);
+    // Too little Life: the preview stays in the hand and nothing is asked.
+    EXPECT_TRUE(entities->tempCreatedObject);
+    EXPECT_TRUE(Queued<BuildingCreateReqSendPacket>().empty());
+    EXPECT_EQ(UserDB()->account->userLife, 30);
+
+    UserDB()->account->SetUserLife(100);
+    entities->OnTouchCreateObjectEvent({}, Vector3(2, 0, 3), 0, false);
+    EXPECT_FALSE(entities->tempCreatedObject);
+    EXPECT_EQ(Queued<BuildingCreateReqSendPacket>().size(), 1u);
+    EXPECT_EQ(UserDB()->account->userLife, 60);
+
+    // A discarded preview asks for nothing.
+    entities->SetTemporaryObject(Define_UI::eMenu::Shop_Sub_Deco, kGrassDeco, Vector3(0), true, 1);
+    entities->OnTouchCreateObjectEvent({}, Vector3(0), 0, true);
+    EXPECT_FALSE(entities->tempCreatedObject);
+    EXPECT_EQ(Queued<BuildingCreateReqSendPacket>().size(), 1u);
 }
 
 TEST_F(Placement, AnObjectStoredAfterItsMoveIsNoLongerSentAsMoved) {

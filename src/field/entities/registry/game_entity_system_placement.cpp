@@ -339,7 +339,9 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
     if (!tempObjectDataModel) return;
     const auto row = tempObjectDataModel->BuildingData();
     const int priceID = row->Upgrade_Type ? row->typeID : row->id;
-    const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(priceID, row->building_level);
+    // An object without levels keeps level 0 in its row, and is priced by its first level.
+    const int level = row->building_level > 0 ? row->building_level : 1;
+    const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(priceID, level);
     const int cost = price && !price->input_Counts.empty() ? price->input_Counts.front() : 0;
     const auto account = UserDB()->account;
     // Not enough Life: the preview stays in the player's hand.
