@@ -315,5 +315,18 @@ TEST(PlayMainscreen, AnAdvertCutsARunningCreation) {
     EXPECT_EQ(player.server().Read(player.uid()).ad_count(), before.ad_count() - 1);
 }
 
+TEST(PlayMainscreen, ATappedDecorationStartsToMove) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5));
+    EnterTheField(player);
+    player.Wait(1s);
+    const auto decoration = BuildingOnScreen(Game::eBuildingType::Deco);
+    ASSERT_TRUE(decoration);
+    player.TapAt(*decoration);
+    player.WaitUntil("the move button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Editor"); });
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow", 10s);
+    player.WaitUntilGone("UIStoneHudWindow");
+}
+
 }  // namespace
 }  // namespace Testing
