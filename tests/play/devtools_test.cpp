@@ -10,6 +10,7 @@
 #include "devtools/school/school_zone_controller.h"
 #include "devtools/school/schooling_child.h"
 #include "devtools/slot/test_slot_machine_manager.h"
+#include "devtools/stubs/test_scene_stubs.h"
 #include "field/map/camera/touch_camera.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -299,6 +300,29 @@ TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughT
     player.Tap("canvas_demo_menu/Prev");
     player.WaitUntil("the scene before it", [&] { return activeScene() == "test_set_boundary_from_code"; });
     EXPECT_EQ(player.Text("canvas_demo_menu/Menu/Description"), "See if the boundary is correct.");
+}
+
+TEST(PlayDevtools, TheComingSoonButtonTheSpawnerAndTheAdditiveLoaderWork) {
+    Player player("SmallTests");
+    EXPECT_TRUE(Platform::Scenes::Find("Empty_Scene")) << "loaded beside the test scene";
+    EXPECT_TRUE(Platform::Scenes::Find("SmallTests"));
+
+    player.Tap("ComingSoon");
+    player.WaitUntil("the notice", [&] { return player.Sees("It is being prepared, coming soon."); });
+    // The open alert covers the button, so only its binding can press it again.
+    const size_t texts = player.Texts().size();
+    player.Get<Game::dummyWorking>("ComingSoon")->OnClick();
+    player.Step(5);
+    EXPECT_EQ(player.Texts().size(), texts) << "no second notice over the first";
+    player.TapText("OK");
+    player.WaitUntil("the notice to close", [&] { return !player.Sees("It is being prepared"); });
+
+    const auto spawner = player.Find("Spawner");
+    player.Tap("ClickSpawn");
+    player.Tap("ClickSpawn");
+    int shown = 0;
+    for (const Handle<Node>& child : spawner->Children()) shown += child->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace
