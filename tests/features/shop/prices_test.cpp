@@ -2,6 +2,7 @@
 
 #include "features/shop/windows/box/ui_gacha_info_popup_window.h"
 #include "features/shop/windows/cash/shop_amounts.h"
+#include "features/shop/windows/object/ui_object_shop_window.h"
 #include "framework/util/std.h"
 
 namespace Game {
@@ -21,6 +22,20 @@ TEST(ShopPrices, APieceSharesItsTiersRate) {
     EXPECT_EQ(STD::Format("{0:F2}", PieceChance(3000, 4)), "7.50");
     EXPECT_FLOAT_EQ(PieceChance(10000, 1), 100);
     EXPECT_EQ(PieceChance(5000, 0), 0);
+}
+
+// Stages: up to 2 from area 1 on, up to 5 from area 3 on; the third area doubles the price.
+TEST(ShopPrices, ADecorationCostsMoreForEachOwnedAndByTheAreaOfItsStage) {
+    DecoData deco;
+    deco.OpenAreas = {1, 3};
+    deco.AreaPermitCounts = {2, 5};
+    const std::vector<float> local = {1, 1, 2};
+    struct Case {
+        int owned, price;
+    };
+    for (const Case& c : {Case{0, 110}, Case{1, 121}, Case{2, 266}, Case{4, 322}, Case{5, 0}}) {
+        EXPECT_EQ(UIObjectShopItem::DecoPrice(deco, 1.1f, 100, 1, local, c.owned), c.price) << c.owned << " owned";
+    }
 }
 
 }  // namespace

@@ -100,10 +100,6 @@ private:
     void TestUpgrade();
 };
 
-// TODO(shop): the building shop's nature page, UIShopNature over UIShopPage with its cells UIShopNatureItem over
-// UIShopBuildingItem (one cell per level-1 nature row, owned count of nature and crop buildings against
-// UserAccountSystem::GetMaxInstitutionCount, "+Nature", and the shop-buy event on a tap), once those bases exist.
-
 // Shows a building at another level, on the body and in the model, as the windows' level previews do.
 void PreviewLevel(const Handle<NN::ObjectEntity>& entity, const Ref<BuildingModel>& model, int level);
 

@@ -1,0 +1,144 @@
+#include "features/shop/pages/ui_shop_page.h"
+
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_map_data_model.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "features/production/tables/building_price_table.h"
+#include "framework/core/framework.h"
+#include "framework/util/std.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+
+namespace Game {
+namespace {
+
+// What the player has of a price item: the account's total for a currency, else the stored count.
+int Held(int itemID) {
+    const auto accounts = UserAccountSys();
+    switch (itemID) {
+        case 1:
+        case 2:
+        case 10:
+        case 11:
+        case 12:
+            return accounts->GetAssets(static_cast<eItemType>(itemID));
+        default:
+            return accounts->GetStoredProductCount(itemID);
+    }
+}
+
+}  // namespace
+
+void UIShopPage::Describe(Type<UIShopPage>& type) {
+    type.Field("scroll", &UIShopPage::scroll);
+}
+NEROVA_COMPONENT(UIShopPage);
+
+void UIShopItemObject::Describe(Type<UIShopItemObject>& type) {
+    type.Field("text_ItemName", &UIShopItemObject::text_ItemName)
+        .Field("Bg_Tint", &UIShopItemObject::Bg_Tint)
+        .Field("image_Price", &UIShopItemObject::image_Price)
+        .Field("text_Price", &UIShopItemObject::text_Price)
+        .Field("text_LevelCondition", &UIShopItemObject::text_LevelCondition)
+        .Field("text_NewMark", &UIShopItemObject::text_NewMark)
+        .Field("newMark", &UIShopItemObject::newMark)
+        .Field("priceContainer", &UIShopItemObject::priceContainer)
+        .Field("levelContainer", &UIShopItemObject::levelContainer)
+        .Method("OnClickItem", &UIShopItemObject::OnClickItem);
+}
+NEROVA_COMPONENT(UIShopItemObject);
+
+void UIShopItemObject::Initialize(int playerLevel, int itemID, eUIMenuType kind) {
+    GetNode()->SetActive(true);
+    itemTID = itemID;
+    shopType = kind;
+    SetShopItemInfo();
+}
+
+void UIShopItemObject::SetShopItemInfo() {
+    // The unlock lists would light the mark, but these cells never show it.
+    if (newMark) newMark->SetActive(false);
+}
+
+void UIShopItemObject::SetPriceInfo(int slot, int itemID, int count) {
+    if (slot < 0 || slot >= std::ssize(image_Price) || slot >= std::ssize(text_Price)) return;
+    if (itemID == 0) {
+        image_Price[slot]->GetNode()->SetActive(false);
+        text_Price[slot]->SetText(LocalString::Get("UiCommonFree"));
+        text_Price[slot]->GetNode()->SetActive(false);
+        if (!text_Price.empty()) text_Price[0]->GetNode()->SetActive(true);
+        return;
+    }
+    image_Price[slot]->GetNode()->SetActive(true);
+    text_Price[slot]->GetNode()->SetActive(true);
+    if (const auto item = Framework::GetTable<Items_Table>()->GetData(itemID))
+        image_Price[slot]->SetSprite(NN::GUI::GetIconSprite(item->iconID));
+    if (count < 1) {
+        text_Price[slot]->SetText(LocalString::Get("UiCommonFree"));
+        return;
+    }
+    const std::string amount = STD::Thound_Format(count);
+    if (Held(itemID) < count) {
+        text_Price[slot]->SetText("<color=#c72117>" + amount + "</color>");
+        isLock = true;
+    } else {
+        text_Price[slot]->SetText(amount);
+    }
+}
+
+void UIShopItemObject::SetLevelInfo(int requiredLevel) {
+    const bool below = UserAccount()->userLv < requiredLevel;
+    if (priceContainer) priceContainer->SetActive(!below);
+    if (levelContainer) levelContainer->SetActive(below);
+    if (below && text_LevelCondition)
+        text_LevelCondition->SetText(LocalString::Get("UiCommonLevel") + " " + std::to_string(requiredLevel));
+}
+
+void UIShopItemObject::OnClickItem() {
+    if (isLock) return;
+    UIBus()->Send_Event_OnBuyShopItem(shopType, itemTID, materialIDList, countList, 0);
+}
+
+void UIShopItemObject::AvailableItem() {
+    isLock = false;
+    if (Bg_Tint) Bg_Tint->SetActive(false);
+}
+
+void UIShopItemObject::UnavailableItem() {
+    isLock = true;
+    if (Bg_Tint) Bg_Tint->SetActive(true);
+}
+
+void UIShopBuildingItem::Describe(Type<UIShopBuildingItem>& type) {
+    type.Field("text_HaveCount", &UIShopBuildingItem::text_HaveCount);
+}
+NEROVA_COMPONENT(UIShopBuildingItem);
+
+void UIShopBuildingItem::InitItemInfo(eUIMenuType kind) {
+    if (kind == eUIMenuType::None || !buildingData) return;
+    itemTID = buildingData->Upgrade_Type ? buildingData->typeID : buildingData->id;
+    nameCode = buildingData->nameCode;
+    if (text_ItemName) text_ItemName->SetText(LocalString::Get(nameCode));
+    if (image_Icon) image_Icon->SetSprite(NN::GUI::GetIconSprite(buildingData->iconID));
+    curLevel = buildingData->building_level;
+    curHaveCount = UserDB()->user_MapDataModel->Get_ObjectCount(itemTID);
+    curPopulation = UserAccountSys()->GetTotalFishCount();
+    buildingPriceData = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(itemTID, curLevel);
+    itemHaveCount = buildingPriceData ? buildingPriceData->have_Count : curHaveCount;
+    itemLevel = buildingPriceData ? buildingPriceData->level : 0;
+    itemPopulation = buildingPriceData ? buildingPriceData->population : 0;
+    materialIDList = buildingPriceData ? buildingPriceData->input_ItemIDs : std::vector<int>{};
+    countList = buildingPriceData ? buildingPriceData->input_Counts : std::vector<int>{};
+}
+
+void UIShopBuildingItem::SetHaveCount(int owned, int limit) {
+    if (text_HaveCount) text_HaveCount->SetText(STD::Thound_Format(owned) + "/" + STD::Thound_Format(limit));
+}
+
+}  // namespace Game
