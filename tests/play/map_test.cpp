@@ -11,6 +11,8 @@
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -89,6 +91,78 @@ TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
     const Vector3 gap = camera->destMovePos - coral->GetNode()->Position();
     EXPECT_LT(glm::length(Vector2(gap.x, gap.z)), 1.5f);
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
+}
+
+// The first decoration of that kind on the field.
+Handle<Game::StructureEntity> FindStructure(int typeID) {
+    for (const auto& structure :
+         Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+        const auto model = structure->GetModel<Game::BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == typeID) return structure;
+    }
+    return nullptr;
+}
+
+// The saved record of the only building of that kind.
+CommonLib::Protocol::Building2 SavedBuilding(Player& player, int typeID) {
+    const auto save = player.server().Read(player.uid());
+    for (const auto& building : save.buildings()) {
+        if (building.buildingid() == typeID) return building;
+    }
+    return {};
+}
+
+TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
+    EnterField(player);
+    const auto edit = [&](const Handle<Game::StructureEntity>& deco) {
+        player.TapAt(OnScreen(deco->GetNode()));
+        player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+        player.Tap("UIStoneHudWindow/Slot_Editor");
+        player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    };
+
+    // Stored from the panel, a decoration leaves the field at once and the server keeps it in storage.
+    Handle<Game::StructureEntity> stored = FindStructure(5002);
+    ASSERT_TRUE(stored);
+    edit(stored);
+    player.Tap("UIEditPanelWindow/Storage/One");
+    player.Step(30);
+    EXPECT_FALSE(FindStructure(5002));
+    EXPECT_EQ(SavedBuilding(player, 5002).status(), CommonLib::Protocol::Building2::STORAGE);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.Step(30);
+
+    Handle<Game::StructureEntity> deco = FindStructure(5001);
+    ASSERT_TRUE(deco);
+    const Vector3 before = deco->GetNode()->Position();
+    edit(deco);
+    player.Screenshot("edit");
+    // The handle over the held decoration carries it across the floor; the object rides above the finger.
+    player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
+    player.Step(20);
+    const Vector3 moved = deco->GetNode()->Position();
+    EXPECT_GT(glm::length(moved - before), 0.5f);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    EXPECT_TRUE(player.Sees("The decoration has moved."));
+    // Nothing is sent until the panel closes, and then all moves go in one request.
+    EXPECT_EQ(SavedBuilding(player, 5001).posx(), 4000);
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+    player.Step(30);
+    const auto saved = SavedBuilding(player, 5001);
+    EXPECT_EQ(saved.status(), CommonLib::Protocol::Building2::WORLD);
+    EXPECT_NEAR(saved.posx() / 1000.0f, moved.x, 0.01f);
+    EXPECT_NEAR(saved.posz() / 1000.0f, moved.z, 0.01f);
+
+    player.Restart();
+    EnterField(player);
+    deco = FindStructure(5001);
+    ASSERT_TRUE(deco);
+    EXPECT_NEAR(deco->GetNode()->Position().x, moved.x, 0.01f);
+    EXPECT_NEAR(deco->GetNode()->Position().z, moved.z, 0.01f);
+    EXPECT_FALSE(FindStructure(5002));
 }
 
 TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {

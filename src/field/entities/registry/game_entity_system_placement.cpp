@@ -365,7 +365,7 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
 
 void GameEntitySystem::DestroyTemporaryObject() {
     if (!tempCreatedObject) return;
-    if (const auto check = tempCreatedObject->GetNode()->GetComponent<ActorTileCheckPart>()) check->FreeTile();
+    if (const auto check = tempCreatedObject->GetPart<ActorTileCheckPart>()) check->FreeTile();
     RemoveEntity(tempCreatedObject->Uid());
     tempCreatedObject = nullptr;
 }

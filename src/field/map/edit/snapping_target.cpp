@@ -146,7 +146,7 @@ void SnappingTarget::SetGrabbedObject(const Handle<ActorEntity>& target) {
     std::vector<Handle<StructureEntity>> structures = target->GetNode()->GetComponentsInChildren<StructureEntity>(true);
     if (!structures.empty()) {
         const Handle<StructureEntity> first = structures.front();
-        if (const Handle<ActorTileCheckPart> check = first->GetNode()->GetComponent<ActorTileCheckPart>()) {
+        if (const Handle<ActorTileCheckPart> check = first->GetPart<ActorTileCheckPart>()) {
             check->otherShaderPartList.assign(structures.begin() + 1, structures.end());
             check->CheckTile();
         }
