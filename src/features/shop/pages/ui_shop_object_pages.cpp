@@ -1,0 +1,80 @@
+#include "features/shop/pages/ui_shop_object_pages.h"
+
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/util/gui.h"
+#include "features/production/tables/building_price_table.h"
+#include "features/production/tables/building_table.h"
+#include "framework/core/framework.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "ui/text/local_string.h"
+
+namespace Game {
+
+NEROVA_COMPONENT(UIShopPricedItem);
+
+void UIShopPricedItem::Fill(const Building_BaseData& record, eUIMenuType kind) {
+    isLock = false;
+    Initialize(UserAccount()->userLv, record.id, kind);
+    if (text_ItemName) text_ItemName->SetText(LocalString::Get(record.nameCode));
+    if (image_Icon) image_Icon->SetSprite(NN::GUI::GetIconSprite(record.iconID));
+    const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(record.id, 1);
+    materialIDList = price ? price->input_ItemIDs : std::vector<int>{};
+    countList = price ? price->input_Counts : std::vector<int>{};
+    for (int slot = 0; slot < std::ssize(image_Price); ++slot) {
+        const bool priced = slot < std::ssize(materialIDList) && slot < std::ssize(countList);
+        SetPriceInfo(slot, priced ? materialIDList[slot] : 0, priced ? countList[slot] : 0);
+    }
+}
+
+NEROVA_COMPONENT(UIShopDecoItem);
+
+void UIShopDecoItem::ScrollCellContent(const Value& value) {
+    if (const auto row = value.TryGet<Ref<DecoData>>(); row && *row) Fill(**row, eUIMenuType::Deco);
+}
+
+NEROVA_COMPONENT(UIShopETCItem);
+
+void UIShopETCItem::ScrollCellContent(const Value& value) {
+    if (const auto row = value.TryGet<Ref<ETCData>>(); row && *row) Fill(**row, eUIMenuType::Etc);
+}
+
+NEROVA_COMPONENT(UIShopDeco);
+
+void UIShopDeco::LoadData() {
+    decoDataList.clear();
+    for (const auto& [id, deco] : Framework::GetTable<Building_Table>()->GetDecoContainer())
+        decoDataList.push_back(deco);
+}
+
+void UIShopDeco::ShowPage() {
+    GetNode()->SetActive(true);
+    scroll->SetItems(decoDataList);
+    scroll->RefillCells();
+}
+
+void UIShopDeco::ClosePage() {
+    GetNode()->SetActive(false);
+}
+
+NEROVA_COMPONENT(UIShopETC);
+
+void UIShopETC::LoadData() {
+    etcDataList.clear();
+    for (const auto& [id, etc] : Framework::GetTable<Building_Table>()->GetETCContainer()) etcDataList.push_back(etc);
+}
+
+void UIShopETC::ShowPage() {
+    GetNode()->SetActive(true);
+    scroll->SetItems(etcDataList);
+    scroll->RefillCells();
+}
+
+void UIShopETC::ClosePage() {
+    GetNode()->SetActive(false);
+}
+
+}  // namespace Game

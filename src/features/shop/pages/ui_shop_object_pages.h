@@ -1,0 +1,50 @@
+// The decoration and ETC pages of the building shop: every record of the kind, each priced by its first level.
+#pragma once
+
+#include <vector>
+
+#include "features/production/tables/etc_data.h"
+#include "features/shop/pages/ui_shop_page.h"
+
+namespace Game {
+
+// A cell of a record priced by its level-1 row.
+class UIShopPricedItem : public UIShopItemObject {
+public:
+    static void Describe(Type<UIShopPricedItem>& type) {}
+    void Fill(const Building_BaseData& record, eUIMenuType kind);
+};
+
+class UIShopDecoItem : public UIShopPricedItem {
+public:
+    static void Describe(Type<UIShopDecoItem>& type) {}
+    void ScrollCellContent(const Value& value) override;
+};
+
+class UIShopETCItem : public UIShopPricedItem {
+public:
+    static void Describe(Type<UIShopETCItem>& type) {}
+    void ScrollCellContent(const Value& value) override;
+};
+
+class UIShopDeco : public UIShopPage {
+public:
+    static void Describe(Type<UIShopDeco>& type) {}
+    void LoadData() override;
+    void ShowPage() override;
+    void ClosePage() override;
+
+    std::vector<Ref<DecoData>> decoDataList;
+};
+
+class UIShopETC : public UIShopPage {
+public:
+    static void Describe(Type<UIShopETC>& type) {}
+    void LoadData() override;
+    void ShowPage() override;
+    void ClosePage() override;
+
+    std::vector<Ref<ETCData>> etcDataList;
+};
+
+}  // namespace Game
