@@ -26,6 +26,8 @@ namespace Game {
 namespace {
 
 constexpr int kCreationSound = 10030;
+constexpr const char* kCreationMaterial = "Materials/Fish_Creation";
+constexpr const char* kFishUIMaterial = "Materials/Fish_Pallet_UI";
 constexpr int kFishOpenedState = 3;
 constexpr int kDefaultModelScale = 10;
 const Vector3 kLooseFishPosition{0, 20, 0};
@@ -38,8 +40,8 @@ bool IsPlayingTutorial() {
 }  // namespace
 
 void FishCreationSystem::_OnAwake() {
-    creationMat = Material::Find("Fish_Creation");
-    fishUIMat = Material::Find("Fish_Pallet_UI");
+    creationMat = Material::Find(kCreationMaterial);
+    fishUIMat = Material::Find(kFishUIMaterial);
     StartRoutine(BuildDummyLibrary());
 }
 
