@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "features/events/noti/noti_point_system.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
 #include "tests/support/window_fixture.h"
@@ -115,6 +116,24 @@ TEST_F(RecipeCarousel, TheMiddleCardOfAnOpenRecipeLeadsToTheRecipeWindow) {
     ASSERT_TRUE(recipe);
     EXPECT_EQ(recipe->selectRecipe, 1);
     EXPECT_FALSE(FindWindow<UIRecipeSelectWindow>());
+}
+
+TEST_F(RecipeCarousel, OnlyAnOpenRecipeThatCanBeMadeWearsTheRedDot) {
+    // Enough for recipes 1 and 2; recipe 2 has no piece yet.
+    UserAccount()->SetUserLife(100);
+    UserAccount()->SetUserCoral(10);
+    UserHouse()->Add_Recipe(2, 0, false);
+    const auto marks = AddGameSystem<NotiPointSystem>();
+    marks->SetNotiRedPoint(Define_UI::eNotiRedPoint::SummonFish, true);
+    Open();
+    std::map<int, bool> dots;
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        const auto card = cell->GetComponent<UIRecipeCenterObject>();
+        dots[card->recipeCenterContent.tID] = card->NotiRedPoint->IsActiveSelf();
+    }
+    ASSERT_TRUE(dots.contains(1) && dots.contains(2));
+    EXPECT_TRUE(dots[1]);
+    EXPECT_FALSE(dots[2]);
 }
 
 TEST_F(RecipeCarousel, AnAreaWithoutRecipesSaysSo) {

@@ -168,9 +168,14 @@ void UIRecipeCenterObject::DisplayPeaceOrIcon() {
         whereText->SetText(typeText);
         whereIcon->SetSprite(iconSprite);
     }
-    if (const auto marks = NotiPointSystem::Get(); marks && owned) {
-        NotiRedPoint->SetActive(marks->IsOnNotiRedPointRecipe(card.tID));
-        NotiNewPoint->SetActive(marks->IsOnNotiNewPointRecipe(card.tID));
+    if (const auto marks = NotiPointSystem::Get()) {
+        // An event card asks for its own recipe whether owned or not; any other card only for an owned, open one.
+        if (card.getType == eRecipeType::Event) {
+            NotiRedPoint->SetActive(marks->IsOnNotiRedPointRecipe(card.tID));
+        } else if (owned) {
+            NotiRedPoint->SetActive(card.isOpen && marks->IsOnNotiRedPointRecipe(owned->recipeID));
+        }
+        if (owned) NotiNewPoint->SetActive(card.isOpen && marks->IsOnNotiNewPointRecipe(owned->recipeID));
     }
 }
 
