@@ -2,18 +2,23 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
 namespace {
@@ -163,6 +168,39 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     EXPECT_NEAR(deco->GetNode()->Position().x, moved.x, 0.01f);
     EXPECT_NEAR(deco->GetNode()->Position().z, moved.z, 0.01f);
     EXPECT_FALSE(FindStructure(5002));
+}
+
+TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    EnterField(player);
+    const auto fish = Game::FieldEntities()->EntitiesOf<Game::FishEntity>(Game::eEntityType::Fish);
+    ASSERT_EQ(fish.size(), 1u);
+    // The icon over a small fish hides its body, and a tap on the icon takes its AO; then the body is free.
+    const auto hud = [&] { return fish[0]->HudPart().As<Game::FishHudPart>(); };
+    player.WaitUntil(
+        "the fish's icon", [&] { return hud()->currState == Game::FishHudPart::eFishHudState::AcquireAO; }, 60s);
+    player.Tap(hud()->GetHudPGUI()->IconBtn->GetNode());
+    player.WaitUntil("the AO", [&] { return hud()->currState == Game::FishHudPart::eFishHudState::None; });
+    // The body, not the icon that floats above it.
+    const Handle<Platform::Node> centre = fish[0]->AttachPoint(Game::ePosition::Center);
+    const Handle<Platform::Node> body = centre ? centre : fish[0]->GetNode();
+    // It swims: wait until nothing of the screen lies over it.
+    Vector2 point{0};
+    player.WaitUntil(
+        "the fish in open water",
+        [&] {
+            point = OnScreen(body);
+            const bool inside = point.x > Screen::Width() * 0.2f && point.x < Screen::Width() * 0.8f &&
+                                point.y > Screen::Height() * 0.2f && point.y < Screen::Height() * 0.8f;
+            return inside && !Platform::EventSystem::HitTest(point);
+        },
+        60s);
+    player.TapAt(point);
+    player.WaitFor("UIStoneHudWindow", 10s);
+    player.Screenshot("fish");
+    const Handle<CustomCamera> camera = FieldCamera();
+    EXPECT_EQ(camera->FollowTarget(), body);
+    EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
 TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
