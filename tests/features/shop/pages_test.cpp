@@ -2,6 +2,7 @@
 
 #include "data/account/user_account_system.h"
 #include "features/production/tables/building_table.h"
+#include "features/shop/pages/ui_shop_building_pages.h"
 #include "features/shop/pages/ui_shop_object_pages.h"
 #include "framework/core/framework.h"
 #include "framework/util/go.h"
@@ -48,6 +49,26 @@ TEST_F(ShopPages, APriceThePlayerCannotPayIsRedAndLocksTheCellWhileNoPriceReadsF
     EXPECT_TRUE(cell->text_Price[0]->GetNode()->IsActiveSelf());
     EXPECT_FALSE(cell->image_Price[0]->GetNode()->IsActiveSelf());
     EXPECT_FALSE(cell->isLock);
+}
+
+TEST_F(ShopPages, ACropFieldIsNeverForSaleWhileThereIsNoRoomForOne) {
+    Provide("Test/FarmlandCell", R"(<canvas>
+        <box name="Cell" size="300 300">
+          <UIShopFarmlandItem text_ItemName="#Name" Bg_Tint="#Tint" text_HaveCount="#Count"
+                              image_Price="#Price/Icon" text_Price="#Price/Text"/>
+          <text name="Name" text="-"/><text name="Count" text="-"/>
+          <row name="Price"><image name="Icon" size="30"/><text name="Text" text="-"/></row>
+          <box name="Tint" anchor="fill" active="false"/>
+        </box>
+      </canvas>)");
+    const auto farmland =
+        GO::MakeSceneNodeFromTemplate("Test/FarmlandCell", true)->GetComponentInChildren<UIShopFarmlandItem>(true);
+    const auto& rows = Framework::GetTable<Building_Table>()->GetFarmlandContainer();
+    ASSERT_GT(rows.Count(), 0);
+    farmland->ScrollCellContent(Value(Ref<Building_BaseData>(rows.begin()->second)));
+    EXPECT_TRUE(farmland->isLock);
+    EXPECT_TRUE(farmland->Bg_Tint->IsActiveSelf());
+    EXPECT_EQ(farmland->text_HaveCount->GetText(), "0/0");
 }
 
 }  // namespace
