@@ -397,8 +397,7 @@ void UIEditPanelWindow::StoreAll() {
     Hide();
 }
 
-void UIEditPanelWindow::StoreArea() {
-    const Ref<BuildingModel> held = HeldModel();
+void UIEditPanelWindow::StoreArea(const Ref<BuildingModel>& held) {
     if (!held) return;
     const bool special = IsSpecialDeco(held);
     std::vector<Ref<BuildingModel>> chosen;
@@ -459,7 +458,10 @@ void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
     if (categoryStorage == 1) {
         ShowWindow<UIConfirmWindow>(
             {LocalString::Get(KeyFor("UIPopupStorageBtnClickAreaDeco", "UIPopupStorageBtnClickAreaEtc"))})
-            ->SetButtonAction({{this, &UIEditPanelWindow::StoreArea}, nullptr, nullptr, UIConfirmWindow::JustClose()});
+            ->SetButtonAction({{this, [this, held = HeldModel()] { StoreArea(held); }},
+                               nullptr,
+                               nullptr,
+                               UIConfirmWindow::JustClose()});
         SendMenu(Menu::Edit_Mode_Cancel);
         return;
     }

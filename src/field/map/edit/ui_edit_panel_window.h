@@ -94,7 +94,7 @@ private:
     void ReleaseHeld();
     void StoreModels(const std::vector<Ref<BuildingModel>>& models, eBuildingType noticeType);
     void StoreAll();
-    void StoreArea();
+    void StoreArea(const Ref<BuildingModel>& held);
     void OneObjectMoveToStorage();
     Ref<BuildingModel> HeldModel() const;
     bool IsSpecialDeco(const Ref<BuildingModel>& model) const;
