@@ -303,6 +303,8 @@ NEROVA_COMPONENT(UIRecipeSelectWindow);
 
 void UIRecipeSelectWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    // Made anew at every show; the opening fills it from the owned recipes.
+    haverecipeID.clear();
     loopHorizontalScrollRect->centred = true;
     loopHorizontalScrollRect_Event->centred = true;
     for (const Handle<RecycledList>& list : {loopHorizontalScrollRect, loopHorizontalScrollRect_Event}) {
@@ -560,7 +562,13 @@ void UIRecipeSelectWindow::MarkCards(bool scrolling) {
 void UIRecipeSelectWindow::OnScrollStart(int targetIndex, float speed) {
     const Handle<RecycledList> list = ShownList();
     if (list->IsDragging()) return;
-    if (windowAnimator && !openScroll) windowAnimator->SetTrigger("RecipeSlideStart");
+    if (windowAnimator && !openScroll) {
+        // A window that is still sliding in, or showing, is not told to slide again.
+        const AnimatorStateInfo state = windowAnimator->CurrentState();
+        if (!state.IsName("MainPopupRecipeSlideStartAnim") && !state.IsName("MainPopupAnimShow")) {
+            windowAnimator->SetTrigger("RecipeSlideStart");
+        }
+    }
     MarkCards(true);
     list->ScrollToCell(targetIndex, speed);
 }
