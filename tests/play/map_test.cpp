@@ -234,5 +234,30 @@ TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
     EXPECT_FALSE(camera->IsFxMode());
 }
 
+TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+    const auto count = [&](CommonLib::Protocol::ProtocolType operation) {
+        return std::ranges::count(player.server().Requests(), operation);
+    };
+
+    // The shutter counts a picture taken and shows the bar of what to do with it.
+    player.Tap("UIWatchModeWindow/Camera");
+    player.WaitFor("UIWatchModeWindow/SaveBar/Share", 10s);
+    player.Screenshot("save mode");
+    player.WaitUntil("the picture counted",
+                     [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Take_Picture) == 1; });
+
+    // A picture that went out counts as shared, and the controls come back.
+    player.Tap("UIWatchModeWindow/SaveBar/Share");
+    player.Step(60);
+    player.WaitUntil("the share counted",
+                     [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Share_Picture) == 1; });
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
+    player.Tap("UIWatchModeWindow/Top/Close");
+}
+
 }  // namespace
 }  // namespace Testing
