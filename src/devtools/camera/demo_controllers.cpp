@@ -189,7 +189,7 @@ void DemoControllerTests::_OnAwake() {
     touchCamera = Camera::Main()->GetComponent<TouchCamera>();
     if (const Handle<Node> menu = Node::FindInScenes("/canvas_demo_menu")) {
         objectPickingSytem = menu->GetComponent<ObjectPickingSystem>();
-        // TODO(map): objectPickingSytem->introTextOnScreenTime = 0.001f, once the picking system shows an intro text
+        // The field's picking system shows no intro text over the field, so there is none to cut short here.
     }
     const std::string scene = Scenes::Active() ? Scenes::Active()->Name() : "";
     textSetup->SetText(scene + "\nRotation enabled: " + Shown(touchCamera->EnableRotation) +
