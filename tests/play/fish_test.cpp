@@ -257,10 +257,50 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
 
     player.Tap("UIFieldRootPageWindow/Btn_Recipe");
     player.WaitFor("UISummonWindow/Landscape/Name", 30s);
+    // After the restart the window names the fish in words, not by its text key.
+    const std::string name = player.Text("UISummonWindow/Landscape/Name");
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name.find("NameFish"), std::string::npos) << name;
     EXPECT_EQ(player.server().Read(player.uid()).delivery().fishid(), 0);
     EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     player.Tap("UISummonWindow/Landscape/Close");
     player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
+}
+
+TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
+    Account account = Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10);
+    // The water's air goes to the fish already swimming.
+    for (int i = 0; i < 10; ++i) account.Fish(303);
+    Player player(account);
+    StartPlaying(player);
+    const size_t swimming = FishOnTheField().size();
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UIRecipeSelectWindow/Cards");
+    player.Wait(1s);
+    Handle<Node> card;
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    // Too little air only warns; the order goes ahead.
+    player.WaitFor("UISystemPopup/Confirm");
+    player.Tap("UISystemPopup/Confirm");
+    player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; });
+    player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
+
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UISummonWindow/Landscape/Removed", 30s);
+    const auto save = player.server().Read(player.uid());
+    ASSERT_EQ(save.fishes_size(), 11);
+    EXPECT_EQ(save.fishes(10).status(), CommonLib::Protocol::Fish::SHELTER);
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the field without the new fish", [&] { return !FindWindow("UISummonWindow"); });
+    player.Wait(1s);
+    EXPECT_EQ(FishOnTheField().size(), swimming);
 }
 
 }  // namespace
