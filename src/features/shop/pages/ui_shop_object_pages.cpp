@@ -2,7 +2,9 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "data/util/gui.h"
+#include "features/fish/models/fish_records.h"
 #include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
 #include "framework/core/framework.h"
@@ -74,6 +76,46 @@ void UIShopETC::ShowPage() {
 }
 
 void UIShopETC::ClosePage() {
+    GetNode()->SetActive(false);
+}
+
+NEROVA_COMPONENT(UIShopRecipeItem);
+
+void UIShopRecipeItem::ScrollCellContent(const Value& value) {
+    const auto row = value.TryGet<Ref<FishRecipeData>>();
+    if (!row || !*row) return;
+    const FishRecipeData& recipe = **row;
+    isLock = false;
+    Initialize(UserAccount()->userLv, recipe.Recipe_ID, eUIMenuType::Recipe);
+    if (text_ItemName) text_ItemName->SetText(LocalString::Get(recipe.Local_String));
+    if (image_Icon) image_Icon->SetSprite(NN::GUI::GetIconSprite(recipe.IconID));
+    materialIDList = {recipe.buyItemID};
+    countList = {recipe.buyItemCount};
+    SetPriceInfo(0, recipe.buyItemID, recipe.buyItemCount);
+    const auto owned = UserDB()->userHouseModel->GetRecipe(recipe.Recipe_ID);
+    if (owned && owned->isOpen) {
+        UnavailableItem();
+    } else {
+        AvailableItem();
+    }
+}
+
+NEROVA_COMPONENT(UIShopRecipe);
+
+void UIShopRecipe::LoadData() {
+    recipeDataList.clear();
+    for (const auto& [id, recipe] : Framework::GetTable<FishRecipeTable>()->GetContainer()) {
+        if (recipe->recipe_type == eRecipeType::Shop) recipeDataList.push_back(recipe);
+    }
+}
+
+void UIShopRecipe::ShowPage() {
+    GetNode()->SetActive(true);
+    scroll->SetItems(recipeDataList);
+    scroll->RefillCells();
+}
+
+void UIShopRecipe::ClosePage() {
     GetNode()->SetActive(false);
 }
 

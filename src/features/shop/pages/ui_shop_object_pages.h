@@ -1,8 +1,10 @@
-// The decoration and ETC pages of the building shop: every record of the kind, each priced by its first level.
+// The decoration, ETC and recipe pages of the building shop: every record of the kind, a building priced by its
+// first level and a recipe by its own price.
 #pragma once
 
 #include <vector>
 
+#include "features/fish/tables/fish_recipe_tables.h"
 #include "features/production/tables/etc_data.h"
 #include "features/shop/pages/ui_shop_page.h"
 
@@ -45,6 +47,23 @@ public:
     void ClosePage() override;
 
     std::vector<Ref<ETCData>> etcDataList;
+};
+
+// A recipe that the shop sells, for sale until the player owns it whole.
+class UIShopRecipeItem : public UIShopItemObject {
+public:
+    static void Describe(Type<UIShopRecipeItem>& type) {}
+    void ScrollCellContent(const Value& value) override;
+};
+
+class UIShopRecipe : public UIShopPage {
+public:
+    static void Describe(Type<UIShopRecipe>& type) {}
+    void LoadData() override;
+    void ShowPage() override;
+    void ClosePage() override;
+
+    std::vector<Ref<FishRecipeData>> recipeDataList;
 };
 
 }  // namespace Game
