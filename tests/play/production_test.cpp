@@ -8,6 +8,7 @@
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace Game;
 
 constexpr int kCoralField = 1001;
+constexpr int kAOItem = 4;
 
 void EnterField(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
@@ -103,6 +105,42 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     player.Tap(hud->hud->IconBtn->GetNode());
     player.WaitUntil("the harvest", [&] { return again->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
     EXPECT_GT(player.server().Read(player.uid()).items().at(5), 0);
+}
+
+TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
+    const int aoBefore = player.server().Read(player.uid()).items().at(kAOItem);
+    // The crop action of a field's action bar raises this command.
+    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->Uid()});
+    player.WaitFor("UICropWindow/UIProductItem", 10s);
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Drag a seed onto the field."));
+    player.Screenshot("seeds");
+    player.DragBetween(player.PositionOf("UICropWindow/UIProductItem"), OnScreen(field->GetNode()), 1s);
+    player.WaitUntil("the planting", [&] { return field->ActiveState() == Actor::eState::FarmLandContruct; }, 20s);
+    player.WaitUntilGone("UICropWindow/Guide", 10s);
+    const auto saved = player.server().Read(player.uid());
+    ASSERT_EQ(saved.crops_size(), 1);
+    EXPECT_GT(saved.crops(0).product().itemid(), 0);
+    EXPECT_LT(saved.items().at(kAOItem), aoBefore);
+}
+
+TEST(PlayProduction, ATapOnEmptyGroundClosesTheCropWindow) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->Uid()});
+    player.WaitFor("UICropWindow/UIProductItem", 10s);
+    player.Wait(1s);
+    player.TapAt(Vector2(Platform::Screen::Width() * 0.15f, Platform::Screen::Height() * 0.8f));
+    player.WaitUntilGone("UICropWindow/Guide", 10s);
+    EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 10s);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 namespace NN::GO {
 
 void SetBuildingLayer(const Handle<Node>& node, const Ref<Game::Building_BaseData>& building) {
-    if (building->buildingType != Game::eBuildingType::Deco) return SetLayer(node, GetBuildingLayer(), true);
+    // A crop has no building record; it is picked like any other building.
+    if (!building || building->buildingType != Game::eBuildingType::Deco)
+        return SetLayer(node, GetBuildingLayer(), true);
     const auto deco = building.As<Game::DecoData>();
     SetLayer(node, deco && deco->IsBio() ? GetBuildingBioLayer() : GetDecoLayer(), true);
 }

@@ -36,7 +36,7 @@ GameEntitySystem::GameEntitySystem() = default;
 GameEntitySystem::~GameEntitySystem() = default;
 
 void GameEntitySystem::_OnAwake() {
-    netSystem = Framework::GetSystem<GameNetworkSystem>();
+    netSystem = GameNetworkSystem::Get();
     userDB = UserDB();
 }
 

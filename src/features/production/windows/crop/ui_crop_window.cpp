@@ -2,6 +2,7 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/tables/items_table.h"
 #include "features/production/windows/make/ui_make_item_list.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -33,6 +34,13 @@ void FollowCamera(bool closeAll) {
 void UICropWindow::Describe(Type<UICropWindow>& type) {}
 NEROVA_COMPONENT(UICropWindow);
 
+void UICropWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
+    uiEventInteractiveSystem = UIBus();
+    userAccountSystem = UserAccountSys();
+}
+
 void UICropWindow::AddEventListener() {
     if (const auto snapping = Snapping()) snapping->CroppingEvent.Add(this, &UICropWindow::OnCroppingEvent);
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>())
@@ -56,14 +64,15 @@ void UICropWindow::Open(const Values& values) {
     canBeClose = false;
     UIMakeItemList::Ensure();
     const auto snapping = Snapping();
-    if (const auto bus = UIBus())
-        bus->Send_Event_AttachMakeList(eMenu::Crop_Seed, GetNode(), snapping ? snapping->Get_farmID() : 0);
+    if (uiEventInteractiveSystem)
+        uiEventInteractiveSystem->Send_Event_AttachMakeList(eMenu::Crop_Seed, GetNode(),
+                                                            snapping ? snapping->Get_farmID() : 0);
 }
 
 void UICropWindow::OnClickBtnClose() {
     PopupUI::OnClickBtnClose();
-    if (const auto input = InputHub()) input->Send_MenuCloseEvent(eMenu::Crop_Seed);
-    if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::None, nullptr, 0);
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuCloseEvent(eMenu::Crop_Seed);
+    if (uiEventInteractiveSystem) uiEventInteractiveSystem->Send_Event_AttachMakeList(eMenu::None, nullptr, 0);
 }
 
 void UICropWindow::OnPointerUp(const Ref<PointerEvent>& pointer) {
@@ -79,7 +88,10 @@ void UICropWindow::OnCroppingEvent(EntityUID fieldUID) {
     OnClickBtnClose();
 }
 
-void UICropWindow::OnSelectCrop(int itemID, const Handle<Node>& target) {}
+void UICropWindow::OnSelectCrop(int itemID, const Handle<Node>& target) {
+    // The seed is only looked up; the planting itself is the drag over the field.
+    if (itemID != 0) Framework::GetTable<Items_Table>()->GetData(itemID);
+}
 
 void UICropPickingItem::Describe(Type<UICropPickingItem>& type) {
     type.Field("releseRectSize", &UICropPickingItem::releseRectSize).Field("IconRoot", &UICropPickingItem::IconRoot);

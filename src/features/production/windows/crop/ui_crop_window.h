@@ -10,6 +10,10 @@
 
 namespace Game {
 
+class GameUserInputSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+
 class UICropWindow : public PopupUI, public PressHandler, public DragHandler {
 public:
     static void Describe(Type<UICropWindow>& type);
@@ -25,8 +29,12 @@ public:
 
     bool isDragging = false;
     bool canBeClose = false;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<UserAccountSystem> userAccountSystem;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void RemoveEventListener() override;
     void Open(const Values& values) override;

@@ -76,6 +76,10 @@ Handle<UIMakeItemList> UIMakeItemList::Ensure() {
     const Handle<Node> list = GO::MakeSceneNodeFromTemplate("GUI/Product/UIMakeItemList", true);
     if (!list) return nullptr;
     if (manager) list->SetParent(manager->GetNode(), false);
+    // The template is hidden, and a hidden node's components are only created on its first activation: show it once
+    // so that the list hears the windows that ask for it.
+    list->SetActive(true);
+    list->SetActive(false);
     *ms_Instance = list->GetComponent<UIMakeItemList>();
     if (*ms_Instance) (*ms_Instance)->defaultParent = list->Parent();
     return *ms_Instance;
