@@ -13,6 +13,7 @@
 #include "devtools/stubs/test_scene_stubs.h"
 #include "field/map/camera/touch_camera.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/immediate_gui.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -29,6 +30,14 @@ namespace {
 using Game::schooling_01_child;
 using Game::SchoolZoneController;
 using Platform::Vector3;
+
+// Presses a control of the panels that the tools draw anew in every frame.
+void TapPanel(Player& player, const std::string& text) {
+    player.Step();
+    const std::optional<Platform::Rect> rect = Platform::Gui::FindControl(text);
+    ASSERT_TRUE(rect) << "the panel shows \"" << text << "\"";
+    player.TapAt(rect->Center());
+}
 
 std::vector<Handle<schooling_01_child>> FishUnder(Player& player, const std::string& path) {
     return player.Find(path)->GetComponentsInChildren<schooling_01_child>();
@@ -70,10 +79,10 @@ TEST(PlayDevtools, SchoolingFishFollowTheirZoneBankIntoTurnsAndChangeZoneAtTheGa
 
 TEST(PlayDevtools, ThePanelAddsFishAndMoveSetsThemSwimming) {
     Player player("Schooling");
-    player.Tap("Move");
+    TapPanel(player, "Move");
     EXPECT_THAT(FishUnder(player, "Tester"), testing::IsEmpty());
 
-    player.Tap("Spwan");
+    TapPanel(player, "Spwan");
     player.Step();
     const auto fish = FishUnder(player, "Tester");
     ASSERT_EQ(fish.size(), 4u);
@@ -81,7 +90,7 @@ TEST(PlayDevtools, ThePanelAddsFishAndMoveSetsThemSwimming) {
     player.Wait(1s);
     EXPECT_EQ(fish[0]->GetNode()->Position(), still) << "a fish without a zone stays still";
 
-    player.Tap("Move");
+    TapPanel(player, "Move");
     const auto east = player.Get<SchoolZoneController>("ZoneEast");
     for (const auto& one : fish) EXPECT_EQ(one->_curSpawner, east);
     const Vector3 placed = fish[0]->GetNode()->Position();
@@ -318,8 +327,8 @@ TEST(PlayDevtools, TheComingSoonButtonTheSpawnerAndTheAdditiveLoaderWork) {
     player.WaitUntil("the notice to close", [&] { return !player.Sees("It is being prepared"); });
 
     const auto spawner = player.Find("Spawner");
-    player.Tap("ClickSpawn");
-    player.Tap("ClickSpawn");
+    TapPanel(player, "Click Spawn");
+    TapPanel(player, "Click Spawn");
     int shown = 0;
     for (const Handle<Node>& child : spawner->Children()) shown += child->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 2);

@@ -36,11 +36,14 @@ void schooling_01::Describe(Type<schooling_01>& type) {
         .Field("amount", &schooling_01::amount)
         .Field("spawners", &schooling_01::spawners)
         .Field("fishSpeed", &schooling_01::fishSpeed)
-        .Field("flockingIndex", &schooling_01::flockingIndex)
-        .Method("Spwan", &schooling_01::Spwan)
-        .Method("Move", &schooling_01::Move);
+        .Field("flockingIndex", &schooling_01::flockingIndex);
 }
 NEROVA_COMPONENT(schooling_01);
+
+void schooling_01::OnGUI() {
+    if (Gui::Button("Spwan")) Spwan();
+    if (Gui::Button("Move")) Move();
+}
 
 void schooling_01::Spwan() {
     for (int i = 0; i < amount; ++i) fishList.push_back(MakeSchoolingFish(_template, GetNode()));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/canvas/immediate_gui.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/component.h"
 
@@ -14,7 +15,7 @@ using namespace Platform;
 class SchoolZoneController;
 class schooling_01_child;
 
-class schooling_01 : public Component {
+class schooling_01 : public Component, public GuiPanel {
 public:
     static void Describe(Type<schooling_01>& type);
 
@@ -28,6 +29,9 @@ public:
     std::vector<Handle<SchoolZoneController>> spawners;
     float fishSpeed = 0;
     int flockingIndex = 0;
+
+private:
+    void OnGUI() override;
 };
 
 class schooling_01_auto_starter : public Component {

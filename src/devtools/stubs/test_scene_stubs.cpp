@@ -43,10 +43,13 @@ void TimelineSample::TimelineFinish() {
 void ExplorationSpawnTester::Describe(Type<ExplorationSpawnTester>& type) {
     type.Field("spawnTemplate", &ExplorationSpawnTester::spawnTemplate)
         .Field("spawnDistanceFactor", &ExplorationSpawnTester::spawnDistanceFactor)
-        .Field("spwanPosRandomRadius", &ExplorationSpawnTester::spwanPosRandomRadius)
-        .Method("ClickSpawn", &ExplorationSpawnTester::ClickSpawn);
+        .Field("spwanPosRandomRadius", &ExplorationSpawnTester::spwanPosRandomRadius);
 }
 NEROVA_COMPONENT(ExplorationSpawnTester);
+
+void ExplorationSpawnTester::OnGUI() {
+    if (Gui::Button("Click Spawn")) ClickSpawn();
+}
 
 void ExplorationSpawnTester::ClickSpawn() {
     const Vector2 disc = Random::InsideUnitCircle() * spwanPosRandomRadius;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/core/system_mono_base.h"
+#include "platform/canvas/immediate_gui.h"
 
 namespace Platform {
 class VirtualCamera;
@@ -40,7 +41,7 @@ protected:
     void _OnStart() override { OnEnableCreateFishTimeline(); }
 };
 
-class ExplorationSpawnTester : public MonoBase {
+class ExplorationSpawnTester : public MonoBase, public GuiPanel {
 public:
     static void Describe(Type<ExplorationSpawnTester>& type);
 
@@ -50,6 +51,9 @@ public:
     Handle<Node> spawnTemplate;
     float spawnDistanceFactor = 1;
     float spwanPosRandomRadius = 50;
+
+private:
+    void OnGUI() override;
 };
 
 class zTestLoadAddtiveScene : public MonoBase {

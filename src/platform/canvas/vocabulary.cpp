@@ -4,6 +4,7 @@
 
 #include "platform/assets/markup.h"
 #include "platform/canvas/canvas_view.h"
+#include "platform/canvas/immediate_gui.h"
 #include "platform/canvas/theme.h"
 #include "platform/scene/field_codec.h"
 
@@ -53,7 +54,10 @@ const Markup::Rewriter kDefaults(ApplyDefaults);
 
 [[maybe_unused]] const bool kIsConnected = [] {
     FieldSource::SetColorNames(Theme::FindColor);
-    SetOverlayPainter([](DrawList& list) { CanvasView().Paint(list); });
+    SetOverlayPainter([](DrawList& list) {
+        CanvasView().Paint(list);
+        PaintImmediateGui(list);
+    });
     return true;
 }();
 
