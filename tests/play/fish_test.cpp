@@ -22,6 +22,7 @@
 #include "server/model/user.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/window/popup_manager.h"
 
 namespace Testing {
@@ -265,6 +266,37 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     player.Tap("UISummonWindow/Landscape/Close");
     player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
+}
+
+TEST(PlayFish, MissingIngredientsAreBoughtWithCashAndGoStraightIn) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(0).Cash(50));
+    StartPlaying(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UIRecipeSelectWindow/Cards");
+    player.Wait(1s);
+    // The first area's filter keeps that area's recipes.
+    const auto select = FindWindow<UIRecipeSelectWindow>();
+    ASSERT_GT(select->toogleChildList.size(), 1u);
+    player.Tap(select->toogleChildList[1]->toggle->GetNode());
+    player.Wait(1s);
+    EXPECT_EQ(select->GetFilterIndex(), 1);
+    EXPECT_TRUE(std::ranges::all_of(select->disCenterObjList,
+                                    [](const auto& shown) { return shown.IsBlank() || shown.expendLevel == 1; }));
+    Handle<Node> card;
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIRecipeWindow/Buy");
+    player.Tap("UIRecipeWindow/Buy");
+    player.WaitFor("UIConfirmWindow/Cash");
+    player.Tap("UIConfirmWindow/Cash");
+    // The bought coral goes into its ring with the life, and the order can go out.
+    player.WaitFor("UIRecipeWindow/Confirm");
+    EXPECT_LT(player.server().Read(player.uid()).items().at(2), 50);
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; });
 }
 
 TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
