@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "bootstrap/services/mediation_system.h"
 #include "devtools/camera/demo_controllers.h"
 #include "devtools/controls/action_buttons.h"
 #include "devtools/controls/virtual_pads.h"
@@ -11,6 +12,7 @@
 #include "devtools/school/schooling_child.h"
 #include "devtools/slot/test_slot_machine_manager.h"
 #include "devtools/stubs/test_scene_stubs.h"
+#include "devtools/testers/platform_testers.h"
 #include "field/map/camera/touch_camera.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/immediate_gui.h"
@@ -18,10 +20,13 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/time.h"
+#include "platform/device/permissions.h"
+#include "platform/device/sign_in.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "tests/support/player.h"
+#include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
 
 namespace Testing {
@@ -37,6 +42,10 @@ void TapPanel(Player& player, const std::string& text) {
     const std::optional<Platform::Rect> rect = Platform::Gui::FindControl(text);
     ASSERT_TRUE(rect) << "the panel shows \"" << text << "\"";
     player.TapAt(rect->Center());
+}
+
+bool PanelShows(const std::string& text) {
+    return Platform::Gui::FindControl(text).has_value();
 }
 
 std::vector<Handle<schooling_01_child>> FishUnder(Player& player, const std::string& path) {
@@ -332,6 +341,84 @@ TEST(PlayDevtools, TheComingSoonButtonTheSpawnerAndTheAdditiveLoaderWork) {
     int shown = 0;
     for (const Handle<Node>& child : spawner->Children()) shown += child->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 2);
+}
+
+TEST(PlayDevtools, TheSignInTesterSignsInAndOutOfBothServicesAndAsksForThePhoneStatePermission) {
+    namespace Games = Platform::GamesService;
+    namespace Social = Platform::SocialNetwork;
+    Player player("LoginTest");
+    player.Step();
+    EXPECT_TRUE(PanelShows("Google"));
+    EXPECT_FALSE(PanelShows("Login State : False")) << "no tester is chosen at first";
+    const auto tester = player.Get<Game::logintest>("Tester");
+    EXPECT_EQ(tester->index, -1);
+
+    TapPanel(player, "Google");
+    EXPECT_EQ(tester->index, 0);
+    TapPanel(player, "Init GPGS : False");
+    TapPanel(player, "Login GPGS : False");
+    player.WaitUntil("the games service to sign in", [] { return Games::IsAuthenticated(); });
+    player.Step();
+    EXPECT_FALSE(tester->gpgs.UserID.empty());
+    EXPECT_EQ(tester->gpgs.UserID, Games::UserId());
+    EXPECT_TRUE(PanelShows("User ID : " + tester->gpgs.UserID));
+    EXPECT_TRUE(PanelShows("Login State : True"));
+    TapPanel(player, "Logout GPGS");
+    EXPECT_FALSE(Games::IsAuthenticated());
+    EXPECT_TRUE(tester->gpgs.UserID.empty());
+
+    TapPanel(player, "FB");
+    TapPanel(player, "Init FB : False");
+    player.WaitUntil("the social network to start", [&] { return tester->fb.IsInit; });
+    // A cancelled login still asks for the profile, which then has no id to give.
+    Social::CancelNextLogIn();
+    TapPanel(player, "Login FB : False");
+    player.Wait(1s);
+    EXPECT_FALSE(Social::IsLoggedIn());
+    EXPECT_TRUE(tester->fb.UserID.empty());
+    TapPanel(player, "Login FB : False");
+    player.WaitUntil("the profile's id", [&] { return !tester->fb.UserID.empty(); });
+    EXPECT_EQ(tester->fb.UserID, Social::UserId());
+    TapPanel(player, "Logout FB");
+    EXPECT_FALSE(Social::IsLoggedIn());
+    EXPECT_TRUE(tester->fb.UserID.empty());
+
+    TapPanel(player, "FB(Social)");
+    EXPECT_EQ(tester->index, 2);
+    TapPanel(player, "Login FB : False");
+    player.WaitUntil("the handler's login", [] { return Social::IsLoggedIn(); });
+    TapPanel(player, "Logout FB");
+    EXPECT_FALSE(Social::IsLoggedIn());
+
+    TapPanel(player, "Request Read_Phone_State : False");
+    player.WaitUntil("the grant", [] { return Platform::Permissions::IsGranted(Game::READ_PHONE_STATE); });
+    player.Step();
+    EXPECT_TRUE(PanelShows("Request Read_Phone_State : True"));
+    TapPanel(player, "Show HashKey");
+    TapPanel(player, "Phone Number");
+    TapPanel(player, "Open  Setting");
+
+    TapPanel(player, "IsShow : True");
+    player.Step();
+    EXPECT_TRUE(PanelShows("IsShow : False"));
+    EXPECT_FALSE(PanelShows("Google")) << "a hidden panel keeps only its toggle";
+}
+
+TEST(PlayDevtools, TheRewardedVideoTesterFindsTheAdvertSystemAndShowsAVideo) {
+    Player player("MediationTest");
+    player.WaitUntil("the game's texts", [] { return Game::LocalString::IsExistsKey("DeviceAdvertTitle"); });
+    const auto tester = player.Get<Game::mediationTester>("Tester");
+    TapPanel(player, "Show Video");
+    EXPECT_FALSE(tester->target) << "nothing to show on before the target is found";
+    TapPanel(player, "Search Target : True");
+    ASSERT_TRUE(tester->target);
+    player.Step();
+    EXPECT_TRUE(PanelShows("Search Target : False"));
+    TapPanel(player, "Load");
+    TapPanel(player, "Request");
+    player.WaitUntil("a video to load", [&] { return tester->target->IsShowVideo(); });
+    TapPanel(player, "Show Video");
+    player.WaitUntil("the video", [&] { return player.TryFind("RewardedVideo") != nullptr; });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "bootstrap/game_framework.h"
 #include "framework/core/framework.h"
 #include "framework/util/go.h"
+#include "framework/util/io.h"
+#include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -13,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
+#include "ui/text/local_string.h"
 #include "ui/window/system/log_popup.h"
 
 namespace Game {
@@ -63,7 +66,7 @@ void CaptureScreen::ClickScreenShot() {
 }
 
 void DevSceneStartup::Describe(Type<DevSceneStartup>& type) {
-    type.Field("systems", &DevSceneStartup::systems);
+    type.Field("systems", &DevSceneStartup::systems).Field("texts", &DevSceneStartup::texts);
 }
 NEROVA_COMPONENT(DevSceneStartup);
 
@@ -74,6 +77,25 @@ void DevSceneStartup::OnCreate() {
         framework->OnClickConnectToSelectServer();
     }
     for (const Handle<SystemMonoBase>& system : systems) system->Initialize();
+}
+
+void DevSceneStartup::OnStart() {
+    if (texts) StartRoutine(LoadTextsAfterTheFramework());
+}
+
+Routine DevSceneStartup::LoadTextsAfterTheFramework() {
+    // The framework connects a few frames after it starts and then loads its own system texts over any others.
+    for (int frame = 0; frame < kFramesBeforeTexts; ++frame) co_await EndOfFrame();
+    LoadPackedTexts();
+}
+
+// The game's texts as the patch would have brought them, from the copy packed with the program.
+void DevSceneStartup::LoadPackedTexts() {
+    const std::string folder = Paths::PersistentData().string() + "/LocalString/";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Pack())) {
+        if (entry.path().filename() == "LocalString.zip") IO::UnZipFiles(entry.path(), folder, "", false, true);
+    }
+    if (!LocalString::LoadDownloadString(folder + "LocalString.csv")) Log::Fault("The packed texts cannot be read");
 }
 
 }  // namespace Game

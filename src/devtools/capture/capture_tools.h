@@ -49,9 +49,16 @@ public:
     static void Describe(Type<DevSceneStartup>& type);
 
     std::vector<Handle<SystemMonoBase>> systems;
+    // Whether the scene shows the game's own texts.
+    bool texts = false;
 
 private:
+    static constexpr int kFramesBeforeTexts = 8;
+
     void OnCreate() override;
+    void OnStart() override;
+    Routine LoadTextsAfterTheFramework();
+    static void LoadPackedTexts();
 };
 
 }  // namespace Game

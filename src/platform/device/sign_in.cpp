@@ -1,5 +1,7 @@
 #include "platform/device/sign_in.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/per_run.h"
 #include "platform/device/credential_store.h"
 #include "platform/device/device.h"
@@ -85,6 +87,7 @@ PerRun<State> g_State;
 Result Answer(const std::string& path) {
     if (!IsLoggedIn()) return {.error = "Nobody is logged in"};
     if (path == "/me/friends") return {.raw = R"({"data":[]})"};
+    if (path == "/me?fields=id,name") return {.raw = nlohmann::json{{"id", UserId()}, {"name", "Player"}}.dump()};
     if (path.find("/picture") == path.npos) return {.error = "Unknown path"};
     return {.raw = Bitmap(kPictureSide, kPictureSide, kPictureColor).EncodePng()};
 }

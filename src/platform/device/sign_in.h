@@ -45,7 +45,7 @@ bool IsLoggedIn();
 std::string UserId();
 std::string AccessToken();
 std::string ClientToken();
-// Knows "/me/friends", of whom there are none, and "/<user>/picture", which is a plain PNG.
+// Knows "/me/friends", of whom there are none, "/me?fields=id,name", and "/<user>/picture", which is a plain PNG.
 void Get(const std::string& path, Action<Result> done);
 
 // For tests.
