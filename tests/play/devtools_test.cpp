@@ -23,6 +23,7 @@
 #include "platform/device/permissions.h"
 #include "platform/device/sign_in.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_overlay.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "tests/support/player.h"
@@ -57,6 +58,14 @@ TEST(PlayDevtools, SchoolingFishFollowTheirZoneBankIntoTurnsAndChangeZoneAtTheGa
     const auto west = player.Get<SchoolZoneController>("ZoneWest");
     const auto east = player.Get<SchoolZoneController>("ZoneEast");
     EXPECT_EQ(west->GetNode()->Position(), Vector3(-14, 6, 6));
+    // Both zones outline their waypoint and roaming boxes, in blue and cyan.
+    int blue = 0, cyan = 0;
+    for (const auto& line : Platform::Gizmos::Lines()) {
+        blue += line.color == Platform::Color(0, 0, 1, 1);
+        cyan += line.color == Platform::Color(0, 1, 1, 1);
+    }
+    EXPECT_EQ(blue, 24);
+    EXPECT_EQ(cyan, 24);
     const auto fish = FishUnder(player, "Starter");
     ASSERT_EQ(fish.size(), 6u);
 

@@ -162,4 +162,12 @@ SchoolController::Boxes SchoolController::GizmoBoxes() const {
     return {_posBuffer, spawn * 2.0f, GetNode()->Position(), (roaming + spawn) * 2.0f};
 }
 
+void SchoolController::OnDrawGizmos() {
+    const Boxes boxes = GizmoBoxes();
+    Gizmos::SetColor({0, 0, 1, 1});
+    Gizmos::DrawWireCube(boxes.waypointCentre, boxes.waypointSize);
+    Gizmos::SetColor({0, 1, 1, 1});
+    Gizmos::DrawWireCube(boxes.roamingCentre, boxes.roamingSize);
+}
+
 }  // namespace Game

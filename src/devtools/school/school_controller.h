@@ -8,12 +8,13 @@
 
 #include "framework/core/mono_base.h"
 #include "platform/animation/curve.h"
+#include "platform/render/debug_overlay.h"
 
 namespace Game {
 
 class schooling_01_child;
 
-class SchoolController : public MonoBase {
+class SchoolController : public MonoBase, public GizmoDrawer {
 public:
     static void Describe(Type<SchoolController>& type);
 
@@ -37,6 +38,8 @@ public:
         Vector3 roamingSize;
     };
     virtual Boxes GizmoBoxes() const;
+    // The waypoint box in blue and the roaming box in cyan.
+    void OnDrawGizmos() override;
 
     Vector3 _point_Start{0};
     std::vector<Handle<Node>> _wayPoint_Trs;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/debug_overlay.h"
+
 namespace Platform {
 namespace {
 
@@ -115,6 +117,7 @@ void SetOverlayPainter(std::function<void(DrawList&)> painter) {
 
 void PaintOverlay(DrawList& list) {
     list.Clear();
+    Gizmos::Paint(list);
     if (OverlayPainter()) OverlayPainter()(list);
 }
 
