@@ -1,0 +1,271 @@
+#include "features/shop/windows/fixed/ui_fixed_charge_shop_window.h"
+
+#include <algorithm>
+
+#include "bootstrap/content/cdn_manager_system.h"
+#include "data/account/user_account_system.h"
+#include "data/tables/items_table.h"
+#include "data/util/gui.h"
+#include "features/production/windows/result/reward_result.h"
+#include "features/shop/purchase/game_purchase_system.h"
+#include "features/shop/tables/shop_table.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/core/framework.h"
+#include "framework/util/date_time_util.h"
+#include "framework/util/std.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/type.h"
+#include "platform/text/date_time.h"
+#include "protocol/messages/Store.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/controls/open_hyperlinks.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kTitleIcon = 2034;
+constexpr int kCharacterIcon = 49063;
+constexpr int kSuccessImage = 71001;
+constexpr int kFailureImage = 71002;
+constexpr float kCameraDistance = 15;
+
+template <class T>
+Handle<T> Part(const Handle<Node>& row, std::string_view name) {
+    const Handle<Node> node = row->FindDescendant(name);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+void AddRewardRows(UIShopFixedChargeItem::PackageShopData& row, const std::vector<int>& items,
+                   const std::vector<int>& counts, const std::string& typeDesc) {
+    const auto table = Framework::GetTable<Items_Table>();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto item = table ? table->GetData(items[i]) : nullptr;
+        row.itemIConIDs.push_back(item ? item->iconID : 0);
+        row.itemCount.push_back(NN::STD::Thound_Format(i < counts.size() ? counts[i] : 0));
+        row.itemTypeDesc.push_back(typeDesc);
+    }
+}
+
+}  // namespace
+
+void UIShopFixedChargeItem::Describe(Type<UIShopFixedChargeItem>& type) {
+    type.Field("title", &UIShopFixedChargeItem::title)
+        .Field("desc", &UIShopFixedChargeItem::desc)
+        .Field("fcRewardObj", &UIShopFixedChargeItem::fcRewardObj)
+        .Field("limitMask", &UIShopFixedChargeItem::limitMask)
+        .Field("activeText", &UIShopFixedChargeItem::activeText)
+        .Field("bgImage", &UIShopFixedChargeItem::bgImage)
+        .Field("newMark", &UIShopFixedChargeItem::newMark)
+        .Field("hotMark", &UIShopFixedChargeItem::hotMark)
+        .Method("OnClickBuyItem", &UIShopFixedChargeItem::OnClickBuyItem)
+        .Method("OnClickLimitBuy", &UIShopFixedChargeItem::OnClickLimitBuy);
+}
+NEROVA_COMPONENT(UIShopFixedChargeItem);
+
+void UIShopFixedChargeItem::ScrollCellContent(const Value& value) {
+    const auto row = value.TryGet<PackageShopData>();
+    if (!row) return;
+    data = *row;
+    if (title) title->SetText(data.packageTitle);
+    if (desc) desc->SetText(data.packageDesc);
+    if (fcRewardObj) {
+        // The template holds a fixed number of reward rows; those past the package's rewards are hidden.
+        size_t index = 0;
+        for (const Handle<Node>& reward : fcRewardObj->Children()) {
+            const bool shown = index < data.itemIConIDs.size();
+            reward->SetActive(shown);
+            if (shown) {
+                if (const auto count = Part<Text>(reward, "fcRewardCount")) {
+                    count->SetText(data.itemCount[index]);
+                }
+                if (const auto icon = Part<Image>(reward, "fcRewardIcon")) {
+                    icon->SetSprite(NN::GUI::GetIconSprite(data.itemIConIDs[index]));
+                }
+                if (const auto kind = Part<Text>(reward, "fcRewardType")) {
+                    kind->SetText(data.itemTypeDesc[index]);
+                }
+            }
+            ++index;
+        }
+    }
+    if (limitMask) limitMask->SetActive(data.isLimit);
+    if (activeText) activeText->SetActive(data.isBuy);
+    if (newMark) newMark->SetActive(false);
+    if (hotMark) hotMark->SetActive(false);
+    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) {
+        cdn->GetCDNImage(bgImage, eImageType::ShopImage, data.shopBgIndex);
+    }
+}
+
+void UIShopFixedChargeItem::OnClickBuyItem() {
+    if (const auto purchases = Framework::GetGameSystem<GamePurchaseSystem>()) purchases->BuyProduct(data.ID);
+}
+
+void UIShopFixedChargeItem::OnClickLimitBuy() {
+    if (const auto bus = UIBus()) {
+        bus->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertMessageWaitForBuyDesc"), 50);
+    }
+}
+
+void UIFixedChargeShopWindow::Describe(Type<UIFixedChargeShopWindow>& type) {
+    type.Field("titleText", &UIFixedChargeShopWindow::titleText)
+        .Field("titleIcon", &UIFixedChargeShopWindow::titleIcon)
+        .Field("characterIcon", &UIFixedChargeShopWindow::characterIcon)
+        .Field("characterText", &UIFixedChargeShopWindow::characterText)
+        .Field("remainTimeObj", &UIFixedChargeShopWindow::remainTimeObj)
+        .Field("remainDaysText", &UIFixedChargeShopWindow::remainDaysText)
+        .Field("remainTimeText", &UIFixedChargeShopWindow::remainTimeText)
+        .Field("effectDescText", &UIFixedChargeShopWindow::effectDescText)
+        .Field("openHyperLinks", &UIFixedChargeShopWindow::openHyperLinks)
+        .Field("list", &UIFixedChargeShopWindow::list)
+        .Method("OnClickBtnClose", &UIFixedChargeShopWindow::OnClickBtnClose);
+}
+NEROVA_COMPONENT(UIFixedChargeShopWindow);
+
+void UIFixedChargeShopWindow::AddEventListener() {
+    Listen(&UIEvent::Event_OnBuyCashShopItem, &UIFixedChargeShopWindow::OnBuyResult);
+}
+
+void UIFixedChargeShopWindow::RemoveEventListener() {}
+
+void UIFixedChargeShopWindow::Open(const Values& values) {
+    productIDs =
+        values.Count() > 0 ? values[0].TryGet<std::vector<int>>().value_or(std::vector<int>{}) : std::vector<int>{};
+    activeItemID = values.Count() > 1 ? values[1].TryGet<int>().value_or(0) : 0;
+    const auto shop = Framework::GetTable<Shop_Table>();
+    const auto first = shop && !productIDs.empty() ? shop->GetShopPackageData(productIDs.front()) : nullptr;
+    show_Loation = first ? first->show_Location : 0;
+
+    if (openHyperLinks) {
+        if (const auto links = openHyperLinks->GetComponent<OpenHyperlinks>()) links->InitSettingMenual();
+    }
+    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
+
+    if (titleText) titleText->SetText(LocalString::Get("UIPopupFixedChargeTitle"));
+    if (titleIcon) titleIcon->SetSprite(NN::GUI::GetIconSprite(kTitleIcon));
+    if (characterIcon) characterIcon->SetSprite(NN::GUI::GetIconSprite(kCharacterIcon));
+    if (effectDescText) effectDescText->SetText(LocalString::Get("UIPopupSubscriptionRewardDetailDesc"));
+    m_RemainRoutine.Stop();
+    if (activeItemID == 0) {
+        if (characterText) {
+            characterText->GetNode()->SetActive(true);
+            characterText->SetText(LocalString::Get("UIPopupSubscriptionWakeupDesc"));
+        }
+        if (remainTimeObj) remainTimeObj->SetActive(false);
+    } else {
+        if (characterText) characterText->GetNode()->SetActive(false);
+        if (remainTimeObj) remainTimeObj->SetActive(true);
+        m_RemainRoutine = StartRoutine(RemainingTime());
+    }
+    SetPackages();
+}
+
+void UIFixedChargeShopWindow::SetPackages() {
+    fixedChargeShopData.clear();
+    const auto shop = Framework::GetTable<Shop_Table>();
+    if (!shop) return;
+    for (const auto& [id, package] : shop->shopPackageDataContainer) {
+        if (!package->showType || package->show_Location != show_Loation) continue;
+        if (std::ranges::count(productIDs, id) == 0) continue;
+        UIShopFixedChargeItem::PackageShopData row;
+        row.ID = id;
+        row.packageTitle = LocalString::Get(package->productName);
+        row.packageDesc = LocalString::Get(package->productDesc);
+        row.isLimit = activeItemID != 0;
+        row.isBuy = activeItemID == id;
+        AddRewardRows(row, package->rewardItemIDs, package->rewardItemCounts,
+                      LocalString::Get("UIPopupShopGetRewardTypeDesc1"));
+        const auto days = shop->GetShopPackasgeListDataByGroupID(package->packageGroup);
+        if (!days.empty()) {
+            AddRewardRows(row, days.front()->rewardItemIDs, days.front()->rewardItemCounts,
+                          LocalString::Get("UIPopupShopGetRewardTypeDesc2"));
+        }
+        row.sortingOrder = static_cast<short>(package->showOrder);
+        row.shopBgIndex = id;
+        fixedChargeShopData.push_back(std::move(row));
+    }
+    std::ranges::sort(fixedChargeShopData, {}, &UIShopFixedChargeItem::PackageShopData::sortingOrder);
+    if (!list) return;
+    list->SetItems(fixedChargeShopData);
+    list->SetTotalCount(static_cast<int>(fixedChargeShopData.size()));
+    list->RefillCells();
+}
+
+Routine UIFixedChargeShopWindow::RemainingTime() {
+    const auto record = netDataDic.Get(activeItemID);
+    // Without a purchase record there is no end to count down to; the texts stay empty.
+    if (!record) {
+        if (remainDaysText) remainDaysText->SetText("");
+        if (remainTimeText) remainTimeText->SetText("");
+        co_return;
+    }
+    const int64_t end = record->resettime();
+    while (ServerNow() < end) {
+        const int64_t seconds = (end - ServerNow()) / kTicksPerSecond;
+        if (remainDaysText) {
+            remainDaysText->SetText(LocalString::Get("UIPopupSubscriptionRemainingTimeDesc",
+                                                     DateTimeUtil::ConvertSecToRemainingTimeDD(seconds)));
+        }
+        if (remainTimeText) {
+            remainTimeText->SetText(
+                LocalString::Get("UIPopupSubscriptionWaitForBuyDesc",
+                                 DateTimeUtil::ConvertSecToRemainingTime(static_cast<double>(seconds), true, true)));
+        }
+        co_await NextFrame();
+    }
+}
+
+void UIFixedChargeShopWindow::OnBuyResult(const Ref<EventData>& event) {
+    const auto result = event.As<UIEvent::Event_ShopItemResultData>();
+    if (!result) return;
+    const bool bought = result->isSucess;
+    // The payload is reused by the next purchase, so the popup keeps its own copy of the results.
+    const auto copy = result->itemResultDic ? MakeRef<UIEventPayloads::ItemResults>(*result->itemResultDic) : nullptr;
+    const auto manager = SystemPopupManager::Inst();
+    if (!manager) return;
+    const Handle<UISystemPopup> popup =
+        manager->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, "",
+                                   LocalString::Get(bought ? "UiPopupBuySuccessDesc" : "UiPopupBuyFailDesc"), "",
+                                   bought ? kSuccessImage : kFailureImage);
+    if (!popup) return;
+    popup->AddHideAction({this, [this, copy](Handle<PopupUI>) {
+                              Hide();
+                              if (!copy) return;
+                              RewardMap rewards;
+                              for (const auto& [kind, counts] : *copy) {
+                                  for (const auto& [id, count] : counts) {
+                                      rewards.Get(static_cast<eItemResult>(kind))[id] = count;
+                                  }
+                              }
+                              ShowWindow("UIItemresultWindow",
+                                         {MakeRef<RewardMap>(rewards), eResultOpenType::FixedCharge_Reward});
+                          }});
+}
+
+void UIFixedChargeShopWindow::OnClickBtnClose() {
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kCameraDistance, {}, true);
+}
+
+void UIFixedChargeShopWindow::Hide(const Values& values) {
+    if (IsHiding()) return;
+    m_RemainRoutine.Stop();
+    PopupUI::Hide(values);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto bar = page->GetUserDataWindow()) bar->UpdateUserDataUI();
+    }
+    if (const auto bus = UIBus()) bus->Send_Event_OnShopFixedItemCheck(0);
+    if (list) {
+        list->GetNode()->SetActive(true);
+        list->SetTotalCount(0);
+        list->RefillCells();
+    }
+}
+
+}  // namespace Game

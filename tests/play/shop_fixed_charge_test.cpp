@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "features/shop/windows/fixed/ui_fixed_charge_shop_window.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "platform/canvas/canvas.h"
+#include "platform/render/camera.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "tests/support/player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+constexpr int kPearlShell = 5023;
+constexpr int kMonth = 3301;
+
+void EnterField(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+Handle<StructureEntity> PearlShell() {
+    for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        const auto model = structure->GetModel<BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == kPearlShell) return structure;
+    }
+    return nullptr;
+}
+
+void TapPearlShell(Player& player) {
+    const auto shell = PearlShell();
+    ASSERT_TRUE(shell);
+    player.TapAt(Vector2(Platform::Camera::Main()->WorldToScreenPoint(shell->GetNode()->Position())));
+}
+
+void OpenSubscriptions(Player& player) {
+    TapPearlShell(player);
+    player.WaitUntil(
+        "the subscription button", [&] { return player.CanTap("UIStoneHudWindow/Slot_FixedCharge"); }, 10s);
+    player.Tap("UIStoneHudWindow/Slot_FixedCharge");
+    player.WaitFor("UIFixedChargeShopWindow/Packages", 10s);
+}
+
+// The cell of that package among those on screen.
+Handle<Node> CellOf(Player& player, int shopID) {
+    for (const Handle<Node>& cell : player.Find("UIFixedChargeShopWindow/Packages/Content")->Children()) {
+        const auto item = cell->GetComponent<UIShopFixedChargeItem>();
+        if (cell->IsActiveSelf() && item && item->data.ID == shopID) return cell;
+    }
+    return nullptr;
+}
+
+const CommonLib::Protocol::ProductCount* Record(const Server::Save& save, int shopID) {
+    for (const auto& purchase : save.shop().purchases()) {
+        if (purchase.shopid() == shopID) return &purchase;
+    }
+    return nullptr;
+}
+
+TEST(PlayShop, ThePearlShellsSubscriptionIsBoughtFromItsWindow) {
+    Player player(Account().Level(5).TutorialsDone().Cash(200).Decoration(kPearlShell, 3, 0, -5));
+    EnterField(player);
+    player.Wait(1s);
+    OpenSubscriptions(player);
+    EXPECT_TRUE(player.Sees("The pearl shell is asleep. A subscription wakes it."));
+    EXPECT_TRUE(player.Sees("Pearl Shell for 30 days"));
+    EXPECT_TRUE(player.Sees("Pearl Shell for 7 days"));
+    EXPECT_TRUE(player.Sees("Every day"));
+    EXPECT_FALSE(player.IsShown("UIFixedChargeShopWindow/Header/Remain"));
+    player.Screenshot("pearl shell asleep");
+
+    Handle<Node> month = CellOf(player, kMonth);
+    ASSERT_TRUE(month);
+    EXPECT_FALSE(month->FindDescendant("LimitMask")->IsActiveSelf());
+    player.Tap(month->FindDescendant("Buy"));
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    // The window closes and shows what the subscription gave at once.
+    player.WaitUntil("the first gift", [&] { return player.Sees("Subscription gift"); }, 10s);
+    player.WaitUntilGone("UIFixedChargeShopWindow", 10s);
+    Server::Save save = player.server().Read(player.uid());
+    const auto* record = Record(save, kMonth);
+    ASSERT_TRUE(record);
+    EXPECT_GT(record->resettime(), ServerNow() + 29 * Platform::kTicksPerDay);
+    EXPECT_EQ(save.items().at(2), 200 - 80 + 30);
+}
+
+}  // namespace
+}  // namespace Testing
