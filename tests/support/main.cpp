@@ -8,6 +8,7 @@
 #include "platform/core/per_run.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "tests/support/temp_folder.h"
 
 namespace Platform {
 namespace {
@@ -18,8 +19,7 @@ constexpr int64_t kTestStartTicks = kUnixEpochTicks + 1'772'452'800 * kTicksPerS
 // Gives each test an empty data folder, a virtual clock and a fixed seed, and fails it on any fault that it leaves.
 class Sandbox : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        std::string folder = std::filesystem::temp_directory_path() / "nerova-test-XXXXXX";
-        m_Folder = mkdtemp(folder.data());
+        m_Folder = Testing::MakeUniqueFolder("nerova-test-");
         Paths::SetPersistentData(m_Folder);
         Time::UseVirtualClock(kTestStartTicks);
         Random::Seed(1);

@@ -8,13 +8,17 @@
 
 namespace Testing {
 
+// Makes a new, empty folder in the system's temporary folder whose name starts with `prefix`.
+inline std::string MakeUniqueFolder(const std::string& prefix) {
+    // mkdtemp replaces the last six characters, which must all be 'X', by a unique name.
+    std::string path = std::filesystem::temp_directory_path() / (prefix + std::string(6, 'X'));
+    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
+    return path;
+}
+
 class TempFolder {
 public:
-    TempFolder() {
-        std::string path = std::filesystem::temp_directory_path() / "nerova-XXXXXX";
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
-        m_Path = path;
-    }
+    TempFolder() : m_Path(MakeUniqueFolder("nerova-")) {}
 
     ~TempFolder() {
         std::error_code ignored;
