@@ -119,16 +119,23 @@ void UILandmarkHudWindow::Describe(Type<UILandmarkHudWindow>& type) {
 }
 NEROVA_COMPONENT(UILandmarkHudWindow);
 
-void UILandmarkHudWindow::_OnInitialize(const Values& values) {
-    PopupUI::_OnInitialize(values);
-    if (values.Count() < 1) return;
-    finishEffectID = 0;
-    finishAfterAction = {};
+bool ReadLandmarkWindowArguments(const Values& values, int& buildingID, Ref<LandmarkData>& landmarkData,
+                                 Handle<ActorEntity>& actorEntity) {
+    if (values.Count() < 1) return false;
     buildingID = values.Get<int>(0);
     landmarkData = Framework::GetTable<Building_Table>()->GetLandmarkData(buildingID);
     if (values.Count() > 1) {
         if (const auto entity = values[1].TryGet<Handle<ActorEntity>>()) actorEntity = *entity;
     }
+    return true;
+}
+
+void UILandmarkHudWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    if (values.Count() < 1) return;
+    finishEffectID = 0;
+    finishAfterAction = {};
+    ReadLandmarkWindowArguments(values, buildingID, landmarkData, actorEntity);
 }
 
 eLandmarkContentsType UILandmarkHudWindow::GetContentsType() const {

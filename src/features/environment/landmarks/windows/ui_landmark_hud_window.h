@@ -39,6 +39,10 @@ private:
     void OnStart() override;
 };
 
+// Reads what a landmark window opens with: the landmark's building id and, when given, its entity. False without an id.
+bool ReadLandmarkWindowArguments(const Values& values, int& buildingID, Ref<LandmarkData>& landmarkData,
+                                 Handle<ActorEntity>& actorEntity);
+
 class UILandmarkHudWindow : public PopupUI {
 public:
     static void Describe(Type<UILandmarkHudWindow>& type);

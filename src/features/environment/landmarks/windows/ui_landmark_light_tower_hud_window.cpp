@@ -1,5 +1,7 @@
 #include "features/environment/landmarks/windows/ui_landmark_light_tower_hud_window.h"
 
+#include "features/environment/landmarks/windows/ui_landmark_hud_window.h"
+
 #include "bootstrap/services/log_collect_system.h"
 #include "bootstrap/services/mediation_system.h"
 #include "data/account/user_account_system.h"
@@ -88,11 +90,7 @@ void UILandmarkLightTowerHudWindow::_OnInitialize(const Values& values) {
     if (values.Count() < 1) return;
     finishEffectID = 0;
     finishAfterAction = {};
-    buildingID = values.Get<int>(0);
-    landmarkData = Framework::GetTable<Building_Table>()->GetLandmarkData(buildingID);
-    if (values.Count() > 1) {
-        if (const auto entity = values[1].TryGet<Handle<ActorEntity>>()) actorEntity = *entity;
-    }
+    ReadLandmarkWindowArguments(values, buildingID, landmarkData, actorEntity);
 }
 
 void UILandmarkLightTowerHudWindow::AddEventListener() {
