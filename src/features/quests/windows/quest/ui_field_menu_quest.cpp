@@ -13,6 +13,7 @@
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/quest_tables.h"
+#include "features/quests/windows/quest/quest_window_widgets.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
@@ -34,6 +35,11 @@
 namespace Game {
 namespace {
 
+using QuestWindowWidgets::Fill;
+using QuestWindowWidgets::Quests;
+using QuestWindowWidgets::SetText;
+using QuestWindowWidgets::Toggle;
+
 using CommonLib::Protocol::QUEST_DAILY;
 using CommonLib::Protocol::QUEST_MAIN;
 using Chapter = Define_UI::eQuestChapterType;
@@ -47,24 +53,8 @@ constexpr int kDialogSound = 10019;
 constexpr int kExpeditionOpenSound = 10005;
 constexpr float kExpeditionEffectSeconds = 2.0f;
 
-void Toggle(const Handle<Node>& node, bool isShown) {
-    if (node) node->SetActive(isShown);
-}
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void Fill(const Handle<Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
-
 void Trigger(const Handle<Animator>& animator, const std::string& name) {
     if (animator) animator->SetTrigger(name);
-}
-
-Ref<QuestDataModel> Quests() {
-    return UserDB()->questModel;
 }
 
 bool IsRed(Red point) {

@@ -6,6 +6,7 @@
 #include "features/events/noti/noti_point_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/tables/quest_tables.h"
+#include "features/quests/windows/quest/quest_window_widgets.h"
 #include "features/quests/windows/quest/ui_quest_detail_info.h"
 #include "features/quests/windows/quest/ui_quest_manage_window.h"
 #include "framework/core/framework.h"
@@ -25,31 +26,16 @@
 namespace Game {
 namespace {
 
+using QuestWindowWidgets::Fill;
+using QuestWindowWidgets::Quests;
+using QuestWindowWidgets::SetText;
+using QuestWindowWidgets::ShowOf;
+using QuestWindowWidgets::Toggle;
+
 using CommonLib::Protocol::QUEST_DAILY;
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr const char* kLoopState = "ActiveTweenAnimRoop";
-
-void Toggle(const Handle<Node>& node, bool isShown) {
-    if (node) node->SetActive(isShown);
-}
-
-template <class T>
-void ShowOf(const Handle<T>& component, bool isShown) {
-    if (component) component->GetNode()->SetActive(isShown);
-}
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void Fill(const Handle<Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
-
-Ref<QuestDataModel> Quests() {
-    return UserDB()->questModel;
-}
 
 bool IsNewDaily() {
     const auto marks = NotiPointSystem::Get();

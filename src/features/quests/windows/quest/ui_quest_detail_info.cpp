@@ -7,6 +7,7 @@
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/tables/quest_tables.h"
+#include "features/quests/windows/quest/quest_window_widgets.h"
 #include "features/quests/windows/quest/ui_quest_daily_mng_window.h"
 #include "features/quests/windows/quest/ui_quest_manage_window.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -28,29 +29,14 @@
 namespace Game {
 namespace {
 
+using QuestWindowWidgets::Fill;
+using QuestWindowWidgets::Quests;
+using QuestWindowWidgets::SetText;
+using QuestWindowWidgets::ShowOf;
+using QuestWindowWidgets::Toggle;
+
 using CommonLib::Protocol::QUEST_DAILY;
 using CommonLib::Protocol::QUEST_MAIN;
-
-void Toggle(const Handle<Node>& node, bool isShown) {
-    if (node) node->SetActive(isShown);
-}
-
-template <class T>
-void ShowOf(const Handle<T>& component, bool isShown) {
-    if (component) component->GetNode()->SetActive(isShown);
-}
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void Fill(const Handle<Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
-
-Ref<QuestDataModel> Quests() {
-    return UserDB()->questModel;
-}
 
 std::string ChapterNumber(int chapterID) {
     return chapterID == 1 ? LocalString::Get("UIPopupQuestPrologue")

@@ -5,6 +5,7 @@
 #include "features/events/noti/noti_point_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/tables/quest_tables.h"
+#include "features/quests/windows/quest/quest_window_widgets.h"
 #include "features/quests/windows/quest/ui_quest_daily_mng_window.h"
 #include "features/quests/windows/quest/ui_quest_detail_info.h"
 #include "field/map/input/game_user_input_system.h"
@@ -26,6 +27,12 @@
 namespace Game {
 namespace {
 
+using QuestWindowWidgets::Fill;
+using QuestWindowWidgets::Quests;
+using QuestWindowWidgets::SetText;
+using QuestWindowWidgets::ShowOf;
+using QuestWindowWidgets::Toggle;
+
 using CommonLib::Protocol::QUEST_DAILY;
 using CommonLib::Protocol::QUEST_MAIN;
 using Chapter = Define_UI::eQuestChapterType;
@@ -36,29 +43,8 @@ constexpr float kSubQuestHeight = 160;
 constexpr int kUnlockSound = 10006;
 constexpr float kRewardLockSeconds = 6.0f;
 
-void Toggle(const Handle<Node>& node, bool isShown) {
-    if (node) node->SetActive(isShown);
-}
-
-template <class T>
-void ShowOf(const Handle<T>& component, bool isShown) {
-    if (component) component->GetNode()->SetActive(isShown);
-}
-
 void ShowAll(const std::vector<Handle<Node>>& nodes, bool isShown) {
     for (const auto& node : nodes) Toggle(node, isShown);
-}
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void Fill(const Handle<Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
-
-Ref<QuestDataModel> Quests() {
-    return UserDB()->questModel;
 }
 
 bool IsNewMainQuest() {
