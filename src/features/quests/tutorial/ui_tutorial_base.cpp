@@ -182,20 +182,7 @@ void UITutorial_Base::ShowTutorial() {
 
     const auto row = MessageRow();
     if (!row) return;
-    const int index = CurrentStep();
-    const std::string key = StepText(row, index);
-    if (!key.empty()) StartTyping(key);
-    SetIndicatorPos(row);
-    const std::string layout = StepLayout(row, index);
-    if (layout == "CutScene") {
-        ShowTutorialCutScene();
-    } else if (layout == "Scenario") {
-        ShowTutorialScenario();
-    } else if (layout == "Guide") {
-        ShowTutorialGuide(row);
-    } else if (layout == "Dialogue") {
-        ShowTutorialDialogue(row);
-    }
+    ShowStep(row);
 }
 
 void UITutorial_Base::StartTyping(const std::string& key) {
@@ -467,6 +454,23 @@ Handle<FishEntity> UITutorial_Base::FirstFishEntity() const {
     const auto fish = FirstFish();
     const auto entities = FieldEntities();
     return fish && entities ? entities->FindFishEntity(fish->fishUID) : nullptr;
+}
+
+void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
+    const int index = CurrentStep();
+    const std::string key = StepText(row, index);
+    if (!key.empty()) StartTyping(key);
+    SetIndicatorPos(row);
+    const std::string layout = StepLayout(row, index);
+    if (layout == "CutScene") {
+        ShowTutorialCutScene();
+    } else if (layout == "Scenario") {
+        ShowTutorialScenario();
+    } else if (layout == "Guide") {
+        ShowTutorialGuide(row);
+    } else if (layout == "Dialogue") {
+        ShowTutorialDialogue(row);
+    }
 }
 
 }  // namespace Game

@@ -76,6 +76,8 @@ protected:
     Routine FollowTarget(Handle<Node> target, Handle<Node> follower);
     void StartTyping(const std::string& key);
     void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
+    // Types the current step's text, points at its target and lays the window out as the step asks.
+    void ShowStep(const Ref<TutorialMessage_Data>& row);
     void SetDefaultCustomCamera();
     void SelectStone();
     void SelectCoralFactory(Action<> end);

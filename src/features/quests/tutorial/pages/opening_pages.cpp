@@ -127,20 +127,7 @@ void UITutorial_WakeUpStone::ShowTutorial() {
 void UITutorial_WakeUpStone::ShowNextStep() {
     const auto row = MessageRow();
     if (!row || !m_cUITutorialWindow) return;
-    const int index = CurrentStep();
-    const std::string key = StepText(row, index);
-    if (!key.empty()) StartTyping(key);
-    SetIndicatorPos(row);
-    const std::string layout = StepLayout(row, index);
-    if (layout == "CutScene") {
-        ShowTutorialCutScene();
-    } else if (layout == "Scenario") {
-        ShowTutorialScenario();
-    } else if (layout == "Guide") {
-        ShowTutorialGuide(row);
-    } else if (layout == "Dialogue") {
-        ShowTutorialDialogue(row);
-    }
+    ShowStep(row);
     ReportChapterAtEnd();
 }
 
