@@ -70,10 +70,12 @@ protected:
 
 void FishEntity::_OnDestroy() {
     ActorEntity::_OnDestroy();
+    LeaveSchool(Framework::GetGameSystem<SchoolZoneChangeSystem>());
+}
+
+void FishEntity::LeaveSchool(const Handle<SchoolZoneChangeSystem>& zones) {
     if (!schoolchild || !schoolchild->CurrentZone()) return;
-    if (const Handle<SchoolZoneChangeSystem> zones = Framework::GetGameSystem<SchoolZoneChangeSystem>()) {
-        zones->RemoveFish(schoolchild);
-    }
+    if (zones) zones->RemoveFish(schoolchild);
     schoolchild->CurrentZone()->RemoveFish(schoolchild);
 }
 

@@ -12,6 +12,7 @@ namespace Game {
 
 class NRVW_SchoolChild;
 class NRVW_SchoolController;
+class SchoolZoneChangeSystem;
 
 class FishEntity : public ActorEntity {
 public:
@@ -24,6 +25,8 @@ public:
 protected:
     // The fish leaves its species' record and its school.
     void _OnDestroy() override;
+    // Out of its zone and out of the zone system that holds it, when it still exists.
+    void LeaveSchool(const Handle<SchoolZoneChangeSystem>& zones);
 };
 
 class StoneEntity : public StructureEntity {

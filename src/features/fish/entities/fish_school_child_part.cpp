@@ -17,7 +17,10 @@ void FishSchoolChildPart::SetLayerRecursively(const Handle<Node>& node, int laye
 
 void FishSchoolChildPart::Initialize() {
     ActorPart::Initialize();
-    const Handle<FishEntity> fish = owner.As<FishEntity>();
+    JoinSchool(owner.As<FishEntity>(), Framework::GetGameSystem<SchoolZoneChangeSystem>());
+}
+
+void FishSchoolChildPart::JoinSchool(const Handle<FishEntity>& fish, const Handle<SchoolZoneChangeSystem>& zones) {
     const Ref<FishModel> model = fish ? fish->GetModel<FishModel>() : nullptr;
     if (!model || !model->fishData()) return;
     const Ref<Fish_Data> row = model->fishData();
@@ -43,7 +46,6 @@ void FishSchoolChildPart::Initialize() {
     if (const int layer = Layers::NameToLayer(layerName); layer >= 0) SetLayerRecursively(node, layer);
     fish->schoolchild = child;
 
-    const Handle<SchoolZoneChangeSystem> zones = Framework::GetGameSystem<SchoolZoneChangeSystem>();
     if (!zones) return;
     const Handle<NRVW_SchoolZone> zone = zones->GetSchoolZone(child);
     // A species whose zone has no entity on this field stays where it was made.

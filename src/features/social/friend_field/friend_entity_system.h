@@ -18,10 +18,12 @@ protected:
     Entity _CreateFishBot(const Ref<ActorModel>& model) override { return nullptr; }
 };
 
+// The registry of a friend's field: the home registry's making and finding, on entities of its own, counted apart.
 class FriendEntitySystem : public GameEntitySystem {
 public:
     static Handle<FriendEntitySystem> Get();
 
+    // As at home, but without an event object: that would take the place of the home field's.
     void Startup(const Handle<Node>& actorAttachNode, const Handle<Node>& fishActorAttachNode,
                  const Handle<Node>& schoolZoneActorAttachNode, const Handle<Node>& mapActorAttachNode,
                  const Handle<Node>& buildingAttachNode, const Handle<Node>& fishBotAttachNode);
@@ -35,19 +37,10 @@ public:
     static EntityUID MakeUUID() { return MakeUID(); }
     static PerRun<EntityUID> FriendEntityUUID;
 
-    Handle<FishEntity> CreateFish(const Ref<FishModel>& model, const Vector3& pos);
-    Handle<FishSchoolZoneEntity> CreateFishSchoolZone(const Ref<FishSchoolZoneModel01>& model, const Vector3& pos);
-    Handle<StoneEntity> CreateStone(const Ref<StoneModel>& model, const Vector3& pos);
-    Handle<PollutionEntity> CreatePollution(const Ref<PollutionModel>& model, const Vector3& pos, Actor::eState state);
-    Handle<StructureEntity> CreateLandMark(const Handle<Node>& node, const Ref<BuildingModel>& model, bool isReconnect);
-    Handle<StructureEntity> CreateStructure(const Ref<BuildingModel>& model, const Vector3& pos, float rotY = 0,
-                                            bool isReconnect = false);
-
 protected:
     void _OnStart() override {}
-
-private:
-    void Enlist(eEntityType kind, const Handle<ObjectEntity>& entity);
+    // Decorations and ETC objects are stored relative to the floor of the field, which lies at the root's height.
+    float PlacementLift(eBuildingType type) const override;
 };
 
 // Lends the widgets of the friend's field; the HUD-active event leaves them alone, as the visit switches them itself.

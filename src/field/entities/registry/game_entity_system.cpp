@@ -43,6 +43,16 @@ void GameEntitySystem::_OnAwake() {
 void GameEntitySystem::Startup(const Handle<Node>& actorAttachNode, const Handle<Node>& fishActorAttachNode,
                                const Handle<Node>& schoolZoneActorAttachNode, const Handle<Node>& mapActorAttachNode,
                                const Handle<Node>& buildingAttachNode, const Handle<Node>& fishBotAttachNode) {
+    StartupField(actorAttachNode, fishActorAttachNode, schoolZoneActorAttachNode, mapActorAttachNode,
+                 buildingAttachNode, fishBotAttachNode);
+    myEvent = Framework::MakeEvent<Event>(true);
+    tempCreatedEntityEventData = MakeRef<Event::TempCreatedEntityEventData>();
+}
+
+void GameEntitySystem::StartupField(const Handle<Node>& actorAttachNode, const Handle<Node>& fishActorAttachNode,
+                                    const Handle<Node>& schoolZoneActorAttachNode,
+                                    const Handle<Node>& mapActorAttachNode, const Handle<Node>& buildingAttachNode,
+                                    const Handle<Node>& fishBotAttachNode) {
     entityAttachNode = actorAttachNode;
     fishEntityAttachNode = fishActorAttachNode;
     fishSchoolZoneEntityAttachNode = schoolZoneActorAttachNode;
@@ -51,8 +61,6 @@ void GameEntitySystem::Startup(const Handle<Node>& actorAttachNode, const Handle
     fishBotEntityAttachNode = fishBotAttachNode;
     entityGroupList = EntityGroupList();
     landMarkList = {};
-    myEvent = Framework::MakeEvent<Event>(true);
-    tempCreatedEntityEventData = MakeRef<Event::TempCreatedEntityEventData>();
     fieldEntityFactory = MakeRef<FieldEntityFactory>();
     fieldEntityFactory->Startup(Handle<GameEntitySystem>(this));
     fieldEntityFactory->Initialize();
@@ -124,7 +132,8 @@ void GameEntitySystem::Event::Send_RemovedEntity(eEntityType kind, EntityUID uid
 
 void GameEntitySystem::Register(eEntityType kind, const Handle<ObjectEntity>& entity) {
     entityGroupList.AddEntity(kind, entity);
-    myEvent->Send_CreatedEntity(entity);
+    // A registry without an event object (a friend's field) tells nobody of its entities.
+    if (myEvent) myEvent->Send_CreatedEntity(entity);
 }
 
 Handle<FishEntity> GameEntitySystem::CreateFish(const Ref<FishModel>& model, const Vector3& pos) {
@@ -155,7 +164,7 @@ Handle<StructureEntity> GameEntitySystem::CreateStructure(const Ref<BuildingMode
                                                           float rotY, bool isReconnect) {
     const Handle<StructureEntity> structure = fieldEntityFactory->CreateEntity(model).As<StructureEntity>();
     if (!structure) return nullptr;
-    structure->SetPositionForce(pos);
+    structure->SetPositionForce(pos + Vector3(0, PlacementLift(model->BuildingType()), 0));
     structure->SetActiveBehaviourState(Actor::eState::Idle, ActorIdleState::MakeStateData(isReconnect));
     if (const auto deco = model->GetData<DecoData>()) {
         if (deco->DecoType == eDecoType::Special) structure->SetActiveBehaviourState(Actor::eState::DecoSpecial_Sleep);
@@ -233,7 +242,7 @@ Handle<FishBotEntity> GameEntitySystem::FindFishBotEntityByTID(int tableID) {
 void GameEntitySystem::RemoveEntity(EntityUID uid) {
     const Handle<ObjectEntity> entity = entityGroupList.RemoveEntity(uid);
     if (!entity) return;
-    myEvent->Send_RemovedEntity(entity);
+    if (myEvent) myEvent->Send_RemovedEntity(entity);
     fieldEntityFactory->RemoveEntity(entity);
 }
 

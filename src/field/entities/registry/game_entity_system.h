@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/enums.h"
 #include "field/entities/actor/actor_entity.h"
 #include "framework/core/system_mono_base.h"
 #include "platform/core/per_run.h"
@@ -268,8 +269,14 @@ protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
-    // Adds the entity to its group and raises the created event.
+    // The attach nodes and a factory of this registry's own, without the event object.
+    void StartupField(const Handle<Node>& actorAttachNode, const Handle<Node>& fishActorAttachNode,
+                      const Handle<Node>& schoolZoneActorAttachNode, const Handle<Node>& mapActorAttachNode,
+                      const Handle<Node>& buildingAttachNode, const Handle<Node>& fishBotAttachNode);
+    // Adds the entity to its group and raises the created event, where there is an event object.
     void Register(eEntityType kind, const Handle<ObjectEntity>& entity);
+    // How far a structure of that type stands above the position it is made at.
+    virtual float PlacementLift(eBuildingType type) const { return 0; }
 
 private:
     // The branches of OnEventNet_Result.

@@ -64,7 +64,7 @@ Handle<StructureEntity> GameEntitySystem::CreateLandMark(const Handle<Node>& nod
     landmark->SetActiveBehaviourState(Actor::eState::Idle, ActorIdleState::MakeStateData(isReconnect));
     if (model->BuildingData()) landmark->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(landmark);
     landMarkList.Set(tableID, landmark);
-    myEvent->Send_CreatedEntity(landmark);
+    if (myEvent) myEvent->Send_CreatedEntity(landmark);
     currentEntityUID = landmark->Uid();
     GO::SetBuildingLayer(landmark->GetNode(), model->BuildingData());
     return landmark;
