@@ -80,13 +80,13 @@ TEST(PlayFish, AFishIsTouchedTillItGrows) {
     ShowWindow("UIFieldFishWindow", {model->fishuID});
     player.WaitFor("UIFieldFishWindow/Name");
     EXPECT_EQ(player.Text("UIFieldFishWindow/Name"), "Clownfish");
-    EXPECT_EQ(player.Text("UIFieldFishWindow/Gauge/Label"), "0% to the next level");
+    EXPECT_EQ(player.Text("UIFieldFishWindow/Gauge/Label"), "0%");
 
     // The Clownfish needs one touch for its second level.
     TapIcon(player, fish[0], FishHudPart::eFishHudState::HappyTime);
     player.WaitUntil("the touch", [&] { return model->GrowthExp == 1; });
     player.Wait(0.1s);
-    EXPECT_EQ(player.Text("UIFieldFishWindow/Gauge/Label"), "100% to the next level");
+    EXPECT_EQ(player.Text("UIFieldFishWindow/Gauge/Label"), "100%");
     player.Tap("UIFieldFishWindow/Close");
     TapIcon(player, fish[0], FishHudPart::eFishHudState::LevelUp);
     player.WaitUntil("the level-up", [&] { return model->GrowthLevel == 2; });

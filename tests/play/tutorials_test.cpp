@@ -6,6 +6,7 @@
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "server/local_server.h"
@@ -22,6 +23,7 @@ constexpr const char* kNext = "UITutorialWindow/NextBtn";
 constexpr const char* kText = "UITutorialWindow/ScenarioBg";
 constexpr const char* kDialogue = "UITutorialWindow/Dialog";
 constexpr const char* kMainQuestButton = "UIFieldRootPageWindow/Btn_MainQuest/MainQuestBg/Bg";
+constexpr const char* kExpeditionLock = "UIFieldRootPageWindow/Btn_Expedition/Lock";
 
 int Message() {
     return UserDB()->m_cTutorialDataModel->m_nLastTutorialID;
@@ -149,12 +151,17 @@ void RaiseTheFirstFish(Player& player) {
     TapUntil(player, 701, 60);
     WaitForTheReport(player, 6);
     TapUntil(player, 801, 60);
+    WaitForTheReport(player, 7);
     ASSERT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     const int growth = player.server().Read(player.uid()).fishes(0).growthlevel();
+    TapUntil(player, 901, 60);
+    WaitForTheReport(player, 8);
     TapUntil(player, 1002, 60);
+    WaitForTheReport(player, 9);
     player.Wait(2s);
     player.Screenshot("collect_ao");
     TapUntil(player, 1101, 60);
+    WaitForTheReport(player, 10);
     EXPECT_GT(player.server().Read(player.uid()).fishes(0).growthlevel(), growth);
     TapUntil(player, 1114, 60);
     TapOn(player);
@@ -261,12 +268,14 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     player.LeaveTheTitle();
     // Back on the field with no window open, the lesson begins.
     player.WaitUntil("the quest button", [&] { return player.CanTap(kMainQuestButton); }, 60s);
+    EXPECT_TRUE(player.IsShown(kExpeditionLock));
     player.Tap(kMainQuestButton);
     player.WaitFor("UIQuestManageWindow/Close");
     player.Tap("UIQuestManageWindow/Close");
     player.WaitUntil("the expedition lesson", [] { return LessonShown() && Message() > 0; }, 30s);
     EXPECT_EQ(Message(), 1401);
     TapUntil(player, 1601, 80);
+    EXPECT_FALSE(player.IsShown(kExpeditionLock));
     EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 3);
     EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 1);
 
@@ -311,6 +320,55 @@ TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
     player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
     // The free box's purchase marks the lesson done, as the client never reports it.
     EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 5);
+}
+
+TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
+    constexpr int kBothDecorationLessons = 1 << 6 | 1 << 7;
+    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoDecoPlace, 3, 302)
+                      .Tutorial(11, 0b11111110 & ~kBothDecorationLessons)
+                      .Life(500)
+                      .With([](Server::User& user) {
+                          for (auto& progress : *user.save.mutable_main_quests()->mutable_quests()) {
+                              if (progress.id() == 302) progress.set_count(30);
+                          }
+                      }));
+    player.LeaveTheTitle();
+    ClaimOnTheField(player);
+    player.WaitUntil("the decoration lesson", [] { return LessonShown() && Message() > 0; }, 30s);
+    EXPECT_EQ(Message(), 1701);
+    player.WaitFor("UILevelupPopup/Confirm");
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitUntil("its report", [&] { return player.server().Read(player.uid()).tutorial_triggers() & 1 << 6; });
+    TapUntil(player, 1703, 30);
+    EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
+    TapUntil(player, 1707, 30);
+    player.Wait(2s);
+    player.Screenshot("drag_a_decoration");
+
+    // The lesson waits for a decoration dragged out of the shop, and closes when its placing begins.
+    Handle<Node> cell;
+    for (const Handle<Node>& child : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
+        if (child->IsActiveSelf()) {
+            cell = child;
+            break;
+        }
+    }
+    ASSERT_TRUE(cell);
+    const Vector2 start = Canvas::ScreenBounds(cell).Center();
+    player.PressAt(start);
+    player.MoveTo(start + Vector2(0, 420), 0.8s);
+    player.Release();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.WaitUntil("the lesson's close", [] { return !LessonShown(); });
+
+    // Placing it brings the lesson on what decorations do, which ends by itself.
+    const int buildings = player.server().Read(player.uid()).buildings_size();
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the decoration effect lesson", [] { return Message() == 1801; }, 20s);
+    player.WaitUntil("its end", [] { return !LessonShown(); }, 10s);
+    const auto save = player.server().Read(player.uid());
+    EXPECT_EQ(save.buildings_size(), buildings + 1);
+    EXPECT_TRUE(save.tutorial_triggers() & 1 << 7);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/fish/models/fish_records.h"
 #include "features/fish/tables/fish_deco_point_table.h"
 #include "features/fish/tables/fish_recipe_tables.h"
+#include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
@@ -69,7 +70,7 @@ std::vector<Handle<ActorEntity>> BuildingsOfType(eBuildingType type) {
     return found;
 }
 
-// The cheapest next level among the buildings of a type in opened areas; one at its top level only while nothing
+// The cheapest next level among the buildings of a type whose area is open; one at its top level only while nothing
 // else was found. With preferLower, a lower level wins at an equal price.
 Handle<ActorEntity> CheapestUpgrade(eBuildingType type, bool preferLower) {
     const auto prices = Framework::GetTable<Building_Price_Table>();
@@ -79,7 +80,7 @@ Handle<ActorEntity> CheapestUpgrade(eBuildingType type, bool preferLower) {
     for (const auto& entity : BuildingsOfType(type)) {
         const auto model = ModelOf(entity);
         const auto data = model->BuildingData();
-        if (OpenArea() < model->terrainID) continue;
+        if (OpenArea() < data->AreaID) continue;
         if (data->building_level >= data->Max_Level) {
             if (!chosen) chosen = entity;
             continue;
@@ -102,7 +103,7 @@ Handle<ActorEntity> HighestLevel(eBuildingType type, int minimumMaxLevel, bool i
     for (const auto& entity : BuildingsOfType(type)) {
         const auto model = ModelOf(entity);
         const auto data = model->BuildingData();
-        if (inOpenAreas && OpenArea() < model->terrainID) continue;
+        if (inOpenAreas && OpenArea() < data->AreaID) continue;
         if (data->Max_Level < minimumMaxLevel) continue;
         if (data->building_level > best) {
             best = data->building_level;
@@ -179,9 +180,13 @@ void QuestSystem::GoToNavi(const Ref<Quest_Data>& row) {
             if (const auto popups = GlobalPopupManager::Inst()) popups->ShowWatchModePopup(false);
             return;
         case Link::Landmark:
-            for (const auto& entity : Buildings()) {
+            // Landmarks stand in a list of their own, apart from the other buildings; a target is the landmark's id
+            // followed by "01".
+            if (!entities) return;
+            for (const auto& [tableID, entity] : entities->landMarkList) {
                 const auto model = ModelOf(entity);
-                if (!model || model->BuildingType() != eBuildingType::Landmark) continue;
+                if (!model || entity->Kind() == eEntityType::Stone) continue;
+                if (model->BuildingType() != eBuildingType::Landmark) continue;
                 if (model->BuildingData()->id * 100 + 1 == target) return SelectObject(entity);
             }
             return;

@@ -25,6 +25,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Quest.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -561,11 +562,12 @@ void UIFieldMenuQuest::OnEvent_ExpeditionOpenEffectStart() {
     for (const auto& effect : m_goExpeditionOpenFXs) {
         if (!effect || !m_goExpeditionOpenFXParent) continue;
         const auto copy = Instantiate(effect, m_goExpeditionOpenFXParent);
-        // The effects are short bursts, gone after their particles' duration.
-        if (copy)
-            CallLater(kExpeditionEffectSeconds, {this, [copy] {
-                                                     if (copy) copy->Destroy();
-                                                 }});
+        if (!copy) continue;
+        // Each burst goes once its particles have run their course.
+        const auto particles = copy->GetComponentInChildren<ParticleSystem>(true);
+        CallLater(particles ? particles->duration : kExpeditionEffectSeconds, {this, [copy] {
+                                                                                   if (copy) copy->Destroy();
+                                                                               }});
     }
     PlaySound(kExpeditionOpenSound);
     ShowWindow("UIExpandResultWindow",
