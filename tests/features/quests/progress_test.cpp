@@ -102,10 +102,11 @@ class TutorialPlay : public TablesFixture {
 protected:
     void SetUp() override {
         // Chapter 6 makes a fish; 5 comes before it and rewards a quest.
-        Insert("Tutorial_Chapter",
-               "ID, Chapter_Type, Type_ID, TutoContinue_Type, TutoTrigger_Type, Tutorial_ID_01, Tutorial_ID_02",
-               "(1, 1, 5, 1, 0, 101, 102), (5, 1, 6, 5, 0, 501, 0), (6, 1, 7, 6, 0, 601, 602), (7, 1, 0, 7, 0, 0, 0), "
-               "(20, 2, 411, 0, 1, 2001, 2002)");
+        Insert(
+            "Tutorial_Chapter",
+            "ID, Chapter_Type, Type_ID, TutoContinue_Type, TutoTrigger_Type, Tutorial_ID_01, Tutorial_ID_02",
+            "(1, 1, 5, 1, 0, 101, 102), (5, 1, 6, 5, 0, 501, 0), (6, 1, 7, 6, 0, 601, 602), (7, 1, 0, 7, 0, 0, 702), "
+            "(20, 2, 411, 0, 1, 2001, 2002), (21, 2, 0, 0, 2, 0, 2102)");
         Build<TutorialChapter_Table>();
         tutorials = AddGameSystem<TutorialSystem>();
     }
@@ -125,7 +126,7 @@ TEST_F(TutorialPlay, TheScenarioWalksItsChainAndEnds) {
     EXPECT_TRUE(tutorials->Play(0));
     EXPECT_EQ(std::pair(Model().m_nLastTutorialChapterID, Model().m_nLastTutorialID), std::pair(1, 501));
 
-    // A chapter without messages ends the chain at once.
+    // A chapter whose first slot is empty counts as played, and as the last it ends the chain.
     Model().SetLastTutorialChapterID(6);
     Model().SetLastTutorialID(0);
     user->userHouseModel->user_FishDeliveryData->fishID = 3;
@@ -156,6 +157,9 @@ TEST_F(TutorialPlay, TriggerChaptersPlayWhateverTheirFlag) {
     EXPECT_TRUE(tutorials->Play(1));
     EXPECT_FALSE(tutorials->Play(1));
     EXPECT_FALSE(tutorials->Play(4));
+    // Nor does a trigger chapter whose first slot is empty play anything.
+    Model().SetLastTutorialID(0);
+    EXPECT_FALSE(tutorials->Play(2));
 }
 
 }  // namespace Game

@@ -75,17 +75,13 @@ bool TutorialSystem::PlayScenario() {
         cur = last;
     }
 
-    const auto first = [&](int chapterID) {
-        const std::vector<int> messages = chapters.GetSubTutorialList(chapterID);
-        return messages.empty() ? 0 : messages.front();
-    };
-    int msg = shown != 0 ? chapters.GetCurTutorialID(cur) : first(cur);
+    int msg = shown != 0 ? chapters.GetCurTutorialID(cur) : chapters.GetFirstTutoMessageID(cur);
     if (msg < 1) {
         const auto current = chapters.GetData(cur);
         const int nxt = current ? current->Type_ID : 0;
         if (nxt < 1) return false;
         model.SetLastTutorialChapterID(cur);
-        msg = first(nxt);
+        msg = chapters.GetFirstTutoMessageID(nxt);
         cur = nxt;
     }
     ShowMessage(cur, msg);
@@ -98,13 +94,8 @@ bool TutorialSystem::PlayTrigger(eTutoTriggerType type) {
     const int shown = m_cTutorialDataInfo->m_nLastTutorialID;
     const auto row = m_cTutorialChapterTable->GetDataByTutoTriggerType(type);
     if (!row) return false;
-    int msg = 0;
-    if (shown != 0) {
-        msg = m_cTutorialChapterTable->GetCurTutorialID(row->ID);
-    } else {
-        const std::vector<int> messages = m_cTutorialChapterTable->GetSubTutorialList(row->ID);
-        msg = messages.empty() ? 0 : messages.front();
-    }
+    const int msg = shown != 0 ? m_cTutorialChapterTable->GetCurTutorialID(row->ID)
+                               : m_cTutorialChapterTable->GetFirstTutoMessageID(row->ID);
     if (msg <= 0) return false;
     ShowMessage(row->ID, msg);
     return true;

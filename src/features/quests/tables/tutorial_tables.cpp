@@ -79,6 +79,11 @@ int TutorialChapter_Table::GetCurTutorialID(int chapterID) const {
     return messages.end() - shown > 1 ? shown[1] : 0;
 }
 
+int TutorialChapter_Table::GetFirstTutoMessageID(int chapterID) const {
+    const auto chapter = GetData(chapterID);
+    return chapter && !chapter->LstTutorialMessage.empty() ? chapter->LstTutorialMessage.front() : 0;
+}
+
 int TutorialChapter_Table::GetLastTutoMessageID(int chapterID) const {
     const std::vector<int> messages = GetSubTutorialList(chapterID);
     return messages.empty() ? 0 : messages.back();

@@ -29,6 +29,8 @@ public:
     std::vector<int> GetSubTutorialList(int chapterID) const;
     // The message after the one that the player saw last; 0 when that ends the chapter or is not in it.
     int GetCurTutorialID(int chapterID) const;
+    // A chapter starts at its first slot as it stands: one left empty has nothing to show.
+    int GetFirstTutoMessageID(int chapterID) const;
     int GetLastTutoMessageID(int chapterID) const;
     bool IsCompleteScenarioTutorial(int lastChapterID) const;
 };
