@@ -91,6 +91,7 @@ void Start(User& user, const Expedition_Start_Request& request, Expedition_Start
                                   eBuffType::Minus_ExpeditionTime);
     }
     fish.set_status(Fish::EXPEDITION);
+    MapOf(user, zone.ID);  // a zone that has had a voyage is listed among the player's zones from then on
     Expedition& expedition = *user.save.add_expeditions();
     expedition.set_fishuid(fish.fishuid());
     expedition.set_expeditionid(zone.ID);

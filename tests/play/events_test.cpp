@@ -446,6 +446,67 @@ TEST(PlayEvents, AFinishedChallengeLightsThePassDotUntilItAndTheLevelItReachesAr
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"));
 }
 
+void WaitForTheMainButtons(Player& player) {
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+TEST(PlayEvents, AFinishedQuestLightsItsDotAtTheReplyAndClaimingItClearsTheDot) {
+    Player player(Account().Level(2).TutorialsDone());
+    WaitForTheField(player);
+    WaitForTheMainButtons(player);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_MainQuest/Dot"));
+    // Opening the stone collects its Life, which is the first quest of the prologue.
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+    player.WaitFor("UIStoneHudWindow/Title", 10s);
+    player.TapText("×");
+    player.WaitUntilGone("UIStoneHudWindow/Title");
+    player.WaitUntil("the quest's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_MainQuest/Dot"); });
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    TakeTheRewards(player);
+    player.WaitUntil("the dot to go", [&] { return !player.IsShown("UIFieldRootPageWindow/Btn_MainQuest/Dot"); });
+}
+
+void OpenTheWorldMap(Player& player) {
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitUntil("the map", [&] { return player.CanTap("UIWorldMapWindow/Zone102/Picture"); }, 20s);
+}
+
+TEST(PlayEvents, AVoyageBackHomeLightsItsDotAtTheNextReplyAndCollectingItClearsTheDot) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(101, 1));
+    WaitForTheField(player);
+    WaitForTheMainButtons(player);
+    OpenTheWorldMap(player);
+    player.Tap("UIWorldMapWindow/Zone102/Picture");
+    player.WaitUntil("the zone", [&] { return player.CanTap("UIExpeditionHudWindow/Buttons/Send"); });
+    player.Tap("UIExpeditionHudWindow/Buttons/Send");
+    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
+    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+    player.WaitFor("UIExpeditionSystemWindow/SendButton");
+    player.Tap("UIExpeditionSystemWindow/SendButton");
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Tour");
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntilGone("UIWorldMapWindow/Home");
+    WaitForTheMainButtons(player);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"));
+
+    // The voyage is back in ten minutes, which the dot tells at the next reply that the game handles.
+    player.SkipTime(11min);
+    player.WaitUntil("the voyage's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"); });
+    // The server lists the zone from its first voyage on, so the dot also comes back after a restart.
+    player.Restart();
+    WaitForTheField(player);
+    WaitForTheMainButtons(player);
+    player.WaitUntil("the voyage's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"); });
+
+    OpenTheWorldMap(player);
+    player.Tap("UIWorldMapWindow/Zone102/Picture");
+    TakeTheRewards(player);
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntilGone("UIWorldMapWindow/Home");
+    WaitForTheMainButtons(player);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"));
+}
+
 // Rubs the ready coral tree until it has paid its coral.
 void RubTheCoralTree(Player& player) {
     const auto tree = FieldEntities()->landMarkList.Get(8002);

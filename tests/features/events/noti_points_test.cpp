@@ -1,6 +1,11 @@
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "data/tables/items_table.h"
 #include "features/events/models/attendance_data_model.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/fish/models/fish_records.h"
 #include "features/quests/models/achievement_inst_data.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/tables/achievement_table.h"
@@ -75,6 +80,30 @@ TEST_F(NotiPoints, RepliesRecheckQuestAndAchievementDotsButLoginRepliesDoNot) {
     marks->CheckNotiPoint();
     EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::RewardableAchievement));
     EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::RewardableMainQuest));
+}
+
+TEST_F(NotiPoints, TheSummonDotAsksForAStoredInputByItsOwnID) {
+    // Recipe 1 takes 30 Life and two pieces of item 700, which is no currency and no stored product.
+    Insert("Item", "ID, Item_Type", "(1, 1), (700, 15)");
+    Insert("Fish_Recipe", "Recipe_ID, Recipe_Group_ID, Item_IDs, Item_Counts", "(1, 1, '1,700', '30,2')");
+    Insert("Fish_DecoPoint", "ID, Recipe_ID, Fish_Permit_Count, Require_DecoPoint", "(1, 1, 3, 0)");
+    Insert("Constant", "Constant_Type, Value", "(64, 3), (65, 600), (98, 5)");
+    Build<Items_Table>();
+    AddGameSystem<UserAccountSystem>();
+    Make();
+    user->account->userLife = 30;
+    auto recipe = MakeRef<RecipeDataClass>();
+    recipe->recipeID = 1;
+    recipe->isOpen = true;
+    user->userHouseModel->user_FishRecipeList.push_back(recipe);
+
+    user->userHouseModel->user_Stored_Product_List.Set(700, 1);
+    marks->CheckNotiPoint();
+    EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::SummonFish));
+    user->userHouseModel->user_Stored_Product_List.Set(700, 2);
+    marks->CheckNotiPoint();
+    EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::SummonFish));
+    EXPECT_TRUE(marks->IsOnNotiRedPointRecipe(1));
 }
 
 TEST_F(NotiPoints, TheAttendanceDotFollowsTheGameDay) {

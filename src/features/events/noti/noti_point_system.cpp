@@ -180,7 +180,7 @@ bool NotiPointSystem::HasRecipeInputs(int recipeID) const {
         if (static_cast<int>(item->itemType) == kStoredItemKind) {
             if (m_cUserInfo->userHouseModel->GetStoredProductCount(itemID) < count) return false;
         } else if (m_cUserAccountSystem) {
-            if (!m_cUserAccountSystem->CheckAssets(item->itemType, count, false)) return false;
+            if (!m_cUserAccountSystem->CheckAssets(item->itemType, count, false, itemID)) return false;
         } else if (m_cUserInfo->account->GetAssetCount(item->itemType) < count) {
             return false;
         }

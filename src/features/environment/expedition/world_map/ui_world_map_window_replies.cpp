@@ -130,6 +130,8 @@ void UIWorldMapWindow::OnStarted(const Ref<NetRecvPacket>& packet) {
     auto record = MakeRef<ExpeditionData>();
     record->expedition = reply.updatedexpedition();
     UserAccount()->expeditionDic.Set(record->expedition.expeditionid(), record);
+    // The zone is the player's from its first voyage on, as the server lists it, so the red dots see it come back.
+    UserAccount()->GetExpeditionMap(record->expedition.expeditionid());
     UserHouse()->Set_Storage_Item_Count(reply.updateditem().itemid(), reply.updateditem().stack());
     SetFishStatus(record->expedition.fishuid(), Protocol::Fish::EXPEDITION);
     CreateFish(record);
