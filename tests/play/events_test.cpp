@@ -376,6 +376,7 @@ TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
 
     // Reaching level 3 is a main challenge that pays 60 points, past level 1 at 50.
     player.Tap("UIEventPassWindow/TabMain");
+    player.Screenshot("UIEventPassWindow-challenges");
     player.Tap("UIEventPassWindow/MainQuests/Claim");
     player.WaitUntil("the points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 60; });
     player.WaitUntil("the gauge to climb past level 1",
@@ -415,6 +416,29 @@ TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
     player.WaitUntilGone("UIEventPassWindow");
 }
 
+TEST(PlayEvents, ASeasonOfThePassEndsAndTheNextStartsFromNothing) {
+    Player player(Account().Level(5).TutorialsDone().Item(kPassPoint, 120));
+    WaitForTheField(player);
+    player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
+    player.WaitFor("UIEventPassWindow/Rewards");
+    EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "2");
+    // The first season ends as April begins, which is 29 days and 12 hours after the start of the journey.
+    EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "29d 11h");
+
+    player.SkipTime(29 * 24h + 12h + 1min);
+    player.WaitUntilGone("UIEventPassWindow", 10s);
+    player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); });
+    player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
+    player.WaitFor("UIEventPassWindow/Rewards");
+    EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "0");
+    EXPECT_EQ(player.Text("UIEventPassWindow/PointGauge/Label"), "0 / 50");
+    EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "29d 23h");
+    EXPECT_TRUE(player.IsShown("UIEventPassWindow/BuyPremium"));
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+}
+
 // Taps the claim button of the challenge that reads so.
 void ClaimChallenge(Player& player, const std::string& list, const std::string& title) {
     Handle<Node> button;
@@ -434,6 +458,7 @@ TEST(PlayEvents, AFinishedChallengeLightsThePassDotUntilItAndTheLevelItReachesAr
     player.WaitUntil("the pass's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"); }, 60s);
     player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
     player.Tap("UIEventPassWindow/TabDaily");
+    player.Screenshot("UIEventPassWindow-daily");
     ClaimChallenge(player, "UIEventPassWindow/DailyQuests", "Reach level 2");
     player.WaitUntil("the points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 60; });
     // The points reach level 1, whose reward keeps the dot lit.
