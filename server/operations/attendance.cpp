@@ -91,7 +91,8 @@ void TakeStep(User& user, const Attendance_Update_Continue_Request& request,
     if (user.data.DayOf(attendance.step_time()) < user.Today()) {
         const auto* goal = FindGoal(user, attendance.goal_order());
         attendance.set_step_time(user.now);
-        user.Record(eQuestType::Watch_AD);
+        // Only the answer that watched a video counts as one.
+        if (request.watchad() == 1) user.Record(eQuestType::Watch_AD);
         if (request.watchad() == 1 && goal) {
             user.SpendTicket(request.isticket());
             attendance.set_goal_days(std::min<int>(attendance.goal_days() + 1, goal->Continuous_Attendance_Num));

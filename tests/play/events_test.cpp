@@ -105,6 +105,11 @@ TEST(PlayEvents, DecliningTheQuestionUsesUpTheDayAndKeepsTheRow) {
     player.Tap("UIConfirmWindow/Cancel");
     player.WaitUntil("the answer", [&] { return Attendance()->m_lLastUpdateTicksContinuous > 0; });
     EXPECT_EQ(Attendance()->m_nContinuousCnt, 0);
+    // No video was watched, so the trophy of videos has none.
+    const auto save = player.server().Read(player.uid());
+    for (const auto& trophy : save.achievements()) {
+        if (trophy.type() == static_cast<int>(eAchievementType::Watch_Ad)) EXPECT_EQ(trophy.count(), 0);
+    }
     player.Tap("UICalendarWindow/Close");
     player.WaitUntilGone("UICalendarWindow");
 
