@@ -15,6 +15,7 @@
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/field_entity_factory.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/edit/snapping_target.h"
 #include "framework/core/framework.h"
 #include "net/game_network_system.h"
@@ -211,14 +212,18 @@ Handle<FishBotEntity> GameEntitySystem::CreateFishBot(const Ref<FishBotModel>& m
 
 Handle<FishBotEntity> GameEntitySystem::CreateFishBot(int etcID, int netUID) {
     const auto etc = Framework::GetTable<Building_Table>()->GetETCData(etcID);
-    const auto row = etc && etc->etcBot ? Framework::GetTable<FishBotTable>()->GetData(etc->etcBot->ID) : nullptr;
+    const auto row = etc && etc->etcBot ? Framework::GetTable<FishBotTable>()->GetData(etc->etcBot->Fish_ID) : nullptr;
     const auto zone = NRVW_SchoolZoneBot::Instance();
     if (!row || !zone) return nullptr;
     const auto model = MakeRef<FishBotModel>();
     model->Startup(MakeUID(), row);
     model->Initialize();
+    model->name = "FishBot";
     model->etcBuildingData = etc;
     model->net_Uid = netUID;
+    // The world's list is what later builds make the bots from again.
+    if (const auto world = HomeWorld()) world->AddFishBot(model);
+    // The bot swims on its own node, so it stays where its zone lets it start.
     return CreateFishBot(model, zone->GetRandomStartPosition());
 }
 

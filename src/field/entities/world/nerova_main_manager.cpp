@@ -202,7 +202,7 @@ void NerovaMainManager::FinishTimeline() {
 }
 
 void NerovaMainManager::ShowExpeditionStartTimeline(bool value) {
-    if (!expeditionStartTimelineObject && value) {
+    if (!expeditionStartTimelineObject) {
         const Handle<Node> made = ExpeditionStartTimelineObjectTemplate
                                       ? GO::MakeSceneNodeFromTemplate(ExpeditionStartTimelineObjectTemplate, true)
                                       : GO::MakeSceneNodeFromTemplate(kExpeditionStartTimelineTemplate, true);

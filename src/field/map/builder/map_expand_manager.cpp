@@ -20,6 +20,7 @@
 #include "features/production/tables/building_skin_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
@@ -193,6 +194,84 @@ void MapExpandManager::SetNatureActivationHud(const Handle<StructureEntity>& str
     }
 }
 
+bool MapExpandManager::BuildCounter::Count() {
+    if (!init || ++counter <= kObjectsPerFrame) return false;
+    counter = 0;
+    return true;
+}
+
+Ref<Building_BaseData> MapExpandManager::NodeRow(int structID, int level, int skin) const {
+    const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(structID);
+    if (!base) return nullptr;
+    switch (base->buildingType) {
+        case eBuildingType::Stone:
+            return buildingTable->GetStoneData(structID, level);
+        case eBuildingType::Farmland:
+            return buildingTable->GetFarmlandData(structID, level);
+        case eBuildingType::Nature:
+            return buildingTable->GetNatureData(structID, level, skin);
+        case eBuildingType::Landmark:
+            return buildingTable->GetLandmarkData(structID);
+        default:
+            return base;
+    }
+}
+
+Ref<Building_BaseData> MapExpandManager::RecordRow(int tableID) const {
+    const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(tableID);
+    if (!base) return nullptr;
+    switch (base->buildingType) {
+        case eBuildingType::Deco:
+            return buildingTable->GetDecoData(tableID);
+        case eBuildingType::ETC:
+        case eBuildingType::Bot:
+            return buildingTable->GetETCData(tableID);
+        default:
+            return nullptr;
+    }
+}
+
+template <class TEntities>
+Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<TEntities>& entities,
+                                                        const Handle<NodeObject>& node,
+                                                        const Ref<BuildingModel>& model) const {
+    const Handle<Node> place = node->GetNode();
+    // The landmark's body stands on its node; a node that has none gets one from the landmark's model.
+    if (!node->rootObj)
+        node->rootObj = GO::MakeSceneNodeFromTemplate(model->ResourceRootPath() + model->ResName(), true);
+    const Handle<StructureEntity> landmark = node->rootObj
+                                                 ? entities->CreateLandMark(node->rootObj, model, true)
+                                                 : entities->CreateStructure(model, place->Position(), 0, true);
+    if (landmark) {
+        landmark->GetNode()->SetParent(place);
+        landmark->GetNode()->SetLocalPosition(Vector3(0));
+    }
+    return landmark;
+}
+
+template Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<GameEntitySystem>&,
+                                                                 const Handle<NodeObject>&,
+                                                                 const Ref<BuildingModel>&) const;
+template Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<FriendEntitySystem>&,
+                                                                 const Handle<NodeObject>&,
+                                                                 const Ref<BuildingModel>&) const;
+
+std::optional<Actor::eState> MapExpandManager::LandmarkState(int terrainID, int openedArea) const {
+    const auto area = Framework::GetTable<World_Area_Table>()->GetData(terrainID);
+    if (openedArea < terrainID || !area || area->Building_Landmark_On != 1) return std::nullopt;
+    const auto accounts = UserAccountSys();
+    if (!accounts || terrainID != kIceCrystalArea) return Actor::eState::LandmarkIdle;
+    // The ice crystal shows its own status, on a friend's field the player's.
+    switch (accounts->GetIceLandmarkStatus()) {
+        case eLandmarkStatus::Ready:
+            return Actor::eState::LandmarkFinish;
+        case eLandmarkStatus::Reward:
+            return Actor::eState::LandmarkOpen;
+        default:
+            return Actor::eState::LandmarkIdle;
+    }
+}
+
 Routine MapExpandManager::RunGenerate(bool init) {
     co_await EndOfFrame();
     const Ref<UserDatabase> user = UserDB();
@@ -208,40 +287,19 @@ Routine MapExpandManager::RunGenerate(bool init) {
         modeModel->structureModelList.clear();
     }
     if (const auto huds = Framework::GetGameSystem<HudSystem>()) huds->FreeAll();
-    int counter = 0;
-    const auto count = [&]() -> bool {
-        if (!init || ++counter <= kObjectsPerFrame) return false;
-        counter = 0;
-        return true;
-    };
+    BuildCounter counter{init};
 
     const Handle<GameEntitySystem> entities = FieldEntities();
     for (const auto& [structID, node] : nodeObjDic) {
         if (!node || node->type != NodeType::Normal) continue;
-        Ref<Building_BaseData> row = buildingTable->GetBaseBuildingData(structID);
-        if (!row) continue;
         const Ref<BuildingLevelData> record = user->user_MapDataModel->GetBuildingDataByTID(structID);
         const int level = record ? record->level : 0;
         const int netUID = record ? record->uid : 0;
         const int skin = record ? record->GetSelectedSkinID() : buildingSkinTable->GetDefaultSkin(structID);
-        switch (row->buildingType) {
-            case eBuildingType::Stone:
-                row = buildingTable->GetStoneData(structID, level);
-                break;
-            case eBuildingType::Farmland:
-                row = buildingTable->GetFarmlandData(structID, level);
-                break;
-            case eBuildingType::Nature:
-                row = buildingTable->GetNatureData(structID, level, skin);
-                break;
-            case eBuildingType::Landmark:
-                // The landmark's record is shared by the table; its level is the player's.
-                if ((row = buildingTable->GetLandmarkData(structID))) row->building_level = level;
-                break;
-            default:
-                break;
-        }
+        const Ref<Building_BaseData> row = NodeRow(structID, level, skin);
         if (!row) continue;
+        // The landmark's record is shared by the table; its level is the player's.
+        if (row->buildingType == eBuildingType::Landmark) row->building_level = level;
 
         const Handle<Node> place = node->GetNode();
         const Ref<BuildingModel> model = CreateStructureModel(row, place->LocalPosition(), place->LocalRotation().y);
@@ -254,16 +312,7 @@ Routine MapExpandManager::RunGenerate(bool init) {
             structure = entities->CreateStone(model.As<StoneModel>(), place->Position());
             user->account->SetStoneLevel(level);
         } else if (row->buildingType == eBuildingType::Landmark) {
-            // The landmark's body stands on its node; a node that has none gets one from the landmark's model.
-            if (!node->rootObj) {
-                if ((node->rootObj =
-                         GO::MakeSceneNodeFromTemplate(model->ResourceRootPath() + model->ResName(), true))) {
-                    node->rootObj->SetParent(place);
-                    node->rootObj->SetLocalPosition(Vector3(0));
-                    node->rootObj->SetLocalRotation(Quaternion(1, 0, 0, 0));
-                }
-            }
-            if (node->rootObj) structure = entities->CreateLandMark(node->rootObj, model, true);
+            structure = PlaceLandmark(entities, node, model);
         } else {
             structure = entities->CreateStructure(model, place->Position(), 0, true);
         }
@@ -282,33 +331,17 @@ Routine MapExpandManager::RunGenerate(bool init) {
             }
             if (isOpen) entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
         } else if (row->buildingType == eBuildingType::Landmark) {
-            const auto area = Framework::GetTable<World_Area_Table>()->GetData(node->TerrainID());
-            if (buildArea >= node->TerrainID() && area && area->Building_Landmark_On == 1) {
-                Actor::eState state = Actor::eState::LandmarkIdle;
-                // The ice crystal shows its own status.
-                if (const auto accounts = UserAccountSys(); accounts && node->TerrainID() == kIceCrystalArea) {
-                    const eLandmarkStatus status = accounts->GetIceLandmarkStatus();
-                    if (status == eLandmarkStatus::Ready) state = Actor::eState::LandmarkFinish;
-                    if (status == eLandmarkStatus::Reward) state = Actor::eState::LandmarkOpen;
-                }
-                structure->SetActiveBehaviourState(state);
-            }
+            if (const auto state = LandmarkState(node->TerrainID(), buildArea))
+                structure->SetActiveBehaviourState(*state);
         }
         structure->ShowLevelObject(isOpen ? level : -1);
-        if (count()) co_await EndOfFrame();
+        if (counter.Count()) co_await EndOfFrame();
     }
 
     // Decorations, ETC objects and bots come from the player's records.
     user->user_MapDataModel->userMapDataModel_Dic.Clear();
     for (const auto& [uid, record] : user->user_MapDataModel->buildings_Dic) {
-        const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
-        if (!base) continue;
-        Ref<Building_BaseData> row;
-        if (base->buildingType == eBuildingType::Deco) {
-            row = buildingTable->GetDecoData(record->tid);
-        } else if (base->buildingType == eBuildingType::ETC || base->buildingType == eBuildingType::Bot) {
-            row = buildingTable->GetETCData(record->tid);
-        }
+        const Ref<Building_BaseData> row = RecordRow(record->tid);
         if (!row) continue;
         const bool isWorld = record->eStatus == Protocol::Building2_eStatus_WORLD;
         user->user_MapDataModel->Add_MapData(record->uid, record->tid, record->pos, record->rot, isWorld);
@@ -316,9 +349,9 @@ Routine MapExpandManager::RunGenerate(bool init) {
         const Ref<BuildingModel> model = CreateStructureModel(row, record->pos, record->rot);
         if (!model) continue;
         model->net_Uid = record->uid;
-        if (base->buildingType == eBuildingType::Bot) continue;
+        if (row->buildingType == eBuildingType::Bot) continue;
         entities->CreateStructure(model, model->pos, 0, true);
-        if (count()) co_await EndOfFrame();
+        if (counter.Count()) co_await EndOfFrame();
     }
     co_await EndOfFrame();
 

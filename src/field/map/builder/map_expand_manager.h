@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "field/entities/actor/actor.h"
 #include "framework/core/map_container.h"
 #include "framework/core/object.h"
 #include "platform/scene/component.h"
@@ -24,6 +26,7 @@ class BuildingModel;
 class Building_Table;
 class StructureEntity;
 class PollutionEntity;
+class PollutionModel;
 class Building_Skin_Table;
 class DEZGameModeModel;
 class FriendEntitySystem;
@@ -107,6 +110,14 @@ private:
     void OnStart() override { StartRoutine(StartUp()); }
     void OnDestroy() override;
 
+    // Counts the objects of a build; an initial build lets a frame pass after every sixth.
+    struct BuildCounter {
+        bool init = false;
+        int counter = 0;
+        // True when a frame is to pass now.
+        bool Count();
+    };
+
     Routine StartUp();
     Routine RunGenerate(bool init);
     Routine RunGenerateFriend(bool init, Ref<DEZGameModeModel> mode);
@@ -114,9 +125,25 @@ private:
     void StartBuild(Routine build);
     void StopBuild();
     void SetNatureActivationHud(const Handle<StructureEntity>& structure);
+    // The row of the level, and for nature of the skin, that a structure node's building stands at.
+    Ref<Building_BaseData> NodeRow(int structID, int level, int skin) const;
+    // The row of a decoration, ETC or bot record; nothing for the kinds that stand on nodes.
+    Ref<Building_BaseData> RecordRow(int tableID) const;
+    // For the registry of the own field or of a friend's.
+    template <class TEntities>
+    Handle<StructureEntity> PlaceLandmark(const Handle<TEntities>& entities, const Handle<NodeObject>& node,
+                                          const Ref<BuildingModel>& model) const;
+    // What a landmark shows on a field opened that far; nothing while it sleeps.
+    std::optional<Actor::eState> LandmarkState(int terrainID, int openedArea) const;
     std::vector<Handle<NodeObject>> AllNodes() const;
     bool IsFreeNode(const NodeObject& node, int openedArea) const;
     void PlacePollution(const Handle<Node>& pollution, const Handle<NodeObject>& node) const;
+    // For the own field, and with the ids of a friend's.
+    Ref<PollutionModel> CreatePollutionModel(const Ref<World_PollutantData>& data,
+                                             const Handle<NodeObject>& node) const;
+    Ref<PollutionModel> CreatePollutionModel(const Handle<FriendEntitySystem>& friends,
+                                             const Ref<World_PollutantData>& data,
+                                             const Handle<NodeObject>& node) const;
     // A pollutant of that record, or of the node's first one for 0, appearing on the node.
     Handle<PollutionEntity> CreatePollutionOn(const Handle<NodeObject>& node, int pollutantID, bool switchColliderOff);
     Handle<PollutionEntity> PollutionEntityOn(int nodeID) const;

@@ -30,8 +30,6 @@ namespace Game {
 
 namespace {
 
-// The first build lets a frame pass after every fifth object, as at home.
-constexpr int kFriendObjectsPerFrame = 5;
 constexpr int kZoneGroup = 0;
 
 const CommonLib::Protocol::Friend* VisitedAccount() {
@@ -69,12 +67,7 @@ Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mod
     }
     const Handle<FriendEntitySystem> entities = FriendEntitySystem::Get();
     if (!entities || !modeModel) co_return;
-    int counter = 0;
-    const auto count = [&]() -> bool {
-        if (!init || ++counter <= kFriendObjectsPerFrame) return false;
-        counter = 0;
-        return true;
-    };
+    BuildCounter counter{init};
     // The friend's models take the ids of the friend's field.
     const auto makeModel = [&](const Ref<Building_BaseData>& row, const Vector3& pos, float rotation) {
         const Ref<BuildingModel> model = CreateStructureModel(row, pos, rotation);
@@ -88,28 +81,11 @@ Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mod
     for (const auto& [structID, node] : nodeObjDic) {
         if (!node || node->type != NodeType::Normal || !node->GetNode()->IsActiveSelf() || node->TerrainID() <= 0)
             continue;
-        Ref<Building_BaseData> row = buildingTable->GetBaseBuildingData(structID);
-        if (!row) continue;
         const Ref<BuildingLevelData> record = community->GetBuildingDataByTID(structID);
         const int level = record ? record->level : 0;
         const int netUID = record ? record->uid : 0;
         const int skin = record ? record->GetSelectedSkinID() : buildingSkinTable->GetDefaultSkin(structID);
-        switch (row->buildingType) {
-            case eBuildingType::Stone:
-                row = buildingTable->GetStoneData(structID, level);
-                break;
-            case eBuildingType::Farmland:
-                row = buildingTable->GetFarmlandData(structID, level);
-                break;
-            case eBuildingType::Nature:
-                row = buildingTable->GetNatureData(structID, level, skin);
-                break;
-            case eBuildingType::Landmark:
-                row = buildingTable->GetLandmarkData(structID);
-                break;
-            default:
-                break;
-        }
+        const Ref<Building_BaseData> row = NodeRow(structID, level, skin);
         if (!row) continue;
         const Handle<Node> place = node->GetNode();
         const Ref<BuildingModel> model = makeModel(row, place->LocalPosition(), place->LocalRotation().y);
@@ -120,47 +96,34 @@ Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mod
         Handle<StructureEntity> structure;
         if (row->buildingType == eBuildingType::Stone) {
             structure = entities->CreateStone(model.As<StoneModel>(), place->Position());
-        } else if (row->buildingType == eBuildingType::Landmark && node->rootObj) {
-            if ((structure = entities->CreateLandMark(node->rootObj, model, true))) {
-                structure->GetNode()->SetParent(place);
-                structure->GetNode()->SetLocalPosition(Vector3(0));
-            }
+        } else if (row->buildingType == eBuildingType::Landmark) {
+            structure = PlaceLandmark(entities, node, model);
         } else {
             structure = entities->CreateStructure(model, place->Position(), 0, true);
         }
         if (!structure) continue;
-        const bool isOpen = area >= node->TerrainID();
         if (row->buildingType == eBuildingType::Farmland) {
-            structure->SetActiveBehaviourState(level > 0 && isOpen ? Actor::eState::FarmLandIdle
-                                                                   : Actor::eState::FarmLandNotopen);
+            structure->SetActiveBehaviourState(level > 0 ? Actor::eState::FarmLandIdle
+                                                         : Actor::eState::FarmLandNotopen);
         } else if (row->buildingType == eBuildingType::Landmark) {
-            const auto areaRow = Framework::GetTable<World_Area_Table>()->GetData(node->TerrainID());
-            if (isOpen && areaRow && areaRow->Building_Landmark_On == 1) {
-                structure->SetActiveBehaviourState(Actor::eState::LandmarkIdle);
-            }
+            if (const auto state = LandmarkState(node->TerrainID(), area)) structure->SetActiveBehaviourState(*state);
         }
-        structure->ShowLevelObject(isOpen ? level : -1);
-        if (count()) co_await EndOfFrame();
+        structure->ShowLevelObject(area >= node->TerrainID() ? level : -1);
+        if (counter.Count()) co_await EndOfFrame();
     }
 
     // The friend's decorations and ETC objects in the world; bots stay at home with their owner.
     for (const auto& [uid, record] : community->buildings_Dic) {
         if (!record || record->eStatus != Protocol::Building2_eStatus_WORLD) continue;
-        const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
-        if (!base) continue;
-        Ref<Building_BaseData> row;
-        if (base->buildingType == eBuildingType::Deco) {
-            row = buildingTable->GetDecoData(record->tid);
-        } else if (base->buildingType == eBuildingType::ETC) {
-            row = buildingTable->GetETCData(record->tid);
-        }
-        if (!row) continue;
+        const Ref<Building_BaseData> row = RecordRow(record->tid);
+        if (!row || row->buildingType == eBuildingType::Bot) continue;
         const Ref<BuildingModel> model = makeModel(row, record->pos, record->rot);
         if (!model) continue;
         model->net_Uid = record->uid;
         entities->CreateStructure(model, model->pos, 0, true);
-        if (count()) co_await EndOfFrame();
+        if (counter.Count()) co_await EndOfFrame();
     }
+    co_await EndOfFrame();
 
     for (const auto& zone : mode->fishSchoolZoneModelList01) {
         const Vector3 pos = mode->mapInfoModel->GetGroupPos(kZoneGroup, zone->mapSlotID);
@@ -170,17 +133,18 @@ Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mod
         entity->GetNode()->SetName(zone->name);
         entity->GetNode()->Rotate(Vector3(0, mode->mapInfoModel->GetGroupRotation(kZoneGroup, zone->mapSlotID), 0));
     }
-    co_await EndOfFrame();
     const auto zones = Framework::GetGameSystem<FriendSchoolZoneChangeSystem>();
     for (const auto& fish : std::vector(mode->fishModelList)) {
         if (zones) zones->AddSchoolZone(fish->tId());
         const auto zone = zones ? zones->GetSchoolZone(fish->tId()) : nullptr;
         const Vector3 pos = zone ? zone->GetRandomStartPosition() : Vector3(0);
         fish->startPos = pos;
-        if (const auto entity = entities->CreateFish(fish, pos)) entity->GetNode()->SetName(fish->name);
-        if (count()) co_await EndOfFrame();
+        if (const auto entity = entities->CreateFish(fish, pos)) {
+            entity->GetNode()->SetName(fish->name);
+            entity->GetNode()->Rotate(Vector3(0, mode->mapInfoModel->GetGroupRotation(kZoneGroup, fish->mapSlotID), 0));
+        }
+        if (counter.Count()) co_await EndOfFrame();
     }
-    co_await EndOfFrame();
     if (CommunitySystem::Get() && !CommunitySystem::Get()->IsMyField()) {
         SendFriendCleanInfo(static_cast<unsigned>(CommunitySystem::Get()->currWorldGameUID),
                             {this, [this] { RequestCreateFriendClean({}); }});

@@ -45,15 +45,16 @@ void MapExpandManager::InitFixedNode() {
 
 namespace {
 
-// A pollutant's model of that record on the node, listed in the world's pollutants.
-Ref<PollutionModel> MakePollutionModel(const Ref<World_PollutantData>& data, const Handle<NodeObject>& node) {
+// A pollutant's model of that record on the node, listed in the pollutants of the field on screen.
+Ref<PollutionModel> MakePollutionModel(EntityUID uid, const Ref<World_PollutantData>& data,
+                                       const Handle<NodeObject>& node, bool isFriendField) {
     const auto model = MakeRef<PollutionModel>();
-    model->_Startup(GameEntitySystem::MakeUID(), data, node->structID);
+    model->_Startup(uid, data, node->structID);
     if (const auto core = FieldCore()) {
         if (const auto world = core->GetCurrModeModel()) world->AddPollution(model);
     }
     model->Initialize();
-    model->isFriendField = false;
+    model->isFriendField = isFriendField;
     model->name = data->tableData.Pollutant_Name;
     model->pos = node->GetNode()->LocalPosition();
     model->rotY = node->GetNode()->LocalRotation().y;
@@ -69,13 +70,24 @@ Ref<World_PollutantData> FirstPollutantOf(int nodeID) {
 
 }  // namespace
 
+Ref<PollutionModel> MapExpandManager::CreatePollutionModel(const Ref<World_PollutantData>& data,
+                                                           const Handle<NodeObject>& node) const {
+    return MakePollutionModel(GameEntitySystem::MakeUID(), data, node, false);
+}
+
+Ref<PollutionModel> MapExpandManager::CreatePollutionModel(const Handle<FriendEntitySystem>&,
+                                                           const Ref<World_PollutantData>& data,
+                                                           const Handle<NodeObject>& node) const {
+    return MakePollutionModel(FriendEntitySystem::MakeUUID(), data, node, true);
+}
+
 Handle<PollutionEntity> MapExpandManager::CreatePollutionOn(const Handle<NodeObject>& node, int pollutantID,
                                                             bool switchColliderOff) {
     const auto data = pollutantID != 0 ? Framework::GetTable<World_PollutantTable>()->GetData(pollutantID)
                                        : FirstPollutantOf(node->structID);
     const auto entities = Framework::GetGameSystem<GameEntitySystem>();
     if (!data || !entities) return nullptr;
-    const auto pollutant = entities->CreatePollution(MakePollutionModel(data, node), node->GetNode()->Position(),
+    const auto pollutant = entities->CreatePollution(CreatePollutionModel(data, node), node->GetNode()->Position(),
                                                      Actor::eState::Pollution_Spawn);
     if (!pollutant) return nullptr;
     PlacePollution(pollutant->GetNode(), node);
@@ -182,9 +194,10 @@ void MapExpandManager::RequestCreateFriendClean(const Action<>& callback) {
     const auto community = CommunitySystem::Get();
     if (!community || community->IsMyField() || !community->netFriendVisitResponse) return;
     const int openedArea = community->netFriendVisitResponse->account().openarea();
+    // Unlike the own field's offer, only the nodes that take part in the field.
     std::vector<int16_t> free;
-    for (const Handle<NodeObject>& node : AllNodes()) {
-        if (IsFreeNode(*node, openedArea)) free.push_back(static_cast<int16_t>(node->structID));
+    for (const auto& [structID, node] : nodeObjDic) {
+        if (node && IsFreeNode(*node, openedArea)) free.push_back(static_cast<int16_t>(node->structID));
     }
     community->NetSend_FriendCleanCreate(static_cast<uint32_t>(community->currWorldGameUID), free, callback);
 }
@@ -196,9 +209,10 @@ void MapExpandManager::GenerateFriendPollution() {
     // Once home, a late reply has no field to go to.
     if (!pollution || !pollution->NetFriendCleanInfo() || !entities || !community || community->IsMyField()) return;
     const auto core = FieldCore();
-    const auto world = core ? core->GetCurrModeModel() : nullptr;
-    for (const auto& old : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
-        if (world && old) world->RemovePollutin(old->pollutionModel());
+    if (const auto world = core ? core->GetCurrModeModel() : nullptr) {
+        for (const auto& old : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+            if (old) world->RemovePollutin(old->pollutionModel());
+        }
     }
     entities->RemoveEntity(eEntityType::Pollution);
     const auto pollutants = Framework::GetTable<World_PollutantTable>();
@@ -207,15 +221,8 @@ void MapExpandManager::GenerateFriendPollution() {
         const auto record = pollution->GetFriendCleanData(random.nodeid());
         const auto data = pollutants ? pollutants->GetData(random.pollutantid()) : nullptr;
         if (!node || !record || record->ownerstatus() == 1 || !data) continue;
-        const auto model = MakeRef<PollutionModel>();
-        model->_Startup(FriendEntitySystem::MakeUUID(), data, node->structID);
         // The object HUD finds the pollutant's model among the friend world's.
-        if (world) world->AddPollution(model);
-        model->Initialize();
-        model->isFriendField = true;
-        model->name = data->tableData.Pollutant_Name;
-        model->pos = node->GetNode()->LocalPosition();
-        model->rotY = node->GetNode()->LocalRotation().y;
+        const auto model = CreatePollutionModel(entities, data, node);
         const auto pollutant = entities->CreatePollution(model, node->GetNode()->Position(), Actor::eState::Idle);
         if (!pollutant) continue;
         PlacePollution(pollutant->GetNode(), node);
