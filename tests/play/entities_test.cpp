@@ -6,8 +6,11 @@
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -70,6 +73,25 @@ TEST(PlayEntities, F10BuildsTheFieldAgain) {
     ASSERT_EQ(fish.size(), 1u);
     EXPECT_EQ(fish.front()->GetFishModel()->tId(), 102);
     EXPECT_TRUE(FieldEntities()->FindEntityByType(eEntityType::Stone));
+}
+
+TEST(PlayEntities, AFieldThatCannotBeBuiltRebootsTheGameAndIsBuiltAfresh) {
+    Player player(Account().TutorialsDone().Fish(101));
+    player.LeaveTheTitle();
+    player.Wait(1s);
+    ASSERT_TRUE(GameFramework::Get()->m_FinishLoading);
+
+    // A second build in the same scene is refused while the first one's core runs, and the game starts over.
+    const auto loading = Framework::GetGameSystem<GameLoadingSystem>();
+    loading->StartRoutine(loading->Load(1));
+    player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
+    EXPECT_THAT(Platform::Log::TakeFaults(), testing::Contains(testing::HasSubstr("Assert")));
+    player.WaitFor("MakerLogo", 20s);
+    player.EnterTheGame();
+    player.WaitUntil("the field", [] { return GameFramework::Get() && GameFramework::Get()->m_FinishLoading; }, 20s);
+    const auto fish = FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish);
+    ASSERT_EQ(fish.size(), 1u);
+    EXPECT_EQ(fish.front()->GetFishModel()->tId(), 101);
 }
 
 TEST(PlayEntities, AnUnlockedCropFieldHoldsTheScreenUntilItsExperienceHasFlown) {

@@ -8,11 +8,14 @@
 #include "features/production/models/building_model.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/appreciation/appreciation_mode_system.h"
+#include "field/map/appreciation/orbit_camera.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
+#include "platform/device/permissions.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
@@ -257,6 +260,80 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
                      [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Share_Picture) == 1; });
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
     player.Tap("UIWatchModeWindow/Top/Close");
+}
+
+TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+    const Handle<CustomCamera> camera = FieldCamera();
+
+    // Portrait rolls the field camera and moves the clock frame to its portrait corner.
+    player.Tap("UIWatchModeWindow/Rotate");
+    player.Step(15);
+    EXPECT_TRUE(camera->IsPotrait);
+    player.Screenshot("portrait controls");
+    player.Tap("UIWatchModeWindow/TapModes/Tap_Frame");
+    player.Step(15);
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Frame/Port"));
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow/Frame/Land"));
+    const Vector3 up = Platform::Camera::Main()->GetNode()->Up();
+    EXPECT_GT(std::abs(up.x), 0.5f);
+    player.Screenshot("portrait frame");
+    player.Tap("UIWatchModeWindow/Background");
+    player.Step(15);
+    player.Tap("UIWatchModeWindow/TapModes/Tap_Picture");
+
+    // The player refuses the storage permission: the picture is not shared, and the controls come back.
+    player.Tap("UIWatchModeWindow/Camera");
+    player.WaitFor("UIWatchModeWindow/SaveBar/Share", 10s);
+    Platform::Permissions::SetAnswer(Platform::Permissions::Answer::Denied);
+    player.Tap("UIWatchModeWindow/SaveBar/Share");
+    player.Step(60);
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow/Logo"));
+    EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Quest_Share_Picture),
+              0);
+
+    // Leaving gives the field camera its landscape back.
+    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Step(5);
+    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Step(90);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
+    EXPECT_FALSE(camera->IsPotrait);
+}
+
+TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Fish(102, 3));
+    EnterField(player);
+    const auto modes = Game::Framework::GetGameSystem<Game::AppreciationModeSystem>();
+    ASSERT_TRUE(modes);
+
+    // The picture of the field fades out into the appreciation view.
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_ON);
+    EXPECT_EQ(modes->current_ViewState, Game::AppreciationModeSystem::eViewState::FreeView);
+    const Handle<Platform::Node> target = modes->orbitCamera->Target();
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->GetComponentInParent<Game::FishEntity>(true));
+    EXPECT_TRUE(modes->myModeCamera->GetNode()->IsActiveInHierarchy());
+    // The camera circles the fish, at its distance from the pivot.
+    player.Step(120);
+    const Vector3 offset = modes->myModeCamera->GetNode()->Position() - target->Position();
+    EXPECT_LT(glm::length(offset), modes->orbitCamera->maxDistance + 2);
+    player.Screenshot("view");
+
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+    EXPECT_FALSE(player.IsShown("UIViewWindow"));
+    EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
+    EXPECT_FALSE(modes->myModeCamera->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(FieldCamera()->mainCamera->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
 }
 
 }  // namespace

@@ -320,13 +320,14 @@ void UIViewWindow::ChangeTouchTimeValue(float value) {
 void UIViewWindow::ChangePinchValue(float value) {
     if (fingerEvent) fingerEvent->maximumMovement = value;
     if (tmp_PinchDistance) tmp_PinchDistance->SetText(fmt::format("{0}", value));
-    if (tmp_PinchResultValue) tmp_PinchResultValue->SetText(fmt::format("{0}", glm::length(screenScale) * value));
+    if (tmp_PinchResultValue) tmp_PinchResultValue->SetText(fmt::format("{0:.1f}", glm::length(screenScale) * value));
 }
 
 void UIViewWindow::ChangeTouchDistanceValue(float value) {
     if (fingerEvent) fingerEvent->maximumDistance = value;
     if (tmp_TouchDistance) tmp_TouchDistance->SetText(fmt::format("{0}", value));
-    if (tmp_DistanceResultValue) tmp_DistanceResultValue->SetText(fmt::format("{0}", glm::length(screenScale) * value));
+    if (tmp_DistanceResultValue)
+        tmp_DistanceResultValue->SetText(fmt::format("{0:.1f}", glm::length(screenScale) * value));
 }
 
 }  // namespace Game
