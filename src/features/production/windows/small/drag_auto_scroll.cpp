@@ -45,14 +45,14 @@ void DragItemAutoScroll::LateUpdate() {
     if (!touchCamera || !fieldPickingController || !TouchWrapper::IsFingerDown()) return;
     const Handle<Component> dragged = fieldPickingController->CurrentlyDraggedPickable;
     const Handle<Camera> camera = touchCamera->Cam();
-    const Handle<Camera> main = Camera::Main();
+    const Handle<Node> main = Transform();
     if (!dragged || !camera || !main) return;
     const Vector3 point = camera->WorldToScreenPoint(dragged->GetNode()->Position());
     const Vector3 move =
         Step({point.x, point.y}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
              relativeBorderSize, touchCamera->CameraAxes == CameraPlaneAxes::XZ_TOP_DOWN,
              autoScrollSpeed * Time::DeltaTime());
-    if (move != Vector3(0)) main->GetNode()->SetPosition(main->GetNode()->Position() + move);
+    if (move != Vector3(0)) main->SetPosition(main->Position() + move);
 }
 
 void UIWMItemInputWindow::Describe(Type<UIWMItemInputWindow>& type) {

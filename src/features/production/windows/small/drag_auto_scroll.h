@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "field/map/camera/component_wrapped.h"
 #include "framework/core/mono_base.h"
 #include "ui/window/popup_ui.h"
 
@@ -20,7 +21,7 @@ class TouchCamera;
 class UserDatabase;
 struct StructureBaseData;
 
-class DragItemAutoScroll : public Component {
+class DragItemAutoScroll : public ComponentWrapped {
 public:
     static void Describe(Type<DragItemAutoScroll>& type);
 
