@@ -6,6 +6,7 @@
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
+#include "features/shop/windows/object/ui_object_shop_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/appreciation/appreciation_mode_system.h"
@@ -13,7 +14,10 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
@@ -171,6 +175,65 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     EXPECT_NEAR(deco->GetNode()->Position().x, moved.x, 0.01f);
     EXPECT_NEAR(deco->GetNode()->Position().z, moved.z, 0.01f);
     EXPECT_FALSE(FindStructure(5002));
+}
+
+// How many of that kind the server holds.
+int SavedCount(Player& player, int typeID) {
+    const auto save = player.server().Read(player.uid());
+    return static_cast<int>(std::ranges::count(save.buildings(), typeID, &CommonLib::Protocol::Building2::buildingid));
+}
+
+TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPermit) {
+    constexpr int kSeaGrass = 5001;
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    EnterField(player);
+    player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
+    Handle<Platform::Node> cell;
+    for (const Handle<Platform::Node>& each : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
+        const auto item = each->GetComponent<Game::UIObjectShopItem>();
+        if (each->IsActiveSelf() && item && item->nameText->GetText() == "Sea Grass") cell = each;
+    }
+    ASSERT_TRUE(cell);
+    const Vector2 start = Platform::Canvas::ScreenBounds(cell).Center();
+    player.PressAt(start);
+    player.MoveTo(start + Vector2(0, 420), 0.8s);
+    player.Release();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+    // The preview stands on open floor, so the confirm button is green.
+    const auto confirm = player.Find("UIEditPanelWindow/Confirm")->GetComponent<Platform::Image>();
+    EXPECT_GT(confirm->GetColor().g, 0.9f);
+    EXPECT_LT(confirm->GetColor().r, 0.1f);
+    player.Screenshot("buying");
+
+    // Each confirm buys one, and the next costs more, until the area's permit of three is reached.
+    std::vector<int> paid;
+    for (int bought = 1; bought <= 3; ++bought) {
+        const int life = player.server().Read(player.uid()).items().at(1);
+        player.Tap("UIEditPanelWindow/Confirm");
+        player.WaitUntil("the purchase", [&] { return SavedCount(player, kSeaGrass) == bought; }, 10s);
+        paid.push_back(life - player.server().Read(player.uid()).items().at(1));
+        player.Step(20);
+    }
+    EXPECT_EQ(paid.front(), 48);
+    EXPECT_LT(paid[0], paid[1]);
+    EXPECT_LT(paid[1], paid[2]);
+    if (player.IsShown("UIEditPanelWindow/Confirm")) {
+        player.Tap("UIEditPanelWindow/Confirm");
+        player.Step(30);
+    }
+    EXPECT_EQ(SavedCount(player, kSeaGrass), 3);
+    EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Create), 3);
+    // The bought ones stand on the field, and the life shown is the server's.
+    int standing = 0;
+    for (const auto& structure :
+         Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+        const auto model = structure->GetModel<Game::BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == kSeaGrass && model->net_Uid > 0) ++standing;
+    }
+    EXPECT_EQ(standing, 3);
+    EXPECT_EQ(Game::UserDB()->account->userLife, player.server().Read(player.uid()).items().at(1));
 }
 
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {

@@ -20,7 +20,6 @@
 #include "features/production/tables/building_skin_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/social/community/community_system.h"
-#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
@@ -231,8 +230,7 @@ Ref<Building_BaseData> MapExpandManager::RecordRow(int tableID) const {
     }
 }
 
-template <class TEntities>
-Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<TEntities>& entities,
+Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<GameEntitySystem>& entities,
                                                         const Handle<NodeObject>& node,
                                                         const Ref<BuildingModel>& model) const {
     const Handle<Node> place = node->GetNode();
@@ -248,13 +246,6 @@ Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<TEntities>&
     }
     return landmark;
 }
-
-template Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<GameEntitySystem>&,
-                                                                 const Handle<NodeObject>&,
-                                                                 const Ref<BuildingModel>&) const;
-template Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<FriendEntitySystem>&,
-                                                                 const Handle<NodeObject>&,
-                                                                 const Ref<BuildingModel>&) const;
 
 std::optional<Actor::eState> MapExpandManager::LandmarkState(int terrainID, int openedArea) const {
     const auto area = Framework::GetTable<World_Area_Table>()->GetData(terrainID);

@@ -130,8 +130,7 @@ private:
     // The row of a decoration, ETC or bot record; nothing for the kinds that stand on nodes.
     Ref<Building_BaseData> RecordRow(int tableID) const;
     // For the registry of the own field or of a friend's.
-    template <class TEntities>
-    Handle<StructureEntity> PlaceLandmark(const Handle<TEntities>& entities, const Handle<NodeObject>& node,
+    Handle<StructureEntity> PlaceLandmark(const Handle<GameEntitySystem>& entities, const Handle<NodeObject>& node,
                                           const Ref<BuildingModel>& model) const;
     // What a landmark shows on a field opened that far; nothing while it sleeps.
     std::optional<Actor::eState> LandmarkState(int terrainID, int openedArea) const;
