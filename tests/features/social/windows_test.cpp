@@ -6,6 +6,9 @@
 #include "features/social/likes/ui_thumbs_window.h"
 #include "features/social/ranking/ui_rank_reward_window.h"
 #include "features/social/ranking/ui_ranking_window.h"
+#include "net/game_network_system.h"
+#include "packets/friend_packets.h"
+#include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/text/date_time.h"
 #include "tests/support/window_fixture.h"
@@ -66,6 +69,46 @@ TEST(SocialRules, ThePlayersBandIsTheFirstThatHoldsTheRankElseTheLast) {
     for (const auto& [rank, expected] : cases) EXPECT_EQ(PlayerBandID(bands, rank), expected) << rank;
     EXPECT_EQ(PlayerBandID({band(7, Below, 5)}, 0), 7);
     EXPECT_EQ(PlayerBandID({}, 3), 0);
+}
+
+TEST_F(SocialWindows, TheLastLineOfAFullPageAsksForTheNextPageOnlyWhenNoneIsOnItsWay) {
+    const auto network = AddSystem<GameNetworkSystem, NetworkSystem>();
+    const auto ranking = UserDB()->m_cRankingDataModel;
+    auto& lines = ranking->m_dicOtherUserRankingInfos[eRankType::Decoration];
+    for (int i = 0; i < 20; ++i) {
+        const auto line = MakeRef<OtherUserRankInfo>();
+        line->m_eRankType = eRankType::Decoration;
+        line->m_nUID = 100 + i;
+        line->m_nRankNo = i + 1;
+        lines.push_back(line);
+    }
+    // Both lists were just asked for, so opening asks for nothing.
+    for (const eRankType type : {eRankType::Decoration, eRankType::Pollutant}) {
+        ranking->m_dicOtherUserRankingInfoLastUpdateTime.Set(type, Time::Now());
+    }
+    ShowWindow("UIRankingWindow");
+    screen.WaitFor("UIRankingWindow/DecoList/RankLine[0]");
+    const auto cell = screen.Get<UIItemRankInfo>("UIRankingWindow/DecoList/RankLine[0]");
+    const auto secondPages = [&] {
+        return std::ranges::count_if(network->PacketQue(), [](const auto& queued) {
+            const auto request = queued.template As<RankListSendPacket>();
+            return request && request->requestedType == eRankType::Decoration && request->requestedPage == 1;
+        });
+    };
+    const auto fillTheLastLine = [&] { cell->ScrollCellContent(Value(lines.back())); };
+
+    // Another list on its way at the head of the queue: nothing more.
+    network->AddPacket(MakePacket<RankListSendPacket>(eRankType::Pollutant, 0));
+    fillTheLastLine();
+    EXPECT_EQ(secondPages(), 0);
+    network->Initialize();
+
+    // Behind another request the page is asked for once, however often the line is filled again.
+    network->AddPacket(MakePacket<LikeListSendPacket>());
+    fillTheLastLine();
+    fillTheLastLine();
+    EXPECT_EQ(secondPages(), 1);
+    network->Initialize();
 }
 
 TEST(SocialRules, AnEntryIsSeenByWhoWroteItAndWhoseBookItIs) {
