@@ -41,6 +41,7 @@ TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     player.Type("UICommunityWindow/SearchInput", "kelp");
     player.Tap("UICommunityWindow/Search");
     player.WaitUntil("the result", [&] { return player.Sees("Kelp Hollow"); });
+    player.Screenshot("UICommunityWindow-search");
     player.Tap("UICommunityWindow/AddPage/FriendCell/Add");
     player.WaitUntil("the new friend", [&] { return ServerFriends(player) == 1; });
     EXPECT_EQ(UserDB()->communityDataModel->DailyCount, 1);
@@ -48,6 +49,7 @@ TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     player.Tap("UICommunityWindow/Tab_Friends");
     player.WaitFor("UICommunityWindow/ListPage/FriendCell");
     EXPECT_EQ(player.Text("UICommunityWindow/ListPage/FriendCell/Name"), "Kelp Hollow");
+    player.Screenshot("UICommunityWindow-friend");
     player.Tap("UICommunityWindow/ListPage/FriendCell/More");
     player.Tap("UICommunityWindow/ListPage/FriendCell/EditMemo");
     player.WaitFor("UITextEditWindow/Input");
@@ -90,6 +92,7 @@ TEST(PlaySocial, TheNewsTellWhoCleanedTheOwnReefAndMakeThemFriends) {
     player.WaitFor("UICommunityWindow/NewsPage/NewsCell");
     EXPECT_THAT(player.Text("UICommunityWindow/NewsPage/NewsCell/Comment"), testing::HasSubstr("Kelp Hollow cleaned"));
     EXPECT_FALSE(player.IsShown("UICommunityWindow/NewsPage/NewsCell/Visit"));
+    player.Screenshot("UICommunityWindow-news");
     player.Tap("UICommunityWindow/NewsPage/NewsCell/Add");
     player.WaitUntil("the new friend", [&] { return ServerFriends(player) == 1; });
     player.WaitFor("UICommunityWindow/NewsPage/NewsCell/Visit");

@@ -87,6 +87,7 @@ TEST(PlaySocial, ASecretGuestBookEntryIsWrittenOnAVisitAndTheOwnBookIsAnsweredPa
     player.WaitUntilGone("UIGuestBookWriteWindow");
     player.WaitFor("UIAccountProfileWindow/Entry0/Sub");
     EXPECT_EQ(player.Text("UIAccountProfileWindow/Entry0/Sub/Text"), "Come again soon");
+    player.Screenshot("UIAccountProfileWindow-reply");
 
     player.Tap("UIAccountProfileWindow/Entry1/Main/Delete");
     player.Tap("UISystemPopup/Confirm");

@@ -59,6 +59,7 @@ TEST(PlaySocial, MailIsReadCollectedOnceAndDeletedOnceDone) {
     TapMail(player, "Welcome to Nerova");
     player.WaitFor("UIMailManageWindow/Detail/Collect");
     EXPECT_TRUE(player.Sees("The Tide Post"));
+    player.Screenshot("UIMailManageWindow-detail");
     player.Tap("UIMailManageWindow/Detail/Collect");
     player.WaitFor("UIItemresultWindow");
     EXPECT_EQ(UserAccount()->userCash, 120);

@@ -46,6 +46,7 @@ TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     player.Tap("UIAccountProfileWindow/Tab_Profile");
     player.Tap("UIAccountProfileWindow/EditPicture");
     player.WaitFor("UIAccountProfileWindow/PicturePage/PictureCell");
+    player.Screenshot("UIAccountProfileWindow-pictures");
     player.Tap("UIAccountProfileWindow/PictureCell[2]");
     player.Tap("UISystemPopup/Cash");
     player.WaitUntil("the bought picture", [&] { return UserHouse()->GetStoredProductCount(601) == 1; });
@@ -70,6 +71,7 @@ TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     EXPECT_EQ(UserAccount()->gender, 2);
     EXPECT_EQ(UserAccount()->age, 27);
     EXPECT_EQ(player.Text("UIAccountProfileWindow/AgeText"), "27 years old");
+    player.Screenshot("UIAccountProfileWindow-profile");
 
     // The first renaming is free, the second costs cash; a bad word is refused.
     player.Tap("UIAccountProfileWindow/EditTexts");
@@ -94,6 +96,7 @@ TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     player.WaitFor("UIAccountProfileWindow/Settings/LinkGoogle");
     player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
     player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.Screenshot("UIAccountProfileWindow-settings");
     player.Tap("UIAccountProfileWindow/BackFromSettings");
     player.WaitUntilGone("UIAccountProfileWindow/Settings");
 

@@ -38,6 +38,7 @@ TEST(PlaySocial, TheRankingPagesOnPaysLastSeasonOnceAndShowsTheBands) {
     player.ScrollUntil("UIRankingWindow/DecoList", [&] { return player.Sees(last); });
     player.WaitUntil("the second page", [&] { return DecorationLines().size() > 20; });
     EXPECT_NE(player.Text("UIRankingWindow/MyRank"), "-");
+    player.Screenshot("UIRankingWindow-second-page");
 
     player.Tap("UIRankingWindow/Collect");
     player.WaitFor("UIItemresultWindow");

@@ -98,6 +98,7 @@ TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
     EXPECT_EQ(player.Text("UIThumbsWindow/Healing/Count"), "3");
     player.Tap("UIThumbsWindow/GoodDeco");
     player.WaitUntil("the like", [&] { return player.Text("UIThumbsWindow/GoodDeco/Count") == "1"; });
+    player.Screenshot("UIThumbsWindow-liked");
     EXPECT_TRUE(player.IsShown("UIThumbsWindow/Wait"));
     EXPECT_EQ(player.Text("UIFieldRootPageWindow/VisitButtons/Btn_Like/Count"), "1/10");
     // A second like for the same field waits for tomorrow.
@@ -124,6 +125,8 @@ TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     EXPECT_GE(Count(visited, eEntityType::Building), 4);
     EXPECT_EQ(Count(visited, eEntityType::Stone), 1);
     player.WaitUntil("the friend's pollutants", [&] { return Count(visited, eEntityType::Pollution) > 0; });
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    player.Screenshot("friend-field");
     // The own field is only hidden meanwhile.
     EXPECT_EQ(Count(home, eEntityType::Fish), homeFish);
 

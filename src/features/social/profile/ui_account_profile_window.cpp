@@ -281,6 +281,7 @@ void UIAccountProfileWindow::OnClickGuestBookTap(bool isOn) {
     if (!isOn) return;
     currTab = ProfileTab::GuestBook;
     UpdateBasicUI();
+    if (BBSScroll) BBSScroll->SetProgress(0);
 }
 
 void UIAccountProfileWindow::OnClickProfileTap(bool isOn) {
