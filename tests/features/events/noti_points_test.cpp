@@ -5,6 +5,7 @@
 #include "data/tables/items_table.h"
 #include "features/events/models/attendance_data_model.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/events/tables/event_pass_table.h"
 #include "features/fish/models/fish_records.h"
 #include "features/quests/models/achievement_inst_data.h"
 #include "features/quests/models/quest_data_model.h"
@@ -104,6 +105,30 @@ TEST_F(NotiPoints, TheSummonDotAsksForAStoredInputByItsOwnID) {
     marks->CheckNotiPoint();
     EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::SummonFish));
     EXPECT_TRUE(marks->IsOnNotiRedPointRecipe(1));
+}
+
+TEST_F(NotiPoints, ThePassDotCountsTheLevelsOfTheRunningSeasonOnly) {
+    Insert("EventPass_Info", "ID, Event_Pass_Day_Start, Event_Pass_Day_End, Event_Pass_Point_ID",
+           "(1, '2030-04-01', '2030-05-01', 401), (2, '2030-05-01', '2030-06-01', 402)");
+    Insert("EventPass_Point_Reward", "ID, Event_Pass_ID, Level, Event_Pass_Point", "(1, 1, 1, 50), (2, 2, 1, 50)");
+    Build<EventPassTable>();
+    Make();
+    SetServerTime("2030-05-10 12:00");
+    user->userHouseModel->user_Stored_Product_List.Set(402, 60);
+    const auto season = [&](int id, std::vector<int> claimed) {
+        auto record = MakeRef<AccountModel::EventPassDatas>();
+        record->eventID = id;
+        record->rewardNormals = std::move(claimed);
+        user->account->userEventPassData.Set(id, record);
+    };
+    // The ended season was left with its level unclaimed; the running one has claimed its own.
+    season(1, {});
+    season(2, {1});
+    marks->CheckEventPassData();
+    EXPECT_FALSE(marks->IsOnNotiRedPoint(Red::EventPass));
+    season(2, {});
+    marks->CheckEventPassData();
+    EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::EventPass));
 }
 
 TEST_F(NotiPoints, TheAttendanceDotFollowsTheGameDay) {

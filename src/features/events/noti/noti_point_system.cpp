@@ -321,10 +321,12 @@ void NotiPointSystem::CheckEventPassData() {
     const auto& records = m_cUserInfo->account->userEventPassData;
     if (records.Count() == 0) return;
 
+    // Only the running season's record counts: the points are that season's, and an ended season's levels can no
+    // longer be claimed.
     bool claimable = false;
     for (const auto& [id, record] : records) {
         const auto pass = passes->GetEventPassData(record->eventID);
-        if (!pass) continue;
+        if (!pass || pass->id != current->id) continue;
         for (const auto& reward : pass->eventPointRewards) {
             if (points < reward->eventPassPoint) continue;
             const bool normalOpen = !Contains(record->rewardNormals, reward->level);
