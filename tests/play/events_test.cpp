@@ -421,27 +421,40 @@ TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
     player.WaitUntilGone("UIEventPassWindow");
 }
 
-TEST(PlayEvents, ASeasonOfThePassEndsAndTheNextStartsFromNothing) {
-    Player player(Account().Level(5).TutorialsDone().Item(kPassPoint, 120));
-    WaitForTheField(player);
+void OpenThePass(Player& player) {
     player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); }, 60s);
     player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
     player.WaitFor("UIEventPassWindow/Rewards");
-    EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "2");
-    // The first season ends as April begins, which is 29 days and 12 hours after the start of the journey.
-    EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "29d 11h");
+}
 
-    player.SkipTime(29 * 24h + 12h + 1min);
-    player.WaitUntilGone("UIEventPassWindow", 10s);
-    player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); });
-    player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
-    player.WaitFor("UIEventPassWindow/Rewards");
+TEST(PlayEvents, ASeasonOfThePassEndsWhileItIsOpenAndTheNextStartsFromNothing) {
+    Player player(Account().Level(5).TutorialsDone().Item(kPassPoint, 120));
+    WaitForTheField(player);
+    OpenThePass(player);
+    EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "2");
+    // The first season ends as April begins, 29 days and 12 hours after the start of the journey.
+    EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "29d 11h");
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+
+    // Open on its last evening, the window closes at midnight, hours before the daily challenges would change.
+    player.SkipTime(29 * 24h + 11h);
+    OpenThePass(player);
+    EXPECT_THAT(player.Text("UIEventPassWindow/PassTimer/Time"), testing::StartsWith("59m "));
+    player.SkipTime(59min);
+    player.WaitUntilGone("UIEventPassWindow", 20s);
+    OpenThePass(player);
     EXPECT_EQ(player.Text("UIEventPassWindow/CurrLevel/Number"), "0");
     EXPECT_EQ(player.Text("UIEventPassWindow/PointGauge/Label"), "0 / 50");
     EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "29d 23h");
     EXPECT_TRUE(player.IsShown("UIEventPassWindow/BuyPremium"));
     player.Tap("UIEventPassWindow/Close");
     player.WaitUntilGone("UIEventPassWindow");
+
+    // A season that begins while the window is closed opens from the button all the same.
+    player.SkipTime(30 * 24h);
+    OpenThePass(player);
+    EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "30d 23h");
 }
 
 // Taps the claim button of the challenge that reads so.

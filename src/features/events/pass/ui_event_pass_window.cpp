@@ -224,6 +224,8 @@ void UIEventPassWindow::SetTopSideUI() {
                                      if (const auto page = UIFieldRootPageWindow::GetInstance()) {
                                          page->SetActiveEventPassIcon(false);
                                      }
+                                     // The next season's state brings the button back, if another season follows.
+                                     if (const auto system = QuestSystem::Get()) system->ReqEventPassInfo();
                                      scrollMask->SetActive(false);
                                      Hide();
                                  }};

@@ -444,9 +444,9 @@ void UIFieldMenuQuest::OnClickEventQuestBtn() {
     const auto passes = Framework::GetTable<EventPassTable>();
     const auto pass = passes ? passes->GetCurrEventPassData() : nullptr;
     if (!pass) return;
+    // A season that began during the game has no record yet, so its state is asked for as a stale one is.
     const auto entry = UserAccount()->userEventPassData.Get(pass->id);
-    if (!entry) return;
-    if (UserDB()->environmentModel->Get_CurrTick() < entry->dailyNextUpdateTick) {
+    if (entry && UserDB()->environmentModel->Get_CurrTick() < entry->dailyNextUpdateTick) {
         ShowWindow("UIEventPassWindow");
         return;
     }
