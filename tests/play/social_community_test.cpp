@@ -8,18 +8,12 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
-#include "tests/support/player.h"
+#include "tests/play/social_journey.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
-
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
 
 void OpenFriends(Player& player) {
     player.Tap("UIFieldRootPageWindow/Btn_Friend");
@@ -78,7 +72,6 @@ TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
 }
 
 TEST(PlaySocial, TheNewsTellWhoCleanedTheOwnReefAndMakeThemFriends) {
-    constexpr unsigned kKelpHollow = 1002;
     constexpr int kDriftwood = 2;
     Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
         auto& news = *user.save.mutable_cleaning()->add_news();

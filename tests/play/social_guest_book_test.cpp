@@ -6,21 +6,12 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
-#include "tests/support/player.h"
+#include "tests/play/social_journey.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
-
-constexpr unsigned kMarinaBay = 1001;
-constexpr unsigned kKelpHollow = 1002;
-
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
 
 // Twelve entries by a neighbour, two pages of the book.
 Account WithAFullBook() {

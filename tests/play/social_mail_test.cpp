@@ -5,18 +5,12 @@
 #include "features/social/models/mail_data_model.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
-#include "tests/support/player.h"
+#include "tests/play/social_journey.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
-
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
 
 void OpenMail(Player& player) {
     player.Tap("UIFieldRootPageWindow/Btn_Mail");

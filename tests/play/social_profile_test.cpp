@@ -7,7 +7,7 @@
 #include "platform/canvas/controls/input_field.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
-#include "tests/support/player.h"
+#include "tests/play/social_journey.h"
 
 namespace Testing {
 namespace {
@@ -16,12 +16,6 @@ using namespace Game;
 
 constexpr int kStarPicture = 3;
 constexpr int kGoldFrame = 2;
-
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
 
 void OpenOwnProfile(Player& player) {
     player.Tap("UIFieldRootPageWindow/Btn_Profile");

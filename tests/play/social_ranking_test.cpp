@@ -5,18 +5,12 @@
 #include "features/social/models/ranking_data_model.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
-#include "tests/support/player.h"
+#include "tests/play/social_journey.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
-
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
 
 const std::vector<Ref<OtherUserRankInfo>>& DecorationLines() {
     return UserDB()->m_cRankingDataModel->m_dicOtherUserRankingInfos[eRankType::Decoration];

@@ -14,18 +14,12 @@
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
-#include "tests/support/player.h"
+#include "tests/play/social_journey.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
-
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
 
 Vector2 OnScreen(const Handle<Platform::Node>& node) {
     return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
@@ -66,8 +60,6 @@ void VisitFromTheRanking(Player& player, const std::string& name) {
     player.WaitUntil("the friend's field", [&] { return !AtHome(); });
     player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
 }
-
-constexpr unsigned kMarinaBay = 1001;
 
 TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Friend(kMarinaBay));

@@ -75,10 +75,7 @@ void UIItemVisitor::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UIItemInfo>();
     if (!record || !record->friendInfo) return;
     uiItemData = *record;
-    const auto& info = *uiItemData.friendInfo;
-    if (const auto picture = ProfilePictureSprite(info.profileid())) {
-        profilePic->SetData(info.uid(), picture, info.frameid(), info.lev(), 0);
-    }
+    ShowPlayerPicture(profilePic, *uiItemData.friendInfo);
 }
 
 void UIItemVisitor::OnClickBtnItem() {

@@ -33,6 +33,12 @@ Ref<Sprite> ProfileFrameSprite(int frameID) {
     return row ? NN::GUI::GetIconSprite(row->tableData.Icon) : nullptr;
 }
 
+void ShowPlayerPicture(const Handle<UIProfilePic>& pic, const CommonLib::Protocol::FriendInfo& info) {
+    if (const auto picture = ProfilePictureSprite(info.profileid())) {
+        pic->SetData(info.uid(), picture, info.frameid(), info.lev(), 0);
+    }
+}
+
 void UIProfilePic::Describe(Type<UIProfilePic>& type) {
     type.Field("profileImage", &UIProfilePic::profileImage)
         .Field("frameImage", &UIProfilePic::frameImage)

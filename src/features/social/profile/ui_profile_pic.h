@@ -12,6 +12,10 @@ class Image;
 class Text;
 }  // namespace Platform
 
+namespace CommonLib::Protocol {
+class FriendInfo;
+}
+
 namespace Game {
 
 class ThumbNailFrameTable;
@@ -39,5 +43,8 @@ public:
 private:
     uint64_t gameUID = 0;
 };
+
+// A listed player, without experience. A player whose picture has no row leaves the widget as it was.
+void ShowPlayerPicture(const Handle<UIProfilePic>& pic, const CommonLib::Protocol::FriendInfo& info);
 
 }  // namespace Game

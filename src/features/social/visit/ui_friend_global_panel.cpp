@@ -72,8 +72,9 @@ void UIItemFriend::ScrollCellContent(const Value& value) {
     if (!record || !record->friendInfo) return;
     uiItemData = *record;
     const auto& info = *uiItemData.friendInfo;
-    if (const auto picture = ProfilePictureSprite(info.profileid())) {
-        profilePic->SetData(info.uid(), picture, info.frameid(), info.lev(), 0);
+    // Without a picture row nothing is set, the name included.
+    if (ProfilePictureSprite(info.profileid())) {
+        ShowPlayerPicture(profilePic, info);
         worldNameText->SetText(info.name());
     }
 }

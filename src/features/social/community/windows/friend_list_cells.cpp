@@ -14,16 +14,6 @@
 #include "ui/window/popup_manager.h"
 
 namespace Game {
-namespace {
-
-// A player is drawn only when their picture has a row; otherwise the picture keeps its look.
-void ShowPicture(const Handle<UIProfilePic>& pic, const CommunityDataModel::FriendInfo& info) {
-    if (const auto picture = ProfilePictureSprite(info.profileid())) {
-        pic->SetData(info.uid(), picture, info.frameid(), info.lev(), 0);
-    }
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // A friend, a search result or a recommendation
@@ -76,7 +66,7 @@ void UIListItemFriend::UpdateUI() {
         greetingText->SetText(info.greeting().empty() ? LocalString::Get("UiUserInfoGreetingMessage")
                                                       : info.greeting());
         greetingMarkObject->SetActive(true);
-        ShowPicture(uiProfilePic, info);
+        ShowPlayerPicture(uiProfilePic, info);
         const int64_t seconds = UserDB()->environmentModel->Get_PassedTime(info.lastlogintimetick());
         recentLoginTime->SetText(seconds < 1 ? LocalString::Get("UiPopUpCommunityDormantUserDesc")
                                              : LocalString::Get("UiPopUpCommunityRecentLogin",
@@ -157,7 +147,7 @@ void UIListItemFriendNews::ScrollCellContent(const Value& value) {
 
 void UIListItemFriendNews::UpdateUI() {
     const auto& visitor = *visitorItemInfo.friendData;
-    ShowPicture(uiProfilePic, visitor);
+    ShowPlayerPicture(uiProfilePic, visitor);
     leftHeart->SetActive(friendInfo != nullptr);
     friendHomeBtn->SetActive(friendInfo != nullptr);
     friendAddBtn->SetActive(friendInfo == nullptr);
