@@ -4,6 +4,8 @@
 namespace Server {
 namespace {
 
+constexpr int kAncientCoin = 1011;
+
 Ticks& FreeTime(User& user, int box) {
     return (*user.save.mutable_shop()->mutable_box_times())[box];
 }
@@ -14,6 +16,13 @@ void DrawPieces(User& user, const Rows::Shop_Box& box, google::protobuf::Repeate
         Item2& drawn = *shown.Add();
         drawn.set_itemid(user.dice.Pick(user.data.Where(&Rows::Box_List::Tier, tier))->Reward_Piece_ID);
         drawn.set_stack(user.dice.Pick(Ints(box.Reward_Counts), Ints(box.Reward_Counts_Ratio)));
+    }
+    // The coins come last, after the pieces that the opening window turns page by page.
+    if (const int coins = user.dice.Between(box.Reward_AncientCurrency_Min, box.Reward_AncientCurrency_Max);
+        coins > 0) {
+        Item2& drawn = *shown.Add();
+        drawn.set_itemid(kAncientCoin);
+        drawn.set_stack(coins);
     }
     user.Give(shown);
     user.RecordFor(box.ID, {eQuestType::Gacha_Box});

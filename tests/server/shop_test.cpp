@@ -43,6 +43,12 @@ TEST_F(ServerShop, ATimerBoxIsFreeOnlyWhenDue) {
     EXPECT_EQ(Ask<Box_Refresh_Response>(Op::Store_Get_BOX_List).boxlist(0).refreshtime(), now + kHour);
 }
 
+TEST_F(ServerShop, ABoxGivesItsAncientCoinsAfterItsPieces) {
+    Play(Account().Cash(1));
+    EXPECT_TRUE(Holds(Ask<ETC_Buy_Response>(Op::Store_Buy_ETC, "ShopID: 7"),
+                      "NerovaCash: 0 ViewItems { ItemID: 7002 Stack: 1 } ViewItems { ItemID: 1011 Stack: 4 }"));
+}
+
 TEST_F(ServerShop, ARandomOfferSellsOncePerList) {
     Play(Account().Life(50).Cash(10));
     EXPECT_GT(Ask<Random_List_Response>(Op::Store_Get_Random_List).resettime(), now);

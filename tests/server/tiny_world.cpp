@@ -122,7 +122,10 @@ Eventpass_DailyMisson_Count,1)"},
     {"Shop_Function", "ID,Price_Item_ID,Price_Item_Count,Buff_IDs\n3,2,5,2"},
     {"Shop_Package", "ID,Price_Item_ID,Price_Item_Count,Subscription_Period,Package_Group\n4,2,5,2,1\n5,2,5"},
     {"Shop_Package_List", "ID,Day,Package_Group,Reward_Item_IDs,Reward_Item_Counts\n1,1,1,6,1\n2,2,1,6,10"},
-    {"Shop_Box", "ID,BoxType,Price_Item_ID,Price_Item_Count,Reward_Tiers,Reward_Counts\n6,ETC_TimerBox,2,8,1,2"},
+    {"Shop_Box", R"(ID,BoxType,Price_Item_ID,Price_Item_Count,Reward_Tiers,Reward_Counts,Reward_AncientCurrency_Min,)"
+                 R"(Reward_AncientCurrency_Max
+6,ETC_TimerBox,2,8,1,2
+7,ETC_CashBox,2,1,1,1,4,4)"},
     {"Box_List", "ID,Reward_Piece_ID,Tier\n1,7002,1"},
     {"Item_List", "ID,Item_Type,Reward_Item_ID,Price_IDs,Price_Costs,List_Group_ID,Sell_Counts\n1,Recipe,2,1,7,1,3"},
     {"Reset_Cost", "ID,Cost\n1,4"},
