@@ -5,7 +5,6 @@
 #include "features/production/tables/building_table.h"
 #include "framework/core/framework.h"
 #include "framework/util/std.h"
-#include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
@@ -31,16 +30,6 @@ void SetActive(const Handle<Node>& node, bool active) {
 }  // namespace
 
 NEROVA_COMPONENT(UIShopBuildingPage);
-
-void UIShopBuildingPage::ShowPage() {
-    GetNode()->SetActive(true);
-    scroll->SetItems(records);
-    scroll->RefillCells();
-}
-
-void UIShopBuildingPage::ClosePage() {
-    GetNode()->SetActive(false);
-}
 
 NEROVA_COMPONENT(UIShopHousePage);
 void UIShopHousePage::LoadData() {
@@ -81,18 +70,29 @@ void UIShopBuildingCell::ScrollCellContent(const Value& value) {
     SetShopItemInfo();
 }
 
-// After the buyable test, so that a price the player cannot pay locks the cell again.
-void UIShopBuildingCell::FillPrices() {
-    for (int slot = 0; slot < std::ssize(image_Price); ++slot) {
-        const bool priced = slot < std::ssize(materialIDList) && slot < std::ssize(countList);
-        SetPriceInfo(slot, priced ? materialIDList[slot] : 0, priced ? countList[slot] : 0);
-    }
-}
-
 void UIShopBuildingCell::SetRequirement() {
     if (!text_Requirement) return;
     const std::string needed = LocalString::Get("UiCommonRequired", STD::Thound_Format(itemPopulation));
     text_Requirement->SetText(curPopulation < itemPopulation ? "<color=red>" + needed + "</color>" : needed);
+}
+
+bool UIShopBuildingCell::InitProducer() {
+    SetLevelInfo(itemLevel);
+    SetRequirement();
+    const bool buyable = buildingPriceData && Building_Price_Table::CheckFactoryPurchase(*buildingPriceData, curLevel,
+                                                                                         curHaveCount, curPopulation);
+    if (buyable) {
+        AvailableItem();
+    } else {
+        UnavailableItem();
+    }
+    return buyable;
+}
+
+void UIShopBuildingCell::ShowUnavailableGroups(bool open, bool requirement) {
+    SetActive(requirementContainer, open && requirement);
+    SetActive(ownCountContainer, open);
+    if (open) SetActive(Bg_Tint, curHaveCount >= itemHaveCount);
 }
 
 NEROVA_COMPONENT(UIShopHouseItem);
@@ -114,7 +114,8 @@ void UIShopHouseItem::InitItemInfo(eUIMenuType kind) {
     const bool shown = buyable || curLevel >= itemLevel;
     SetActive(functionContainer, shown);
     SetActive(ownCountContainer, shown);
-    FillPrices();
+    // After the buyable test, so that a price the player cannot pay locks the cell again.
+    FillPriceSlots();
 }
 
 NEROVA_COMPONENT(UIShopFactoryItem);
@@ -122,35 +123,22 @@ NEROVA_COMPONENT(UIShopFactoryItem);
 void UIShopFactoryItem::InitItemInfo(eUIMenuType kind) {
     if (kind == eUIMenuType::None) return;
     UIShopBuildingItem::InitItemInfo(kind);
-    SetLevelInfo(itemLevel);
     if (itemTID == kFirstFactory) {
         if (text_HaveCount) text_HaveCount->SetText("");
     } else {
         SetHaveCount(curHaveCount, itemHaveCount);
     }
-    SetRequirement();
-    const bool buyable = buildingPriceData && Building_Price_Table::CheckFactoryPurchase(*buildingPriceData, curLevel,
-                                                                                         curHaveCount, curPopulation);
-    if (buyable) {
-        AvailableItem();
+    if (InitProducer()) {
         SetActive(requirementContainer, itemPopulation > 0);
         SetActive(ownCountContainer, true);
         SetActive(priceContainer, true);
-    } else {
-        UnavailableItem();
     }
-    FillPrices();
+    FillPriceSlots();
 }
 
 void UIShopFactoryItem::UnavailableItem() {
     UIShopBuildingItem::UnavailableItem();
-    const bool reached = curLevel >= itemLevel;
-    SetActive(requirementContainer, reached && itemPopulation > 0);
-    SetActive(ownCountContainer, reached);
-    if (reached) {
-        SetActive(Bg_Tint, false);
-        if (curHaveCount >= itemHaveCount) SetActive(Bg_Tint, true);
-    }
+    ShowUnavailableGroups(curLevel >= itemLevel, itemPopulation > 0);
     if (priceContainer && priceContainer->Parent()) priceContainer->Parent()->SetActive(curHaveCount < itemHaveCount);
 }
 
@@ -159,30 +147,17 @@ NEROVA_COMPONENT(UIShopFarmItem);
 void UIShopFarmItem::InitItemInfo(eUIMenuType kind) {
     if (kind == eUIMenuType::None) return;
     UIShopBuildingItem::InitItemInfo(kind);
-    SetLevelInfo(itemLevel);
     SetHaveCount(curHaveCount, itemHaveCount);
-    SetRequirement();
-    const bool buyable = buildingPriceData && Building_Price_Table::CheckFactoryPurchase(*buildingPriceData, curLevel,
-                                                                                         curHaveCount, curPopulation);
-    if (buyable) {
-        AvailableItem();
+    if (InitProducer()) {
         SetActive(requirementContainer, true);
         SetActive(ownCountContainer, true);
-    } else {
-        UnavailableItem();
     }
-    FillPrices();
+    FillPriceSlots();
 }
 
 void UIShopFarmItem::UnavailableItem() {
     UIShopBuildingItem::UnavailableItem();
-    const bool reached = curLevel >= itemLevel;
-    SetActive(requirementContainer, reached);
-    SetActive(ownCountContainer, reached);
-    if (reached) {
-        SetActive(Bg_Tint, false);
-        if (curHaveCount >= itemHaveCount) SetActive(Bg_Tint, true);
-    }
+    ShowUnavailableGroups(curLevel >= itemLevel, true);
 }
 
 NEROVA_COMPONENT(UIShopFarmlandItem);
@@ -201,19 +176,13 @@ void UIShopFarmlandItem::InitItemInfo(eUIMenuType kind) {
     } else {
         UnavailableItem();
     }
-    FillPrices();
+    FillPriceSlots();
 }
 
 void UIShopFarmlandItem::UnavailableItem() {
     UIShopBuildingItem::UnavailableItem();
     const auto accounts = UserAccountSys();
-    const bool room = accounts->GetInstitutionCount() < accounts->GetMaxInstitutionCount();
-    SetActive(requirementContainer, room);
-    SetActive(ownCountContainer, room);
-    if (room) {
-        SetActive(Bg_Tint, false);
-        if (curHaveCount >= itemHaveCount) SetActive(Bg_Tint, true);
-    }
+    ShowUnavailableGroups(accounts->GetInstitutionCount() < accounts->GetMaxInstitutionCount(), true);
 }
 
 }  // namespace Game

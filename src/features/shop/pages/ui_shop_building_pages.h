@@ -9,13 +9,9 @@
 namespace Game {
 
 // A page of level-1 records of one kind, each shown by a cell of the given type.
-class UIShopBuildingPage : public UIShopPage {
+class UIShopBuildingPage : public UIShopRecordPage<Building_BaseData> {
 public:
     static void Describe(Type<UIShopBuildingPage>& type) {}
-    void ShowPage() override;
-    void ClosePage() override;
-
-    std::vector<Ref<Building_BaseData>> records;
 };
 
 class UIShopHousePage : public UIShopBuildingPage {
@@ -57,8 +53,11 @@ public:
 
 protected:
     virtual eUIMenuType Kind() const = 0;
-    void FillPrices();
     void SetRequirement();
+    // The level and the fish that a factory or a farm asks for; true when it can be bought.
+    bool InitProducer();
+    // The requirement and own-count groups while the cell cannot be bought, and the tint once the limit is reached.
+    void ShowUnavailableGroups(bool open, bool requirement);
 };
 
 class UIShopHouseItem : public UIShopBuildingCell {

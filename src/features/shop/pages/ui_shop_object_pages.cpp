@@ -8,7 +8,6 @@
 #include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
 #include "framework/core/framework.h"
-#include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
@@ -26,10 +25,7 @@ void UIShopPricedItem::Fill(const Building_BaseData& record, eUIMenuType kind) {
     const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(record.id, 1);
     materialIDList = price ? price->input_ItemIDs : std::vector<int>{};
     countList = price ? price->input_Counts : std::vector<int>{};
-    for (int slot = 0; slot < std::ssize(image_Price); ++slot) {
-        const bool priced = slot < std::ssize(materialIDList) && slot < std::ssize(countList);
-        SetPriceInfo(slot, priced ? materialIDList[slot] : 0, priced ? countList[slot] : 0);
-    }
+    FillPriceSlots();
 }
 
 NEROVA_COMPONENT(UIShopDecoItem);
@@ -47,36 +43,15 @@ void UIShopETCItem::ScrollCellContent(const Value& value) {
 NEROVA_COMPONENT(UIShopDeco);
 
 void UIShopDeco::LoadData() {
-    decoDataList.clear();
-    for (const auto& [id, deco] : Framework::GetTable<Building_Table>()->GetDecoContainer())
-        decoDataList.push_back(deco);
-}
-
-void UIShopDeco::ShowPage() {
-    GetNode()->SetActive(true);
-    scroll->SetItems(decoDataList);
-    scroll->RefillCells();
-}
-
-void UIShopDeco::ClosePage() {
-    GetNode()->SetActive(false);
+    records.clear();
+    for (const auto& [id, deco] : Framework::GetTable<Building_Table>()->GetDecoContainer()) records.push_back(deco);
 }
 
 NEROVA_COMPONENT(UIShopETC);
 
 void UIShopETC::LoadData() {
-    etcDataList.clear();
-    for (const auto& [id, etc] : Framework::GetTable<Building_Table>()->GetETCContainer()) etcDataList.push_back(etc);
-}
-
-void UIShopETC::ShowPage() {
-    GetNode()->SetActive(true);
-    scroll->SetItems(etcDataList);
-    scroll->RefillCells();
-}
-
-void UIShopETC::ClosePage() {
-    GetNode()->SetActive(false);
+    records.clear();
+    for (const auto& [id, etc] : Framework::GetTable<Building_Table>()->GetETCContainer()) records.push_back(etc);
 }
 
 NEROVA_COMPONENT(UIShopRecipeItem);
@@ -103,20 +78,10 @@ void UIShopRecipeItem::ScrollCellContent(const Value& value) {
 NEROVA_COMPONENT(UIShopRecipe);
 
 void UIShopRecipe::LoadData() {
-    recipeDataList.clear();
+    records.clear();
     for (const auto& [id, recipe] : Framework::GetTable<FishRecipeTable>()->GetContainer()) {
-        if (recipe->recipe_type == eRecipeType::Shop) recipeDataList.push_back(recipe);
+        if (recipe->recipe_type == eRecipeType::Shop) records.push_back(recipe);
     }
-}
-
-void UIShopRecipe::ShowPage() {
-    GetNode()->SetActive(true);
-    scroll->SetItems(recipeDataList);
-    scroll->RefillCells();
-}
-
-void UIShopRecipe::ClosePage() {
-    GetNode()->SetActive(false);
 }
 
 }  // namespace Game

@@ -29,24 +29,16 @@ public:
     void ScrollCellContent(const Value& value) override;
 };
 
-class UIShopDeco : public UIShopPage {
+class UIShopDeco : public UIShopRecordPage<DecoData> {
 public:
     static void Describe(Type<UIShopDeco>& type) {}
     void LoadData() override;
-    void ShowPage() override;
-    void ClosePage() override;
-
-    std::vector<Ref<DecoData>> decoDataList;
 };
 
-class UIShopETC : public UIShopPage {
+class UIShopETC : public UIShopRecordPage<ETCData> {
 public:
     static void Describe(Type<UIShopETC>& type) {}
     void LoadData() override;
-    void ShowPage() override;
-    void ClosePage() override;
-
-    std::vector<Ref<ETCData>> etcDataList;
 };
 
 // A recipe that the shop sells, for sale until the player owns it whole.
@@ -56,14 +48,10 @@ public:
     void ScrollCellContent(const Value& value) override;
 };
 
-class UIShopRecipe : public UIShopPage {
+class UIShopRecipe : public UIShopRecordPage<FishRecipeData> {
 public:
     static void Describe(Type<UIShopRecipe>& type) {}
     void LoadData() override;
-    void ShowPage() override;
-    void ClosePage() override;
-
-    std::vector<Ref<FishRecipeData>> recipeDataList;
 };
 
 }  // namespace Game

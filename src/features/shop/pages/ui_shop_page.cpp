@@ -92,6 +92,13 @@ void UIShopItemObject::SetPriceInfo(int slot, int itemID, int count) {
     }
 }
 
+void UIShopItemObject::FillPriceSlots() {
+    for (int slot = 0; slot < std::ssize(image_Price); ++slot) {
+        const bool priced = slot < std::ssize(materialIDList) && slot < std::ssize(countList);
+        SetPriceInfo(slot, priced ? materialIDList[slot] : 0, priced ? countList[slot] : 0);
+    }
+}
+
 void UIShopItemObject::SetLevelInfo(int requiredLevel) {
     const bool below = UserAccount()->userLv < requiredLevel;
     if (priceContainer) priceContainer->SetActive(!below);

@@ -8,12 +8,12 @@
 
 #include "data/rows/enums.h"
 #include "features/production/tables/building_data.h"
+#include "platform/canvas/controls/recycled_list.h"
 #include "ui/widgets/objects/ui_object.h"
 
 namespace Platform {
 class Image;
 class Text;
-class RecycledList;
 }  // namespace Platform
 
 namespace Game {
@@ -31,6 +31,20 @@ public:
     Handle<RecycledList> scroll;
 };
 
+// A page that hands its records to its list as they are.
+template <class Record>
+class UIShopRecordPage : public UIShopPage {
+public:
+    void ShowPage() override {
+        GetNode()->SetActive(true);
+        scroll->SetItems(records);
+        scroll->RefillCells();
+    }
+    void ClosePage() override { GetNode()->SetActive(false); }
+
+    std::vector<Ref<Record>> records;
+};
+
 class UIShopItemObject : public UIGridItemObject {
 public:
     static void Describe(Type<UIShopItemObject>& type);
@@ -43,6 +57,8 @@ public:
     virtual void OnClickItem();
     virtual void AvailableItem();
     virtual void UnavailableItem();
+    // Every slot from the copied price lists; slots past their end read "free".
+    void FillPriceSlots();
 
     Handle<Text> text_ItemName;
     Handle<Node> Bg_Tint;
