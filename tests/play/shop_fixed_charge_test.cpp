@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_house_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/shop/windows/fixed/ui_fixed_charge_shop_window.h"
@@ -18,6 +19,9 @@ using namespace Game;
 
 constexpr int kPearlShell = 5023;
 constexpr int kMonth = 3301;
+constexpr int kBronzeScales = 1000;
+constexpr int kSilverScales = 1001;
+constexpr int kCoin = 1011;
 
 void EnterField(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
@@ -90,7 +94,65 @@ TEST(PlayShop, ThePearlShellsSubscriptionIsBoughtFromItsWindow) {
     const auto* record = Record(save, kMonth);
     ASSERT_TRUE(record);
     EXPECT_GT(record->resettime(), ServerNow() + 29 * Platform::kTicksPerDay);
-    EXPECT_EQ(save.items().at(2), 200 - 80 + 30);
+    EXPECT_EQ(save.items().at(2), 200 - 80);
+    EXPECT_EQ(save.items().at(kBronzeScales), 10);
+}
+
+// Turns through every gift that the result window shows.
+void CloseTheGifts(Player& player) {
+    for (int gifts = 0; player.IsShown("UIItemresultWindow"); ++gifts) {
+        ASSERT_LT(gifts, 5) << "the result window does not close";
+        player.Tap("UIItemresultWindow/Next");
+        player.Wait(1s);
+    }
+}
+
+// Buys the month from the sleeping shell and closes its first gift.
+void Subscribe(Player& player) {
+    OpenSubscriptions(player);
+    player.Tap(CellOf(player, kMonth)->FindDescendant("Buy"));
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntil("the first gift", [&] { return player.Sees("Subscription gift"); }, 10s);
+    CloseTheGifts(player);
+}
+
+// Taps the shell while its gift is due, and closes the gift's window.
+void CollectTheGift(Player& player, int bronze, int coins) {
+    const int bronzeBefore = UserHouse()->GetStoredProductCount(kBronzeScales);
+    const int coinsBefore = UserHouse()->GetStoredProductCount(kCoin);
+    TapPearlShell(player);
+    player.WaitUntil("the day's gift", [&] { return player.Sees("Today's subscription gift"); }, 10s);
+    player.Screenshot("subscription daily gift");
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kBronzeScales), bronzeBefore + bronze);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), coinsBefore + coins);
+    CloseTheGifts(player);
+}
+
+TEST(PlayShop, ARunningSubscriptionShowsItsTimeLeftAndTheShellGivesItsGiftEveryDay) {
+    Player player(Account().Level(5).TutorialsDone().Cash(200).Decoration(kPearlShell, 3, 0, -5));
+    EnterField(player);
+    player.Wait(1s);
+    Subscribe(player);
+    CollectTheGift(player, 3, 2);
+
+    // Once the day's gift is taken, the shell's button shows the subscription running with the time left.
+    player.Wait(1s);
+    OpenSubscriptions(player);
+    player.WaitUntil("the time left", [&] { return player.Sees("29d left"); });
+    EXPECT_TRUE(player.IsShown("UIFixedChargeShopWindow/Header/Remain"));
+    EXPECT_TRUE(CellOf(player, kMonth)->FindDescendant("LimitMask")->IsActiveSelf());
+    player.Screenshot("subscription running");
+    player.Tap("UIFixedChargeShopWindow/Close");
+    player.WaitUntilGone("UIFixedChargeShopWindow", 10s);
+
+    // The next day's gift waits for the next day.
+    player.SkipTime(24h);
+    player.Wait(2s);
+    CollectTheGift(player, 0, 2);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kSilverScales), 2);
 }
 
 }  // namespace

@@ -237,7 +237,9 @@ void UIFixedChargeShopWindow::OnBuyResult(const Ref<EventData>& event) {
     if (!popup) return;
     popup->AddHideAction({this, [this, copy](Handle<PopupUI>) {
                               Hide();
-                              if (!copy) return;
+                              // A package paid in the currency that it gives shows no gain, and a result window
+                              // with nothing to show would stay up for good.
+                              if (!copy || copy->Count() == 0) return;
                               RewardMap rewards;
                               for (const auto& [kind, counts] : *copy) {
                                   for (const auto& [id, count] : counts) {
