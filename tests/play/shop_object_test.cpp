@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_map_data_model.h"
 #include "features/shop/windows/object/ui_object_shop_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
@@ -29,6 +31,12 @@ Handle<Node> CellNamed(Player& player, const std::string& name) {
     return nullptr;
 }
 
+constexpr int kSeaGrass = 5001;
+
+int Placed(int decoration) {
+    return UserDB()->user_MapDataModel->Get_ObjectCount(decoration);
+}
+
 void DragUp(Player& player, const Handle<Node>& cell) {
     const Vector2 start = Canvas::ScreenBounds(cell).Center();
     player.PressAt(start);
@@ -51,6 +59,42 @@ TEST(PlayShop, ADecorationDraggedUpLeavesTheShopForPlacingAndCancellingReturnsTo
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive", 10s);
     EXPECT_TRUE(player.Get<Toggle>("UIObjectShopWindow/Tap_ObjLive")->IsOn());
     EXPECT_TRUE(player.Sees("Sea Grass"));
+}
+
+TEST(PlayShop, ConfirmingTheDraggedDecorationsPlaceBuysItAndThePanelOffersTheNext) {
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    OpenObjectShop(player);
+    DragUp(player, CellNamed(player, "Sea Grass"));
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the bought decoration", [&] { return Placed(kSeaGrass) == 1; }, 10s);
+    player.WaitUntil("the price paid", [&] { return UserAccount()->userLife == 500 - 48; });
+    // The second costs 1.1^2 x 40 x 1.1^2 Life, rounded.
+    player.WaitUntil("the next one's price", [&] { return player.Sees("59"); });
+    player.Screenshot("decoration bought");
+
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive", 10s);
+    EXPECT_TRUE(player.Sees("1/3"));
+}
+
+TEST(PlayShop, ADecorationPlacedToItsLimitOrBeyondThePlayersMeansSaysSoWhenDragged) {
+    Player player(Account()
+                      .Level(5)
+                      .TutorialsDone()
+                      .Life(10)
+                      .Decoration(kSeaGrass, -4, 0, -6)
+                      .Decoration(kSeaGrass, -2, 0, -6)
+                      .Decoration(kSeaGrass, 0, 0, -6));
+    OpenObjectShop(player);
+    EXPECT_TRUE(player.Sees("3/3"));
+    DragUp(player, CellNamed(player, "Sea Grass"));
+    player.WaitUntil("the limit notice", [&] { return player.Sees("Open area 2 to place more of these."); });
+
+    DragUp(player, CellNamed(player, "Staghorn Coral"));
+    player.WaitUntil("the price notice", [&] { return player.Sees("You need more to pay for this."); });
+    EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));
+    EXPECT_EQ(UserAccount()->userLife, 10);
 }
 
 TEST(PlayShop, ALockedDecorationSaysWhichAreaOpensItAndASidewaysDragOnlyScrolls) {
