@@ -4,6 +4,7 @@
 #include "data/player/user_house_model.h"
 #include "tests/support/player.h"
 #include "ui/window/loading/loading_manager.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -140,6 +141,27 @@ TEST(PlayShop, ARandomOfferSellsOnceARedrawCostsCashAndTheListRenewsOnTime) {
     player.WaitUntil("the renewal", [&] { return player.Sees("The offers have been renewed"); }, 20s);
     player.TapText("OK");
     player.WaitUntil("the new day's offers", [&] { return !player.Sees("Purchase complete"); });
+}
+
+// Nothing in the game opens the mini shop yet, so the journey opens it where the recipe window would.
+TEST(PlayShop, TheMiniShopSellsSeaGemsForCoinsAndSaysSo) {
+    Player player(Account().Level(5).TutorialsDone().Cash(0).Item(kCoin, 10));
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    ShowWindow("UIMiniCashShopWindow");
+    player.WaitUntil("the sea gems", [&] { return player.Sees("A pouch of sea gems"); });
+    // Only goods that give sea gems are for sale here.
+    EXPECT_FALSE(player.Sees("500 AO"));
+    player.TapText("A pouch of sea gems");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    EXPECT_EQ(UserAccount()->userCash, 5);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 0);
+    player.TapText("OK");
+    player.WaitUntilGone("UIOneButtonSystemPopup");
+    player.Tap("UIMiniCashShopWindow/Close");
+    player.WaitUntilGone("UIMiniCashShopWindow");
+    EXPECT_FALSE(PurchaseHeld());
 }
 
 }  // namespace

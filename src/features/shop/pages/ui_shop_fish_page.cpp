@@ -2,10 +2,12 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/util/gui.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/tables/fish_price_table.h"
 #include "framework/core/framework.h"
 #include "framework/util/std.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -62,6 +64,12 @@ void UIShopFishItem::ScrollCellContent(const Value& value) {
                                          fish.ui_Pos, fish.ui_EulerAngle)) {
             m_ModelFishID = fish.id;
         }
+    }
+
+    // Where no model can be lent, the fish's icon stands in for it.
+    if (image_Icon) {
+        image_Icon->SetSprite(NN::GUI::GetIconSprite(fish.iconID));
+        image_Icon->GetNode()->SetActive(m_ModelFishID == 0);
     }
 
     const bool locked = curLevel < fish.unlock_Level;

@@ -35,8 +35,13 @@ int Held(int itemID) {
 
 }  // namespace
 
+NEROVA_COMPONENT(UIShopWindow);
+
 void UIShopPage::Describe(Type<UIShopPage>& type) {
-    type.Field("scroll", &UIShopPage::scroll);
+    type.Field("scroll", &UIShopPage::scroll)
+        .Method("LoadData", &UIShopPage::LoadData)
+        .Method("ShowPage", &UIShopPage::ShowPage)
+        .Method("ClosePage", &UIShopPage::ClosePage);
 }
 NEROVA_COMPONENT(UIShopPage);
 

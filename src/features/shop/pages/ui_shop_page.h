@@ -1,6 +1,6 @@
 // The pages of the building shop and the cells they share: a page lists table records in a recycled list, and a cell
 // shows a record's name, icon, owned count against its limit and prices, darkened when it cannot be bought. A tap on
-// a cell that can be bought raises the shop's buy event.
+// a cell that can be bought raises the shop's buy event. Nothing in the game opens the window yet.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "features/production/tables/building_data.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "ui/widgets/objects/ui_object.h"
+#include "ui/window/popup_ui.h"
 
 namespace Platform {
 class Image;
@@ -19,6 +20,12 @@ class Text;
 namespace Game {
 
 struct Building_Price_Data;
+
+// The window that holds the pages; its controls show and close them.
+class UIShopWindow : public PopupUI {
+public:
+    static void Describe(Type<UIShopWindow>& type) {}
+};
 
 class UIShopPage : public MonoBase {
 public:

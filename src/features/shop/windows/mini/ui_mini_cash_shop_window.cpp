@@ -15,6 +15,7 @@
 #include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/controls/open_hyperlinks.h"
 #include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system_popup_manager.h"
@@ -40,7 +41,10 @@ void UIMiniCashShopWindow::AddEventListener() {
 
 void UIMiniCashShopWindow::Open(const Values& values) {
     netDataDic = UserAccountSys()->GetShopNetDataDictionary();
-    if (openHyperLinks) openHyperLinks->SetActive(true);
+    if (openHyperLinks) {
+        openHyperLinks->SetActive(true);
+        if (const auto links = openHyperLinks->GetComponent<OpenHyperlinks>()) links->InitSettingMenual();
+    }
     cashShopData.clear();
     const auto items = Framework::GetTable<Items_Table>();
     for (const auto& [id, material] : Framework::GetTable<Shop_Table>()->shopMaterialDataContainer) {
