@@ -2,6 +2,8 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "features/shop/windows/cash/shop_cells.h"
+#include "platform/canvas/text.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -27,6 +29,15 @@ void OpenBoxTab(Player& player) {
     player.Tap("UICashShopWindow/Tap_ETC");
 }
 
+// The box cell with that title, among those on screen.
+Handle<Node> BoxCell(Player& player, const std::string& title) {
+    for (const Handle<Node>& cell : player.Find("UICashShopWindow/Boxes/Content")->Children()) {
+        const auto item = cell->GetComponent<UIShopPublicItem>();
+        if (cell->IsActiveSelf() && item && item->title->GetText() == title) return cell;
+    }
+    return nullptr;
+}
+
 // From the box's cut-scene through every page to the summary; gives the number of pages shown.
 int TurnThePages(Player& player) {
     player.WaitFor("UIETCSummonWindow/Next", 20s);
@@ -46,6 +57,18 @@ TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
     OpenBoxTab(player);
     EXPECT_TRUE(player.Sees("Daily box"));
     EXPECT_TRUE(player.Sees("Free"));
+
+    // Its rates first: three pieces share 70% and two share 30%, and one, two or three pieces come at 50, 30 and 20%.
+    const Handle<Node> cell = BoxCell(player, "Daily box");
+    ASSERT_TRUE(cell);
+    player.Tap(cell->FindDescendant("Info"));
+    player.WaitFor("UIGachaInfoPopupWindow/Close");
+    player.WaitUntil("the rates", [&] { return player.Sees("23.33%") && player.Sees("15.00%"); });
+    EXPECT_TRUE(player.Sees("x2"));
+    EXPECT_TRUE(player.Sees("30%"));
+    player.Screenshot("box rates");
+    player.Tap("UIGachaInfoPopupWindow/Close");
+    player.WaitUntilGone("UIGachaInfoPopupWindow");
 
     player.TapText("Daily box");
     EXPECT_EQ(TurnThePages(player), 2);

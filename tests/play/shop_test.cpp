@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "platform/canvas/text.h"
 #include "tests/support/player.h"
 #include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_manager.h"
@@ -59,8 +60,12 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     EXPECT_EQ(UserAccount()->NotiBuffInfo.Count(), 1);
     EXPECT_EQ(UserAccount()->userCash, 400);
 
+    // Closing the shop tells what the boost does.
     player.Tap("UICashShopWindow/Close");
     player.WaitUntilGone("UICashShopWindow");
+    player.WaitUntil("the boost's notice", [&] { return player.Sees("The stone makes life faster for a while."); });
+    player.TapText("OK");
+    player.WaitUntilGone("UIOneButtonSystemPopup");
     EXPECT_FALSE(PurchaseHeld());
 }
 
@@ -94,6 +99,7 @@ TEST(PlayShop, TooLittleCashShowsThePricePinkAndEndsInTheAlert) {
     player.TapText("500 AO");
     player.WaitFor("UISystemPopup/Cash");
     EXPECT_TRUE(PurchaseHeld());
+    EXPECT_EQ(player.Get<Text>("UISystemPopup/Price")->GetText(), "<#ff99bc>20</color>");
     player.Tap("UISystemPopup/Cash");
     player.WaitUntil("the cash alert", [&] { return player.Sees("Not enough Sea Gem"); });
     EXPECT_EQ(UserAccount()->userNerovaOrganic, 0);

@@ -329,6 +329,10 @@ void UIShopPublicItem::BuyBox() {
     }
 }
 
+void UIShopPublicItem::ReqRandomShopBuy(int productID) {
+    if (!QueuePacket<RandomShopBuySendPacket>(productID)) Checker::Assert(false);
+}
+
 void UIShopPublicItem::ReqEtcBoxBuy(int shopID) {
     if (const auto shop = FindWindow<UICashShopWindow>()) shop->isHideFromBoxShow = true;
     if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) entities->NetSend_EtcBoxBuy(shopID);
@@ -402,7 +406,7 @@ void UIShopPublicItem::BuyRandom() {
     // The cell may be reused for another row before the box closes, so the request names its product.
     const int productID = data.ID;
     if (!isCash) {
-        QueuePacket<RandomShopBuySendPacket>(productID);
+        ReqRandomShopBuy(productID);
         return;
     }
     const bool canPay = CanPayRandom(*offer);
@@ -418,7 +422,7 @@ void UIShopPublicItem::BuyRandom() {
     popup->SetOnClickButtonAction({popup, [productID, canPay, isShort](UISystemPopup::ButtonType button) {
                                        if (button != UISystemPopup::ButtonType::Cash) return;
                                        if (canPay) {
-                                           QueuePacket<RandomShopBuySendPacket>(productID);
+                                           ReqRandomShopBuy(productID);
                                        } else {
                                            *isShort = true;
                                        }

@@ -115,6 +115,8 @@ private:
     void BuyRandom();
     void UpdateBoxUI();
     void BuyBox();
+    // The product is named by the caller, as a confirmation may outlive the row that this cell shows.
+    static void ReqRandomShopBuy(int productID);
     void ReqEtcBoxBuy(int shopID);
     void ReqEtcBoxADBuy(bool usingTicket);
 };
