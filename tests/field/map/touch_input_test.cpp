@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "features/quests/cinematics/cinematic_system.h"
 #include "field/map/input/touch_input_controller.h"
 #include "platform/core/screen.h"
 #include "tests/support/framework_fixture.h"
@@ -37,6 +38,7 @@ protected:
     TouchInput() {
         Screen::SetSize(1000, 500);
         hub = AddGameSystem<GameUserInputSystem>();
+        AddGameSystem<CinematicSystem>();
         const Handle<Node> node = Node::Create("Rig");
         input = node->AddComponent<TouchInputController>();
         log = node->AddComponent<GestureLog>();
@@ -114,6 +116,16 @@ TEST_F(TouchInput, TheHubsEventsForgetOrRestoreTheFinger) {
     EXPECT_TRUE(input->IsInputOnLockedArea);
     hub->Send_MenuCloseEvent(Define_UI::eMenu::Shop);
     EXPECT_FALSE(input->IsInputOnLockedArea);
+}
+
+TEST_F(TouchInput, ACutSceneOverTheWholeScreenTakesTheFingersUntilItGivesThemBack) {
+    const auto cinematics = CinematicSystem::Events();
+    cinematics->Send_Event_CutSceneUI(false, Define_UI::eCinematicUIType::TutorialTypeA);
+    EXPECT_TRUE(input->IsEnabled());
+    cinematics->Send_Event_CutSceneUI(false, Define_UI::eCinematicUIType::All_Off);
+    EXPECT_FALSE(input->IsEnabled());
+    cinematics->Send_Event_CutSceneUI(true, Define_UI::eCinematicUIType::All_On);
+    EXPECT_TRUE(input->IsEnabled());
 }
 
 }  // namespace
