@@ -135,6 +135,30 @@ TEST(PlayQuests, TheGoToButtonOpensTheStoneWhoseLifeFinishesTheQuest) {
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
 }
 
+// The quests of a chapter before this one claimed, so that it is the current one.
+Account AtQuest(int chapter, int quest) {
+    return Account().Level(5).TutorialsDone().Chapter(chapter).With([quest](Server::User& user) {
+        for (auto& progress : *user.save.mutable_main_quests()->mutable_quests()) {
+            if (progress.id() < quest) progress.set_rewarded(true);
+        }
+    });
+}
+
+TEST(PlayQuests, TheGoToButtonOpensTheWindowWhereTheQuestIsDone) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {2, 204, "UIObjectShopWindow"}, {3, 301, "UIBuildingWindow"}, {3, 302, "UIBuildingWindow"},
+        {4, 401, "UICommunityWindow"},  {4, 402, "UIStoneHudWindow"}, {4, 403, "UIWorldMapWindow"},
+        {5, 501, "UIAreaExpandWindow"},
+    };
+    for (const auto& [chapter, quest, window] : cases) {
+        Player player(AtQuest(chapter, quest));
+        EnterTheField(player);
+        player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/GoTo", 10s);
+        player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+        player.WaitUntil(std::string("the window ") + window, [&] { return player.IsShown(window); }, 10s);
+    }
+}
+
 TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {
     Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
         auto& set = *user.save.mutable_daily_quests();
