@@ -2,7 +2,9 @@
 
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
+#include "data/tables/cinematic_table.h"
 #include "data/util/skip_costs.h"
+#include "features/quests/cinematics/cinematic_entity.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/tables/building_table.h"
@@ -18,6 +20,7 @@
 #include "field/entities/registry/game_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
+#include "platform/assets/resources.h"
 #include "platform/scene/layers.h"
 #include "platform/text/date_time.h"
 #include "tests/field/entities/entity_fixture.h"
@@ -170,6 +173,26 @@ TEST_F(Registry, ALandmarkStaysOnItsNodeAndComesOnlyOnce) {
     Step();
     EXPECT_FALSE(entities->GetLandMarkEntity(row->id));
     EXPECT_TRUE(node);
+}
+
+TEST_F(Registry, ACinematicStandsIdleInItsGroupUntilACutScenePlaysIt) {
+    Resources::Provide("templates/Entity/Cinematic/Test_Cinematic.xml", "<node/>");
+    const auto data = MakeRef<CinematicData>();
+    data->id = 1;
+    data->resName = "Test_Cinematic";
+    const auto model = MakeRef<CinematicModel>();
+    model->Startup(GameEntitySystem::MakeUID(), data);
+    model->Initialize();
+
+    const auto cinematic = entities->CreateCinematic(model, Vector3(5, 0, 5));
+    ASSERT_TRUE(cinematic);
+    EXPECT_EQ(cinematic->Kind(), eEntityType::Cinematic);
+    EXPECT_EQ(cinematic->cinematicModel(), model);
+    EXPECT_EQ(cinematic->GetNode()->Position(), Vector3(5, 0, 5));
+    EXPECT_EQ(entities->FindEntity(eEntityType::Cinematic, cinematic->Uid()), cinematic);
+    const auto states = cinematic->GetPart<CinematicBehaviourStatePart, EntityBehaviourStatePart>();
+    ASSERT_TRUE(states);
+    EXPECT_EQ(states->currentActiveState(), static_cast<int>(Actor::eState::Idle));
 }
 
 TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
