@@ -82,6 +82,9 @@ TEST(PlayEvents, TheCalendarCountsTheRowAndPaysTodayYesterdayAndTheRow) {
     for (const int count : {2, 3}) {
         player.SkipTime(24h);
         player.WaitFor("UIConfirmWindow/Confirm");
+        // Only its one button, whatever the window asked before.
+        EXPECT_FALSE(player.IsShown("UIConfirmWindow/Ad"));
+        EXPECT_FALSE(player.IsShown("UIConfirmWindow/Cancel"));
         player.Tap("UIConfirmWindow/Confirm");
         player.WaitUntilGone("UICalendarWindow");
         player.Restart();

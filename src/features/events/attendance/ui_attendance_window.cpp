@@ -484,9 +484,14 @@ Routine UIAttendanceWindow::DayBoundary() {
     const auto confirm = ShowWindow<UIConfirmWindow>(
         {LocalString::Get("UiPopUpAttendanceUpdatedDesc"), LocalString::Get("UiPopUpAttendanceUpdateTitle")});
     if (!confirm) co_return;
-    confirm->SetButtonAction({{this, [] {
+    // All four slots, so that the buttons of the window's last question do not stay.
+    confirm->SetButtonAction({{this,
+                               [] {
                                    if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
-                               }}});
+                               }},
+                              {},
+                              {},
+                              {}});
     confirm->SetButtonText(LocalString::Get("UiCommonOk"), {});
 }
 
