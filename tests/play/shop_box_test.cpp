@@ -12,6 +12,7 @@ namespace {
 using namespace Game;
 
 constexpr int kAdTicket = 301;
+constexpr int kCoin = 1011;
 constexpr int kPieces[] = {7001, 7002, 7003, 7004, 7005};
 
 int StoredPieces() {
@@ -57,6 +58,7 @@ TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
     OpenBoxTab(player);
     EXPECT_TRUE(player.Sees("Daily box"));
     EXPECT_TRUE(player.Sees("Free"));
+    player.Screenshot("box tab");
 
     // Its rates first: three pieces share 70% and two share 30%, and one, two or three pieces come at 50, 30 and 20%.
     const Handle<Node> cell = BoxCell(player, "Daily box");
@@ -73,6 +75,10 @@ TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
     player.TapText("Daily box");
     EXPECT_EQ(TurnThePages(player), 2);
     EXPECT_TRUE(player.Sees("What the box gave"));
+    // The summary lists the pieces one by one, and the ancient coins with them.
+    player.Wait(3s);
+    EXPECT_GT(UserHouse()->GetStoredProductCount(kCoin), 0);
+    player.Screenshot("box summary");
     EXPECT_EQ(UserAccount()->userCash, 100);
     const int first = StoredPieces();
     EXPECT_GE(first, 2);

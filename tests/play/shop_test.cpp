@@ -43,6 +43,7 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     player.Tap("UICashShopWindow/Tap_Cash");
     // A sale of 200 per mille shows the price before it.
     EXPECT_TRUE(player.Sees("24"));
+    player.Screenshot("goods tab");
     player.TapText("500 AO");
     PayCashAndSeeSuccess(player);
     EXPECT_EQ(UserAccount()->userNerovaOrganic, 500);
@@ -55,6 +56,7 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     EXPECT_TRUE(player.Sees("Bought 1 of 1"));
 
     player.Tap("UICashShopWindow/Tap_Buster");
+    player.Screenshot("boost tab");
     player.TapText("Life boost");
     PayCashAndSeeSuccess(player);
     EXPECT_EQ(UserAccount()->NotiBuffInfo.Count(), 1);
@@ -119,6 +121,7 @@ TEST(PlayShop, ARandomOfferSellsOnceARedrawCostsCashAndTheListRenewsOnTime) {
     OpenShop(player);
     player.Tap("UICashShopWindow/Tap_Random");
     player.WaitUntil("the offers", [&] { return player.Sees("Bronze scales"); });
+    player.Screenshot("random tab");
     // 5 scales at 30 AO each.
     EXPECT_TRUE(player.Sees("150"));
     player.TapText("Bronze scales");

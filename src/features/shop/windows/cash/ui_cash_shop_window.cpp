@@ -32,6 +32,7 @@
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/open_hyperlinks.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system_popup_manager.h"
 
@@ -194,7 +195,12 @@ void UICashShopWindow::Open(const Values& values) {
     const auto tabs = _toggleGruop->Toggles();
     _toggle = tab >= 0 && tab < std::ssize(tabs) ? tabs[tab] : (tabs.empty() ? nullptr : tabs.front());
     if (_toggle) _toggle->SetIsOnWithoutNotify(true);
-    if (openHyperLinks) openHyperLinks->SetActive(SocialHandler::CurrentLanguage() == "ko");
+    if (openHyperLinks) {
+        const bool shown = SocialHandler::CurrentLanguage() == "ko";
+        openHyperLinks->SetActive(shown);
+        const auto links = shown ? openHyperLinks->GetComponent<OpenHyperlinks>() : nullptr;
+        if (links) links->InitSettingMenual();
+    }
     netDataDic = UserAccountSys()->GetShopNetDataDictionary();
     SetPackageData();
     SetCashData();
