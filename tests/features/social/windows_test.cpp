@@ -39,8 +39,8 @@ TEST_F(SocialWindows, TheInviteWindowShowsAndCopiesTheCodeAndLeadsToTheCodeWindo
     EXPECT_EQ(screen.Text("UILikeWindow/GoodDeco/Count"), "0");
 }
 
-TEST(SocialRules, TheLikeWaitEndsAtFourInTheMorningOfTheNextDay) {
-    for (const auto* moment : {"2030-05-01 00:30", "2030-05-01 12:00", "2030-05-01 23:59"}) {
+TEST(SocialRules, TheLikeWaitEndsAtTheNextFourInTheMorning) {
+    for (const auto* moment : {"2030-05-01 04:00", "2030-05-01 12:00", "2030-05-01 23:59", "2030-05-02 03:59"}) {
         EXPECT_EQ(DateTime(NextLikeResetTick(DateTime::Parse(moment).Ticks())), DateTime(2030, 5, 2, 4)) << moment;
     }
 }

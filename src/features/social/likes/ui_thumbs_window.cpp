@@ -50,7 +50,8 @@ void ShowEffect(const Handle<ParticleSystem>& effect, bool shown) {
 }  // namespace
 
 int64_t NextLikeResetTick(int64_t now) {
-    return DateTime(now).Date().AddDays(1).AddHours(kResetHour).Ticks();
+    // Before four in the morning the day that ends is still yesterday's, as the server counts its likes.
+    return DateTime(now).AddHours(-kResetHour).Date().AddDays(1).AddHours(kResetHour).Ticks();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
