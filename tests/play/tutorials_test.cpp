@@ -269,6 +269,7 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     // Back on the field with no window open, the lesson begins.
     player.WaitUntil("the quest button", [&] { return player.CanTap(kMainQuestButton); }, 60s);
     EXPECT_TRUE(player.IsShown(kExpeditionLock));
+    player.Screenshot("voyage_locked");
     player.Tap(kMainQuestButton);
     player.WaitFor("UIQuestManageWindow/Close");
     player.Tap("UIQuestManageWindow/Close");
