@@ -9,7 +9,19 @@
 
 namespace Game {
 
-enum class eADType : int;
+// What a rewarded video is shown for, as the advert-start log names it.
+enum class eADType : int {
+    None,
+    TimeSaving_Expedition,
+    TimeSaving_ResourceProduction,
+    TimeSaving_SummonTime,
+    RewardAcquisition_Purification,
+    RewardAcquisition_Shop,
+    RewardAcquisition_Attendance,
+    AdditionalReward_Landmark,
+    TimeSaving_Pollutant,
+    MaxCount,
+};
 
 struct ReqAuthLoginRecvPacket : RecvPacket<eProtocolID::LOGINPROTOCOL_RECV, Protocol::Auth_Login_Response> {
     uint64_t game_UID = 0;

@@ -36,7 +36,7 @@ class NetRecvPacket;
 namespace Game {
 
 // The ice crystal's state.
-NEROVA_ENUM(eLandmarkStatus, Idle, Reward, Ready);
+NEROVA_ENUM(eIceLandmarkStatus, Idle, Reward, Ready);
 
 class PopupUI;
 struct NetFishData;
@@ -153,7 +153,7 @@ public:
     int GetPossessedRewardFamilyID(int _familyID) const;
     int64_t GetLandMarkTime(eLandmarkContentsType type) const;
     void SetLandMarkTime(eLandmarkContentsType type, int64_t _time);
-    eLandmarkStatus GetIceLandmarkStatus() const;
+    eIceLandmarkStatus GetIceLandmarkStatus() const;
     bool IsExpeditionOpen() const;
     void SetShopNetData(const Protocol::ProductCount& counter);
     void SetShopNetDataAddRange(const std::vector<Protocol::ProductCount>& counters);

@@ -527,10 +527,10 @@ void UserAccountSystem::SetLandMarkTime(eLandmarkContentsType type, int64_t _tim
     UserHouse()->SetLandMarkTime(type, _time);
 }
 
-eLandmarkStatus UserAccountSystem::GetIceLandmarkStatus() const {
-    if (UserHouse()->iceLandmarkStep == 3) return eLandmarkStatus::Reward;
-    if (GetLandMarkTime(eLandmarkContentsType::Icecrystal) > ServerNow()) return eLandmarkStatus::Ready;
-    return eLandmarkStatus::Idle;
+eIceLandmarkStatus UserAccountSystem::GetIceLandmarkStatus() const {
+    if (UserHouse()->iceLandmarkStep == 3) return eIceLandmarkStatus::Reward;
+    if (GetLandMarkTime(eLandmarkContentsType::Icecrystal) > ServerNow()) return eIceLandmarkStatus::Ready;
+    return eIceLandmarkStatus::Idle;
 }
 
 bool UserAccountSystem::IsExpeditionOpen() const {

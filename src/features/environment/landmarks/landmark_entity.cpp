@@ -50,7 +50,7 @@ void LandmarkBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeState>& r
     StructureBehaviourStatePart::_BuildFSMState(root);
     const auto model = owner ? owner->GetModel<BuildingModel>() : nullptr;
     if (!model || !model->BuildingData()) {
-        Logger::Error("A landmark without a building record has no states of its own");
+        Logger::Error("asdsad");
         return;
     }
     if (model->BuildingType() != eBuildingType::Landmark) return;

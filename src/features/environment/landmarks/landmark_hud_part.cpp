@@ -51,34 +51,34 @@ void LandmarkHudPart::PostInitialize() {
 void LandmarkHudPart::_OnAddEventListener() {
     StructureHudPart::_OnAddEventListener();
     if (const auto events = UIEvents()) {
-        events->Event_OnExpandArea.Add(this, &LandmarkHudPart::OnOpenArea);
-        events->Event_ExpandHudOn.Add(this, &LandmarkHudPart::OnExpandHudOn);
+        events->Event_OnExpandArea.Add(this, &LandmarkHudPart::OpenAreaEvent);
+        events->Event_ExpandHudOn.Add(this, &LandmarkHudPart::ExpendHudOn);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
-        picking->Event_UIPickingObjEvent.Add(this, &LandmarkHudPart::OnPicking);
+        picking->Event_UIPickingObjEvent.Add(this, &LandmarkHudPart::OnUIEvent);
     }
 }
 
 void LandmarkHudPart::_OnRemoveEventListener() {
     StructureHudPart::_OnRemoveEventListener();
     if (const auto events = UIEvents()) {
-        events->Event_OnExpandArea.Remove(this, &LandmarkHudPart::OnOpenArea);
-        events->Event_ExpandHudOn.Remove(this, &LandmarkHudPart::OnExpandHudOn);
+        events->Event_OnExpandArea.Remove(this, &LandmarkHudPart::OpenAreaEvent);
+        events->Event_ExpandHudOn.Remove(this, &LandmarkHudPart::ExpendHudOn);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
-        picking->Event_UIPickingObjEvent.Remove(this, &LandmarkHudPart::OnPicking);
+        picking->Event_UIPickingObjEvent.Remove(this, &LandmarkHudPart::OnUIEvent);
     }
 }
 
-void LandmarkHudPart::OnOpenArea(const Ref<EventData>& event) {
+void LandmarkHudPart::OpenAreaEvent(const Ref<EventData>& event) {
     if (event.As<UIEventPayloads::ExpandAreaEventData>()) SetHudData();
 }
 
-void LandmarkHudPart::OnExpandHudOn(int uid) {
+void LandmarkHudPart::ExpendHudOn(int uid) {
     if (actorModel && static_cast<int>(actorModel->uid) == uid) SetHudData();
 }
 
-void LandmarkHudPart::OnPicking(const Ref<EventData>& event) {
+void LandmarkHudPart::OnUIEvent(const Ref<EventData>& event) {
     const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
     if (!pick || pick->cur_Sel_Menu != Define_UI::eMenu::ExpandWindow_Terrain) return;
     // The activation point would cover the window that opens.
@@ -118,7 +118,7 @@ void LandmarkHudPart::ShowIceCrystal() {
     const auto record = RecordOf(model);
     const auto accounts = UserAccountSys();
     if (!record || !accounts) return;
-    if (accounts->GetIceLandmarkStatus() == eLandmarkStatus::Ready) {
+    if (accounts->GetIceLandmarkStatus() == eIceLandmarkStatus::Ready) {
         _FreeHud(0);
         _FreeHud(1);
         ShowGauge(accounts->GetLandMarkTime(eLandmarkContentsType::Icecrystal));
@@ -215,10 +215,10 @@ void LandmarkHudPart::EndTimeEvent() {
     const auto accounts = UserAccountSys();
     if (!model || model->terrainID != kIceCrystalArea || !accounts) return;
     switch (accounts->GetIceLandmarkStatus()) {
-        case eLandmarkStatus::Ready:
+        case eIceLandmarkStatus::Ready:
             owner->SetActiveBehaviourState(Actor::eState::LandmarkFinish);
             break;
-        case eLandmarkStatus::Reward:
+        case eIceLandmarkStatus::Reward:
             owner->SetActiveBehaviourState(Actor::eState::LandmarkOpen);
             break;
         default:

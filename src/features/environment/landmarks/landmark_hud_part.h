@@ -38,9 +38,9 @@ private:
     void ShowReady(const std::string& textKey, int iconID);
     void ShowGauge(int64_t endTick);
     void ShowIceCrystal();
-    void OnOpenArea(const Ref<EventData>& event);
-    void OnExpandHudOn(int uid);
-    void OnPicking(const Ref<EventData>& event);
+    void OpenAreaEvent(const Ref<EventData>& event);
+    void ExpendHudOn(int uid);
+    void OnUIEvent(const Ref<EventData>& event);
 };
 
 }  // namespace Game

@@ -57,7 +57,7 @@ void LandMarkStateBase::Free(Handle<ParticleController>& effect, float seconds) 
     effect = nullptr;
 }
 
-void LandMarkStateBase::OnChangeEffect(int effectID) {
+void LandMarkStateBase::EffectChange(int effectID) {
     Free(addParticleController);
     if (effectID != 0 && effectPart) addParticleController = effectPart->Play(effectID, false);
 }
@@ -112,14 +112,19 @@ void LandMarkBehaviourState::_OnExit() {
 
 // ---- 5: ready -------------------------------------------------------------------------------------------------------
 
+void LandMarkTimeDoneBehaviourState::_OnPostInitialize() {
+    LandMarkStateBase::_OnPostInitialize();
+    effectSystem = Framework::GetGameSystem<EffectSystem>();
+}
+
 void LandMarkTimeDoneBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     if (hudPart) hudPart->SetHudData();
     Trigger("Ready_01");
     const auto model = Model();
     const auto row = model ? model->BuildingData() : nullptr;
-    const auto effects = Framework::GetGameSystem<EffectSystem>();
-    if (row && row->Fx_EndID != 0 && effectPart && !(effects && effects->isActiveEffectAtPool(row->Fx_EndID))) {
+    if (row && row->Fx_EndID != 0 && effectPart &&
+        !(effectSystem && effectSystem->isActiveEffectAtPool(row->Fx_EndID))) {
         particleController = effectPart->Play(row->Fx_EndID, false);
     }
 }
@@ -177,12 +182,12 @@ void LandMarkOpenBehaviourState::_OnExit() {
 
 void LandMarkOpenBehaviourState::_OnAddEventListener() {
     if (const auto events = UIEvents())
-        events->Event_ChangeEffectID.Add(this, &LandMarkOpenBehaviourState::OnChangeEffect);
+        events->Event_ChangeEffectID.Add(this, &LandMarkOpenBehaviourState::EffectChange);
 }
 
 void LandMarkOpenBehaviourState::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) {
-        events->Event_ChangeEffectID.Remove(this, &LandMarkOpenBehaviourState::OnChangeEffect);
+        events->Event_ChangeEffectID.Remove(this, &LandMarkOpenBehaviourState::EffectChange);
     }
 }
 
@@ -197,6 +202,11 @@ Ref<LandMarkFinishData> LandMarkFinishBehaviourState::MakeStateData(int effectID
     return data;
 }
 
+void LandMarkFinishBehaviourState::_OnPostInitialize() {
+    LandMarkStateBase::_OnPostInitialize();
+    effectSystem = Framework::GetGameSystem<EffectSystem>();
+}
+
 void LandMarkFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     finishData = GetStateData<LandMarkFinishData>();
@@ -206,9 +216,9 @@ void LandMarkFinishBehaviourState::_OnEnter() {
     }
     const auto model = Model();
     const auto row = model ? model->BuildingData() : nullptr;
-    const auto effects = Framework::GetGameSystem<EffectSystem>();
-    if (row && effects && effects->isActiveEffectAtPool(row->Fx_ActiveID))
-        effects->FreeAllEffectByfxID(row->Fx_ActiveID);
+    if (row && effectSystem && effectSystem->isActiveEffectAtPool(row->Fx_ActiveID)) {
+        effectSystem->FreeAllEffectByfxID(row->Fx_ActiveID);
+    }
     if (finishData && finishData->effecID != 0 && effectPart) {
         particleController = effectPart->Play(finishData->effecID, true);
         if (const auto music = GameSound()) {
@@ -249,13 +259,13 @@ void LandMarkFinishBehaviourState::_OnExit() {
 
 void LandMarkFinishBehaviourState::_OnAddEventListener() {
     if (const auto events = UIEvents()) {
-        events->Event_ChangeEffectID.Add(this, &LandMarkFinishBehaviourState::OnChangeEffect);
+        events->Event_ChangeEffectID.Add(this, &LandMarkFinishBehaviourState::EffectChange);
     }
 }
 
 void LandMarkFinishBehaviourState::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) {
-        events->Event_ChangeEffectID.Remove(this, &LandMarkFinishBehaviourState::OnChangeEffect);
+        events->Event_ChangeEffectID.Remove(this, &LandMarkFinishBehaviourState::EffectChange);
     }
 }
 

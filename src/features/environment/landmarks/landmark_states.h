@@ -22,7 +22,7 @@ protected:
     void Trigger(const std::string& name);
     void Free(Handle<ParticleController>& effect, float seconds = 0);
     // The effect of the change-effect event replaces the added one.
-    void OnChangeEffect(int effectID);
+    void EffectChange(int effectID);
 
     Handle<ActorEntity> actor;
     Handle<EntityAnimatorPart> animPart;
@@ -50,8 +50,11 @@ protected:
 
 class LandMarkTimeDoneBehaviourState : public LandMarkStateBase {
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnExit() override;
+
+    Handle<EffectSystem> effectSystem;
 };
 
 class LandMarkOpenBehaviourState : public LandMarkStateBase {
@@ -79,10 +82,12 @@ protected:
     void _OnExit() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
+    void _OnPostInitialize() override;
     void EndPaly(Handle<ParticleController> ended);
     void EndState();
 
     Ref<LandMarkFinishData> finishData;
+    Handle<EffectSystem> effectSystem;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/account/user_account_system.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "field/entities/models/environment_model.h"
@@ -15,34 +16,50 @@
 namespace Game {
 
 void UICommunityCleanInfo::Describe(Type<UICommunityCleanInfo>& type) {
-    type.Field("countText", &UICommunityCleanInfo::countText)
-        .Field("gauge", &UICommunityCleanInfo::gauge)
-        .Field("pointText", &UICommunityCleanInfo::pointText)
-        .Field("timeRoot", &UICommunityCleanInfo::timeRoot)
-        .Field("timeText", &UICommunityCleanInfo::timeText);
+    type.Field("cleanPoint", &UICommunityCleanInfo::cleanPoint)
+        .Field("CleanHelpCount", &UICommunityCleanInfo::CleanHelpCount)
+        .Field("CleanHelpChargeTimer", &UICommunityCleanInfo::CleanHelpChargeTimer)
+        .Field("CleanHelpCountGauage", &UICommunityCleanInfo::CleanHelpCountGauage);
 }
 NEROVA_COMPONENT(UICommunityCleanInfo);
 
 void UICommunityCleanInfo::OnEnable() {
-    maxCount = GameConstant(eConstantType::Purification_Charge_Max);
-    chargeSeconds = GameConstant(eConstantType::Purification_Charge_Time);
+    if (CleanHelpCountMax == INT_MIN) CleanHelpCountMax = GameConstant(eConstantType::Purification_Charge_Max);
+    if (CleanHelpChargingPerSecond == INT_MIN) {
+        CleanHelpChargingPerSecond = GameConstant(eConstantType::Purification_Charge_Time);
+    }
+    if (!pollutionSystem) pollutionSystem = PollutionSystem::Get();
+    if (!userAccountSystem) userAccountSystem = UserAccountSys();
+    UpdateUI();
+}
+
+void UICommunityCleanInfo::UpdateUI() {
+    if (!pollutionSystem) return;
+    const int count = pollutionSystem->CleanHelpCount();
+    if (CleanHelpCount) CleanHelpCount->SetText(LocalString::Get("UiCommonADCount02", count, CleanHelpCountMax));
+    if (CleanHelpCountGauage) {
+        const float fill = CleanHelpCountMax > 0 ? static_cast<float>(count) / CleanHelpCountMax : 0;
+        CleanHelpCountGauage->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+    }
+    if (cleanPoint) {
+        cleanPoint->SetText(
+            LocalString::Get("UIPopupCommunityPurificationPointDesc", pollutionSystem->CleanHelpPoint()));
+    }
 }
 
 void UICommunityCleanInfo::Update() {
-    const auto pollution = PollutionSystem::Get();
-    if (!pollution) return;
-    const int count = pollution->CleanHelpCount();
-    if (countText) countText->SetText(LocalString::Get("UiCommonADCount02", count, maxCount));
-    if (gauge) gauge->SetFillAmount(maxCount > 0 ? std::clamp(static_cast<float>(count) / maxCount, 0.0f, 1.0f) : 0);
-    if (pointText)
-        pointText->SetText(LocalString::Get("UIPopupCommunityPurificationPointDesc", pollution->CleanHelpPoint()));
-    const bool charging = count < maxCount;
-    if (timeRoot) timeRoot->SetActive(charging);
-    if (!charging || !timeText) return;
-    const int64_t next = pollution->CleanHelpCountLastUpdateTick() + int64_t{chargeSeconds} * kTicksPerSecond;
-    const int64_t left = std::max<int64_t>(0, next - ServerNow());
-    timeText->SetText(
-        LocalString::Get("UIPopupCommunityAddTimeDesc", DateTimeUtil::ConvertSecToRemainingTime2(left, 2)));
+    if (!pollutionSystem) pollutionSystem = PollutionSystem::Get();
+    if (!pollutionSystem) return;
+    const int64_t next =
+        pollutionSystem->CleanHelpCountLastUpdateTick() + int64_t{CleanHelpChargingPerSecond} * kTicksPerSecond;
+    const double remaining = static_cast<double>(next - ServerNow()) / kTicksPerSecond;
+    if (CleanHelpChargeTimer) {
+        const bool charging = pollutionSystem->CleanHelpCount() < CleanHelpCountMax;
+        CleanHelpChargeTimer->SetText(charging ? LocalString::Get("UIPopupCommunityAddTimeDesc",
+                                                                  DateTimeUtil::ConvertSecToRemainingTime(remaining))
+                                               : "");
+    }
+    UpdateUI();
 }
 
 }  // namespace Game

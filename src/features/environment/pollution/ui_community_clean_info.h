@@ -1,6 +1,8 @@
 // The clean helps that the player has for friends' fields, with their points and the wait for the next one.
 #pragma once
 
+#include <climits>
+
 #include "framework/core/mono_base.h"
 
 namespace Platform {
@@ -10,22 +12,28 @@ class Text;
 
 namespace Game {
 
+class PollutionSystem;
+class UserAccountSystem;
+
 class UICommunityCleanInfo : public Component {
 public:
     static void Describe(Type<UICommunityCleanInfo>& type);
 
-    Handle<Text> countText;
-    Handle<Image> gauge;
-    Handle<Text> pointText;
-    Handle<Node> timeRoot;
-    Handle<Text> timeText;
+    Handle<Text> cleanPoint;
+    Handle<Text> CleanHelpCount;
+    Handle<Text> CleanHelpChargeTimer;
+    Handle<Image> CleanHelpCountGauage;
 
 private:
     void OnEnable() override;
     void Update() override;
+    void UpdateUI();
 
-    int maxCount = 0;
-    int chargeSeconds = 0;
+    // Both are read from the rules the first time the panel shows.
+    int CleanHelpChargingPerSecond = INT_MIN;
+    int CleanHelpCountMax = INT_MIN;
+    Handle<PollutionSystem> pollutionSystem;
+    Handle<UserAccountSystem> userAccountSystem;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
+#include "data/tables/table_building.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
@@ -86,6 +87,32 @@ int ExpeditionZoneData::GetAvailableFishCount() const {
 
 std::string ExpeditionZoneData::GetAreaName() const {
     return Hooks::LocalText(tableData.Expedition_Zone_Name);
+}
+
+namespace {
+
+// The ids of the first row with the zone's key, without zeros; none without such a row.
+template <class Row>
+std::vector<int> RewardIDs(const std::vector<Row>& rows, int id, std::string Row::* list) {
+    const auto row = std::ranges::find(rows, id, &Row::ID);
+    if (row == rows.end()) return {};
+    std::vector<int> ids = IntList((*row).*list);
+    std::erase(ids, 0);
+    return ids;
+}
+
+}  // namespace
+
+void ExpeditionZoneData::InitTable(const std::vector<SQLite::Data::Expedition_Reward_Item>& items,
+                                   const std::vector<SQLite::Data::Expedition_Reward_Map>& maps,
+                                   const std::vector<SQLite::Data::Expedition_Reward_Recipe>& recipes) {
+    using namespace SQLite::Data;
+    rewardItemIDList = RewardIDs(items, tableData.Expedition_Reward_ItemID, &Expedition_Reward_Item::Reward_Item_IDs);
+    rewardMapIDList = RewardIDs(maps, tableData.Expedition_Reward_MapID, &Expedition_Reward_Map::Reward_Map_IDs);
+    rewardRecipeIDList =
+        RewardIDs(recipes, tableData.Expedition_Reward_RecipeID, &Expedition_Reward_Recipe::Reward_Recipe_IDs);
+    expeditionQuestIDs = IntList(tableData.Expedition_Quest_IDs);
+    sellRewardCounts = IntList(tableData.Sell_Reward_Counts);
 }
 
 bool ExpeditionZoneData::IsEnoughTicket(bool includePerpectTicket) const {

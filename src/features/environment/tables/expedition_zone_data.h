@@ -40,6 +40,11 @@ struct ExpeditionZoneData {
     std::vector<std::pair<int, InfoPopupCategory>> GetRewardList() const;
     std::vector<int> GetRewardIconList() const;
 
+    // Fills the id lists from the reward rows and the list columns; the table runs it once per zone.
+    void InitTable(const std::vector<SQLite::Data::Expedition_Reward_Item>& items,
+                   const std::vector<SQLite::Data::Expedition_Reward_Map>& maps,
+                   const std::vector<SQLite::Data::Expedition_Reward_Recipe>& recipes);
+
     SQLite::Data::Expedition_Zone tableData;
     std::vector<int> rewardRecipeIDList;
     std::vector<int> rewardItemIDList;

@@ -9,15 +9,6 @@ namespace {
 
 using namespace SQLite::Data;
 
-template <class Row>
-std::vector<int> RewardIDs(const std::vector<Row>& rows, int id, std::string Row::* list) {
-    const auto row = std::ranges::find(rows, id, &Row::ID);
-    if (row == rows.end()) return {};
-    std::vector<int> ids = IntList((*row).*list);
-    std::erase(ids, 0);
-    return ids;
-}
-
 void DropZones(std::vector<Ref<ExpeditionZoneData>>& zones, eExpeditionZoneStatus status) {
     std::erase_if(zones, [&](const auto& zone) { return zone->GetStatus() == status; });
 }
@@ -30,13 +21,7 @@ void ExpeditionZoneTable::Build() {
     const auto recipes = DataManager::GetDatas<Expedition_Reward_Recipe>();
     dataContainer = BuildRecords(&Expedition_Zone::ID, [&](const Expedition_Zone& row) {
         ExpeditionZoneData data{row};
-        data.rewardItemIDList =
-            RewardIDs(items, row.Expedition_Reward_ItemID, &Expedition_Reward_Item::Reward_Item_IDs);
-        data.rewardMapIDList = RewardIDs(maps, row.Expedition_Reward_MapID, &Expedition_Reward_Map::Reward_Map_IDs);
-        data.rewardRecipeIDList =
-            RewardIDs(recipes, row.Expedition_Reward_RecipeID, &Expedition_Reward_Recipe::Reward_Recipe_IDs);
-        data.expeditionQuestIDs = IntList(row.Expedition_Quest_IDs);
-        data.sellRewardCounts = IntList(row.Sell_Reward_Counts);
+        data.InitTable(items, maps, recipes);
         return data;
     });
 }

@@ -146,11 +146,11 @@ void GameEntitySystem::RefreshEntityAll() {
                 case eBuildingType::Landmark:
                     if (!LandmarkIsUp(*model, openArea)) break;
                     if (const auto accounts = UserAccountSys(); accounts && model->terrainID == kIceCrystalArea) {
-                        const eLandmarkStatus status = accounts->GetIceLandmarkStatus();
-                        actor->SetActiveBehaviourState(status == eLandmarkStatus::Ready ? Actor::eState::LandmarkFinish
-                                                       : status == eLandmarkStatus::Reward
-                                                           ? Actor::eState::LandmarkOpen
-                                                           : Actor::eState::LandmarkIdle);
+                        const eIceLandmarkStatus status = accounts->GetIceLandmarkStatus();
+                        actor->SetActiveBehaviourState(
+                            status == eIceLandmarkStatus::Ready    ? Actor::eState::LandmarkFinish
+                            : status == eIceLandmarkStatus::Reward ? Actor::eState::LandmarkOpen
+                                                                   : Actor::eState::LandmarkIdle);
                         break;
                     }
                     actor->SetActiveBehaviourState(Actor::eState::LandmarkIdle);

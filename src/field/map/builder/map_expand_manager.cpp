@@ -254,9 +254,9 @@ std::optional<Actor::eState> MapExpandManager::LandmarkState(int terrainID, int 
     if (!accounts || terrainID != kIceCrystalArea) return Actor::eState::LandmarkIdle;
     // The ice crystal shows its own status, on a friend's field the player's.
     switch (accounts->GetIceLandmarkStatus()) {
-        case eLandmarkStatus::Ready:
+        case eIceLandmarkStatus::Ready:
             return Actor::eState::LandmarkFinish;
-        case eLandmarkStatus::Reward:
+        case eIceLandmarkStatus::Reward:
             return Actor::eState::LandmarkOpen;
         default:
             return Actor::eState::LandmarkIdle;

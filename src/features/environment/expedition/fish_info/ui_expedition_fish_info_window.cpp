@@ -12,6 +12,7 @@
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
 #include "features/environment/expedition/expedition_notice.h"
+#include "features/environment/expedition/expedition_window_fish.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
 #include "features/fish/creation/fish_creation_system.h"
@@ -36,8 +37,6 @@
 
 namespace Game {
 namespace {
-
-constexpr auto kAdTimeSavingExpedition = static_cast<eADType>(1);
 
 void SetShown(const Handle<Node>& node, bool show) {
     if (node) node->SetActive(show);
@@ -207,23 +206,11 @@ Routine UIExpeditionFishInfoWindow::Gauge(int64_t endTick) {
 
 void UIExpeditionFishInfoWindow::CreateFish(const Ref<NetFishData>& fish) {
     if (fishObject) fishObject->Destroy();
-    fishObject = nullptr;
-    const auto row = fish ? fish->GetFishData() : nullptr;
-    if (!row) return;
-    fishObject = GO::CreateDummyFishObject("fish", row->resName, fishRoot, row->ui_Pos,
-                                           Vector3(static_cast<float>(row->Expedition_Scale) * fishScale),
-                                           Vector3(-6, 22, 0), "UI");
+    fishObject = MakeWindowFish(fish ? fish->GetFishData() : nullptr, fishRoot, fishScale, Vector3(-6, 22, 0));
     if (!fishObject) return;
     fishObject->SetParent(fishRoot, false);
     const auto renderers = fishObject->GetComponentsInChildren<MeshRenderer>(true);
-    if (!renderers.empty()) {
-        const auto& renderer = renderers.back();
-        if (renderer->SharedMaterial()->Name() == "Fish_Jellyfish") {
-            renderer->sortingOrder = (canvas ? canvas->SortingOrder() : 0) + 1;
-        } else if (creationSystem && creationSystem->fishUIMat) {
-            renderer->SetSharedMaterial(creationSystem->fishUIMat);
-        }
-    }
+    if (!renderers.empty()) DressWindowFish(renderers.back(), canvas ? canvas->SortingOrder() : 0, creationSystem);
     if (const auto animator = fishObject->GetComponentInChildren<Animator>(true)) {
         if (animator->HasState("fish_feeding")) animator->Play("fish_feeding");
         if (animator->HasState("fish_swim")) animator->Play("fish_swim");
@@ -271,7 +258,8 @@ void UIExpeditionFishInfoWindow::OnPopupButton(int button) {
             } else if (const auto accounts = UserAccountSys(); accounts && accounts->HasAdSkipTicket()) {
                 RequestExpeditionSubTime(uid, true);
             } else if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
-                if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(kAdTimeSavingExpedition);
+                if (mediation->IsShowVideo())
+                    RequestLogAdStartSendPacket::RequestLogAdStart(eADType::TimeSaving_Expedition);
                 mediation->ShowVideo({this, [this, uid] {
                                           LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::Expedition);
                                           RequestExpeditionSubTime(uid, false);

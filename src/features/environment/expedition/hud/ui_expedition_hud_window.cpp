@@ -35,7 +35,6 @@ namespace {
 using enum eExpeditionZoneStatus;
 
 constexpr int kPremiumCash = 2;
-constexpr auto kAdTimeSavingExpedition = static_cast<eADType>(1);
 constexpr Color kDoneColor = {1, 1, 1, 1};
 constexpr Color kLaterColor = {0, 252 / 255.0f, 1, 0.8f};
 
@@ -293,7 +292,7 @@ void UIExpeditionHudWindow::OnClickBtnShowAD() {
     }
     const auto mediation = Framework::GetSystem<MediationSystem>();
     if (!mediation) return;
-    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(kAdTimeSavingExpedition);
+    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType::TimeSaving_Expedition);
     mediation->ShowVideo({this, [this] {
                               LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::Expedition);
                               RequestExpeditionSubTime(false);

@@ -1,4 +1,5 @@
 #include "features/environment/expedition/popups/ui_expedition_popup_window.h"
+#include "features/environment/expedition/expedition_window_fish.h"
 
 #include <algorithm>
 
@@ -672,20 +673,10 @@ Routine ExpeditionFishInfoPopup::Gauge(int64_t endTick) {
 
 void ExpeditionFishInfoPopup::CreateFish(const Ref<NetFishData>& fish) {
     if (fishObject) fishObject->Destroy();
-    fishObject = nullptr;
-    const auto row = fish ? fish->GetFishData() : nullptr;
-    if (!row) return;
-    fishObject = GO::CreateDummyFishObject("fish", row->resName, fishRoot, row->ui_Pos,
-                                           Vector3(static_cast<float>(row->Expedition_Scale) * fishScale),
-                                           Vector3(-5, -20, 0), "UI");
+    fishObject = MakeWindowFish(fish ? fish->GetFishData() : nullptr, fishRoot, fishScale, Vector3(-5, -20, 0));
     if (!fishObject) return;
-    const auto renderer = fishObject->GetComponentInChildren<MeshRenderer>(true);
-    if (!renderer) return;
-    if (renderer->SharedMaterial()->Name() == "Fish_Jellyfish") {
-        renderer->sortingOrder = (canvas ? canvas->SortingOrder() : 0) + 1;
-    } else if (creationSystem && creationSystem->fishUIMat) {
-        renderer->SetSharedMaterial(creationSystem->fishUIMat);
-    }
+    DressWindowFish(fishObject->GetComponentInChildren<MeshRenderer>(true), canvas ? canvas->SortingOrder() : 0,
+                    creationSystem);
 }
 
 void ExpeditionFishInfoPopup::OnClickBtnCompleteRequest() {

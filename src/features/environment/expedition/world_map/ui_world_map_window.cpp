@@ -1,4 +1,5 @@
 #include "features/environment/expedition/world_map/ui_world_map_window.h"
+#include "features/environment/expedition/expedition_window_fish.h"
 
 #include <algorithm>
 
@@ -504,8 +505,7 @@ void UIWorldMapWindow::CreateFish(const Ref<ExpeditionData>& record) {
     const auto row = owned ? owned->GetFishData() : nullptr;
     if (!row) return;
     const Vector3 euler(row->ui_EulerAngle.x, -row->ui_EulerAngle.y, row->ui_EulerAngle.z);
-    const auto model = GO::CreateDummyFishObject("fish", row->resName, fishRoot, row->ui_Pos,
-                                                 Vector3(static_cast<float>(row->Expedition_Scale)), euler, "UI");
+    const auto model = MakeWindowFish(row, fishRoot, 1, euler);
     if (!model) return;
     const auto fish = model->AddComponent<ExpeditionFishObject>();
     fish->SetData(record->expedition, node, {this, &UIWorldMapWindow::OnArrived});
@@ -516,10 +516,9 @@ void UIWorldMapWindow::CreateFish(const Ref<ExpeditionData>& record) {
         bubble->SetLocalRotation(Quaternion(1, 0, 0, 0));
         fishBubbleEffectDic[fish->FishUID] = bubble;
     }
+    // On the map only a jellyfish is redrawn; the others keep their sea materials.
     const auto renderers = model->GetComponentsInChildren<MeshRenderer>(true);
-    if (!renderers.empty() && renderers.back()->SharedMaterial()->Name() == "Fish_Jellyfish") {
-        renderers.back()->sortingOrder = (canvas ? canvas->SortingOrder() : 0) + 1;
-    }
+    if (!renderers.empty()) DressWindowFish(renderers.back(), canvas ? canvas->SortingOrder() : 0, nullptr);
     fishObjectList.push_back(fish);
 }
 

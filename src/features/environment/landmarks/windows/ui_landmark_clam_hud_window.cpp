@@ -30,6 +30,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
@@ -49,6 +50,13 @@ constexpr int kStartSound = 10303;
 constexpr int kTickSound = 10306;
 constexpr int kResultSound = 10307;
 constexpr float kTickBand = 100;
+
+void Restart(const Handle<ParticleSystem>& particle) {
+    if (!particle) return;
+    particle->Stop();
+    particle->Clear();
+    particle->Play();
+}
 
 }  // namespace
 
@@ -282,6 +290,8 @@ void UILandmarkClamHudWindow::Describe(Type<UILandmarkClamHudWindow>& type) {
         .Field("cashDisableCover", &UILandmarkClamHudWindow::cashDisableCover)
         .Field("coinDisableCover", &UILandmarkClamHudWindow::coinDisableCover)
         .Field("startDisableCover", &UILandmarkClamHudWindow::startDisableCover)
+        .Field("insertCashParticle", &UILandmarkClamHudWindow::insertCashParticle)
+        .Field("insertCoinParticle", &UILandmarkClamHudWindow::insertCoinParticle)
         .Field("tryCountLeftText", &UILandmarkClamHudWindow::tryCountLeftText)
         .Field("insertedCashText", &UILandmarkClamHudWindow::insertedCashText)
         .Field("insertedItemText", &UILandmarkClamHudWindow::insertedItemText)
@@ -307,6 +317,11 @@ void UILandmarkClamHudWindow::_OnInitialize(const Values& values) {
     if (values.Count() > 1) {
         if (const auto entity = values[1].TryGet<Handle<ActorEntity>>()) actorEntity = *entity;
     }
+    for (const auto& particle : {insertCashParticle, insertCoinParticle}) {
+        if (!particle) continue;
+        particle->Stop();
+        particle->Clear();
+    }
     useItemID = GameConstant(eConstantType::Map_Gacha_Cost_Item_ID);
 }
 
@@ -329,14 +344,14 @@ void UILandmarkClamHudWindow::Show(const Values& values) {
     InitUI();
 }
 
-int UILandmarkClamHudWindow::CashPullsToday() const {
+int UILandmarkClamHudWindow::GetCashGachaCount() const {
     const auto account = UserAccount();
     return ServerNow() < account->MapGachaUpdateTimeTick ? account->MapGachaCount : 0;
 }
 
 int UILandmarkClamHudWindow::InsertedCashSum() const {
     int sum = 0;
-    const int today = CashPullsToday();
+    const int today = GetCashGachaCount();
     for (int counted = today; counted < today + insertedCashCount; ++counted) sum += GetCashGachaCost(counted);
     return sum;
 }
@@ -352,8 +367,8 @@ int UILandmarkClamHudWindow::StoredCoins() const {
 // A price equal to the cash left is affordable.
 bool UILandmarkClamHudWindow::CanInsertCash() const {
     return state == State::Init && insertedItemCount + insertedCashCount < kMostPulls &&
-           UserAccount()->userCash - InsertedCashSum() >= GetCashGachaCost(CashPullsToday() + insertedCashCount) &&
-           insertedCashCount < DailyLimit() - CashPullsToday();
+           UserAccount()->userCash - InsertedCashSum() >= GetCashGachaCost(GetCashGachaCount() + insertedCashCount) &&
+           insertedCashCount < DailyLimit() - GetCashGachaCount();
 }
 
 bool UILandmarkClamHudWindow::CanInsertCoin() const {
@@ -411,9 +426,9 @@ void UILandmarkClamHudWindow::UpdateUI() {
     }
     if (cashCostText) {
         cashCostText->SetText(
-            LocalString::Get("UICommonInsert", GetCashGachaCost(CashPullsToday() + insertedCashCount)));
+            LocalString::Get("UICommonInsert", GetCashGachaCost(GetCashGachaCount() + insertedCashCount)));
     }
-    const int left = DailyLimit() - CashPullsToday();
+    const int left = DailyLimit() - GetCashGachaCount();
     const auto account = UserAccount();
     if (insertedCashCount < left || ServerNow() >= account->MapGachaUpdateTimeTick) {
         if (cashCoolTimeLeft) {
@@ -529,11 +544,12 @@ void UILandmarkClamHudWindow::OnClickBtnInsertCash() {
     if (state != State::Init) return;
     if (insertedItemCount + insertedCashCount >= kMostPulls)
         return Notice(LocalString::Get("AlertDescMapGachaCountOver"));
-    if (UserAccount()->userCash - InsertedCashSum() < GetCashGachaCost(CashPullsToday() + insertedCashCount)) {
+    if (UserAccount()->userCash - InsertedCashSum() < GetCashGachaCost(GetCashGachaCount() + insertedCashCount)) {
         if (const auto accounts = UserAccountSys()) accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
         return;
     }
-    if (insertedCashCount >= DailyLimit() - CashPullsToday()) return Notice(LocalString::Get("AlertDescMapGachaLimit"));
+    if (insertedCashCount >= DailyLimit() - GetCashGachaCount())
+        return Notice(LocalString::Get("AlertDescMapGachaLimit"));
     ++insertedCashCount;
     PlaySound(kInsertSound);
     UpdateUI();
@@ -544,6 +560,7 @@ void UILandmarkClamHudWindow::OnClickBtnInsertCoin() {
     if (insertedItemCount + insertedCashCount >= kMostPulls)
         return Notice(LocalString::Get("AlertDescMapGachaCountOver"));
     if (StoredCoins() - insertedItemCount <= 0) return Notice(LocalString::Get("AlertDescNotEnoughItem1011"));
+    Restart(insertCoinParticle);
     ++insertedItemCount;
     PlaySound(kInsertSound);
     const int counter = static_cast<int>(ClamRewardType::AncientCurrency);

@@ -11,6 +11,7 @@
 
 namespace Platform {
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace Platform
 
@@ -115,6 +116,8 @@ public:
     Handle<Node> cashDisableCover;
     Handle<Node> coinDisableCover;
     Handle<Node> startDisableCover;
+    Handle<ParticleSystem> insertCashParticle;
+    Handle<ParticleSystem> insertCoinParticle;
     Handle<Text> tryCountLeftText;
     Handle<Text> insertedCashText;
     Handle<Text> insertedItemText;
@@ -150,7 +153,7 @@ private:
     void OnEventNet_Result(const Ref<LandmarkGiantCalmRecvPacket>& reply);
     void OnResultArrived();
     void ApplyReply();
-    int CashPullsToday() const;
+    int GetCashGachaCount() const;
     int InsertedCashSum() const;
     int DailyLimit() const;
     int StoredCoins() const;

@@ -46,7 +46,6 @@ constexpr int kInputEffect = 10146;
 constexpr int kOpenSound = 10601;
 constexpr int kDropSound = 10602;
 constexpr int kRewardSound = 10603;
-constexpr int kLandmarkAdvert = 7;
 constexpr int kFishProcessIcon = 3;
 constexpr Vector3 kNoticePos{0, 10, 0};
 
@@ -56,9 +55,9 @@ bool HasAdSkipTicket() {
     return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
 }
 
-eLandmarkStatus Status() {
+eIceLandmarkStatus Status() {
     const auto accounts = UserAccountSys();
-    return accounts ? accounts->GetIceLandmarkStatus() : eLandmarkStatus::Idle;
+    return accounts ? accounts->GetIceLandmarkStatus() : eIceLandmarkStatus::Idle;
 }
 
 void Notice(const std::string& text, float size, const Vector3& at = kNoticePos) {
@@ -150,10 +149,6 @@ void UILandmarkIcebergHudWindow::AddEventListener() {
     ListenFor<LandmarkCompleteIceCrystalRecvPacket>(&UILandmarkIcebergHudWindow::OnComplete);
 }
 
-Handle<LandmarkHudPart> UILandmarkIcebergHudWindow::HudPart() const {
-    return structureEntity ? structureEntity->HudPart().As<LandmarkHudPart>() : nullptr;
-}
-
 int UILandmarkIcebergHudWindow::NetUID() const {
     const auto model = structureEntity ? structureEntity->GetModel<BuildingModel>() : nullptr;
     return model ? model->net_Uid : 0;
@@ -172,6 +167,7 @@ void UILandmarkIcebergHudWindow::Show(const Values& values) {
     PopupUI::Show(values);
     landmarkdata = LandmarkRecordOf(structureEntity);
     entityEffectPart = structureEntity ? structureEntity->EffectPart() : nullptr;
+    landmarkHudpart = structureEntity ? structureEntity->HudPart().As<LandmarkHudPart>() : nullptr;
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
     UpdateUI();
@@ -181,19 +177,19 @@ void UILandmarkIcebergHudWindow::Show(const Values& values) {
 }
 
 void UILandmarkIcebergHudWindow::UpdateUI() {
-    const eLandmarkStatus status = Status();
-    if (inputRoot) inputRoot->SetActive(status == eLandmarkStatus::Idle);
-    if (touchToRewardRoot) touchToRewardRoot->SetActive(status == eLandmarkStatus::Reward);
-    if (readyRoot) readyRoot->SetActive(status == eLandmarkStatus::Ready);
+    const eIceLandmarkStatus status = Status();
+    if (inputRoot) inputRoot->SetActive(status == eIceLandmarkStatus::Idle);
+    if (touchToRewardRoot) touchToRewardRoot->SetActive(status == eIceLandmarkStatus::Reward);
+    if (readyRoot) readyRoot->SetActive(status == eIceLandmarkStatus::Ready);
     if (adSkipToolTipObj) adSkipToolTipObj->SetActive(false);
     if (!landmarkdata) return;
-    if (status == eLandmarkStatus::Reward) {
+    if (status == eIceLandmarkStatus::Reward) {
         PlaySound(kRewardSound);
         if (bottomMessageObj) bottomMessageObj->SetActive(false);
         if (talkText) talkText->SetText(LocalString::Get("MessageIceCrystalInputItem4"));
         return;
     }
-    if (status == eLandmarkStatus::Ready) {
+    if (status == eIceLandmarkStatus::Ready) {
         if (talkText) talkText->SetText(LocalString::Get("MessageIceCrystalCooltime"));
         if (instantCompleteCostText) {
             instantCompleteCostText->SetText(STD::Thound_Format(
@@ -231,10 +227,10 @@ void UILandmarkIcebergHudWindow::UpdateUI() {
 void UILandmarkIcebergHudWindow::UpdateEntityStatus() {
     if (!structureEntity) return;
     switch (Status()) {
-        case eLandmarkStatus::Ready:
+        case eIceLandmarkStatus::Ready:
             structureEntity->SetActiveBehaviourState(Actor::eState::LandmarkFinish);
             break;
-        case eLandmarkStatus::Reward:
+        case eIceLandmarkStatus::Reward:
             structureEntity->SetActiveBehaviourState(Actor::eState::LandmarkOpen);
             break;
         default:
@@ -288,7 +284,7 @@ void UILandmarkIcebergHudWindow::OnClickBtnSubTime() {
     if (HasAdSkipTicket()) return SendSubTime(true);
     const auto mediation = Framework::GetSystem<MediationSystem>();
     if (!mediation) return;
-    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(static_cast<eADType>(kLandmarkAdvert));
+    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType::AdditionalReward_Landmark);
     mediation->ShowVideo({this, [this] {
                               LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::IceLandmark);
                               SendSubTime(false);
@@ -325,7 +321,7 @@ void UILandmarkIcebergHudWindow::OnReward(const Ref<LandmarkRewardIceCrystalRecv
         accounts->SetLandMarkTime(eLandmarkContentsType::Icecrystal, message.icecrystalupdateticks());
         accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, message.fishair(), false);
     }
-    if (const auto hud = HudPart()) hud->ShowHud();
+    if (landmarkHudpart) landmarkHudpart->ShowHud();
     const auto& fish = message.addedfish();
     if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) {
         creation->CreateFish(fish.fishid(), fish.fishuid(), fish.growthlevel(), fish.growthexp(), fish.growthtime(),
@@ -346,7 +342,7 @@ void UILandmarkIcebergHudWindow::OnSubTime(const Ref<LandmarkSubTimeIceCrystalRe
     }
     UserAccount()->SetAdCount(message.adcount());
     UserAccount()->SetAdLastUpdateTime(message.adlastupdatetime());
-    if (const auto hud = HudPart()) hud->ShowHud();
+    if (landmarkHudpart) landmarkHudpart->ShowHud();
     UpdateUI();
     UpdateEntityStatus();
 }
@@ -357,7 +353,7 @@ void UILandmarkIcebergHudWindow::OnComplete(const Ref<LandmarkCompleteIceCrystal
         accounts->SetLandMarkTime(eLandmarkContentsType::Icecrystal, 0);
         accounts->SetUserCash(reply->netResponse->nerovacash());
     }
-    if (const auto hud = HudPart()) hud->ShowHud();
+    if (landmarkHudpart) landmarkHudpart->ShowHud();
     UpdateUI();
     UpdateEntityStatus();
 }
@@ -366,7 +362,7 @@ void UILandmarkIcebergHudWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (particleController && entityEffectPart) entityEffectPart->FreeEffect(particleController, 0.5f);
     particleController = nullptr;
-    if (const auto hud = HudPart()) hud->ShowHud();
+    if (landmarkHudpart) landmarkHudpart->ShowHud();
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
         page->SetFieldRootBtnVisible(true);

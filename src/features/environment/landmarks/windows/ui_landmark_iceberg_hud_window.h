@@ -84,9 +84,9 @@ private:
     void OnReward(const Ref<LandmarkRewardIceCrystalRecvPacket>& reply);
     void OnSubTime(const Ref<LandmarkSubTimeIceCrystalRecvPacket>& reply);
     void OnComplete(const Ref<LandmarkCompleteIceCrystalRecvPacket>& reply);
-    Handle<LandmarkHudPart> HudPart() const;
 
     Handle<EntityEffectPart> entityEffectPart;
+    Handle<LandmarkHudPart> landmarkHudpart;
     Handle<ParticleController> particleController;
 };
 

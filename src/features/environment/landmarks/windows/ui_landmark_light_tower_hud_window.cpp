@@ -44,7 +44,6 @@ constexpr int kOpenSound = 10401;
 constexpr int kHideSound = 10402;
 constexpr int kShowSound = 10403;
 constexpr int kPickSound = 10404;
-constexpr int kLandmarkAdvert = 7;
 constexpr float kReleaseDistance = 15;
 
 bool HasAdSkipTicket() {
@@ -125,10 +124,13 @@ void UILandmarkLightTowerHudWindow::Open(const Values& values) {
     Init();
     SetLightHouse();
     OnShowAnimEnd();
-    AddHideAction({this, [](const Handle<PopupUI>&) {
-                       if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kReleaseDistance, {}, true);
-                   }});
+    AddHideAction({this, &UILandmarkLightTowerHudWindow::AfterHideAction});
     StartRoutine(waitforCamSetting());
+}
+
+// The camera goes back to the field once the window has gone.
+void UILandmarkLightTowerHudWindow::AfterHideAction(const Handle<PopupUI>&) {
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kReleaseDistance, {}, true);
 }
 
 void UILandmarkLightTowerHudWindow::SlideAdvert(bool in) {
@@ -317,7 +319,7 @@ void UILandmarkLightTowerHudWindow::OnClickAdButton() {
     }
     const auto mediation = Framework::GetSystem<MediationSystem>();
     if (!mediation) return;
-    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(static_cast<eADType>(kLandmarkAdvert));
+    if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType::AdditionalReward_Landmark);
     mediation->ShowVideo({this,
                           [this] {
                               LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::LightTower);

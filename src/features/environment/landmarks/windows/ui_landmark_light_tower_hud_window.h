@@ -31,6 +31,7 @@ public:
     void OnHideSoundEvent();
     void OnShowSoundEvent();
     void OpenAfterEffect();
+    void AfterHideAction(const Handle<PopupUI>& window);
     void CoralStateChage();
     void SetVolcano() {}
 
