@@ -195,8 +195,8 @@ TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
     EXPECT_GT(player.server().Read(player.uid()).landmarks().ready_times().at(4), 0);
 }
 
-TEST(PlayEnvironment, CashEndsTheIceCrystalsCoolTimeAndKeepsItsStep) {
-    Player player(Account().Level(10).TutorialsDone().Areas(6).Cash(500).With([](Server::User& user) {
+TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsStep) {
+    Player player(Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With([](Server::User& user) {
         (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
         user.save.mutable_landmarks()->set_ice_step(1);
     }));
@@ -205,7 +205,18 @@ TEST(PlayEnvironment, CashEndsTheIceCrystalsCoolTimeAndKeepsItsStep) {
     ASSERT_TRUE(crystal);
     player.WaitUntil(
         "the frozen crystal", [&] { return crystal->ActiveState() == Actor::eState::LandmarkFinish; }, 20s);
-    OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Finish");
+    OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Advert");
+    const auto readyAt = [&] { return player.server().Read(player.uid()).landmarks().ready_times().at(4); };
+    const int64_t planned = readyAt();
+    const std::string price = player.Text("UILandmarkIcebergHudWindow/Finish/Price/Count");
+    player.Tap("UILandmarkIcebergHudWindow/Advert");
+    player.WaitUntil("the shorter cool time", [&] { return readyAt() < planned; }, 20s);
+    EXPECT_EQ(player.server().Read(player.uid()).ad_count(), 4);
+    // Still frozen, now for less cash.
+    player.WaitUntil("the lower price",
+                     [&] { return player.Text("UILandmarkIcebergHudWindow/Finish/Price/Count") != price; });
+    EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkFinish);
+
     player.Tap("UILandmarkIcebergHudWindow/Finish");
     player.WaitFor("UILandmarkIcebergHudWindow/Item", 20s);
     EXPECT_LT(player.server().Read(player.uid()).items().at(2), 500);
@@ -287,8 +298,8 @@ TEST(PlayEnvironment, GiftBoxesPileUpAndOpenForAnAdvert) {
         20s);
 }
 
-TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodes) {
-    Player player(Account().Level(5).TutorialsDone().NoPollution());
+TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
+    Player player(Account().Level(5).TutorialsDone().NoPollution().Life(500));
     EnterField(player);
     player.WaitUntil("the clean information", [] { return bool(PollutionSystem::Get()->NetCleanInfo()); }, 20s);
     ASSERT_EQ(FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).size(), 0u);
@@ -298,7 +309,28 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodes) {
         30s);
     const auto save = player.server().Read(player.uid());
     ASSERT_GT(save.cleaning().random_nodes_size(), 0);
-    EXPECT_TRUE(PollutantOn(save.cleaning().random_nodes(0).nodeid()));
+    const int node = save.cleaning().random_nodes(0).nodeid();
+    const auto pollutant = PollutantOn(node);
+    ASSERT_TRUE(pollutant);
+
+    // A random pollutant is cleaned like any other, with its own start and reward.
+    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
+    BringIntoView(player, pollutant->GetNode());
+    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, node); }, 20s);
+    EXPECT_LT(player.server().Read(player.uid()).items().at(1), 500);
+    player.SkipTime(1min);
+    const auto hud = pollutant->HudPart();
+    player.WaitUntil(
+        "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
+    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.WaitUntil("the pollutant's going", [&] { return !PollutantOn(node); }, 20s);
+    const auto cleaned = player.server().Read(player.uid()).cleaning();
+    EXPECT_EQ(cleaned.job_node(), 0);
+    for (const auto& random : cleaned.random_nodes()) EXPECT_NE(random.nodeid(), node);
+    EXPECT_GT(cleaned.points(), 0);
 }
 
 }  // namespace

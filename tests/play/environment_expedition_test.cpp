@@ -173,6 +173,48 @@ TEST(PlayEnvironment, AFishUnderWayIsBroughtHomeFromTheListOfVoyages) {
     EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 0);
 }
 
+// Where the player sees the first fish that swims on the field.
+Vector2 FishOnScreen() {
+    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
+    for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Fish).container) {
+        const Platform::Vector3 point =
+            Platform::Camera::Main()->WorldToScreenPoint(entity->GetNode()->Position() + Platform::Vector3(0, 1, 0));
+        return {point.x, point.y};
+    }
+    throw std::runtime_error("no fish swims on the field");
+}
+
+TEST(PlayEnvironment, AFishSetsOffFromItsOwnActionBarToTheFirstFreeSea) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
+    player.LeaveTheTitle();
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.WaitUntil("the fish's action bar", [&] {
+        if (!player.IsShown("UIStoneHudWindow")) player.TapAt(FishOnScreen() - Vector2(0, 40));
+        player.Wait(0.5s);
+        return player.CanTap("UIStoneHudWindow/Slot_Tour");
+    });
+    player.Tap("UIStoneHudWindow/Slot_Tour");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    const auto save = player.server().Read(player.uid());
+    // The first open sea by number with a ticket at hand.
+    const int zone = save.expeditions(0).expeditionid();
+    EXPECT_EQ(zone, 101);
+    EXPECT_EQ(save.fishes(0).status(), CommonLib::Protocol::Fish::EXPEDITION);
+    EXPECT_EQ(save.items().count(kShoalChart) ? save.items().at(kShoalChart) : 0, 0);
+    // The fish swims off the field, and the map shows it under way.
+    player.WaitUntil(
+        "the empty sea",
+        [] {
+            return NN::Framework::GetGameSystem<Game::GameEntitySystem>()
+                       ->FindEntityGroup(Game::eEntityType::Fish)
+                       .container.Count() == 0;
+        },
+        60s);
+    OpenTheWorldMap(player);
+    player.WaitFor("UIWorldMapWindow/Markers/Marker" + std::to_string(zone) + "/Tour");
+}
+
 // The first coral group on the field.
 Handle<Game::ActorEntity> CoralGroup() {
     const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
