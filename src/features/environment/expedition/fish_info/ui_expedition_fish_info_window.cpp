@@ -98,6 +98,8 @@ void UIExpeditionFishInfoWindow::Describe(Type<UIExpeditionFishInfoWindow>& type
         .Field("tierImage", &UIExpeditionFishInfoWindow::tierImage)
         .Field("fishRoot", &UIExpeditionFishInfoWindow::fishRoot)
         .Field("bottomObject", &UIExpeditionFishInfoWindow::bottomObject)
+        .Field("sendButtonObject", &UIExpeditionFishInfoWindow::sendButtonObject)
+        .Field("rewardButtonObject", &UIExpeditionFishInfoWindow::rewardButtonObject)
         .Field("adSkipToolTipObj", &UIExpeditionFishInfoWindow::adSkipToolTipObj)
         .Field("fishScale", &UIExpeditionFishInfoWindow::fishScale)
         .Method("OnClickBtnCompleteRequest", &UIExpeditionFishInfoWindow::OnClickBtnCompleteRequest)
@@ -178,7 +180,10 @@ void UIExpeditionFishInfoWindow::UpdateFishInfoUI() {
     // The grade is shown in its own colour, without the fish's temperature.
     tierImage->SetSprite(NN::GUI::GetExpeditionGradeImage(row->rank));
     CreateFish(fish);
-    if (ServerNow() >= record.endtimetick()) {
+    const bool ended = ServerNow() >= record.endtimetick();
+    SetShown(sendButtonObject, !ended);
+    SetShown(rewardButtonObject, ended);
+    if (ended) {
         SetShown(remainTimeText->GetNode(), false);
         gaugeImage->SetFillAmount(1);
         return;

@@ -72,6 +72,9 @@ public:
     Handle<Image> tierImage;
     Handle<Node> fishRoot;
     Handle<Node> bottomObject;
+    // A trip under way offers its early finish, one that has ended its reward.
+    Handle<Node> sendButtonObject;
+    Handle<Node> rewardButtonObject;
     Handle<Node> adSkipToolTipObj;
     float fishScale = 3;
 

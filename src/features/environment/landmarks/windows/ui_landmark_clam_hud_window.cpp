@@ -431,13 +431,16 @@ void UILandmarkClamHudWindow::UpdateUI() {
     const int left = DailyLimit() - GetCashGachaCount();
     const auto account = UserAccount();
     if (insertedCashCount < left || ServerNow() >= account->MapGachaUpdateTimeTick) {
+        // No countdown runs, so its pill goes too.
         if (cashCoolTimeLeft) {
             cashCoolTimeLeft->timeEndAction = {};
             cashCoolTimeLeft->SetText({});
+            cashCoolTimeLeft->GetNode()->SetActive(false);
         }
         if (cashLimitText) cashLimitText->SetText(LocalString::Get("UiPopupRemainingNumber", left - insertedCashCount));
     } else {
         if (cashCoolTimeLeft) {
+            cashCoolTimeLeft->GetNode()->SetActive(true);
             cashCoolTimeLeft->timeEndAction = {this, &UILandmarkClamHudWindow::UpdateUI};
             cashCoolTimeLeft->SetServerEndTime(account->MapGachaUpdateTimeTick);
         }
