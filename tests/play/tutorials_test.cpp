@@ -211,6 +211,17 @@ TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {
     EXPECT_EQ(Message(), 301);
 }
 
+TEST(PlayQuests, AFirstQuestClaimedOutsideTheLessonSkipsItsChapterAndTheFishIsMadeNext) {
+    Player player(Account().Tutorial(4, 0).With([](Server::User& user) {
+        user.save.mutable_main_quests()->mutable_quests(0)->set_count(1);
+        user.save.mutable_main_quests()->mutable_quests(0)->set_rewarded(true);
+    }));
+    player.LeaveTheTitle();
+    player.WaitUntil("the fish lesson", [] { return LessonShown() && Message() == 601; }, 60s);
+    WaitForTheReport(player, 5);
+    TapUntil(player, 605, 20);
+}
+
 // The quest before a lesson is done but not claimed, the chapter's other quests are claimed, and the lesson has not
 // been played.
 Account BeforeTheLessonsQuest(eTutoTriggerType lesson, int chapter, int quest) {
