@@ -91,5 +91,28 @@ TEST(PlaySocial, TheNewsTellWhoCleanedTheOwnReefAndMakeThemFriends) {
     player.WaitFor("UICommunityWindow/NewsPage/NewsCell/Visit");
 }
 
+TEST(PlaySocial, ANewSearchWithFewerResultsShowsItsLastPage) {
+    Player player(Account().Level(5).TutorialsDone());
+    for (int i = 0; i < 12; ++i) {
+        player.server().Seed(Account().Name("Drift " + std::to_string(i)).Level(2), "drift-" + std::to_string(i));
+    }
+    EnterTheField(player);
+    OpenFriends(player);
+    player.Tap("UICommunityWindow/Tab_Search");
+    player.Type("UICommunityWindow/SearchInput", "drift");
+    player.Tap("UICommunityWindow/Search");
+    player.WaitFor("UICommunityWindow/Page1");
+    player.Tap("UICommunityWindow/Page1");
+    player.WaitUntil("the second page", [&] { return player.Sees("Drift 11") || player.Sees("Drift 9"); });
+
+    // Once the search may be repeated, a narrower one fits on a single page.
+    player.Wait(6s);
+    player.Type("UICommunityWindow/SearchInput", "drift 1");
+    player.Tap("UICommunityWindow/Search");
+    player.WaitUntil("the narrower result", [&] { return player.Sees("Drift 10"); });
+    EXPECT_TRUE(player.Sees("Drift 11"));
+    EXPECT_FALSE(player.IsShown("UICommunityWindow/Page1"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -52,6 +52,12 @@ std::vector<T> PageOf(const std::vector<T>& entries, int page) {
     return {entries.begin() + static_cast<std::ptrdiff_t>(first), entries.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
+// A page past the end, after a removal or a shorter list, gives way to the last one that has entries.
+template <class T>
+void StepBackToEntries(int& page, const std::vector<T>& entries) {
+    while (page > 0 && PageOf(entries, page).empty()) --page;
+}
+
 void CellNotice(const std::string& key) {
     if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0, 1, 0), LocalString::Get(key), 30);
 }
@@ -298,8 +304,7 @@ void UICommunityWindow::Rebuild() {
                 });
             }
             totalPageCount = PageCount(friends.size());
-            // A page that has emptied, after a removal, gives way to the one before it.
-            while (currPage > 0 && PageOf(friends, currPage).empty()) --currPage;
+            StepBackToEntries(currPage, friends);
             std::vector<UIFriendListItemInfo> cells;
             for (const auto& info : PageOf(friends, currPage))
                 cells.push_back({false, info, {this, [this] { UpdateUI(false); }}});
@@ -314,6 +319,7 @@ void UICommunityWindow::Rebuild() {
             }
             if (strangers.size() > MaxRecommendFriendNum) strangers.resize(MaxRecommendFriendNum);
             totalPageCount = PageCount(strangers.size());
+            StepBackToEntries(currPage, strangers);
             std::vector<UIFriendListItemInfo> cells;
             for (const auto& info : PageOf(strangers, currPage))
                 cells.push_back({true, info, {this, [this] { UpdateUI(false); }}});
@@ -343,7 +349,7 @@ void UICommunityWindow::Rebuild() {
             }
             std::ranges::stable_sort(visitors, std::greater{}, &CommonLib::Protocol::VisitHistory::visituid);
             totalPageCount = PageCount(visitors.size());
-            while (currPage > 0 && PageOf(visitors, currPage).empty()) --currPage;
+            StepBackToEntries(currPage, visitors);
             std::vector<UIVisitorListItemInfo> cells;
             for (const auto& visit : PageOf(visitors, currPage)) {
                 const auto* helper = pollution ? pollution->GetMyFriendHelpInfo(visit.frienduid()) : nullptr;
@@ -358,6 +364,7 @@ void UICommunityWindow::Rebuild() {
             auto& found = model->SearchFriendList;
             std::ranges::stable_sort(found, {}, [](const auto& info) { return info->profileid(); });
             totalPageCount = PageCount(found.size());
+            StepBackToEntries(currPage, found);
             std::vector<UIFriendListItemInfo> cells;
             for (const auto& info : PageOf(found, currPage))
                 cells.push_back({true, info, {this, [this] { UpdateUI(false); }}});
