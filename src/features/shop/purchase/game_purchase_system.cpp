@@ -289,14 +289,16 @@ void GamePurchaseSystem::ShopResultPopup(bool isSucess, const Ref<ResultData>& s
     const auto copy = MakeRef<ResultData>(*sendResultData);
     popup->AddHideAction({popup, [copy](Handle<PopupUI>) {
                               if (!copy->ContainsKey(kPieceKind) || copy->Get(kPieceKind).Count() == 0) return;
-                              RewardMap rewards;
-                              for (const auto& [kind, counts] : *copy) {
-                                  for (const auto& [id, count] : counts) {
-                                      rewards.Get(static_cast<eItemResult>(kind))[id] = count;
-                                  }
-                              }
-                              ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Recipe});
+                              ShowItemResults(*copy, eResultOpenType::Recipe);
                           }});
+}
+
+void GamePurchaseSystem::ShowItemResults(const ResultData& results, eResultOpenType type) {
+    RewardMap rewards;
+    for (const auto& [kind, counts] : results) {
+        for (const auto& [id, count] : counts) rewards.Get(static_cast<eItemResult>(kind))[id] = count;
+    }
+    ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), type});
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 //     Framework::GetGameSystem<GamePurchaseSystem>()->BuyProduct(shopID);
 #pragma once
 
+#include "features/production/windows/result/reward_result.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
 #include "ui/bus/ui_event_payloads.h"
@@ -29,6 +30,8 @@ public:
     void OnResultNetwork(const Ref<NetRecvPacket>& _packet);
     static bool checkCashPopups();
     static void ShopResultPopup(bool isSucess, const Ref<ResultData>& sendResultData);
+    // Opens the item result window on what a purchase gave.
+    static void ShowItemResults(const ResultData& results, eResultOpenType type);
 
 protected:
     void _OnEnable() override;

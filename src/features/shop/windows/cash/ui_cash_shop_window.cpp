@@ -12,8 +12,8 @@
 #include "data/tables/buff_table.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
-#include "features/production/windows/result/reward_result.h"
 #include "features/shop/models/box_data_model.h"
+#include "features/shop/purchase/game_purchase_system.h"
 #include "features/shop/tables/shop_table.h"
 #include "features/shop/windows/box/box_opening.h"
 #include "features/shop/windows/cash/shop_amounts.h"
@@ -34,7 +34,6 @@
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/open_hyperlinks.h"
 #include "ui/window/popup_manager.h"
-#include "ui/window/system_popup_manager.h"
 
 namespace Game {
 namespace {
@@ -42,9 +41,6 @@ namespace {
 constexpr int kCoin = 1011;
 constexpr const char* kBoxCurrencies = "EtcBox";
 constexpr int kAdvertIcon = 2024;
-constexpr int kSuccessImage = 71001;
-constexpr int kFailureImage = 71002;
-constexpr int kPieceKind = static_cast<int>(eItemResult::RecipePiece);
 constexpr const char* kTabs[] = {"Tap_Package", "Tap_Cash", "Tap_Buster", "Tap_ETC", "Tap_Random"};
 
 std::string DateText(const char* key, const DateTime& date) {
@@ -437,28 +433,11 @@ void UICashShopWindow::RefleshItem() {
 void UICashShopWindow::OnUIEvent(const Ref<EventData>& event) {
     const auto result = event.As<UIEvent::Event_ShopItemResultData>();
     if (!result) return;
-    // The payload is reused by the next purchase, so the popup keeps its own copy of the results.
+    // The payload is reused by the next purchase, so the outcome is read before the list is rebuilt.
     const bool bought = result->isSucess;
-    const auto copy = result->itemResultDic ? MakeRef<UIEventPayloads::ItemResults>(*result->itemResultDic) : nullptr;
+    const auto results = result->itemResultDic;
     RefleshItem();
-    const auto manager = SystemPopupManager::Inst();
-    if (!manager) return;
-    const std::string body = LocalString::Get(bought ? "UiPopupBuySuccessDesc" : "UiPopupBuyFailDesc");
-    const int image = bought ? kSuccessImage : kFailureImage;
-    const auto type = UISystemPopup::PopupType::OneButton;
-    const Handle<UISystemPopup> popup = manager->IsActiveSystemPopup()
-                                            ? manager->ShoSystemPopupUIAdditional(type, "", body, "", image, "")
-                                            : manager->ShowSystemPopupUI(type, "", body, "", image, "");
-    if (!popup || !copy || copy->Count() == 0 || !copy->ContainsKey(kPieceKind)) return;
-    popup->AddHideAction({this, [copy](Handle<PopupUI>) {
-                              RewardMap rewards;
-                              for (const auto& [kind, counts] : *copy) {
-                                  for (const auto& [id, count] : counts) {
-                                      rewards.Get(static_cast<eItemResult>(kind))[id] = count;
-                                  }
-                              }
-                              ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Recipe});
-                          }});
+    GamePurchaseSystem::ShopResultPopup(bought, results);
 }
 
 void UICashShopWindow::OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecvPacket>& reply) {

@@ -6,7 +6,6 @@
 #include "data/account/user_account_system.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
-#include "features/production/windows/result/reward_result.h"
 #include "features/shop/purchase/game_purchase_system.h"
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/models/environment_model.h"
@@ -240,14 +239,7 @@ void UIFixedChargeShopWindow::OnBuyResult(const Ref<EventData>& event) {
                               // A package paid in the currency that it gives shows no gain, and a result window
                               // with nothing to show would stay up for good.
                               if (!copy || copy->Count() == 0) return;
-                              RewardMap rewards;
-                              for (const auto& [kind, counts] : *copy) {
-                                  for (const auto& [id, count] : counts) {
-                                      rewards.Get(static_cast<eItemResult>(kind))[id] = count;
-                                  }
-                              }
-                              ShowWindow("UIItemresultWindow",
-                                         {MakeRef<RewardMap>(rewards), eResultOpenType::FixedCharge_Reward});
+                              GamePurchaseSystem::ShowItemResults(*copy, eResultOpenType::FixedCharge_Reward);
                           }});
 }
 
