@@ -224,15 +224,15 @@ TEST(PlayQuests, AFirstQuestClaimedOutsideTheLessonSkipsItsChapterAndTheFishIsMa
 
 // The quest before a lesson is done but not claimed, the chapter's other quests are claimed, and the lesson has not
 // been played.
-Account BeforeTheLessonsQuest(eTutoTriggerType lesson, int chapter, int quest) {
+Account BeforeTheLessonsQuest(eTutoTriggerType lesson, int chapter, int quest, int count = 1) {
     constexpr int kAllLessons = 0b11111110;
     return Account()
         .Tutorial(11, kAllLessons & ~(1 << static_cast<int>(lesson)))
         .Chapter(chapter)
-        .With([quest](Server::User& user) {
+        .With([quest, count](Server::User& user) {
             for (auto& progress : *user.save.mutable_main_quests()->mutable_quests()) {
                 if (progress.id() == quest) {
-                    progress.set_count(1);
+                    progress.set_count(count);
                 } else {
                     progress.set_rewarded(true);
                 }
@@ -251,6 +251,22 @@ void ClaimOnTheField(Player& player) {
     }
 }
 
+// The quest's experience raises the level, whose notice comes before the lesson goes on; the lesson reports itself.
+void ConfirmTheLevelAndTheReport(Player& player, eTutoTriggerType lesson) {
+    player.WaitFor("UILevelupPopup/Confirm");
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitUntil("the lesson's report", [&] {
+        return player.server().Read(player.uid()).tutorial_triggers() & 1 << static_cast<int>(lesson);
+    });
+}
+
+// Taps through the lesson's last message until the window has gone.
+void FinishTheLesson(Player& player) {
+    TapOn(player);
+    TapOn(player);
+    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+}
+
 TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
     Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoFactory, 2, 203).StoneLevel(2));
     player.LeaveTheTitle();
@@ -262,9 +278,7 @@ TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
     player.WaitFor("UITutorialWindow/CropItem");
     player.DragBetween(player.PositionOf("UITutorialWindow/CropItem"), ScreenCentre(), 1s);
     player.WaitUntil("the planting's lesson", [] { return Message() == 1212; });
-    TapOn(player);
-    TapOn(player);
-    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+    FinishTheLesson(player);
 
     // It does not come back.
     player.Restart();
@@ -294,9 +308,7 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     // The reward lesson follows at once, and the tutorial's voyage is back when it claims.
     TapUntil(player, 1606, 40);
     EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 4);
-    TapOn(player);
-    TapOn(player);
-    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+    FinishTheLesson(player);
 }
 
 TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
@@ -305,17 +317,12 @@ TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     ClaimOnTheField(player);
     player.WaitUntil("the second area's lesson", [] { return LessonShown() && Message() > 0; }, 30s);
     EXPECT_EQ(Message(), 1301);
-    // The quest's experience has raised the level, and its notice comes first.
-    player.WaitFor("UILevelupPopup/Confirm");
-    player.Tap("UILevelupPopup/Confirm");
-    player.WaitUntil("its report", [&] { return player.server().Read(player.uid()).tutorial_triggers() & 1 << 2; });
+    ConfirmTheLevelAndTheReport(player, eTutoTriggerType::TutoExpand);
     TapUntil(player, 1304, 30);
     EXPECT_TRUE(player.IsShown("UIAreaExpandWindow"));
     TapUntil(player, 1307, 30);
     EXPECT_FALSE(player.IsShown("UIAreaExpandWindow"));
-    TapOn(player);
-    TapOn(player);
-    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+    FinishTheLesson(player);
 }
 
 TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
@@ -327,30 +334,21 @@ TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
     TapUntil(player, 1511, 60);
     EXPECT_TRUE(player.IsShown("UIETCManageWindow"));
     TapUntil(player, 1517, 40);
-    TapOn(player);
-    TapOn(player);
-    player.WaitUntil("the lesson's end", [] { return !LessonShown(); });
+    FinishTheLesson(player);
     // The free box's purchase marks the lesson done, as the client never reports it.
     EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 5);
 }
 
 TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
     constexpr int kBothDecorationLessons = 1 << 6 | 1 << 7;
-    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoDecoPlace, 3, 302)
+    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoDecoPlace, 3, 302, 30)
                       .Tutorial(11, 0b11111110 & ~kBothDecorationLessons)
-                      .Life(500)
-                      .With([](Server::User& user) {
-                          for (auto& progress : *user.save.mutable_main_quests()->mutable_quests()) {
-                              if (progress.id() == 302) progress.set_count(30);
-                          }
-                      }));
+                      .Life(500));
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the decoration lesson", [] { return LessonShown() && Message() > 0; }, 30s);
     EXPECT_EQ(Message(), 1701);
-    player.WaitFor("UILevelupPopup/Confirm");
-    player.Tap("UILevelupPopup/Confirm");
-    player.WaitUntil("its report", [&] { return player.server().Read(player.uid()).tutorial_triggers() & 1 << 6; });
+    ConfirmTheLevelAndTheReport(player, eTutoTriggerType::TutoDecoPlace);
     TapUntil(player, 1703, 30);
     EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
     TapUntil(player, 1707, 30);
