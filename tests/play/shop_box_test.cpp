@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/shop/windows/cash/shop_cells.h"
+#include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
 #include "tests/support/player.h"
 
@@ -123,6 +124,11 @@ TEST(PlayShop, ACashBoxAsksFirstAndWithTooLittleCashEndsInTheAlert) {
     EXPECT_TRUE(player.CanTap("UIETCSummonResultWindow/Retry/Button"));
     player.Tap("UIETCSummonResultWindow/Retry/Button");
     player.WaitUntil("the cash alert", [&] { return player.Sees("Not enough"); });
+    player.TapText("Close");
+    player.WaitUntil("the summary again", [&] { return player.CanTap("UIETCSummonResultWindow/OK"); });
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
+    EXPECT_TRUE(player.Get<Toggle>("UICashShopWindow/Tap_ETC")->IsOn());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "platform/canvas/text.h"
+#include "server/local_server.h"
 #include "tests/support/player.h"
 #include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_manager.h"
@@ -95,7 +96,7 @@ TEST(PlayShop, GoodsPricedInCoinsAreBoughtWithoutAskingUntilTheCoinsRunShort) {
 }
 
 TEST(PlayShop, TooLittleCashShowsThePricePinkAndEndsInTheAlert) {
-    Player player(Account().Level(5).TutorialsDone().Cash(10).AO(0));
+    Player player(Account().Level(5).TutorialsDone().Cash(10).AO(0).Coral(0).Item(kCoin, 5));
     OpenShop(player);
     player.Tap("UICashShopWindow/Tap_Cash");
     player.TapText("500 AO");
@@ -114,6 +115,15 @@ TEST(PlayShop, TooLittleCashShowsThePricePinkAndEndsInTheAlert) {
     player.Tap("UISystemPopup/Close");
     player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
     player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
+    // So does a purchase that the server refuses.
+    player.server().Fail(CommonLib::Protocol::ProtocolType::Store_Buy_Meterial,
+                         CommonLib::Protocol::eNetworkResult::STORE_FAIL);
+    player.TapText("300 coral");
+    player.WaitUntil("the refusal", [&] { return player.Sees("That did not work. Please try again."); });
+    player.TapText("OK");
+    player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
+    player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
+    EXPECT_EQ(UserAccount()->userCoral, 0);
 }
 
 TEST(PlayShop, ARandomOfferSellsOnceARedrawCostsCashAndTheListRenewsOnTime) {
