@@ -172,6 +172,31 @@ TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
     player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
 }
 
+TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    EnterField(player);
+    const auto lighthouse = Landmark(kLighthouse);
+    ASSERT_TRUE(lighthouse);
+    player.WaitUntil(
+        "the ready lighthouse", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
+    player.Tap("UILandmarkLightTowerHudWindow/Box1");
+    player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    player.Tap("UILandmarkLightTowerHudWindow/Advert/Watch");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    player.server().Fail(CommonLib::Protocol::ProtocolType::Landmark_Reward_LightHouse_Retry,
+                         CommonLib::Protocol::eNetworkResult::LANDMARK_REWARD_LIGHTHOUSE_INVALID_TIME);
+    player.Tap("UILandmarkLightTowerHudWindow/Box2");
+    player.WaitFor("UISystemPopup/Confirm", 20s);
+    player.Tap("UISystemPopup/Confirm");
+    player.WaitUntilGone("UISystemPopup");
+    // The picked box has had its answer, if not its cash: the window lets the player go, and the first box's
+    // reward starts the cool time.
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Box1", 10s);
+    player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
 TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
     Player player(
         Account().Level(10).TutorialsDone().Areas(6).Item(201, 5).Item(202, 5).Item(203, 5).Cash(500).AdViews(5));
@@ -225,7 +250,8 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
 }
 
 TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
-    Player player(Account().Level(8).TutorialsDone().Areas(3).Cash(50).Item(kCoin, 3));
+    // Exactly the price of one cash pull is enough for it.
+    Player player(Account().Level(8).TutorialsDone().Areas(3).Cash(1).Item(kCoin, 3));
     EnterField(player);
     const auto clam = Landmark(kClam);
     ASSERT_TRUE(clam);
@@ -239,7 +265,7 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.items().count(kCoin) ? save.items().at(kCoin) : 0, 1);
-    EXPECT_EQ(save.items().at(2), 49);
+    EXPECT_EQ(save.items().count(2) ? save.items().at(2) : 0, 0);
     // Three pulls, each landing both reels before the next.
     player.WaitFor("UILandmarkClamHudWindow/Start", 60s);
     EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 1);
