@@ -29,13 +29,16 @@ TEST_F(SocialWindows, TheInviteWindowShowsAndCopiesTheCodeAndLeadsToTheCodeWindo
         screen.Tap("UIInviteFriendWindow/EnterCode");
         screen.WaitFor("UIFriendCodeWindow/Code");
         EXPECT_TRUE(screen.IsShown("UIFriendCodeWindow/Hint"));
+        screen.Wait(1s);
         windows->AllPopupClose();
         screen.Step(30);
     }
     ShowWindow("UIRemoveFriendWindow");
     screen.WaitFor("UIRemoveFriendWindow/Yes");
+    screen.Wait(1s);
     ShowWindow("UILikeWindow");
     screen.WaitFor("UILikeWindow/GoodDeco");
+    screen.Wait(1s);
     EXPECT_EQ(screen.Text("UILikeWindow/GoodDeco/Count"), "0");
 }
 
