@@ -87,5 +87,37 @@ TEST(PlaySocial, OpenedMailIsNoLongerNewAfterARestart) {
     EXPECT_TRUE(IsNew("Welcome to Nerova"));
 }
 
+TEST(PlaySocial, AFullStorageHoldsBackAMailOfItemsButNotOneOfCurrencies) {
+    constexpr int kShell = 201, kSeaGlass = 202;
+    Player player(
+        Account().Level(5).TutorialsDone().Cash(0).StorageLevel(1).Item(kShell, 25 * 99).With([](Server::User& user) {
+            Protocol::Post glass;
+            glass.set_sender("The Reef Council");
+            glass.set_title("A piece of sea glass");
+            glass.set_body("Found on the shore.");
+            glass.set_deletable(1);
+            Protocol::Item2& reward = *glass.add_rewards();
+            reward.set_itemid(kSeaGlass);
+            reward.set_stack(1);
+            user.AddMail(glass);
+        }));
+    EnterTheField(player);
+    OpenMail(player);
+    TapMail(player, "A piece of sea glass");
+    player.WaitFor("UIMailManageWindow/Detail/Collect");
+    player.Tap("UIMailManageWindow/Detail/Collect");
+    player.WaitUntil("the refusal", [&] { return player.Sees("Storage is full"); });
+    player.Tap("UIConfirmWindow/Cancel");
+    player.WaitUntilGone("UIConfirmWindow");
+    EXPECT_TRUE(player.IsShown("UIMailManageWindow/Detail/Collect"));
+
+    // The welcome gems need no room.
+    TapMail(player, "Welcome to Nerova");
+    player.WaitFor("UIMailManageWindow/Detail/Collect");
+    player.Tap("UIMailManageWindow/Detail/Collect");
+    player.WaitFor("UIItemresultWindow");
+    EXPECT_EQ(UserAccount()->userCash, 20);
+}
+
 }  // namespace
 }  // namespace Testing
