@@ -294,28 +294,10 @@ TEST(PlayEvents, PausingHandsTheSchedulerItsListBehindTheNotificationSwitches) {
     EXPECT_FALSE(LocalPush::Get()->IsLocalPushOn(ePushType::FullHeart));
 }
 
-Vector2 OnScreen(const Handle<Node>& node) {
-    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
-}
-
-// Drags the sea floor until the node stands near the middle of the screen, then taps it.
-void TapInTheField(Player& player, const Handle<Node>& node) {
-    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        const Vector2 away = centre - OnScreen(node);
-        if (glm::length(away) < 120) break;
-        const float most = Platform::Screen::Height() / 3.0f;
-        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
-        player.DragBetween(centre - step, centre, 0.5s);
-        player.Wait(1s);
-    }
-    player.TapAt(OnScreen(node) + Vector2(0, 60));
-}
-
 void TapTheLandmark(Player& player, int landmarkID) {
     const auto landmark = FieldEntities()->landMarkList.Get(landmarkID);
     ASSERT_TRUE(landmark);
-    TapInTheField(player, landmark->GetNode());
+    player.TapInTheField(landmark->GetNode());
 }
 
 void OpenTheSecondArea(Player& player) {
@@ -557,7 +539,7 @@ TEST(PlayEvents, AVoyageBackHomeLightsItsDotAtTheNextReplyAndCollectingItClearsT
 void RubTheCoralTree(Player& player) {
     const auto tree = FieldEntities()->landMarkList.Get(8002);
     player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
-    TapInTheField(player, tree->GetNode());
+    player.TapInTheField(tree->GetNode());
     player.WaitFor("UILandmarkHudWindow/Touch", 20s);
     player.Wait(1s);
     const int coral = UserAccount()->userCoral;

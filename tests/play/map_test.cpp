@@ -11,6 +11,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/appreciation/appreciation_mode_system.h"
 #include "field/map/appreciation/orbit_camera.h"
+#include "field/map/camera/camera_boundary.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
@@ -206,7 +207,6 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
     EXPECT_GT(confirm->GetColor().g, 0.9f);
     EXPECT_LT(confirm->GetColor().r, 0.1f);
     player.Screenshot("buying");
-
     // Each confirm buys one, and the next costs more, until the area's permit of three is reached.
     std::vector<int> paid;
     for (int bought = 1; bought <= 3; ++bought) {
@@ -234,6 +234,43 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
     }
     EXPECT_EQ(standing, 3);
     EXPECT_EQ(Game::UserDB()->account->userLife, player.server().Read(player.uid()).items().at(1));
+}
+
+TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBounds) {
+    constexpr int kSecondLandmark = 8002;
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
+    EnterField(player);
+    const auto boundary = FieldCamera()->cameraBoundary;
+    const float widthBefore = boundary->SizeX;
+    const auto landmark = Game::FieldEntities()->landMarkList.Get(kSecondLandmark);
+    ASSERT_TRUE(landmark);
+    player.TapInTheField(landmark->GetNode());
+    player.WaitFor("UIAreaExpandWindow/Open/Button", 10s);
+    player.Screenshot("expand");
+    player.Tap("UIAreaExpandWindow/Open/Button");
+
+    // The opening plays under its result window, then the rewarded recipes follow.
+    bool sawResult = false;
+    bool sawRecipes = false;
+    player.WaitUntil(
+        "the opening's windows",
+        [&] {
+            if (player.CanTap("UIPollutionPopup/OK")) player.Tap("UIPollutionPopup/OK");
+            sawResult = sawResult || player.IsShown("UIExpandResultWindow");
+            if (player.IsShown("UIItemresultWindow")) sawRecipes = true;
+            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+            if (player.CanTap("UIGettingRecipeWindow/Ok")) player.Tap("UIGettingRecipeWindow/Ok");
+            // The area's limited offer comes last.
+            if (player.CanTap("UITrigerBannerPopup/Close")) player.Tap("UITrigerBannerPopup/Close");
+            return sawRecipes && !player.IsShown("UIItemresultWindow") &&
+                   player.CanTap("UIFieldRootPageWindow/Btn_Touchlock");
+        },
+        60s);
+    EXPECT_TRUE(sawResult);
+    EXPECT_EQ(Game::UserDB()->account->openArea, 2);
+    EXPECT_EQ(player.server().Read(player.uid()).open_area(), 2);
+    EXPECT_GT(boundary->SizeX, widthBefore);
+    EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {

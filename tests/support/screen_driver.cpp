@@ -9,8 +9,10 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/controls/scroll_view.h"
 #include "platform/canvas/text.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "tests/support/screen_search.h"
 
@@ -178,6 +180,20 @@ void ScreenDriver::TapText(const std::string& text) {
 void ScreenDriver::TapAt(Vector2 screen) {
     PressAt(screen);
     Release();
+}
+
+void ScreenDriver::TapInTheField(const Handle<Node>& node, Vector2 offset) {
+    const auto onScreen = [&] { return Vector2(Camera::Main()->WorldToScreenPoint(node->Position())); };
+    const Vector2 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Vector2 away = centre - onScreen();
+        if (glm::length(away) < 120) break;
+        const float most = Screen::Height() / 3.0f;
+        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
+        DragBetween(centre - step, centre, 0.5s);
+        Wait(1s);
+    }
+    TapAt(onScreen() + offset);
 }
 
 void ScreenDriver::Hold(const std::string& path, Duration duration) {
