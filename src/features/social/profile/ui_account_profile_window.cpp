@@ -220,6 +220,7 @@ void UIAccountProfileWindow::Describe(Type<UIAccountProfileWindow>& type) {
         .Field("thumbNailScroll", &UIAccountProfileWindow::thumbNailScroll)
         .Field("thumbNailframeScroll", &UIAccountProfileWindow::thumbNailframeScroll)
         .Field("recentGuestScroll", &UIAccountProfileWindow::recentGuestScroll)
+        .Field("recentGuestEmpty", &UIAccountProfileWindow::recentGuestEmpty)
         .Field("BBSScroll", &UIAccountProfileWindow::BBSScroll)
         .Field("UIBBSList", &UIAccountProfileWindow::UIBBSList)
         .Field("PageNumList", &UIAccountProfileWindow::PageNumList)
@@ -338,6 +339,7 @@ void UIAccountProfileWindow::UpdateBasicUI() {
         recentGuestScroll->RefillCells();
         recentGuestScroll->SetProgress(0);
         recentGuestCountText->SetText(STD::Thound_Format(static_cast<int64_t>(guests.size())));
+        if (recentGuestEmpty) recentGuestEmpty->SetActive(guests.empty());
         for (size_t n = 0; n < m_arrLikeCnt.size(); ++n) {
             std::string count = "0";
             if (!visited) {

@@ -129,6 +129,8 @@ public:
     Handle<Text> textWorldNameEdit, textGreetingEdit;
     Handle<Animator> animator;
     Handle<RecycledList> thumbNailScroll, thumbNailframeScroll, recentGuestScroll;
+    // Says that nobody has visited yet, in place of an empty row.
+    Handle<Node> recentGuestEmpty;
     Handle<ScrollView> BBSScroll;
     std::vector<Handle<UIItemBBS>> UIBBSList;
     std::vector<Handle<UIItemFriendPageNum>> PageNumList;
