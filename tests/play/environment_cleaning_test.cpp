@@ -150,20 +150,27 @@ TEST(PlayEnvironment, ACoolingCoralTreeCountsDownAndClosesBackToItsCoolTime) {
     player.WaitUntil("the cool time again", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 10s);
 }
 
-TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
-    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
-    EnterField(player);
+// Opens the ready lighthouse, picks the first box and watches the advert that offers another.
+Handle<ActorEntity> FirstBoxAndAdvert(Player& player, int& cashAfterFirst) {
     const auto lighthouse = Landmark(kLighthouse);
-    ASSERT_TRUE(lighthouse);
     player.WaitUntil(
-        "the ready lighthouse", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+        "the ready lighthouse",
+        [&] { return lighthouse && lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
     OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
     player.Tap("UILandmarkLightTowerHudWindow/Box1");
     player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
-    const int afterFirst = player.server().Read(player.uid()).items().at(2);
-    EXPECT_GT(afterFirst, 50);
+    cashAfterFirst = player.server().Read(player.uid()).items().at(2);
     player.Tap("UILandmarkLightTowerHudWindow/Advert/Watch");
     player.WaitUntilGone("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    return lighthouse;
+}
+
+TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    EnterField(player);
+    int afterFirst = 0;
+    const auto lighthouse = FirstBoxAndAdvert(player, afterFirst);
+    EXPECT_GT(afterFirst, 50);
     player.Tap("UILandmarkLightTowerHudWindow/Box2");
     player.WaitUntil(
         "the second box", [&] { return player.server().Read(player.uid()).items().at(2) > afterFirst; }, 20s);
@@ -175,15 +182,8 @@ TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
 TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
     EnterField(player);
-    const auto lighthouse = Landmark(kLighthouse);
-    ASSERT_TRUE(lighthouse);
-    player.WaitUntil(
-        "the ready lighthouse", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
-    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
-    player.Tap("UILandmarkLightTowerHudWindow/Box1");
-    player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
-    player.Tap("UILandmarkLightTowerHudWindow/Advert/Watch");
-    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    int afterFirst = 0;
+    const auto lighthouse = FirstBoxAndAdvert(player, afterFirst);
     player.server().Fail(CommonLib::Protocol::ProtocolType::Landmark_Reward_LightHouse_Retry,
                          CommonLib::Protocol::eNetworkResult::LANDMARK_REWARD_LIGHTHOUSE_INVALID_TIME);
     player.Tap("UILandmarkLightTowerHudWindow/Box2");
@@ -195,6 +195,7 @@ TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown)
     player.Tap("UILandmarkLightTowerHudWindow/Close");
     player.WaitUntilGone("UILandmarkLightTowerHudWindow/Box1", 10s);
     player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(2), afterFirst);
 }
 
 TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
