@@ -60,6 +60,16 @@ std::string SoughtNameKey(const Quest_Data& quest) {
     return Framework::GetTable<Items_Table>()->GetData(quest.Object_Type_ID)->nameCode;
 }
 
+// The ids of the first row with the zone's key, without zeros; none without such a row.
+template <class Row>
+std::vector<int> RewardIDs(const std::vector<Row>& rows, int id, std::string Row::* list) {
+    const auto row = std::ranges::find(rows, id, &Row::ID);
+    if (row == rows.end()) return {};
+    std::vector<int> ids = IntList((*row).*list);
+    std::erase(ids, 0);
+    return ids;
+}
+
 std::string FamilyNameKey(const Quest_Data& quest) {
     return Framework::GetTable<FishTable>()->GetFamily(quest.Object_Type_ID).at(0)->familyName;
 }
@@ -88,20 +98,6 @@ int ExpeditionZoneData::GetAvailableFishCount() const {
 std::string ExpeditionZoneData::GetAreaName() const {
     return Hooks::LocalText(tableData.Expedition_Zone_Name);
 }
-
-namespace {
-
-// The ids of the first row with the zone's key, without zeros; none without such a row.
-template <class Row>
-std::vector<int> RewardIDs(const std::vector<Row>& rows, int id, std::string Row::* list) {
-    const auto row = std::ranges::find(rows, id, &Row::ID);
-    if (row == rows.end()) return {};
-    std::vector<int> ids = IntList((*row).*list);
-    std::erase(ids, 0);
-    return ids;
-}
-
-}  // namespace
 
 void ExpeditionZoneData::InitTable(const std::vector<SQLite::Data::Expedition_Reward_Item>& items,
                                    const std::vector<SQLite::Data::Expedition_Reward_Map>& maps,
