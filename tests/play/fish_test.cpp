@@ -120,12 +120,17 @@ TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
     const auto fish = FishOnTheField();
     ASSERT_EQ(fish.size(), 1u);
     const int before = player.server().Read(player.uid()).items().at(4);
-    // Nobody taps: the bot swims to the fish, takes its AO and reports it with the next round.
+    // Nobody taps: the bot swims to the fish, takes its AO and reports it with the next round. The bot stands in
+    // the field from the build on and looks for a target at once, so it may have arrived before the field is shown:
+    // what it carries counts as well as a chase seen under way.
+    const int uid = fish[0]->GetFishModel()->fishuID;
     bool chased = false;
     player.WaitUntil(
         "the AO reported",
         [&] {
-            chased = chased || bot->schoolBot->target == fish[0]->schoolchild;
+            const auto& carried = bot->botModel()->AcquireFishList;
+            chased = chased || bot->schoolBot->target == fish[0]->schoolchild ||
+                     std::ranges::find(carried, uid) != carried.end();
             return player.server().Read(player.uid()).items().at(4) > before;
         },
         120s);
