@@ -273,6 +273,59 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
+TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
+    constexpr int kStaghorn = 5002;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4));
+    EnterField(player);
+    const Handle<Game::StructureEntity> deco = FindStructure(kStaghorn);
+    ASSERT_TRUE(deco);
+    player.TapAt(OnScreen(deco->GetNode()));
+    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Tap("UIEditPanelWindow/Storage/One");
+    player.Step(30);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.Step(30);
+    ASSERT_EQ(SavedBuilding(player, kStaghorn).status(), CommonLib::Protocol::Building2::STORAGE);
+
+    // My reef lists it as stored; its card places it again in the middle of the screen.
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    player.Tap("UIObjectManageWindow/Tap_Deco");
+    player.Step(10);
+    EXPECT_TRUE(player.Sees("1 stored of 1"));
+    Handle<Platform::Node> card;
+    for (const auto& text : player.Find("UIObjectManageWindow/DecoList")->GetComponentsInChildren<Platform::Text>()) {
+        if (text->GetText() == "0 / 1") card = text->GetNode()->Parent()->Parent();
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIInfoPopupWindow/Setup", 10s);
+    player.Tap("UIInfoPopupWindow/Setup");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+    player.Screenshot("placing again");
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    // The placements from storage go out together when the panel closes.
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntil("the deploy", [&] {
+        return SavedBuilding(player, kStaghorn).status() == CommonLib::Protocol::Building2::WORLD;
+    });
+    EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Depoly), 2);
+    const Handle<Game::StructureEntity> placed = FindStructure(kStaghorn);
+    ASSERT_TRUE(placed);
+    const Vector3 at = placed->GetNode()->Position();
+
+    player.Restart();
+    EnterField(player);
+    const Handle<Game::StructureEntity> again = FindStructure(kStaghorn);
+    ASSERT_TRUE(again);
+    EXPECT_NEAR(again->GetNode()->Position().x, at.x, 0.01f);
+    EXPECT_NEAR(again->GetNode()->Position().z, at.z, 0.01f);
+}
+
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     EnterField(player);
