@@ -196,16 +196,23 @@ void OfferItem(User& user, const Expedition_Sell_Item_Request& request, Expediti
     FillMission(user, zone, reply);
 }
 
-// What the sale's confirmation shows: the event's reward for an event fish, else the fish's own.
+// What the sale's confirmation shows: the event's reward for a fish of the shared families while an event runs,
+// else the fish's own. Every zone buys the shared families, event or not.
 ItemCount SaleReward(const User& user, const Zone& zone, const Rows::Fish& kind, int level) {
-    const auto* event = kind.Family >= kFirstEventFamily ? EventRewards(user, zone) : nullptr;
-    Require(event || kind.Family == zone.Sell_Fish_Family, Result::EXPEDITION_SELL_FISH_INVALID_FISH_FAMILY);
-    if (event && At(Ints(event->Sell_Reward_IDs), 0) != 0) {
-        const std::vector counts = {event->Sell_Reward_Counts, event->Sell_Reward_Counts_Lv2,
-                                    event->Sell_Reward_Counts_Lv3};
-        return At(ItemsOf(event->Sell_Reward_IDs, At(counts, level - 1)), 0);
+    const bool shared = kind.Family >= kFirstEventFamily;
+    Require(shared || kind.Family == zone.Sell_Fish_Family, Result::EXPEDITION_SELL_FISH_INVALID_FISH_FAMILY);
+    const auto countAt = [](const std::vector<int>& counts, int index) {
+        return index >= 0 && index < std::ssize(counts) ? counts[index] : 0;
+    };
+    const auto* event = shared ? EventRewards(user, zone) : nullptr;
+    const std::vector<int> eventItems = event ? Ints(event->Sell_Reward_IDs) : std::vector<int>{};
+    if (!eventItems.empty() && eventItems.front() != 0) {
+        const std::string& counts = level == 2   ? event->Sell_Reward_Counts_Lv2
+                                    : level == 3 ? event->Sell_Reward_Counts_Lv3
+                                                 : event->Sell_Reward_Counts;
+        return {eventItems.front(), countAt(Ints(counts), 0)};
     }
-    return {kind.Sell_Reward_ID, At(Ints(kind.Sell_Reward_Counts), level - 1)};
+    return {kind.Sell_Reward_ID, countAt(Ints(kind.Sell_Reward_Counts), level - 1)};
 }
 
 void SellOneFish(User& user, const Zone& zone, int uid) {

@@ -95,6 +95,13 @@ TEST_F(ServerProgress, AZonesThreeStarsOpenTheNextMap) {
     EXPECT_EQ(Ask<Expedition_Open_Map_Response>(Op::Expedition_Open_Map, "OpenLevel: 2").updatedlevel(), 2);
 }
 
+TEST_F(ServerProgress, EveryZoneBuysAFishOfTheSharedFamiliesForItsOwnRewardWhileNoEventRuns) {
+    Play(Account().Fish(2, 2));
+    EXPECT_TRUE(
+        Holds(Ask<Expedition_Sell_Fish_Response>(Op::Expedition_Sell_Fish, "ExpeditionID: 102 DeleteFisheUIDs: 3"),
+              "UpdatedItem { ItemID: 200 Stack: 5 }"));
+}
+
 TEST_F(ServerProgress, TheCalendarPaysEachGameDayOnce) {
     Play(Account().AttendanceDue());
     EXPECT_EQ(Ask<Attendance_Reward_Daily_Response>(Op::Attendance_Reward_Daily).seaweed(), 10);

@@ -90,7 +90,8 @@ Eventpass_DailyMisson_Count,1)"},
 
     {"Fish", R"(ID,Family,Air_Use,Rank,Acquire_Xp,Growth_Require_Touch_EXPs,Exp_Per_Touch,Growth_Popup_Times,)"
              R"(Growth_Product_Times,Growth_Product_Max_Times,Growth_Product_Counts,Sell_Reward_ID,Sell_Reward_Counts
-1,1,6,1,4,2 1 0,1,30 30 30,50 50 50,60 60 60,10 20 30,200,1 2 3)"},
+1,1,6,1,4,2 1 0,1,30 30 30,50 50 50,60 60 60,10 20 30,200,1 2 3
+2,1000,6,1,4,2 1 0,1,30 30 30,50 50 50,60 60 60,10 20 30,200,4 5 6)"},
     {"Fish_Collection", "Family_ID,Item_ID,Item_Count\n1,200,5"},
     {"Fish_Recipe",
      "Recipe_ID,Recipe_Group_ID,Time_Remaining,Item_IDs,Item_Counts,Piece_Count\n1,1,630,1 200,10 1,1\n2,2,60,,,1"},
