@@ -104,6 +104,40 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     EXPECT_GT(cleaning.points(), 0);
 }
 
+TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimedWithoutAStart) {
+    constexpr int kLitterNode = 9103;
+    Player player(Account().Level(5).TutorialsDone().Life(500).With([](Server::User& user) {
+        auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
+        litter.set_nodeid(kLitterNode);
+        litter.set_pollutantid(6);
+    }));
+    EnterField(player);
+    player.WaitUntil("the litter", [] { return bool(PollutantOn(kLitterNode)); }, 20s);
+    const auto litter = PollutantOn(kLitterNode);
+    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
+    // A friend cleans it while the player looks at the field.
+    player.server().WithUser(player.uid(), [](Server::User& user) {
+        user.save.mutable_cleaning()->mutable_random_nodes(0)->set_frienduid(777);
+    });
+    BringIntoView(player, litter->GetNode());
+    player.TapAt(OnScreen(litter->GetNode()) + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the refresh", [&] { return player.Sees("A friend has already cleaned that up for you."); }, 20s);
+    EXPECT_EQ(player.server().Read(player.uid()).cleaning().job_node(), 0);
+    player.Tap("UISystemPopup/Confirm");
+    player.WaitUntilGone("UISystemPopup");
+    // The friend's work is the player's to collect, without a cleaning of their own.
+    player.WaitUntilGone("UIStoneHudWindow", 10s);
+    // The camera comes back from the closed window first.
+    player.Wait(2s);
+    player.TapAt(OnScreen(litter->GetNode()) + Vector2(0, 20));
+    player.WaitUntil("the litter's going", [] { return !PollutantOn(kLitterNode); }, 20s);
+    const auto save = player.server().Read(player.uid());
+    EXPECT_EQ(save.cleaning().random_nodes_size(), 0);
+    EXPECT_EQ(save.items().at(1), 500);
+}
+
 TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
     Player player(Account().Level(8).TutorialsDone().Areas(2).Coral(100));
     EnterField(player);
