@@ -326,6 +326,40 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     EXPECT_NEAR(again->GetNode()->Position().z, at.z, 0.01f);
 }
 
+TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
+    Player player(Account()
+                      .Level(5)
+                      .TutorialsDone()
+                      .Decoration(5001, 4, 0, -3)
+                      .Decoration(5001, -4, 0, 3)
+                      .Decoration(5002, -3, 0, -4));
+    EnterField(player);
+    const Handle<Game::StructureEntity> deco = FindStructure(5002);
+    ASSERT_TRUE(deco);
+    player.TapAt(OnScreen(deco->GetNode()));
+    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    const auto deploys = [&] {
+        return std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Depoly);
+    };
+    player.Tap("UIEditPanelWindow/Storage/Area");
+    player.WaitFor("UIConfirmWindow/Confirm", 10s);
+    player.Tap("UIConfirmWindow/Confirm");
+    player.WaitUntil("the storing", [&] { return deploys() == 1; });
+    player.Step(30);
+    const auto save = player.server().Read(player.uid());
+    int stored = 0;
+    for (const auto& building : save.buildings()) {
+        if (building.buildingid() != 5001 && building.buildingid() != 5002) continue;
+        EXPECT_EQ(building.status(), CommonLib::Protocol::Building2::STORAGE);
+        ++stored;
+    }
+    EXPECT_EQ(stored, 3);
+    EXPECT_FALSE(FindStructure(5001));
+    EXPECT_FALSE(FindStructure(5002));
+}
+
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     EnterField(player);

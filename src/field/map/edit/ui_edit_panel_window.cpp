@@ -388,7 +388,6 @@ void UIEditPanelWindow::StoreAll() {
             if (!model || !model->buildingData || model->BuildingType() != currBuildingType || model->net_Uid == 0)
                 continue;
             if (currBuildingType == eBuildingType::Deco && IsSpecialDeco(model)) continue;
-            if (!model->isWorld) continue;
             chosen.push_back(model);
         }
     }
@@ -404,7 +403,8 @@ void UIEditPanelWindow::StoreArea(const Ref<BuildingModel>& held) {
     if (const auto world = HomeWorld()) {
         for (const Ref<BuildingModel>& model : world->structureModelList) {
             if (!model || !model->buildingData || model->terrainID != held->terrainID) continue;
-            if (model->BuildingType() != currBuildingType || model->net_Uid == 0 || !model->isWorld) continue;
+            // The world holds models of the placed objects only; one without a server id is a preview.
+            if (model->BuildingType() != currBuildingType || model->net_Uid == 0) continue;
             if (currBuildingType == eBuildingType::Deco && IsSpecialDeco(model)) continue;
             chosen.push_back(model);
         }
