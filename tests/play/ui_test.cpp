@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "bootstrap/config/game_config.h"
+#include "bootstrap/config/setting_data_model.h"
+#include "data/player/user_database.h"
+#include "framework/core/framework.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
+#include "platform/audio/sound_source.h"
+#include "platform/canvas/image.h"
+#include "server/game_time.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "server/model/user.h"
+#include "tests/support/player.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
+#include "ui/widgets/counters/ui_score_object.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+void EnterTheField(Player& player) {
+    player.LeaveTheTitle();
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+Handle<Platform::SoundSource> Music() {
+    return Game::GameSound()->player->oneShotBGMSource;
+}
+
+bool MusicIsHeard() {
+    return Music()->IsPlaying() && Music()->volume > 0 && !Music()->mute;
+}
+
+void OpenTheOptions(Player& player) {
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); });
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("its settings", [&] { return player.CanTap("UIAccountProfileWindow/Options"); });
+    player.Tap("UIAccountProfileWindow/Options");
+    player.WaitUntil("the options", [&] { return player.CanTap("UIOptionWindow/ShowSetting"); });
+}
+
+TEST(PlayUi, TheMusicStopsAndComesBackWithItsSwitch) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    player.WaitUntil("the field's music", MusicIsHeard);
+
+    OpenTheOptions(player);
+    player.Tap("UIOptionWindow/ShowSetting");
+    player.WaitFor("UIOptionWindow/SettingBoard/Music");
+    player.Tap("UIOptionWindow/SettingBoard/Music");
+    player.WaitUntil("silence", [] { return !MusicIsHeard(); });
+    player.Wait(3s);
+    EXPECT_FALSE(MusicIsHeard());
+
+    player.Tap("UIOptionWindow/SettingBoard/Music");
+    player.WaitUntil("the music again", MusicIsHeard);
+}
+
+TEST(PlayUi, WindowsStackOverWhatTheyCoverAndTheirTextsFollowTheLanguage) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    OpenTheOptions(player);
+    // The options lie over the profile, which takes no taps until they close.
+    EXPECT_TRUE(player.IsShown("UIAccountProfileWindow"));
+    EXPECT_FALSE(player.CanTap("UIAccountProfileWindow/Options"));
+
+    const std::string english = player.Text("UIOptionWindow/ShowSetting");
+    player.Tap("UIOptionWindow/ShowLanguage");
+    player.WaitFor("UIOptionWindow/LanguageBoard/Korean");
+    player.Tap("UIOptionWindow/LanguageBoard/Korean");
+    player.WaitUntil("Korean texts", [&] { return player.Text("UIOptionWindow/ShowSetting") != english; });
+    EXPECT_EQ(player.Text("UIOptionWindow/ShowSetting"), Game::LocalString::Get("UiPopupOptionSetting"));
+    EXPECT_NE(player.Text("UIOptionWindow/ShowSetting"), "UiPopupOptionSetting");
+    player.Screenshot("UIOptionWindow-ko");
+    player.Tap("UIOptionWindow/LanguageBoard/English");
+    player.WaitUntil("English texts", [&] { return player.Text("UIOptionWindow/ShowSetting") == english; });
+
+    player.Tap("UIOptionWindow/Close");
+    player.WaitUntil("the profile again", [&] { return player.CanTap("UIAccountProfileWindow/Options"); });
+    EXPECT_FALSE(player.IsShown("UIOptionWindow"));
+    // The profile's close mark first leaves its settings page.
+    player.Tap("UIAccountProfileWindow/Close");
+    player.WaitUntil("the profile's first page", [&] { return !player.IsShown("UIAccountProfileWindow/Options"); });
+    player.Tap("UIAccountProfileWindow/Close");
+    player.WaitUntilGone("UIAccountProfileWindow");
+}
+
+TEST(PlayUi, TheFinishingPriceFallsWithTheTimeLeftAndIsPaidOnce) {
+    constexpr int kShoal = 102;
+    constexpr int kCash = 2;
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Cash(500).With([](Server::User& user) {
+        auto& fish = *user.save.mutable_fishes(0);
+        fish.set_status(fish.EXPEDITION);
+        auto& trip = *user.save.add_expeditions();
+        trip.set_fishuid(fish.fishuid());
+        trip.set_expeditionid(kShoal);
+        trip.set_endtimetick(user.now + Server::kMinute * 10);
+    }));
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitFor("UIWorldMapWindow/Tours/Busy", 20s);
+    player.Tap("UIWorldMapWindow/Tours/Busy");
+    player.WaitFor("UIExpeditionFishInfoWindow/Tours/Cell");
+    player.Tap("UIExpeditionFishInfoWindow/Tours/Cell");
+    player.WaitFor("UIExpeditionFishInfoWindow/Detail/Complete");
+    player.Tap("UIExpeditionFishInfoWindow/Detail/Complete");
+    player.WaitFor("UISystemPopup/Cash");
+    const int early = std::stoi(player.Text("UISystemPopup/Cash/Price"));
+    player.SkipTime(6min);
+    const int late = std::stoi(player.Text("UISystemPopup/Cash/Price"));
+    EXPECT_LT(late, early);
+    EXPECT_GT(late, 0);
+
+    const int cash = player.server().Read(player.uid()).items().at(kCash);
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntilGone("UISystemPopup");
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect");
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(kCash), cash - late);
+}
+
+TEST(PlayUi, AQuestsExperienceFliesToItsCounterWhichPulses) {
+    Player player(Account().Level(2).TutorialsDone().With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    EnterTheField(player);
+    const auto counter = Game::UIFieldRootPageWindow::GetInstance()->GetUserDataWindow()->expScore;
+    const double before = counter->curValue;
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+
+    bool flew = false;
+    bool pulsed = false;
+    player.WaitUntil("the gain on the counter", [&] {
+        if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+        flew = flew || Game::FlyingIcons()->GetAnimaterUIObjListCount() > 0;
+        pulsed = pulsed || counter->icon->GetNode()->LocalScale().x > 1.01f;
+        return flew && Game::FlyingIcons()->GetAnimaterUIObjListCount() == 0 && counter->curValue > before;
+    });
+    EXPECT_TRUE(pulsed);
+    player.Wait(2s);
+    EXPECT_EQ(counter->curValue, player.server().Read(player.uid()).exp());
+}
+
+}  // namespace
+}  // namespace Testing
