@@ -58,6 +58,8 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     SendTheFirstFish(player, kFirstZone);
     EXPECT_EQ(player.server().Read(player.uid()).items().at(kShoalChart), 1);
     player.WaitFor("UIWorldMapWindow/Markers/Marker102/Tour");
+    player.Wait(3s);
+    player.Screenshot("UIWorldMapWindow-voyage");
 
     player.SkipTime(11min);
     player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect");
