@@ -6,6 +6,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
+#include "platform/device/video_player.h"
 #include "platform/scene/engine.h"
 
 namespace Platform {
@@ -25,6 +26,32 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
     for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", ""}) {
         EXPECT_FALSE(Device::OpenAddress(address)) << address;
     }
+}
+
+TEST(Device, AFilmShowsItsCardForItsLengthAndTellsItsEnd) {
+    Engine engine;
+    Resources::Provide("templates/Film.xml",
+                       "<node><VideoPlayer card='#Card' length='2'/><node name='Card' active='false'/></node>");
+    const Handle<Node> screen = Instantiate(Resources::LoadTemplate("Film"));
+    const Handle<VideoPlayer> film = screen->GetComponent<VideoPlayer>();
+    std::vector<std::string> heard;
+    film->onEnded.Add(film, [&heard] { heard.push_back("ended"); });
+    film->onError.Add(film, [&heard](const std::string& error) { heard.push_back(error); });
+
+    film->Play();
+    EXPECT_TRUE(screen->Find("Card")->IsActiveSelf());
+    for (int frame = 0; frame < 2 * 30 - 1; ++frame) engine.Step();
+    EXPECT_TRUE(heard.empty());
+    engine.Step();
+    engine.Step();
+    EXPECT_THAT(heard, testing::ElementsAre("ended"));
+    EXPECT_FALSE(film->IsPlaying());
+
+    const Handle<VideoPlayer> blank = Node::Create("Blank")->AddComponent<VideoPlayer>();
+    blank->onError.Add(blank, [&heard](const std::string& error) { heard.push_back("error"); });
+    blank->Play();
+    engine.Step();
+    EXPECT_THAT(heard, testing::ElementsAre("ended", "error"));
 }
 
 TEST(Sounds, LastTheirLengthWithoutADevice) {
