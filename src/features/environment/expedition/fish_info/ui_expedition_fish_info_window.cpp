@@ -100,6 +100,7 @@ void UIExpeditionFishInfoWindow::Describe(Type<UIExpeditionFishInfoWindow>& type
         .Field("bottomObject", &UIExpeditionFishInfoWindow::bottomObject)
         .Field("sendButtonObject", &UIExpeditionFishInfoWindow::sendButtonObject)
         .Field("rewardButtonObject", &UIExpeditionFishInfoWindow::rewardButtonObject)
+        .Field("noVoyageText", &UIExpeditionFishInfoWindow::noVoyageText)
         .Field("adSkipToolTipObj", &UIExpeditionFishInfoWindow::adSkipToolTipObj)
         .Field("fishScale", &UIExpeditionFishInfoWindow::fishScale)
         .Method("OnClickBtnCompleteRequest", &UIExpeditionFishInfoWindow::OnClickBtnCompleteRequest)
@@ -127,6 +128,7 @@ void UIExpeditionFishInfoWindow::UpdateUI(bool refresh) {
     std::vector<Ref<ExpeditionData>> records;
     for (const auto& [zoneID, record] : UserAccount()->expeditionDic) records.push_back(record);
     const int selectedUID = selectedExpedition ? selectedExpedition->expedition.fishuid() : -1;
+    SetShown(noVoyageText, records.empty());
     if (refresh) {
         uiFishList.clear();
         if (records.empty()) {

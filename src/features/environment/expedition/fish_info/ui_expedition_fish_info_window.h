@@ -75,6 +75,8 @@ public:
     // A trip under way offers its early finish, one that has ended its reward.
     Handle<Node> sendButtonObject;
     Handle<Node> rewardButtonObject;
+    // Said in place of the empty list.
+    Handle<Node> noVoyageText;
     Handle<Node> adSkipToolTipObj;
     float fishScale = 3;
 
