@@ -58,6 +58,18 @@ TEST(PlayEntities, ARestartBuildsTheFieldAgainWithFreshIds) {
     EXPECT_LE(static_cast<int64_t>(fish.front()->Uid()), 1 + std::ssize(HomeWorld()->fishSchoolZoneModelList01));
 }
 
+// Waits through the reboot and the title into the new field, and gives the kinds of its fish.
+std::vector<int> FishAfterTheReboot(Player& player) {
+    player.WaitFor("MakerLogo", 20s);
+    player.EnterTheGame();
+    player.WaitUntil("the field", [] { return GameFramework::Get() && GameFramework::Get()->m_FinishLoading; }, 20s);
+    std::vector<int> kinds;
+    for (const auto& fish : FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish)) {
+        kinds.push_back(fish->GetFishModel()->tId());
+    }
+    return kinds;
+}
+
 TEST(PlayEntities, F10BuildsTheFieldAgain) {
     Player player(Account().TutorialsDone().Fish(102));
     player.LeaveTheTitle();
@@ -66,12 +78,7 @@ TEST(PlayEntities, F10BuildsTheFieldAgain) {
 
     Platform::Input::FeedKey(Platform::Key::F10);
     player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
-    player.WaitFor("MakerLogo", 20s);
-    player.EnterTheGame();
-    player.WaitUntil("the field", [] { return GameFramework::Get() && GameFramework::Get()->m_FinishLoading; }, 20s);
-    const auto fish = FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish);
-    ASSERT_EQ(fish.size(), 1u);
-    EXPECT_EQ(fish.front()->GetFishModel()->tId(), 102);
+    EXPECT_THAT(FishAfterTheReboot(player), testing::ElementsAre(102));
     EXPECT_TRUE(FieldEntities()->FindEntityByType(eEntityType::Stone));
 }
 
@@ -86,12 +93,7 @@ TEST(PlayEntities, AFieldThatCannotBeBuiltRebootsTheGameAndIsBuiltAfresh) {
     loading->StartRoutine(loading->Load(1));
     player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
     EXPECT_THAT(Platform::Log::TakeFaults(), testing::Contains(testing::HasSubstr("Assert")));
-    player.WaitFor("MakerLogo", 20s);
-    player.EnterTheGame();
-    player.WaitUntil("the field", [] { return GameFramework::Get() && GameFramework::Get()->m_FinishLoading; }, 20s);
-    const auto fish = FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish);
-    ASSERT_EQ(fish.size(), 1u);
-    EXPECT_EQ(fish.front()->GetFishModel()->tId(), 101);
+    EXPECT_THAT(FishAfterTheReboot(player), testing::ElementsAre(101));
 }
 
 TEST(PlayEntities, AnUnlockedCropFieldHoldsTheScreenUntilItsExperienceHasFlown) {
