@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/production/entities/structure_entity.h"
@@ -46,6 +50,32 @@ void EnterField(Player& player) {
 // Below the stone and its widget, on open sea floor.
 Vector2 Middle() {
     return {Screen::Width() / 2.0f, Screen::Height() * 0.3f};
+}
+
+TEST(PlayMap, AfterLoginEverythingStandsAsSavedAndTheCleanInformationBringsPollutantsAndTheGiftBox) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3));
+    EnterField(player);
+    const auto entities = Game::FieldEntities();
+    std::set<Game::eBuildingType> kinds;
+    Vector3 decoration{0};
+    for (const auto& structure : entities->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+        const auto model = structure->GetModel<Game::BuildingModel>();
+        if (!model || !model->buildingData) continue;
+        kinds.insert(model->BuildingType());
+        if (model->buildingData->typeID == 5001) decoration = model->pos;
+    }
+    EXPECT_TRUE(kinds.contains(Game::eBuildingType::Farmland));
+    EXPECT_TRUE(kinds.contains(Game::eBuildingType::Nature));
+    EXPECT_TRUE(kinds.contains(Game::eBuildingType::Deco));
+    EXPECT_TRUE(entities->FindEntityByType(Game::eEntityType::Stone));
+    EXPECT_TRUE(entities->GetLandMarkEntity(8002));
+    // The decoration stands where the server keeps it.
+    EXPECT_NEAR(decoration.x, 4, 0.01f);
+    EXPECT_NEAR(decoration.z, -3, 0.01f);
+
+    EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Clean_Info), 1);
+    player.WaitUntil("the gift box", [] { return bool(Game::PollutionSystem::Get()->FindGiftboxEntity()); }, 20s);
+    EXPECT_FALSE(entities->EntitiesOf<Game::PollutionEntity>(Game::eEntityType::Pollution).empty());
 }
 
 TEST(PlayMap, TheCameraPansPinchesTwistsAndTiltsWithinTheOpenArea) {
