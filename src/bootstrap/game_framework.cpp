@@ -135,11 +135,14 @@ bool GameFramework::isFinishLoading() const {
 
 Routine GameFramework::Connect() {
     for (int frame = 0; frame < kStartFrames; ++frame) co_await EndOfFrame();
+    // A developer scene starts the framework as soon as it makes it; the start-up is not run a second time.
+    if (isStarted) co_return;
     if (const auto config = GetConfiguration<GameNetworkConfig>()) config->UseLocalResource = false;
     OnClickConnectToSelectServer();
 }
 
 void GameFramework::_OnInitialize_System() {
+    isStarted = true;
     Framework::_OnInitialize_System();
     if (!FriendRoot) FriendRoot = ChildOf(gameSystemManager->GetNode(), "FriendSystem");
     if (!MyRoot) MyRoot = ChildOf(gameSystemManager->GetNode(), "MySystem");

@@ -62,6 +62,8 @@ private:
 
     // A window that the back key closed is still hiding.
     bool isHidingUI = false;
+    // The systems have been made once.
+    bool isStarted = false;
 };
 
 }  // namespace Game

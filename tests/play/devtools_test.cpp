@@ -415,7 +415,10 @@ TEST(PlayDevtools, TheSignInTesterSignsInAndOutOfBothServicesAndAsksForThePhoneS
 
 TEST(PlayDevtools, TheRewardedVideoTesterFindsTheAdvertSystemAndShowsAVideo) {
     Player player("MediationTest");
-    player.WaitUntil("the game's texts", [] { return Game::LocalString::IsExistsKey("DeviceAdvertTitle"); });
+    // The scene's start-up runs once: nothing loads the framework's own texts over the game's afterwards.
+    EXPECT_TRUE(Game::LocalString::IsExistsKey("DeviceAdvertTitle"));
+    player.Step(10);
+    EXPECT_TRUE(Game::LocalString::IsExistsKey("DeviceAdvertTitle"));
     const auto tester = player.Get<Game::mediationTester>("Tester");
     TapPanel(player, "Show Video");
     EXPECT_FALSE(tester->target) << "nothing to show on before the target is found";

@@ -51,7 +51,7 @@ NEROVA_COMPONENT(CaptureScreen);
 void CaptureScreen::_OnAwake() {
     resWidth = Screen::Width();
     resHeight = Screen::Height();
-    path = (Paths::PersistentData() / "ScreenShot").string() + "/";
+    path = Paths::PersistentData().string() + "/ScreenShot/";
 }
 
 void CaptureScreen::ClickScreenShot() {
@@ -80,13 +80,7 @@ void DevSceneStartup::OnCreate() {
 }
 
 void DevSceneStartup::OnStart() {
-    if (texts) StartRoutine(LoadTextsAfterTheFramework());
-}
-
-Routine DevSceneStartup::LoadTextsAfterTheFramework() {
-    // The framework connects a few frames after it starts and then loads its own system texts over any others.
-    for (int frame = 0; frame < kFramesBeforeTexts; ++frame) co_await EndOfFrame();
-    LoadPackedTexts();
+    if (texts) LoadPackedTexts();
 }
 
 // The game's texts as the patch would have brought them, from the copy packed with the program.

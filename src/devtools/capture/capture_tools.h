@@ -53,11 +53,8 @@ public:
     bool texts = false;
 
 private:
-    static constexpr int kFramesBeforeTexts = 8;
-
     void OnCreate() override;
     void OnStart() override;
-    Routine LoadTextsAfterTheFramework();
     static void LoadPackedTexts();
 };
 
