@@ -87,6 +87,18 @@ public:
     Vector3 _posOffset{0};
     Vector3 _posBufferRandomValue{0};
     bool fixWaypoint = false;
+    // Obstacle avoidance, pushing and bubbles, as a scene sets them; the school's own steps read none of them.
+    bool _avoidance = false;
+    float _avoidAngle = 0.35f;
+    float _avoidDistance = 1;
+    float _avoidSpeed = 75;
+    float _stopDistance = 0.5f;
+    float _stopSpeedMultiplier = 2;
+    int _avoidanceMask = ~0;
+    bool _push = false;
+    float _pushDistance = 0;
+    float _pushForce = 5;
+    Handle<Node> _bubbles;
     int _updateDivisor = 1;
     float _newDelta = 0;
     int _updateCounter = 0;
