@@ -14,6 +14,7 @@
 #include "devtools/stubs/test_scene_stubs.h"
 #include "devtools/testers/platform_testers.h"
 #include "field/map/camera/touch_camera.h"
+#include "field/map/input/touch_input_controller.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/immediate_gui.h"
 #include "platform/canvas/rect_transform.h"
@@ -311,6 +312,12 @@ TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughT
     Player player("test_terrain");
     const auto activeScene = [] { return Platform::Scenes::Active()->Name(); };
     EXPECT_EQ(player.Text("canvas_demo_menu/Menu/Description"), "Test if interaction with terrain works fine.");
+    // The test scenes cut the picking system's own introduction short; the demo shows the touches it hears.
+    player.Step(2);
+    EXPECT_FALSE(player.Find("canvas_demo_menu/Trace")->IsActiveSelf());
+    EXPECT_TRUE(player.Find("canvas_demo_menu/Info")->IsActiveSelf()) << "the demo's own introduction stays";
+    player.Get<Game::TouchInputController>("Camera")->OnFingerDown({12, 34, 0}, Game::eControlState::Normal);
+    EXPECT_EQ(player.Text("canvas_demo_menu/Detail"), "OnFingerDown(screenPosition: (12.00, 34.00, 0.00))");
 
     player.Tap("canvas_demo_menu/Projection");
     const auto camera = player.Get<Game::TouchCamera>("Camera");

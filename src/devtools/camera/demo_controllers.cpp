@@ -11,6 +11,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -116,6 +117,12 @@ void DemoControllerCamStutter::SetTextDetail(const std::string& message) {
     textDetail->SetText(message);
 }
 
+void DemoControllerCamStutter::OnPickItem(const RaycastHit& hit) {
+    const std::string collider = hit.collider ? hit.GetNode()->Name() : "null";
+    Log::Info("Picked a collider: " + collider);
+    ShowInfoText(collider, 2);
+}
+
 void DemoControllerCamStutter::OnPickableTransformSelected(Handle<Node> item) {
     item->SetLocalScale(Vector3(kPickedScale));
     Paint(item, Color::Green());
@@ -187,9 +194,10 @@ NEROVA_COMPONENT(DemoControllerTests);
 
 void DemoControllerTests::_OnAwake() {
     touchCamera = Camera::Main()->GetComponent<TouchCamera>();
-    if (const Handle<Node> menu = Node::FindInScenes("/canvas_demo_menu")) {
+    // The menu stands at the top of the test scene's own objects.
+    if (const Handle<Node> menu = Node::FindInScenes("canvas_demo_menu")) {
         objectPickingSytem = menu->GetComponent<ObjectPickingSystem>();
-        // The field's picking system shows no intro text over the field, so there is none to cut short here.
+        if (objectPickingSytem) objectPickingSytem->introTextOnScreenTime = 0.001f;
     }
     const std::string scene = Scenes::Active() ? Scenes::Active()->Name() : "";
     textSetup->SetText(scene + "\nRotation enabled: " + Shown(touchCamera->EnableRotation) +

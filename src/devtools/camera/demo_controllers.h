@@ -11,6 +11,7 @@
 namespace Platform {
 class Camera;
 class Collider;
+struct RaycastHit;
 class Text;
 }  // namespace Platform
 
@@ -28,6 +29,7 @@ public:
 
     void ShowInfoText(std::string message, int seconds);
     void SetTextDetail(const std::string& message);
+    void OnPickItem(const RaycastHit& hit);
     void OnPickableTransformSelected(Handle<Node> item);
     void OnPickableTransformDeselected(Handle<Node> item);
     void ToggleCamMode();
@@ -49,6 +51,7 @@ public:
 
 protected:
     void _OnAwake() override;
+    void _OnStart() override { _AddEventListener(); }
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 

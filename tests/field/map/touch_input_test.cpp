@@ -2,7 +2,10 @@
 
 #include "features/quests/cinematics/cinematic_system.h"
 #include "field/map/input/touch_input_controller.h"
+#include "field/map/picking/object_picking_system.h"
+#include "platform/canvas/text.h"
 #include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "tests/support/framework_fixture.h"
 
 namespace Game {
@@ -126,6 +129,31 @@ TEST_F(TouchInput, ACutSceneOverTheWholeScreenTakesTheFingersUntilItGivesThemBac
     EXPECT_FALSE(input->IsEnabled());
     cinematics->Send_Event_CutSceneUI(true, Define_UI::eCinematicUIType::All_On);
     EXPECT_TRUE(input->IsEnabled());
+}
+
+TEST_F(TouchInput, ThePickingTraceShowsItsIntroductionForAWhileAndEachTouchItHears) {
+    const Handle<Node> lens = Node::Create("Lens", input->GetNode());
+    lens->SetTag("MainCamera");
+    lens->AddComponent<Camera>();
+    const Handle<Text> info = Node::Create("Info")->AddComponent<Text>();
+    const Handle<Text> detail = Node::Create("Detail")->AddComponent<Text>();
+    const Handle<Node> node = Node::Create("Picking");
+    node->SetActive(false);
+    const auto picking = node->AddComponent<ObjectPickingSystem>();
+    picking->textInfo = info;
+    picking->textDetail = detail;
+    node->SetActive(true);
+    EXPECT_EQ(info->GetText(), "Object picking\nSwipe: Scroll\nPinch: Zoom\nTap: Pick Item");
+    const auto wait = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) engine.Step(0.1f);
+    };
+    wait(4.5f);
+    EXPECT_TRUE(info->GetNode()->IsActiveSelf());
+    wait(1);
+    EXPECT_FALSE(info->GetNode()->IsActiveSelf());
+
+    Finger(0, TouchPhase::Began, {100, 200});
+    EXPECT_EQ(detail->GetText(), "OnFingerDown(screenPosition: (100.00, 200.00, 0.00))");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "field/map/picking/object_picking_system.h"
 
+#include <fmt/format.h>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
@@ -26,7 +28,10 @@
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/core/framework.h"
+#include "platform/canvas/text.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -37,6 +42,15 @@ namespace {
 using Menu = Define_UI::eMenu;
 
 constexpr float kReleaseDistance = 15;
+constexpr const char* kIntroText = "Object picking\nSwipe: Scroll\nPinch: Zoom\nTap: Pick Item";
+
+std::string Shown(const Vector3& v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
+
+std::string Shown(bool flag) {
+    return flag ? "True" : "False";
+}
 
 bool IsTutorialDone(eTutoTriggerType type) {
     return UserDB()->m_cTutorialDataModel->m_dicTriggerTutoInfos.Get(type);
@@ -85,6 +99,13 @@ bool IsLighthouse(const BuildingModel& model) {
 
 }  // namespace
 
+void ObjectPickingSystem::Describe(Type<ObjectPickingSystem>& type) {
+    type.Field("textInfo", &ObjectPickingSystem::textInfo)
+        .Field("textDetail", &ObjectPickingSystem::textDetail)
+        .Field("introTextOnScreenTime", &ObjectPickingSystem::introTextOnScreenTime);
+}
+NEROVA_COMPONENT(ObjectPickingSystem);
+
 void ObjectPickingSystem::_OnAwake() {
     if (const Handle<Camera> main = Camera::Main()) {
         const Handle<Node> rig = main->GetNode()->Parent();
@@ -97,6 +118,22 @@ void ObjectPickingSystem::_OnAwake() {
     }
     myEvent = Framework::Get() ? Framework::MakeEvent<Event>(true) : MakeRef<Event>();
     pickingObjectEventData = MakeRef<Event::UIPickingObjEventData>();
+
+    if (textInfo) ShowInfoText(kIntroText);
+    if (!textDetail || !touchInputController) return;
+    touchInputController->OnInputClick.Add(this, [this](Vector3 position, bool isDouble, bool isLong, auto) {
+        SetTextDetail("OnInputClick(clickScreenPosition: " + Shown(position) + ", isDoubleClick: " + Shown(isDouble) +
+                      ", isLongTap: " + Shown(isLong) + ")");
+    });
+    touchInputController->OnDragStart.Add(this, [this](Vector3 position, bool isLong, auto) {
+        SetTextDetail("OnDragStart(pos: " + Shown(position) + ", isLongTap: " + Shown(isLong) + ")");
+    });
+    touchInputController->OnDragStop.Add(this, [this](Vector3 stop, Vector3 momentum, auto) {
+        SetTextDetail("OnDragStop(dragStopPos: " + Shown(stop) + ", dragFinalMomentum: " + Shown(momentum) + ")");
+    });
+    touchInputController->OnFingerDown.Add(this, [this](Vector3 position, auto) {
+        SetTextDetail("OnFingerDown(screenPosition: " + Shown(position) + ")");
+    });
 }
 
 void ObjectPickingSystem::_OnRemoveEventListener() {
@@ -104,6 +141,30 @@ void ObjectPickingSystem::_OnRemoveEventListener() {
         hub->Event_UIMenuCloseEvent.Remove(this, &ObjectPickingSystem::OnMenuClose);
         hub->Event_ChangeControlType.Remove(this, &ObjectPickingSystem::OnControlState);
     }
+    if (touchInputController) {
+        touchInputController->OnInputClick.RemoveAll(this);
+        touchInputController->OnDragStart.RemoveAll(this);
+        touchInputController->OnDragStop.RemoveAll(this);
+        touchInputController->OnFingerDown.RemoveAll(this);
+    }
+}
+
+void ObjectPickingSystem::ShowInfoText(const std::string& text) {
+    textInfo->SetText(text);
+    textInfo->GetNode()->SetActive(true);
+    infoTextTimer.Stop();
+    infoTextTimer = StartRoutine(HideInfoText());
+}
+
+Routine ObjectPickingSystem::HideInfoText() {
+    // The time is read as it runs, so that a scene may cut the text short after it was shown.
+    const float shown = Time::Now();
+    while (Time::Now() < shown + introTextOnScreenTime) co_await NextFrame();
+    textInfo->GetNode()->SetActive(false);
+}
+
+void ObjectPickingSystem::SetTextDetail(const std::string& text) {
+    textDetail->SetText(text);
 }
 
 bool ObjectPickingSystem::IsMyField() const {

@@ -7,6 +7,10 @@
 #include "field/map/picking/field_picking_controller.h"
 #include "framework/core/system_mono_base.h"
 
+namespace Platform {
+class Text;
+}  // namespace Platform
+
 namespace Game {
 
 class ActorEntity;
@@ -37,6 +41,8 @@ public:
         Handlers<int> Event_UIPikingFishObjEvent;
     };
 
+    static void Describe(Type<ObjectPickingSystem>& type);
+
     void Initialize() override {}
     void PreClear() override {}
     void Clear() override {}
@@ -51,6 +57,11 @@ public:
     Handle<ActorEntity> actor;
     Handle<StructureEntity> structureEntity;
     eControlState curControlState = eControlState::Normal;
+    // The trace overlay, where a scene gives it its texts: an introduction for a while, and a line for each touch the
+    // touch-input controller reports.
+    Handle<Text> textInfo;
+    Handle<Text> textDetail;
+    float introTextOnScreenTime = 5;
 
 protected:
     void _OnAwake() override;
@@ -76,9 +87,14 @@ private:
     void OnMenuClose(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void OnControlState(const Ref<GameUserInputSystem::Event::ControlStateEventData>& data);
 
+    void ShowInfoText(const std::string& text);
+    Routine HideInfoText();
+    void SetTextDetail(const std::string& text);
+
     Handle<FieldPickingController> fieldPickingController;
     Handle<class TouchInputController> touchInputController;
     bool m_LastPickWasLongTap = false;
+    RoutineHandle infoTextTimer;
 };
 
 }  // namespace Game
