@@ -57,6 +57,7 @@ TEST(PlayNet, ARefusalShowsItsRowsTextAndItsRowDecidesWhetherTheGameGoesOnOrRest
     player.server().Fail(ProtocolType::Store_Buy_Meterial, eNetworkResult::STORE_FAIL);
     BuyAO(player);
     player.WaitUntil("the refusal", [&] { return player.Sees("That did not work. Please try again. (Error 4602)"); });
+    player.Wait(1s);
     player.Screenshot("refusal");
     player.TapText("OK");
     player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
@@ -105,6 +106,8 @@ TEST(PlayNet, ABrokenExchangeEndsInAPopupThatClosesTheGame) {
         c.breakIt(player);
         BuyAO(player);
         player.WaitUntil("the popup", [&] { return player.Sees(c.seen); });
+        player.Wait(1s);
+        player.Screenshot(c.name);
         player.server().Release();
         EXPECT_FALSE(Platform::Engine::WantsToQuit());
         player.TapText("OK");
