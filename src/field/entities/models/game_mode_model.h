@@ -82,6 +82,13 @@ private:
 
 // How far one player of a shared mode has loaded.
 struct GameModeLoadingUserModel {
+    void Set(int64_t oid, std::string name, int characterID, float progress) {
+        userOID = oid;
+        nickName = std::move(name);
+        characterTID = characterID;
+        loadingProgress = progress;
+    }
+
     int64_t userOID = 0;
     std::string nickName;
     int characterTID = 0;
