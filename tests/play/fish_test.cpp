@@ -162,6 +162,27 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     EXPECT_EQ(locked, 1);
 }
 
+TEST(PlayFish, TheLevelWindowCountsAKindOnTheReefAndInTheShelterByLevel) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101, 2).ShelteredFish(101).Fish(102));
+    StartPlaying(player);
+    FishManageData kind;
+    for (const auto& fish : UserHouse()->user_FishDataList) {
+        if (fish->TID == 101) kind.data.push_back(fish);
+    }
+    // Nothing in the game opens this window.
+    ShowWindow("UIFishEachManageWindow", {kind});
+    player.WaitFor("UIFishEachManageWindow/Levels");
+    EXPECT_EQ(player.Text("UIFishEachManageWindow/Title"), "Clownfish");
+    const std::string levels = "UIFishEachManageWindow/Levels/";
+    EXPECT_EQ(player.Text(levels + "Lv1/World"), "1");
+    EXPECT_EQ(player.Text(levels + "Lv1/Shelter"), "1");
+    EXPECT_EQ(player.Text(levels + "Lv2/World"), "1");
+    EXPECT_EQ(player.Text(levels + "Lv3/World"), "0");
+    player.Wait(0.5s);
+    player.Tap("UIFishEachManageWindow/Close");
+    player.WaitUntil("the window to close", [] { return !FindWindow("UIFishEachManageWindow"); });
+}
+
 TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101).Fish(101).Fish(101).Fish(102).With(
         [](Server::User& user) {
@@ -236,18 +257,31 @@ Handle<StoneEntity> TheStone() {
     return FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
 }
 
-TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
-    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
-    StartPlaying(player);
+void OpenTheRecipes(Player& player) {
     player.Tap("UIFieldRootPageWindow/Btn_Recipe");
     player.WaitFor("UIRecipeSelectWindow/Cards");
     player.Wait(1s);
+}
+
+// Taps the card of recipe 1 in the recipe carousel.
+void TapTheFirstRecipe(Player& player) {
     Handle<Node> card;
     for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
         if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
     }
     ASSERT_TRUE(card);
     player.Tap(card);
+}
+
+void OpenTheFirstRecipe(Player& player) {
+    OpenTheRecipes(player);
+    TapTheFirstRecipe(player);
+}
+
+TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    StartPlaying(player);
+    OpenTheFirstRecipe(player);
     player.WaitFor("UIRecipeWindow/InputAll");
     player.Tap("UIRecipeWindow/InputAll");
     player.Tap("UIRecipeWindow/Confirm");
@@ -276,9 +310,7 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
 TEST(PlayFish, MissingIngredientsAreBoughtWithCashAndGoStraightIn) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(0).Cash(50));
     StartPlaying(player);
-    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
-    player.WaitFor("UIRecipeSelectWindow/Cards");
-    player.Wait(1s);
+    OpenTheRecipes(player);
     // The first area's filter keeps that area's recipes.
     const auto select = FindWindow<UIRecipeSelectWindow>();
     ASSERT_GT(select->toogleChildList.size(), 1u);
@@ -287,12 +319,7 @@ TEST(PlayFish, MissingIngredientsAreBoughtWithCashAndGoStraightIn) {
     EXPECT_EQ(select->GetFilterIndex(), 1);
     EXPECT_TRUE(std::ranges::all_of(select->disCenterObjList,
                                     [](const auto& shown) { return shown.IsBlank() || shown.expendLevel == 1; }));
-    Handle<Node> card;
-    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
-        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
-    }
-    ASSERT_TRUE(card);
-    player.Tap(card);
+    TapTheFirstRecipe(player);
     player.WaitFor("UIRecipeWindow/Buy");
     player.Tap("UIRecipeWindow/Buy");
     player.WaitFor("UIConfirmWindow/Cash");
@@ -311,15 +338,7 @@ TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     Player player(account);
     StartPlaying(player);
     const size_t swimming = FishOnTheField().size();
-    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
-    player.WaitFor("UIRecipeSelectWindow/Cards");
-    player.Wait(1s);
-    Handle<Node> card;
-    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
-        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
-    }
-    ASSERT_TRUE(card);
-    player.Tap(card);
+    OpenTheFirstRecipe(player);
     player.WaitFor("UIRecipeWindow/InputAll");
     player.Tap("UIRecipeWindow/InputAll");
     player.Tap("UIRecipeWindow/Confirm");
