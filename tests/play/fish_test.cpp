@@ -11,12 +11,14 @@
 #include "features/fish/school/school_bots.h"
 #include "features/fish/school/school_child.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/fish/windows/book/ui_fish_book.h"
 #include "features/fish/windows/manage/ui_fish_manage_tooltips.h"
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/util/go.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -24,6 +26,7 @@
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
 
 namespace Testing {
 namespace {
@@ -181,6 +184,41 @@ TEST(PlayFish, TheLevelWindowCountsAKindOnTheReefAndInTheShelterByLevel) {
     player.Wait(0.5s);
     player.Tap("UIFishEachManageWindow/Close");
     player.WaitUntil("the window to close", [] { return !FindWindow("UIFishEachManageWindow"); });
+}
+
+TEST(PlayFish, TheFishBookFloatsItsFishAroundItsCentreAndTurnsThemWithADrag) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101));
+    StartPlaying(player);
+    // Nothing in the game opens the fish book, nor says which fish it shows: here, the first kinds of the table.
+    ShowWindow("UIFishBookBubbleWindow");
+    player.WaitFor("UIFishBookBubbleWindow/Bubbles");
+    const auto camera = Framework::GetSystem<GUICameraSystem>()->GetCamera();
+    EXPECT_FALSE(camera->orthographic);
+    const auto items = player.Find("UIFishBookBubbleWindow/Bubbles/Centre/Items")->Children();
+    ASSERT_EQ(items.size(), 6u);
+    const auto fishes = Framework::GetTable<FishTable>();
+    std::vector<Ref<Fish_Data>> rows;
+    for (const int family : fishes->GetFamilyIDList())
+        std::ranges::copy(fishes->GetFamily(family), back_inserter(rows));
+    ASSERT_GE(rows.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        FishBookInfo entry(rows[i]->id, rows[i]);
+        entry.bFishHave = rows[i]->id == 101;
+        items[i]->GetComponent<UIFIshBookItem>()->ScrollCellContent(entry);
+        // The entries stand on the first ring.
+        EXPECT_NEAR(glm::length(Vector2(items[i]->LocalPosition().x, items[i]->LocalPosition().z)), 400, 0.5f);
+    }
+    ASSERT_EQ(rows[0]->id, 101);
+    EXPECT_TRUE(player.Find("UIFishBookBubbleWindow/Bubble1/Cash")->IsActiveSelf()) << "owned, reward not taken";
+    EXPECT_TRUE(player.Find("UIFishBookBubbleWindow/Bubble2/Tint")->IsActiveSelf()) << "never owned";
+    player.Wait(0.5s);
+
+    const Vector3 before = items[0]->Position();
+    player.DragBetween({900, 360}, {500, 360});
+    EXPECT_NE(items[0]->Position(), before);
+    player.Tap("UIFishBookBubbleWindow/Close");
+    player.WaitUntilGone("UIFishBookBubbleWindow/Bubbles");
+    EXPECT_TRUE(camera->orthographic);
 }
 
 TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
