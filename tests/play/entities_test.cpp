@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bootstrap/game_framework.h"
+#include "data/player/account_model.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/structure_entity.h"
@@ -94,6 +95,26 @@ TEST(PlayEntities, AFieldThatCannotBeBuiltRebootsTheGameAndIsBuiltAfresh) {
     player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
     EXPECT_THAT(Platform::Log::TakeFaults(), testing::Contains(testing::HasSubstr("Assert")));
     EXPECT_THAT(FishAfterTheReboot(player), testing::ElementsAre(101));
+}
+
+TEST(PlayEntities, AnAdvertDoublesTheAOThatTheBotsGatheredWhileThePlayerWasAway) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
+    player.LeaveTheTitle();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.SkipTime(3h);
+    player.Restart();
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitFor("UILogoutHarvestWindow/Advert", 30s);
+    const int before = player.server().Read(player.uid()).items().at(4);
+    player.Tap("UILogoutHarvestWindow/Advert");
+    player.WaitUntil("the doubling", [&] { return player.server().Read(player.uid()).items().at(4) > before; }, 30s);
+    player.Step(10);
+    // The registry applies the reply: the AO shown is the server's, and the advert is spent.
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, player.server().Read(player.uid()).items().at(4));
+    EXPECT_FALSE(player.IsShown("UILogoutHarvestWindow/Advert"));
+    player.Tap("UILogoutHarvestWindow/Ok");
+    player.WaitUntilGone("UILogoutHarvestWindow");
 }
 
 TEST(PlayEntities, AnUnlockedCropFieldHoldsTheScreenUntilItsExperienceHasFlown) {
