@@ -356,6 +356,31 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     EXPECT_NEAR(again->GetNode()->Position().z, at.z, 0.01f);
 }
 
+TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3));
+    EnterField(player);
+    const Handle<Game::StructureEntity> deco = FindStructure(5001);
+    ASSERT_TRUE(deco);
+    const Vector3 before = deco->GetNode()->Position();
+    player.TapAt(OnScreen(deco->GetNode()));
+    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
+    player.Step(20);
+    EXPECT_GT(glm::length(deco->GetNode()->Position() - before), 0.5f);
+
+    player.Tap("UIEditPanelWindow/Cancel");
+    player.Step(20);
+    EXPECT_LT(glm::length(deco->GetNode()->Position() - before), 0.01f);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+    player.Step(30);
+    EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Multi_Move),
+              0);
+    EXPECT_EQ(SavedBuilding(player, 5001).posx(), 4000);
+}
+
 TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
     Player player(Account()
                       .Level(5)
