@@ -369,6 +369,11 @@ TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
     player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
     player.Step(20);
     EXPECT_GT(glm::length(deco->GetNode()->Position() - before), 0.5f);
+    // The dial turns the held decoration, and its yaw is what a move would carry.
+    const float yaw = deco->GetModel<Game::BuildingModel>()->rotY;
+    player.Drag("UIEditPanelWindow/Dial", Vector2(0, 120), 0.6s);
+    player.Step(10);
+    EXPECT_NE(deco->GetModel<Game::BuildingModel>()->rotY, yaw);
 
     player.Tap("UIEditPanelWindow/Cancel");
     player.Step(20);
