@@ -76,16 +76,19 @@ TEST(PlayNet, ARefusalShowsItsRowsTextAndItsRowDecidesWhetherTheGameGoesOnOrRest
     EXPECT_EQ(UserAccount()->userCash, 500);
 }
 
-// How the server fails the purchase, and what the popup then says before the game closes.
-struct BrokenExchange {
+// How the purchase fails, and what the popup then says before the game closes.
+struct ClosingFailure {
     const char* name;
-    std::function<void(Player&)> breakIt;
+    std::function<void(Player&)> failIt;
     const char* seen;
 };
 
-TEST(PlayNet, ABrokenExchangeEndsInAPopupThatClosesTheGame) {
+TEST(PlayNet, SomeFailuresEndInAPopupThatClosesTheGame) {
     const auto timing = std::exchange(NetworkLayer::Request::timing, {1s, 10ms});
-    const BrokenExchange cases[] = {
+    const ClosingFailure cases[] = {
+        {"a refusal whose row closes the game",
+         [](Player& player) { player.server().Fail(ProtocolType::Store_Buy_Meterial, eNetworkResult::USE_ADMIN_TOOL); },
+         "The server is closed for maintenance. Please come back later. (Error 18)"},
         {"an unreadable reply", [](Player& player) { player.server().Garble(ProtocolType::Store_Buy_Meterial); },
          "Something went wrong while talking to the server."},
         // The stalled request changes nothing once it is let through.
@@ -99,11 +102,11 @@ TEST(PlayNet, ABrokenExchangeEndsInAPopupThatClosesTheGame) {
          [](Player&) { NetworkLayer::NetworkManager::Instance()->DomainName = "http://127.0.0.1:1/"; },
          "The server could not be reached. Check your connection and start the game again. (Error 4)"},
     };
-    for (const BrokenExchange& c : cases) {
+    for (const ClosingFailure& c : cases) {
         SCOPED_TRACE(c.name);
         Player player(Account().Level(5).TutorialsDone().Cash(500).AO(0));
         OpenTheShop(player);
-        c.breakIt(player);
+        c.failIt(player);
         BuyAO(player);
         player.WaitUntil("the popup", [&] { return player.Sees(c.seen); });
         player.Wait(1s);
