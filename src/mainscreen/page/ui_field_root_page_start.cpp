@@ -76,12 +76,12 @@ void UIFieldRootPageWindow::GameIntroPreSetting() {
             IntroPlay();
         }
     } else {
-        SetTriggerBannerFromAccount();
         if (const auto title = TitleScene::Get()) {
             title->TitlesSceneCompleatNextTutorial({this, &UIFieldRootPageWindow::TutorialStart});
         } else {
             TutorialStart();
         }
+        SetTriggerBannerFromAccount();
     }
     if (const auto tutorials = TutorialSystem::Get()) tutorials->CheckSecondAreaHud();
 }

@@ -144,8 +144,8 @@ void UIObjectMngFishItem::ScrollCellContent(const Value& data) {
     const Ref<User_HouseModel> house = UserHouse();
     for (const auto& item : fishData.afishData) {
         const Handle<Node> made = GO::MakeSceneNodeFromTemplate(PrefbPath, true);
-        GO::SetParent(made, Grid);
         if (const auto inner = made->GetComponent<UIObjectMngFishInnerItem>()) inner->SetInnerItem(item);
+        GO::SetParent(made, Grid);
         if (house->GetPossessedRewardFamilyID(fishData.m_nFamilyID) != 0) {
             m_eRewardState = eRewardState::Complete;
         } else if (house->GetPossessedFishID(item.TID) < 1) {
@@ -159,6 +159,9 @@ void UIObjectMngFishItem::ScrollCellContent(const Value& data) {
 }
 
 void UIObjectMngFishItem::RefreshUI() {
+    for (const Handle<NRVWButton>& button : GetNode()->GetComponentsInChildren<NRVWButton>(true)) {
+        button->SetInteractable(true);
+    }
     const bool isFishRow =
         fishData.m_eObjectType == ToggleType::Fish || fishData.m_eObjectType == ToggleType::Fish_Event;
     m_goHeaderGroup->SetActive(isFishRow);
