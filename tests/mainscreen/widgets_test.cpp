@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/items_table.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
+#include "mainscreen/hud/ui_stone_hud_items.h"
 #include "mainscreen/widgets/edit_panel_buttons.h"
 #include "mainscreen/widgets/effect_items.h"
+#include "net/game_network_system.h"
+#include "packets/account_packets.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -21,7 +25,37 @@ protected:
           </node>)");
         Provide("Test/EditButton", R"(<node><UIEditPanelItemButton curMenu="Shop"/></node>)");
     }
+
+    // A cell of the stone's make list, filled as the list fills it.
+    Handle<UIStoneHudItem> StoneCell(const std::string& action) {
+        const auto cell = Node::Create(action)->AddComponent<UIStoneHudItem>();
+        const auto entry = MakeRef<Items_Data>();
+        entry->nameCode = action;
+        cell->ScrollCellContent(MakeItemData{eMenu::StoneHud, entry, nullptr});
+        return cell;
+    }
 };
+
+TEST_F(MainscreenWidgets, AGreyHeartIgnoresTapsAndAFishCellActsOnlyOnceItHasAState) {
+    const auto network = AddSystem<GameNetworkSystem, NetworkSystem>();
+    const auto heart = StoneCell("heart");
+    heart->SetGrayscale(1);
+    heart->OnPointerUp(nullptr);
+    EXPECT_TRUE(network->PacketQue().empty());
+    heart->SetGrayscale(0.99f);
+    heart->OnPointerUp(nullptr);
+    ASSERT_EQ(network->PacketQue().size(), 1u);
+    EXPECT_TRUE(network->PacketQue().front().As<UpdateLifeSendPacket>());
+
+    const auto fish = StoneCell("fish");
+    fish->OnPointerUp(nullptr);
+    EXPECT_EQ(network->PacketQue().size(), 1u) << "no action before a state";
+    fish->SetIConState(UIStoneHudItem::StoneHud::ReciveFish);
+    fish->OnPointerUp(nullptr);
+    // The fish was opened; the cell now leads to the recipes.
+    fish->OnPointerUp(nullptr);
+    EXPECT_TRUE(FindWindow("UIRecipeSelectWindow"));
+}
 
 TEST_F(MainscreenWidgets, AFinishedEffectTellsItsOwnerOnce) {
     const Handle<Node> stage = GO::MakeSceneNodeFromTemplate("Test/EffectStage", false);
