@@ -329,9 +329,9 @@ Handle<FishEntity> GameEntitySystem::FindAOFish(const Vector3& pos) {
         const auto hud = fish->HudPart().As<FishHudPart>();
         const auto record = model ? UserHouse()->GetFishData(model->fishuID) : nullptr;
         if (!record || record->LastAcquireTime < 1 || record->LastAcquireTime > now) continue;
-        if (!hud || hud->currState != FishHudPart::eFishHudState::AcquireAO || model->GrowthLevel == 1) continue;
+        if (!hud || hud->currState != FishHudPart::eFishHudState::AcquireAO || record->GrowthLevel == 1) continue;
         // A fish that may be touched again is left to the player.
-        if (model->GrowthLevel != kTopLevel && model->GrowthTime <= now) continue;
+        if (record->GrowthLevel != kTopLevel && record->GrowthTime <= now) continue;
         const float distance = Distance(fish->GetNode()->Position(), pos);
         if (distance < nearestDistance) {
             nearestDistance = distance;
