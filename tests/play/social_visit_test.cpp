@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/play/social_journey.h"
 
 namespace Testing {
@@ -143,6 +144,39 @@ TEST(PlaySocial, BackHomeTheBotsStillCollect) {
     const int before = player.server().Read(player.uid()).items().at(4);
     player.WaitUntil(
         "the AO reported", [&] { return player.server().Read(player.uid()).items().at(4) > before; }, 120s);
+}
+
+// The gateway's own part of a visit: a refusal below status 400 that its packet turns into a refresh and a notice.
+TEST(PlayNet, AFriendsPollutantThatSomebodyElseCleanedMeanwhileRefreshesTheFieldWithANotice) {
+    Player player(Account().Level(5).TutorialsDone().Friend(kMarinaBay));
+    EnterTheField(player);
+    VisitFromTheRanking(player, "Marina Bay");
+    const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
+    player.WaitUntil("the friend's pollutants", [&] { return Count(visited, eEntityType::Pollution) > 0; });
+    const auto pollutant = visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution).front();
+    const int node = pollutant->pollutionModel()->NodeID();
+    player.server().WithUser(kMarinaBay, [node](Server::User& friendsReef) {
+        for (auto& random : *friendsReef.save.mutable_cleaning()->mutable_random_nodes()) {
+            if (random.nodeid() == node) random.set_frienduid(kKelpHollow);
+        }
+    });
+    const int helps = PollutionSystem::Get()->CleanHelpCount();
+
+    BringIntoView(player, pollutant->GetNode());
+    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Delete");
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the notice", [&] { return player.Sees("Someone has already cleaned that up."); }, 20s);
+    player.Wait(1s);
+    player.Screenshot("somebody else cleaned");
+    const auto requests = player.server().Requests();
+    const auto clean = std::ranges::find(requests, CommonLib::Protocol::ProtocolType::Friend_Clean);
+    ASSERT_NE(clean, requests.end());
+    EXPECT_NE(std::find(clean, requests.end(), CommonLib::Protocol::ProtocolType::Friend_Clean_Create), requests.end());
+    EXPECT_EQ(PollutionSystem::Get()->CleanHelpCount(), helps);
+    player.TapText("OK");
+    player.WaitUntilGone("UIOneButtonSystemPopup");
+    EXPECT_FALSE(AtHome());
 }
 
 }  // namespace
