@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "platform/assets/resources.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -48,6 +50,15 @@ void MoversAmongIdleNodes(benchmark::State& state) {
     StepFrames(state, engine);
 }
 BENCHMARK(MoversAmongIdleNodes)->Unit(benchmark::kMillisecond);
+
+// An open dialog that nothing changes: its layout and its texts are not worked out again in every frame.
+void AnUnchangedDialog(benchmark::State& state) {
+    Engine engine;
+    Screen::SetSize(1280, 720);
+    Instantiate(Resources::LoadTemplate("Showcase/Dialog"));
+    StepFrames(state, engine);
+}
+BENCHMARK(AnUnchangedDialog)->Unit(benchmark::kMicrosecond);
 
 void MoversAmongTriggers(benchmark::State& state) {
     Engine engine;

@@ -28,6 +28,13 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
     }
 }
 
+TEST(Device, TellsItsLocaleAndFreeSpaceAndKeepsWhatIsCopied) {
+    EXPECT_THAT(Device::Locale(), testing::MatchesRegex("[a-z][a-z]_[A-Z][A-Z]"));
+    EXPECT_GT(Device::FreeMegabytes(), 0);
+    Device::CopyToClipboard("Reef 7");
+    EXPECT_EQ(Device::Clipboard(), "Reef 7");
+}
+
 TEST(Device, AFilmShowsItsCardForItsLengthAndTellsItsEnd) {
     Engine engine;
     Resources::Provide("templates/Film.xml",
