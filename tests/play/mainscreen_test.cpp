@@ -326,6 +326,8 @@ TEST(PlayMainscreen, ATappedDecorationStartsToMove) {
     player.Tap("UIStoneHudWindow/Slot_Editor");
     player.WaitFor("UIEditPanelWindow", 10s);
     player.WaitUntilGone("UIStoneHudWindow");
+    player.Wait(1s);
+    player.Screenshot("edit mode");
 }
 
 }  // namespace
