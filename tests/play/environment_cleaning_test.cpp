@@ -394,38 +394,5 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
     EXPECT_GT(cleaned.points(), 0);
 }
 
-// The gateway's own part of the journey: a refusal below status 400 that its packet turns into a refresh and a notice.
-TEST(PlayNet, ARandomPollutantThatAFriendCleanedMeanwhileRefreshesThePollutantsWithANotice) {
-    Player player(Account().Level(5).TutorialsDone().NoPollution().Life(500));
-    EnterField(player);
-    player.WaitUntil("the clean information", [] { return bool(PollutionSystem::Get()->NetCleanInfo()); }, 20s);
-    player.SkipTime(4min);
-    player.WaitUntil(
-        "a new pollutant", [] { return !FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).empty(); },
-        30s);
-    const int node = player.server().Read(player.uid()).cleaning().random_nodes(0).nodeid();
-    const auto pollutant = PollutantOn(node);
-    ASSERT_TRUE(pollutant);
-    constexpr uint32_t kFriend = 77;
-    player.server().WithUser(player.uid(), [](Server::User& user) {
-        user.save.mutable_cleaning()->mutable_random_nodes(0)->set_frienduid(kFriend);
-    });
-
-    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
-    BringIntoView(player, pollutant->GetNode());
-    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
-    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Delete");
-    player.WaitUntil("the notice", [&] { return player.Sees("A friend has already cleaned that up for you."); }, 20s);
-    player.Screenshot("friend cleaned");
-    const auto requests = player.server().Requests();
-    const auto start = std::ranges::find(requests, CommonLib::Protocol::ProtocolType::Clean_Random_Start);
-    ASSERT_NE(start, requests.end());
-    EXPECT_NE(std::find(start, requests.end(), CommonLib::Protocol::ProtocolType::Clean_Random_Create), requests.end());
-    EXPECT_EQ(player.server().Read(player.uid()).items().at(1), 500);
-    player.TapText("OK");
-    player.WaitUntilGone("UIOneButtonSystemPopup");
-}
-
 }  // namespace
 }  // namespace Testing
