@@ -90,6 +90,8 @@ TEST(Packer, NamesTheFileAndLineOfEachMistake) {
         {"tables/UI_Icon_Resource_Info.csv", "ID,Path,Res_Name\n1,Item/,Kelp", "2: Res_Name: there is no icon Kelp"},
         {"icons/Item/items.csv", "name,picture\nGoby,x", "2: the icon Goby is also in icons/Fish/fish.csv:2"},
         {"strings/ui.csv", "key,en,ko\nOk,Fine", "2: Ok differs in strings/system.csv:2"},
+        {"templates/Bodies/Goby.xml", "<node/>",
+         "1: the bundled template templates/Entity/Fish/Goby.xml has the same file name"},
     };
     for (const auto& [path, text, expected] : cases) {
         Files content = kContent;

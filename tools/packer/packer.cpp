@@ -2,6 +2,10 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/packer/csv.h"
@@ -28,9 +32,32 @@ std::vector<CsvRecord> ReadBundleRules(const Files& content, Problems& problems)
     return {};
 }
 
+// The game keeps the templates of bundles by file name alone, so a bundled one stands in for every other template of
+// that name.
+void CheckBundledTemplateNames(const Files& content, const std::vector<CsvRecord>& rules, Problems& problems) {
+    const auto isTemplate = [](const std::string& path) {
+        return path.starts_with("templates/") && path.ends_with(".xml");
+    };
+    const auto isBundled = [&](const std::string& path) {
+        return std::ranges::any_of(rules, [&](const CsvRecord& rule) { return path.starts_with(rule.cells[0]); });
+    };
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const auto& [path, bytes] : content) {
+        if (isTemplate(path)) byName[std::filesystem::path(path).filename()].push_back(path);
+    }
+    for (const auto& [name, paths] : byName) {
+        for (const std::string& bundled : paths | std::views::filter(isBundled)) {
+            for (const std::string& other : paths) {
+                if (other != bundled) problems.Add({other}, "the bundled template {} has the same file name", bundled);
+            }
+        }
+    }
+}
+
 // Copies each file to its folder of the pack, or to the bundle that claims it.
 Bundles Distribute(const Files& content, Files& pack, Problems& problems) {
     const std::vector<CsvRecord> rules = ReadBundleRules(content, problems);
+    CheckBundledTemplateNames(content, rules, problems);
     Bundles bundles;
     // The game asks for its bundles by name even while they have no assets, and an archive cannot be empty.
     for (const CsvRecord& rule : rules) bundles[rule.cells[1]]["bundle.txt"] = rule.cells[1];
