@@ -156,14 +156,17 @@ TEST(PlayMainscreen, OnAFriendsFieldOnlyTheVisitButtonsAreShown) {
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/VisitButtons/Btn_MyHome"));
 }
 
-bool MusicIsOn() {
-    return NN::Framework::GetConfiguration<Game::GameClientConfig>()->settingDataModel->isBgmSoundOn;
+Game::SettingDataModel& Setting() {
+    return *NN::Framework::GetConfiguration<Game::GameClientConfig>()->settingDataModel;
 }
 
-TEST(PlayMainscreen, TheMusicSwitchOfTheOptionsSurvivesARestart) {
+TEST(PlayMainscreen, TheOptionsSwitchesSurviveARestartAndThePushDetailOpensTheAlarms) {
     Player player(Account().Level(5).TutorialsDone());
     EnterTheField(player);
-    ASSERT_TRUE(MusicIsOn());
+    ASSERT_TRUE(Setting().isBgmSoundOn);
+    ASSERT_TRUE(Setting().isStoneTalkOn);
+    ASSERT_TRUE(Setting().isGamePushOn);
+    ASSERT_EQ(Setting().graphicLevel, 1);
     player.Tap("UIFieldRootPageWindow/Btn_Profile");
     player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); });
     player.Tap("UIAccountProfileWindow/Setting");
@@ -171,15 +174,30 @@ TEST(PlayMainscreen, TheMusicSwitchOfTheOptionsSurvivesARestart) {
     player.Tap("UIAccountProfileWindow/Options");
     player.WaitFor("UIOptionWindow/ShowSetting");
     player.Tap("UIOptionWindow/ShowSetting");
-    player.WaitFor("UIOptionWindow/SettingBoard/Music");
-    player.Tap("UIOptionWindow/SettingBoard/Music");
-    EXPECT_FALSE(MusicIsOn());
+    const std::string board = "UIOptionWindow/SettingBoard/";
+    player.WaitFor(board + "Music");
+    // The reminders' details are offered while reminders are on.
+    player.Tap(board + "PushDetail");
+    player.WaitFor("UIAlarmPopupWindow/FullHeart");
+    player.Wait(0.5s);
+    player.Tap("UIAlarmPopupWindow/Close");
+    player.WaitUntilGone("UIAlarmPopupWindow/FullHeart");
+    player.Tap(board + "Music");
+    EXPECT_FALSE(Setting().isBgmSoundOn) << "at once";
+    player.Tap(board + "StoneTalk");
+    player.Tap(board + "GamePush");
+    EXPECT_FALSE(player.Find(board + "PushDetail")->IsActiveSelf());
+    player.Tap(board + "Low");
+    // The board stores the rest when it hides.
     player.Tap("UIOptionWindow/Close");
     player.WaitUntilGone("UIOptionWindow/SettingBoard");
 
     player.Restart();
     EnterTheField(player);
-    EXPECT_FALSE(MusicIsOn());
+    EXPECT_FALSE(Setting().isBgmSoundOn);
+    EXPECT_FALSE(Setting().isStoneTalkOn);
+    EXPECT_FALSE(Setting().isGamePushOn);
+    EXPECT_EQ(Setting().graphicLevel, 0);
 }
 
 TEST(PlayMainscreen, ALevelUpShowsItsPopupAndPaysItsRewardOnce) {
