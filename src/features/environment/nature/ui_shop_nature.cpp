@@ -62,10 +62,7 @@ void UIShopNatureItem::InitItemInfo(eUIMenuType kind) {
     } else {
         UnavailableItem();
     }
-    for (int slot = 0; slot < std::ssize(image_Price); ++slot) {
-        const bool priced = slot < std::ssize(materialIDList) && slot < std::ssize(countList);
-        SetPriceInfo(slot, priced ? materialIDList[slot] : 0, priced ? countList[slot] : 0);
-    }
+    FillPriceSlots();
 }
 
 void UIShopNatureItem::AvailableItem() {
