@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "features/environment/expedition/timelines/expedition_timelines.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_body_mesh.h"
 #include "platform/render/camera.h"
@@ -55,6 +58,10 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 2));
     player.LeaveTheTitle();
     OpenTheWorldMap(player);
+    // The cut-scene opens the map on its way and then runs to its end, leaving the field camera off under the map.
+    player.WaitUntil("the cut-scene's end",
+                     [] { return Platform::Node::FindComponents<Game::ExpeditionStartTimeline>().empty(); });
+    EXPECT_FALSE(Game::FieldCamera()->GetNode()->IsActiveSelf());
     SendTheFirstFish(player, kFirstZone);
     EXPECT_EQ(player.server().Read(player.uid()).items().at(kShoalChart), 1);
     player.WaitFor("UIWorldMapWindow/Markers/Marker102/Tour");
@@ -76,6 +83,7 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     EXPECT_EQ(save.fishes(0).status(), CommonLib::Protocol::Fish::WORLD);
     player.Tap("UIWorldMapWindow/Home");
     player.WaitUntilGone("UIWorldMapWindow/Home");
+    EXPECT_TRUE(Game::FieldCamera()->GetNode()->IsActiveSelf());
 }
 
 void CloseTheResults(Player& player) {

@@ -27,6 +27,7 @@ TEST(ExplorationScene, TheChunkThatFallsBehindMovesToTheFront) {
     // The viewpoint swims 10 a second; 50 past the first chunk it goes ahead of the last.
     player.Wait(5.5s);
     EXPECT_EQ(ChunkDepths(), (std::vector<float>{305, 610, 915}));
+    player.Screenshot("run");
     EXPECT_GE(Platform::Node::FindComponents<Game::ExplorationSymbolObj>().size(), 5u);
 }
 
