@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_database.h"
+#include "field/entities/models/environment_model.h"
+#include "platform/canvas/controls/recycled_list.h"
 #include "platform/core/screen.h"
+#include "platform/text/date_time.h"
 #include "tests/support/window_fixture.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_time_text.h"
 
 namespace Game {
 namespace {
@@ -19,7 +24,7 @@ constexpr const char* kSample = R"(
   </use>
   <row spacing="20">
     <use template="Kit/ItemCell" icon="🪸" count="12" size="120"/>
-    <use template="Kit/Material" size="120"/>
+    <use template="Kit/Material" icon="🐚" count="2/5" size="120"/>
     <use template="Kit/MoneyBar" type="Cash"/>
     <use template="Kit/Counter" menu="Life" icon="Icon_Life"/>
     <use template="Kit/Switch" isOn="true"/>
@@ -41,7 +46,17 @@ constexpr const char* kSample = R"(
   </row>
 </use>)";
 
-using Kit = WindowFixture;
+class Kit : public WindowFixture {
+protected:
+    // What the sample's list and countdown show comes from code, as in every window.
+    void Fill() {
+        const auto list = screen.Get<RecycledList>("UIKitSample/Items");
+        list->SetTotalCount(6);
+        list->RefillCells();
+        const int64_t end = UserDB()->environmentModel->Get_CurrTick() + 3 * 3600 * kTicksPerSecond;
+        screen.Get<NRVWTimeText>("UIKitSample/Remain")->SetServerEndTime(end);
+    }
+};
 
 TEST_F(Kit, EveryPieceFitsItsTextsInBothLanguagesAndSizes) {
     Provide("Window/Popup2/UIKitSample", kSample);
@@ -51,6 +66,7 @@ TEST_F(Kit, EveryPieceFitsItsTextsInBothLanguagesAndSizes) {
         Screen::SetSize(width, height);
         const auto sample = ShowWindow("UIKitSample");
         ASSERT_TRUE(sample);
+        Fill();
         screen.Wait(1s);
         EXPECT_TRUE(screen.IsShown("UIKitSample/Panel")) << language << " " << width;
         EXPECT_THAT(screen.CutTexts(), IsEmpty()) << language << " " << width;
