@@ -68,8 +68,9 @@ const Hooks::Fill kFillLocalText(Hooks::LocalText, LookUp);
 }  // namespace
 
 std::string LocalString::Get(const std::string& key) {
-    if (IsExistsKey(key)) return Table().Find(key).value_or("");
-    if (!Table().Languages().empty() && LooksLikeKey(key)) Log::Fault("There is no text " + key);
+    StringTable& table = Table();
+    if (table.Contains(key)) return table.Find(key).value_or("");
+    if (!table.Languages().empty() && LooksLikeKey(key)) Log::Fault("There is no text " + key);
     return key;
 }
 

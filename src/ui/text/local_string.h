@@ -20,7 +20,9 @@ public:
     template <class... Args>
         requires(sizeof...(Args) > 0)
     static std::string Get(const std::string& key, const Args&... parameters) {
-        return IsExistsKey(key) ? STD::Format(Get(key), parameters...) : Get(key);
+        // The look-up goes first: before any load it picks the table's language as a look-up does.
+        const std::string text = Get(key);
+        return IsExistsKey(key) ? STD::Format(text, parameters...) : text;
     }
     static bool IsExistsKey(const std::string& key);
 
