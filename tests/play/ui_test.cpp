@@ -19,6 +19,7 @@
 #include "tests/support/player.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/fx/timeline/timeline_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/counters/ui_score_object.h"
 
@@ -65,6 +66,30 @@ TEST(PlayUi, TheMusicStopsAndComesBackWithItsSwitch) {
 
     player.Tap("UIOptionWindow/SettingBoard/Music");
     player.WaitUntil("the music again", MusicIsHeard);
+}
+
+TEST(PlayUi, ABoxsCutSceneLowersTheMusicAndItsEndRestoresIt) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100));
+    EnterTheField(player);
+    player.WaitUntil("the field's music", MusicIsHeard);
+    const float full = Music()->volume;
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_ETC");
+    player.Tap("UICashShopWindow/Tap_ETC");
+    player.TapText("Daily box");
+    const auto timelines = NN::Framework::GetGameSystem<Game::TimelineSystem>();
+    player.WaitUntil("the lowered music", [&] { return timelines->isBoxTimeLine && Music()->volume < full * 0.6f; });
+    EXPECT_TRUE(MusicIsHeard());
+
+    player.WaitUntil(
+        "the box's summary",
+        [&] {
+            if (player.CanTap("UIETCSummonWindow/Next")) player.Tap("UIETCSummonWindow/Next");
+            return player.CanTap("UIETCSummonResultWindow/OK");
+        },
+        30s);
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitUntil("the music at its volume", [&] { return !timelines->isBoxTimeLine && Music()->volume == full; });
 }
 
 TEST(PlayUi, WindowsStackOverWhatTheyCoverAndTheirTextsFollowTheLanguage) {
