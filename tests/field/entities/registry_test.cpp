@@ -175,7 +175,7 @@ TEST_F(Registry, ALandmarkStaysOnItsNodeAndComesOnlyOnce) {
     EXPECT_TRUE(node);
 }
 
-TEST_F(Registry, ACinematicStandsIdleInItsGroupUntilACutScenePlaysIt) {
+TEST_F(Registry, TheFieldsFactoryMakesNoCinematic) {
     Resources::Provide("templates/Entity/Cinematic/Test_Cinematic.xml", "<node/>");
     const auto data = MakeRef<CinematicData>();
     data->id = 1;
@@ -184,15 +184,9 @@ TEST_F(Registry, ACinematicStandsIdleInItsGroupUntilACutScenePlaysIt) {
     model->Startup(GameEntitySystem::MakeUID(), data);
     model->Initialize();
 
-    const auto cinematic = entities->CreateCinematic(model, Vector3(5, 0, 5));
-    ASSERT_TRUE(cinematic);
-    EXPECT_EQ(cinematic->Kind(), eEntityType::Cinematic);
-    EXPECT_EQ(cinematic->cinematicModel(), model);
-    EXPECT_EQ(cinematic->GetNode()->Position(), Vector3(5, 0, 5));
-    EXPECT_EQ(entities->FindEntity(eEntityType::Cinematic, cinematic->Uid()), cinematic);
-    const auto states = cinematic->GetPart<CinematicBehaviourStatePart, EntityBehaviourStatePart>();
-    ASSERT_TRUE(states);
-    EXPECT_EQ(states->currentActiveState(), static_cast<int>(Actor::eState::Idle));
+    EXPECT_FALSE(entities->CreateCinematic(model, Vector3(5, 0, 5)));
+    EXPECT_TRUE(entities->EntitiesOf<CinematicEntity>(eEntityType::Cinematic).empty());
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {

@@ -8,7 +8,6 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/school/school_bots.h"
 #include "features/production/tables/etc_data.h"
-#include "features/quests/cinematics/cinematic_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/map/area/area_entity.h"
@@ -88,8 +87,6 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
             return _CreatePollution(actor);
         case eEntityType::GiftBox:
             return _CreateGiftBox(actor);
-        case eEntityType::Cinematic:
-            return _CreateCinematic(actor);
         default:
             Logger::Error(kNotSupported);
             return nullptr;
@@ -186,10 +183,6 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateGiftBox(const Ref<ActorMode
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateArea(const Ref<ActorModel>& model) {
     return _CreateActor<AreaEntity, AreaBuilder>(model);
-}
-
-Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateCinematic(const Ref<ActorModel>& model) {
-    return _CreateActor<CinematicEntity, CinematicBuilder>(model);
 }
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorModel>& model) {

@@ -31,7 +31,6 @@ protected:
     virtual Entity _CreateStructure(const Ref<ActorModel>& model) { return nullptr; }
     virtual Entity _CreateArea(const Ref<ActorModel>& model) { return nullptr; }
     virtual Entity _CreateFishBot(const Ref<ActorModel>& model) { return nullptr; }
-    virtual Entity _CreateCinematic(const Ref<ActorModel>& model) { return nullptr; }
 
     // For the kinds that need no more than to be cleared and destroyed.
     virtual void _RemoveActor(const Entity& entity) {}
@@ -60,7 +59,6 @@ protected:
     Entity _CreateStructure(const Ref<ActorModel>& model) override;
     Entity _CreateArea(const Ref<ActorModel>& model) override;
     Entity _CreateFishBot(const Ref<ActorModel>& model) override;
-    Entity _CreateCinematic(const Ref<ActorModel>& model) override;
 
     void _RemoveActor(const Entity& entity) override;
     void _RemoveArea(const Entity& entity) override { _RemoveActor(entity); }
