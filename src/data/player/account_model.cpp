@@ -22,14 +22,18 @@ void SetDailyChallenges(QuestDataModel& quests, const Protocol::ChallengeDaily& 
     }
 }
 
-// The reply names no quests here: its lists run parallel to the pass's permanent ones.
+// The reply names no quests here: its lists run parallel to the pass's permanent ones. Positions past the pass's
+// challenges mean nothing, and a challenge past the end of a list has counted nothing and taken nothing yet.
 void SetMainChallenges(QuestDataModel& quests, const Protocol::ChallengeMain& main, int eventID) {
     quests.CleearMainEventInfo();
     const auto pass = Framework::GetTable<EventPassTable>()->GetEventPassData(eventID);
     if (!pass) return;
     const std::vector<int> questIDs = pass->eventpassQuests.Get(eQuestDayType::Permanance);
-    const int count = std::min({main.counts_size(), main.rewardchecks_size(), static_cast<int>(questIDs.size())});
-    for (int i = 0; i < count; ++i) quests.SetMainEventInfo(questIDs[i], main.counts(i), main.rewardchecks(i));
+    for (int i = 0; i < std::ssize(questIDs); ++i) {
+        const int count = i < main.counts_size() ? main.counts(i) : 0;
+        const bool rewarded = i < main.rewardchecks_size() && main.rewardchecks(i) != 0;
+        quests.SetMainEventInfo(questIDs[i], count, rewarded);
+    }
 }
 
 void ShowEventPassIcon(bool isShown) {

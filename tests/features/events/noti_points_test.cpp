@@ -13,6 +13,7 @@
 #include "features/quests/tables/quest_tables.h"
 #include "packets/auth_packets.h"
 #include "packets/quest_packets.h"
+#include "protocol/messages/Event.pb.h"
 #include "protocol/messages/Quest.pb.h"
 #include "tests/support/tables_fixture.h"
 
@@ -129,6 +130,31 @@ TEST_F(NotiPoints, ThePassDotCountsTheLevelsOfTheRunningSeasonOnly) {
     season(2, {});
     marks->CheckEventPassData();
     EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::EventPass));
+}
+
+TEST_F(NotiPoints, APassReplyListsEachPermanentChallengeOnceWhateverTheLengthOfItsLists) {
+    Insert("EventPass_Info", "ID, Event_Pass_Day_Start, Event_Pass_Day_End", "(4, '2030-05-01', '2030-06-01')");
+    Insert("EventPass_Quest", "Event_Pass_ID, Quest_Day_Type, Quest_ID1, Quest_ID2, Quest_ID3, Quest_ID4",
+           "(4, 2, 21, 22, 23, 24)");
+    Insert("Quest", "ID, Object_Type, Object_Count", "(21, 13, 9), (22, 13, 9), (23, 13, 9), (24, 13, 9)");
+    Build<EventPassTable>();
+    Make();
+    const auto listed = [&](std::vector<int> counts, std::vector<int> checks) {
+        Protocol::EventPass_Info_Response reply;
+        reply.set_eventid(4);
+        for (const int count : counts) reply.mutable_main()->add_counts(count);
+        for (const int check : checks) reply.mutable_main()->add_rewardchecks(check);
+        user->account->SetEventPassData(&reply);
+        std::vector<std::tuple<int, int, int>> entries;
+        for (const auto& info : user->questModel->mainEventPassInfo) {
+            entries.emplace_back(info->m_nID, info->m_nGetCount, info->m_byReward);
+        }
+        return entries;
+    };
+    using Entries = std::vector<std::tuple<int, int, int>>;
+    EXPECT_EQ(listed({1, 2, 3, 4, 5, 6}, {1, 0, 0, 0, 1, 1}),
+              (Entries{{21, 1, 1}, {22, 2, 0}, {23, 3, 0}, {24, 4, 0}}));
+    EXPECT_EQ(listed({7, 8}, {1}), (Entries{{21, 7, 1}, {22, 8, 0}, {23, 0, 0}, {24, 0, 0}}));
 }
 
 TEST_F(NotiPoints, TheAttendanceDotFollowsTheGameDay) {
