@@ -5,6 +5,7 @@
 #include "data/player/user_map_data_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
+#include "features/production/windows/etc/ui_etc_manage_windows.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -141,6 +142,34 @@ TEST(PlayProduction, ATapOnEmptyGroundClosesTheCropWindow) {
     player.WaitUntilGone("UICropWindow/Guide", 10s);
     EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
     player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 10s);
+}
+
+TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
+    constexpr int kCollector = 7002;  // a bot; three pieces obtain it
+    Player player(Account().Level(5).TutorialsDone().Item(kCollector, 3));
+    EnterField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_EtcObj");
+    player.WaitFor("UIETCManageWindow/Objects/Cell", 10s);
+    player.Wait(1s);
+    const auto list = FindWindow("UIETCManageWindow").As<UIETCManageWindow>();
+    ASSERT_TRUE(list);
+    const auto row = std::ranges::find(list->itemList, kCollector, [](const auto& each) { return each.etcData->id; });
+    ASSERT_NE(row, list->itemList.end());
+    player.Tap("UIETCManageWindow/Objects/Cell[" + std::to_string(row - list->itemList.begin()) + "]");
+    player.WaitFor("UIETCManageInfoWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Screenshot("etc details");
+    player.Tap("UIETCManageInfoWindow/Upgrade");
+    const auto saved = [&](auto status) {
+        const auto buildings = player.server().Read(player.uid()).buildings();
+        return std::ranges::any_of(buildings,
+                                   [&](const auto& b) { return b.buildingid() == kCollector && b.status() == status; });
+    };
+    player.WaitUntil("the obtained object", [&] { return saved(CommonLib::Protocol::Building2::STORAGE); }, 20s);
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIETCManageInfoWindow/Place/Cover"));
+    player.Tap("UIETCManageInfoWindow/Place");
+    player.WaitUntil("the bot out", [&] { return saved(CommonLib::Protocol::Building2::WORLD); }, 20s);
 }
 
 }  // namespace
