@@ -3,9 +3,11 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
+#include "data/tables/items_table.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
+#include "features/production/windows/storage/ui_inventory_window.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -170,6 +172,46 @@ TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
     EXPECT_FALSE(player.IsShown("UIETCManageInfoWindow/Place/Cover"));
     player.Tap("UIETCManageInfoWindow/Place");
     player.WaitUntil("the bot out", [&] { return saved(CommonLib::Protocol::Building2::WORLD); }, 20s);
+}
+
+TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {
+    constexpr int kPearl = 205;
+    Player player(Account().Level(5).TutorialsDone().Item(kPearl, 3).Cash(500));
+    EnterField(player);
+    // The storage-full notice raises this command.
+    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Storage);
+    player.WaitFor("UIInventoryWindow/Items/Cell", 10s);
+    player.Wait(1s);
+    player.Screenshot("inventory");
+    const auto window = FindWindow("UIInventoryWindow").As<UIInventoryWindow>();
+    ASSERT_TRUE(window);
+    const auto cellOf = [&](auto matches) {
+        const auto found = std::ranges::find_if(window->itemList, matches);
+        return "UIInventoryWindow/Items/Cell[" + std::to_string(found - window->itemList.begin()) + "]";
+    };
+    const std::string pearl = cellOf([](const auto& each) { return each.itemData && each.itemData->id == kPearl; });
+
+    player.Tap(pearl);
+    player.WaitFor("UIInfoPopupWindow", 10s);
+    player.Tap("UIInfoPopupWindow/Close");
+    player.WaitUntilGone("UIInfoPopupWindow", 10s);
+
+    const int aoBefore = player.server().Read(player.uid()).items().at(kAOItem);
+    player.Hold(pearl, 1500ms);
+    player.WaitFor("UIInventoryWindow/SellPanel", 10s);
+    player.Tap("UIInventoryWindow/Sell");
+    player.WaitFor("UIConfirmWindow/Confirm", 10s);
+    player.Tap("UIConfirmWindow/Confirm");
+    player.WaitUntil("the sale", [&] { return player.server().Read(player.uid()).items().at(kPearl) == 2; }, 20s);
+    EXPECT_GT(player.server().Read(player.uid()).items().at(kAOItem), aoBefore);
+
+    player.Wait(1s);
+    player.Tap("UIInventoryWindow/Expand");
+    player.WaitFor("UIConfirmWindow/Cash", 10s);
+    player.Tap("UIConfirmWindow/Cash");
+    player.WaitUntil("the storage level", [&] { return player.server().Read(player.uid()).storage_level() == 2; }, 20s);
+    player.Wait(1s);
+    EXPECT_THAT(player.Text("UIInventoryWindow/StoredCount"), testing::EndsWith("/ 30"));
 }
 
 }  // namespace
