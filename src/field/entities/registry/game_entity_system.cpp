@@ -15,6 +15,7 @@
 #include "field/entities/actor/actor_idle_state.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/field_entity_factory.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/edit/snapping_target.h"
 #include "framework/core/framework.h"
 #include "net/game_network_system.h"
@@ -220,8 +221,9 @@ Handle<FishBotEntity> GameEntitySystem::CreateFishBot(int etcID, int netUID) {
     model->name = "FishBot";
     model->etcBuildingData = etc;
     model->net_Uid = netUID;
-    // The bot is not put in the world's list: the build's last step would make it again from there, which starts a
-    // swimming bot over from a new place. It swims on its own node, so it stays where its zone lets it start.
+    // The world's list is where the object HUD and later builds find the bot; a build that meets it there reuses its
+    // entity. The bot swims on its own node, so it stays where its zone lets it start.
+    if (const auto world = HomeWorld()) world->AddFishBot(model);
     return CreateFishBot(model, zone->GetRandomStartPosition());
 }
 
