@@ -3,6 +3,7 @@
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -13,6 +14,7 @@
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -283,6 +285,35 @@ TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
         return fishes.size() == 1 && fishes[0].status() == fishes[0].SHELTER;
     });
     player.WaitUntilGone("UIStoneHudWindow");
+}
+
+TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
+    EnterTheField(player);
+    const auto entities = Game::FieldEntities();
+    Handle<Game::FishBotEntity> bot;
+    player.WaitUntil("the bot to carry the fish's AO", [&] {
+        const auto bots = entities->EntitiesOf<Game::FishBotEntity>(Game::eEntityType::FishBot);
+        bot = bots.empty() ? nullptr : bots.front();
+        return bot && !bot->botModel()->AcquireFishList.empty();
+    });
+    const int before = player.server().Read(player.uid()).items().at(4);
+    // A tap on the bot leads here, as the bot's placement does; the bot swims too fast to be tapped in a test.
+    Game::ShowWindow("UIStoneHudWindow", {Game::Define_UI::eMenu::ETC_Bot, bot->Uid()});
+    player.WaitUntil("the collect button", [&] { return player.CanTap("UIStoneHudWindow/Slot_BotCollect"); });
+    player.Tap("UIStoneHudWindow/Slot_BotCollect");
+    player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
+    EXPECT_TRUE(bot->botModel()->AcquireFishList.empty());
+
+    Game::ShowWindow("UIStoneHudWindow", {Game::Define_UI::eMenu::ETC_Bot, bot->Uid()});
+    player.WaitUntil("the store button", [&] { return player.CanTap("UIStoneHudWindow/Slot_BotStore"); });
+    player.Tap("UIStoneHudWindow/Slot_BotStore");
+    player.WaitUntil("the bot to leave the field",
+                     [&] { return entities->EntitiesOf<Game::FishBotEntity>(Game::eEntityType::FishBot).empty(); });
+    const auto save = player.server().Read(player.uid());
+    for (const auto& building : save.buildings()) {
+        if (building.buildingid() == 7002) EXPECT_NE(building.status(), CommonLib::Protocol::Building2::WORLD);
+    }
 }
 
 TEST(PlayMainscreen, AGrowingCropIsFinishedForCash) {
