@@ -194,7 +194,11 @@ TEST(PlayUi, AQuestsExperienceFliesToItsCounterWhichPulses) {
     player.WaitUntil("the gain on the counter", [&] {
         if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
         flew = flew || Game::FlyingIcons()->GetAnimaterUIObjListCount() > 0;
-        pulsed = pulsed || counter->icon->GetNode()->LocalScale().x > 1.01f;
+        if (!pulsed && counter->icon->GetNode()->LocalScale().x > 1.05f) {
+            pulsed = true;
+            player.Step(4);  // for the sparkles to spread
+            player.Screenshot("UIUserDataWindow-pulse");
+        }
         return flew && Game::FlyingIcons()->GetAnimaterUIObjListCount() == 0 && counter->curValue > before;
     });
     EXPECT_TRUE(pulsed);
