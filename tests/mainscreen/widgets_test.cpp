@@ -6,8 +6,10 @@
 #include "mainscreen/hud/ui_stone_hud_items.h"
 #include "mainscreen/widgets/edit_panel_buttons.h"
 #include "mainscreen/widgets/effect_items.h"
+#include "mainscreen/windows/ui_small_windows.h"
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
+#include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -91,6 +93,14 @@ TEST_F(MainscreenWidgets, AnEditPanelButtonSendsItsMenuOrItsObject) {
     button->menuType = eMenu::Select_Seed;
     button->OnClick();
     EXPECT_THAT(log, ElementsAre("menu Shop", "object 5001"));
+}
+
+TEST_F(MainscreenWidgets, TheBoostNoticeShowsItsTemplatesTexts) {
+    const auto window = ShowWindow<UIBoostWindow>();
+    screen.Wait(1s);
+    EXPECT_FALSE(window->tmp_Title->GetText().empty());
+    EXPECT_FALSE(window->tmp_Description->GetText().empty());
+    EXPECT_EQ(window->tmp_Button->GetText(), screen.Text("UIBoostWindow/Confirm/Label"));
 }
 
 }  // namespace

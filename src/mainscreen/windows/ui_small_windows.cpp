@@ -6,6 +6,7 @@
 #include "features/production/windows/material_item_object.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 
@@ -16,10 +17,21 @@ void UIRewardWindow::Describe(Type<UIRewardWindow>& type) {
         .Field("sampleObject", &UIRewardWindow::sampleObject);
 }
 NEROVA_COMPONENT(UIRewardWindow);
+
+void UIBoostWindow::Describe(Type<UIBoostWindow>& type) {
+    type.Field("tmp_Title", &UIBoostWindow::tmp_Title)
+        .Field("tmp_Description", &UIBoostWindow::tmp_Description)
+        .Field("tmp_Button", &UIBoostWindow::tmp_Button)
+        .Field("tmp_Value", &UIBoostWindow::tmp_Value);
+}
 NEROVA_COMPONENT(UIBoostWindow);
 
 void UIRewardWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    PrepareRewardObject();
+}
+
+void UIRewardWindow::PrepareRewardObject() {
     rewardList.clear();
     if (sampleObject) rewardList.push_back(sampleObject);
 }
@@ -62,6 +74,7 @@ NEROVA_COMPONENT(UIAlarmPopupWindow);
 
 void UIAlarmPopupWindow::Open(const Values& values) {
     PopupUI::Open(values);
+    localPush = LocalPush::Get();
     pushToggleList.clear();
     // Only the switches that a rule stands behind are shown.
     for (const auto& toggle : toggleBtns) toggle->GetNode()->SetActive(false);
@@ -77,8 +90,7 @@ void UIAlarmPopupWindow::InitializeToggleBtn(int index, ePushType type, int para
     if (index >= std::ssize(toggleBtns)) return;
     const auto& toggle = toggleBtns[index];
     toggle->GetNode()->SetActive(true);
-    const auto push = LocalPush::Get();
-    toggle->SetToggleOn(push && push->IsLocalPushOn(type, parameter));
+    toggle->SetToggleOn(localPush && localPush->IsLocalPushOn(type, parameter));
     toggle->index = index;
     toggle->TogglOnActionByIndex = {this, &UIAlarmPopupWindow::OnToggleValueChanged};
     pushToggleList.push_back({type, parameter});
@@ -87,10 +99,9 @@ void UIAlarmPopupWindow::InitializeToggleBtn(int index, ePushType type, int para
 void UIAlarmPopupWindow::OnToggleValueChanged(int index, bool isOn) {
     if (index < 0 || index >= std::ssize(pushToggleList)) return;
     const PushToggleData& entry = pushToggleList[index];
-    const auto push = LocalPush::Get();
-    if (!push) return;
+    if (!localPush) return;
     const bool hasParameter = entry.type == ePushType::LandmarkTime || entry.type == ePushType::ExpeditionEnd;
-    push->SetLocalPushSetting(entry.type, hasParameter ? entry.param : static_cast<int>(isOn));
+    localPush->SetLocalPushSetting(entry.type, hasParameter ? entry.param : static_cast<int>(isOn));
 }
 
 }  // namespace Game

@@ -7,8 +7,13 @@
 #include "data/rows/enums.h"
 #include "ui/window/popup_ui.h"
 
+namespace Platform {
+class Text;
+}  // namespace Platform
+
 namespace Game {
 
+class LocalPush;
 class MaterialItemObject;
 class NRVWToggle;
 struct Reward_Data;
@@ -27,6 +32,8 @@ protected:
 
 private:
     void OnUIButtonEvent() {}
+    // The list starts from the sample cell at every showing.
+    void PrepareRewardObject();
 
     Handle<Node> gridLayoutGroup;
     Handle<MaterialItemObject> sampleObject;
@@ -34,10 +41,15 @@ private:
     Ref<Reward_Data> rewardData;
 };
 
-// All it shows comes from its template.
+// All it shows comes from its template; it writes none of its texts.
 class UIBoostWindow : public PopupUI {
 public:
-    static void Describe(Type<UIBoostWindow>& type) {}
+    static void Describe(Type<UIBoostWindow>& type);
+
+    Handle<Text> tmp_Title;
+    Handle<Text> tmp_Description;
+    Handle<Text> tmp_Button;
+    Handle<Text> tmp_Value;
 };
 
 class UIAlarmPopupWindow : public PopupUI {
@@ -56,6 +68,7 @@ protected:
     void Open(const Values& values) override;
 
 private:
+    Handle<LocalPush> localPush;
     std::vector<PushToggleData> pushToggleList;
     std::vector<Handle<NRVWToggle>> toggleBtns;
 };
