@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "data/player/account_model.h"
+#include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "framework/core/framework.h"
+#include "platform/render/camera.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
+#include "server/model/user.h"
+#include "tests/support/player.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/window/popup_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using namespace std::chrono_literals;
+
+void StartPlaying(Player& player) {
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
+// The number that the money bar's counter shows, without its separators.
+std::string Counter(Player& player, const std::string& name) {
+    std::string shown = player.Text("UIUserDataWindow/" + name);
+    std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+    return shown;
+}
+
+TEST(PlayData, TheMoneyBarShowsTheTotalsAndStorageHoldsStacks) {
+    // Two full stacks of charts and a third one begun.
+    const int stack = 99;
+    Player player(Account().Level(5).TutorialsDone().Life(1234).Cash(56).AO(7890).Coral(321).Seaweed(45).Item(
+        101, 2 * stack + 3));
+    StartPlaying(player);
+    ASSERT_EQ(GameConstant(eConstantType::Storage_Box_Max), stack);
+    EXPECT_EQ(Counter(player, "Btn_Life"), "1234");
+    EXPECT_EQ(Counter(player, "Btn_Cash"), "56");
+    EXPECT_EQ(Counter(player, "Btn_AO"), "7890");
+    EXPECT_EQ(Counter(player, "Btn_Coral"), "321");
+    EXPECT_EQ(Counter(player, "Btn_Seaweed"), "45");
+    player.Screenshot("money bar");
+
+    std::vector<int> charts;
+    for (const ItemConvertData& held : UserHouse()->GetConvertStoreData()) {
+        if (held.tid == 101) charts.push_back(held.count);
+    }
+    EXPECT_THAT(charts, testing::ElementsAre(stack, stack, 3));
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(1), 0) << "currencies are not stored items";
+}
+
+TEST(PlayData, CollectedLifeFliesFromTheMiddleAndTheCounterRisesWhenItLands) {
+    Player player(Account().Level(5).TutorialsDone().Life(100));
+    StartPlaying(player);
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
+    ASSERT_TRUE(stone);
+    const auto hud = stone->HudPart().As<StoneHudPart>();
+    ASSERT_TRUE(hud);
+    player.WaitUntil("the life icon", [&] { return hud->isOpenHeartHud && hud->GetHudPGUI(); }, 60s);
+    const auto icons = NN::Framework::GetGameSystem<UIAnimatedObjectSystem>();
+    ASSERT_TRUE(icons);
+
+    player.Tap(hud->GetHudPGUI()->IconBtn->GetNode());
+    player.WaitUntil("the collected life", [&] { return UserAccount()->userLife > 100; });
+    const int total = UserAccount()->userLife;
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(1), total);
+    // The gain is on its way: the counter still shows the old total.
+    EXPECT_TRUE(icons->isWorkAniObject());
+    EXPECT_EQ(Counter(player, "Btn_Life"), "100");
+    player.WaitUntil("the icons have landed", [&] { return !icons->isWorkAniObject(); }, 10s);
+    player.WaitUntil("the new total", [&] { return Counter(player, "Btn_Life") == std::to_string(total); }, 5s);
+}
+
+Handle<StructureEntity> Structure(int typeID) {
+    for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        const auto model = structure->GetModel<BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == typeID) return structure;
+    }
+    return nullptr;
+}
+
+TEST(PlayData, ShortOfLifeLeadsToTheShopAndShortOfAOFloatsANotice) {
+    Player player(Account().Level(5).TutorialsDone().Life(10).AO(0).Coral(0));
+    StartPlaying(player);
+    // The sleeping coral field wakes for 40 Life.
+    const auto field = Structure(1001);
+    ASSERT_TRUE(field);
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitFor("UISystemPopup/Way0", 10s);
+    EXPECT_TRUE(player.Sees("Not enough Life"));
+    player.Screenshot("not enough life");
+    player.Tap("UISystemPopup/Way0");
+    player.WaitFor("UICashShopWindow/Tap_Cash", 10s);
+    player.Tap("UICashShopWindow/Close");
+    player.WaitUntilGone("UICashShopWindow");
+    EXPECT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
+
+    // The stone's next level asks for AO and Coral; the first one short is named.
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone);
+    ASSERT_TRUE(stone);
+    player.Wait(2s);
+    const Platform::Vector3 point =
+        Platform::Camera::Main()->WorldToScreenPoint(stone->GetNode()->Position() + Platform::Vector3(0, 1, 0));
+    player.TapAt(Vector2{point.x, point.y} + Vector2(0, 60));
+    player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIStoneHudWindow/Slot_Upgrade");
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the notice", [&] { return player.Sees("Not enough AO."); }, 5s);
+    EXPECT_FALSE(player.IsShown("UISystemPopup"));
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(4), 0);
+}
+
+}  // namespace
+}  // namespace Testing
