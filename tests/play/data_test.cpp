@@ -9,6 +9,7 @@
 #include "features/production/models/building_model.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
@@ -124,6 +125,49 @@ TEST(PlayData, ShortOfLifeLeadsToTheShopAndShortOfAOFloatsANotice) {
     player.WaitUntil("the notice", [&] { return player.Sees("Not enough AO."); }, 5s);
     EXPECT_FALSE(player.IsShown("UISystemPopup"));
     EXPECT_EQ(player.server().Read(player.uid()).items().at(4), 0);
+}
+
+TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
+    // Five points short of level 3; the coral field's second level pays ten.
+    Player player(Account().Level(2, 30).TutorialsDone().StoneLevel(2).Building(1001, 1).AO(5000).Coral(5000).Life(
+        5000));
+    StartPlaying(player);
+    const auto field = Structure(1001);
+    ASSERT_TRUE(field);
+    const auto input = NN::Framework::GetGameSystem<GameUserInputSystem>();
+    ASSERT_TRUE(input);
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the upgrade", [&] { return UserAccount()->userLv == 3; }, 20s);
+    EXPECT_FALSE(input->IsInteractableUI());
+    EXPECT_EQ(UserAccount()->userExp, 5);
+    player.WaitUntil(
+        "the level-up",
+        [&] {
+            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+            return player.CanTap("UILevelupPopup/Confirm");
+        },
+        20s);
+    EXPECT_FALSE(UserAccount()->isLevelUp);
+    player.Screenshot("level up");
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitUntilGone("UILevelupPopup");
+    player.WaitUntil("the screen is free again", [&] { return input->IsInteractableUI(); }, 5s);
+    EXPECT_EQ(player.server().Read(player.uid()).level(), 3);
+}
+
+TEST(PlayData, ABoughtBuffShowsItsIconAndRaisesLifeUntilItRunsOut) {
+    // The shop's day of half a percent more Life.
+    Player player(Account().Level(5).TutorialsDone().Buff(10));
+    StartPlaying(player);
+    EXPECT_TRUE(player.IsShown("UIUserDataWindow/ItemBuff"));
+    EXPECT_FALSE(player.IsShown("UIUserDataWindow/EventBuff"));
+    EXPECT_EQ(UserAccount()->GetLifeProductBuff(1000, eLifeBuffType::Buff), 5);
+    player.Screenshot("buff");
+    player.SkipTime(25h);
+    player.WaitUntil("the icon goes", [&] { return !player.IsShown("UIUserDataWindow/ItemBuff"); }, 5s);
+    EXPECT_EQ(UserAccount()->GetLifeProductBuff(1000, eLifeBuffType::Buff), 0);
 }
 
 }  // namespace
