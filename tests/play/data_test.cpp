@@ -129,8 +129,8 @@ TEST(PlayData, ShortOfLifeLeadsToTheShopAndShortOfAOFloatsANotice) {
 
 TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
     // Five points short of level 3; the coral field's second level pays ten.
-    Player player(Account().Level(2, 30).TutorialsDone().StoneLevel(2).Building(1001, 1).AO(5000).Coral(5000).Life(
-        5000));
+    Player player(
+        Account().Level(2, 30).TutorialsDone().StoneLevel(2).Building(1001, 1).AO(5000).Coral(5000).Life(5000));
     StartPlaying(player);
     const auto field = Structure(1001);
     ASSERT_TRUE(field);
@@ -168,6 +168,19 @@ TEST(PlayData, ABoughtBuffShowsItsIconAndRaisesLifeUntilItRunsOut) {
     player.SkipTime(25h);
     player.WaitUntil("the icon goes", [&] { return !player.IsShown("UIUserDataWindow/ItemBuff"); }, 5s);
     EXPECT_EQ(UserAccount()->GetLifeProductBuff(1000, eLifeBuffType::Buff), 0);
+}
+
+TEST(PlayData, AdvertsComeBackOneAtATime) {
+    Player player(Account().Level(5).TutorialsDone().AdViews(3));
+    StartPlaying(player);
+    const int before = UserAccount()->adCount;
+    ASSERT_LT(before, GameConstant(eConstantType::AD_Max_Count));
+    const auto interval = std::chrono::seconds(GameConstant(eConstantType::AD_Count_Charge_Time));
+    player.SkipTime(interval + 1s);
+    player.WaitUntil("one more advert", [&] { return UserAccount()->adCount == before + 1; }, 5s);
+    // Only one for each interval, however long the wait.
+    player.Wait(1s);
+    EXPECT_EQ(UserAccount()->adCount, before + 1);
 }
 
 }  // namespace
