@@ -3,6 +3,7 @@
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
+#include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
@@ -267,7 +268,12 @@ TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
         return player.server().Read(player.uid()).delivery().deliverytime() < due - Server::kMinute * 50;
     });
     EXPECT_LT(player.server().Read(player.uid()).items().at(2), 100);
+    // The action bar closed in the same tap, and its answer still reached it.
     player.WaitUntilGone("UIStoneHudWindow");
+    player.WaitUntil("the answer on the client", [&] {
+        return Game::UserHouse()->user_FishDeliveryData->deliveryTime ==
+               player.server().Read(player.uid()).delivery().deliverytime();
+    });
 }
 
 TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {

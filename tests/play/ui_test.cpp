@@ -2,16 +2,12 @@
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
-#include "data/player/account_model.h"
 #include "data/player/user_database.h"
-#include "data/player/user_house_model.h"
-#include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/audio/sound_source.h"
 #include "platform/canvas/image.h"
-#include "platform/render/camera.h"
 #include "server/game_time.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -119,33 +115,6 @@ TEST(PlayUi, WindowsStackOverWhatTheyCoverAndTheirTextsFollowTheLanguage) {
     player.WaitUntil("the profile's first page", [&] { return !player.IsShown("UIAccountProfileWindow/Options"); });
     player.Tap("UIAccountProfileWindow/Close");
     player.WaitUntilGone("UIAccountProfileWindow");
-}
-
-// The stone's action bar asks the server to finish a creation and closes in the same tap.
-TEST(PlayUi, AWindowThatClosesAsItAsksStillHearsTheAnswer) {
-    Player player(Account().Level(5).TutorialsDone().Cash(100).With([](Server::User& user) {
-        auto& delivery = *user.save.mutable_delivery();
-        delivery.set_recipeid(1);
-        delivery.set_fishid(101);
-        delivery.set_deliverytime(user.now + Server::kMinute * 60);
-    }));
-    EnterTheField(player);
-    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
-    const auto stone = entities->FindEntityGroup(Game::eEntityType::Stone).container.begin()->second;
-    const Platform::Vector3 top =
-        Platform::Camera::Main()->WorldToScreenPoint(stone->GetNode()->Position() + Platform::Vector3(0, 1, 0));
-    player.Wait(2s);
-    player.TapAt(Vector2(top.x, top.y) + Vector2(0, 60));
-    player.WaitUntil("the finishing button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Immediate"); });
-    const int64_t due = Game::UserHouse()->user_FishDeliveryData->deliveryTime;
-
-    player.Tap("UIStoneHudWindow/Slot_Immediate");
-    player.WaitUntilGone("UIStoneHudWindow");
-    player.WaitUntil("the answer", [&] { return Game::UserHouse()->user_FishDeliveryData->deliveryTime < due; });
-    const auto save = player.server().Read(player.uid());
-    EXPECT_EQ(Game::UserHouse()->user_FishDeliveryData->deliveryTime, save.delivery().deliverytime());
-    EXPECT_EQ(Game::UserAccount()->userCash, save.items().at(2));
-    EXPECT_LT(save.items().at(2), 100);
 }
 
 TEST(PlayUi, TheFinishingPriceFallsWithTheTimeLeftAndIsPaidOnce) {
