@@ -6,7 +6,8 @@
 namespace NN {
 
 void DynamicInstance::Describe(Type<DynamicInstance>& type) {
-    type.Field("source", &DynamicInstance::m_Template).Field("isResetTransform", &DynamicInstance::m_IsResetTransform);
+    type.Field("m_Template", &DynamicInstance::m_Template)
+        .Field("m_IsResetTransform", &DynamicInstance::m_IsResetTransform);
 }
 NEROVA_COMPONENT(DynamicInstance);
 

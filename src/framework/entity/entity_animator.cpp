@@ -39,6 +39,7 @@ void EntityAnimatorPart::PostInitialize() {
     const auto receiver = owner->GetPart<EntityAnimationEventReceiverPart>()->animationEventReceiver;
     receiver->Event_AnimEvent.Add(this, &EntityAnimatorPart::OnAnimationEvent);
     isInitializedAnimator = false;
+    bodyMesh = owner->GetPart<EntityBodyMeshPart>();
     StartRoutine(WaitForAnimator());
 }
 

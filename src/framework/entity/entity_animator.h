@@ -9,6 +9,8 @@
 
 namespace NN {
 
+class EntityBodyMeshPart;
+
 // The game derives a class for each kind of clip event.
 class AnimationEventData : public PoolObjectBase {};
 
@@ -83,6 +85,8 @@ public:
     void SetAnimationEndEvent();
     virtual void OnAnimationEvent(const Ref<AnimationEventData>& animEvent);
 
+    // Set once an animator has been found.
+    Handle<EntityBodyMeshPart> bodyMesh;
     Handle<Animator> animator;
     bool isInitializedAnimator = false;
     // The state or trigger that was last asked for.

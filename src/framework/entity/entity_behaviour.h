@@ -83,12 +83,19 @@ protected:
 
 private:
     void RelayNotices() {
-        const Ref<EntityFSMBasePartEvent> relay = this->PartEvent();
-        fsmEvent->Event_EnterState.Add(relay, &EntityFSMBasePartEvent::Send_EnterState);
-        fsmEvent->Event_ExitState.Add(relay, &EntityFSMBasePartEvent::Send_ExitState);
-        fsmEvent->Event_FinishState.Add(relay, &EntityFSMBasePartEvent::Send_FinishState);
-        fsmEvent->Event_StateCustom.Add(relay, &EntityFSMBasePartEvent::Send_StateCustom);
+        fsmEvent->Event_EnterState.Add(this, &EntityFSMBasePart::_OnEvent_EnterState);
+        fsmEvent->Event_ExitState.Add(this, &EntityFSMBasePart::_OnEvent_ExitState);
+        fsmEvent->Event_FinishState.Add(this, &EntityFSMBasePart::_OnEvent_FinishState);
+        fsmEvent->Event_StateCustom.Add(this, &EntityFSMBasePart::_OnEvent_StateCustom);
     }
+
+    // Each passes the machine's notice on unchanged to the part's own event object.
+    void _OnEvent_EnterState(const Ref<FSMStateEvent::StateEvent>& event) { this->PartEvent()->Send_EnterState(event); }
+    void _OnEvent_ExitState(const Ref<FSMStateEvent::StateEvent>& event) { this->PartEvent()->Send_ExitState(event); }
+    void _OnEvent_FinishState(const Ref<FSMStateEvent::StateEvent>& event) {
+        this->PartEvent()->Send_FinishState(event);
+    }
+    void _OnEvent_StateCustom(const Ref<EventData>& event) { this->PartEvent()->Send_StateCustom(event); }
 };
 
 // The behaviour of a field object. The game has a subclass for each kind of entity.

@@ -64,7 +64,7 @@ TEST_F(SceneNodes, ACopyKeepsItsPlaceUnlessItIsReset) {
     EXPECT_EQ(GO::MakeAndAddChild(root, source, false)->LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(GO::MakeAndAddChild(root, source, true)->LocalPosition(), Vector3(0));
 
-    Resources::Provide("templates/Sample/Host.xml", R"(<node><DynamicInstance source="Sample/Shell"/></node>)");
+    Resources::Provide("templates/Sample/Host.xml", R"(<node><DynamicInstance m_Template="Sample/Shell"/></node>)");
     EXPECT_TRUE(GO::FindObjectByTag(GO::MakeSceneNodeFromTemplate("Sample/Host", true), "builtIn"));
     EXPECT_FALSE(GO::MakeSceneNodeFromTemplate("Sample/Missing", true));
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("Sample/Missing")));
