@@ -13,7 +13,7 @@ namespace Game {
 namespace {
 
 void SetChildText(const Handle<Node>& panel, const char* name, const std::string& text) {
-    const Handle<Node> child = panel ? panel->Find(name) : nullptr;
+    const Handle<Node> child = panel ? panel->FindDescendant(name) : nullptr;
     if (const Handle<Text> label = child ? child->GetComponent<Text>() : nullptr) label->SetText(text);
 }
 
