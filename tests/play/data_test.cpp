@@ -53,6 +53,10 @@ TEST(PlayData, TheMoneyBarShowsTheTotalsAndStorageHoldsStacks) {
     EXPECT_EQ(Counter(player, "Btn_Coral"), "321");
     EXPECT_EQ(Counter(player, "Btn_Seaweed"), "45");
     player.Screenshot("money bar");
+    player.Tap("UIUserDataWindow/Btn_Coral");
+    player.WaitFor("UIToolTipPopupWindow", 5s);
+    EXPECT_TRUE(player.Sees("Coral grows in your crop fields."));
+    player.Screenshot("coral tooltip");
 
     std::vector<int> charts;
     for (const ItemConvertData& held : UserHouse()->GetConvertStoreData()) {
@@ -164,6 +168,8 @@ TEST(PlayData, ABoughtBuffShowsItsIconAndRaisesLifeUntilItRunsOut) {
     EXPECT_TRUE(player.IsShown("UIUserDataWindow/ItemBuff"));
     EXPECT_FALSE(player.IsShown("UIUserDataWindow/EventBuff"));
     EXPECT_EQ(UserAccount()->GetLifeProductBuff(1000, eLifeBuffType::Buff), 5);
+    player.Tap("UIUserDataWindow/ItemBuff");
+    player.WaitFor("UIToolTipPopupWindow", 5s);
     player.Screenshot("buff");
     player.SkipTime(25h);
     player.WaitUntil("the icon goes", [&] { return !player.IsShown("UIUserDataWindow/ItemBuff"); }, 5s);
