@@ -53,6 +53,16 @@ void OpenHud(Player& player, const Handle<StructureEntity>& structure) {
     player.Wait(1s);
 }
 
+// Opens the field's action bar and drags the crop icon to the centre of the screen.
+void Plant(Player& player, const Handle<StructureEntity>& field) {
+    OpenHud(player, field);
+    player.DragBetween(player.PositionOf("UIStoneHudWindow/Hand"),
+                       Vector2(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f));
+    player.WaitUntil("the planting", [&] { return field->ActiveState() == Actor::eState::FarmLandContruct; }, 20s);
+    player.WaitUntilGone("UIStoneHudWindow", 10s);
+    player.Wait(1s);
+}
+
 TEST(PlayProduction, AnUpgradedCropFieldShowsItsNextLevel) {
     Player player(
         Account().Level(5).TutorialsDone().StoneLevel(2).Building(kCoralField, 1).AO(5000).Coral(5000).Life(5000));
@@ -89,10 +99,7 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     EnterField(player);
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
-    OpenHud(player, field);
-    player.DragBetween(player.PositionOf("UIStoneHudWindow/Hand"),
-                       Vector2(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f));
-    player.WaitUntil("the planting", [&] { return field->ActiveState() == Actor::eState::FarmLandContruct; }, 20s);
+    Plant(player, field);
     const auto model = field->GetModel<FarmlandModel>();
     ASSERT_TRUE(model->net_FarmlandProduct);
     // The crop grows on the server's clock, across a restart too.
@@ -212,6 +219,36 @@ TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {
     player.WaitUntil("the storage level", [&] { return player.server().Read(player.uid()).storage_level() == 2; }, 20s);
     player.Wait(1s);
     EXPECT_THAT(player.Text("UIInventoryWindow/StoredCount"), testing::EndsWith("/ 30"));
+}
+
+TEST(PlayProduction, AGrowingCropIsCutByAnAdvertOrFinishedForCash) {
+    constexpr int kCashItem = 2;
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000).Cash(500));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    const auto endTicks = [&] { return player.server().Read(player.uid()).crops(0).product().endtimeticks(); };
+
+    // The advert cuts more than this short crop has left, so it ripens.
+    Plant(player, field);
+    const auto planted = endTicks();
+    OpenHud(player, field);
+    player.Screenshot("growing crop");
+    player.Tap("UIStoneHudWindow/Slot_Ad");
+    player.WaitUntil("the cut time", [&] { return endTicks() < planted; }, 20s);
+    player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
+    const auto hud = field->HudPart();
+    player.WaitUntil("the harvest icon", [&] { return hud && hud->hud; }, 20s);
+    player.Tap(hud->hud->IconBtn->GetNode());
+    player.WaitUntil("the harvest", [&] { return field->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
+    player.Wait(1s);
+
+    Plant(player, field);
+    const int cash = player.server().Read(player.uid()).items().at(kCashItem);
+    OpenHud(player, field);
+    player.Tap("UIStoneHudWindow/Slot_Immediate");
+    player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
+    EXPECT_LT(player.server().Read(player.uid()).items().at(kCashItem), cash);
 }
 
 }  // namespace
