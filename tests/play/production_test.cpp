@@ -4,6 +4,7 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/tables/items_table.h"
+#include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
@@ -25,6 +26,7 @@ namespace {
 
 using namespace Game;
 
+constexpr int kStone = 101;
 constexpr int kCoralField = 1001;
 constexpr int kAOItem = 4;
 
@@ -44,6 +46,12 @@ Handle<StructureEntity> Structure(int typeID) {
 
 Vector2 OnScreen(const Handle<Platform::Node>& node) {
     return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+int SavedLevel(Player& player, int type) {
+    const auto saved = player.server().Read(player.uid());
+    const auto found = std::ranges::find(saved.buildings(), type, &CommonLib::Protocol::Building2::buildingid);
+    return found == saved.buildings().end() ? -1 : found->level();
 }
 
 // Taps the object and waits for its action bar.
@@ -249,6 +257,40 @@ TEST(PlayProduction, AGrowingCropIsCutByAnAdvertOrFinishedForCash) {
     player.Tap("UIStoneHudWindow/Slot_Immediate");
     player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
     EXPECT_LT(player.server().Read(player.uid()).items().at(kCashItem), cash);
+}
+
+TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {
+    Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
+    EnterField(player);
+    const auto stone = FieldEntities()->EntitiesOf<StoneEntity>(eEntityType::Stone);
+    ASSERT_EQ(stone.size(), 1u);
+    const auto model = stone.front()->GetModel<BuildingModel>();
+    ASSERT_EQ(model->BuildingLevel(), 1);
+    const auto openUpgrade = [&] {
+        player.TapAt(OnScreen(stone.front()->GetNode()) + Vector2(0, 60));
+        player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
+        player.Wait(1s);
+        player.Tap("UIStoneHudWindow/Slot_Upgrade");
+        player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+        player.Wait(1s);
+    };
+    openUpgrade();
+    player.Screenshot("stone upgrade");
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the stone's level", [&] { return model->BuildingLevel() == 2; }, 20s);
+    EXPECT_EQ(SavedLevel(player, kStone), 2);
+    // Taps wait while the experience flies.
+    player.WaitUntil("taps again", [&] { return InputHub()->IsInteractableUI(); }, 20s);
+    player.Tap("UIBuildingWindow/Close");
+    player.WaitUntilGone("UIBuildingWindow", 10s);
+    player.Wait(1s);
+
+    // The third level stands in an area that is not open yet.
+    openUpgrade();
+    player.Tap("UIBuildingWindow/Upgrade");
+    EXPECT_TRUE(player.Sees("The condition is not met yet."));
+    player.Wait(1s);
+    EXPECT_EQ(SavedLevel(player, kStone), 2);
 }
 
 }  // namespace
