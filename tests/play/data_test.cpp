@@ -146,6 +146,10 @@ TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
     player.WaitUntil("the upgrade", [&] { return UserAccount()->userLv == 3; }, 20s);
     EXPECT_FALSE(input->IsInteractableUI());
     EXPECT_EQ(UserAccount()->userExp, 5);
+    // The Life spent counts down at once.
+    ASSERT_LT(UserAccount()->userLife, 5000);
+    player.WaitUntil(
+        "the Life spent", [&] { return Counter(player, "Btn_Life") == std::to_string(UserAccount()->userLife); }, 1s);
     player.WaitUntil(
         "the level-up",
         [&] {
