@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "framework/core/logger.h"
+#include "platform/assets/resources.h"
 #include "platform/canvas/image.h"
 #include "platform/core/per_run.h"
 #include "platform/render/sprite.h"
@@ -41,9 +42,13 @@ Ref<Sprite> GetIconSprite(const std::string& spriteName) {
 }
 
 Ref<Sprite> LoadSprite(const std::string& path) {
-    Ref<Sprite> sprite = Sprite::Find(path);
-    if (!sprite) Logger::Error("Sprite LoadError Path ==== " + path);
-    return sprite;
+    if (Ref<Sprite> sprite = Sprite::Find(path)) return sprite;
+    // A picture that is no icon gets a sprite over the whole of it.
+    if (const auto bytes = Resources::Read(path)) {
+        if (const Ref<Texture> texture = Texture::Decode(*bytes)) return MakeRef<Sprite>(path, texture);
+    }
+    Logger::Error("Sprite LoadError Path ==== " + path);
+    return nullptr;
 }
 
 Ref<Sprite> GetExpeditionGradeImage(int grade) {

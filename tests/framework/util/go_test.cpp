@@ -90,6 +90,12 @@ TEST_F(SceneNodes, TheFirstSpriteOfANameStays) {
     EXPECT_EQ(GUI::GetIconSprite("Icon_Sample")->Size(), Vector2(8));
 }
 
+TEST_F(SceneNodes, ASpriteIsLoadedFromAnIconOrFromAPictureAtItsPath) {
+    Resources::Provide("pictures/Sample/Banner.png", Bitmap(4, 2).EncodePng());
+    EXPECT_EQ(GUI::LoadSprite("pictures/Sample/Banner.png")->Size(), Vector2(4, 2));
+    EXPECT_FALSE(GUI::LoadSprite("pictures/Sample/Missing.png"));
+}
+
 TEST_F(SceneNodes, PickingTakesTheHighestTerrainUnlessAPlaneLiesAboveIt) {
     const int terrain = GO::GetTerrainLayer();
     const RaycastHit plane = Hit(GO::GetPlaneLayer(), 0);
