@@ -5,6 +5,7 @@
 #include "bootstrap/config/setting_data_model.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_bot_entity.h"
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -100,6 +101,24 @@ TEST(PlayMainscreen, CreatingAFishStartsWithTheRecipes) {
     player.Tap("UIFieldRootPageWindow/Btn_Recipe");
     player.WaitFor("UIRecipeSelectWindow");
     EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow"));
+}
+
+TEST(PlayMainscreen, AFishIconOpensItsInfoWhoseEntryLeadsBackToItsRecipe) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UIRecipeSelectWindow/Makeable/Fish0");
+    const auto recipes = Game::FindWindow<Game::UIRecipeSelectWindow>();
+    const int recipe = recipes->selectRecipe;
+    ASSERT_GT(recipe, 0);
+    player.Tap("UIRecipeSelectWindow/Makeable/Fish0/Button");
+    player.WaitFor("UIInfoPopupWindow/FishPage/Navigator/Cell", 10s);
+    player.Wait(1s);
+    player.Screenshot("UIInfoPopupWindow-fish");
+    player.Tap("UIInfoPopupWindow/FishPage/Navigator/Cell");
+    player.WaitUntilGone("UIInfoPopupWindow");
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow"));
+    EXPECT_EQ(recipes->selectRecipe, recipe);
 }
 
 TEST(PlayMainscreen, AOMadeWhileAwayIsShownAfterTheIntro) {
@@ -322,9 +341,10 @@ TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
     }
 }
 
-TEST(PlayMainscreen, AGrowingCropIsFinishedForCash) {
+// A coral field whose crop of coral has an hour to grow.
+Account AGrowingCoralField() {
     constexpr int kCoralField = 1001;
-    Player player(Account().Level(5).TutorialsDone().Cash(100).Building(kCoralField).With([](Server::User& user) {
+    return Account().Level(5).TutorialsDone().Cash(100).Building(kCoralField).With([](Server::User& user) {
         for (const auto& building : user.save.buildings()) {
             if (building.buildingid() / 100 != kCoralField && building.buildingid() != kCoralField) continue;
             auto& crop = *user.save.add_crops();
@@ -334,20 +354,39 @@ TEST(PlayMainscreen, AGrowingCropIsFinishedForCash) {
             crop.mutable_product()->set_starttimeticks(user.now);
             crop.mutable_product()->set_endtimeticks(user.now + Server::kMinute * 60);
         }
-    }));
+    });
+}
+
+// Enters the field, taps the growing crop and then the action bar's button, and waits until the crop is due sooner.
+void CutTheGrowingCrop(Player& player, const std::string& button) {
     EnterTheField(player);
     ASSERT_EQ(player.server().Read(player.uid()).crops_size(), 1);
     const int64_t due = player.server().Read(player.uid()).crops(0).product().endtimeticks();
     const auto field = BuildingOnScreen(Game::eBuildingType::Farmland, true);
     ASSERT_TRUE(field);
     player.TapAt(*field);
-    player.WaitUntil("the finishing button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Immediate"); });
+    player.WaitUntil("the button", [&] { return player.CanTap("UIStoneHudWindow/" + button); });
     player.Screenshot("UIStoneHudWindow-crop");
-    player.Tap("UIStoneHudWindow/Slot_Immediate");
-    player.WaitUntil("the grown crop", [&] {
-        return player.server().Read(player.uid()).crops(0).product().endtimeticks() < due - Server::kMinute * 50;
-    });
+    player.Tap("UIStoneHudWindow/" + button);
+    player.WaitUntil(
+        "the shorter crop", [&] { return player.server().Read(player.uid()).crops(0).product().endtimeticks() < due; },
+        30s);
+}
+
+TEST(PlayMainscreen, AGrowingCropIsFinishedForCash) {
+    Player player(AGrowingCoralField());
+    CutTheGrowingCrop(player, "Slot_Immediate");
+    EXPECT_LT(player.server().Read(player.uid()).crops(0).product().endtimeticks(),
+              player.server().Read(player.uid()).crops(0).product().starttimeticks() + Server::kMinute * 10);
     EXPECT_LT(player.server().Read(player.uid()).items().at(2), 100);
+}
+
+TEST(PlayMainscreen, AnAdvertCutsAGrowingCrop) {
+    Player player(AGrowingCoralField());
+    const int ads = player.server().Read(player.uid()).ad_count();
+    CutTheGrowingCrop(player, "Slot_Ad");
+    EXPECT_EQ(player.server().Read(player.uid()).ad_count(), ads - 1);
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(2), 100);
 }
 
 TEST(PlayMainscreen, AnAdvertCutsARunningCreation) {
