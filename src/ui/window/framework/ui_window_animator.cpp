@@ -48,8 +48,9 @@ void UIWindowAnimator_GUITween::GenerateAnimationTime() {
 Routine UIWindowAnimator_GUITween::_OnOpenAnimation() {
     co_await Seconds(delayTime);
     if (fadeTime < 0) {
-        Tweens::KillAll(canvasGroup);
-        canvasGroup->SetAlpha(1);
+        if (canvasGroup) canvasGroup->SetAlpha(1);
+        // Holds the group opaque against a fade that is still running.
+        FadeTo(1, 100);
         co_await NextFrame();
     }
     co_await Seconds(playingTime);
