@@ -65,6 +65,26 @@ TEST(SchoolZone, DividesTheFrameRateAndKeepsItsStartArea) {
     EXPECT_LT(glm::distance(zone->GetRandomStartPos(), Vector3(5, 0, 0)), 30.0f);
 }
 
+TEST(SchoolZone, AForcedChangeTellsEverySubscriberOneSharedDelay) {
+    Engine engine;
+    const auto zone = Node::Create("Zone")->AddComponent<SchoolZoneController>();
+    zone->_forcedRandomDelay = 4;
+    std::vector<float> delays;
+    for (int i = 0; i < 2; ++i) {
+        zone->OnForceChangeWaypoint.Add(
+            SchoolZoneController::ForceChangeWaypoint(zone, [&delays](float delay) { delays.push_back(delay); }));
+    }
+    zone->_forceChildWaypoints = false;
+    zone->SetRandomWaypointPosition();
+    EXPECT_TRUE(delays.empty());
+    zone->_forceChildWaypoints = true;
+    zone->SetRandomWaypointPosition();
+    ASSERT_EQ(delays.size(), 2u);
+    EXPECT_EQ(delays[0], delays[1]);
+    EXPECT_GE(delays[0], 0.0f);
+    EXPECT_LE(delays[0], 4.0f);
+}
+
 TEST(SchoolingFish, BlendsDownWithTheAccelerationRateAndUpWithTheBrakeRate) {
     Engine engine;
     const auto zone = Node::Create("Zone")->AddComponent<SchoolZoneController>();

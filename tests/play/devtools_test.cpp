@@ -194,7 +194,8 @@ TEST(PlayDevtools, TheSkillButtonsReportTheirSlotsAndTheCancelAreaNoticesTheFing
 
     const auto cancel = player.Get<Game::UISKillCancelButton>("CancelArea");
     std::vector<bool> cancels;
-    cancel->Event_OnPressSkillCancelBtn.Add(cancel, [&cancels](bool isCancel) { cancels.push_back(isCancel); });
+    cancel->Event_OnPressSkillCancelBtn.Add(Game::UISKillCancelButton::SkillCancelEvent(
+        cancel, [&cancels](bool isCancel) { cancels.push_back(isCancel); }));
     const auto camera = Platform::Camera::Main();
     const auto onScreen = [&](const std::string& path) {
         return Platform::Vector2(camera->WorldToScreenPoint(player.Find(path)->Position()));

@@ -59,6 +59,9 @@ protected:
 
 class UISKillCancelButton : public Component {
 public:
+    // A subscriber to the cancel area, told whether the finger is over the cancel button.
+    using SkillCancelEvent = Handlers<bool>::Handler;
+
     static void Describe(Type<UISKillCancelButton>& type);
 
     void OnPressSkilCancelBtn();

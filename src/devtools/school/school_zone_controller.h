@@ -29,6 +29,9 @@ struct AnimationCurveEventProfile {
 
 class SchoolZoneController : public SchoolController {
 public:
+    // A subscriber to a forced change, handed the delay in seconds.
+    using ForceChangeWaypoint = Handlers<float>::Handler;
+
     static void Describe(Type<SchoolZoneController>& type);
 
     void SetRandomWaypointPosition() override;
