@@ -293,5 +293,25 @@ TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {
     EXPECT_EQ(SavedLevel(player, kStone), 2);
 }
 
+TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Building(kCoralField, 1));
+    EnterField(player);
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("the settings", [&] { return player.CanTap("UIAccountProfileWindow/Production"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Production");
+    player.WaitFor("UIProduceWindow/Rows", 10s);
+    player.Wait(1s);
+    player.Screenshot("produce");
+    for (const char* row : {"Life", "AO", "Coral", "Seaweed"}) {
+        EXPECT_THAT(player.Text("UIProduceWindow/" + std::string(row) + "Title"), testing::Not(testing::IsEmpty()))
+            << row;
+    }
+    EXPECT_NE(player.Text("UIProduceWindow/CoralCount"), "0");
+    EXPECT_EQ(player.Text("UIProduceWindow/SeaweedCount"), "0");
+    EXPECT_NE(player.Text("UIProduceWindow/AOCount"), "0");
+}
+
 }  // namespace
 }  // namespace Testing
