@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
@@ -17,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
@@ -311,6 +313,30 @@ TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
     EXPECT_NE(player.Text("UIProduceWindow/CoralCount"), "0");
     EXPECT_EQ(player.Text("UIProduceWindow/SeaweedCount"), "0");
     EXPECT_NE(player.Text("UIProduceWindow/AOCount"), "0");
+}
+
+TEST(PlayProduction, ActivatingAFieldThatWouldCloudTheWaterAsksFirst) {
+    // The litter and the grown seaweed field leave the water one step above its warning grade.
+    Player player(Account().Level(5).TutorialsDone().Building(1002, 7).AO(5000).Coral(5000).Life(5000).With(
+        [](Server::User& user) {
+            auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
+            litter.set_nodeid(9103);
+            litter.set_pollutantid(5);
+        }));
+    EnterField(player);
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(UserAccount()->userClean(), 71);
+    player.TapAt(OnScreen(field->GetNode()) + Vector2(0, -25));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitFor("UIPollutionPopup/OK", 10s);
+    player.Screenshot("pollution warning");
+    EXPECT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
+    player.Tap("UIPollutionPopup/OK");
+    player.WaitUntil("the activation", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 1; }, 20s);
+    EXPECT_EQ(SavedLevel(player, kCoralField), 1);
 }
 
 }  // namespace
