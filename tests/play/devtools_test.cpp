@@ -142,12 +142,21 @@ TEST(PlayDevtools, TheTestWindowOpensItsSixTooltipsAndTheListShowsCellsOfThreeWi
     Game::ShowWindow("UITestWindow");
     const std::string filler = "askjdfjskdafskajd";
     // The tooltips of a kind of their own show that kind's texts; the plain ones show the filler.
-    const std::vector<std::pair<std::string, int>> buttons = {{"LeftBot", 1}, {"CenterBot", 0}, {"RightBot", 0},
-                                                              {"LeftTop", 0}, {"CenterTop", 6}, {"RightTop", 9}};
-    for (const auto& [button, repeats] : buttons) {
+    struct Button {
+        std::string name;
+        int repeats;
+        std::string ownTitle;
+    };
+    for (const auto& [button, repeats, ownTitle] : std::vector<Button>{{"LeftBot", 1, ""},
+                                                                       {"CenterBot", 0, "Air"},
+                                                                       {"RightBot", 0, "Cleanliness"},
+                                                                       {"LeftTop", 0, "Expedition stars"},
+                                                                       {"CenterTop", 6, ""},
+                                                                       {"RightTop", 9, ""}}) {
         player.Tap("UITestWindow/" + button);
         player.WaitFor("UIToolTipPopupWindow/Panel");
         if (repeats == 0) {
+            EXPECT_EQ(player.Text("UIToolTipPopupWindow/Panel/Title"), ownTitle) << button;
             player.Tap("UIToolTipPopupWindow/Close");
             player.WaitUntilGone("UIToolTipPopupWindow/Panel");
             continue;
