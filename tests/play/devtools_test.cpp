@@ -115,6 +115,7 @@ TEST(PlayDevtools, ThePanelAddsFishAndMoveSetsThemSwimming) {
     const Vector3 placed = fish[0]->GetNode()->Position();
     EXPECT_LT(glm::distance(placed, east->GetNode()->Position()), 8.0f) << "placed in the start area";
     player.Wait(2s);
+    player.Screenshot("Schooling");
     EXPECT_GT(glm::distance(fish[0]->GetNode()->Position(), placed), 2.0f);
 }
 
@@ -389,6 +390,7 @@ TEST(PlayDevtools, TheSignInTesterSignsInAndOutOfBothServicesAndAsksForThePhoneS
     EXPECT_EQ(tester->gpgs.UserID, Games::UserId());
     EXPECT_TRUE(PanelShows("User ID : " + tester->gpgs.UserID));
     EXPECT_TRUE(PanelShows("Login State : True"));
+    player.Screenshot("LoginTest");
     TapPanel(player, "Logout GPGS");
     EXPECT_FALSE(Games::IsAuthenticated());
     EXPECT_TRUE(tester->gpgs.UserID.empty());
