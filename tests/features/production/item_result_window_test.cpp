@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
+#include "features/production/tables/building_price_table.h"
 #include "features/production/windows/result/ui_itemresult_window.h"
+#include "features/production/windows/result/ui_unlock_item_object.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -75,6 +80,33 @@ TEST_F(ItemResultWindow, ACompletedRecipeDetoursAndResumesAtTheNextPage) {
     screen.Tap("UIItemresultWindow/Next");
     screen.Wait(1s);
     EXPECT_THAT(log, testing::ElementsAre("follow-up"));
+}
+
+using UnlockCell = WindowFixture;
+
+TEST_F(UnlockCell, AnUnlockedBuildingOrItemNamesItselfAndMarksWhatIsNew) {
+    const Handle<Node> node = Node::Create("Cell");
+    const auto cell = node->AddComponent<UIUnlockItemObject>();
+    cell->image_Icon = Node::Create("Icon", node)->AddComponent<Image>();
+    cell->text_Mark = Node::Create("Mark", node)->AddComponent<Text>();
+
+    auto price = MakeRef<Building_Price_Data>(*Framework::GetTable<Building_Price_Table>()->GetData(100101));
+    price->have_Count = 2;
+    cell->ScrollCellContent(Value(UnlockItemInfo{eLocalCategory::Building, price}));
+    EXPECT_EQ(cell->text_Mark->GetText(), "+1");
+    EXPECT_EQ(cell->tooltipInfoData.title, "Coral Field");
+    EXPECT_EQ(cell->tooltipInfoData.centerStr, "Coral Field");
+    EXPECT_EQ(cell->tooltipInfoData.attach, node);
+    EXPECT_TRUE(cell->tooltipInfoData.fixedPos);
+
+    cell->ScrollCellContent(
+        Value(UnlockItemInfo{eLocalCategory::Item, Framework::GetTable<Items_Table>()->GetData(kShell)}));
+    EXPECT_EQ(cell->text_Mark->GetText(), "New");
+    EXPECT_EQ(cell->tooltipInfoData.title, "Spiral Shell");
+
+    cell->ScrollCellContent(Value(42));
+    EXPECT_EQ(cell->tooltipInfoData.title, "");
+    node->DestroyImmediate();
 }
 
 }  // namespace
