@@ -22,17 +22,17 @@ void SetDailyChallenges(QuestDataModel& quests, const Protocol::ChallengeDaily& 
     }
 }
 
-// The reply names no quests here: its lists run parallel to the pass's permanent ones. Positions past the pass's
-// challenges mean nothing, and a challenge past the end of a list has counted nothing and taken nothing yet.
+// The reply names no quests here: its counts run parallel to the pass's permanent ones, and a challenge past the
+// end of the counts gets no entry. A shorter list of reward marks means the rewards past its end are not taken.
 void SetMainChallenges(QuestDataModel& quests, const Protocol::ChallengeMain& main, int eventID) {
     quests.CleearMainEventInfo();
     const auto pass = Framework::GetTable<EventPassTable>()->GetEventPassData(eventID);
     if (!pass) return;
     const std::vector<int> questIDs = pass->eventpassQuests.Get(eQuestDayType::Permanance);
-    for (int i = 0; i < std::ssize(questIDs); ++i) {
-        const int count = i < main.counts_size() ? main.counts(i) : 0;
+    const int count = std::min(main.counts_size(), static_cast<int>(questIDs.size()));
+    for (int i = 0; i < count; ++i) {
         const bool rewarded = i < main.rewardchecks_size() && main.rewardchecks(i) != 0;
-        quests.SetMainEventInfo(questIDs[i], count, rewarded);
+        quests.SetMainEventInfo(questIDs[i], main.counts(i), rewarded);
     }
 }
 
