@@ -55,6 +55,7 @@ void PopupUI::ShowPopupByManager(HideAction hidePopupAction, int defaultOrder, i
 void PopupUI::Show(const Values& values) {
     LeaveSelectedObject();
     GetNode()->SetActive(true);
+    LetPointerThrough(false);
     _OnInitialize(values);
     if (const auto network = GameNetworkSystem::Get()) network->CancelListenerRemovals(*this);
     AddEventListener();
@@ -97,6 +98,8 @@ void PopupUI::Hide(const Values& values) {
     const hideType type = values.GetOr(0, hideType::Normal);
     if (isHiding || !GetNode()->IsActiveSelf()) return;
     isHiding = true;
+    // A window on its way out no longer holds the pointer: a finger dragging something out of it reaches the field.
+    LetPointerThrough(true);
     completeAction.Clear();
     completeAction.Add(this, [this, type] { FinishHide(type); });
     if (type == hideType::Force) return completeAction();
@@ -153,6 +156,10 @@ void PopupUI::CompleteAfter(const std::string& trigger) {
 Routine PopupUI::CompleteAfterAnimation() {
     co_await WindowEffects::UntilAnimationEnds(popupAnimator);
     completeAction();
+}
+
+void PopupUI::LetPointerThrough(bool through) {
+    if (const auto group = GetComponent<CanvasGroup>()) group->blocksRaycasts = !through;
 }
 
 void PopupUI::SetButtonsInteractable(bool interactable) {

@@ -115,6 +115,7 @@ private:
     void FinishShow();
     void FinishHide(hideType type);
     void SetButtonsInteractable(bool interactable);
+    void LetPointerThrough(bool through);
 
     RoutineHandle m_Completion;
     std::vector<Action<>> m_StopListening;
