@@ -472,7 +472,10 @@ void CustomCamera::EdgeScroll() {
     else if (at.y <= 0.2f * height)
         b = dragScreenSpeed;
     const Vector3 v = AngleAxis(destRotate.y, kUp) * Vector3(a, 0, b) * MoveSpeed;
-    destMovePos = currentMovePos = target->Position() - v * Time::DeltaTime();
+    destMovePos = target->Position() - v * Time::DeltaTime();
+    // Unsmoothed as it is, the scroll must stop at the boundary itself, or it carries the view off the map.
+    ClampToBoundary();
+    currentMovePos = destMovePos;
 }
 
 float CustomCamera::ClampAngle(float angle, float min, float max) {

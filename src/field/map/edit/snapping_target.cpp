@@ -188,11 +188,27 @@ Vector3 SnappingTarget::CheckOverBound(Vector3 point) const {
 void SnappingTarget::MoveUnderFinger(const Vector3& point, eControlState state) {
     const Handle<Camera> main = Camera::Main();
     if (!main) return;
-    const Ray ray = main->ScreenPointToRay(Vector2(CheckOverBound(point) + Vector3(0, uiDistance, 0)));
-    if ((state == eControlState::Edit || state == eControlState::Buy) &&
-        (!EventSystem::IsPointerOverUI() || dragable)) {
-        PutObject(ray);
+    if ((state != eControlState::Edit && state != eControlState::Buy) || (EventSystem::IsPointerOverUI() && !dragable))
+        return;
+    PutObject(main->ScreenPointToRay(Vector2(CheckOverBound(point)) + Vector2(0, FloorLift(*main, point))));
+}
+
+float SnappingTarget::FloorLift(const Camera& camera, const Vector3& point) const {
+    // High on a short screen the whole lift looks past the field, and the object would stay behind; it then floats
+    // as far above the finger as the floor reaches.
+    const Vector2 finger(CheckOverBound(point));
+    const int floors = Layers::Mask({"Terrain", "Plane"});
+    const auto meetsFloor = [&](float lift) {
+        return Physics::Raycast(camera.ScreenPointToRay(finger + Vector2(0, lift)), kPutRay, floors).has_value();
+    };
+    if (meetsFloor(uiDistance)) return uiDistance;
+    float low = 0;
+    float high = uiDistance;
+    for (int halving = 0; halving < 8; ++halving) {
+        const float middle = (low + high) / 2;
+        (meetsFloor(middle) ? low : high) = middle;
     }
+    return low;
 }
 
 void SnappingTarget::OnFingerDown(Vector3 pos, eControlState state) {

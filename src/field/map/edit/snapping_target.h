@@ -12,7 +12,8 @@
 
 namespace Platform {
 struct RaycastHit;
-}
+class Camera;
+}  // namespace Platform
 
 namespace Game {
 
@@ -95,6 +96,7 @@ private:
 
     Vector3 CheckOverBound(Vector3 point) const;
     void MoveUnderFinger(const Vector3& point, eControlState state);
+    float FloorLift(const Platform::Camera& camera, const Vector3& point) const;
     bool PickObjectOnEditMode(const RaycastHit& hit);
     void PickOnTerrain(const Vector3& point, int layer);
     static Ray GetDownRay(const Vector3& point);
