@@ -4,9 +4,11 @@
 #include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
 #include "features/shop/windows/object/ui_object_shop_window.h"
+#include "field/map/edit/snapping_target.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
+#include "platform/render/camera.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -76,6 +78,35 @@ TEST(PlayShop, ConfirmingTheDraggedDecorationsPlaceBuysItAndThePanelOffersTheNex
     player.Tap("UIEditPanelWindow/Close");
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive", 10s);
     EXPECT_TRUE(player.Sees("1/3"));
+}
+
+TEST(PlayShop, ADecorationDraggedOutOfTheShopFollowsTheFingerOverTheFieldAndIsBoughtWhereItIsLeft) {
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    OpenObjectShop(player);
+    const Vector2 start = Canvas::ScreenBounds(CellNamed(player, "Sea Grass")).Center();
+    player.PressAt(start);
+    player.MoveTo(start + Vector2(0, 200), 0.3s);
+    ASSERT_TRUE(Snapping()->targetTransform);
+    const Handle<Node> preview = Snapping()->targetTransform;
+    const auto onScreen = [&] { return Vector2(Camera::Main()->WorldToScreenPoint(preview->Position())); };
+    // The decoration floats above the finger as far as the floor reaches, also high up the screen and while the
+    // shop is still on its way out.
+    for (const Vector2& finger : {Vector2(480, 420), Vector2(800, 380), Vector2(640, 320)}) {
+        player.MoveTo(finger, 0.4s);
+        player.Step(3);
+        const Vector2 at = onScreen();
+        EXPECT_NEAR(at.x, finger.x, 60);
+        EXPECT_GT(at.y, finger.y - 10);
+        EXPECT_LT(at.y, finger.y + 200);
+    }
+    player.Release();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+    EXPECT_GT(onScreen().y, Canvas::ScreenBounds(player.Find("UIEditPanelWindow/Confirm")).Max().y);
+    player.Screenshot("dragged onto the field");
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the bought decoration", [&] { return Placed(kSeaGrass) == 1; }, 10s);
+    player.WaitUntil("the price paid", [&] { return UserAccount()->userLife == 500 - 48; });
 }
 
 TEST(PlayShop, ADecorationPlacedToItsLimitOrBeyondThePlayersMeansSaysSoWhenDragged) {
