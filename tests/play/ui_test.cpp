@@ -108,8 +108,9 @@ TEST(PlayUi, WindowsStackOverWhatTheyCoverAndTheirTextsFollowTheLanguage) {
     player.WaitUntil("English texts", [&] { return player.Text("UIOptionWindow/ShowSetting") == english; });
 
     player.Tap("UIOptionWindow/Close");
+    // A window on its way out no longer covers the one beneath.
     player.WaitUntil("the profile again", [&] { return player.CanTap("UIAccountProfileWindow/Options"); });
-    EXPECT_FALSE(player.IsShown("UIOptionWindow"));
+    player.WaitUntilGone("UIOptionWindow");
     // The profile's close mark first leaves its settings page.
     player.Tap("UIAccountProfileWindow/Close");
     player.WaitUntil("the profile's first page", [&] { return !player.IsShown("UIAccountProfileWindow/Options"); });
