@@ -26,13 +26,6 @@ namespace {
 using namespace Game;
 using namespace std::chrono_literals;
 
-void StartPlaying(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil(
-        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 // The number that the money bar's counter shows, without its separators.
 std::string Counter(Player& player, const std::string& name) {
     std::string shown = player.Text("UIUserDataWindow/" + name);
@@ -45,7 +38,7 @@ TEST(PlayData, TheMoneyBarShowsTheTotalsAndStorageHoldsStacks) {
     const int stack = 99;
     Player player(Account().Level(5).TutorialsDone().Life(1234).Cash(56).AO(7890).Coral(321).Seaweed(45).Item(
         101, 2 * stack + 3));
-    StartPlaying(player);
+    player.EnterTheField();
     ASSERT_EQ(GameConstant(eConstantType::Storage_Box_Max), stack);
     EXPECT_EQ(Counter(player, "Btn_Life"), "1234");
     EXPECT_EQ(Counter(player, "Btn_Cash"), "56");
@@ -68,7 +61,7 @@ TEST(PlayData, TheMoneyBarShowsTheTotalsAndStorageHoldsStacks) {
 
 TEST(PlayData, CollectedLifeFliesFromTheMiddleAndTheCounterRisesWhenItLands) {
     Player player(Account().Level(5).TutorialsDone().Life(100));
-    StartPlaying(player);
+    player.EnterTheField();
     const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
     ASSERT_TRUE(stone);
     const auto hud = stone->HudPart().As<StoneHudPart>();
@@ -98,7 +91,7 @@ Handle<StructureEntity> Structure(int typeID) {
 
 TEST(PlayData, ShortOfLifeLeadsToTheShopAndShortOfAOFloatsANotice) {
     Player player(Account().Level(5).TutorialsDone().Life(10).AO(0).Coral(0));
-    StartPlaying(player);
+    player.EnterTheField();
     // The sleeping coral field wakes for 40 Life.
     const auto field = Structure(1001);
     ASSERT_TRUE(field);
@@ -135,7 +128,7 @@ TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
     // Five points short of level 3; the coral field's second level pays ten.
     Player player(
         Account().Level(2, 30).TutorialsDone().StoneLevel(2).Building(1001, 1).AO(5000).Coral(5000).Life(5000));
-    StartPlaying(player);
+    player.EnterTheField();
     const auto field = Structure(1001);
     ASSERT_TRUE(field);
     const auto input = NN::Framework::GetGameSystem<GameUserInputSystem>();
@@ -168,7 +161,7 @@ TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
 TEST(PlayData, ABoughtBuffShowsItsIconAndRaisesLifeUntilItRunsOut) {
     // The shop's day of half a percent more Life.
     Player player(Account().Level(5).TutorialsDone().Buff(10));
-    StartPlaying(player);
+    player.EnterTheField();
     EXPECT_TRUE(player.IsShown("UIUserDataWindow/ItemBuff"));
     EXPECT_FALSE(player.IsShown("UIUserDataWindow/EventBuff"));
     EXPECT_EQ(UserAccount()->GetLifeProductBuff(1000, eLifeBuffType::Buff), 5);
@@ -182,7 +175,7 @@ TEST(PlayData, ABoughtBuffShowsItsIconAndRaisesLifeUntilItRunsOut) {
 
 TEST(PlayData, AdvertsComeBackOneAtATime) {
     Player player(Account().Level(5).TutorialsDone().AdViews(3));
-    StartPlaying(player);
+    player.EnterTheField();
     const int before = UserAccount()->adCount;
     ASSERT_LT(before, GameConstant(eConstantType::AD_Max_Count));
     const auto interval = std::chrono::seconds(GameConstant(eConstantType::AD_Count_Charge_Time));

@@ -33,12 +33,6 @@ constexpr int kLighthouse = 8004;
 constexpr int kCoin = 1011;
 constexpr int kIceCrystal = 8006;
 
-void EnterField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 Handle<PollutionEntity> PollutantOn(int node) {
     for (const auto& pollutant : FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
         if (pollutant && pollutant->pollutionModel()->NodeID() == node) return pollutant;
@@ -74,7 +68,7 @@ bool ServerCleans(Player& player, int node) {
 
 TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
-    EnterField(player);
+    player.EnterTheField();
     player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
     const auto pollutant = PollutantOn(kFirstAreaNode);
     player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
@@ -111,7 +105,7 @@ TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimed
         litter.set_nodeid(kLitterNode);
         litter.set_pollutantid(6);
     }));
-    EnterField(player);
+    player.EnterTheField();
     player.WaitUntil("the litter", [] { return bool(PollutantOn(kLitterNode)); }, 20s);
     const auto litter = PollutantOn(kLitterNode);
     player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
@@ -140,7 +134,7 @@ TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimed
 
 TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
     Player player(Account().Level(8).TutorialsDone().Areas(2).Coral(100));
-    EnterField(player);
+    player.EnterTheField();
     const auto tree = Landmark(kCoralTree);
     ASSERT_TRUE(tree);
     player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
@@ -170,7 +164,7 @@ TEST(PlayEnvironment, ACoolingCoralTreeCountsDownAndClosesBackToItsCoolTime) {
     Player player(Account().Level(8).TutorialsDone().Areas(2).With([](Server::User& user) {
         (*user.save.mutable_landmarks()->mutable_ready_times())[1] = user.now + 600 * Server::kSecond;
     }));
-    EnterField(player);
+    player.EnterTheField();
     const auto tree = Landmark(kCoralTree);
     ASSERT_TRUE(tree);
     player.WaitUntil("the cooling tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
@@ -201,7 +195,7 @@ Handle<ActorEntity> FirstBoxAndAdvert(Player& player, int& cashAfterFirst) {
 
 TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
-    EnterField(player);
+    player.EnterTheField();
     int afterFirst = 0;
     const auto lighthouse = FirstBoxAndAdvert(player, afterFirst);
     EXPECT_GT(afterFirst, 50);
@@ -215,7 +209,7 @@ TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
 
 TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
-    EnterField(player);
+    player.EnterTheField();
     int afterFirst = 0;
     const auto lighthouse = FirstBoxAndAdvert(player, afterFirst);
     player.server().Fail(CommonLib::Protocol::ProtocolType::Landmark_Reward_LightHouse_Retry,
@@ -235,7 +229,7 @@ TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown)
 TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
     Player player(
         Account().Level(10).TutorialsDone().Areas(6).Item(201, 5).Item(202, 5).Item(203, 5).Cash(500).AdViews(5));
-    EnterField(player);
+    player.EnterTheField();
     const auto crystal = Landmark(kIceCrystal);
     ASSERT_TRUE(crystal);
     OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Item");
@@ -260,7 +254,7 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
         (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
         user.save.mutable_landmarks()->set_ice_step(1);
     }));
-    EnterField(player);
+    player.EnterTheField();
     const auto crystal = Landmark(kIceCrystal);
     ASSERT_TRUE(crystal);
     player.WaitUntil(
@@ -287,7 +281,7 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
 TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     // Exactly the price of one cash pull is enough for it.
     Player player(Account().Level(8).TutorialsDone().Areas(3).Cash(1).Item(kCoin, 3));
-    EnterField(player);
+    player.EnterTheField();
     const auto clam = Landmark(kClam);
     ASSERT_TRUE(clam);
     player.WaitUntil("the ready clam", [&] { return clam->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
@@ -322,7 +316,7 @@ TEST(PlayEnvironment, TheCleanAlertLeadsToACoralGroupsUpgrade) {
                 litter.set_pollutantid(5);
             }
         }));
-    EnterField(player);
+    player.EnterTheField();
     player.WaitFor("UIUserDataWindow/CleanAlert", 20s);
     player.Tap("UIUserDataWindow/CleanAlert");
     player.WaitFor("UIPollutionPopup/Upgrade", 10s);
@@ -333,7 +327,7 @@ TEST(PlayEnvironment, TheCleanAlertLeadsToACoralGroupsUpgrade) {
 
 TEST(PlayEnvironment, GiftBoxesPileUpAndOpenForAnAdvert) {
     Player player(Account().Level(5).TutorialsDone().AdViews(5));
-    EnterField(player);
+    player.EnterTheField();
     player.WaitUntil("the gift box", [] { return bool(PollutionSystem::Get()->FindGiftboxEntity()); }, 20s);
     const auto box = PollutionSystem::Get()->FindGiftboxEntity();
     player.WaitUntil("the idle box", [&] { return box->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
@@ -361,7 +355,7 @@ TEST(PlayEnvironment, GiftBoxesPileUpAndOpenForAnAdvert) {
 
 TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
     Player player(Account().Level(5).TutorialsDone().NoPollution().Life(500));
-    EnterField(player);
+    player.EnterTheField();
     player.WaitUntil("the clean information", [] { return bool(PollutionSystem::Get()->NetCleanInfo()); }, 20s);
     ASSERT_EQ(FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).size(), 0u);
     player.SkipTime(4min);

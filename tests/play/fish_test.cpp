@@ -53,14 +53,6 @@ TEST(PlayFish, FishSwimInTheirSchools) {
     for (size_t i = 0; i < fish.size(); ++i) EXPECT_GT(Distance(fish[i]->GetNode()->Position(), before[i]), 0.5f);
 }
 
-// Past the intro, with the main buttons usable.
-void StartPlaying(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil(
-        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 Handle<FishHudPart> HudOf(const Handle<FishEntity>& fish) {
     return fish->HudPart().As<FishHudPart>();
 }
@@ -74,7 +66,7 @@ void TapIcon(Player& player, const Handle<FishEntity>& fish, FishHudPart::eFishH
 
 TEST(PlayFish, AFishIsTouchedTillItGrows) {
     Player player(Account().Level(5).TutorialsDone().Fish(101));
-    StartPlaying(player);
+    player.EnterTheField();
     const auto fish = FishOnTheField();
     ASSERT_EQ(fish.size(), 1u);
     const auto model = fish[0]->GetFishModel();
@@ -102,7 +94,7 @@ TEST(PlayFish, AFishIsTouchedTillItGrows) {
 
 TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
-    StartPlaying(player);
+    player.EnterTheField();
     const auto fish = FishOnTheField();
     ASSERT_EQ(fish.size(), 1u);
     const int before = player.server().Read(player.uid()).items().at(4);
@@ -114,7 +106,7 @@ TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
 
 TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
-    StartPlaying(player);
+    player.EnterTheField();
     const auto entities = FieldEntities();
     ASSERT_TRUE(entities);
     player.WaitUntil("the bot", [&] { return !entities->EntitiesOf<FishBotEntity>(eEntityType::FishBot).empty(); });
@@ -144,7 +136,7 @@ TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
 
 TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101, 2).ShelteredFish(101));
-    StartPlaying(player);
+    player.EnterTheField();
     ASSERT_EQ(FishOnTheField().size(), 2u);
     // The object management window that leads here comes with the main screen.
     ShowWindow("UIObjectManageFishWindow", {101});
@@ -167,7 +159,7 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
 
 TEST(PlayFish, TheLevelWindowCountsAKindOnTheReefAndInTheShelterByLevel) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101, 2).ShelteredFish(101).Fish(102));
-    StartPlaying(player);
+    player.EnterTheField();
     FishManageData kind;
     for (const auto& fish : UserHouse()->user_FishDataList) {
         if (fish->TID == 101) kind.data.push_back(fish);
@@ -188,7 +180,7 @@ TEST(PlayFish, TheLevelWindowCountsAKindOnTheReefAndInTheShelterByLevel) {
 
 TEST(PlayFish, TheFishBookFloatsItsFishAroundItsCentreAndTurnsThemWithADrag) {
     Player player(Account().Level(5).TutorialsDone().Fish(101));
-    StartPlaying(player);
+    player.EnterTheField();
     // Nothing in the game opens the fish book, nor says which fish it shows: here, the first kinds of the table.
     ShowWindow("UIFishBookBubbleWindow");
     player.WaitFor("UIFishBookBubbleWindow/Bubbles");
@@ -227,7 +219,7 @@ TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
             user.save.mutable_fishes(0)->set_islock(1);
             user.save.mutable_fishes(1)->set_status(CommonLib::Protocol::Fish::EXPEDITION);
         }));
-    StartPlaying(player);
+    player.EnterTheField();
     ASSERT_EQ(FishOnTheField().size(), 4u);
     const int lifeBefore = player.server().Read(player.uid()).items().at(1);
     // The main screen's way to the tooltip comes later; its template is the game's own, so a bare one stands in.
@@ -256,7 +248,7 @@ TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
 
 TEST(PlayFish, AFamilyMetInFullClaimsItsReward) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(102).Fish(103).Fish(104));
-    StartPlaying(player);
+    player.EnterTheField();
     // The object management window that holds the rows comes with the main screen, so the row is driven directly.
     const auto node = GO::MakeSceneNodeFromTemplate("Fish/FishFamilyRow", true);
     const auto row = node->GetComponent<UIObjectMngFishItem>();
@@ -277,7 +269,7 @@ TEST(PlayFish, AFamilyMetInFullClaimsItsReward) {
 
 TEST(PlayFish, TheStoneTalksAndPaysOutItsLife) {
     Player player(Account().Level(5).TutorialsDone());
-    StartPlaying(player);
+    player.EnterTheField();
     const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
     ASSERT_TRUE(stone);
     const auto hud = stone->HudPart().As<StoneHudPart>();
@@ -318,7 +310,7 @@ void OpenTheFirstRecipe(Player& player) {
 
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
-    StartPlaying(player);
+    player.EnterTheField();
     OpenTheFirstRecipe(player);
     player.WaitFor("UIRecipeWindow/InputAll");
     player.Tap("UIRecipeWindow/InputAll");
@@ -328,7 +320,7 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
 
     // The delivery survives a restart.
     player.Restart();
-    StartPlaying(player);
+    player.EnterTheField();
     EXPECT_GT(UserHouse()->user_FishDeliveryData->fishID, 0);
     player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
     EXPECT_TRUE(TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>());
@@ -347,7 +339,7 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
 
 TEST(PlayFish, MissingIngredientsAreBoughtWithCashAndGoStraightIn) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(0).Cash(50));
-    StartPlaying(player);
+    player.EnterTheField();
     OpenTheRecipes(player);
     // The first area's filter keeps that area's recipes.
     const auto select = FindWindow<UIRecipeSelectWindow>();
@@ -374,7 +366,7 @@ TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     // The water's air goes to the fish already swimming.
     for (int i = 0; i < 10; ++i) account.Fish(303);
     Player player(account);
-    StartPlaying(player);
+    player.EnterTheField();
     const size_t swimming = FishOnTheField().size();
     OpenTheFirstRecipe(player);
     player.WaitFor("UIRecipeWindow/InputAll");

@@ -48,19 +48,9 @@ std::optional<Vector2> BuildingOnScreen(Game::eBuildingType type, bool built = f
     return std::nullopt;
 }
 
-void EnterTheField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil(
-        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
     Player player(Account().Level(5).TutorialsDone());
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil(
-        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/IntroDim"));
     player.Screenshot("main page");
     player.Tap("UIFieldRootPageWindow/Btn_Touchlock");
@@ -71,7 +61,7 @@ TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {
 
 TEST(PlayMainscreen, TappingTheStoneOpensItsActionBar) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Wait(2s);
     // Below its floating widget, on the stone itself.
     player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
@@ -82,7 +72,7 @@ TEST(PlayMainscreen, TappingTheStoneOpensItsActionBar) {
 
 TEST(PlayMainscreen, MyReefListsTheFamiliesAndTheDecorations) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Storage");
     player.WaitFor("UIObjectManageWindow/FishList");
     EXPECT_TRUE(player.Sees("Anemone Folk"));
@@ -97,7 +87,7 @@ TEST(PlayMainscreen, MyReefListsTheFamiliesAndTheDecorations) {
 
 TEST(PlayMainscreen, CreatingAFishStartsWithTheRecipes) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Recipe");
     player.WaitFor("UIRecipeSelectWindow");
     EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow"));
@@ -105,7 +95,7 @@ TEST(PlayMainscreen, CreatingAFishStartsWithTheRecipes) {
 
 TEST(PlayMainscreen, AFishIconOpensItsInfoWhoseEntryLeadsBackToItsRecipe) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Recipe");
     player.WaitFor("UIRecipeSelectWindow/Makeable/Fish0");
     const auto recipes = Game::FindWindow<Game::UIRecipeSelectWindow>();
@@ -123,7 +113,7 @@ TEST(PlayMainscreen, AFishIconOpensItsInfoWhoseEntryLeadsBackToItsRecipe) {
 
 TEST(PlayMainscreen, AOMadeWhileAwayIsShownAfterTheIntro) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
-    EnterTheField(player);
+    player.EnterTheField();
     player.SkipTime(3h);
     player.Restart();
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
@@ -141,7 +131,7 @@ TEST(PlayMainscreen, AOMadeWhileAwayIsShownAfterTheIntro) {
 
 TEST(PlayMainscreen, ASleepingCropFieldOffersToBeBuilt) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     const auto field = BuildingOnScreen(Game::eBuildingType::Farmland);
     ASSERT_TRUE(field);
     player.TapAt(*field);
@@ -152,7 +142,7 @@ TEST(PlayMainscreen, ASleepingCropFieldOffersToBeBuilt) {
 
 TEST(PlayMainscreen, OnAFriendsFieldOnlyTheVisitButtonsAreShown) {
     Player player(Account().Level(5).TutorialsDone().Friend(1001));
-    EnterTheField(player);
+    player.EnterTheField();
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Mail"));
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"));
     player.Tap("UIFieldRootPageWindow/Btn_Rank");
@@ -184,7 +174,7 @@ Game::SettingDataModel& Setting() {
 
 TEST(PlayMainscreen, TheOptionsSwitchesSurviveARestartAndThePushDetailOpensTheAlarms) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     ASSERT_TRUE(Setting().isBgmSoundOn);
     ASSERT_TRUE(Setting().isStoneTalkOn);
     ASSERT_TRUE(Setting().isGamePushOn);
@@ -215,7 +205,7 @@ TEST(PlayMainscreen, TheOptionsSwitchesSurviveARestartAndThePushDetailOpensTheAl
     player.WaitUntilGone("UIOptionWindow/SettingBoard");
 
     player.Restart();
-    EnterTheField(player);
+    player.EnterTheField();
     EXPECT_FALSE(Setting().isBgmSoundOn);
     EXPECT_FALSE(Setting().isStoneTalkOn);
     EXPECT_FALSE(Setting().isGamePushOn);
@@ -247,7 +237,7 @@ TEST(PlayMainscreen, MyReefPaysAFullFamilyOnceAndSendsEveryFishToTheShelter) {
             if (!std::ranges::count(user.save.known_fish(), kind)) user.save.add_known_fish(kind);
         }
     }));
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Storage");
     player.WaitFor("UIObjectManageWindow/FishList/Cell[0]/Claim");
     EXPECT_EQ(player.Text("UIObjectManageWindow/FishList/Cell[0]/Header/Name"), "Anemone Folk");
@@ -276,7 +266,7 @@ TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
         delivery.set_fishid(101);
         delivery.set_deliverytime(user.now + Server::kMinute * 60);
     }));
-    EnterTheField(player);
+    player.EnterTheField();
     const int64_t due = player.server().Read(player.uid()).delivery().deliverytime();
     player.Wait(2s);
     player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
@@ -297,7 +287,7 @@ TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
 
 TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
-    EnterTheField(player);
+    player.EnterTheField();
     player.Wait(1s);
     player.WaitUntil("the fish's action bar", [&] {
         if (!player.IsShown("UIStoneHudWindow")) player.TapAt(OnScreen(Game::eEntityType::Fish) - Vector2(0, 40));
@@ -314,7 +304,7 @@ TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
 
 TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
-    EnterTheField(player);
+    player.EnterTheField();
     const auto entities = Game::FieldEntities();
     Handle<Game::FishBotEntity> bot;
     player.WaitUntil("the bot to carry the fish's AO", [&] {
@@ -359,7 +349,7 @@ Account AGrowingCoralField() {
 
 // Enters the field, taps the growing crop and then the action bar's button, and waits until the crop is due sooner.
 void CutTheGrowingCrop(Player& player, const std::string& button) {
-    EnterTheField(player);
+    player.EnterTheField();
     ASSERT_EQ(player.server().Read(player.uid()).crops_size(), 1);
     const int64_t due = player.server().Read(player.uid()).crops(0).product().endtimeticks();
     const auto field = BuildingOnScreen(Game::eBuildingType::Farmland, true);
@@ -396,7 +386,7 @@ TEST(PlayMainscreen, AnAdvertCutsARunningCreation) {
         delivery.set_fishid(101);
         delivery.set_deliverytime(user.now + Server::kMinute * 60);
     }));
-    EnterTheField(player);
+    player.EnterTheField();
     const auto before = player.server().Read(player.uid());
     player.Wait(2s);
     player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
@@ -411,7 +401,7 @@ TEST(PlayMainscreen, AnAdvertCutsARunningCreation) {
 
 TEST(PlayMainscreen, ATappedDecorationStartsToMove) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5));
-    EnterTheField(player);
+    player.EnterTheField();
     player.Wait(1s);
     const auto decoration = BuildingOnScreen(Game::eBuildingType::Deco);
     ASSERT_TRUE(decoration);

@@ -40,13 +40,6 @@ using Game::FieldCamera;
 using Platform::Screen;
 using Platform::Vector3;
 
-// Signs in and waits until the title has given way to the field.
-void EnterField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 // Below the stone and its widget, on open sea floor.
 Vector2 Middle() {
     return {Screen::Width() / 2.0f, Screen::Height() * 0.3f};
@@ -54,7 +47,7 @@ Vector2 Middle() {
 
 TEST(PlayMap, AfterLoginEverythingStandsAsSavedAndTheCleanInformationBringsPollutantsAndTheGiftBox) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3));
-    EnterField(player);
+    player.EnterTheField();
     const auto entities = Game::FieldEntities();
     std::set<Game::eBuildingType> kinds;
     Vector3 decoration{0};
@@ -80,7 +73,7 @@ TEST(PlayMap, AfterLoginEverythingStandsAsSavedAndTheCleanInformationBringsPollu
 
 TEST(PlayMap, TheCameraPansPinchesTwistsAndTiltsWithinTheOpenArea) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterField(player);
+    player.EnterTheField();
     player.Screenshot("field");
     const Handle<CustomCamera> camera = FieldCamera();
     ASSERT_TRUE(camera);
@@ -119,7 +112,7 @@ Vector2 OnScreen(const Handle<Platform::Node>& node) {
 
 TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Building(3001));
-    EnterField(player);
+    player.EnterTheField();
     Handle<Game::StructureEntity> coral;
     for (const auto& structure :
          Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
@@ -157,7 +150,7 @@ CommonLib::Protocol::Building2 SavedBuilding(Player& player, int typeID) {
 
 TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
-    EnterField(player);
+    player.EnterTheField();
     const auto edit = [&](const Handle<Game::StructureEntity>& deco) {
         player.TapAt(OnScreen(deco->GetNode()));
         player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
@@ -200,7 +193,7 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     EXPECT_NEAR(saved.posz() / 1000.0f, moved.z, 0.01f);
 
     player.Restart();
-    EnterField(player);
+    player.EnterTheField();
     deco = FindStructure(5001);
     ASSERT_TRUE(deco);
     EXPECT_NEAR(deco->GetNode()->Position().x, moved.x, 0.01f);
@@ -217,7 +210,7 @@ int SavedCount(Player& player, int typeID) {
 TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPermit) {
     constexpr int kSeaGrass = 5001;
     Player player(Account().Level(5).TutorialsDone().Life(500));
-    EnterField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
     Handle<Platform::Node> cell;
@@ -269,7 +262,7 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
 TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBounds) {
     constexpr int kSecondLandmark = 8002;
     Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
-    EnterField(player);
+    player.EnterTheField();
     const auto boundary = FieldCamera()->cameraBoundary;
     const float widthBefore = boundary->SizeX;
     const auto landmark = Game::FieldEntities()->landMarkList.Get(kSecondLandmark);
@@ -306,7 +299,7 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
 TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     constexpr int kStaghorn = 5002;
     Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4));
-    EnterField(player);
+    player.EnterTheField();
     const Handle<Game::StructureEntity> deco = FindStructure(kStaghorn);
     ASSERT_TRUE(deco);
     player.TapAt(OnScreen(deco->GetNode()));
@@ -349,7 +342,7 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     const Vector3 at = placed->GetNode()->Position();
 
     player.Restart();
-    EnterField(player);
+    player.EnterTheField();
     const Handle<Game::StructureEntity> again = FindStructure(kStaghorn);
     ASSERT_TRUE(again);
     EXPECT_NEAR(again->GetNode()->Position().x, at.x, 0.01f);
@@ -358,7 +351,7 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
 
 TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3));
-    EnterField(player);
+    player.EnterTheField();
     const Handle<Game::StructureEntity> deco = FindStructure(5001);
     ASSERT_TRUE(deco);
     const Vector3 before = deco->GetNode()->Position();
@@ -393,7 +386,7 @@ TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
                       .Decoration(5001, 4, 0, -3)
                       .Decoration(5001, -4, 0, 3)
                       .Decoration(5002, -3, 0, -4));
-    EnterField(player);
+    player.EnterTheField();
     const Handle<Game::StructureEntity> deco = FindStructure(5002);
     ASSERT_TRUE(deco);
     player.TapAt(OnScreen(deco->GetNode()));
@@ -422,7 +415,7 @@ TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
 
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
-    EnterField(player);
+    player.EnterTheField();
     const auto fish = Game::FieldEntities()->EntitiesOf<Game::FishEntity>(Game::eEntityType::Fish);
     ASSERT_EQ(fish.size(), 1u);
     // The icon over a small fish hides its body, and a tap on the icon takes its AO; then the body is free.
@@ -455,7 +448,7 @@ TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
 
 TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Watch");
     player.WaitFor("UIWatchModeWindow", 10s);
     EXPECT_TRUE(Game::UserDB()->account->IsViewingMode);
@@ -486,7 +479,7 @@ TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
 
 TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Watch");
     player.WaitFor("UIWatchModeWindow", 10s);
     const auto count = [&](CommonLib::Protocol::ProtocolType operation) {
@@ -511,7 +504,7 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
 
 TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
     Player player(Account().Level(5).TutorialsDone());
-    EnterField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Watch");
     player.WaitFor("UIWatchModeWindow", 10s);
     const Handle<CustomCamera> camera = FieldCamera();
@@ -554,7 +547,7 @@ TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUnc
 
 TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Fish(102, 3));
-    EnterField(player);
+    player.EnterTheField();
     const auto modes = Game::Framework::GetGameSystem<Game::AppreciationModeSystem>();
     ASSERT_TRUE(modes);
 

@@ -19,9 +19,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 void OpenTheShop(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     player.Tap("UIUserDataWindow/Btn_Shop");
     player.WaitFor("UICashShopWindow/Tap_Cash");
     player.Tap("UICashShopWindow/Tap_Cash");

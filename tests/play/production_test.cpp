@@ -32,12 +32,6 @@ constexpr int kStone = 101;
 constexpr int kCoralField = 1001;
 constexpr int kAOItem = 4;
 
-void EnterField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 Handle<StructureEntity> Structure(int typeID) {
     for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
         const auto model = structure->GetModel<BuildingModel>();
@@ -76,7 +70,7 @@ void Plant(Player& player, const Handle<StructureEntity>& field) {
 TEST(PlayProduction, AnUpgradedCropFieldShowsItsNextLevel) {
     Player player(
         Account().Level(5).TutorialsDone().StoneLevel(2).Building(kCoralField, 1).AO(5000).Coral(5000).Life(5000));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     OpenHud(player, field);
@@ -92,7 +86,7 @@ TEST(PlayProduction, AnUpgradedCropFieldShowsItsNextLevel) {
 
 TEST(PlayProduction, ALevelZeroCropFieldIsActivatedFromTheBuildingWindow) {
     Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     ASSERT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
@@ -106,7 +100,7 @@ TEST(PlayProduction, ALevelZeroCropFieldIsActivatedFromTheBuildingWindow) {
 
 TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     Plant(player, field);
@@ -114,7 +108,7 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     ASSERT_TRUE(model->net_FarmlandProduct);
     // The crop grows on the server's clock, across a restart too.
     player.Restart();
-    EnterField(player);
+    player.EnterTheField();
     const auto again = Structure(kCoralField);
     ASSERT_TRUE(again);
     EXPECT_THAT(again->ActiveState(), testing::AnyOf(Actor::eState::FarmLandContruct, Actor::eState::FarmLandHarvest));
@@ -129,7 +123,7 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
 
 TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     ASSERT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
@@ -151,7 +145,7 @@ TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
 
 TEST(PlayProduction, ATapOnEmptyGroundClosesTheCropWindow) {
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->Uid()});
@@ -166,7 +160,7 @@ TEST(PlayProduction, ATapOnEmptyGroundClosesTheCropWindow) {
 TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
     constexpr int kCollector = 7002;  // a bot; three pieces obtain it
     Player player(Account().Level(5).TutorialsDone().Item(kCollector, 3));
-    EnterField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_EtcObj");
     player.WaitFor("UIETCManageWindow/Objects/Cell", 10s);
     player.Wait(1s);
@@ -194,7 +188,7 @@ TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
 TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {
     constexpr int kPearl = 205;
     Player player(Account().Level(5).TutorialsDone().Item(kPearl, 3).Cash(500));
-    EnterField(player);
+    player.EnterTheField();
     // The storage-full notice raises this command.
     InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Storage);
     player.WaitFor("UIInventoryWindow/Items/Cell", 10s);
@@ -234,7 +228,7 @@ TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {
 TEST(PlayProduction, AGrowingCropIsCutByAnAdvertOrFinishedForCash) {
     constexpr int kCashItem = 2;
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000).Cash(500));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     const auto endTicks = [&] { return player.server().Read(player.uid()).crops(0).product().endtimeticks(); };
@@ -263,7 +257,7 @@ TEST(PlayProduction, AGrowingCropIsCutByAnAdvertOrFinishedForCash) {
 
 TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {
     Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
-    EnterField(player);
+    player.EnterTheField();
     const auto stone = FieldEntities()->EntitiesOf<StoneEntity>(eEntityType::Stone);
     ASSERT_EQ(stone.size(), 1u);
     const auto model = stone.front()->GetModel<BuildingModel>();
@@ -297,7 +291,7 @@ TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {
 
 TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Building(kCoralField, 1));
-    EnterField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Profile");
     player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
     player.Tap("UIAccountProfileWindow/Setting");
@@ -323,7 +317,7 @@ TEST(PlayProduction, ActivatingAFieldThatWouldCloudTheWaterAsksFirst) {
             litter.set_nodeid(9103);
             litter.set_pollutantid(5);
         }));
-    EnterField(player);
+    player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     ASSERT_EQ(UserAccount()->userClean(), 71);

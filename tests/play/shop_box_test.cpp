@@ -23,9 +23,7 @@ int StoredPieces() {
 }
 
 void OpenBoxTab(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     player.Tap("UIUserDataWindow/Btn_Shop");
     player.WaitFor("UICashShopWindow/Tap_ETC");
     player.Tap("UICashShopWindow/Tap_ETC");

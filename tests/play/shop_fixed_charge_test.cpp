@@ -23,12 +23,6 @@ constexpr int kBronzeScales = 1000;
 constexpr int kSilverScales = 1001;
 constexpr int kCoin = 1011;
 
-void EnterField(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
-}
-
 Handle<StructureEntity> PearlShell() {
     for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
         const auto model = structure->GetModel<BuildingModel>();
@@ -69,7 +63,7 @@ const CommonLib::Protocol::ProductCount* Record(const Server::Save& save, int sh
 
 TEST(PlayShop, ThePearlShellsSubscriptionIsBoughtFromItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Cash(200).Decoration(kPearlShell, 3, 0, -5));
-    EnterField(player);
+    player.EnterTheField();
     player.Wait(1s);
     OpenSubscriptions(player);
     EXPECT_TRUE(player.Sees("The pearl shell is asleep. A subscription wakes it."));
@@ -133,7 +127,7 @@ void CollectTheGift(Player& player, int bronze, int coins) {
 
 TEST(PlayShop, ARunningSubscriptionShowsItsTimeLeftAndTheShellGivesItsGiftEveryDay) {
     Player player(Account().Level(5).TutorialsDone().Cash(200).Decoration(kPearlShell, 3, 0, -5));
-    EnterField(player);
+    player.EnterTheField();
     player.Wait(1s);
     Subscribe(player);
     CollectTheGift(player, 3, 2);

@@ -17,9 +17,7 @@ namespace {
 using namespace Game;
 
 void OpenObjectShop(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
 }

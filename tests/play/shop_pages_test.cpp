@@ -12,9 +12,7 @@ using namespace Game;
 // Nothing in the game opens the building shop yet, so the journey opens it from the field.
 TEST(PlayShop, TheBuildingShopsPagesListFishFieldsDecorationsHelpersAndRecipes) {
     Player player(Account().Level(5).TutorialsDone().Life(100));
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     std::vector<int> chosen;
     UIBus()->myEvent->Event_OnBuyShopItem.Add(
         UIBus(), [&](const Ref<UIEvent::Event_ShopItemData>& item) { chosen.push_back(item->objTID); });

@@ -16,9 +16,7 @@ using namespace Game;
 constexpr int kCoin = 1011;
 
 void OpenShop(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     player.Tap("UIUserDataWindow/Btn_Shop");
     player.WaitFor("UICashShopWindow/Tap_Cash");
 }
@@ -165,9 +163,7 @@ TEST(PlayShop, ARandomOfferSellsOnceARedrawCostsCashAndTheListRenewsOnTime) {
 // Nothing in the game opens the mini shop yet, so the journey opens it where the recipe window would.
 TEST(PlayShop, TheMiniShopSellsSeaGemsForCoinsAndSaysSo) {
     Player player(Account().Level(5).TutorialsDone().Cash(0).Item(kCoin, 10));
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.EnterTheField();
     ShowWindow("UIMiniCashShopWindow");
     player.WaitUntil("the sea gems", [&] { return player.Sees("A pouch of sea gems"); });
     // Only goods that give sea gems are for sale here.

@@ -27,7 +27,7 @@ int ServerFriends(Player& player) {
 TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     Player player(Account().Level(5).TutorialsDone().Cash(100).With(
         [](Server::User& user) { user.save.mutable_cleaning()->set_helps(1); }));
-    EnterTheField(player);
+    player.EnterTheField();
     OpenFriends(player);
     EXPECT_TRUE(player.IsShown("UICommunityWindow/ListPage/Empty"));
 
@@ -79,7 +79,7 @@ TEST(PlaySocial, TheNewsTellWhoCleanedTheOwnReefAndMakeThemFriends) {
         news.set_frienduid(kKelpHollow);
         news.set_pollutantid(kDriftwood);
     }));
-    EnterTheField(player);
+    player.EnterTheField();
     OpenFriends(player);
     player.Tap("UICommunityWindow/Tab_News");
     player.WaitFor("UICommunityWindow/NewsPage/NewsCell");
@@ -96,7 +96,7 @@ TEST(PlaySocial, ANewSearchWithFewerResultsShowsItsLastPage) {
     for (int i = 0; i < 12; ++i) {
         player.server().Seed(Account().Name("Drift " + std::to_string(i)).Level(2), "drift-" + std::to_string(i));
     }
-    EnterTheField(player);
+    player.EnterTheField();
     OpenFriends(player);
     player.Tap("UICommunityWindow/Tab_Search");
     player.Type("UICommunityWindow/SearchInput", "drift");

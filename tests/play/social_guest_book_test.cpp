@@ -33,7 +33,7 @@ void WriteEntry(Player& player, const std::string& text) {
 
 TEST(PlaySocial, ASecretGuestBookEntryIsWrittenOnAVisitAndTheOwnBookIsAnsweredPagedAndPruned) {
     Player player(WithAFullBook());
-    EnterTheField(player);
+    player.EnterTheField();
 
     // A visit to a friend, and a secret line in their book.
     player.Tap("UIFieldRootPageWindow/Btn_Friend");

@@ -45,7 +45,7 @@ bool IsNew(const std::string& title) {
 
 TEST(PlaySocial, MailIsReadCollectedOnceAndDeletedOnceDone) {
     Player player(WithNote());
-    EnterTheField(player);
+    player.EnterTheField();
     OpenMail(player);
     EXPECT_TRUE(player.Sees("Welcome to Nerova"));
     EXPECT_TRUE(player.Sees("A quiet week"));
@@ -73,7 +73,7 @@ TEST(PlaySocial, MailIsReadCollectedOnceAndDeletedOnceDone) {
 
 TEST(PlaySocial, OpenedMailIsNoLongerNewAfterARestart) {
     Player player(WithNote());
-    EnterTheField(player);
+    player.EnterTheField();
     OpenMail(player);
     EXPECT_TRUE(IsNew("A quiet week"));
     TapMail(player, "A quiet week");
@@ -82,7 +82,7 @@ TEST(PlaySocial, OpenedMailIsNoLongerNewAfterARestart) {
     player.WaitUntilGone("UIMailManageWindow");
 
     player.Restart();
-    EnterTheField(player);
+    player.EnterTheField();
     EXPECT_FALSE(IsNew("A quiet week"));
     EXPECT_TRUE(IsNew("Welcome to Nerova"));
 }
@@ -101,7 +101,7 @@ TEST(PlaySocial, AFullStorageHoldsBackAMailOfItemsButNotOneOfCurrencies) {
             reward.set_stack(1);
             user.AddMail(glass);
         }));
-    EnterTheField(player);
+    player.EnterTheField();
     OpenMail(player);
     TapMail(player, "A piece of sea glass");
     player.WaitFor("UIMailManageWindow/Detail/Collect");

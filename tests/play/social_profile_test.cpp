@@ -33,7 +33,7 @@ void EditText(Player& player, const std::string& button, const std::string& text
 
 TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     Player player(Account().Level(5).TutorialsDone().Cash(100));
-    EnterTheField(player);
+    player.EnterTheField();
     OpenOwnProfile(player);
 
     // Picture and frame: the locked star picture and the gold frame are bought, then both chosen.
@@ -95,7 +95,7 @@ TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     player.WaitUntilGone("UIAccountProfileWindow/Settings");
 
     player.Restart();
-    EnterTheField(player);
+    player.EnterTheField();
     EXPECT_EQ(UserAccount()->worldName, "Deep Cove");
     EXPECT_EQ(UserAccount()->greeting, "Welcome to the cove");
     EXPECT_EQ(UserAccount()->profileID, kStarPicture);

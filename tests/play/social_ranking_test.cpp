@@ -23,7 +23,7 @@ TEST(PlaySocial, TheRankingPagesOnPaysLastSeasonOnceAndShowsTheBands) {
         player.server().Seed(Account().Name("Reef " + std::to_string(i)).Level(3).Decoration(5001, 2, 0, -4),
                              "reef-" + std::to_string(i));
     }
-    EnterTheField(player);
+    player.EnterTheField();
     EXPECT_TRUE(player.IsShown("UIFieldRootPageWindow/Btn_Rank/Dot"));
     player.Tap("UIFieldRootPageWindow/Btn_Rank");
     player.WaitUntil("the first page", [&] { return DecorationLines().size() == 20; });

@@ -62,21 +62,30 @@ void VisitFromTheRanking(Player& player, const std::string& name) {
     player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
 }
 
-TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
-    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Friend(kMarinaBay));
-    EnterTheField(player);
-    VisitFromTheRanking(player, "Marina Bay");
+// Visits the reef of that name from the ranking list and waits for its pollutants; gives the first of them.
+Handle<PollutionEntity> VisitAPollutant(Player& player, const std::string& name) {
+    VisitFromTheRanking(player, name);
     const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
     player.WaitUntil("the friend's pollutants", [&] { return Count(visited, eEntityType::Pollution) > 0; });
+    return visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution).front();
+}
 
-    const auto pollutant = visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution).front();
-    const int node = pollutant->pollutionModel()->NodeID();
-    const int helps = PollutionSystem::Get()->CleanHelpCount();
-    const int points = PollutionSystem::Get()->NetCleanInfo()->cleanpoint();
+// Taps the pollutant and then its cleaning button.
+void StartCleaning(Player& player, const Handle<PollutionEntity>& pollutant) {
     BringIntoView(player, pollutant->GetNode());
     player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
     player.WaitFor("UIStoneHudWindow/Slot_Delete");
     player.Tap("UIStoneHudWindow/Slot_Delete");
+}
+
+TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Friend(kMarinaBay));
+    player.EnterTheField();
+    const auto pollutant = VisitAPollutant(player, "Marina Bay");
+    const int node = pollutant->pollutionModel()->NodeID();
+    const int helps = PollutionSystem::Get()->CleanHelpCount();
+    const int points = PollutionSystem::Get()->NetCleanInfo()->cleanpoint();
+    StartCleaning(player, pollutant);
     player.WaitFor("UIItemresultWindow");
     EXPECT_EQ(PollutionSystem::Get()->CleanHelpCount(), helps - 1);
     EXPECT_GT(PollutionSystem::Get()->NetCleanInfo()->cleanpoint(), points);
@@ -104,7 +113,7 @@ TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
 
 TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101));
-    EnterTheField(player);
+    player.EnterTheField();
     const Handle<GameEntitySystem> home = FieldEntities();
     const int homeFish = Count(home, eEntityType::Fish);
     const int homeBuildings = Count(home, eEntityType::Building);
@@ -133,7 +142,7 @@ TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
 
 TEST(PlaySocial, BackHomeTheBotsStillCollect) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101, 3).Building(7002));
-    EnterTheField(player);
+    player.EnterTheField();
     const Handle<GameEntitySystem> home = FieldEntities();
     player.WaitUntil("the bot", [&] { return Count(home, eEntityType::FishBot) > 0; });
     VisitFromTheRanking(player, "Lantern Deep");
@@ -149,11 +158,8 @@ TEST(PlaySocial, BackHomeTheBotsStillCollect) {
 // The gateway's own part of a visit: a refusal below status 400 that its packet turns into a refresh and a notice.
 TEST(PlayNet, AFriendsPollutantThatSomebodyElseCleanedMeanwhileRefreshesTheFieldWithANotice) {
     Player player(Account().Level(5).TutorialsDone().Friend(kMarinaBay));
-    EnterTheField(player);
-    VisitFromTheRanking(player, "Marina Bay");
-    const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
-    player.WaitUntil("the friend's pollutants", [&] { return Count(visited, eEntityType::Pollution) > 0; });
-    const auto pollutant = visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution).front();
+    player.EnterTheField();
+    const auto pollutant = VisitAPollutant(player, "Marina Bay");
     const int node = pollutant->pollutionModel()->NodeID();
     player.server().WithUser(kMarinaBay, [node](Server::User& friendsReef) {
         for (auto& random : *friendsReef.save.mutable_cleaning()->mutable_random_nodes()) {
@@ -162,10 +168,7 @@ TEST(PlayNet, AFriendsPollutantThatSomebodyElseCleanedMeanwhileRefreshesTheField
     });
     const int helps = PollutionSystem::Get()->CleanHelpCount();
 
-    BringIntoView(player, pollutant->GetNode());
-    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
-    player.WaitFor("UIStoneHudWindow/Slot_Delete");
-    player.Tap("UIStoneHudWindow/Slot_Delete");
+    StartCleaning(player, pollutant);
     player.WaitUntil("the notice", [&] { return player.Sees("Someone has already cleaned that up."); }, 20s);
     player.Wait(1s);
     player.Screenshot("somebody else cleaned");

@@ -149,6 +149,12 @@ void Player::LeaveTheTitle() {
         60s);
 }
 
+void Player::EnterTheField() {
+    WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    Tap("UITitleTouchStartWindow/Touch");
+    WaitUntil("the main buttons", [this] { return CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+}
+
 uint32_t Player::uid() {
     if (const uint64_t signedIn = Game::SocialHandler::CurrentGameUID()) return static_cast<uint32_t>(signedIn);
     return m_Server->UidOfDevice(Platform::Device::UniqueId());

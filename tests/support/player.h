@@ -50,6 +50,8 @@ public:
     void AnswerTheTitle();
     // Touches to start, or skips the new player's video.
     void LeaveTheTitle();
+    // Touches the returning player's start and waits until the main screen's buttons can be used.
+    void EnterTheField();
     bool IsInMainScene() const;
 
     Server::LocalServer& server() { return *m_Server; }
