@@ -132,33 +132,6 @@ int ObjectShopTab(eDecoType type) {
     }
 }
 
-Menu MenuOf(eBuildingType type) {
-    switch (type) {
-        case eBuildingType::Factory:
-            return Menu::Factory_A;
-        case eBuildingType::Farmland:
-            return Menu::Select_EmptyField;
-        case eBuildingType::Farm:
-            return Menu::Farm;
-        case eBuildingType::House:
-            return Menu::House;
-        case eBuildingType::Quest:
-            return Menu::Quest;
-        case eBuildingType::Storage:
-            return Menu::Storage;
-        case eBuildingType::Deco:
-            return Menu::Deco;
-        case eBuildingType::Nature:
-            return Menu::Nature;
-        case eBuildingType::ETC:
-            return Menu::ETC;
-        case eBuildingType::Landmark:
-            return Menu::ExpandWindow_Terrain;
-        default:
-            return Menu::None;
-    }
-}
-
 void SetUIInput(bool isOn) {
     if (const auto input = InputHub()) input->SetInteractableUI(isOn);
 }
@@ -382,7 +355,7 @@ void QuestSystem::SelectObject(const Handle<NN::ObjectEntity>& entity) {
     const Action<> openMenu{this, [actor, model, isStone, type] {
                                 const auto events = Framework::GetEvent<ObjectPickingSystem::Event>();
                                 if (!events || !actor) return;
-                                const Menu menu = isStone ? Menu::None : MenuOf(type);
+                                const Menu menu = isStone ? Menu::None : ObjectPickingSystem::MenuOf(type);
                                 events->Send_Picking(menu, actor, isStone, model, nullptr);
                             }};
     if (OpenArea() < model->terrainID) {

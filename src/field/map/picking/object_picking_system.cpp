@@ -60,7 +60,19 @@ float Distance(eConstantType type) {
     return static_cast<float>(GameConstant(type));
 }
 
-Menu MenuOf(eBuildingType type) {
+Handle<Node> CentreOf(const Handle<ActorEntity>& entity) {
+    const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
+    return centre ? centre : entity->AttachPoint(ePosition::Top);
+}
+
+bool IsLighthouse(const BuildingModel& model) {
+    const auto landmark = model.buildingData.As<LandmarkData>();
+    return landmark && landmark->contentsType == eLandmarkContentsType::Lighthouse;
+}
+
+}  // namespace
+
+Menu ObjectPickingSystem::MenuOf(eBuildingType type) {
     switch (type) {
         case eBuildingType::Factory:
             return Menu::Factory_A;
@@ -86,18 +98,6 @@ Menu MenuOf(eBuildingType type) {
             return Menu::None;
     }
 }
-
-Handle<Node> CentreOf(const Handle<ActorEntity>& entity) {
-    const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
-    return centre ? centre : entity->AttachPoint(ePosition::Top);
-}
-
-bool IsLighthouse(const BuildingModel& model) {
-    const auto landmark = model.buildingData.As<LandmarkData>();
-    return landmark && landmark->contentsType == eLandmarkContentsType::Lighthouse;
-}
-
-}  // namespace
 
 void ObjectPickingSystem::Describe(Type<ObjectPickingSystem>& type) {
     type.Field("textInfo", &ObjectPickingSystem::textInfo)

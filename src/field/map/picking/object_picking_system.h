@@ -3,6 +3,7 @@
 // mode, or announce the pick so that HUDs, windows and the camera react.
 #pragma once
 
+#include "data/rows/enums.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/picking/field_picking_controller.h"
 #include "framework/core/system_mono_base.h"
@@ -42,6 +43,8 @@ public:
     };
 
     static void Describe(Type<ObjectPickingSystem>& type);
+    // The HUD menu that a picked building of that type opens; none for the stone and the kinds without one.
+    static Define_UI::eMenu MenuOf(eBuildingType type);
 
     void Initialize() override {}
     void PreClear() override {}
