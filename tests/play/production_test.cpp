@@ -67,21 +67,55 @@ void Plant(Player& player, const Handle<StructureEntity>& field) {
     player.Wait(1s);
 }
 
-TEST(PlayProduction, AnUpgradedCropFieldShowsItsNextLevel) {
-    Player player(
-        Account().Level(5).TutorialsDone().StoneLevel(2).Building(kCoralField, 1).AO(5000).Coral(5000).Life(5000));
+// Taps the object, then its upgrade button, and waits for the building window.
+void OpenUpgrade(Player& player, const Handle<Node>& node, Vector2 offset) {
+    player.TapInTheField(node, offset);
+    player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIStoneHudWindow/Slot_Upgrade");
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+}
+
+void CloseBuildingWindow(Player& player) {
+    player.Tap("UIBuildingWindow/Close");
+    player.WaitUntilGone("UIBuildingWindow", 10s);
+    player.Wait(1s);
+}
+
+TEST(PlayProduction, ACropFieldsNextLevelWaitsForTheStonesAndThenShowsItself) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000).Coral(5000).Life(5000));
     player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
-    OpenHud(player, field);
-    player.Tap("UIStoneHudWindow/Slot_Upgrade");
-    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    const auto stone = FieldEntities()->EntitiesOf<StoneEntity>(eEntityType::Stone);
+    ASSERT_EQ(stone.size(), 1u);
+
+    // The field's second level needs the stone's second level, and the window says so before anything is sent.
+    OpenUpgrade(player, field->GetNode(), Vector2(0, -25));
+    EXPECT_EQ(player.Text("UIBuildingWindow/Condition"), "Stone level 2");
+    player.Screenshot("field waits for the stone");
+    player.Tap("UIBuildingWindow/Upgrade");
+    EXPECT_TRUE(player.Sees("The condition is not met yet."));
+    player.Wait(1s);
+    EXPECT_EQ(SavedLevel(player, kCoralField), 1);
+    CloseBuildingWindow(player);
+
+    OpenUpgrade(player, stone.front()->GetNode(), Vector2(0, 60));
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the stone's level", [&] { return SavedLevel(player, kStone) == 2; }, 20s);
+    player.WaitUntil("taps again", [&] { return InputHub()->IsInteractableUI(); }, 20s);
+    CloseBuildingWindow(player);
+
+    OpenUpgrade(player, field->GetNode(), Vector2(0, -25));
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Coral Field");
+    EXPECT_NE(player.Text("UIBuildingWindow/Condition"), "Stone level 2");
     player.Screenshot("upgrade");
     player.Tap("UIBuildingWindow/Upgrade");
     player.WaitUntil("the upgrade", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 2; }, 20s);
-    player.Wait(1s);
-    EXPECT_EQ(player.server().Read(player.uid()).buildings(0).level(), 2);
+    player.WaitUntil("taps again", [&] { return InputHub()->IsInteractableUI(); }, 20s);
+    EXPECT_EQ(SavedLevel(player, kCoralField), 2);
+    EXPECT_EQ(player.Text("UIBuildingWindow/CurrLevel"), "Lv. 2");
 }
 
 TEST(PlayProduction, ALevelZeroCropFieldIsActivatedFromTheBuildingWindow) {
@@ -262,24 +296,18 @@ TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {
     ASSERT_EQ(stone.size(), 1u);
     const auto model = stone.front()->GetModel<BuildingModel>();
     ASSERT_EQ(model->BuildingLevel(), 1);
-    const auto openUpgrade = [&] {
-        player.TapAt(OnScreen(stone.front()->GetNode()) + Vector2(0, 60));
-        player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
-        player.Wait(1s);
-        player.Tap("UIStoneHudWindow/Slot_Upgrade");
-        player.WaitFor("UIBuildingWindow/Upgrade", 10s);
-        player.Wait(1s);
-    };
+    const auto openUpgrade = [&] { OpenUpgrade(player, stone.front()->GetNode(), Vector2(0, 60)); };
     openUpgrade();
     player.Screenshot("stone upgrade");
     player.Tap("UIBuildingWindow/Upgrade");
     player.WaitUntil("the stone's level", [&] { return model->BuildingLevel() == 2; }, 20s);
     EXPECT_EQ(SavedLevel(player, kStone), 2);
-    // Taps wait while the experience flies.
+    // Taps wait while the experience flies, and until then the window offers nothing to tap.
+    EXPECT_FALSE(InputHub()->IsInteractableUI());
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Upgrade"));
     player.WaitUntil("taps again", [&] { return InputHub()->IsInteractableUI(); }, 20s);
-    player.Tap("UIBuildingWindow/Close");
-    player.WaitUntilGone("UIBuildingWindow", 10s);
-    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIBuildingWindow/Upgrade"));
+    CloseBuildingWindow(player);
 
     // The third level stands in an area that is not open yet.
     openUpgrade();

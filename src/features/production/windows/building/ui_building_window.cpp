@@ -108,16 +108,6 @@ void UIBuildingWindow::Open(const Values& values) {
     UpdateData();
 }
 
-void UIBuildingWindow::AddEventListener() {
-    ListenFor<BuildingUpgradeRecvPacket>(&UIBuildingWindow::OnBuildingReply);
-    ListenFor<BuildingCreateRecvpacket>(&UIBuildingWindow::OnBuildingReply);
-}
-
-void UIBuildingWindow::OnBuildingReply(const Ref<NetRecvPacket>& reply) {
-    // A staged level-up refreshes the window again when it ends.
-    if (GetNode()->IsActiveSelf()) UpdateData();
-}
-
 void UIBuildingWindow::RefreshCover() {
     Disable_Cover->SetActive(!(enoughtUpgrade && enableInput_1));
 }
@@ -263,6 +253,15 @@ void UIBuildingWindow::ShowAreaCondition(const Ref<Building_Price_Data>& price) 
         caculatePriceToStirng(area ? LocalString::Get(area->Area_Name) : std::string(), enableInput_1, kAreaCon, true));
 }
 
+void UIBuildingWindow::ShowStoneCondition(const Ref<Building_Price_Data>& price) {
+    upgradeCondition_Icon->GetNode()->SetActive(nextData != nullptr);
+    upgradeCondition_Icon->SetSprite(GUI::GetButtonIcon(10));
+    const int stoneLevel = price ? price->stone_level : 0;
+    enableInput_1 = nextData && UserAccount()->stoneLevel >= stoneLevel;
+    upgradeCondition_dec->SetText(
+        nextData ? caculatePriceToStirng(std::to_string(stoneLevel), enableInput_1, kEtcCon, true) : std::string());
+}
+
 void UIBuildingWindow::ShowLevelLine(int level) {
     LvGrid->SetActive(true);
     if (nextData && isUpgrade) {
@@ -350,6 +349,8 @@ void UIBuildingWindow::CropView() {
     const auto price = prices->GetData(next ? next->id : field->id);
     ShowPrice(price);
     ShowAreaCondition(price);
+    // A field's level may also wait for the stone's, which the server checks too: say so before anything is sent.
+    if (enableInput_1 && price && UserAccount()->stoneLevel < price->stone_level) ShowStoneCondition(price);
     ShowBottom(next != nullptr, true);
     ShowLevelLine(level);
     title->SetText(LocalString::Get(field->nameCode));
@@ -375,12 +376,7 @@ void UIBuildingWindow::NatureView() {
     mainImage->SetSprite(GUI::GetIconSprite(nature->iconID));
     const auto price = prices->GetData(next ? next->GetPriceID() : nature->GetPriceID());
     ShowPrice(price);
-    upgradeCondition_Icon->GetNode()->SetActive(next != nullptr);
-    upgradeCondition_Icon->SetSprite(GUI::GetButtonIcon(10));
-    const int stoneLevel = price ? price->stone_level : 0;
-    enableInput_1 = next && UserAccount()->stoneLevel >= stoneLevel;
-    upgradeCondition_dec->SetText(next ? caculatePriceToStirng(std::to_string(stoneLevel), enableInput_1, kEtcCon, true)
-                                       : std::string());
+    ShowStoneCondition(price);
     ShowBottom(next != nullptr, true);
     ShowLevelLine(level);
     const auto skin = Framework::GetTable<Building_Skin_Table>()->GetData(nature->skin_ID);

@@ -82,17 +82,16 @@ public:
     Handle<Image> m_imgDecoPoint;
 
 protected:
-    void AddEventListener() override;
     void Open(const Values& values) override;
 
 private:
-    void OnBuildingReply(const Ref<NetRecvPacket>& reply);
     Ref<BuildingModel> StructureModel() const;
     void ClearSections();
     void ShowRow(int row, bool shown);
     void SetRow(int row, const std::string& titleKey, const Ref<Sprite>& icon, const std::string& value);
     void ShowPrice(const Ref<Building_Price_Data>& price);
     void ShowAreaCondition(const Ref<Building_Price_Data>& price);
+    void ShowStoneCondition(const Ref<Building_Price_Data>& price);
     void ShowLevelLine(int level);
     void ShowBottom(bool hasNext, bool upgradeControls);
     void StoneView();
