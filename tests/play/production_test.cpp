@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -9,6 +10,7 @@
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
+#include "features/production/windows/result/ui_itemresult_window.h"
 #include "features/production/windows/storage/ui_inventory_window.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -31,6 +33,7 @@ using namespace Game;
 constexpr int kStone = 101;
 constexpr int kCoralField = 1001;
 constexpr int kAOItem = 4;
+constexpr int kChart = 101;
 
 Handle<StructureEntity> Structure(int typeID) {
     for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
@@ -359,6 +362,52 @@ TEST(PlayProduction, ActivatingAFieldThatWouldCloudTheWaterAsksFirst) {
     player.Tap("UIPollutionPopup/OK");
     player.WaitUntil("the activation", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 1; }, 20s);
     EXPECT_EQ(SavedLevel(player, kCoralField), 1);
+}
+
+// The kelp forest's trips bring finds, a piece of its recipe and its look, so their result holds three kinds.
+TEST(PlayProduction, AVoyagesMixedRewardIsPagedThroughAndACompletedRecipeShowsItselfOnTheWay) {
+    constexpr int kKelpRecipe = 6;
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kChart, 1).With(
+        [](Server::User& user) { user.AddRecipePieces(kKelpRecipe, 2); }));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitUntil("the map", [&] { return player.CanTap("UIWorldMapWindow/Zone101/Picture"); }, 20s);
+    player.Tap("UIWorldMapWindow/Zone101/Picture");
+    player.WaitUntil("the zone", [&] { return player.CanTap("UIExpeditionHudWindow/Buttons/Send"); });
+    player.Tap("UIExpeditionHudWindow/Buttons/Send");
+    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+    player.Tap("UIExpeditionSystemWindow/SendButton");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    player.SkipTime(31min);
+    player.WaitFor("UIWorldMapWindow/Markers/Marker101/Collect", 20s);
+    player.Tap("UIWorldMapWindow/Zone101/Picture");
+
+    player.WaitFor("UIItemresultWindow/Next", 20s);
+    const auto window = FindWindow<UIItemresultWindow>();
+    const int pages = window->InstantiateCount;
+    std::vector<eItemResult> kinds;
+    for (int page = 0; page < pages; ++page) {
+        player.Wait(1s);
+        EXPECT_EQ(window->currNaviIndex, page);
+        kinds.push_back(window->currItemResult);
+        const bool isPiece = window->currItemResult == eItemResult::RecipePiece;
+        if (isPiece) {
+            // The last piece fills the gauge, and the recipe shows itself before the pages go on.
+            EXPECT_EQ(player.Text("UIItemresultWindow/Count"), "Max");
+            player.Screenshot("recipe piece");
+        }
+        player.Tap("UIItemresultWindow/Next");
+        if (!isPiece) continue;
+        player.WaitFor("UIGettingRecipeWindow/Ok", 10s);
+        player.Wait(1s);
+        player.Tap("UIGettingRecipeWindow/Ok");
+        player.WaitFor("UIItemresultWindow/Next", 10s);
+    }
+    player.WaitUntilGone("UIItemresultWindow", 10s);
+    EXPECT_THAT(kinds, testing::ElementsAre(eItemResult::Item, eItemResult::Item, eItemResult::Item,
+                                            eItemResult::RecipePiece, eItemResult::Skin));
+    EXPECT_TRUE(player.server().Read(player.uid()).expeditions().empty());
+    EXPECT_TRUE(UserAccountSys()->hasRecipe(kKelpRecipe));
 }
 
 }  // namespace

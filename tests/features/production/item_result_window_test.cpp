@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kAO = 4;
 constexpr int kShell = 201;
-constexpr int kRecipe = 6;  // three pieces
+constexpr int kRecipe = 6;       // three pieces
+constexpr int kOtherRecipe = 8;  // three pieces
 constexpr int kDeco = 5001;
 
 class ItemResultWindow : public WindowFixture {
@@ -57,26 +58,30 @@ TEST_F(ItemResultWindow, PagesGoItemsFirstAndTheLastPageCloses) {
 
 TEST_F(ItemResultWindow, ACompletedRecipeDetoursAndResumesAtTheNextPage) {
     Provide("Window/Popup2/UIGettingRecipeWindow", R"(<use template="Kit/Dialog" title="UiCommonOk"><PopupUI/></use>)");
+    // Two recipes that each get their last pieces, so that the sequence detours twice.
     RewardMap rewards;
     rewards.Get(eItemResult::RecipePiece)[kRecipe] = 2;
+    rewards.Get(eItemResult::RecipePiece)[kOtherRecipe] = 1;
     rewards.Get(eItemResult::Deco)[kDeco] = 1;
     UserHouse()->Add_Recipe(kRecipe, 3, false);
+    UserHouse()->Add_Recipe(kOtherRecipe, 3, false);
     const auto window = Show(rewards, eResultOpenType::None);
     window->AddHideAction(Logs<Handle<PopupUI>>("follow-up"));
     EXPECT_EQ(screen.Text("UIItemresultWindow/Title"), "");
-    EXPECT_EQ(screen.Text("UIItemresultWindow/Count"), "Max");
 
-    screen.Tap("UIItemresultWindow/Next");
-    screen.Wait(1s);
-    EXPECT_TRUE(screen.IsShown("UIGettingRecipeWindow"));
-    EXPECT_THAT(log, testing::IsEmpty());
-
-    // What the recipe window does when it closes.
-    ShowWindow<UIItemresultWindow>(
-        {MakeRef<RewardMap>(rewards), eResultOpenType::None, std::pair(window->currIndex + 1, 1)});
-    screen.Wait(1s);
+    for (int page = 1; page <= 2; ++page) {
+        EXPECT_EQ(screen.Text("UIItemresultWindow/Count"), "Max");
+        screen.Tap("UIItemresultWindow/Next");
+        screen.Wait(1s);
+        EXPECT_TRUE(screen.IsShown("UIGettingRecipeWindow"));
+        EXPECT_THAT(log, testing::IsEmpty());
+        // What the recipe window does when it closes.
+        ShowWindow<UIItemresultWindow>(
+            {MakeRef<RewardMap>(rewards), eResultOpenType::None, std::pair(window->currIndex + 1, page)});
+        screen.Wait(1s);
+        EXPECT_EQ(window->currNaviIndex, page);
+    }
     EXPECT_EQ(window->currItemResult, eItemResult::Deco);
-    EXPECT_EQ(window->currNaviIndex, 1);
     screen.Tap("UIItemresultWindow/Next");
     screen.Wait(1s);
     EXPECT_THAT(log, testing::ElementsAre("follow-up"));

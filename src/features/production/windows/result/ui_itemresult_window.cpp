@@ -336,8 +336,10 @@ void UIItemresultWindow::OpenRecipeWindow(bool withPosition) {
     const int recipeID = PageRecipeID();
     const Value position = withPosition ? Value(std::pair(currIndex + 1, currNaviIndex + 1)) : Value();
     if (withPosition) {
-        // The opener's follow-up would run between the two parts; it waits until the resumed window closes.
-        m_FollowUp = std::exchange(hideAction, {});
+        // The opener's follow-up would run between the two parts; it waits until the resumed window closes. A later
+        // detour finds it still waiting, and what the window holds then is only the call that would run it.
+        auto pending = std::exchange(hideAction, {});
+        if (!m_FollowUp) m_FollowUp = std::move(pending);
         if (const auto manager = GlobalPopupManager::Inst()) {
             m_FollowUp.Remove(manager, &PopupManager::OnHidePopup);
             hideAction.Add(manager, &PopupManager::OnHidePopup);
