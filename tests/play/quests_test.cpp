@@ -3,46 +3,15 @@
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
+#include "tests/support/quest_steps.h"
 
 namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kMainQuestButton = "UIFieldRootPageWindow/Btn_MainQuest/MainQuestBg/Bg";
 constexpr const char* kDailyButton = "UIFieldRootPageWindow/Btn_DailyQuest/Face";
 constexpr const char* kSideInfo = "UIFieldRootPageWindow/SideInfo";
-
-void TouchToStart(Player& player) {
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-}
-
-void EnterTheField(Player& player) {
-    TouchToStart(player);
-    player.WaitUntil("the quest button is usable", [&] { return player.CanTap(kMainQuestButton); }, 60s);
-}
-
-// Pages through the reward window until it has gone.
-void TakeTheRewards(Player& player) {
-    player.WaitFor("UIItemresultWindow/Next", 10s);
-    for (int page = 0; page < 10 && player.IsShown("UIItemresultWindow/Next"); ++page) {
-        player.Tap("UIItemresultWindow/Next");
-        player.Wait(1s);
-    }
-    player.WaitUntilGone("UIItemresultWindow/Next");
-}
-
-// Taps through a chapter's dialogue, each tap finishing a page or moving on, until it closes.
-void ReadTheDialogue(Player& player) {
-    player.WaitFor("UIQuestDialog/TapArea", 20s);
-    player.Wait(1s);
-    for (int tap = 0; tap < 20 && player.IsShown("UIQuestDialog/TapArea"); ++tap) {
-        player.Tap("UIQuestDialog/TapArea");
-        player.Wait(0.5s);
-    }
-    player.WaitUntilGone("UIQuestDialog/TapArea");
-}
 
 // A player who has finished the tutorial but has no chapter open yet.
 Account WithoutAChapter() {
@@ -64,7 +33,8 @@ Account WithThePrologueDone() {
 
 TEST(PlayQuests, TheFirstChapterOpensWithItsDialogueAndTheFieldShowsItsFirstQuest) {
     Player player(WithoutAChapter());
-    TouchToStart(player);
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
     ReadTheDialogue(player);
     player.WaitUntil("the prologue is open",
                      [&] { return player.server().Read(player.uid()).main_quests().id() == 1; });
@@ -75,7 +45,7 @@ TEST(PlayQuests, TheFirstChapterOpensWithItsDialogueAndTheFieldShowsItsFirstQues
 
 TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
     Player player(WithTheFirstQuestDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap(kMainQuestButton);
     player.WaitFor("UIQuestManageWindow/MainQuest/Detail/Claim");
     EXPECT_TRUE(player.Sees("A Spark in the Stone"));
@@ -94,7 +64,7 @@ TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
 
 TEST(PlayQuests, TheChapterTotalBringsTheNextChaptersDialogue) {
     Player player(WithThePrologueDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap(kMainQuestButton);
     player.WaitFor("UIQuestManageWindow/MainQuest/Detail/Claim");
     player.Tap("UIQuestManageWindow/MainQuest/Detail/Claim");
@@ -107,30 +77,30 @@ TEST(PlayQuests, TheChapterTotalBringsTheNextChaptersDialogue) {
 
 TEST(PlayQuests, AQuestClaimedOnTheFieldLeadsToTheNext) {
     Player player(WithTheFirstQuestDone());
-    EnterTheField(player);
-    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 10s);
+    player.EnterTheField();
+    player.WaitFor(kQuestClaim, 10s);
     player.Screenshot("QuestMenu");
-    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    player.Tap(kQuestClaim);
     TakeTheRewards(player);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
     player.WaitUntil("the next quest shows", [&] { return player.Sees("Bring 1 fish to life"); });
     // Its go-to button leads to the recipes.
-    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+    player.Tap(kQuestGoTo);
     player.WaitFor("UIRecipeSelectWindow");
 }
 
 TEST(PlayQuests, TheGoToButtonOpensTheStoneWhoseLifeFinishesTheQuest) {
     Player player(Account().Level(2).TutorialsDone());
-    EnterTheField(player);
-    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/GoTo", 10s);
-    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+    player.EnterTheField();
+    player.WaitFor(kQuestGoTo, 10s);
+    player.Tap(kQuestGoTo);
     player.WaitFor("UIStoneHudWindow/Title", 10s);
     // Opening the stone collects the Life it has made.
     player.TapText("×");
     player.WaitUntilGone("UIStoneHudWindow/Title");
-    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 10s);
+    player.WaitFor(kQuestClaim, 10s);
     EXPECT_TRUE(player.Sees("Collect Life from the stone 1 / 1"));
-    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    player.Tap(kQuestClaim);
     TakeTheRewards(player);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
 }
@@ -152,9 +122,9 @@ TEST(PlayQuests, TheGoToButtonOpensTheWindowWhereTheQuestIsDone) {
     };
     for (const auto& [chapter, quest, window] : cases) {
         Player player(AtQuest(chapter, quest));
-        EnterTheField(player);
-        player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/GoTo", 10s);
-        player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/GoTo");
+        player.EnterTheField();
+        player.WaitFor(kQuestGoTo, 10s);
+        player.Tap(kQuestGoTo);
         player.WaitUntil(std::string("the window ") + window, [&] { return player.IsShown(window); }, 10s);
     }
 }
@@ -168,7 +138,7 @@ TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {
         for (const int quest : {1001, 1002, 1003, 1004, 1006}) set.add_quests()->set_id(quest);
         for (const int index : {0, 1, 2}) set.mutable_quests(index)->set_rewarded(true);
     }));
-    EnterTheField(player);
+    player.EnterTheField();
     EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label"), "60%");
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
@@ -186,7 +156,7 @@ TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
         set.mutable_quests(1)->set_count(3);
         set.mutable_quests(2)->set_count(3);
     }));
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot2");
     EXPECT_TRUE(player.Sees("Today's Tasks"));
@@ -210,7 +180,7 @@ TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
 
 TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
     Player player(Account().Level(3).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
     EXPECT_GT(expiry, 0);
     player.SkipTime(25h);
@@ -222,7 +192,7 @@ TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
 
 TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmation) {
     Player player(Account().Level(3).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
@@ -241,7 +211,7 @@ TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmat
 
 TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
     Player player(Account().Level(3).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Achieve");
     player.WaitFor("UIAchievementWindow/Kinds");
     // Level 3 of the player reaches the first level of "Rising Star", which is listed first.
@@ -258,7 +228,7 @@ TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
 
 TEST(PlayQuests, ARefusedAchievementTakesTheServersCountsAgain) {
     Player player(Account().Level(3).TutorialsDone());
-    EnterTheField(player);
+    player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Achieve");
     player.WaitFor("UIAchievementWindow/Kinds");
     player.server().Fail(CommonLib::Protocol::ProtocolType::Achievement_Reward,

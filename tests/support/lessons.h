@@ -1,0 +1,48 @@
+// The tutorial as a new player plays it: the lesson window's texts and highlighted controls are tapped, and the
+// gestures that a step teaches are made, until each chapter has been reported to the server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/player.h"
+
+namespace Testing {
+
+// The message that the lesson shows, or 0.
+int LessonMessage();
+bool IsLessonShown();
+Vector2 ScreenCentre();
+
+// A new player, signed in as this device's guest, at the first lesson.
+void StartAsANewPlayer(Player& player);
+// Taps what the lesson waits for: the highlighted control when it points at one, else its text. The first tap on a
+// text that is still being typed only completes it.
+void TapTheLesson(Player& player);
+// Taps on until the lesson shows that message.
+void TapTheLessonUntil(Player& player, int message, int mostTaps = 40);
+// Taps through the lesson's last message until the window has gone.
+void FinishTheLesson(Player& player);
+// Makes the gesture that the step teaches until the step moves on.
+template <class Gesture>
+void Teach(Player& player, int message, Gesture gesture) {
+    for (int attempt = 0; attempt < 6 && LessonMessage() == message; ++attempt) {
+        gesture();
+        player.Wait(1.5s);
+    }
+    EXPECT_NE(LessonMessage(), message);
+}
+// Waits until the server holds that chapter as the last one reported.
+void WaitForTheReport(Player& player, int chapter);
+
+// The scenario's chapters, in the order that they come.
+// Chapter 1: three taps wake the stone a little each, and the fourth goes on; twice.
+void WakeTheStone(Player& player);
+// Chapter 2: only the gesture that a step teaches moves the camera.
+void MoveTheCamera(Player& player);
+// Chapters 3 to 5: the quest menu unfolds and tells the first chapter's story, the stone gives Life, and the first
+// quest's reward is claimed in the quest window.
+void OpenTheFirstChapter(Player& player);
+// Chapters 6 to 11: the first fish is called, opened, touched, levelled up and gives AO, and a coral group wakes.
+void RaiseTheFirstFish(Player& player);
+
+}  // namespace Testing
