@@ -2,6 +2,9 @@
 
 #include "data/player/user_house_model.h"
 #include "features/production/windows/storage/ui_inventory_window.h"
+#include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/rect_transform.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -70,6 +73,25 @@ TEST_F(InventoryWindow, AHeldItemEntersSellModeAndTheCountWraps) {
 
 namespace Game {
 namespace {
+
+using StorageWindow = WindowFixture;
+
+TEST_F(StorageWindow, ADragOverTheCellsScrollsTheListAndPutsTheSellTooltipAway) {
+    Framework::MakeMonoGameSystem<GameUserInputSystem>(true)->Initialize();
+    UserHouse()->Set_Storage_Item_Count(kShell, kStack * 40);
+    const auto window = ShowWindow<UIStorageWindow>();
+    screen.Wait(1s);
+    screen.Tap("UIStorageWindow/Items/Cell");
+    screen.Wait(0.5s);
+    EXPECT_TRUE(window->sellTooltipObj->IsActiveSelf());
+
+    const auto content = window->loopScroll->Content();
+    const float before = content->AnchoredPosition().y;
+    screen.Drag("UIStorageWindow/Items/Cell", Vector2(0, 300));
+    screen.Wait(1s);
+    EXPECT_GT(content->AnchoredPosition().y, before + 100);
+    EXPECT_FALSE(window->sellTooltipObj->IsActiveSelf());
+}
 
 TEST(StorageWindowPages, ATabChangeAndARefreshKeepDifferentEntries) {
     using ePage = UIStorageWindow::ePage;

@@ -8,6 +8,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
 #include "framework/core/logger.h"
+#include "framework/util/std.h"
 #include "ui/bus/ui_event_interactive_system.h"
 
 namespace Game {
@@ -60,6 +61,10 @@ void SecondProductionSystem::_OnRemoveEventListener() {
 
 void SecondProductionSystem::OnUIEvent(const Ref<EventData>& event) {
     const auto production = event.As<UIEventPayloads::ProductionEventData>();
+    Logger::Error("_data===>{0}",
+                  production ? STD::Format("building {0}, item {1}", static_cast<int64_t>(production->buildingUID),
+                                           production->itemData ? production->itemData->id : 0)
+                             : std::string("not a production"));
     if (!production) return;
     const auto entity = FindStructure(production->buildingUID);
     if (!entity) return;

@@ -20,6 +20,7 @@ namespace Game {
 namespace {
 
 using eMenu = Define_UI::eMenu;
+using InputEvent = GameUserInputSystem::Event;
 constexpr const char* kStorageName = "Name_Building_Storage";
 
 }  // namespace
@@ -79,6 +80,37 @@ void UIStorageWindow::_OnInitialize(const Values& values) {
 void UIStorageWindow::AddEventListener() {
     Listen(&UIEvent::Event_UpdateUI, &UIStorageWindow::OnUpdateUI);
     Listen(&UIEvent::Event_OnStorageItemClick, &UIStorageWindow::OnStorageItemClick);
+    Listen(&InputEvent::Event_OnUIInputBeginDrag, &UIStorageWindow::OnUIBeginDragEvent);
+    Listen(&InputEvent::Event_OnUIInputDrag, &UIStorageWindow::OnUIDragEvent);
+    Listen(&InputEvent::Event_OnUIInputEndDrag, &UIStorageWindow::OnUIEndDragEvent);
+}
+
+namespace {
+
+Ref<PointerEvent> StorageDrag(const Ref<EventData>& event) {
+    const auto drag = event.As<InputEvent::UIInputControlEventData>();
+    return drag && drag->cur_Sel_Menu == eMenu::Storage ? drag->pointerData : nullptr;
+}
+
+}  // namespace
+
+void UIStorageWindow::OnUIBeginDragEvent(const Ref<EventData>& event) {
+    if (const auto pointer = StorageDrag(event)) loopScroll->OnBeginDrag(pointer);
+}
+
+void UIStorageWindow::OnUIDragEvent(const Ref<EventData>& event) {
+    const auto pointer = StorageDrag(event);
+    if (!pointer) return;
+    loopScroll->OnDrag(pointer);
+    ShowSellTooltip(false);
+}
+
+void UIStorageWindow::OnUIEndDragEvent(const Ref<EventData>& event) {
+    if (const auto pointer = StorageDrag(event)) loopScroll->OnEndDrag(pointer);
+}
+
+void UIStorageWindow::OnPointerDown(const Ref<PointerEvent>& pointer) {
+    ShowSellTooltip(pointer->hit && pointer->hit->GetComponentInParent<UIStorageItemObject>());
 }
 
 void UIStorageWindow::Open(const Values& values) {

@@ -33,7 +33,7 @@ public:
     StorageInfo itemInfo;
 };
 
-class UIStorageWindow : public PopupUI {
+class UIStorageWindow : public PopupUI, public PressHandler {
 public:
     using ePage = Define_UI::eStoragePageType;
 
@@ -49,6 +49,8 @@ public:
     void UpgradeStorageSpace();
     void OnClickClose();
     void ShowSellTooltip(bool active);
+    // A press on a stored item keeps the sell tooltip, a press anywhere else puts it away.
+    void OnPointerDown(const Ref<PointerEvent>& pointer) override;
 
     Handle<Text> text_Title;
     Handle<Text> text_SubTitle;
@@ -72,6 +74,10 @@ private:
     void FillItems();
     void OnUpdateUI(const Ref<EventData>& event);
     void OnStorageItemClick(const Ref<EventData>& event);
+    // The cells take the finger, so they hand their drags on to the list.
+    void OnUIBeginDragEvent(const Ref<EventData>& event);
+    void OnUIDragEvent(const Ref<EventData>& event);
+    void OnUIEndDragEvent(const Ref<EventData>& event);
 };
 
 class UIStorageFullWindow : public PopupUI {
