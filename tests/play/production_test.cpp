@@ -9,11 +9,13 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
+#include "features/production/windows/etc/etc_cells.h"
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
 #include "features/production/windows/result/ui_itemresult_window.h"
 #include "features/production/windows/storage/ui_inventory_window.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/core/screen.h"
@@ -22,6 +24,7 @@
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
+#include "ui/fx/timeline/timeline_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
 
@@ -408,6 +411,158 @@ TEST(PlayProduction, AVoyagesMixedRewardIsPagedThroughAndACompletedRecipeShowsIt
                                             eItemResult::RecipePiece, eItemResult::Skin));
     EXPECT_TRUE(player.server().Read(player.uid()).expeditions().empty());
     EXPECT_TRUE(UserAccountSys()->hasRecipe(kKelpRecipe));
+}
+
+TEST(PlayProduction, ACoralGroupIsActivatedAndThenUpgradedFromItsHint) {
+    constexpr int kAzureGroup = 3001;
+    constexpr int kLife = 1;
+    Player player(Account().Level(5).TutorialsDone().Life(1000));
+    player.EnterTheField();
+    const auto group = Structure(kAzureGroup);
+    ASSERT_TRUE(group);
+    const auto level = [&] { return group->GetModel<BuildingModel>()->BuildingLevel(); };
+    ASSERT_EQ(level(), 0);
+    const auto life = [&] { return player.server().Read(player.uid()).items().at(kLife); };
+
+    // A coral group that is not yet awake opens its window at once.
+    player.TapAt(OnScreen(group->GetNode()) + Vector2(0, -25));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Screenshot("coral group activation");
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the activation", [&] { return level() == 1; }, 20s);
+    EXPECT_EQ(SavedLevel(player, kAzureGroup), 1);
+    EXPECT_EQ(life(), 1000 - 30);
+    player.WaitUntil("taps again", [&] { return InputHub()->IsInteractableUI(); }, 20s);
+    player.Tap("UIBuildingWindow/Close");
+    player.WaitUntilGone("UIBuildingWindow", 10s);
+
+    // Awake, it shows the hint that its next level can be paid for; the hint leads through its action bar.
+    const auto hud = group->HudPart();
+    player.WaitUntil(
+        "the upgrade hint", [&] { return hud && hud->hud && hud->hud->IconBtn->GetNode()->IsActiveInHierarchy(); },
+        10s);
+    player.Screenshot("coral group hint");
+    player.Tap(hud->hud->IconBtn->GetNode());
+    player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIStoneHudWindow/Slot_Upgrade");
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Screenshot("coral group upgrade");
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the upgrade", [&] { return level() == 2; }, 20s);
+    EXPECT_EQ(SavedLevel(player, kAzureGroup), 2);
+    EXPECT_EQ(life(), 1000 - 30 - 120);
+    // The group now gives the air and cleanliness of its new level.
+    const auto row = group->GetModel<BuildingModel>()->buildingData.As<NatureBuilding_Data>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(std::tuple(row->enviroment_Air, row->enviroment_Clean), std::tuple(8, 4));
+}
+
+// A month of the pearl shell's subscription, bought earlier; today's gift is still to take.
+void SubscribedToThePearlShell(Server::User& user) {
+    auto& purchase = *user.save.mutable_shop()->add_purchases();
+    purchase.set_shopid(3301);
+    purchase.set_purchasecount(1);
+    purchase.set_resettime(user.data.StartOfDay(user.Today() + 30));
+}
+
+TEST(PlayProduction, AWakePearlShellGivesItsGiftFromItsIconAndCountsDownToTheNext) {
+    constexpr int kPearlShell = 5023;
+    constexpr int kBronzeScales = 1000;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kPearlShell, 3, 0, -5).With(SubscribedToThePearlShell));
+    player.EnterTheField();
+    const auto shell = Structure(kPearlShell);
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Ready);
+    const auto hud = shell->HudPart();
+    const auto giftIcon = [&] { return hud && hud->hud && hud->hud->FCIconBtn->GetNode()->IsActiveInHierarchy(); };
+    player.WaitUntil("the gift icon", giftIcon, 10s);
+    player.Screenshot("pearl shell gift");
+    const auto bronze = [&] {
+        const auto items = player.server().Read(player.uid()).items();
+        return items.contains(kBronzeScales) ? items.at(kBronzeScales) : 0;
+    };
+    const int before = bronze();
+
+    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.WaitUntil("the day's gift", [&] { return player.Sees("Today's subscription gift"); }, 10s);
+    EXPECT_GT(bronze(), before);
+    // The shell rests and counts down to tomorrow's gift, which the server has set.
+    EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Idle);
+    const int64_t next = player.server().Read(player.uid()).shop().subscription_time();
+    EXPECT_EQ(UserAccount()->deruvRewardTime, next);
+    EXPECT_GT(next, ServerNow());
+    EXPECT_TRUE(shell->TimerPart()->IsTimerActive());
+    for (int gifts = 0; player.IsShown("UIItemresultWindow"); ++gifts) {
+        ASSERT_LT(gifts, 5) << "the result window does not close";
+        player.Tap("UIItemresultWindow/Next");
+        player.Wait(1s);
+    }
+    EXPECT_FALSE(giftIcon());
+
+    // The next day the icon comes back by itself, and gives the next gift.
+    player.SkipTime(24h);
+    player.WaitUntil("the gift icon again", giftIcon, 20s);
+    EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Ready);
+    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.WaitUntil("the next day's gift", [&] { return player.Sees("Today's subscription gift"); }, 10s);
+    EXPECT_GT(player.server().Read(player.uid()).shop().subscription_time(), next);
+    EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Idle);
+}
+
+TEST(PlayProduction, ABoxPlaysItsCutSceneAndItsPiecesCountInTheObjectList) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100));
+    player.EnterTheField();
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_ETC", 10s);
+    player.Tap("UICashShopWindow/Tap_ETC");
+    player.TapText("Daily box");
+
+    // The field's buildings and the main screen make way for the box while it opens.
+    player.WaitUntil("the cut-scene", [] { return Timelines() && Timelines()->isBoxTimeLine; }, 20s);
+    player.Wait(1500ms);
+    const Handle<Node> scene = Timelines()->etcTimelineObject;
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->FindDescendant("EtcBox_Normal")->IsActiveInHierarchy());
+    EXPECT_FALSE(scene->FindDescendant("EtcBox_Premium")->IsActiveInHierarchy());
+    player.Screenshot("box cut-scene");
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_EtcObj"));
+
+    // It ends in the pages of what the box gave.
+    player.WaitFor("UIETCSummonWindow/Next", 20s);
+    while (!player.CanTap("UIETCSummonResultWindow/OK")) {
+        player.Tap("UIETCSummonWindow/Next");
+        player.WaitUntil("the next page or the summary", [&] {
+            return player.CanTap("UIETCSummonResultWindow/OK") || player.CanTap("UIETCSummonWindow/Next");
+        });
+    }
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
+    player.Tap("UICashShopWindow/Close");
+    player.WaitUntilGone("UICashShopWindow", 10s);
+    EXPECT_FALSE(scene->IsActiveInHierarchy());
+
+    // The object list counts the new pieces against what each object needs, and marks them new.
+    player.Tap("UIFieldRootPageWindow/Btn_EtcObj");
+    player.WaitFor("UIETCManageWindow/Objects/Cell", 10s);
+    player.Wait(1s);
+    player.Screenshot("objects after the box");
+    int newPieces = 0;
+    for (const Handle<Node>& cell : player.Find("UIETCManageWindow/Objects/Content")->Children()) {
+        const auto row = cell->GetComponent<Item_ManageETCInner>();
+        if (!cell->IsActiveSelf() || !row || !row->uiData) continue;
+        const auto& etc = *row->uiData->etcData;
+        const int stored = UserHouse()->GetStoredProductCount(etc.typeID);
+        EXPECT_EQ(row->stockText->GetText(), std::to_string(stored) + "/" + std::to_string(etc.GetPieceCount()))
+            << etc.typeID;
+        if (stored > 0) {
+            ++newPieces;
+            EXPECT_TRUE(row->newMark->IsActiveSelf()) << etc.typeID;
+        }
+    }
+    EXPECT_GT(newPieces, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
@@ -109,10 +110,12 @@ TEST_F(ProductionModels, ACropGetsTheCropLayerAndABuildingItsOwn) {
 
 TEST_F(ProductionModels, AnUpgradeNeedsTheStoneLevelBeforeAnyPrice) {
     Insert("Item", "ID, Item_Type", "(4, 10), (201, 13)");
-    Insert("Constant", "Constant_Type, Value", "(77, 99)");
+    // The account system's advert timer reads the last three.
+    Insert("Constant", "Constant_Type, Value", "(77, 99), (64, 3), (65, 600), (98, 5)");
     Insert("Building_Price", "ID, Building_ID, Building_Level, Stone_Level, Input_Item_IDs, Input_Item_Counts",
            "(100102, 1001, 2, 3, '4,201', '50,2'), (100202, 1002, 2, 0, '', '')");
     Build<Building_Table>();
+    AddGameSystem<UserAccountSystem>();
     const auto field = MakeRef<FarmlandData>();
     field->typeID = 1001;
     field->building_level = 1;

@@ -3,6 +3,7 @@
 #include "features/fish/entities/breeding_states.h"
 
 #include "data/tables/items_table.h"
+#include "features/environment/landmarks/landmark_hud_part.h"
 #include "features/environment/nature/nature_hud_part.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/entities/production/actor_product_part.h"
@@ -47,7 +48,9 @@ void StructureIngameBuilder::AddStructureHudPart(const Handle<ObjectEntity>& ent
         case eBuildingType::Nature:
             AddHudPart<NatureHudPart>(entity);
             break;
-        // Landmarks have a builder of their own.
+        case eBuildingType::Landmark:
+            AddHudPart<LandmarkHudPart>(entity);
+            break;
         default:
             AddHudPart<StructureHudPart>(entity);
             break;

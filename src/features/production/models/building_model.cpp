@@ -64,18 +64,7 @@ bool BuildingModel::CheckUpgradeCondition() const {
     const Ref<Building_Price_Data> price = Framework::GetTable<Building_Price_Table>()->GetData(priceID);
     if (!price) return false;
 
-    const Ref<AccountModel> account = UserAccount();
-    bool ok = account->stoneLevel >= price->stone_level;
-    const auto items = Framework::GetTable<Items_Table>();
-    for (size_t i = 0; ok && i < price->input_ItemIDs.size(); ++i) {
-        const int itemID = price->input_ItemIDs[i];
-        const int count = i < price->input_Counts.size() ? price->input_Counts[i] : 0;
-        const Ref<Items_Data> item = items->GetData(itemID);
-        const eItemType type = item ? item->itemType : eItemType::None;
-        ok = type == eItemType::Item ? UserHouse()->CheckStockCount(itemID, count)
-                                     : account->GetAssetCount(type) >= count;
-    }
-    return ok;
+    return UserAccount()->stoneLevel >= price->stone_level && CanPayInputs(price->input_ItemIDs, price->input_Counts);
 }
 
 void DecoModel::Initialize() {

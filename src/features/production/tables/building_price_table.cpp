@@ -1,7 +1,10 @@
 #include "features/production/tables/building_price_table.h"
 
+#include "data/account/user_account_system.h"
 #include "data/rows/building_rows.h"
+#include "data/tables/items_table.h"
 #include "data/tables/table_building.h"
+#include "framework/core/framework.h"
 
 namespace Game {
 namespace {
@@ -63,6 +66,22 @@ int Building_Price_Table::GetAddSumDecopoint(int buildingID, int level) const {
         if (price->buildingID == buildingID && price->building_level <= level) sum += price->DecoPoint;
     }
     return sum;
+}
+
+bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts) {
+    const auto accounts = UserAccountSys();
+    if (!accounts) return false;
+    const auto items = Framework::GetTable<Items_Table>();
+    for (size_t i = 0; i < itemIDs.size(); ++i) {
+        const int itemID = itemIDs[i];
+        const int count = i < counts.size() ? counts[i] : 0;
+        const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
+        const eItemType type = item ? item->itemType : eItemType::None;
+        const bool covered = type == eItemType::Item ? accounts->CheckStockCount(itemID, count, false)
+                                                     : accounts->CheckAssets(static_cast<int>(type), count, false, 0);
+        if (!covered) return false;
+    }
+    return true;
 }
 
 }  // namespace Game

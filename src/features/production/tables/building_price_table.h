@@ -42,4 +42,8 @@ public:
     int GetAddSumDecopoint(int buildingID, int level) const;
 };
 
+// Whether the player holds every input of a price, checked in order until one falls short: a stored item by its
+// count, anything else as an asset of its item type. A count missing from a shorter list is 0.
+bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts);
+
 }  // namespace Game

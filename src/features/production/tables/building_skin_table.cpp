@@ -1,11 +1,10 @@
 #include "features/production/tables/building_skin_table.h"
 
-#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/rows/building_rows.h"
-#include "data/tables/items_table.h"
 #include "data/tables/table_building.h"
+#include "features/production/tables/building_price_table.h"
 #include "framework/core/framework.h"
 
 namespace Game {
@@ -25,14 +24,6 @@ Building_Skin_Data MakeBuildingSkinData(const Building_Skin& row) {
     return data;
 }
 
-bool CanPay(int itemID, int amount) {
-    const eItemType type = Framework::GetTable<Items_Table>()->GetData(itemID)->itemType;
-    const auto accounts = UserAccountSys();
-    if (!accounts) return false;
-    return type == eItemType::Item ? accounts->CheckStockCount(itemID, amount, false)
-                                   : accounts->CheckAssets(type, amount, false, 0);
-}
-
 }  // namespace
 
 eSkinStatus Building_Skin_Data::GetStatus() const {
@@ -43,10 +34,7 @@ eSkinStatus Building_Skin_Data::GetStatus() const {
 }
 
 bool Building_Skin_Data::IsEnoughMoney() const {
-    for (size_t i = 0; i < Input_Item_IDs.size(); ++i) {
-        if (!CanPay(Input_Item_IDs[i], Input_Item_Counts.at(i))) return false;
-    }
-    return true;
+    return CanPayInputs(Input_Item_IDs, Input_Item_Counts);
 }
 
 void Building_Skin_Table::Build() {

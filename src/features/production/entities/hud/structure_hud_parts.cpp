@@ -297,16 +297,7 @@ bool FarmlandHudPart::CheckUpgradeCondition() const {
     if (!price) return false;
     const Ref<AccountModel> account = UserAccount();
     if (account->openArea < price->area_level || account->stoneLevel < price->stone_level) return false;
-    for (size_t i = 0; i < price->input_ItemIDs.size(); ++i) {
-        const int itemID = price->input_ItemIDs[i];
-        const int count = i < price->input_Counts.size() ? price->input_Counts[i] : 0;
-        const auto item = itemTable->GetData(itemID);
-        const eItemType type = item ? item->itemType : eItemType::None;
-        const bool covered = type == eItemType::Item ? UserHouse()->CheckStockCount(itemID, count)
-                                                     : account->GetAssetCount(type) >= count;
-        if (!covered) return false;
-    }
-    return true;
+    return CanPayInputs(price->input_ItemIDs, price->input_Counts);
 }
 
 void FarmlandHudPart::OnTarget(int uid, bool target) {
