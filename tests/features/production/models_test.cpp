@@ -110,7 +110,7 @@ TEST_F(ProductionModels, ACropGetsTheCropLayerAndABuildingItsOwn) {
 
 TEST_F(ProductionModels, AnUpgradeNeedsTheStoneLevelBeforeAnyPrice) {
     Insert("Item", "ID, Item_Type", "(4, 10), (201, 13)");
-    // The account system's advert timer reads the last three.
+    // The account system, which checks the prices, starts its advert timer with the last three.
     Insert("Constant", "Constant_Type, Value", "(77, 99), (64, 3), (65, 600), (98, 5)");
     Insert("Building_Price", "ID, Building_ID, Building_Level, Stone_Level, Input_Item_IDs, Input_Item_Counts",
            "(100102, 1001, 2, 3, '4,201', '50,2'), (100202, 1002, 2, 0, '', '')");

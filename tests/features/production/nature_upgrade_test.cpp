@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "features/production/navigation/nature_upgrade.h"
 #include "features/production/tables/building_table.h"
@@ -17,7 +18,10 @@ protected:
         Insert("Building_Price", "ID, Building_ID, Building_Level, Stone_Level, Input_Item_IDs, Input_Item_Counts",
                "(300102, 3001, 2, 0, '1', '120'), (300202, 3002, 2, 0, '1', '90'), (300302, 3003, 2, 0, '4', '10'),"
                " (300402, 3004, 2, 0, '4', '5')");
+        // The account system, which checks the prices, starts its advert timer with these.
+        Insert("Constant", "Constant_Type, Value", "(64, 3), (65, 600), (98, 5)");
         Build<Building_Table>();
+        AddGameSystem<UserAccountSystem>();
         UserAccount()->userLife = 1000;
         UserAccount()->userNerovaOrganic = 1000;
     }

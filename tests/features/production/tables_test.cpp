@@ -4,6 +4,7 @@
 #include "features/production/tables/building_skin_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/production/tables/storage_table.h"
+#include "framework/core/hooks.h"
 #include "tests/support/tables_fixture.h"
 
 namespace Game {
@@ -53,8 +54,9 @@ TEST_F(BuildingTables, ALandmarkTakesItsFirstLevelAndABotTheLookOfItsFish) {
 TEST_F(BuildingTables, StatTextsLookOneLevelAheadUpToTheLastLevel) {
     Insert("Building_Base", "ID, Building_Type", "(7002, 13)");
     Insert("Building_ETC", "ID, ETC_Type, Bot_ID, MaxLevel, Environment_Airs", "(7002, 2, 90, 2, '0,10,25')");
-    Insert("ETC_Bot", "ID, Fish_ID, Target_Check_Interval, Chase_Speeds, AO_Bonuses_Min, AO_Bonuses_Max",
-           "(90, 90, '3,2,1', '0,15,20', '0,1.5,2', '0,3,4')");
+    Insert("ETC_Bot",
+           "ID, Fish_ID, Target_Check_Interval, Chase_Speeds, AO_Bonuses_Min, AO_Bonuses_Max, Logout_Havest_Times",
+           "(90, 90, '3,2,1', '0,15,20', '0,1.5,2', '0,3,4', '0,5,8')");
     Insert("Fish_Resource_Info", "ID", "(90)");
     const auto bot = Build<Building_Table>()->GetETCData(7002);
 
@@ -70,6 +72,8 @@ TEST_F(BuildingTables, StatTextsLookOneLevelAheadUpToTheLastLevel) {
     };
     for (const auto& [level, stat, withNext, text] : cases)
         EXPECT_EQ(bot->GetStatStringAt(level, stat, withNext), text);
+    EXPECT_EQ(bot->GetStatStringAt(1, OfflineHarverstTime, true),
+              "5<#00fcff> + 3</color>" + Hooks::LocalText("UiCommonRemainingTimeMS2"));
 }
 
 TEST_F(BuildingTables, PricesFallBackAndTheirDecoPointsAddUp) {

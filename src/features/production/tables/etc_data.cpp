@@ -41,8 +41,8 @@ std::string BonusText(StatLevel shown, const FishBot_Data& bot) {
 std::string OfflineTimeText(StatLevel shown, const FishBot_Data& bot) {
     const float time = bot.Logout_Havest_Times.at(shown.level);
     if (!shown.withIncrease) return STD::Format(Hooks::LocalText("UiCommonRemainingTimeMS"), time);
-    return Format("{0}<#00fcff> + {1}</color>{2}", time, bot.Logout_Havest_Times.at(shown.level + 1) - time,
-                  Hooks::LocalText("UiCommonRemainingTimeMS2"));
+    return Format("{0}{1} + {2}{3}{4}", time, "<#00fcff>", bot.Logout_Havest_Times.at(shown.level + 1) - time,
+                  "</color>", Hooks::LocalText("UiCommonRemainingTimeMS2"));
 }
 
 }  // namespace

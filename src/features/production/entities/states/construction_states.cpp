@@ -47,13 +47,13 @@ void StructureStateBase::_OnPostInitialize() {
     uiInteractivePart = actor->GetPart<ActorUIInteractivePart>();
 }
 
-void StructureStateBase::_playEffect(bool isFarmLand) {
+void StructureStateBase::_playEffect(bool _isFarmLand) {
     const Ref<BuildingModel> model = Model();
     if (!model || !model->buildingData) return;
     const auto table = Framework::GetTable<FXTable>();
     const Ref<EffectData> effect = table ? table->GetEffectData(model->buildingData->Fx_StartID) : nullptr;
     if (!effect) return;
-    if (isFarmLand) {
+    if (_isFarmLand) {
         if (animPart && animPart->animator) animPart->animator->speed = Random::Range(0.8f, 2.0f);
         model->currentParticleController = nullptr;
         return;

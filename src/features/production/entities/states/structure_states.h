@@ -24,7 +24,7 @@ protected:
     void _OnPostInitialize() override;
     Ref<BuildingModel> Model() const { return actor ? actor->GetModel<BuildingModel>() : nullptr; }
     // The construction effect of the building's start effect.
-    void _playEffect(bool isFarmLand);
+    void _playEffect(bool _isFarmLand);
 
     Handle<ActorEntity> actor;
     Handle<EntityUnitedAnimatorPart> animPart;
