@@ -433,7 +433,8 @@ TEST(PlayProduction, ACoralGroupIsActivatedAndThenUpgradedFromItsHint) {
     player.WaitUntil("the activation", [&] { return level() == 1; }, 20s);
     EXPECT_EQ(SavedLevel(player, kAzureGroup), 1);
     EXPECT_EQ(life(), 1000 - 30);
-    player.WaitUntil("taps again", [&] { return InputHub()->IsInteractableUI(); }, 20s);
+    // The window offers the next level once the experience has flown.
+    player.WaitUntil("the next level's button", [&] { return player.CanTap("UIBuildingWindow/Upgrade"); }, 20s);
     player.Tap("UIBuildingWindow/Close");
     player.WaitUntilGone("UIBuildingWindow", 10s);
 
