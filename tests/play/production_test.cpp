@@ -474,12 +474,15 @@ TEST(PlayProduction, AWakePearlShellGivesItsGiftFromItsIconAndCountsDownToTheNex
     constexpr int kBronzeScales = 1000;
     Player player(Account().Level(5).TutorialsDone().Decoration(kPearlShell, 3, 0, -5).With(SubscribedToThePearlShell));
     player.EnterTheField();
-    const auto shell = Structure(kPearlShell);
+    Handle<StructureEntity> shell = Structure(kPearlShell);
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Ready);
-    const auto hud = shell->HudPart();
-    const auto giftIcon = [&] { return hud && hud->hud && hud->hud->FCIconBtn->GetNode()->IsActiveInHierarchy(); };
-    player.WaitUntil("the gift icon", giftIcon, 10s);
+    const auto giftIcon = [&] {
+        const auto hud = shell ? shell->HudPart() : nullptr;
+        return hud && hud->hud && hud->hud->FCIconBtn->GetNode()->IsActiveInHierarchy() ? hud->hud->FCIconBtn->GetNode()
+                                                                                        : nullptr;
+    };
+    player.WaitUntil("the gift icon", [&] { return bool(giftIcon()); }, 10s);
     player.Screenshot("pearl shell gift");
     const auto bronze = [&] {
         const auto items = player.server().Read(player.uid()).items();
@@ -487,7 +490,7 @@ TEST(PlayProduction, AWakePearlShellGivesItsGiftFromItsIconAndCountsDownToTheNex
     };
     const int before = bronze();
 
-    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.Tap(giftIcon());
     player.WaitUntil("the day's gift", [&] { return player.Sees("Today's subscription gift"); }, 10s);
     EXPECT_GT(bronze(), before);
     // The shell rests and counts down to tomorrow's gift, which the server has set.
@@ -503,11 +506,30 @@ TEST(PlayProduction, AWakePearlShellGivesItsGiftFromItsIconAndCountsDownToTheNex
     }
     EXPECT_FALSE(giftIcon());
 
+    // After a restart the shell wakes, finds its gift not yet due and goes on counting down.
+    player.Restart();
+    player.EnterTheField();
+    shell = Structure(kPearlShell);
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Idle);
+    EXPECT_TRUE(shell->TimerPart()->IsTimerActive());
+    // Its action bar shows the time left under it.
+    player.TapAt(OnScreen(shell->GetNode()));
+    player.WaitFor("UIStoneHudWindow", 10s);
+    player.Wait(1s);
+    const auto countdown = shell->HudPart()->sechud;
+    ASSERT_TRUE(countdown);
+    EXPECT_TRUE(countdown->GaugeTimer->IsActiveInHierarchy());
+    player.Screenshot("pearl shell countdown");
+    player.Tap("UIStoneHudWindow/Mark");
+    player.WaitUntilGone("UIStoneHudWindow", 10s);
+    EXPECT_FALSE(shell->HudPart()->sechud);
+
     // The next day the icon comes back by itself, and gives the next gift.
     player.SkipTime(24h);
-    player.WaitUntil("the gift icon again", giftIcon, 20s);
+    player.WaitUntil("the gift icon again", [&] { return bool(giftIcon()); }, 20s);
     EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Ready);
-    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.Tap(giftIcon());
     player.WaitUntil("the next day's gift", [&] { return player.Sees("Today's subscription gift"); }, 10s);
     EXPECT_GT(player.server().Read(player.uid()).shop().subscription_time(), next);
     EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Idle);
