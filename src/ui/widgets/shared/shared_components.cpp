@@ -1,6 +1,6 @@
 #include "ui/widgets/shared/shared_components.h"
 
-#include "field/map/scene/node_object.h"
+#include "field/map/scene/model_node.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 

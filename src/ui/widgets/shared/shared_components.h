@@ -7,9 +7,9 @@
 
 #include "framework/core/mono_base.h"
 
-class NodeObject;
-
 namespace Game {
+
+class Model_Node;
 
 // A map of maps. Reading an absent first key adds an empty inner map for it.
 template <class T1, class T2, class T3>
@@ -32,7 +32,7 @@ public:
 class NodeCollinderObj : public Component {
 public:
     static void Describe(Type<NodeCollinderObj>& type);
-    Handle<::NodeObject> Node;
+    Handle<Model_Node> Node;
 };
 
 enum class ExcelTableCellType { None, TextField, Label, Popup };
