@@ -2,10 +2,12 @@
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
+#include "net/gateway/request.h"
 #include "platform/audio/sound_source.h"
 #include "platform/canvas/image.h"
 #include "server/game_time.h"
@@ -23,6 +25,7 @@ namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
+using CommonLib::Protocol::ProtocolType;
 
 void EnterTheField(Player& player) {
     player.LeaveTheTitle();
@@ -36,6 +39,12 @@ Handle<Platform::SoundSource> Music() {
 
 bool MusicIsHeard() {
     return Music()->IsPlaying() && Music()->volume > 0 && !Music()->mute;
+}
+
+// A button clicks as it is let go.
+bool ClickIsHeard(Player& player, const std::string& button) {
+    player.Tap(button);
+    return Game::GameSound()->player->oneShotFXSource->IsPlaying();
 }
 
 void OpenTheOptions(Player& player) {
@@ -62,6 +71,24 @@ TEST(PlayUi, TheMusicStopsAndComesBackWithItsSwitch) {
 
     player.Tap("UIOptionWindow/SettingBoard/Music");
     player.WaitUntil("the music again", MusicIsHeard);
+}
+
+TEST(PlayUi, ButtonsClickOnlyWhileTheEffectsAreOn) {
+    Player player(Account().Level(5).TutorialsDone());
+    EnterTheField(player);
+    OpenTheOptions(player);
+    EXPECT_TRUE(ClickIsHeard(player, "UIOptionWindow/ShowSetting"));
+    player.WaitFor("UIOptionWindow/SettingBoard/Effects");
+
+    player.Tap("UIOptionWindow/SettingBoard/Effects");
+    player.Wait(1s);
+    EXPECT_FALSE(Game::Settings()->isEffSoundOn);
+    EXPECT_FALSE(ClickIsHeard(player, "UIOptionWindow/ShowLanguage"));
+    EXPECT_FALSE(ClickIsHeard(player, "UIOptionWindow/ShowSetting"));
+
+    player.Tap("UIOptionWindow/SettingBoard/Effects");
+    player.Wait(1s);
+    EXPECT_TRUE(ClickIsHeard(player, "UIOptionWindow/ShowLanguage"));
 }
 
 TEST(PlayUi, ABoxsCutSceneLowersTheMusicAndItsEndRestoresIt) {
@@ -174,6 +201,56 @@ TEST(PlayUi, AQuestsExperienceFliesToItsCounterWhichPulses) {
     EXPECT_TRUE(pulsed);
     player.Wait(2s);
     EXPECT_EQ(counter->curValue, player.server().Read(player.uid()).exp());
+}
+
+// The client's own time limit for an exchange is in real time, and must outlast a virtual half-minute of frames.
+struct PatientClient {
+    ~PatientClient() { NetworkLayer::Request::timing = before; }
+    NetworkLayer::Request::Timing before = std::exchange(NetworkLayer::Request::timing, {5min, 2s});
+};
+
+TEST(PlayUi, TheIndicatorHoldsTheScreenUntilItsLastHolderLetsGoOrHalfAMinuteHasPassed) {
+    const PatientClient patience;
+    Player player(Account().Level(2).TutorialsDone().Cash(500).AO(0).With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    EnterTheField(player);
+    const auto indicated = [&] { return player.IsShown("UIIndicatorWindow"); };
+
+    // A request alone holds it for half a minute at most, and the screen is usable again while the reply is out.
+    player.KeepTheServerSilent(ProtocolType::Quest_Reward);
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    player.Wait(1s);
+    EXPECT_TRUE(indicated());
+    EXPECT_FALSE(player.CanTap("UIFieldRootPageWindow/Btn_Profile"));
+    player.Screenshot("UIIndicatorWindow");
+    player.Wait(27s);
+    EXPECT_TRUE(indicated());
+    player.WaitUntil("the end of the time limit", [&] { return !indicated(); }, 4s);
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Profile"));
+    player.LetTheServerAnswer();
+    player.WaitUntil("the quest's reward", [&] {
+        if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+        return Game::UserAccount()->userExp == player.server().Read(player.uid()).exp() &&
+               !player.IsShown("UIItemresultWindow") && Game::FlyingIcons()->GetAnimaterUIObjListCount() == 0;
+    });
+
+    // A purchase holds it without a time limit, until the purchase has ended.
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_Cash");
+    player.Tap("UICashShopWindow/Tap_Cash");
+    const int ao = Game::UserAccount()->userNerovaOrganic;
+    player.KeepTheServerSilent(ProtocolType::Store_Buy_Meterial);
+    player.TapText("500 AO");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.Wait(35s);
+    EXPECT_TRUE(indicated());
+    EXPECT_FALSE(player.CanTap("UICashShopWindow/Tap_Package"));
+    player.LetTheServerAnswer();
+    player.WaitUntil("the end of the purchase", [&] { return !indicated(); });
+    EXPECT_EQ(Game::UserAccount()->userNerovaOrganic, ao + 500);
+    player.TapText("OK");
+    player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
 }
 
 }  // namespace

@@ -85,8 +85,20 @@ void Player::Launch() {
 }
 
 void Player::Frame() {
-    Platform::WebWorkers::WaitForAll();
+    if (m_HoldsTheClock) Platform::WebWorkers::WaitForAll();
     m_Engine->Step(kFrameSeconds);
+}
+
+void Player::KeepTheServerSilent(CommonLib::Protocol::ProtocolType operation) {
+    m_Server->Stall(operation);
+    m_HoldsTheClock = false;
+}
+
+void Player::LetTheServerAnswer() {
+    m_Server->Release();
+    m_HoldsTheClock = true;
+    // What is asked next sees the server's side done.
+    Platform::WebWorkers::WaitForAll();
 }
 
 void Player::Restart() {

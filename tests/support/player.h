@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/protocol_type.h"
 #include "server/account.h"
 #include "tests/support/screen_driver.h"
 
@@ -60,6 +61,12 @@ public:
     // Whether the client's state is the server's, which the destructor checks too.
     void ExpectInStep();
 
+    // The server leaves the operation's requests unanswered, and the frames go on meanwhile, as they do for somebody
+    // whose connection is slow. Nothing else can reach the server before the stalled request, so runs still repeat.
+    void KeepTheServerSilent(CommonLib::Protocol::ProtocolType operation);
+    // Lets the stalled requests through, and again holds the clock while an exchange is in flight.
+    void LetTheServerAnswer();
+
 private:
     void StartServer();
     void Launch();
@@ -68,6 +75,7 @@ private:
     std::unique_ptr<Server::LocalServer> m_Server;
     std::optional<Platform::Engine> m_Engine;
     bool m_IsGame = false;
+    bool m_HoldsTheClock = true;
 };
 
 }  // namespace Testing
