@@ -174,6 +174,12 @@ TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
     player.Wait(1s);
     EXPECT_TRUE(player.Sees("Drag a seed onto the field."));
     player.Screenshot("seeds");
+    // A seed that is let go of short of the field comes back to its list.
+    const Vector2 seed = player.PositionOf("UICropWindow/UIProductItem");
+    player.DragBetween(seed, seed + Vector2(0, 150), 1s);
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UICropWindow/UIProductItem"));
+    EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
     player.DragBetween(player.PositionOf("UICropWindow/UIProductItem"), OnScreen(field->GetNode()), 1s);
     player.WaitUntil("the planting", [&] { return field->ActiveState() == Actor::eState::FarmLandContruct; }, 20s);
     player.WaitUntilGone("UICropWindow/Guide", 10s);

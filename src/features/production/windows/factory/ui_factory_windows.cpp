@@ -124,6 +124,7 @@ void UIProductionSlot::OnTimer(const Ref<EventData>& event) {
     } else {
         button_Finish->SetActive(false);
     }
+    Logger::Error("Time ===>{0}", timer->leftTime);
 }
 
 void UIProductionSlot::OnExit(const Ref<EventData>& event) {
@@ -647,7 +648,10 @@ void UIFarmTooltipObject::SetFarmTooltip(unsigned slot, int64_t leftTicks) {
 
 void UIFarmTooltipObject::OnClickInstantComplete() {
     if (skipCost <= 0 || slotUID == 0) return;
-    if (UserAccount()->GetAssetCount(eItemType::NerovaCash) < skipCost) return;
+    if (UserAccount()->GetAssetCount(eItemType::NerovaCash) < skipCost) {
+        if (const auto accounts = UserAccountSys()) accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
+        return;
+    }
     const auto entities = FieldEntities();
     const auto farm = entities ? entities->FindStructureEntity(buildingUID) : nullptr;
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCost, eSkipType::Production, farm, slotUID);
@@ -814,7 +818,8 @@ void UIFarmWindow::ExpandSlot() {
 
 void UIFarmWindow::OnActorEvent(const Ref<EventData>& event) {
     // The slots follow their own timers; the window itself has nothing to redraw.
-    (void)event;
+    if (const auto timer = event.As<ActorTimerEvent::ProductTimerEvent>())
+        Logger::Error("Time ===>{0}", timer->leftTime);
 }
 
 void UIFarmWindow::OnClickBtnClose() {

@@ -163,6 +163,7 @@ std::string UIMakeItemList::CellTemplate() const {
 void UIMakeItemList::OpenList(eMenu listMenu, int buildingID) {
     GetNode()->SetActive(true);
     if (const auto events = UIEvents()) events->Event_MakeItemlistUpdate.Add(this, &UIMakeItemList::OnListUpdate);
+    ListenToInput(true);
     MakeItemList(listMenu, buildingID);
     ShowItemList(false);
 }
@@ -214,8 +215,71 @@ void UIMakeItemList::CloseList() {
     loopScrollRect->SetItems(std::vector<MakeItemData>{});
     loopScrollRect->RefillCells();
     if (const auto events = UIEvents()) events->Event_MakeItemlistUpdate.Remove(this, &UIMakeItemList::OnListUpdate);
+    ListenToInput(false);
     if (defaultParent) GetNode()->SetParent(defaultParent, false);
     GetNode()->SetActive(false);
+}
+
+void UIMakeItemList::ListenToInput(bool listen) {
+    const auto events = InputEvents();
+    if (!events) return;
+    using Handler = void (UIMakeItemList::*)(const Ref<InputControl>&);
+    const std::pair<Handlers<Ref<InputControl>> GameUserInputSystem::Event::*, Handler> routes[] = {
+        {&GameUserInputSystem::Event::Event_OnUIInputPick, &UIMakeItemList::OnInputPick},
+        {&GameUserInputSystem::Event::Event_OnUIInputBeginDrag, &UIMakeItemList::OnInputBeginDrag},
+        {&GameUserInputSystem::Event::Event_OnUIInputDrag, &UIMakeItemList::OnInputDrag},
+        {&GameUserInputSystem::Event::Event_OnUIInputEndDrag, &UIMakeItemList::OnInputEndDrag},
+    };
+    for (const auto& [event, handler] : routes) {
+        if (listen) {
+            ((*events).*event).Add(this, handler);
+        } else {
+            ((*events).*event).Remove(this, handler);
+        }
+    }
+}
+
+namespace {
+
+// Only the lists of seeds, factory goods and farm goods follow the finger.
+Ref<PointerEvent> RoutedPointer(const Ref<UIMakeItemList::InputControl>& input) {
+    if (!input) return nullptr;
+    const eMenu menu = input->cur_Sel_Menu;
+    return menu == eMenu::Crop_Seed || menu == eMenu::Factory_A || menu == eMenu::Farm ? input->pointerData : nullptr;
+}
+
+}  // namespace
+
+void UIMakeItemList::OnInputPick(const Ref<InputControl>& event) {
+    const auto pointer = RoutedPointer(event);
+    if (!pointer) return;
+    m_Scrolls = false;
+    loopScrollRect->OnEndDrag(pointer);
+    loopScrollRect->StopMovement();
+    const Handle<Node> pressed = pointer->pressTarget;
+    const auto cell = pressed ? pressed->GetComponentInParent<UIGridItemObject>(true) : nullptr;
+    selectedMakeItem = cell ? cell->GetNode() : pressed;
+}
+
+void UIMakeItemList::OnInputBeginDrag(const Ref<InputControl>& event) {
+    const auto pointer = RoutedPointer(event);
+    if (!pointer) return;
+    m_Scrolls = true;
+    loopScrollRect->OnBeginDrag(pointer);
+}
+
+void UIMakeItemList::OnInputDrag(const Ref<InputControl>& event) {
+    const auto pointer = RoutedPointer(event);
+    if (pointer && m_Scrolls) loopScrollRect->OnDrag(pointer);
+}
+
+void UIMakeItemList::OnInputEndDrag(const Ref<InputControl>& event) {
+    const auto pointer = RoutedPointer(event);
+    if (!pointer) return;
+    m_Scrolls = true;
+    loopScrollRect->OnEndDrag(pointer);
+    if (selectedMakeItem) selectedMakeItem->SetActive(true);
+    selectedMakeItem = nullptr;
 }
 
 void UIMakeItemList::OnRArrowClick() {

@@ -7,6 +7,7 @@
 
 #include "data/tables/actor_data.h"
 #include "data/tables/item_records.h"
+#include "field/map/input/game_user_input_system.h"
 #include "platform/core/per_run.h"
 #include "ui/window/popup_ui.h"
 
@@ -23,6 +24,7 @@ class NRVWButton;
 class UIMakeItemList : public PopupUI {
 public:
     using eMenu = Define_UI::eMenu;
+    using InputControl = GameUserInputSystem::Event::UIInputControlEventData;
 
     static void Describe(Type<UIMakeItemList>& type);
 
@@ -57,6 +59,8 @@ public:
     int ArrowScrollSpeed = 2000;
     int curItemCount = 0;
     eMenu menu = eMenu::None;
+    // The cell that was picked last; it shows again when its drag ends.
+    Handle<Node> selectedMakeItem;
     Handle<Node> defaultParent;
 
 protected:
@@ -66,6 +70,15 @@ protected:
 private:
     void OnAttach(const Ref<EventData>& event);
     void OnListUpdate() { ShowItemList(true); }
+    // The cells take the finger for themselves and hand their drags on to the list, which scrolls by them until one
+    // is picked up.
+    void ListenToInput(bool listen);
+    void OnInputPick(const Ref<InputControl>& event);
+    void OnInputBeginDrag(const Ref<InputControl>& event);
+    void OnInputDrag(const Ref<InputControl>& event);
+    void OnInputEndDrag(const Ref<InputControl>& event);
+
+    bool m_Scrolls = true;
     std::string CellTemplate() const;
 
     static inline PerRun<Handle<UIMakeItemList>> ms_Instance;

@@ -307,12 +307,19 @@ void UIInventoryWindow::ConfirmSell() {
 }
 
 void UIInventoryWindow::OnSold(const Ref<ItemSellRecvPacket>& reply) {
-    UserHouse()->Set_Storage_Item_Count(reply->ItemTID, reply->ItemCount);
+    const auto accounts = UserAccountSys();
+    if (accounts) {
+        accounts->SetStoredItemCount(reply->ItemTID, reply->ItemCount);
+    } else {
+        UserHouse()->Set_Storage_Item_Count(reply->ItemTID, reply->ItemCount);
+    }
+    // The money bar's gauge moves by the gain before the new total is stored.
     const Ref<AccountModel> account = UserAccount();
-    if (const auto accounts = UserAccountSys()) {
+    if (const auto bus = UIBus())
+        bus->Send_Event_OnChangeCashValue(reply->AO - account->userNerovaOrganic, eLocalCategory::AO);
+    if (accounts) {
         accounts->SetUserAO(reply->AO);
     } else {
-        UIBus()->Send_Event_OnChangeCashValue(reply->AO - account->userNerovaOrganic, eLocalCategory::AO);
         account->SetUserAO(reply->AO);
     }
     CancleSell(false);
