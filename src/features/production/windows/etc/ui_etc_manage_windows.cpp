@@ -318,7 +318,13 @@ void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
         if (etcUIData) etcUIData->etcData->IsOnStorage = true;
         map->Add_MapData(message.buildinguid(), message.buildingid(), Vector3(0), 0, false);
     }
-    for (const auto& stack : message.itemstacks()) UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
+    for (const auto& stack : message.itemstacks()) {
+        if (const auto accounts = UserAccountSys()) {
+            accounts->SetStoredItemCount(stack.itemid(), stack.stack());
+        } else {
+            UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
+        }
+    }
     for (Row& row : itemList) {
         if (row.etcData->id == message.buildingid()) row.uid = message.buildinguid();
     }
