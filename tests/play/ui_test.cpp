@@ -73,7 +73,7 @@ TEST(PlayUi, TheMusicStopsAndComesBackWithItsSwitch) {
     player.WaitUntil("the music again", MusicIsHeard);
 }
 
-TEST(PlayUi, ButtonsClickOnlyWhileTheEffectsAreOn) {
+TEST(PlayUi, TheEffectsSwitchSilencesTheButtonsAndItsNoticeRises) {
     Player player(Account().Level(5).TutorialsDone());
     EnterTheField(player);
     OpenTheOptions(player);
@@ -81,7 +81,14 @@ TEST(PlayUi, ButtonsClickOnlyWhileTheEffectsAreOn) {
     player.WaitFor("UIOptionWindow/SettingBoard/Effects");
 
     player.Tap("UIOptionWindow/SettingBoard/Effects");
+    // Its notice rises over the window, and is gone before long.
+    player.Wait(0.5s);
+    EXPECT_TRUE(player.Sees("Sounds are off."));
+    const Vector2 notice = player.PositionOf("TextNotiUIObj");
     player.Wait(1s);
+    EXPECT_GT(player.PositionOf("TextNotiUIObj").y, notice.y + 20);
+    player.Screenshot("notice");
+    player.WaitUntil("the notice's end", [&] { return !player.Sees("Sounds are off."); }, 3s);
     EXPECT_FALSE(Game::Settings()->isEffSoundOn);
     EXPECT_FALSE(ClickIsHeard(player, "UIOptionWindow/ShowLanguage"));
     EXPECT_FALSE(ClickIsHeard(player, "UIOptionWindow/ShowSetting"));
