@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "field/map/input/game_user_input_system.h"
+#include "platform/audio/sound_clip.h"
+#include "platform/audio/sound_source.h"
+#include "tests/support/window_fixture.h"
+#include "ui/fx/sound/audio_clips.h"
+#include "ui/fx/sound/game_sound_system.h"
+#include "ui/widgets/controls/nrvw_button.h"
+
+namespace Game {
+namespace {
+
+using Buttons = WindowFixture;
+
+// A button that works bounces while it is held, clicks aloud as it is let go and reports the click.
+TEST_F(Buttons, OnlyTheFirstFingerWorksAButtonAndOnlyWhileTheWindowsTakeInput) {
+    const auto sound = Framework::MakeMonoSystem<GameSoundSystem, SoundSystem>();
+    sound->Startup("Sound/SoundSystemResource");
+    sound->Initialize();
+    Util_AudioClip::AddFXClip(SoundClip::Find("Fx/sfx_Click"));
+    const auto input = AddGameSystem<GameUserInputSystem>();
+    Provide("Test/Button", R"(<canvas><use template="Kit/Button" name="Press" text="Press"/></canvas>)");
+    GO::MakeSceneNodeFromTemplate("Test/Button", true);
+    const auto button = screen.Get<NRVWButton>("Press");
+    int clicks = 0;
+    button->onClick.Add(this, [&] { ++clicks; });
+
+    struct Case {
+        const char* what;
+        int pointerId;
+        bool windowsTakeInput;
+        bool works;
+    };
+    const Case cases[] = {
+        {"the first finger", 0, true, true},
+        {"the mouse", -1, true, true},
+        {"a second finger", 1, true, false},
+        {"the first finger while the windows take no input", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        input->SetInteractableUI(c.windowsTakeInput);
+        const auto pointer = MakeRef<PointerEvent>(PointerEvent{.pointerId = c.pointerId});
+        const int before = clicks;
+        button->OnPointerDown(pointer);
+        screen.Wait(0.1s);
+        EXPECT_EQ(button->GetNode()->LocalScale().x < 0.95f, c.works);
+        button->OnPointerUp(pointer);
+        button->OnPointerClick(pointer);
+        EXPECT_EQ(sound->player->oneShotFXSource->IsPlaying(), c.works);
+        EXPECT_EQ(clicks - before, c.works ? 1 : 0);
+        screen.Wait(0.5s);
+        EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, 1);
+    }
+}
+
+}  // namespace
+}  // namespace Game
