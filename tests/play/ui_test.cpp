@@ -98,7 +98,7 @@ TEST(PlayUi, TheEffectsSwitchSilencesTheButtonsAndItsNoticeRises) {
     EXPECT_TRUE(ClickIsHeard(player, "UIOptionWindow/ShowLanguage"));
 }
 
-TEST(PlayUi, ABoxsCutSceneLowersTheMusicAndItsEndRestoresIt) {
+TEST(PlayUi, ABoxsCutSceneLowersTheMusicUntilItEndsAndTheBoxIsFreeAgainWhenItsCountdownEnds) {
     Player player(Account().Level(5).TutorialsDone().Cash(100));
     EnterTheField(player);
     player.WaitUntil("the field's music", MusicIsHeard);
@@ -120,6 +120,18 @@ TEST(PlayUi, ABoxsCutSceneLowersTheMusicAndItsEndRestoresIt) {
         30s);
     player.Tap("UIETCSummonResultWindow/OK");
     player.WaitUntil("the music at its volume", [&] { return !timelines->isBoxTimeLine && Music()->volume == full; });
+
+    // The daily box counts down to its next free opening, and is free again when the countdown ends.
+    const auto frees = [&] { return std::ranges::count(player.Texts("UICashShopWindow"), std::string("Free")); };
+    const auto counting = [&] {
+        return std::ranges::any_of(player.Texts("UICashShopWindow"),
+                                   [](const std::string& text) { return text.starts_with("Free in "); });
+    };
+    player.WaitUntil("the box's countdown", counting);
+    const auto before = frees();
+    player.SkipTime(24h);
+    player.WaitUntil("the end of the countdown", [&] { return !counting(); });
+    EXPECT_EQ(frees(), before + 1);
 }
 
 TEST(PlayUi, WindowsStackOverWhatTheyCoverAndTheirTextsFollowTheLanguage) {
