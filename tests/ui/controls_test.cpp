@@ -7,10 +7,13 @@
 #include "ui/fx/sound/audio_clips.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
+#include "ui/widgets/controls/nrvw_toggle_switch.h"
 
 namespace Game {
 namespace {
 
+using testing::ElementsAre;
 using Buttons = WindowFixture;
 
 // A button that works bounces while it is held, clicks aloud as it is let go and reports the click.
@@ -53,6 +56,30 @@ TEST_F(Buttons, OnlyTheFirstFingerWorksAButtonAndOnlyWhileTheWindowsTakeInput) {
         screen.Wait(0.5s);
         EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, 1);
     }
+}
+
+// What the game switches off is the buttons alone: tabs and switches still report, and a switch only a change.
+TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
+    AddGameSystem<GameUserInputSystem>()->SetInteractableUI(false);
+    Provide("Test/Controls", R"(<canvas><row spacing="20">
+        <use template="Kit/Tab" name="Tab" text="Tab"/>
+        <use template="Kit/Switch" name="Switch"/>
+        <use template="Kit/Button" name="Press" text="Press"/></row></canvas>)");
+    GO::MakeSceneNodeFromTemplate("Test/Controls", true);
+    screen.Step(2);
+    std::vector<std::string> heard;
+    screen.Get<NRVWToggle>("Tab")->ToggleOnAction = {this,
+                                                     [&](bool on) { heard.push_back(on ? "tab on" : "tab off"); }};
+    const auto toggleSwitch = screen.Get<NRVWToggleSwitch>("Switch");
+    toggleSwitch->valueChanged.Add(this, [&](bool on) { heard.push_back(on ? "switch on" : "switch off"); });
+    screen.Get<NRVWButton>("Press")->onClick.Add(this, [&] { heard.push_back("button"); });
+
+    screen.Tap("Tab");
+    screen.Tap("Switch");
+    screen.Tap("Press");
+    toggleSwitch->Toggle(true);
+    screen.Tap("Switch");
+    EXPECT_THAT(heard, ElementsAre("tab on", "switch on", "switch off"));
 }
 
 }  // namespace
