@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "features/production/windows/make/ui_product_item.h"
 #include "features/production/windows/small/drag_auto_scroll.h"
+#include "framework/util/go.h"
+#include "platform/canvas/image.h"
 #include "tests/support/window_fixture.h"
+#include "ui/widgets/objects/ui_movable_object.h"
 
 namespace Game {
 namespace {
@@ -33,6 +37,23 @@ TEST_F(ItemInputWindow, ClosesWhenItsOpeningEnds) {
     const auto window = ShowWindow<UIWMItemInputWindow>({2004});
     screen.Wait(2s);
     EXPECT_FALSE(window->GetNode()->IsActiveSelf());
+}
+
+using CropIcon = WindowFixture;
+
+TEST_F(CropIcon, PopsUpWithTheCropsIconAndPutsItselfAwayAfterItsFade) {
+    const Handle<Node> icon = GO::MakeSceneNodeFromTemplate("GUI/Reward/AnimatedUIObj", true);
+    ASSERT_TRUE(icon);
+    icon->SetParent(windows->GetNode(), false);
+    const auto crop = icon->GetComponent<CropUIObject>();
+    const Handle<Node> field = Node::Create("Field");
+    crop->Initialize(2003, nullptr, field, 1, 1, 1);
+    screen.Step();
+    EXPECT_TRUE(icon->IsActiveSelf());
+    EXPECT_TRUE(crop->ui_MovableObject->image_Icon->GetNode()->IsActiveSelf());
+    screen.Wait(2s);
+    EXPECT_FALSE(icon->IsActiveSelf());
+    EXPECT_EQ(crop->image->GetNode()->LocalScale(), Vector3(1));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/objects/ui_movable_object.h"
 #include "ui/window/popup_manager.h"
 
 namespace Game {
@@ -185,21 +186,33 @@ void CropUIObject::Describe(Type<CropUIObject>& type) {
         .Field("duration", &CropUIObject::duration)
         .Field("appearDuration", &CropUIObject::appearDuration)
         .Field("appearScale", &CropUIObject::appearScale)
+        .Field("appearCurve", &CropUIObject::appearCurve)
         .Field("image", &CropUIObject::image);
 }
 NEROVA_COMPONENT(CropUIObject);
 
+void CropUIObject::_OnAwake() {
+    MonoBase::_OnAwake();
+    SetEnabled(false);
+    ui_MovableObject = GetComponent<UIMovableObject>();
+}
+
 void CropUIObject::Initialize(int iconID, const Handle<Camera>& camera, const Handle<Node>& followed, float scaleX,
                               float scaleY, float ratio) {
+    if (ui_MovableObject) ui_MovableObject->AllTrailOff();
     cam = camera;
     target = followed;
     aspectRatio = ratio;
     GetNode()->SetLocalScale(Vector3(1));
     Follow();
-    if (image) {
+    if (ui_MovableObject) {
+        ui_MovableObject->SetIcon(iconID, 0);
+        if (ui_MovableObject->image_Icon) image = ui_MovableObject->image_Icon;
+    } else if (image) {
         image->SetSprite(GUI::GetIconSprite(iconID));
-        if (const auto rect = RectTransform::Of(image->GetNode())) rect->SetAnchoredPosition(offset);
     }
+    if (const auto rect = image ? RectTransform::Of(image->GetNode()) : nullptr) rect->SetAnchoredPosition(offset);
+    SetEnabled(true);
     GetNode()->SetActive(true);
     StartRoutine(CropSequence(this));
     m_Follow = StartRoutine(posRoutine(this));
@@ -224,7 +237,8 @@ Routine CropUIObject::CropSequence(Handle<CropUIObject> self) {
     const Handle<Image> image = self->image;
     if (!image) co_return;
     for (float time = 0; time < self->appearDuration; time += Time::DeltaTime()) {
-        image->GetNode()->SetLocalScale(Vector3(self->appearScale * time / self->appearDuration));
+        image->GetNode()->SetLocalScale(
+            Vector3(self->appearScale * self->appearCurve.Evaluate(time / self->appearDuration)));
         co_await NextFrame();
         if (!self) co_return;
     }
@@ -245,6 +259,7 @@ void CropUIObject::EndSequence() {
         image->SetColor({1, 1, 1, 1});
     }
     StopRoutine(m_Follow);
+    SetEnabled(false);
     GetNode()->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/tables/item_records.h"
+#include "platform/animation/curve.h"
 #include "ui/bus/tooltip_info_data.h"
 #include "ui/widgets/objects/ui_object.h"
 
@@ -85,10 +86,16 @@ public:
     float duration = 1;
     float appearDuration = 1;
     float appearScale = 1;
+    Curve appearCurve = Ease::Linear;
+    // The flying icon on the same object, whose icon this shows.
+    Handle<UIMovableObject> ui_MovableObject;
     Handle<Image> image;
     Handle<Camera> cam;
     Handle<Node> target;
     float aspectRatio = 1;
+
+protected:
+    void _OnAwake() override;
 
 private:
     static Routine posRoutine(Handle<CropUIObject> self);
