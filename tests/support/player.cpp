@@ -62,6 +62,8 @@ Player::Player(FreshDevice) : ScreenDriver([this] { Frame(); }) {
 
 Player::~Player() {
     try {
+        // A test that stopped while the server was silent still sees the two sides agree.
+        if (!m_HoldsTheClock) LetTheServerAnswer();
         if (m_IsGame && !testing::Test::HasFatalFailure() && IsInMainScene()) ExpectInStep();
     } catch (const std::exception& error) {
         ADD_FAILURE() << "the server has no account to compare with: " << error.what();
