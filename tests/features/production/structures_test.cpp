@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/tables/items_table.h"
+#include "features/production/entities/hud/structure_hud_parts.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/entities/structure_object.h"
+#include "features/production/entities/structure_shader_part.h"
+#include "features/production/models/production_building_models.h"
+#include "features/production/tables/building_table.h"
+#include "field/entities/hud/hud_system.h"
+#include "field/entities/models/game_mode_model.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/picking/object_picking_system.h"
+#include "tests/field/entities/entity_fixture.h"
+#include "ui/bus/ui_event_interactive_system.h"
+#include "ui/fx/particles/effect_system.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using eState = Actor::eState;
+
+constexpr int kGrassDeco = 5001;
+constexpr int kPearlShell = 5023;
+constexpr int kLantern = 7001;
+constexpr int kCoralItem = 5;
+
+// Buildings and crops made by the home field's factory, with the real tables.
+class Structures : public EntityFixture {
+protected:
+    Structures() {
+        AddGameSystem<EffectSystem>();
+        AddGameSystem<HudSystem>();
+        picking = Framework::MakeEvent<ObjectPickingSystem::Event>(true);
+        entities = Framework::MakeMonoGameSystem<GameEntitySystem>(false);
+        for (int i = 0; i < 6; ++i) nodes.push_back(GO::MakeSceneNode("Attach" + std::to_string(i)));
+        entities->Startup(nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], nodes[5]);
+        entities->Initialize();
+        const auto home = MakeRef<DEZGameModeModel>();
+        home->Startup(1);
+        entities->SetupGameMode(home);
+        GameEntitySystem::ResetUID();
+    }
+
+    template <class Model = BuildingModel, class Record>
+    Handle<StructureEntity> Build(const Ref<Record>& record, bool onAFriendsField = false) {
+        const auto model = MakeRef<Model>();
+        model->_Startup(GameEntitySystem::MakeUID(), record);
+        model->Initialize();
+        model->isFriendField = onAFriendsField;
+        return entities->CreateStructure(model, Vector3(0));
+    }
+
+    static std::set<int> States(const Handle<StructureEntity>& structure) {
+        std::set<int> ids;
+        const auto machine = structure->GetPart<EntityBehaviourStatePart>()->rootFSMNode;
+        for (const auto& state : machine->GetNode()->GetComponents<FSMState>()) {
+            if (state.Get() != machine.Get()) ids.insert(state->stateID);
+        }
+        return ids;
+    }
+
+    void Pick(const Handle<ActorEntity>& entity) {
+        const auto pick = MakeRef<ObjectPickingSystem::Event::UIPickingObjEventData>();
+        pick->actorEntity = entity;
+        picking->Send_UIPickingObjEventData(pick);
+    }
+
+    Ref<ObjectPickingSystem::Event> picking;
+    Handle<GameEntitySystem> entities;
+    std::vector<Handle<Node>> nodes;
+};
+
+TEST_F(Structures, EachKindGetsItsStatesAndHud) {
+    const auto table = Framework::GetTable<Building_Table>();
+    const auto id = [](auto... states) { return std::set<int>{1, static_cast<int>(states)...}; };
+    using enum eState;
+
+    const auto shell = Build<DecoModel>(table->GetDecoData(kPearlShell));
+    EXPECT_EQ(States(shell), id(DecoSpecial_Sleep, DecoSpecial_Idle, DecoSpecial_Ready));
+    EXPECT_TRUE(shell->HudPart().As<DecoHudPart>());
+
+    const auto lantern = Build(table->GetETCData(kLantern));
+    EXPECT_EQ(States(lantern),
+              id(Structure_Constructing, Structure_ConstructingSecond, Structure_Construct_Finish, Structure_Open));
+    EXPECT_TRUE(lantern->HudPart().As<StructureHudPart>());
+
+    // The game data has no factories, so this one borrows a decoration's body.
+    const auto factoryRow = MakeRef<FactoryData>();
+    factoryRow->buildingType = eBuildingType::Factory;
+    factoryRow->resName = table->GetDecoData(kGrassDeco)->resName;
+    const auto factory = Build<FactoryModel>(factoryRow);
+    EXPECT_EQ(States(factory), id(Structure_Constructing, Structure_ConstructingSecond, Structure_Construct_Finish,
+                                  Structure_Open, Structure_Working, Structure_WorkingFinish));
+    EXPECT_TRUE(factory->HudPart().As<FactoryHudPart>());
+
+    const auto crop = MakeRef<BuildingModel>();
+    crop->_Startup(GameEntitySystem::MakeUID(), Framework::GetTable<Items_Table>()->GetData(kCoralItem));
+    crop->Initialize();
+    const auto cropEntity = entities->CreateCropObject(crop, Vector3(0));
+    ASSERT_TRUE(cropEntity);
+    EXPECT_EQ(States(cropEntity), id(Crop_Producing, Crop_ProducingSecond, Crop_ProduceFinish));
+    EXPECT_TRUE(cropEntity->HudPart().As<FarmlandHudPart>());
+
+    EXPECT_FALSE(Build(table->GetETCData(kLantern), true)->HudPart());
+}
+
+TEST_F(Structures, AFactorysWorkEndsInIdleAndAConstructionWithoutABuildTimeFinishesAtOnce) {
+    const auto table = Framework::GetTable<Building_Table>();
+    const auto row = MakeRef<FactoryData>();
+    row->buildingType = eBuildingType::Factory;
+    row->resName = table->GetDecoData(kGrassDeco)->resName;
+    const auto factory = Build<FactoryModel>(row);
+    factory->SetActiveBehaviourState(eState::Structure_Working);
+    EXPECT_EQ(factory->ActiveState(), eState::Structure_Working);
+    factory->SetActiveBehaviourState(eState::Structure_WorkingFinish);
+    EXPECT_EQ(factory->ActiveState(), eState::Idle);
+
+    // Only some kinds are built on site; an ETC object changes nothing in the construction state.
+    const auto lantern = Build(table->GetETCData(kLantern));
+    lantern->SetActiveBehaviourState(eState::Structure_Constructing);
+    EXPECT_EQ(lantern->ActiveState(), eState::Structure_Constructing);
+    EXPECT_FALSE(lantern->GetModel<BuildingModel>()->priceData);
+}
+
+TEST_F(Structures, ATapSelectsAnIdleStructureAndATapElsewhereOrAShaderEventLetsItGo) {
+    const auto deco = Build<DecoModel>(Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco));
+    const auto shader = deco->GetPart<StructureShaderPart, ActorShaderPart>();
+    ASSERT_TRUE(shader);
+
+    Pick(deco);
+    EXPECT_TRUE(shader->IsSelectedShadering);
+    // A decoration of more than one tile flashes with the larger tap effect.
+    EXPECT_TRUE(Effects()->isActiveEffectAtPool(10026));
+    Pick(deco);
+    EXPECT_TRUE(shader->IsSelectedShadering);
+    Pick(nullptr);
+    EXPECT_FALSE(shader->IsSelectedShadering);
+
+    Pick(deco);
+    UIBus()->Send_Event_ShaderEvent(true, false);
+    EXPECT_FALSE(shader->IsSelectedShadering);
+
+    // A structure that is busy takes no tap.
+    deco->SetActiveBehaviourState(eState::Structure_Constructing);
+    Pick(deco);
+    EXPECT_FALSE(shader->IsSelectedShadering);
+}
+
+TEST_F(Structures, ALevelsBodiesShowUpToThatLevel) {
+    const auto root = GO::MakeSceneNode("Levels");
+    const auto levels = root->AddComponent<StructureObject>();
+    for (int i = 0; i < 4; ++i) levels->objectList.push_back(GO::MakeSceneNode(std::to_string(i + 1), root));
+    levels->zeroLevelObject = GO::MakeSceneNode("Zero", root);
+    const auto shown = [&] {
+        std::string text;
+        for (const auto& body : levels->objectList) text += body->IsActiveSelf() ? "+" : "-";
+        return text + (levels->zeroLevelObject->IsActiveSelf() ? " zero" : "");
+    };
+    const std::pair<int, const char*> cases[] = {{2, "++--"}, {0, "---- zero"}, {-1, "----"}, {9, "++++"}};
+    for (const auto& [level, expected] : cases) {
+        levels->ShowObject(level);
+        EXPECT_EQ(shown(), expected) << level;
+    }
+}
+
+}  // namespace
+}  // namespace Game
