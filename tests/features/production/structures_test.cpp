@@ -9,8 +9,6 @@
 #include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
-#include "field/entities/hud/hud_system.h"
-#include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/picking/object_picking_system.h"
 #include "tests/field/entities/entity_fixture.h"
@@ -32,17 +30,9 @@ constexpr int kCoralItem = 5;
 class Structures : public EntityFixture {
 protected:
     Structures() {
-        AddGameSystem<EffectSystem>();
-        AddGameSystem<HudSystem>();
+        // The structures' parts listen to picks from the start.
         picking = Framework::MakeEvent<ObjectPickingSystem::Event>(true);
-        entities = Framework::MakeMonoGameSystem<GameEntitySystem>(false);
-        for (int i = 0; i < 6; ++i) nodes.push_back(GO::MakeSceneNode("Attach" + std::to_string(i)));
-        entities->Startup(nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], nodes[5]);
-        entities->Initialize();
-        const auto home = MakeRef<DEZGameModeModel>();
-        home->Startup(1);
-        entities->SetupGameMode(home);
-        GameEntitySystem::ResetUID();
+        entities = MakeHomeField();
     }
 
     template <class Model = BuildingModel, class Record>
@@ -71,7 +61,6 @@ protected:
 
     Ref<ObjectPickingSystem::Event> picking;
     Handle<GameEntitySystem> entities;
-    std::vector<Handle<Node>> nodes;
 };
 
 TEST_F(Structures, EachKindGetsItsStatesAndHud) {

@@ -6,9 +6,17 @@
 
 namespace Game {
 
+class GameEntitySystem;
+
 class EntityFixture : public WindowFixture {
 protected:
     EntityFixture();
+
+    // The entity system of a home field, on six attach nodes of its own, with the effect and HUD systems its entities
+    // use. Entity ids start again from 1.
+    Handle<GameEntitySystem> MakeHomeField();
+
+    std::vector<Handle<Node>> nodes;
 };
 
 }  // namespace Game

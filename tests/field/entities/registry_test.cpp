@@ -12,7 +12,6 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/models/environment_model.h"
-#include "field/entities/models/game_mode_model.h"
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/parts/animation_event_receiver.h"
 #include "field/entities/parts/attach_position_part.h"
@@ -43,16 +42,7 @@ constexpr int kSparklesEffect = 10154;
 class Registry : public EntityFixture {
 protected:
     Registry() {
-        AddGameSystem<EffectSystem>();
-        AddGameSystem<HudSystem>();
-        entities = Framework::MakeMonoGameSystem<GameEntitySystem>(false);
-        for (int i = 0; i < 6; ++i) nodes.push_back(GO::MakeSceneNode("Attach" + std::to_string(i)));
-        entities->Startup(nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], nodes[5]);
-        entities->Initialize();
-        const auto home = MakeRef<DEZGameModeModel>();
-        home->Startup(1);
-        entities->SetupGameMode(home);
-        GameEntitySystem::ResetUID();
+        entities = MakeHomeField();
         entities->myEvent->Event_CreatedEntity.Add(
             this, [this](const Ref<GameEntitySystem::Event::EntityEventData>& e) {
                 log.push_back("created " + std::to_string(static_cast<int64_t>(e->entityID)));
@@ -79,7 +69,6 @@ protected:
     }
 
     Handle<GameEntitySystem> entities;
-    std::vector<Handle<Node>> nodes;
 };
 
 TEST_F(Registry, IdsCountFromOneAgainAfterAClear) {

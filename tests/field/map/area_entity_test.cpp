@@ -4,9 +4,7 @@
 #include "data/util/skip_costs.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
-#include "field/entities/hud/hud_system.h"
 #include "field/entities/models/environment_model.h"
-#include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/area/area_entity.h"
 #include "field/map/models/expand_area_model.h"
@@ -15,7 +13,6 @@
 #include "platform/scene/layers.h"
 #include "platform/text/date_time.h"
 #include "tests/field/entities/entity_fixture.h"
-#include "ui/fx/particles/effect_system.h"
 
 namespace Game {
 namespace {
@@ -25,16 +22,7 @@ using eState = Actor::eState;
 class AreaEntities : public EntityFixture {
 protected:
     AreaEntities() {
-        AddGameSystem<EffectSystem>();
-        AddGameSystem<HudSystem>();
-        entities = Framework::MakeMonoGameSystem<GameEntitySystem>(false);
-        for (int i = 0; i < 6; ++i) nodes.push_back(GO::MakeSceneNode("Attach" + std::to_string(i)));
-        entities->Startup(nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], nodes[5]);
-        entities->Initialize();
-        const auto home = MakeRef<DEZGameModeModel>();
-        home->Startup(1);
-        entities->SetupGameMode(home);
-        GameEntitySystem::ResetUID();
+        entities = MakeHomeField();
         entities->myEvent->Event_CreatedEntity.Add(
             this, [this](const Ref<GameEntitySystem::Event::EntityEventData>&) { ++created; });
         UserDB()->environmentModel->Set_SserverData(DateTime::Parse("2030-05-01 12:00").Ticks(), "en-US");
@@ -55,7 +43,6 @@ protected:
     static int LayerOf(const Handle<ActorEntity>& actor) { return actor->GetNode()->Layer(); }
 
     Handle<GameEntitySystem> entities;
-    std::vector<Handle<Node>> nodes;
     int created = 0;
 };
 
