@@ -90,14 +90,14 @@ void UIItemRankInfo::Describe(Type<UIItemRankInfo>& type) {
 }
 NEROVA_COMPONENT(UIItemRankInfo);
 
-void UIItemRankInfo::_OnStart() {
-    STR_RANK_TYPE_ICON_POLLUTANT_SPR = PollutantIconName(POLLUTANTTABLEID, STR_RANK_TYPE_ICON_POLLUTANT_SPR);
-}
-
 void UIItemRankInfo::ScrollCellContent(const Value& value) {
     const auto line = value.TryGet<Ref<OtherUserRankInfo>>();
     if (!line || !*line) return;
-    if (!m_cUserRankInfo) m_cUserRankInfo = UserDB()->m_cRankingDataModel;
+    // A new line is filled before its first frame, so it takes what it needs here rather than at its start.
+    if (!m_cUserRankInfo) {
+        m_cUserRankInfo = UserDB()->m_cRankingDataModel;
+        STR_RANK_TYPE_ICON_POLLUTANT_SPR = PollutantIconName(POLLUTANTTABLEID, STR_RANK_TYPE_ICON_POLLUTANT_SPR);
+    }
     m_cOtherUserRankInfo = *line;
     m_nUID = m_cOtherUserRankInfo->m_nUID;
     RefreshUI();

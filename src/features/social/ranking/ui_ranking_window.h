@@ -55,9 +55,6 @@ public:
     Handle<Image> m_imgProfileFrame;
     Handle<Image> m_imgRankTypeIcon;
 
-protected:
-    void _OnStart() override;
-
 private:
     void ReqRankList(eRankType type, int page);
     void ReqFriendVisit(uint32_t uid);
