@@ -302,6 +302,20 @@ TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
     player.WaitUntilGone("UIStoneHudWindow");
 }
 
+TEST(PlayMainscreen, ATappedFishsActionBarOpensItsWindow) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    player.Wait(1s);
+    player.WaitUntil("the fish's action bar", [&] {
+        if (!player.IsShown("UIStoneHudWindow")) player.TapAt(OnScreen(Game::eEntityType::Fish) - Vector2(0, 40));
+        player.Wait(0.5s);
+        return player.CanTap("UIStoneHudWindow/Slot_Info");
+    });
+    player.Tap("UIStoneHudWindow/Slot_Info");
+    player.WaitFor("UIFieldFishWindow/Name");
+    EXPECT_EQ(player.Text("UIFieldFishWindow/Name"), "Clownfish");
+}
+
 TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3).Building(7002));
     player.EnterTheField();

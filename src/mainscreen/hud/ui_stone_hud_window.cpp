@@ -653,7 +653,8 @@ void UIStoneHudWindow::OnClickInfo(bool enableUpdate) {
     if (currMenu == eMenu::Select_Fish) {
         doingAttach = true;
         OnClickBtnClose();
-        ShowWindow("UIFieldFishWindow", {_currUID});
+        // The fish's window takes its uid as a plain number.
+        ShowWindow("UIFieldFishWindow", {static_cast<int>(_currUID)});
         return;
     }
     isOpenNextWindow = true;
