@@ -23,6 +23,11 @@ void Interference::Stall(ProtocolType operation) {
     m_Stalled.insert(operation);
 }
 
+void Interference::CutNext(ProtocolType operation) {
+    const std::lock_guard lock(m_Mutex);
+    m_Cut.insert(operation);
+}
+
 void Interference::Release() {
     const std::lock_guard lock(m_Mutex);
     m_Stalled.clear();
@@ -47,6 +52,14 @@ std::optional<HttpReply> Interference::OnContent(const std::string& path) const 
     const std::lock_guard lock(m_Mutex);
     const auto found = m_Content.find(path);
     return found == m_Content.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool Interference::TakeCut(ProtocolType operation) {
+    const std::lock_guard lock(m_Mutex);
+    const auto found = m_Cut.find(operation);
+    if (found == m_Cut.end()) return false;
+    m_Cut.erase(found);
+    return true;
 }
 
 }  // namespace Server

@@ -21,12 +21,15 @@ public:
     void ReplaceNext(ProtocolType operation, HttpReply reply);
     void ReplaceContent(const std::string& path, HttpReply reply);
     void Stall(ProtocolType operation);
+    void CutNext(ProtocolType operation);
     void Release();
     std::vector<ProtocolType> Requests() const;
 
     // Waits while the operation is stalled. Gives the reply to send in place of the real one, if there is any.
     std::optional<HttpReply> OnOperation(ProtocolType operation);
     std::optional<HttpReply> OnContent(const std::string& path) const;
+    // Whether the reply to this request is to break off, once it has been run.
+    bool TakeCut(ProtocolType operation);
 
 private:
     mutable std::mutex m_Mutex;
@@ -34,6 +37,7 @@ private:
     std::multimap<ProtocolType, HttpReply> m_Replies;
     std::map<std::string, HttpReply> m_Content;
     std::set<ProtocolType> m_Stalled;
+    std::multiset<ProtocolType> m_Cut;
     std::deque<ProtocolType> m_Requests;
 };
 

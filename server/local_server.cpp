@@ -26,6 +26,16 @@ void Send(const HttpReply& reply, httplib::Response& response) {
     if (!reply.body.empty()) response.set_content(reply.body, kContentType);
 }
 
+// Promises the whole body and sends the first half of it.
+void SendCut(const HttpReply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    const auto body = std::make_shared<const std::string>(reply.body);
+    response.set_content_provider(body->size(), kContentType, [body](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset == 0) sink.write(body->data(), body->size() / 2);
+        return false;
+    });
+}
+
 // Nothing when the body is too large or breaks off.
 std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) return std::nullopt;
@@ -101,6 +111,7 @@ private:
             reply.body = CompressReply(reply.body);
             response.set_header("Accept-Encoding", "gzip");
         }
+        if (interference.TakeCut(frame->operation)) return SendCut(reply, response);
         Send(reply, response);
     }
 
@@ -166,6 +177,10 @@ void LocalServer::Garble(ProtocolType operation) {
 
 void LocalServer::AnswerWith(ProtocolType operation, HttpReply reply) {
     m_Service->interference.ReplaceNext(operation, std::move(reply));
+}
+
+void LocalServer::Cut(ProtocolType operation) {
+    m_Service->interference.CutNext(operation);
 }
 
 void LocalServer::Stall(ProtocolType operation) {

@@ -57,6 +57,9 @@ public:
     void Garble(ProtocolType operation);
     void AnswerWith(ProtocolType operation, HttpReply reply);
 
+    // Runs the next request for the operation, and then breaks its reply off halfway, as a lost connection does.
+    void Cut(ProtocolType operation);
+
     // Holds every request for the operation until Release, and then runs it.
     void Stall(ProtocolType operation);
     void Release();

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "data/player/account_model.h"
 #include "net/gateway/network_manager.h"
 #include "net/gateway/request.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
 #include "ui/window/loading/loading_manager.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -17,6 +23,7 @@ using CommonLib::Protocol::eNetworkResult;
 using CommonLib::Protocol::ProtocolType;
 using testing::Contains;
 using testing::ElementsAre;
+using Result = eNetworkResult;
 
 void OpenTheShop(Player& player) {
     player.EnterTheField();
@@ -74,49 +81,224 @@ TEST(PlayNet, ARefusalShowsItsRowsTextAndItsRowDecidesWhetherTheGameGoesOnOrRest
     EXPECT_EQ(UserAccount()->userCash, 500);
 }
 
-// How the purchase fails, and what the popup then says before the game closes.
-struct ClosingFailure {
+constexpr const char* kNowhere = "http://127.0.0.1:1/";
+constexpr int kFishKind = 101;
+
+bool IsTitleLoaded() {
+    const auto title = Platform::Scenes::Find("Title_Scene");
+    return title && title->IsLoaded();
+}
+
+// Answers what the title asks a returning guest, until the condition holds.
+void AnswerTheTitleUntil(Player& player, const std::string& what, const std::function<bool()>& isDone) {
+    player.WaitUntil(
+        what,
+        [&] {
+            if (isDone()) return true;
+            if (player.Sees("Download it now?")) player.Tap("UITitlePopupWindow/Right");
+            if (player.CanTap("UITitleLoginPopupWindow/Guest")) player.Tap("UITitleLoginPopupWindow/Guest");
+            if (player.CanTap("UITitleClauseWindow/AllAgree")) player.Tap("UITitleClauseWindow/AllAgree");
+            return isDone();
+        },
+        90s);
+}
+
+int TimesAsked(Player& player, ProtocolType operation) {
+    return static_cast<int>(std::ranges::count(player.server().Requests(), operation));
+}
+
+// A request as a player makes it: the way to the moment before it, and what sends it.
+struct Road {
     const char* name;
-    std::function<void(Player&)> failIt;
+    ProtocolType operation;
+    std::function<std::unique_ptr<Player>()> comeNear;
+    std::function<void(Player&)> send;
+};
+
+const Road kRoads[] = {
+    {"the login", ProtocolType::Auth_Login,
+     [] {
+         auto player = std::make_unique<Player>(Player::FreshDevice{});
+         player->server().Seed(Account().Level(5).TutorialsDone().Cash(500), Platform::Device::UniqueId());
+         return player;
+     },
+     // The title signs in by itself.
+     [](Player&) {}},
+    {"a purchase", ProtocolType::Store_Buy_Meterial,
+     [] {
+         auto player = std::make_unique<Player>(Account().Level(5).TutorialsDone().Cash(500).AO(0));
+         OpenTheShop(*player);
+         return player;
+     },
+     BuyAO},
+    // The kinds window sends the fish's moves as it closes, so the reply finds it gone.
+    {"a request whose window has closed", ProtocolType::Fish_Move,
+     [] {
+         auto player = std::make_unique<Player>(Account().Level(5).TutorialsDone().Fish(kFishKind).Fish(kFishKind, 2));
+         player->EnterTheField();
+         ShowWindow("UIObjectManageFishWindow", {kFishKind});
+         player->WaitFor("UIObjectManageFishWindow/FishList");
+         player->Tap("UIObjectManageFishWindow/FishList/FishCell/Status");
+         return player;
+     },
+     [](Player& player) { player.Tap("UIObjectManageFishWindow/Close"); }},
+};
+
+// What goes wrong on the way, and what the popup then says; nothing where the request gets through in the end.
+struct Trouble {
+    const char* name;
+    std::function<void(Player&, ProtocolType)> arm;
     const char* seen;
 };
 
-TEST(PlayNet, SomeFailuresEndInAPopupThatClosesTheGame) {
+void RefuseConnections(Player& player, ProtocolType operation) {
+    // The title sets the gateway's address itself, just before its first request of the login.
+    if (operation == ProtocolType::Auth_Login) {
+        const std::string unset = NetworkLayer::NetworkManager::Instance()->DomainName;
+        AnswerTheTitleUntil(player, "the gateway's address",
+                            [&] { return NetworkLayer::NetworkManager::Instance()->DomainName != unset; });
+    }
+    NetworkLayer::NetworkManager::Instance()->DomainName = kNowhere;
+}
+
+Result RefusalOf(ProtocolType operation) {
+    switch (operation) {
+        case ProtocolType::Auth_Login:
+            return Result::AUTH_FAIL_TO_CREATE_TOKEN;
+        case ProtocolType::Store_Buy_Meterial:
+            return Result::USE_ADMIN_TOOL;
+        default:
+            return Result::FISH_MOVE_FAIL_TO_SAVE;
+    }
+}
+
+const Trouble kTroubles[] = {
+    {"a refused connection", RefuseConnections,
+     "The server could not be reached. Check your connection and start the game again. (Error 4)"},
+    // The held request changes nothing once it is let through.
+    {"a time-out",
+     [](Player& player, ProtocolType operation) {
+         player.server().Fail(operation, Result::FAIL);
+         player.server().Stall(operation);
+     },
+     "The server did not answer in time. The game will close. (Error 3)"},
+    // The client asks again at once, and the second answer gets through.
+    {"a cut reply", [](Player& player, ProtocolType operation) { player.server().Cut(operation); }, nullptr},
+    {"garbage", [](Player& player, ProtocolType operation) { player.server().Garble(operation); },
+     "Something went wrong while talking to the server. The game will close."},
+    {"status 500",
+     [](Player& player, ProtocolType operation) {
+         player.server().AnswerWith(operation, {500, "Internal Server Error"});
+     },
+     "Something went wrong while talking to the server. The game will close."},
+    {"a refusal code",
+     [](Player& player, ProtocolType operation) { player.server().Fail(operation, RefusalOf(operation)); }, ""},
+};
+
+// The popup's text for a refusal comes from its row.
+std::string RefusalText(ProtocolType operation) {
+    switch (RefusalOf(operation)) {
+        case Result::AUTH_FAIL_TO_CREATE_TOKEN:
+            return "You could not be signed in. The game will restart.";
+        case Result::USE_ADMIN_TOOL:
+            return "The server is closed for maintenance. Please come back later. (Error 18)";
+        default:
+            return "That did not work. Please try again.";
+    }
+}
+
+// However the popup ended, the game has closed, starts again by itself, or can be played on.
+void ExpectTheGameGoesOn(Player& player) {
+    if (Platform::Engine::WantsToQuit()) return;
+    player.WaitUntil(
+        "a game that can be played",
+        [&] {
+            if (!player.IsInMainScene() || IsTitleLoaded()) {
+                player.EnterTheGame();
+                return false;
+            }
+            if (player.CanTap("UIFieldRootPageWindow/Btn_Storage")) return true;
+            player.Back();
+            return false;
+        },
+        90s);
+}
+
+TEST(PlayNet, TheLoginAPurchaseAndARequestWhoseWindowHasClosedEachSurviveEveryKindOfTrouble) {
     const auto timing = std::exchange(NetworkLayer::Request::timing, {1s, 10ms});
-    const ClosingFailure cases[] = {
-        {"a refusal whose row closes the game",
-         [](Player& player) { player.server().Fail(ProtocolType::Store_Buy_Meterial, eNetworkResult::USE_ADMIN_TOOL); },
-         "The server is closed for maintenance. Please come back later. (Error 18)"},
-        {"an unreadable reply", [](Player& player) { player.server().Garble(ProtocolType::Store_Buy_Meterial); },
-         "Something went wrong while talking to the server."},
-        // The stalled request changes nothing once it is let through.
-        {"silence",
-         [](Player& player) {
-             player.server().Fail(ProtocolType::Store_Buy_Meterial, eNetworkResult::STORE_FAIL);
-             player.server().Stall(ProtocolType::Store_Buy_Meterial);
-         },
-         "The server did not answer in time. The game will close. (Error 3)"},
-        {"a server that has gone",
-         [](Player&) { NetworkLayer::NetworkManager::Instance()->DomainName = "http://127.0.0.1:1/"; },
-         "The server could not be reached. Check your connection and start the game again. (Error 4)"},
-    };
-    for (const ClosingFailure& c : cases) {
-        SCOPED_TRACE(c.name);
-        Player player(Account().Level(5).TutorialsDone().Cash(500).AO(0));
-        OpenTheShop(player);
-        c.failIt(player);
-        BuyAO(player);
-        player.WaitUntil("the popup", [&] { return player.Sees(c.seen); });
-        player.Wait(1s);
-        player.Screenshot(c.name);
-        player.server().Release();
-        EXPECT_FALSE(Platform::Engine::WantsToQuit());
-        player.TapText("OK");
-        player.Wait(1s);
-        EXPECT_TRUE(Platform::Engine::WantsToQuit());
-        EXPECT_EQ(player.server().Read(player.uid()).items().at(2), 500);
+    for (const Road& road : kRoads) {
+        for (const Trouble& trouble : kTroubles) {
+            SCOPED_TRACE(fmt::format("{} meets {}", road.name, trouble.name));
+            const std::unique_ptr<Player> player = road.comeNear();
+            trouble.arm(*player, road.operation);
+            road.send(*player);
+            const std::string seen = trouble.seen && !*trouble.seen ? RefusalText(road.operation)
+                                     : trouble.seen                 ? trouble.seen
+                                                                    : "";
+            if (!seen.empty()) {
+                if (road.operation == ProtocolType::Auth_Login) {
+                    AnswerTheTitleUntil(*player, "the popup", [&] { return player->Sees(seen); });
+                } else {
+                    player->WaitUntil("the popup", [&] { return player->Sees(seen); });
+                }
+                player->Wait(1s);
+                player->Screenshot(fmt::format("{} meets {}", road.name, trouble.name));
+                player->server().Release();
+                player->TapText("OK");
+                player->Wait(1s);
+            } else {
+                // Asked again after the cut; the server has now run the request twice.
+                const auto asked = [&] { return TimesAsked(*player, road.operation); };
+                player->WaitUntil("the second asking", [&] { return asked() >= 2; }, 60s);
+                EXPECT_EQ(asked(), 2);
+            }
+            player->server().Release();
+            ExpectTheGameGoesOn(*player);
+            player->Restart();
+            player->EnterTheGame();
+            player->ExpectInStep();
+        }
     }
     NetworkLayer::Request::timing = timing;
+}
+
+TEST(PlayNet, AKillAtAnyMomentLosesNoAnsweredPurchaseAndTheNextStartWorks) {
+    Player player(Player::FreshDevice{});
+    player.server().Seed(Account().Level(5).TutorialsDone().Cash(500).AO(0), Platform::Device::UniqueId());
+
+    // Through the data patch, the sign-in and the first requests, each start is killed a little further on.
+    const auto askedSince = [&](ProtocolType operation) {
+        return [&player, operation, before = TimesAsked(player, operation)] {
+            return TimesAsked(player, operation) > before;
+        };
+    };
+    AnswerTheTitleUntil(player, "the data patch", [&] { return player.IsShown("UITitleProgressWindow"); });
+    player.Kill();
+    player.WaitUntil("the question whether to download", [&] { return player.Sees("Download it now?"); }, 60s);
+    player.Kill();
+    player.WaitUntil("the question whether to download", [&] { return player.Sees("Download it now?"); }, 60s);
+    player.Tap("UITitlePopupWindow/Right");
+    player.Step(3);
+    player.Kill();
+    for (const ProtocolType operation : {ProtocolType::Auth_Check_Platform, ProtocolType::Auth_Login,
+                                         ProtocolType::Account_Info, ProtocolType::Fish_List}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        AnswerTheTitleUntil(player, "the request", askedSince(operation));
+        player.Kill();
+    }
+
+    // A purchase that the server has answered stays made, whether or not the game had heard the answer.
+    player.EnterTheGameAsFarAsTheField();
+    OpenTheShop(player);
+    const auto bought = askedSince(ProtocolType::Store_Buy_Meterial);
+    player.TapText("500 AO");
+    player.Press("UISystemPopup/Cash");
+    Platform::Input::FeedMouseButton(Platform::MouseButton::Left, false, player.PositionOf("UISystemPopup/Cash"));
+    player.WaitUntil("the answer", bought);
+    player.Kill();
+    player.EnterTheGame();
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 500);
+    EXPECT_EQ(UserAccount()->userCash, player.server().Read(player.uid()).items().at(2));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/web/web_workers.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "tests/support/temp_folder.h"
 
 namespace Testing {
 namespace {
@@ -107,6 +108,28 @@ void Player::Restart() {
     const auto data = Platform::Paths::PersistentData();
     const int64_t now = Platform::Time::UtcNowTicks();
     m_Engine.reset();
+    StartAgain(data, now);
+}
+
+void Player::Kill() {
+    namespace fs = std::filesystem;
+    const fs::path data = Platform::Paths::PersistentData();
+    const int64_t now = Platform::Time::UtcNowTicks();
+    const fs::path server = data / "Server";
+    const TempFolder kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        if (entry.path() != server)
+            fs::copy(entry.path(), kept.Path() / entry.path().filename(), fs::copy_options::recursive);
+    }
+    m_Engine.reset();
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        if (entry.path() != server) fs::remove_all(entry.path());
+    }
+    fs::copy(kept.Path(), data, fs::copy_options::recursive);
+    StartAgain(data, now);
+}
+
+void Player::StartAgain(const std::filesystem::path& data, int64_t now) {
     Platform::PerRunBase::ResetAll();
     Platform::Paths::SetPersistentData(data);
     Platform::Time::UseVirtualClock(now);

@@ -8,6 +8,7 @@
 // A player of the game ends by comparing the client's totals, level and fish with the server's.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ public:
     // Quits and starts the program again, with the same saved data and server, and waits in the title as far as it
     // goes by itself.
     void Restart();
+    // The same, as after a kill: the program stops where it is, and what it would still have written as it shut down
+    // is lost. The server and its saved accounts are untouched.
+    void Kill();
     // Answers what the title asks, as a new or returning guest does, until the field is built and the title has gone.
     void EnterTheGame();
     // The same, but stops with the title still over the built field.
@@ -70,6 +74,7 @@ public:
 private:
     void StartServer();
     void Launch();
+    void StartAgain(const std::filesystem::path& data, int64_t now);
     void Frame();
 
     std::unique_ptr<Server::LocalServer> m_Server;
