@@ -1,0 +1,340 @@
+// A careless finger: random taps, drags, back keys, typing and clock jumps on a mid-game account. Most taps aim at what
+// the screen shows and would take them, so that the run goes deep into the windows. Now and then the finger looks for
+// the way back to the main screen, which the back key and the close buttons must always find.
+//
+// CI makes a short run. A long one takes its seeds and its length from the environment:
+//
+//     NEROVA_ROUGH_SEED=7 NEROVA_ROUGH_INPUTS=50000 build/check/nerova-tests --gtest_filter='Rough.*'
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+
+#include "features/social/community/community_system.h"
+#include "platform/canvas/canvas_view.h"
+#include "platform/canvas/pointer.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/scene.h"
+#include "tests/support/player.h"
+#include "tests/support/screen_search.h"
+#include "ui/window/popup_manager.h"
+#include "ui/window/system_popup_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+
+constexpr int kShortRun = 400;
+constexpr int kInputsBetweenWaysHome = 150;
+constexpr int kStepsOnTheWayHome = 40;
+constexpr int kRecentInputs = 16;
+constexpr int kMostFindingsShown = 20;
+constexpr const char* kHomeButton = "UIFieldRootPageWindow/VisitButtons/Btn_MyHome";
+
+// The reef of a player some days in: a few areas open, fish of several kinds, buildings, a bot and a decoration, and
+// enough of every currency that purchases go through.
+Account MidGameAccount() {
+    return Account()
+        .Level(10)
+        .TutorialsDone()
+        .Areas(3)
+        .StoneLevel(3)
+        .Life(50'000)
+        .Cash(3'000)
+        .AO(200'000)
+        .Coral(50'000)
+        .Seaweed(50'000)
+        .AdViews(5)
+        .Fish(101, 3)
+        .Fish(102, 2)
+        .Fish(103)
+        .Fish(104)
+        .Recipe(1)
+        .Building(1001)
+        .Building(3001)
+        .Building(7002)
+        .Decoration(5001, 3, 0, -5)
+        .Decoration(5002, -3, 0, -4);
+}
+
+uint64_t Seed() {
+    const char* text = std::getenv("NEROVA_ROUGH_SEED");
+    return text ? std::stoull(text) : 1;
+}
+
+int Inputs() {
+    const char* text = std::getenv("NEROVA_ROUGH_INPUTS");
+    return text ? std::stoi(text) : kShortRun;
+}
+
+bool IsAtHome() {
+    const auto community = Game::CommunitySystem::Get();
+    return !community || community->IsMyField();
+}
+
+class CarelessFinger {
+public:
+    CarelessFinger(Player& player, uint64_t seed) : m_Player(player), m_Seed(seed), m_Dice(seed) {}
+
+    void Run(int inputs) {
+        for (m_Input = 1; m_Input <= inputs; ++m_Input) {
+            Remember(Act());
+            Step(Between(1, 4));
+            TakeFaults();
+            if (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs) FindTheWayHome();
+        }
+        Report();
+    }
+
+private:
+    // One input, and what it was.
+    std::string Act() {
+        if (Engine::WantsToQuit()) return StartAgain("the game had quit");
+        if (!m_Player.IsInMainScene()) return AnswerTheTitle();
+        const int roll = Between(0, 99);
+        if (roll < 60) return TapSomethingShown();
+        if (roll < 68) return TapAFieldObject();
+        if (roll < 74) return TapAt(RandomPoint(), "anywhere");
+        if (roll < 86) return DragSomewhere();
+        if (roll < 92) return Back();
+        if (roll < 95) return Hold();
+        if (roll < 97) return TypeSomething();
+        return JumpTheClock();
+    }
+
+    // Mostly not what closes the window, so that the finger gets further in.
+    std::string TapSomethingShown() {
+        const std::vector<std::pair<Vector2, std::string>> targets = Targets<PressHandler>();
+        if (targets.empty()) return TapAt(RandomPoint(), "anywhere, as nothing takes taps");
+        for (int roll = 0;; ++roll) {
+            const auto& [point, path] = targets.at(Between(0, static_cast<int>(targets.size()) - 1));
+            if (roll < 3 && IsAWayOut(path) && Between(0, 3) > 0) continue;
+            return TapAt(point, path);
+        }
+    }
+
+    std::string TapAFieldObject() {
+        const Handle<Camera> camera = Camera::Main();
+        if (!camera) return TapAt(RandomPoint(), "anywhere, as there is no camera");
+        std::vector<std::pair<Vector2, std::string>> objects;
+        for (const Handle<Collider>& collider : Node::FindComponents<Collider>()) {
+            if (!collider->IsActiveAndEnabled()) continue;
+            const std::string_view layer = Layers::LayerToName(collider->GetNode()->Layer());
+            if (layer == "Terrain" || layer == "Plane") continue;
+            const Vector3 screen = camera->WorldToScreenPoint(collider->WorldBounds().center);
+            if (screen.z <= 0 || !OnTheScreen(Vector2(screen))) continue;
+            objects.emplace_back(Vector2(screen), collider->GetNode()->Path());
+        }
+        if (objects.empty()) return TapAt(RandomPoint(), "anywhere, as no field object is in view");
+        const auto& [point, path] = objects.at(Between(0, static_cast<int>(objects.size()) - 1));
+        return TapAt(point, "the field object " + path);
+    }
+
+    std::string TapAt(Vector2 point, const std::string& what) {
+        Input::FeedMouseButton(MouseButton::Left, true, point);
+        Step(Between(1, 2));
+        Input::FeedMouseButton(MouseButton::Left, false, point);
+        return fmt::format("tap {} at ({:.0f}, {:.0f})", what, point.x, point.y);
+    }
+
+    // From something that can be dragged, such as a list or a cell, or from anywhere, to anywhere.
+    std::string DragSomewhere() {
+        const std::vector<std::pair<Vector2, std::string>> targets = Targets<DragHandler>();
+        const bool fromTarget = !targets.empty() && Between(0, 2) > 0;
+        const auto [from, what] = fromTarget ? targets.at(Between(0, static_cast<int>(targets.size()) - 1))
+                                             : std::pair(RandomPoint(), std::string("anywhere"));
+        const Vector2 to = Between(0, 1) ? RandomPoint() : from + Vector2(Between(-400, 400), Between(-400, 400));
+        const int frames = Between(2, 12);
+        Input::FeedMouseButton(MouseButton::Left, true, from);
+        Step(1);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Input::FeedMouseMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+            Step(1);
+        }
+        Input::FeedMouseButton(MouseButton::Left, false, to);
+        return fmt::format("drag {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, from.x, from.y, to.x, to.y);
+    }
+
+    std::string Back() {
+        Input::FeedKey(Key::Escape);
+        return "back";
+    }
+
+    std::string Hold() {
+        const std::vector<std::pair<Vector2, std::string>> targets = Targets<PressHandler>();
+        const auto [point, what] = targets.empty() ? std::pair(RandomPoint(), std::string("anywhere"))
+                                                   : targets.at(Between(0, static_cast<int>(targets.size()) - 1));
+        Input::FeedMouseButton(MouseButton::Left, true, point);
+        Step(Between(15, 45));
+        Input::FeedMouseButton(MouseButton::Left, false, point);
+        return fmt::format("hold {} at ({:.0f}, {:.0f})", what, point.x, point.y);
+    }
+
+    // Into whatever has the keyboard, if anything does.
+    std::string TypeSomething() {
+        static const char* const kTexts[] = {
+            "Reef",    "12", "-1", "🐠🐙", "물고기", "a very long name indeed, much too long", "'; DROP TABLE x; --",
+            "%s%n{0}", " "};
+        const std::string text = kTexts[Between(0, std::size(kTexts) - 1)];
+        Input::FeedText(text);
+        if (Between(0, 1)) Input::FeedKey(Key::Backspace);
+        if (Between(0, 2) == 0) Input::FeedKey(Key::Enter);
+        return "type \"" + text + "\"";
+    }
+
+    std::string JumpTheClock() {
+        static constexpr int kMinutes[] = {1, 10, 60, 5 * 60, 26 * 60};
+        const int minutes = kMinutes[Between(0, std::size(kMinutes) - 1)];
+        m_Player.SkipTime(std::chrono::minutes(minutes));
+        return fmt::format("jump the clock by {} minutes", minutes);
+    }
+
+    std::string StartAgain(const std::string& why) {
+        m_Player.Restart();
+        return AnswerTheTitle() + " after a start again, as " + why;
+    }
+
+    std::string AnswerTheTitle() {
+        try {
+            m_Player.EnterTheGame();
+        } catch (const std::exception& failure) {
+            Find(std::string("the title led nowhere: ") + failure.what());
+        }
+        return "answer the title";
+    }
+
+    // The back key and the close buttons lead back to the main screen from anywhere, within a few steps.
+    void FindTheWayHome() {
+        for (int step = 0; step < kStepsOnTheWayHome; ++step) {
+            if (Engine::WantsToQuit()) Remember(StartAgain("the game quit on the way home"));
+            if (!m_Player.IsInMainScene()) Remember(AnswerTheTitle());
+            if (IsOnTheMainScreen()) return;
+            if (!IsAtHome() && m_Player.CanTap(kHomeButton)) {
+                Remember("on the way home: " + TapAt(m_Player.PositionOf(kHomeButton), kHomeButton));
+            } else if (step % 2 == 1 && TapACloseButton()) {
+            } else {
+                Remember("on the way home: " + Back());
+            }
+            Step(15);
+            TakeFaults();
+        }
+        m_Player.Screenshot(fmt::format("stuck-{}-{}", m_Seed, m_Input));
+        Find(fmt::format("no way back to the main screen; on the screen: {}", fmt::join(m_Player.Texts(), " | ")));
+        StartAgain("the main screen could not be reached");
+    }
+
+    bool IsOnTheMainScreen() const {
+        const auto windows = Game::GlobalPopupManager::Inst();
+        const auto systemPopups = Game::SystemPopupManager::Inst();
+        return IsAtHome() && windows && !windows->GetPopupAtLIFO() &&
+               !(systemPopups && systemPopups->GetActiveSystemPopup()) &&
+               m_Player.CanTap("UIFieldRootPageWindow/Btn_Storage");
+    }
+
+    static bool IsAWayOut(const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        return name.find("Close") != name.npos || name.find("Back") != name.npos || name == "Dim";
+    }
+
+    bool TapACloseButton() {
+        for (const auto& [point, path] : Targets<PressHandler>()) {
+            if (!IsAWayOut(path)) continue;
+            Remember("on the way home: " + TapAt(point, path));
+            return true;
+        }
+        return false;
+    }
+
+    // The shown nodes that would take this kind of pointer event at the middle of their visible part, with their paths.
+    template <class Handler>
+    std::vector<std::pair<Vector2, std::string>> Targets() const {
+        const CanvasView view;
+        std::vector<std::pair<Vector2, std::string>> targets;
+        for (const CanvasView::Item& item : view.Items()) {
+            if (!IsVisible(item) || HandlersOn<Handler>(item.node).empty()) continue;
+            const Vector2 point = item.VisibleBounds().Center();
+            if (!OnTheScreen(point) || NearestWith<Handler>(view.HitTest(point)) != item.node) continue;
+            targets.emplace_back(point, item.node->Path());
+        }
+        return targets;
+    }
+
+    static bool OnTheScreen(Vector2 point) {
+        return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::Width()) &&
+               point.y < static_cast<float>(Screen::Height());
+    }
+
+    Vector2 RandomPoint() {
+        return {static_cast<float>(Between(0, Screen::Width() - 1)),
+                static_cast<float>(Between(0, Screen::Height() - 1))};
+    }
+
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_Dice); }
+
+    void Step(int frames) {
+        try {
+            m_Player.Step(frames);
+        } catch (const std::exception& failure) {
+            Find(std::string("a frame threw: ") + failure.what());
+        }
+    }
+
+    void Remember(std::string input) {
+        m_Recent.push_back(fmt::format("{}: {}", m_Input, std::move(input)));
+        if (m_Recent.size() > kRecentInputs) m_Recent.pop_front();
+    }
+
+    void TakeFaults() {
+        for (const std::string& fault : Log::TakeFaults()) Find(fault);
+    }
+
+    // A finding is reported once, with the inputs that led to its first appearance.
+    void Find(const std::string& what) {
+        const std::string key = what.substr(0, what.find('\n'));
+        Finding& finding = m_Findings[key];
+        if (finding.count++ == 0) {
+            finding.first = fmt::format("{}\nseed {}, input {}; the inputs before it:\n  {}", what, m_Seed, m_Input,
+                                        fmt::join(m_Recent, "\n  "));
+        }
+    }
+
+    void Report() const {
+        int shown = 0;
+        for (const auto& [key, finding] : m_Findings) {
+            if (++shown > kMostFindingsShown) break;
+            ADD_FAILURE() << "found " << finding.count << " times: " << finding.first;
+        }
+        if (m_Findings.size() > kMostFindingsShown) ADD_FAILURE() << m_Findings.size() << " findings in all";
+    }
+
+    struct Finding {
+        int count = 0;
+        std::string first;
+    };
+
+    Player& m_Player;
+    const uint64_t m_Seed;
+    std::mt19937_64 m_Dice;
+    int m_Input = 0;
+    std::deque<std::string> m_Recent;
+    std::map<std::string, Finding> m_Findings;
+};
+
+TEST(Rough, ACarelessFingerNeitherBreaksTheGameNorLosesTheWayToTheMainScreen) {
+    Player player(MidGameAccount());
+    player.LeaveTheTitle();
+    CarelessFinger(player, Seed()).Run(Inputs());
+}
+
+}  // namespace
+}  // namespace Testing
