@@ -574,6 +574,16 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_FALSE(modes->myModeCamera->GetNode()->IsActiveInHierarchy());
     EXPECT_TRUE(FieldCamera()->mainCamera->GetNode()->IsActiveInHierarchy());
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
+
+    // The back key leaves the view the same way.
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    player.Back();
+    player.Step(30);
+    EXPECT_FALSE(player.IsShown("UIViewWindow"));
+    EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
 }
 
 }  // namespace

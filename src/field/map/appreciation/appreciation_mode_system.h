@@ -125,6 +125,8 @@ public:
 
     void OnClickToolTip();
     void OnClickClose();
+    // The back key leaves the view as the close button does, so that the field and its buttons come back.
+    void OnClickBtnClose() override { OnClickClose(); }
     void ChangeTouchTimeValue(float value);
     void ChangePinchValue(float value);
     void ChangeTouchDistanceValue(float value);
