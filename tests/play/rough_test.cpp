@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "features/social/community/community_system.h"
@@ -213,23 +214,28 @@ private:
         return "answer the title";
     }
 
-    // The back key and the close buttons lead back to the main screen from anywhere, within a few steps.
+    // The back key and the close buttons lead back to the main screen from anywhere, within a few steps. A window
+    // that does not hear the back key, such as a box's pieces, offers a way on instead.
     void FindTheWayHome() {
+        std::vector<std::string> steps;
         for (int step = 0; step < kStepsOnTheWayHome; ++step) {
-            if (Engine::WantsToQuit()) Remember(StartAgain("the game quit on the way home"));
-            if (!m_Player.IsInMainScene()) Remember(AnswerTheTitle());
+            if (Engine::WantsToQuit()) steps.push_back(StartAgain("the game quit on the way home"));
+            if (!m_Player.IsInMainScene()) steps.push_back(AnswerTheTitle());
             if (IsOnTheMainScreen()) return;
             if (!IsAtHome() && m_Player.CanTap(kHomeButton)) {
-                Remember("on the way home: " + TapAt(m_Player.PositionOf(kHomeButton), kHomeButton));
-            } else if (step % 2 == 1 && TapACloseButton()) {
+                steps.push_back(TapAt(m_Player.PositionOf(kHomeButton), kHomeButton));
+            } else if (const auto button =
+                           step % 3 == 0 ? std::nullopt : Button(step % 3 == 1 ? IsAWayOut : IsAWayOn)) {
+                steps.push_back(TapAt(button->first, button->second));
             } else {
-                Remember("on the way home: " + Back());
+                steps.push_back(Back());
             }
             Step(15);
             TakeFaults();
         }
         m_Player.Screenshot(fmt::format("stuck-{}-{}", m_Seed, m_Input));
-        Find(fmt::format("no way back to the main screen; on the screen: {}", fmt::join(m_Player.Texts(), " | ")));
+        Find(fmt::format("no way back to the main screen; on the screen: {}\nthe way home tried: {}",
+                         fmt::join(m_Player.Texts(), " | "), fmt::join(steps, "; ")));
         StartAgain("the main screen could not be reached");
     }
 
@@ -241,18 +247,23 @@ private:
                m_Player.CanTap("UIFieldRootPageWindow/Btn_Storage");
     }
 
+    static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
     static bool IsAWayOut(const std::string& path) {
-        const std::string name = path.substr(path.rfind('/') + 1);
+        const std::string name = NameOf(path);
         return name.find("Close") != name.npos || name.find("Back") != name.npos || name == "Dim";
     }
 
-    bool TapACloseButton() {
-        for (const auto& [point, path] : Targets<PressHandler>()) {
-            if (!IsAWayOut(path)) continue;
-            Remember("on the way home: " + TapAt(point, path));
-            return true;
+    static bool IsAWayOn(const std::string& path) {
+        const std::string name = NameOf(path);
+        return name == "Next" || name == "OK" || name == "Skip";
+    }
+
+    std::optional<std::pair<Vector2, std::string>> Button(bool (*isWanted)(const std::string&)) const {
+        for (const auto& target : Targets<PressHandler>()) {
+            if (isWanted(target.second)) return target;
         }
-        return false;
+        return std::nullopt;
     }
 
     // The shown nodes that would take this kind of pointer event at the middle of their visible part, with their paths.
