@@ -4,13 +4,17 @@
 #include "bootstrap/config/setting_data_model.h"
 #include "mainscreen/settings/ui_game_setting_window.h"
 #include "mainscreen/settings/ui_option_window.h"
+#include "platform/core/screen.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
+#include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 
 namespace Game {
 namespace {
+
+using testing::IsEmpty;
 
 TEST(SupportAddress, CarriesThePlayersDataSafely) {
     struct Case {
@@ -78,6 +82,30 @@ TEST_F(OptionWindow, TheSettingsBoardStoresItsSwitchesWhenItCloses) {
     EXPECT_TRUE(Settings()->isBgmSoundOn);
     EXPECT_EQ(Settings()->graphicLevel, 2);
     EXPECT_FALSE(Settings()->isFirst);
+}
+
+TEST_F(OptionWindow, EveryBoardFitsItsTextsInBothLanguagesAndSizes) {
+    const std::vector<std::string> boards = {"ShowSetting", "ShowLanguage", "ShowAlarm",
+                                             "ShowHelp",    "ShowReview",   "ShowInfo"};
+    for (const auto& [language, width, height] : {std::tuple("en", 1280, 720), std::tuple("ko", 1280, 720),
+                                                  std::tuple("en", 2340, 1080), std::tuple("ko", 2340, 1080)}) {
+        const std::string where = std::string(language) + "-" + std::to_string(width);
+        ASSERT_TRUE(LocalString::SetLanguage(language));
+        Screen::SetSize(width, height);
+        const auto window = ShowWindow<UIOptionWindow>();
+        screen.Wait(1s);
+        EXPECT_TRUE(screen.Sees(LocalString::Get("UiPopupOptionChoose"))) << where;
+        for (const std::string& board : boards) {
+            screen.Tap("UIOptionWindow/" + board);
+            screen.Step();
+            EXPECT_THAT(screen.CutTexts(), IsEmpty()) << board << " " << where;
+            screen.Screenshot(board + "-" + where);
+        }
+        screen.Tap("UIOptionWindow/CloseBoard");
+        EXPECT_FALSE(screen.IsShown("UIOptionWindow/Boards"));
+        window->OnClickClose();
+        screen.Wait(1s);
+    }
 }
 
 }  // namespace
