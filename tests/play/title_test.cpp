@@ -17,6 +17,7 @@
 #include "framework/util/go.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
+#include "platform/canvas/image.h"
 #include "platform/core/paths.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
@@ -70,6 +71,16 @@ TEST(PlayTitle, ANewGuestSeesTheLogosAndEveryQuestionAndArrivesWithANewAccount) 
     player.WaitFor("UITitleProgressWindow", 30s);
     player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
     player.Tap("UITitlePopupWindow/Right");
+    // The bar moves on with the downloads' count, from a third to the half.
+    const auto bar = player.Get<Platform::Image>("UITitleProgressWindow/Progress/Fill");
+    float before = bar->FillAmount();
+    EXPECT_FLOAT_EQ(before, 1.0f / 3);
+    player.WaitUntil("the last download", [&] {
+        EXPECT_GE(bar->FillAmount(), before);
+        before = bar->FillAmount();
+        return player.Sees("10/10");
+    });
+    EXPECT_GT(bar->FillAmount(), 1.0f / 3);
     player.WaitFor("UITitleLoginPopupWindow", 30s);
     player.Tap("UITitleLoginPopupWindow/Guest");
     player.WaitUntil("the account question", [&] { return player.Sees("Play as a guest, or sign in"); });

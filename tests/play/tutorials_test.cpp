@@ -35,6 +35,18 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioByMouseAlone) {
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
 }
 
+// On a phone's wider screen the frames, the Next areas and the texts still find the controls that they name.
+TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
+    Platform::Screen::SetSize(2340, 1080);
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    OpenTheFirstChapter(player);
+    RaiseTheFirstFish(player);
+    player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
+}
+
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);

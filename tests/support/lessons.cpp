@@ -1,15 +1,29 @@
 #include "tests/support/lessons.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/production/models/building_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/quest_steps.h"
@@ -20,6 +34,117 @@ namespace {
 constexpr const char* kNext = "UITutorialWindow/NextBtn";
 constexpr const char* kText = "UITutorialWindow/ScenarioBg";
 constexpr const char* kDialogue = "UITutorialWindow/Dialog";
+constexpr const char* kGuideText = "UITutorialWindow/GuideBg";
+constexpr const char* kSquare = "UITutorialWindow/Square";
+constexpr const char* kCircle = "UITutorialWindow/Circle";
+
+using Game::ActorEntity;
+using Platform::Canvas;
+using Platform::Rect;
+
+constexpr int kCoralGroupToWake = 3002;
+
+Rect BoundsOf(Player& player, const std::string& path) {
+    player.WaitFor(path);
+    return Canvas::ScreenBounds(player.Find(path));
+}
+
+// Where a field object stands on the screen, as a person sees it: its middle, and a finger's width around it.
+Rect FieldObjectBounds(const Handle<ActorEntity>& actor) {
+    constexpr float kFinger = 40;
+    if (!actor) throw std::runtime_error("the field object that the lesson names is not on the field");
+    const Handle<Node> centre = actor->AttachPoint(Game::ePosition::Center);
+    const Platform::Vector3 world = (centre ? centre : actor->GetNode())->Position();
+    const Vector2 point(Platform::Camera::Main()->WorldToScreenPoint(world));
+    return {point.x - kFinger, point.y - kFinger, 2 * kFinger, 2 * kFinger};
+}
+
+Handle<ActorEntity> Stone() {
+    return Game::FieldEntities()->FindEntityByType(Game::eEntityType::Stone).As<ActorEntity>();
+}
+
+Handle<ActorEntity> FirstFish() {
+    return Game::FieldEntities()->FindFishEntity(Game::UserHouse()->user_FishDataList.front()->fishUID);
+}
+
+Handle<ActorEntity> TheCoralGroupToWake() {
+    for (const auto& actor : Game::FieldEntities()->EntitiesOf<ActorEntity>(Game::eEntityType::Building)) {
+        const auto model = actor->GetModel<Game::BuildingModel>();
+        if (model && model->BuildingData() && model->BuildingData()->typeID == kCoralGroupToWake) {
+            return actor;
+        }
+    }
+    return nullptr;
+}
+
+using ControlBounds = std::function<Rect(Player&)>;
+
+ControlBounds Control(const std::string& path) {
+    return [path](Player& player) { return BoundsOf(player, path); };
+}
+
+ControlBounds OnTheField(Handle<ActorEntity> (*find)()) {
+    return [find](Player&) { return FieldObjectBounds(find()); };
+}
+
+// What the text of a step names, by message: a person taps it where it stands, and the lesson's Next area over it
+// takes the tap, while a tap on the dim beside it is lost. Message 1102 points where the coral group stands while
+// the camera rests, and the camera may still follow the fish then.
+const std::map<int, ControlBounds>& NamedControls() {
+    static const std::map<int, ControlBounds> kNamed = {
+        {103, OnTheField(Stone)},
+        {106, OnTheField(Stone)},
+        {506, Control(kMainQuestButton)},
+        {507, Control("UIQuestManageWindow/Claim")},
+        {508, Control("UIItemresultWindow/Next")},
+        {605, OnTheField(Stone)},
+        {606, Control("UIStoneHudWindow/Slot_Fish")},
+        {608, Control("UIRecipeSelectWindow/Cards/RecipeCard/Body")},
+        {610, Control("UIRecipeWindow/InputAll")},
+        {611, Control("UIRecipeWindow/Confirm")},
+        {703, OnTheField(Stone)},
+        {705, Control("UIWatchModeWindow/Close")},
+        {803, OnTheField(FirstFish)},
+        {902, OnTheField(FirstFish)},
+        {903, OnTheField(FirstFish)},
+        {1002, OnTheField(FirstFish)},
+        {1103, OnTheField(TheCoralGroupToWake)},
+        {1104, Control("UIBuildingWindow/Upgrade")},
+    };
+    return kNamed;
+}
+
+// Taps what the step's text names, if it names something, and says whether it did. The frame and the Next area lie
+// over it, and the text lies beside it.
+bool TapTheNamedControl(Player& player) {
+    const auto named = NamedControls().find(LessonMessage());
+    if (named == NamedControls().end() || !player.IsShown(kNext)) return false;
+    // The frame and the Next area may wait for the camera to reach a field object.
+    player.Wait(0.5s);
+    const Rect control = named->second(player);
+    const Vector2 centre = control.Center();
+    const std::string step = "message " + std::to_string(LessonMessage()) + ", the control's middle at " +
+                             std::to_string(static_cast<int>(centre.x)) + "," +
+                             std::to_string(static_cast<int>(centre.y));
+    EXPECT_TRUE(BoundsOf(player, kNext).Contains(centre)) << "the Next area lies beside the control at " << step;
+    for (const char* frame : {kSquare, kCircle}) {
+        if (player.IsShown(frame)) {
+            EXPECT_TRUE(Canvas::ScreenBounds(player.Find(frame)).Contains(centre))
+                << "the frame lies beside the control at " << step;
+        }
+    }
+    if (player.IsShown(kGuideText)) {
+        EXPECT_FALSE(Canvas::ScreenBounds(player.Find(kGuideText)).Overlaps(control))
+            << "the text covers the control at " << step;
+    }
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
+    static int pictured = 0;
+    if (std::exchange(pictured, LessonMessage()) != LessonMessage()) {
+        player.Screenshot("lesson_" + std::to_string(LessonMessage()));
+    }
+    player.TapAt(centre);
+    return true;
+}
 
 int ReportedChapter(Player& player) {
     return player.server().Read(player.uid()).tutorial();
@@ -48,6 +173,7 @@ void TapTheLesson(Player& player) {
     player.WaitUntil(
         "something of the lesson to tap",
         [&] { return player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue); }, 30s);
+    if (TapTheNamedControl(player)) return;
     for (const char* path : {kNext, kText, kDialogue}) {
         if (player.CanTap(path)) return player.Tap(path);
     }

@@ -15,8 +15,9 @@ Vector2 ScreenCentre();
 
 // A new player, signed in as this device's guest, at the first lesson.
 void StartAsANewPlayer(Player& player);
-// Taps what the lesson waits for: the highlighted control when it points at one, else its text. The first tap on a
-// text that is still being typed only completes it.
+// Taps what the lesson waits for: the control that its text names, where that control stands, so that the lesson's
+// Next area over it must take the tap; else the Next area, or the text. The first tap on a text that is still being
+// typed only completes it.
 void TapTheLesson(Player& player);
 // Taps on until the lesson shows that message.
 void TapTheLessonUntil(Player& player, int message, int mostTaps = 40);

@@ -1,6 +1,8 @@
 // The server check and the data patch.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/game_network_config.h"
@@ -317,6 +319,11 @@ Routine TitleState_DataPatch::Patch() {
             if (m_HasFailed) co_return;
             currentSize = 0;
             currentSizeSum += static_cast<float>(item.capacity);
+            // The bar moves on with the count, from the first-load bundles' third to the half.
+            const float done = assetbundleFileInfo.totalDownloadSize > 0
+                                   ? currentSizeSum / assetbundleFileInfo.totalDownloadSize
+                                   : static_cast<float>(currentCount) / static_cast<float>(totalCount);
+            SetProgress(1.0f / 3 + std::min(done, 1.0f) / 6);
         }
         SetProgress(1.0f / 2);
         co_await Seconds(1);
