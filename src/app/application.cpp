@@ -1,9 +1,11 @@
 #include "app/application.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "app/first_visit.h"
 #include "bootstrap/game_framework.h"
 #include "platform/assets/resources.h"
 #include "platform/core/paths.h"
@@ -25,6 +27,8 @@ using Duration = std::chrono::duration<float>;
 constexpr const char* kTitle = "Nerova World";
 // After a stall the world goes on from where it was, instead of leaping ahead.
 constexpr Duration kLongestFrame{1.0f / 3};
+// Even a build with the sanitizers on a busy machine gets there well within this.
+constexpr std::chrono::minutes kLongestFirstVisit{4};
 
 Duration FrameInterval() {
     constexpr int kWithoutLimit = 60;
@@ -51,13 +55,21 @@ void Play(const Options& options, const std::string& contentNetwork) {
     Display display(Display::Mode::Window, kTitle);
     Engine engine;
     Start(options, contentNetwork);
-    Clock::time_point lastStart = Clock::now();
+    std::optional<FirstVisit> firstVisit;
+    if (options.firstVisit) firstVisit.emplace();
+    const Clock::time_point launch = Clock::now();
+    Clock::time_point lastStart = launch;
     while (!Engine::WantsToQuit()) {
         std::this_thread::sleep_until(lastStart + std::chrono::duration_cast<Clock::duration>(FrameInterval()));
         const Clock::time_point start = Clock::now();
         display.PumpEvents();
+        if (firstVisit) {
+            firstVisit->Frame();
+            if (start - launch > kLongestFirstVisit) throw std::runtime_error("a new guest never reached the field");
+        }
         engine.Step(std::min<Duration>(start - std::exchange(lastStart, start), kLongestFrame).count());
     }
+    if (firstVisit && !firstVisit->HasReachedTheField()) throw std::runtime_error("quit before the field was built");
 }
 
 void RunFrames(const Options& options, const std::string& contentNetwork) {

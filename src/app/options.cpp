@@ -42,6 +42,9 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
         ->option_text("FILE")
         ->needs(frames);
 
+    parser.add_flag("--first-visit", options.firstVisit,
+                    "Answer the title as a new guest, and quit once the field is built (exit 1 if it never is)");
+
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

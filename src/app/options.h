@@ -22,6 +22,8 @@ struct Options {
     // Runs this many frames on a steady clock, without a window, and ends.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // Answers the title as a new guest does, and quits once the field is built.
+    bool firstVisit = false;
 };
 
 }  // namespace App
