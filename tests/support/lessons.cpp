@@ -110,6 +110,19 @@ const std::map<int, ControlBounds>& NamedControls() {
         {1002, OnTheField(FirstFish)},
         {1103, OnTheField(TheCoralGroupToWake)},
         {1104, Control("UIBuildingWindow/Upgrade")},
+        {1205, Control("UIBuildingWindow/Upgrade")},
+        {1305, Control("UIAreaExpandWindow/Close")},
+        {1404, Control("UIFieldRootPageWindow/Btn_Expedition")},
+        {1411, Control("UIExpeditionHudWindow/Send")},
+        {1417, Control("UIExpeditionSystemWindow/SendButton")},
+        {1502, Control("UIFieldRootPageWindow/Btn_Shop")},
+        {1503, Control("UICashShopWindow/Tap_ETC")},
+        {1510, Control("UIFieldRootPageWindow/Btn_EtcObj")},
+        {1514, Control("UIETCManageInfoWindow/Upgrade")},
+        {1515, Control("UIETCManageInfoWindow/Place")},
+        {1606, Control("UIItemresultWindow/Next")},
+        {1702, Control("UIFieldRootPageWindow/Btn_Shop")},
+        {1706, Control("UIObjectShopWindow/Tap_ObjToy")},
     };
     return kNamed;
 }
@@ -189,7 +202,11 @@ void TapTheLessonUntil(Player& player, int message, int mostTaps) {
 
 void FinishTheLesson(Player& player) {
     TapTheLesson(player);
-    TapTheLesson(player);
+    // The first tap only completes a text that is still being typed.
+    player.Wait(0.5s);
+    if (IsLessonShown() && (player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue))) {
+        TapTheLesson(player);
+    }
     player.WaitUntil("the lesson's end", [] { return !IsLessonShown(); });
 }
 
