@@ -48,20 +48,6 @@ Handle<ActorEntity> Landmark(int typeID) {
     return FieldEntities()->landMarkList.Get(typeID);
 }
 
-// Drags the sea floor until the object stands near the middle of the screen.
-void BringIntoView(Player& player, const Handle<Platform::Node>& node) {
-    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        const Vector2 at = OnScreen(node);
-        const Vector2 away = centre - at;
-        if (glm::length(away) < 120) return;
-        const float most = Platform::Screen::Height() / 3.0f;
-        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
-        player.DragBetween(centre - step, centre, 0.5s);
-        player.Wait(1s);
-    }
-}
-
 bool ServerCleans(Player& player, int node) {
     return player.server().Read(player.uid()).cleaning().job_node() == node;
 }
@@ -113,7 +99,7 @@ TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimed
     player.server().WithUser(player.uid(), [](Server::User& user) {
         user.save.mutable_cleaning()->mutable_random_nodes(0)->set_frienduid(777);
     });
-    BringIntoView(player, litter->GetNode());
+    player.BringIntoView(litter->GetNode());
     player.TapAt(OnScreen(litter->GetNode()) + Vector2(0, 20));
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");
@@ -138,7 +124,7 @@ TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
     const auto tree = Landmark(kCoralTree);
     ASSERT_TRUE(tree);
     player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
-    BringIntoView(player, tree->GetNode());
+    player.BringIntoView(tree->GetNode());
     player.TapAt(OnScreen(tree->GetNode()) + Vector2(0, 60));
     player.WaitFor("UILandmarkHudWindow/Touch", 20s);
     player.Wait(1s);
@@ -153,7 +139,7 @@ TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
 
 // Brings the landmark into view, taps it and waits for its window.
 void OpenLandmark(Player& player, const Handle<ActorEntity>& landmark, const std::string& window) {
-    BringIntoView(player, landmark->GetNode());
+    player.BringIntoView(landmark->GetNode());
     player.TapAt(OnScreen(landmark->GetNode()) + Vector2(0, 60));
     player.WaitFor(window, 20s);
     player.Wait(1s);
@@ -335,7 +321,7 @@ TEST(PlayEnvironment, GiftBoxesPileUpAndOpenForAnAdvert) {
     player.SkipTime(11min);
     player.WaitUntil("two boxes", [] { return PollutionSystem::Get()->NetCleanInfo()->fixcount() == 2; }, 30s);
     player.WaitUntil("the idle pile", [&] { return box->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
-    BringIntoView(player, box->GetNode());
+    player.BringIntoView(box->GetNode());
     player.TapAt(OnScreen(box->GetNode()) + Vector2(0, 20));
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 20s);
     const int before = player.server().Read(player.uid()).cleaning().gifts();
@@ -370,7 +356,7 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
 
     // A random pollutant is cleaned like any other, with its own start and reward.
     player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
-    BringIntoView(player, pollutant->GetNode());
+    player.BringIntoView(pollutant->GetNode());
     player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");

@@ -1,34 +1,231 @@
 #include <gmock/gmock.h>
 
+#include "features/fish/creation/stone_hud_part.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "platform/canvas/canvas.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "tests/support/quest_steps.h"
+#include "tests/support/screen_search.h"
+#include "ui/widgets/controls/nrvw_button.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
+
+using namespace Game;
+
+constexpr int kCoralField = 1001;
+constexpr int kWildCoralGroup = 3001;
 
 // The chapter of main quests that the server holds as open.
 int OpenChapter(Player& player) {
     return player.server().Read(player.uid()).main_quests().id();
 }
 
-// Claims every quest that the field's menu offers, then the chapter's total, whose claim opens the next chapter.
+int QuestCount(Player& player, int quest) {
+    const auto save = player.server().Read(player.uid());
+    for (const auto& each : save.main_quests().quests()) {
+        if (each.id() == quest) return each.count();
+    }
+    return 0;
+}
+
+// Claims every quest that the field's menu offers, and plays the lesson that a claim starts, then the chapter's
+// total, whose claim opens the next chapter.
 void ClaimTheChapter(Player& player) {
     const int chapter = OpenChapter(player);
     for (int claim = 0; claim < 6; ++claim) {
         SettleOnTheField(player);
         if (OpenChapter(player) != chapter) break;
         ClaimOnTheField(player);
+        player.Wait(2s);
+        if (IsLessonShown()) PlayTheLessonThatOpens(player);
     }
     EXPECT_GT(OpenChapter(player), chapter);
 }
 
-// A new guest plays from the title to the last area, only through the screen: the server grants nothing, and the
-// clock is jumped where a person would wait.
-TEST(PlayGame, ANewGuestPlaysFromTheTitleToTheLastArea) {
+// Whether a person could tap the node now.
+bool CanTapNode(const Handle<Node>& node) {
+    return node && node->IsActiveInHierarchy() && FindTapSpot(node).point.has_value();
+}
+
+bool TapIfShown(Player& player, const Handle<Hud_PGUI>& hud) {
+    if (!hud || !hud->IconBtn || !CanTapNode(hud->IconBtn->GetNode())) return false;
+    player.Tap(hud->IconBtn->GetNode());
+    player.Wait(1s);
+    return true;
+}
+
+// Taps an icon that the reef shows: the stone's Life, or a fish's touch, level or AO. Whether there was one.
+bool TendTheReef(Player& player) {
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<StoneEntity>();
+    const auto stoneHud = stone ? stone->HudPart().As<StoneHudPart>() : nullptr;
+    if (stoneHud && stoneHud->isOpenHeartHud && TapIfShown(player, stoneHud->GetHudPGUI())) return true;
+    for (const auto& fish : FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish)) {
+        const auto hud = fish->HudPart().As<FishHudPart>();
+        if (hud && hud->currState != FishHudPart::eFishHudState::None && TapIfShown(player, hud->GetHudPGUI())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Tends the reef, letting time pass while nothing asks for a tap, until the condition holds.
+void TendTheReefUntil(Player& player, const std::string& what, const std::function<bool()>& isDone) {
+    for (int round = 0; !isDone(); ++round) {
+        if (round == 80) throw std::runtime_error("tending the reef never brought " + what);
+        SettleOnTheField(player);
+        if (!TendTheReef(player)) player.SkipTime(1min);
+    }
+}
+
+// Orders the first recipe at the stone, waits for the fish and welcomes it.
+void CallAFish(Player& player) {
+    const int fish = player.server().Read(player.uid()).fishes_size();
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UIRecipeSelectWindow/Cards");
+    player.Wait(1s);
+    Handle<Node> card;
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; });
+    SettleOnTheField(player);
+    player.SkipTime(1h);
+    player.WaitFor("UIFieldRootPageWindow/Btn_Recipe");
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.WaitFor("UISummonWindow/Landscape/Close", 30s);
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntilGone("UISummonWindow");
+    // The camera stays on the newcomer until the player leaves the watch.
+    player.Tap("UIWatchModeWindow/Close");
+    player.WaitUntilGone("UIWatchModeWindow");
+    EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), fish + 1);
+}
+
+// Raises the stone by a level from its action bar.
+void UpgradeTheStone(Player& player) {
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone);
+    const int level = player.server().Read(player.uid()).buildings(0).level();
+    // A tap on a stone full of Life collects it first.
+    for (int tap = 0; tap < 3 && !player.IsShown("UIStoneHudWindow/Slot_Upgrade"); ++tap) {
+        player.TapInTheField(stone->GetNode(), Vector2(0, 15));
+        player.Wait(2s);
+    }
+    player.Tap("UIStoneHudWindow/Slot_Upgrade");
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil(
+        "the stone's level", [&] { return player.server().Read(player.uid()).buildings(0).level() == level + 1; }, 20s);
+    SettleOnTheField(player);
+}
+
+// Drags the first decoration out of the object shop and buys it where it lands.
+void BuyADecoration(Player& player) {
+    const int buildings = player.server().Read(player.uid()).buildings_size();
+    player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
+    player.Wait(1s);
+    DragOutOfTheShop(player, ShopCellNamed(player));
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil(
+        "the purchase", [&] { return player.server().Read(player.uid()).buildings_size() == buildings + 1; }, 10s);
+    // Closing the panel goes back to the shop.
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitFor("UIObjectShopWindow/Close", 10s);
+    player.Tap("UIObjectShopWindow/Close");
+    player.WaitUntilGone("UIObjectShopWindow", 10s);
+    SettleOnTheField(player);
+}
+
+// The first building of that kind on the field.
+Handle<StructureEntity> Structure(int typeID) {
+    for (const auto& structure : FieldEntities()->EntitiesOf<StructureEntity>(eEntityType::Building)) {
+        const auto model = structure->GetModel<BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == typeID) return structure;
+    }
+    return nullptr;
+}
+
+int SavedLevel(Player& player, int typeID) {
+    const auto save = player.server().Read(player.uid());
+    const auto found = std::ranges::find(save.buildings(), typeID, &CommonLib::Protocol::Building2::buildingid);
+    // A building that has never been opened stands at level 0 without a record.
+    return found == save.buildings().end() ? 0 : found->level();
+}
+
+// Taps the building and waits for its action bar, or for the window that a closed one opens at once.
+void OpenTheBuilding(Player& player, int typeID) {
+    player.TapInTheField(Structure(typeID)->GetNode(), Vector2(0, -25));
+    player.WaitUntil("the building's bar",
+                     [&] { return player.IsShown("UIStoneHudWindow") || player.IsShown("UIBuildingWindow/Upgrade"); });
+    player.Wait(1s);
+}
+
+// Raises the building by a level through its window.
+void UpgradeTheBuilding(Player& player, int typeID) {
+    const int level = SavedLevel(player, typeID);
+    OpenTheBuilding(player, typeID);
+    if (!player.IsShown("UIBuildingWindow/Upgrade")) {
+        player.Tap("UIStoneHudWindow/Slot_Upgrade");
+        player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+        player.Wait(1s);
+    }
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the building's level", [&] { return SavedLevel(player, typeID) == level + 1; }, 20s);
+    // Taps wait while the experience flies, so the window may take a second tap to close.
+    for (int tap = 0; tap < 10 && player.IsShown("UIBuildingWindow"); ++tap) {
+        if (player.CanTap("UIBuildingWindow/Close")) player.Tap("UIBuildingWindow/Close");
+        player.Wait(2s);
+    }
+    player.WaitUntilGone("UIBuildingWindow", 10s);
+    SettleOnTheField(player);
+}
+
+// Plants the crop field by dragging its seed from the action bar unless it grows already, lets it ripen and
+// harvests it.
+void GrowACrop(Player& player, int typeID) {
+    const auto field = Structure(typeID);
+    if (field->ActiveState() == Actor::eState::FarmLandIdle) {
+        OpenTheBuilding(player, typeID);
+        player.DragBetween(player.PositionOf("UIStoneHudWindow/Hand"), ScreenCentre());
+        player.WaitUntil("the planting", [&] { return field->ActiveState() == Actor::eState::FarmLandContruct; }, 20s);
+        player.WaitUntilGone("UIStoneHudWindow", 10s);
+    }
+    player.SkipTime(2h);
+    player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
+    const auto hud = field->HudPart();
+    player.WaitUntil("the harvest icon", [&] { return hud && hud->hud; }, 20s);
+    SettleOnTheField(player);
+    player.BringIntoView(field->GetNode());
+    player.Tap(hud->hud->IconBtn->GetNode());
+    player.WaitUntil("the harvest", [&] { return field->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
+    SettleOnTheField(player);
+}
+
+// A new guest plays from the title through the tutorial into the main quests, only through the screen: the server
+// grants nothing, and the clock is jumped where a person would wait.
+TEST(PlayGame, ANewGuestPlaysFromTheTitleIntoTheMainQuests) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);
     WakeTheStone(player);
@@ -47,6 +244,23 @@ TEST(PlayGame, ANewGuestPlaysFromTheTitleToTheLastArea) {
     ComeBackToTheField(player);
     ClaimTheChapter(player);
     EXPECT_TRUE(player.Sees("Chapter 1: The Reef Wakes"));
+
+    // Chapter 1: AO, a second fish, the stone's second level and a decoration.
+    TendTheReefUntil(player, "AO twice", [&] { return QuestCount(player, 201) >= 2; });
+    CallAFish(player);
+    UpgradeTheStone(player);
+    BuyADecoration(player);
+    ClaimTheChapter(player);
+    player.ExpectInStep();
+
+    // Chapter 2: a coral group grows, and the crop field yields coral and seaweed.
+    player.Restart();
+    ComeBackToTheField(player);
+    // Opening the closed coral group does not count as its upgrade; the next level does.
+    while (QuestCount(player, 301) < 1) UpgradeTheBuilding(player, kWildCoralGroup);
+    while (QuestCount(player, 302) < 30) GrowACrop(player, kCoralField);
+    player.Restart();
+    ComeBackToTheField(player);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
@@ -213,16 +214,7 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
     player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
-    Handle<Platform::Node> cell;
-    for (const Handle<Platform::Node>& each : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
-        const auto item = each->GetComponent<Game::UIObjectShopItem>();
-        if (each->IsActiveSelf() && item && item->nameText->GetText() == "Sea Grass") cell = each;
-    }
-    ASSERT_TRUE(cell);
-    const Vector2 start = Platform::Canvas::ScreenBounds(cell).Center();
-    player.PressAt(start);
-    player.MoveTo(start + Vector2(0, 420), 0.8s);
-    player.Release();
+    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);
     player.Step(10);
     // The preview stands on open floor, so the confirm button is green.

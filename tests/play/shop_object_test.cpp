@@ -9,6 +9,7 @@
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
 #include "platform/render/camera.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -22,26 +23,10 @@ void OpenObjectShop(Player& player) {
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
 }
 
-// The cell of the decoration with that name, among those on screen.
-Handle<Node> CellNamed(Player& player, const std::string& name) {
-    for (const Handle<Node>& cell : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
-        const auto item = cell->GetComponent<UIObjectShopItem>();
-        if (cell->IsActiveSelf() && item && item->nameText->GetText() == name) return cell;
-    }
-    return nullptr;
-}
-
 constexpr int kSeaGrass = 5001;
 
 int Placed(int decoration) {
     return UserDB()->user_MapDataModel->Get_ObjectCount(decoration);
-}
-
-void DragUp(Player& player, const Handle<Node>& cell) {
-    const Vector2 start = Canvas::ScreenBounds(cell).Center();
-    player.PressAt(start);
-    player.MoveTo(start + Vector2(0, 420), 0.8s);
-    player.Release();
 }
 
 TEST(PlayShop, ADecorationDraggedUpLeavesTheShopForPlacingAndCancellingReturnsToItsTab) {
@@ -49,7 +34,7 @@ TEST(PlayShop, ADecorationDraggedUpLeavesTheShopForPlacingAndCancellingReturnsTo
     OpenObjectShop(player);
     EXPECT_TRUE(player.Sees("0/3"));
 
-    DragUp(player, CellNamed(player, "Sea Grass"));
+    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);
     EXPECT_FALSE(player.IsShown("UIObjectShopWindow"));
     // The first costs 1.1 x 40 x 1.1 Life, rounded.
@@ -64,7 +49,7 @@ TEST(PlayShop, ADecorationDraggedUpLeavesTheShopForPlacingAndCancellingReturnsTo
 TEST(PlayShop, ConfirmingTheDraggedDecorationsPlaceBuysItAndThePanelOffersTheNext) {
     Player player(Account().Level(5).TutorialsDone().Life(500));
     OpenObjectShop(player);
-    DragUp(player, CellNamed(player, "Sea Grass"));
+    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);
     player.Tap("UIEditPanelWindow/Confirm");
     player.WaitUntil("the bought decoration", [&] { return Placed(kSeaGrass) == 1; }, 10s);
@@ -81,7 +66,7 @@ TEST(PlayShop, ConfirmingTheDraggedDecorationsPlaceBuysItAndThePanelOffersTheNex
 TEST(PlayShop, ADecorationDraggedOutOfTheShopFollowsTheFingerOverTheFieldAndIsBoughtWhereItIsLeft) {
     Player player(Account().Level(5).TutorialsDone().Life(500));
     OpenObjectShop(player);
-    const Vector2 start = Canvas::ScreenBounds(CellNamed(player, "Sea Grass")).Center();
+    const Vector2 start = Canvas::ScreenBounds(ShopCellNamed(player, "Sea Grass")).Center();
     player.PressAt(start);
     player.MoveTo(start + Vector2(0, 200), 0.3s);
     ASSERT_TRUE(Snapping()->targetTransform);
@@ -117,10 +102,10 @@ TEST(PlayShop, ADecorationPlacedToItsLimitOrBeyondThePlayersMeansSaysSoWhenDragg
                       .Decoration(kSeaGrass, 0, 0, -6));
     OpenObjectShop(player);
     EXPECT_TRUE(player.Sees("3/3"));
-    DragUp(player, CellNamed(player, "Sea Grass"));
+    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
     player.WaitUntil("the limit notice", [&] { return player.Sees("Open area 2 to place more of these."); });
 
-    DragUp(player, CellNamed(player, "Staghorn Coral"));
+    DragOutOfTheShop(player, ShopCellNamed(player, "Staghorn Coral"));
     player.WaitUntil("the price notice", [&] { return player.Sees("You need more to pay for this."); });
     EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));
     EXPECT_EQ(UserAccount()->userLife, 10);
@@ -130,12 +115,12 @@ TEST(PlayShop, ALockedDecorationSaysWhichAreaOpensItAndASidewaysDragOnlyScrolls)
     Player player(Account().Level(5).TutorialsDone().Life(500));
     OpenObjectShop(player);
     EXPECT_TRUE(player.Sees("Opens with area 2"));
-    DragUp(player, CellNamed(player, "Sea Fan"));
+    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Fan"));
     player.WaitUntil("the notice", [&] { return player.Sees("Open more of the sea first"); });
     EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));
 
     // A sideways drag only scrolls the list.
-    const Vector2 from = Canvas::ScreenBounds(CellNamed(player, "Kelp")).Center();
+    const Vector2 from = Canvas::ScreenBounds(ShopCellNamed(player, "Kelp")).Center();
     player.DragBetween(from, from + Vector2(-200, 0), 0.4s);
     player.Wait(0.5s);
     EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));

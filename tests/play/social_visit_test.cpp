@@ -26,19 +26,6 @@ Vector2 OnScreen(const Handle<Platform::Node>& node) {
     return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
 }
 
-// Drags the sea floor until the object stands near the middle of the screen.
-void BringIntoView(Player& player, const Handle<Platform::Node>& node) {
-    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        const Vector2 away = centre - OnScreen(node);
-        if (glm::length(away) < 120) return;
-        const float most = Platform::Screen::Height() / 3.0f;
-        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
-        player.DragBetween(centre - step, centre, 0.5s);
-        player.Wait(1s);
-    }
-}
-
 bool AtHome() {
     return CommunitySystem::Get()->IsMyField();
 }
@@ -72,7 +59,7 @@ Handle<PollutionEntity> VisitAPollutant(Player& player, const std::string& name)
 
 // Taps the pollutant and then its cleaning button.
 void StartCleaning(Player& player, const Handle<PollutionEntity>& pollutant) {
-    BringIntoView(player, pollutant->GetNode());
+    player.BringIntoView(pollutant->GetNode());
     player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
     player.WaitFor("UIStoneHudWindow/Slot_Delete");
     player.Tap("UIStoneHudWindow/Slot_Delete");

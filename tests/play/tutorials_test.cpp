@@ -98,27 +98,12 @@ Account BeforeTheLessonsQuest(eTutoTriggerType lesson, int chapter, int quest, i
         });
 }
 
-// The quest's experience raises the level, whose notice comes before the lesson goes on; the lesson reports itself.
-void ConfirmTheLevelAndTheReport(Player& player, eTutoTriggerType lesson) {
-    player.WaitFor("UILevelupPopup/Confirm");
-    player.Tap("UILevelupPopup/Confirm");
-    player.WaitUntil("the lesson's report", [&] {
-        return player.server().Read(player.uid()).tutorial_triggers() & 1 << static_cast<int>(lesson);
-    });
-}
-
 TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
     Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoFactory, 2, 203).StoneLevel(2));
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the crop field's lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
-    EXPECT_EQ(LessonMessage(), 1201);
-    TapTheLessonUntil(player, 1211, 60);
-    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 1);
-    player.WaitFor("UITutorialWindow/CropItem");
-    player.DragBetween(player.PositionOf("UITutorialWindow/CropItem"), ScreenCentre(), 1s);
-    player.WaitUntil("the planting's lesson", [] { return LessonMessage() == 1212; });
-    FinishTheLesson(player);
+    PlayTheCropFieldLesson(player);
 
     // It does not come back.
     player.Restart();
@@ -139,16 +124,7 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     player.WaitFor("UIQuestManageWindow/Close");
     player.Tap("UIQuestManageWindow/Close");
     player.WaitUntil("the expedition lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
-    EXPECT_EQ(LessonMessage(), 1401);
-    TapTheLessonUntil(player, 1601, 80);
-    EXPECT_FALSE(player.IsShown(kExpeditionLock));
-    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 3);
-    EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 1);
-
-    // The reward lesson follows at once, and the tutorial's voyage is back when it claims.
-    TapTheLessonUntil(player, 1606, 40);
-    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 4);
-    FinishTheLesson(player);
+    PlayTheExpeditionLessons(player);
 }
 
 TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
@@ -156,13 +132,9 @@ TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the second area's lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
-    EXPECT_EQ(LessonMessage(), 1301);
-    ConfirmTheLevelAndTheReport(player, eTutoTriggerType::TutoExpand);
-    TapTheLessonUntil(player, 1304, 30);
-    EXPECT_TRUE(player.IsShown("UIAreaExpandWindow"));
-    TapTheLessonUntil(player, 1307, 30);
-    EXPECT_FALSE(player.IsShown("UIAreaExpandWindow"));
-    FinishTheLesson(player);
+    // The quest's experience raises the level, whose notice comes before the lesson goes on.
+    player.WaitFor("UILevelupPopup/Confirm");
+    PlayTheExpandLesson(player);
 }
 
 TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
@@ -170,13 +142,7 @@ TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the box lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
-    EXPECT_EQ(LessonMessage(), 1501);
-    TapTheLessonUntil(player, 1511, 60);
-    EXPECT_TRUE(player.IsShown("UIETCManageWindow"));
-    TapTheLessonUntil(player, 1517, 40);
-    FinishTheLesson(player);
-    // The free box's purchase marks the lesson done, as the client never reports it.
-    EXPECT_TRUE(player.server().Read(player.uid()).tutorial_triggers() & 1 << 5);
+    PlayTheBoxLesson(player);
 }
 
 TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
@@ -187,38 +153,11 @@ TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the decoration lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
-    EXPECT_EQ(LessonMessage(), 1701);
-    ConfirmTheLevelAndTheReport(player, eTutoTriggerType::TutoDecoPlace);
-    TapTheLessonUntil(player, 1703, 30);
-    EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
-    TapTheLessonUntil(player, 1707, 30);
-    player.Wait(2s);
-    player.Screenshot("drag_a_decoration");
-
-    // The lesson waits for a decoration dragged out of the shop, and closes when its placing begins.
-    Handle<Node> cell;
-    for (const Handle<Node>& child : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
-        if (child->IsActiveSelf()) {
-            cell = child;
-            break;
-        }
-    }
-    ASSERT_TRUE(cell);
-    const Vector2 start = Canvas::ScreenBounds(cell).Center();
-    player.PressAt(start);
-    player.MoveTo(start + Vector2(0, 420), 0.8s);
-    player.Release();
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
-    player.WaitUntil("the lesson's close", [] { return !IsLessonShown(); });
-
-    // Placing it brings the lesson on what decorations do, which ends by itself.
+    player.WaitFor("UILevelupPopup/Confirm");
     const int buildings = player.server().Read(player.uid()).buildings_size();
-    player.Tap("UIEditPanelWindow/Confirm");
-    player.WaitUntil("the decoration effect lesson", [] { return LessonMessage() == 1801; }, 20s);
-    player.WaitUntil("its end", [] { return !IsLessonShown(); }, 10s);
+    PlayTheDecorationLessons(player);
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.buildings_size(), buildings + 1);
-    EXPECT_TRUE(save.tutorial_triggers() & 1 << 7);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "tests/support/field_steps.h"
 
+#include "features/shop/windows/object/ui_object_shop_window.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
+#include "tests/support/lessons.h"
+
 namespace Testing {
 namespace {
 
@@ -40,9 +45,10 @@ void SettleOnTheField(Player& player) {
     player.WaitUntil(
         "the main buttons",
         [&] {
-            for (const char* answer :
-                 {"UILevelupPopup/Confirm", "UIItemresultWindow/Next", "UIGettingRecipeWindow/Ok",
-                  "UIQuestDialog/TapArea", "UITrigerBannerPopup/Close", "UIExpandResultWindow/Close"}) {
+            if (IsLessonShown()) PlayTheLessonThatOpens(player);
+            for (const char* answer : {"UILevelupPopup/Confirm", "UIItemresultWindow/Next", "UIGettingRecipeWindow/Ok",
+                                       "UIQuestDialog/TapArea", "UITrigerBannerPopup/Close",
+                                       "UIExpandResultWindow/Close", "UIWorldMapWindow/Home"}) {
                 if (player.CanTap(answer)) {
                     player.Tap(answer);
                     player.Wait(0.5s);
@@ -51,6 +57,22 @@ void SettleOnTheField(Player& player) {
             return player.CanTap(kTouchLock);
         },
         60s);
+}
+
+Handle<Node> ShopCellNamed(Player& player, const std::string& name) {
+    for (const Handle<Node>& cell : player.Find("UIObjectShopWindow/Decorations/Content")->Children()) {
+        const auto item = cell->GetComponent<Game::UIObjectShopItem>();
+        if (cell->IsActiveSelf() && item && (name.empty() || item->nameText->GetText() == name)) return cell;
+    }
+    return nullptr;
+}
+
+void DragOutOfTheShop(Player& player, const Handle<Node>& cell) {
+    if (!cell) throw std::runtime_error("the object shop shows no such decoration");
+    const Vector2 start = Platform::Canvas::ScreenBounds(cell).Center();
+    player.PressAt(start);
+    player.MoveTo(start + Vector2(0, 420), 0.8s);
+    player.Release();
 }
 
 void TakeTheRewards(Player& player) {

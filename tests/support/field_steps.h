@@ -10,9 +10,15 @@ inline constexpr const char* kTouchLock = "UIFieldRootPageWindow/Btn_Touchlock";
 // Touches the returning player's start and answers what the day brings first, as the calendar's question (a video
 // counts the day) and today's reward, until the main screen's buttons can be used.
 void ComeBackToTheField(Player& player);
-// Answers the windows that come by themselves, such as a level's notice, rewards, new recipes, a chapter's dialogue
-// and an offer, until the main screen's buttons can be used.
+// Plays the lesson that starts, and answers the windows that come by themselves, such as a level's notice, rewards, new
+// recipes, a chapter's dialogue an offer and the world map that a lesson left open, until the main screen's buttons can
+// be used.
 void SettleOnTheField(Player& player);
+// The object shop's cell of the decoration with that name among those shown, or the first shown for an empty name;
+// empty if there is none.
+Handle<Node> ShopCellNamed(Player& player, const std::string& name = {});
+// Drags the cell up out of the object shop, as a decoration is taken to the field.
+void DragOutOfTheShop(Player& player, const Handle<Node>& cell);
 // Pages through the reward window until it has gone.
 void TakeTheRewards(Player& player);
 

@@ -26,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/quest_steps.h"
 
 namespace Testing {
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* kNext = "UITutorialWindow/NextBtn";
 constexpr const char* kText = "UITutorialWindow/ScenarioBg";
 constexpr const char* kDialogue = "UITutorialWindow/Dialog";
+constexpr const char* kLevelUp = "UILevelupPopup/Confirm";
 constexpr const char* kGuideText = "UITutorialWindow/GuideBg";
 constexpr const char* kSquare = "UITutorialWindow/Square";
 constexpr const char* kCircle = "UITutorialWindow/Circle";
@@ -159,6 +161,10 @@ bool TapTheNamedControl(Player& player) {
     return true;
 }
 
+bool HasReportedLesson(Player& player, Game::eTutoTriggerType lesson) {
+    return player.server().Read(player.uid()).tutorial_triggers() & 1 << static_cast<int>(lesson);
+}
+
 int ReportedChapter(Player& player) {
     return player.server().Read(player.uid()).tutorial();
 }
@@ -185,7 +191,13 @@ void StartAsANewPlayer(Player& player) {
 void TapTheLesson(Player& player) {
     player.WaitUntil(
         "something of the lesson to tap",
-        [&] { return player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue); }, 30s);
+        [&] {
+            return player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue) ||
+                   player.CanTap(kLevelUp);
+        },
+        30s);
+    // A quest's experience may raise the level, whose notice comes before the lesson goes on.
+    if (player.CanTap(kLevelUp)) return player.Tap(kLevelUp);
     if (TapTheNamedControl(player)) return;
     for (const char* path : {kNext, kText, kDialogue}) {
         if (player.CanTap(path)) return player.Tap(path);
@@ -291,6 +303,87 @@ void RaiseTheFirstFish(Player& player) {
     ASSERT_NE(coralGroup, save.buildings().end());
     EXPECT_EQ(coralGroup->level(), 1);
     EXPECT_TRUE(Game::TutorialSystem::Get()->IsCompleteScenarioTutorial());
+}
+
+void PlayTheCropFieldLesson(Player& player) {
+    EXPECT_EQ(LessonMessage(), 1201);
+    TapTheLessonUntil(player, 1211, 60);
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoFactory));
+    player.WaitFor("UITutorialWindow/CropItem");
+    player.DragBetween(player.PositionOf("UITutorialWindow/CropItem"), ScreenCentre(), 1s);
+    player.WaitUntil("the planting's lesson", [] { return LessonMessage() == 1212; });
+    FinishTheLesson(player);
+}
+
+void PlayTheExpandLesson(Player& player) {
+    EXPECT_EQ(LessonMessage(), 1301);
+    TapTheLessonUntil(player, 1304, 30);
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoExpand));
+    EXPECT_TRUE(player.IsShown("UIAreaExpandWindow"));
+    TapTheLessonUntil(player, 1307, 30);
+    EXPECT_FALSE(player.IsShown("UIAreaExpandWindow"));
+    FinishTheLesson(player);
+}
+
+void PlayTheExpeditionLessons(Player& player) {
+    EXPECT_EQ(LessonMessage(), 1401);
+    TapTheLessonUntil(player, 1601, 80);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Lock"));
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoExpeditionStart));
+    EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 1);
+    // The tutorial's voyage is back when the reward lesson claims it.
+    TapTheLessonUntil(player, 1606, 40);
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoExpeditionReward));
+    FinishTheLesson(player);
+}
+
+void PlayTheBoxLesson(Player& player) {
+    EXPECT_EQ(LessonMessage(), 1501);
+    TapTheLessonUntil(player, 1511, 60);
+    EXPECT_TRUE(player.IsShown("UIETCManageWindow"));
+    TapTheLessonUntil(player, 1517, 40);
+    FinishTheLesson(player);
+    // The free box's purchase marks the lesson done, as the client never reports it.
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoETCGet));
+}
+
+void PlayTheDecorationLessons(Player& player) {
+    EXPECT_EQ(LessonMessage(), 1701);
+    TapTheLessonUntil(player, 1703, 30);
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoPlace));
+    EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
+    TapTheLessonUntil(player, 1707, 30);
+    player.Wait(2s);
+    player.Screenshot("drag_a_decoration");
+
+    // The lesson waits for a decoration dragged out of the shop, and closes when its placing begins.
+    DragOutOfTheShop(player, ShopCellNamed(player));
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.WaitUntil("the lesson's close", [] { return !IsLessonShown(); });
+
+    // Placing it brings the lesson on what decorations do, which ends by itself.
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the decoration effect lesson", [] { return LessonMessage() == 1801; }, 20s);
+    player.WaitUntil("its end", [] { return !IsLessonShown(); }, 10s);
+    EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoEffect));
+}
+
+void PlayTheLessonThatOpens(Player& player) {
+    player.WaitUntil("a lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
+    switch (LessonMessage()) {
+        case 1201:
+            return PlayTheCropFieldLesson(player);
+        case 1301:
+            return PlayTheExpandLesson(player);
+        case 1401:
+            return PlayTheExpeditionLessons(player);
+        case 1501:
+            return PlayTheBoxLesson(player);
+        case 1701:
+            return PlayTheDecorationLessons(player);
+        default:
+            FAIL() << "no lesson starts at message " << LessonMessage();
+    }
 }
 
 }  // namespace Testing

@@ -46,4 +46,18 @@ void OpenTheFirstChapter(Player& player);
 // Chapters 6 to 11: the first fish is called, opened, touched, levelled up and gives AO, and a coral group wakes.
 void RaiseTheFirstFish(Player& player);
 
+// The lessons that a main quest or a fish's level starts, each from its first message to its end.
+// The crop field opens and a seed is dragged onto it.
+void PlayTheCropFieldLesson(Player& player);
+// What opening the second area needs.
+void PlayTheExpandLesson(Player& player);
+// The first fish's voyage, and the reward lesson that follows at once.
+void PlayTheExpeditionLessons(Player& player);
+// The free box, and the way to the fish bot.
+void PlayTheBoxLesson(Player& player);
+// A decoration dragged out of the shop and placed, and the lesson on what decorations do.
+void PlayTheDecorationLessons(Player& player);
+// Waits for a lesson to open and plays the one that it is.
+void PlayTheLessonThatOpens(Player& player);
+
 }  // namespace Testing

@@ -182,18 +182,21 @@ void ScreenDriver::TapAt(Vector2 screen) {
     Release();
 }
 
-void ScreenDriver::TapInTheField(const Handle<Node>& node, Vector2 offset) {
-    const auto onScreen = [&] { return Vector2(Camera::Main()->WorldToScreenPoint(node->Position())); };
+void ScreenDriver::BringIntoView(const Handle<Node>& node) {
     const Vector2 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
     for (int attempt = 0; attempt < 12; ++attempt) {
-        const Vector2 away = centre - onScreen();
-        if (glm::length(away) < 120) break;
+        const Vector2 away = centre - Vector2(Camera::Main()->WorldToScreenPoint(node->Position()));
+        if (glm::length(away) < 120) return;
         const float most = Screen::Height() / 3.0f;
         const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
         DragBetween(centre - step, centre, 0.5s);
         Wait(1s);
     }
-    TapAt(onScreen() + offset);
+}
+
+void ScreenDriver::TapInTheField(const Handle<Node>& node, Vector2 offset) {
+    BringIntoView(node);
+    TapAt(Vector2(Camera::Main()->WorldToScreenPoint(node->Position())) + offset);
 }
 
 void ScreenDriver::Hold(const std::string& path, Duration duration) {

@@ -64,8 +64,9 @@ public:
     // Taps the frontmost text that reads exactly so.
     void TapText(const std::string& text);
     void TapAt(Vector2 screen);
-    // Drags the sea floor until the field object's node stands near the middle of the screen, then taps `offset`
-    // pixels from it.
+    // Drags the sea floor until the field object's node stands near the middle of the screen.
+    void BringIntoView(const Handle<Node>& node);
+    // Brings the field object into view, then taps `offset` pixels from it.
     void TapInTheField(const Handle<Node>& node, Vector2 offset = Vector2(0, 60));
     void Hold(const std::string& path, Duration duration);
     // Offsets and positions are pixels, y upwards. The finger rests before it lifts, so nothing is flung.
