@@ -150,11 +150,7 @@ void BuyADecoration(Player& player) {
     player.Tap("UIEditPanelWindow/Confirm");
     player.WaitUntil(
         "the purchase", [&] { return player.server().Read(player.uid()).buildings_size() == buildings + 1; }, 10s);
-    // Closing the panel goes back to the shop.
-    player.Tap("UIEditPanelWindow/Close");
-    player.WaitFor("UIObjectShopWindow/Close", 10s);
-    player.Tap("UIObjectShopWindow/Close");
-    player.WaitUntilGone("UIObjectShopWindow", 10s);
+    LeaveTheShop(player);
     SettleOnTheField(player);
 }
 
@@ -223,6 +219,13 @@ void GrowACrop(Player& player, int typeID) {
     SettleOnTheField(player);
 }
 
+// Comes back the next day, when the calendar has that day's reward.
+void ComeBackTomorrow(Player& player) {
+    player.SkipTime(24h);
+    player.Restart();
+    ComeBackToTheField(player);
+}
+
 // A new guest plays from the title through the tutorial into the main quests, only through the screen: the server
 // grants nothing, and the clock is jumped where a person would wait.
 TEST(PlayGame, ANewGuestPlaysFromTheTitleIntoTheMainQuests) {
@@ -253,14 +256,17 @@ TEST(PlayGame, ANewGuestPlaysFromTheTitleIntoTheMainQuests) {
     ClaimTheChapter(player);
     player.ExpectInStep();
 
-    // Chapter 2: a coral group grows, and the crop field yields coral and seaweed.
+    // Chapter 2: a coral group grows, the crop field yields coral, and the calendar seaweed; the claims bring the
+    // decoration lessons.
     player.Restart();
     ComeBackToTheField(player);
     // Opening the closed coral group does not count as its upgrade; the next level does.
     while (QuestCount(player, 301) < 1) UpgradeTheBuilding(player, kWildCoralGroup);
     while (QuestCount(player, 302) < 30) GrowACrop(player, kCoralField);
-    player.Restart();
-    ComeBackToTheField(player);
+    // The seaweed comes with the calendar of the days that follow.
+    for (int day = 0; day < 10 && QuestCount(player, 303) < 30; ++day) ComeBackTomorrow(player);
+    ClaimTheChapter(player);
+    player.ExpectInStep();
 }
 
 }  // namespace

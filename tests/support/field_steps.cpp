@@ -75,6 +75,20 @@ void DragOutOfTheShop(Player& player, const Handle<Node>& cell) {
     player.Release();
 }
 
+void LeaveTheShop(Player& player) {
+    // The panel offers the next decoration until it is closed, and closing it goes back to the shop.
+    player.WaitUntil(
+        "the shop again",
+        [&] {
+            if (player.CanTap("UIEditPanelWindow/Close")) player.Tap("UIEditPanelWindow/Close");
+            player.Wait(1s);
+            return player.CanTap("UIObjectShopWindow/Close");
+        },
+        30s);
+    player.Tap("UIObjectShopWindow/Close");
+    player.WaitUntilGone("UIObjectShopWindow", 10s);
+}
+
 void TakeTheRewards(Player& player) {
     player.WaitFor("UIItemresultWindow/Next", 20s);
     for (int page = 0; page < 10 && player.IsShown("UIItemresultWindow/Next"); ++page) {

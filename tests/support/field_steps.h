@@ -19,6 +19,8 @@ void SettleOnTheField(Player& player);
 Handle<Node> ShopCellNamed(Player& player, const std::string& name = {});
 // Drags the cell up out of the object shop, as a decoration is taken to the field.
 void DragOutOfTheShop(Player& player, const Handle<Node>& cell);
+// Closes the edit panel that a decoration from the shop leaves open, and the shop that it goes back to.
+void LeaveTheShop(Player& player);
 // Pages through the reward window until it has gone.
 void TakeTheRewards(Player& player);
 

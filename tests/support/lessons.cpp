@@ -192,8 +192,7 @@ void TapTheLesson(Player& player) {
     player.WaitUntil(
         "something of the lesson to tap",
         [&] {
-            return player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue) ||
-                   player.CanTap(kLevelUp);
+            return player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue) || player.CanTap(kLevelUp);
         },
         30s);
     // A quest's experience may raise the level, whose notice comes before the lesson goes on.
@@ -366,6 +365,7 @@ void PlayTheDecorationLessons(Player& player) {
     player.WaitUntil("the decoration effect lesson", [] { return LessonMessage() == 1801; }, 20s);
     player.WaitUntil("its end", [] { return !IsLessonShown(); }, 10s);
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoEffect));
+    LeaveTheShop(player);
 }
 
 void PlayTheLessonThatOpens(Player& player) {

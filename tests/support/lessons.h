@@ -55,7 +55,7 @@ void PlayTheExpandLesson(Player& player);
 void PlayTheExpeditionLessons(Player& player);
 // The free box, and the way to the fish bot.
 void PlayTheBoxLesson(Player& player);
-// A decoration dragged out of the shop and placed, and the lesson on what decorations do.
+// A decoration dragged out of the shop and placed, and the lesson on what decorations do; the shop is left after.
 void PlayTheDecorationLessons(Player& player);
 // Waits for a lesson to open and plays the one that it is.
 void PlayTheLessonThatOpens(Player& player);
