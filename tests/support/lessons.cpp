@@ -238,7 +238,9 @@ void WakeTheStone(Player& player) {
 
 void MoveTheCamera(Player& player) {
     TapTheLessonUntil(player, 202);
-    player.Wait(1s);
+    // Typed out, the step's text fits its box.
+    player.Wait(3s);
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
     player.Screenshot("drag_the_camera");
     const auto camera = Game::FieldCamera();
     const Vector2 centre = ScreenCentre();
