@@ -314,6 +314,7 @@ TEST(PlayMainscreen, ATappedFishsActionBarOpensItsWindow) {
     player.Tap("UIStoneHudWindow/Slot_Info");
     player.WaitFor("UIFieldFishWindow/Name");
     EXPECT_EQ(player.Text("UIFieldFishWindow/Name"), "Clownfish");
+    player.Wait(1s);
 }
 
 TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
