@@ -50,6 +50,7 @@ TEST(Physics, CastsMeetEachShapeWhereItsNodePutsIt) {
         const auto hit = Physics::SphereCast({origin, {0, 0, 3}}, radius);
         ASSERT_EQ(hit.has_value(), distance.has_value()) << origin.x << " " << origin.y << " " << origin.z;
         if (hit) EXPECT_NEAR(hit->distance, *distance, 1e-3f);
+        if (radius == 0) EXPECT_EQ(Physics::AnyHit({origin, {0, 0, 3}}), distance.has_value());
     }
 }
 
@@ -61,6 +62,9 @@ TEST(Physics, ACastKeepsToItsLayersAndLengthAndSeesChangesAtOnce) {
     EXPECT_EQ(Physics::RaycastAll(ray).at(1).collider, far);
     EXPECT_EQ(Physics::Raycast(ray, 100, Layers::Mask({"Building"}))->normal, Vector3(0, 0, -1));
     EXPECT_FALSE(Physics::Raycast(ray, 4));
+    EXPECT_FALSE(Physics::AnyHit(ray, 4));
+    EXPECT_TRUE(Physics::AnyHit(ray, 9, Layers::Mask({"Building"})));
+    EXPECT_FALSE(Physics::AnyHit(ray, 8, Layers::Mask({"Building"})));
 
     near->size.z = 4;
     EXPECT_EQ(Physics::Raycast(ray, 4)->point, Vector3(0, 0, 3));

@@ -131,6 +131,13 @@ std::optional<Contact> Cast(const Sweep& sweep, const Triangle& triangle) {
     return isOnFace ? Contact{distance, normal} : onEdge;
 }
 
+bool MayReach(const Sweep& sweep, const Vector3& low, const Vector3& high) {
+    // Wider than the exact tests' own tolerances, so that it never turns away what they would take.
+    const float margin = sweep.radius * 1.01f + 10 * kSeamTolerance;
+    const auto passage = PassThrough(sweep.origin, sweep.direction, low - margin, high + margin);
+    return passage && passage->enter <= sweep.maxDistance;
+}
+
 bool Overlap(const OrientedBox& a, const OrientedBox& b) {
     const glm::mat3 axesA = glm::mat3_cast(a.rotation);
     const glm::mat3 axesB = glm::mat3_cast(b.rotation);

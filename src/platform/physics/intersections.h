@@ -43,6 +43,9 @@ std::optional<Contact> Cast(const Sweep& sweep, const Capsule& capsule);
 // Only the front of a triangle is solid.
 std::optional<Contact> Cast(const Sweep& sweep, const Triangle& triangle);
 
+// Whether the sweep comes near the axis-aligned box at all: a cheap test that spares the exact one where it fails.
+bool MayReach(const Sweep& sweep, const Vector3& low, const Vector3& high);
+
 bool Overlap(const OrientedBox& a, const OrientedBox& b);
 bool Overlap(const OrientedBox& box, const Capsule& capsule);
 bool Overlap(const Capsule& a, const Capsule& b);

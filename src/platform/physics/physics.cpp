@@ -12,6 +12,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return PhysicsWorld::Current().CastAll({ray.origin, Normalized(ray.direction), 0, maxDistance}, mask);
 }
 
+bool Physics::AnyHit(const Ray& ray, float maxDistance, int mask) {
+    return PhysicsWorld::Current().HitsAny({ray.origin, Normalized(ray.direction), 0, maxDistance}, mask);
+}
+
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int mask) {
     const auto hits =
         PhysicsWorld::Current().CastAll({ray.origin, Normalized(ray.direction), radius, maxDistance}, mask);

@@ -26,6 +26,8 @@ public:
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kNoLimit, int mask = Layers::kAll);
     // One hit for each collider, the nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kNoLimit, int mask = Layers::kAll);
+    // Whether Raycast would hit anything, found without looking for the nearest.
+    static bool AnyHit(const Ray& ray, float maxDistance = kNoLimit, int mask = Layers::kAll);
     // The hit's distance is how far the ball's centre has travelled.
     static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = kNoLimit,
                                                 int mask = Layers::kAll);

@@ -39,19 +39,33 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(m_Touching, [&](const Pair& pair) { return pair.trigger == &collider || pair.other == &collider; });
 }
 
-std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
-    std::vector<RaycastHit> hits;
-    if (sweep.direction == Vector3(0)) return hits;
+template <class OnContact>
+void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onContact) {
+    if (sweep.direction == Vector3(0)) return;
     for (Collider* collider : m_Colliders) {
         if ((mask >> collider->GetNode()->Layer() & 1) == 0) continue;
-        const auto contact =
-            std::visit([&](const auto& shape) { return Cast(sweep, shape); }, collider->CurrentShape());
-        if (!contact) continue;
-        const Vector3 point = sweep.origin + sweep.direction * contact->distance - contact->normal * sweep.radius;
-        hits.push_back({collider, point, contact->normal, contact->distance});
+        const Collider::Shape& current = collider->CurrentShape();
+        if (!MayReach(sweep, collider->m_Low, collider->m_High)) continue;
+        const auto contact = std::visit([&](const auto& shape) { return Cast(sweep, shape); }, current);
+        if (contact && onContact(*collider, *contact)) return;
     }
+}
+
+std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
+    std::vector<RaycastHit> hits;
+    ForEachContact(sweep, mask, [&](Collider& collider, const Contact& contact) {
+        const Vector3 point = sweep.origin + sweep.direction * contact.distance - contact.normal * sweep.radius;
+        hits.push_back({&collider, point, contact.normal, contact.distance});
+        return false;
+    });
     std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
     return hits;
+}
+
+bool PhysicsWorld::HitsAny(const Sweep& sweep, int mask) {
+    bool isHit = false;
+    ForEachContact(sweep, mask, [&](const Collider&, const Contact&) { return isHit = true; });
+    return isHit;
 }
 
 bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {

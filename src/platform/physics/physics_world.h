@@ -16,6 +16,7 @@ public:
 
     // The nearest first.
     std::vector<RaycastHit> CastAll(const Sweep& sweep, int mask);
+    bool HitsAny(const Sweep& sweep, int mask);
     // Tests the colliders that have changed since the last call, and tells the listeners.
     void UpdateTriggers();
 
@@ -27,6 +28,9 @@ private:
         Handle<Collider> other;
     };
 
+    // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true.
+    template <class OnContact>
+    void ForEachContact(const Sweep& sweep, int mask, OnContact onContact);
     static bool Touch(const Collider& a, const Collider& b);
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
     std::vector<Pair> ChangedPairsInTouch() const;

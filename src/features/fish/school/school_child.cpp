@@ -127,7 +127,7 @@ bool NRVW_SchoolChild::IsBlocked(const Vector3& target) const {
     const Vector3 from = avoidTransform->Position();
     const float distance = Distance(from, target);
     if (distance <= 0) return false;
-    return Physics::Raycast(Ray{from, (target - from) / distance}, distance, avoidanceMask01).has_value();
+    return Physics::AnyHit(Ray{from, (target - from) / distance}, distance, avoidanceMask01);
 }
 
 Routine NRVW_SchoolChild::FindClearWaypoint() {

@@ -1,0 +1,150 @@
+// What a frame of the game costs on a busy reef, drawn and undrawn, and what the reef holds in memory. Each plays a
+// returning player's reef seeded on the local server, as the journeys do.
+#include <chrono>
+#include <cstdlib>
+
+#include "bench/game_session.h"
+#include "features/social/community/community_system.h"
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+#include "tests/support/player.h"
+
+namespace Bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::Player;
+
+constexpr int kFish = 200;
+constexpr int kObjects = 300;
+constexpr int kLargeFactor = 10;
+constexpr const char* kMainButton = "UIFieldRootPageWindow/Btn_Friend";
+
+// Into the field, and long enough for the fish to leave their spawn and the windows of the start to have shown.
+void Settle(Player& player) {
+    player.LeaveTheTitle();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
+    player.Wait(5s);
+}
+
+// Times each frame, one an iteration.
+std::vector<double> FrameMilliseconds(benchmark::State& state, Player& player) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        player.Step(1);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        frames.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000);
+    }
+    return frames;
+}
+
+double smallFieldMedian = 0;
+
+// Without a display, so only the game's own work: fish, objects, timers, the main screen.
+void GameLogicPerFrame(benchmark::State& state) {
+    const GameSession session(state);
+    Player player(Reef(kFish, kObjects));
+    Settle(player);
+    const auto frames = FrameMilliseconds(state, player);
+    smallFieldMedian = Percentile(frames, 0.5);
+    Report(state, "median_ms", smallFieldMedian, 0.5);
+    Report(state, "p99_ms", Percentile(frames, 0.99), 3);
+}
+BENCHMARK(GameLogicPerFrame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten times the fish and the objects costs at most twelve times the frame: nothing grows with their square.
+void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
+    const GameSession session(state);
+    if (smallFieldMedian == 0) {
+        Player small(Reef(kFish, kObjects));
+        Settle(small);
+        std::vector<double> frames;
+        for (int i = 0; i < 300; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            small.Step(1);
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        smallFieldMedian = Percentile(frames, 0.5);
+    }
+    Player player(Reef(kFish * kLargeFactor, kObjects * kLargeFactor));
+    Settle(player);
+    const double median = Percentile(FrameMilliseconds(state, player), 0.5);
+    state.counters["median_ms"] = median;
+    Report(state, "times_the_small_field", median / smallFieldMedian, 12);
+}
+BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// On Mesa's software renderer, without a graphics card.
+void DrawnFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const GameSession session(state);
+    Platform::Screen::SetSize(1280, 720);
+    const Platform::Display display(Platform::Display::Mode::Window);
+    Player player(Reef(40, 60));
+    Settle(player);
+    const auto frames = FrameMilliseconds(state, player);
+    Report(state, "median_ms", Percentile(frames, 0.5), 33);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+}
+BENCHMARK(DrawnFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// In a process of its own, as drawing and larger fields before it would leave their memory behind.
+void ResidentMemoryOnTheField(benchmark::State& state) {
+    if (!RunsAlone()) {
+        for (auto _ : state) Report(state, "resident_MB", RunAlone("ResidentMemoryOnTheField", "resident_MB"), 120);
+        return;
+    }
+    const GameSession session(state);
+    Player player(Reef(kFish, kObjects));
+    Settle(player);
+    for (auto _ : state) player.Wait(10s);
+    Report(state, "resident_MB", ResidentMegabytes(), 120);
+}
+BENCHMARK(ResidentMemoryOnTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void VisitTheFriend(Player& player) {
+    player.Tap(kMainButton);
+    player.WaitFor("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.Tap("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.WaitUntil("the friend's field", [] { return !Game::CommunitySystem::Get()->IsMyField(); });
+    player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome", 30s);
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntil("home", [] { return Game::CommunitySystem::Get()->IsMyField(); });
+    player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 30s);
+}
+
+void Reboot(Player& player) {
+    Platform::Input::FeedKey(Platform::Key::F10);
+    player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
+    player.WaitFor("MakerLogo", 20s);
+    player.EnterTheGame();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
+}
+
+// What is made once and kept, such as models, pictures and templates, is made during the first visit and reboot;
+// what grows after that grows with every one.
+void MemoryOverVisitsAndReboots(benchmark::State& state) {
+    constexpr unsigned kNeighbour = 1001;
+    const GameSession session(state);
+    Player player(Reef(kFish, kObjects).Friend(kNeighbour));
+    Settle(player);
+    VisitTheFriend(player);
+    Reboot(player);
+    const double before = ResidentMegabytes();
+    for (auto _ : state) {
+        for (int visit = 0; visit < 50; ++visit) VisitTheFriend(player);
+        for (int reboot = 0; reboot < 20; ++reboot) Reboot(player);
+    }
+    const double after = ResidentMegabytes();
+    state.counters["before_MB"] = before;
+    state.counters["after_MB"] = after;
+    Report(state, "growth_percent", 100 * (after - before) / before, 5);
+}
+BENCHMARK(MemoryOverVisitsAndReboots)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Bench

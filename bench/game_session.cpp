@@ -1,0 +1,121 @@
+#include "bench/game_session.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/per_run.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+
+namespace Bench {
+namespace {
+
+// Noon UTC on Monday, 2 March 2026, as in the tests.
+constexpr int64_t kStartTicks = Platform::kUnixEpochTicks + 1'772'452'800 * Platform::kTicksPerSecond;
+
+constexpr int kFishKinds[] = {101, 102, 103, 104, 201, 202, 203, 204, 301, 302, 303, 304, 401, 402, 403, 404,
+                              501, 502, 503, 504, 601, 602, 603, 604, 701, 702, 703, 704, 801, 802, 803, 804};
+constexpr int kFirstDecoration = 5001;
+constexpr int kDecorationKinds = 23;
+constexpr int kAreas = 6;
+// The middles of the six areas, and how far from them an object may stand.
+constexpr float kAreaMiddles[kAreas][2] = {{0, 0}, {36, 0}, {-36, 0}, {0, 36}, {0, -36}, {36, 36}};
+constexpr float kAreaReach = 14;
+
+}  // namespace
+
+GameSession::GameSession(benchmark::State& state) : m_State(state) {
+    Platform::Log::SetSink([](Platform::Log::Level level, std::string_view message) {
+        if (level >= Platform::Log::Level::Error) fprintf(stderr, "%.*s\n", int(message.size()), message.data());
+    });
+    Platform::Paths::SetPersistentData(m_Folder.Path());
+    Platform::Time::UseVirtualClock(kStartTicks);
+    Platform::Random::Seed(1);
+}
+
+GameSession::~GameSession() {
+    Platform::PerRunBase::ResetAll();
+    const auto faults = Platform::Log::TakeFaults();
+    if (!faults.empty()) m_State.SkipWithError(("the game logged a fault: " + faults.front()).c_str());
+}
+
+Server::Account Reef(int fish, int objects) {
+    Server::Account account = Server::Account().Level(10).Areas(kAreas).NoPollution();
+    for (int i = 0; i < fish; ++i) account.Fish(kFishKinds[i % std::size(kFishKinds)], 1 + i % 3);
+    const int perArea = (objects + kAreas - 1) / kAreas;
+    const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(perArea))));
+    const float spacing = 2 * kAreaReach / side;
+    for (int i = 0; i < objects; ++i) {
+        const auto& middle = kAreaMiddles[i % kAreas];
+        const int cell = i / kAreas;
+        const float x = middle[0] - kAreaReach + spacing * (0.5f + static_cast<float>(cell % side));
+        const float z = middle[1] - kAreaReach + spacing * (0.5f + static_cast<float>(cell / side));
+        account.Decoration(kFirstDecoration + i % kDecorationKinds, x, 0, z);
+    }
+    return account;
+}
+
+double ResidentMegabytes() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+constexpr const char* kAloneVariable = "NEROVA_BENCH_ALONE";
+
+bool RunsAlone() {
+    return getenv(kAloneVariable) != nullptr;
+}
+
+double RunAlone(const std::string& benchmark, const std::string& counter) {
+    const std::string command = std::string(kAloneVariable) + "=1 '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' --benchmark_format=json --benchmark_filter='^" + benchmark + "/' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    std::string output;
+    char buffer[4096];
+    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    pclose(pipe);
+    // The game prints lines of its own before the report.
+    const auto report =
+        nlohmann::json::parse(output.substr(std::min(output.find("{\n"), output.size())), nullptr, false);
+    if (report.is_discarded() || report["benchmarks"].empty()) throw std::runtime_error("no report from " + command);
+    return report["benchmarks"][0].value(counter, 0.0);
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    const auto index = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples.at(index);
+}
+
+void Report(benchmark::State& state, const std::string& name, double measured, double limit) {
+    state.counters[name] = measured;
+    state.counters[name + "_limit"] = limit;
+    if (measured > limit) state.SetLabel(name + " over the limit");
+}
+
+}  // namespace Bench

@@ -1,0 +1,149 @@
+// What starting costs: a returning player's way to the field, the tables made from the game data, and the first
+// opening of each window.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "bench/game_session.h"
+#include "bootstrap/game_framework.h"
+#include "data/rows/table_description.h"
+#include "data/tables/common.h"
+#include "framework/core/framework.h"
+#include "platform/assets/resources.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
+
+namespace Bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::Player;
+
+constexpr const char* kMainButton = "UIFieldRootPageWindow/Btn_Friend";
+constexpr const char* kWindows = "templates/Window/Popup2";
+constexpr int kMostFrames = 3000;
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool IsTitleLoaded() {
+    const auto title = Platform::Scenes::Find("Title_Scene");
+    return title && title->IsLoaded();
+}
+
+// Lets frames go by until the condition holds, looking at nothing else, so that the time is the game's own.
+void StepUntil(Player& player, const std::function<bool()>& isDone) {
+    for (int frame = 0; frame < kMostFrames && !isDone(); ++frame) player.Step(1);
+}
+
+// From the start of the program to the field without the title, on the busy reef, with the game data downloaded at
+// an earlier start. The embedded server's work counts too, as it does for `./play`; the test driver's search of the
+// screen does not, but for the one touch to start.
+void ProcessorTimeToTheField(benchmark::State& state) {
+    const GameSession session(state);
+    Player player(Reef(200, 300));
+    player.LeaveTheTitle();
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = ProcessorSeconds();
+        player.Restart();
+        StepUntil(player, [] { return Game::GameFramework::Get() && Game::GameFramework::Get()->m_FinishLoading; });
+        player.Tap("UITitleTouchStartWindow/Touch");
+        StepUntil(player, [] { return !IsTitleLoaded(); });
+        seconds = ProcessorSeconds() - start;
+    }
+    player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
+    Report(state, "processor_s", seconds, 1);
+}
+BENCHMARK(ProcessorTimeToTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Reads every cell of every row that the table descriptions select, and nothing more.
+void ScanTheRows(const std::string& path) {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    int64_t sum = 0;
+    for (const auto* table : SQLite::Data::AllTables()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, table->SelectText().c_str(), -1, &statement, nullptr) != SQLITE_OK) continue;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+                    sum += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))).size();
+                } else {
+                    sum += sqlite3_column_int64(statement, column);
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    benchmark::DoNotOptimize(sum);
+}
+
+// The records that the game makes of its rows, against what SQLite alone takes to hand them over.
+void BuildingAllTables(benchmark::State& state) {
+    const GameSession session(state);
+    Player player(Server::Account().Level(5));
+    const std::string path = SQLite::Common::Get_DbFilePath();
+    std::vector<double> builds;
+    std::vector<double> scans;
+    for (auto _ : state) {
+        builds.push_back(MillisecondsOf([] { NN::Framework::Get()->BuildTableDataManager(); }));
+        scans.push_back(MillisecondsOf([&] { ScanTheRows(path); }));
+    }
+    const double build = Percentile(builds, 0.5);
+    const double scan = Percentile(scans, 0.5);
+    state.counters["build_ms"] = build;
+    state.counters["scan_ms"] = scan;
+    Report(state, "times_the_scan", build / scan, 4);
+}
+BENCHMARK(BuildingAllTables)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Each window made from its template and shown, and its first frame, in a field where none was open before. Those
+// that need arguments from their caller are shown without them, and their faults are counted, not reported.
+void FirstOpeningOfEachWindow(benchmark::State& state) {
+    const GameSession session(state);
+    Player player(Reef(40, 60));
+    player.LeaveTheTitle();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
+    double slowest = 0;
+    std::string slowestName;
+    int windows = 0;
+    int faulted = 0;
+    for (auto _ : state) {
+        for (const std::filesystem::path file : Platform::Resources::List(kWindows)) {
+            // The folders below hold parts of windows, such as list cells.
+            if (file.parent_path() != kWindows) continue;
+            const std::string name = file.stem();
+            const double took = MillisecondsOf([&] {
+                try {
+                    Game::ShowWindow(name);
+                } catch (const std::exception&) {
+                }
+                player.Step(1);
+            });
+            ++windows;
+            if (!Platform::Log::TakeFaults().empty()) ++faulted;
+            if (took > slowest) slowest = took, slowestName = name;
+            Game::GlobalPopupManager::Inst()->AllPopupClose();
+            player.Wait(1s);
+            Platform::Log::TakeFaults();
+        }
+    }
+    state.counters["windows"] = windows;
+    state.counters["shown_with_faults"] = faulted;
+    Report(state, "slowest_ms", slowest, 16);
+    state.SetLabel(slowestName + (slowest > 16 ? " over the limit" : ""));
+}
+BENCHMARK(FirstOpeningOfEachWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Bench
