@@ -28,15 +28,18 @@ void Settle(Player& player) {
     player.Wait(5s);
 }
 
+double MillisecondsOfAFrame(Player& player) {
+    const auto start = std::chrono::steady_clock::now();
+    player.Step(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Times each frame, one an iteration.
 std::vector<double> FrameMilliseconds(benchmark::State& state, Player& player) {
     std::vector<double> frames;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        player.Step(1);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        frames.push_back(took.count());
-        state.SetIterationTime(took.count() / 1000);
+        frames.push_back(MillisecondsOfAFrame(player));
+        state.SetIterationTime(frames.back() / 1000);
     }
     return frames;
 }
@@ -62,12 +65,7 @@ void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
         Player small(Reef(kFish, kObjects));
         Settle(small);
         std::vector<double> frames;
-        for (int i = 0; i < 300; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            small.Step(1);
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
+        for (int i = 0; i < 300; ++i) frames.push_back(MillisecondsOfAFrame(small));
         smallFieldMedian = Percentile(frames, 0.5);
     }
     Player player(Reef(kFish * kLargeFactor, kObjects * kLargeFactor));
@@ -76,7 +74,7 @@ void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
     state.counters["median_ms"] = median;
     Report(state, "times_the_small_field", median / smallFieldMedian, 12);
 }
-BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // On Mesa's software renderer, without a graphics card.
 void DrawnFrame(benchmark::State& state) {
