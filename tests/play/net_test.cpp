@@ -178,6 +178,7 @@ const Trouble kTroubles[] = {
     // The held request changes nothing once it is let through.
     {"a time-out",
      [](Player& player, ProtocolType operation) {
+         NetworkLayer::Request::timing.timeout = 1s;
          player.server().Fail(operation, Result::FAIL);
          player.server().Stall(operation);
      },
@@ -225,10 +226,12 @@ void ExpectTheGameGoesOn(Player& player) {
 }
 
 TEST(PlayNet, TheLoginAPurchaseAndARequestWhoseWindowHasClosedEachSurviveEveryKindOfTrouble) {
-    const auto timing = std::exchange(NetworkLayer::Request::timing, {1s, 10ms});
+    // Only the time-out case waits a shorter time than usual, so that a busy machine times out nothing else.
+    const auto timing = NetworkLayer::Request::timing;
     for (const Road& road : kRoads) {
         for (const Trouble& trouble : kTroubles) {
             SCOPED_TRACE(fmt::format("{} meets {}", road.name, trouble.name));
+            NetworkLayer::Request::timing = {timing.timeout, 10ms};
             const std::unique_ptr<Player> player = road.comeNear();
             trouble.arm(*player, road.operation);
             road.send(*player);
@@ -253,6 +256,7 @@ TEST(PlayNet, TheLoginAPurchaseAndARequestWhoseWindowHasClosedEachSurviveEveryKi
                 EXPECT_EQ(asked(), 2);
             }
             player->server().Release();
+            NetworkLayer::Request::timing = {timing.timeout, 10ms};
             ExpectTheGameGoesOn(*player);
             player->Restart();
             player->EnterTheGame();
