@@ -1,11 +1,9 @@
 #include "net/gateway/request.h"
 
 #include <atomic>
-#include <iostream>
 
 #include "platform/web/http.h"
 #include "platform/web/web_workers.h"
-#include "protocol/frame.h"
 
 namespace NetworkLayer {
 namespace {
@@ -24,48 +22,16 @@ const HttpHeaders kHeaders = {
     {"Cache-Control", "max-age=0"},
 };
 
-// Straight to the console: the game's log belongs to the main thread.
-void Report(const std::string& kind, const std::string& failure) {
-    std::cerr << "GetResponse " + kind + "\n" + failure + "\n";
-}
-
-Response Failed(const std::string& failure) {
-    Report("Exception", failure);
-    return {EXCEPTION, kHttpServerError};
-}
-
-// The gateway flags compression with the request's header name, not with "Content-Encoding".
-bool IsCompressed(const HttpReply& reply) {
-    const std::string encodings = reply.Header("Accept-Encoding").value_or("");
-    const std::string first = encodings.substr(0, encodings.find(','));
-    return first.substr(0, first.find_last_not_of(" \t") + 1) == "gzip";
-}
-
-Response ReadReply(HttpReply reply) {
-    if (reply.status >= kHttpFirstError) {
-        Report("WebException", "The gateway answered with status " + std::to_string(reply.status));
-        Response refusal{EXCEPTION, reply.status, std::move(reply.body)};
-        if (refusal.HasResultCode()) refusal.eState = PROTOCOL_ERROR;
-        return refusal;
-    }
-    if (IsCompressed(reply)) {
-        auto plain = CommonLib::Protocol::DecompressReply(reply.body);
-        if (!plain) return Failed("The compressed reply is damaged");
-        reply.body = std::move(*plain);
-    }
-    return {reply.body.empty() ? NO_CONTENTS : SUCCESS, reply.status, std::move(reply.body)};
-}
-
 Response Attempt(const HttpRequest& request, std::chrono::milliseconds reconnectWait, const std::stop_token& stop) {
     for (int attempt = 1; attempt <= Request::MAX_RETRY_COUNT && !stop.stop_requested(); ++attempt) {
         HttpReply reply = PerformHttp(request, stop);
         switch (reply.outcome) {
             case HttpOutcome::Answered:
-                return ReadReply(std::move(reply));
+                return Response::Read(std::move(reply));
             case HttpOutcome::TimedOut:
                 return {TIME_OUT, kHttpServerError};
             case HttpOutcome::Invalid:
-                return Failed(reply.error);
+                return Response::Failed(reply.error);
             case HttpOutcome::ConnectFailed:
                 WebWorkers::Sleep(reconnectWait, stop);
                 break;
@@ -103,7 +69,7 @@ void Request::Send() {
         try {
             exchange->response = Attempt(exchange->request, reconnectWait, stop);
         } catch (const std::exception& failure) {
-            exchange->response = Failed(failure.what());
+            exchange->response = Response::Failed(failure.what());
         }
         exchange->wait = false;
     });

@@ -1,12 +1,18 @@
 #include "net/gateway/response.h"
 
 #include <charconv>
+#include <iostream>
 #include <nlohmann/json.hpp>
+
+#include "platform/web/http.h"
+#include "protocol/frame.h"
 
 namespace NetworkLayer {
 namespace {
 
 using Json = nlohmann::json;
+using namespace Platform;
+using enum Response::ResponseState;
 
 constexpr char kResultCodeKey[] = "resultCode";
 constexpr size_t kLongestInt32Text = 10;
@@ -70,7 +76,39 @@ private:
     int m_Depth = 0;
 };
 
+// Straight to the console: the game's log belongs to the main thread.
+void Report(const std::string& kind, const std::string& failure) {
+    std::cerr << "GetResponse " + kind + "\n" + failure + "\n";
+}
+
+// The gateway flags compression with the request's header name, not with "Content-Encoding".
+bool IsCompressed(const HttpReply& reply) {
+    const std::string encodings = reply.Header("Accept-Encoding").value_or("");
+    const std::string first = encodings.substr(0, encodings.find(','));
+    return first.substr(0, first.find_last_not_of(" \t") + 1) == "gzip";
+}
+
 }  // namespace
+
+Response Response::Read(HttpReply reply) {
+    if (reply.status >= kHttpFirstError) {
+        Report("WebException", "The gateway answered with status " + std::to_string(reply.status));
+        Response refusal{EXCEPTION, reply.status, std::move(reply.body)};
+        if (refusal.HasResultCode()) refusal.eState = PROTOCOL_ERROR;
+        return refusal;
+    }
+    if (IsCompressed(reply)) {
+        auto plain = CommonLib::Protocol::DecompressReply(reply.body);
+        if (!plain) return Failed("The compressed reply is damaged");
+        reply.body = std::move(*plain);
+    }
+    return {reply.body.empty() ? NO_CONTENTS : SUCCESS, reply.status, std::move(reply.body)};
+}
+
+Response Response::Failed(const std::string& failure) {
+    Report("Exception", failure);
+    return {EXCEPTION, kHttpServerError};
+}
 
 std::optional<Response::Table> Response::Object() const {
     constexpr bool kRefuseTrailingText = false;
@@ -85,9 +123,9 @@ bool Response::HasResultCode() const {
 }
 
 int32_t Response::ResultCode() const {
-    if (HasResultCode()) {
-        const Value code = Object()->at(kResultCodeKey);
-        if (std::holds_alternative<int32_t>(code)) return std::get<int32_t>(code);
+    if (const auto object = Object()) {
+        const auto code = object->find(kResultCodeKey);
+        if (code != object->end() && std::holds_alternative<int32_t>(code->second)) return std::get<int32_t>(code->second);
     }
     throw std::runtime_error("The gateway's reply with status " + std::to_string(status) + " has no result code");
 }

@@ -9,6 +9,10 @@
 
 #include "base/enum_names.h"
 
+namespace Platform {
+struct HttpReply;
+}
+
 namespace NetworkLayer {
 
 class Response {
@@ -20,6 +24,12 @@ public:
     struct Nested {};
     using Value = std::variant<Nested, bool, int32_t, int64_t, float, std::string>;
     using Table = std::map<std::string, Value>;
+
+    // What an answer of the gateway means, whatever its bytes: a refusal from status 400, else a success whose body
+    // is unpacked when the reply says it is compressed.
+    static Response Read(Platform::HttpReply reply);
+    // An exchange that could not be made or read.
+    static Response Failed(const std::string& failure);
 
     // The members of the JSON object that the body starts with, without the null ones.
     std::optional<Table> Object() const;
