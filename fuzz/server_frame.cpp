@@ -1,11 +1,11 @@
-// The server's reading of a request: the frame, and the operation it names run on its payload. A frame whose token is
-// "session" is sent with the live session of a player at level ten, whose account starts over for every case.
+// The server's reading of a request: the frame, and the operation it names run on its payload. Every case meets a new
+// server with two accounts, a player at level ten and a friend; a frame whose token is "session" is sent with the
+// player's.
 #include "fuzz/support/target.h"
 #include "platform/core/paths.h"
 #include "protocol/frame.h"
 #include "server/account.h"
 #include "server/gateway.h"
-#include "server/model/save.pb.h"
 #include "server/model/user.h"
 
 namespace {
@@ -19,9 +19,9 @@ constexpr char kSessionToken[] = "session";
 struct Accounts {
     Accounts() {
         gateway.Transact([&](Call& call) {
-            neighbour = call.store.AddAccount();
+            const Uid neighbour = call.store.AddAccount();
             Account().Level(10).TutorialsDone().Areas(3).ApplyTo(call.CreateUser(neighbour, "Neighbour"));
-            player = call.store.AddAccount();
+            const Uid player = call.store.AddAccount();
             Account()
                 .Level(10)
                 .TutorialsDone()
@@ -33,38 +33,20 @@ struct Accounts {
                 .Fish(101, 3)
                 .Friend(neighbour)
                 .ApplyTo(call.CreateUser(player, "Player"));
-        });
-        gateway.Transact([&](Call& call) {
-            playerSave = call.GetUser(player, Result::ACCOUNT_FAIL_TO_GETACCOUNT).save;
-            neighbourSave = call.GetUser(neighbour, Result::ACCOUNT_FAIL_TO_GETACCOUNT).save;
-        });
-    }
-
-    // Both accounts as they were seeded, and a fresh session for the player.
-    std::string StartOver() {
-        std::string token;
-        gateway.Transact([&](Call& call) {
-            call.GetUser(player, Result::ACCOUNT_FAIL_TO_GETACCOUNT).save = playerSave;
-            call.GetUser(neighbour, Result::ACCOUNT_FAIL_TO_GETACCOUNT).save = neighbourSave;
             token = call.store.StartSession(player);
         });
-        return token;
     }
 
     Gateway gateway{Platform::Paths::Pack() / "server", "", [] { return kNow; }, 1};
-    Uid player = 0;
-    Uid neighbour = 0;
-    Save playerSave;
-    Save neighbourSave;
+    std::string token;
 };
 
 }  // namespace
 
 NEROVA_FUZZ_TARGET(server_frame) {
-    static Accounts accounts;
     std::optional<Frame> frame = CommonLib::Protocol::DecodeFrame(bytes);
     if (!frame) return;
-    const std::string token = accounts.StartOver();
-    if (frame->token == kSessionToken) frame->token = token;
+    Accounts accounts;
+    if (frame->token == kSessionToken) frame->token = accounts.token;
     accounts.gateway.Answer(*frame);
 }

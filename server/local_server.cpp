@@ -13,7 +13,7 @@
 namespace Server {
 namespace {
 
-constexpr size_t kLargestFrame = 256 * 1024;
+constexpr size_t kLargestFrame = size_t{256} * 1024;
 constexpr size_t kLargestPlainReply = 1024;
 constexpr size_t kThreads = 4;
 constexpr int kGuestPlatform = 99;

@@ -35,7 +35,7 @@ eBuildingType GameData::BuildingType(int building) const {
 int GameData::SkipPrice(Ticks remaining, int totalSeconds) const {
     if (remaining < kSecond) return 0;
     const Rows::CashValue& values = TimerValues(totalSeconds);
-    if (remaining / kSecond <= values.BonusSkipTime * 60) return 0;
+    if (remaining / kSecond <= int64_t{values.BonusSkipTime} * 60) return 0;
     const Ticks minutes = (remaining + kMinute - 1) / kMinute;
     return static_cast<int>(std::lround(static_cast<float>(minutes) * values.PearlWeight));
 }

@@ -206,7 +206,7 @@ ItemCount SaleReward(const User& user, const Zone& zone, const Rows::Fish& kind,
     };
     const auto* event = shared ? EventRewards(user, zone) : nullptr;
     const std::vector<int> eventItems = event ? Ints(event->Sell_Reward_IDs) : std::vector<int>{};
-    if (!eventItems.empty() && eventItems.front() != 0) {
+    if (event && !eventItems.empty() && eventItems.front() != 0) {
         const std::string& counts = level == 2   ? event->Sell_Reward_Counts_Lv2
                                     : level == 3 ? event->Sell_Reward_Counts_Lv3
                                                  : event->Sell_Reward_Counts;

@@ -9,7 +9,7 @@ namespace CommonLib::Protocol {
 
 enum class eNetworkResult : int32_t {
 #define NEROVA_RESULT(name) name,
-#define NEROVA_RESULT_AT(name, value) name = value,
+#define NEROVA_RESULT_AT(name, value) name = (value),
 #include "protocol/network_result.def"
 
     // Each feature owns a block of codes; a block's base has the value of its first code.

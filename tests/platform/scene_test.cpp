@@ -190,6 +190,21 @@ TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine) {
     }
 }
 
+// A downloaded template that nests without end would otherwise exhaust the stack of every step that walks it.
+TEST_F(SceneTest, ATemplateNestsSixtyFourDeepAtMost) {
+    const auto nested = [](int depth) {
+        std::string xml;
+        for (int level = 0; level < depth; ++level) xml += "<node name='Level'>";
+        for (int level = 0; level < depth; ++level) xml += "</node>";
+        return xml;
+    };
+    EXPECT_TRUE(Load(nested(64)));
+    for (const int depth : {65, 100'000}) {
+        EXPECT_THAT([&] { Load(nested(depth)); },
+                    testing::ThrowsMessage<MarkupError>(HasSubstr("Test.xml:1: elements nest more than 64 deep")));
+    }
+}
+
 TEST_F(SceneTest, ScenesComeAndGoInALaterFrameAndSpareWhatWasMovedOut) {
     Resources::Provide("scenes/Reef.xml", "<scene><node name='A'><Probe/></node><node name='B'/></scene>");
     const Ref<SceneOperation> loading = Scenes::Load("Reef", Scenes::Mode::Additive);

@@ -48,6 +48,8 @@ void SocialHandler::StartAuthenticate(int selectLogin) {
             return FacebookLogIn();
         case kGuestLogin:
             return PassWithoutPlatform();
+        default:
+            break;
     }
     // For these two, the account check that follows does the real work.
     if (lastConnectedPlatform == ePlatformCode::Guest || lastConnectedPlatform == ePlatformCode::Facebook) {

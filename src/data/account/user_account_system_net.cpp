@@ -203,8 +203,8 @@ void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
         if (buffs->netResponse) account->ReplaceBuffs(buffs->netResponse->buffinfos());
         const auto page = UIFieldRootPageWindow::GetInstance();
         if (const auto bar = page ? page->GetUserDataWindow() : nullptr) bar->UpdateUIBuff();
-    } else if (packet.As<AccountLevelupRewardRecvPacket>()) {
-        // The level-up window takes its own reply.
+    } else if (packet.As<AccountLevelupRewardRecvPacket>() || packet.As<ItemSellRecvPacket>()) {
+        // The level-up window and the inventory window take their own replies.
     } else if (const auto added = packet.As<LifeNerovaCashAddReqRecvPacket>()) {
         if (const auto& reply = added->netResponse) {
             SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
@@ -218,8 +218,6 @@ void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
     } else if (const auto list = packet.As<ItemListRecvPacket>()) {
         if (list->netResponse) house->SetStorageItemCounts(list->netResponse->items());
         if (const auto bus = UIBus()) bus->Send_CheckGlobalPanelNoti();
-    } else if (packet.As<ItemSellRecvPacket>()) {
-        // The inventory window takes its own reply.
     } else if (const Protocol::Item_Buy_With_Cash_Response* bought =
                    packet.As<ItemBuyWithCashReqRecvPacket>()
                        ? packet.As<ItemBuyWithCashReqRecvPacket>()->netResponse.Get()

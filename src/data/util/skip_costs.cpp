@@ -52,7 +52,7 @@ int CalculateSkipCash(int64_t remainingTicks, int64_t totalSeconds) {
     if (seconds <= 0) return 0;
     const auto row = CashValueOf(totalSeconds);
     if (!Checker::Assert(row, "There is no cash value for a timer of {0} seconds", totalSeconds)) return 0;
-    if (seconds <= row->BonusSkipTime * kSecondsPerMinute) return 0;
+    if (seconds <= int64_t{row->BonusSkipTime} * kSecondsPerMinute) return 0;
     const auto startedMinutes = static_cast<float>(std::ceil(TimeSpan(remainingTicks).TotalMinutes()));
     return static_cast<int>(std::lround(startedMinutes * row->PearlWeight));
 }

@@ -41,7 +41,7 @@ NEROVA_COMPONENT(TestSlotMachineManager);
 
 void TestSlotMachineManager::OnStart() {
     const int reels = static_cast<int>(slot.size());
-    startList.resize(itemCnt * reels);
+    startList.resize(static_cast<size_t>(itemCnt) * reels);
     std::iota(startList.begin(), startList.end(), 0);
     for (int reel = 0; reel < reels; ++reel) {
         for (int row = 0; row < itemCnt; ++row) {

@@ -10,6 +10,21 @@ namespace NN::Json {
 namespace {
 
 constexpr std::u32string_view kNull = U"null";
+// Each level of a collection takes its frames of the stack, so a text may not nest without end.
+constexpr int kDeepestNesting = 512;
+
+thread_local int t_Nesting = 0;
+
+class NestingGuard {
+public:
+    NestingGuard() {
+        if (t_Nesting == kDeepestNesting) throw FormatError(Format("Nested more than {0} deep", kDeepestNesting));
+        ++t_Nesting;
+    }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+    ~NestingGuard() { --t_Nesting; }
+};
 
 // Steps over the mark when it is the next character that is not white space.
 bool Accept(JsonStringReader& reader, char mark) {
@@ -116,6 +131,7 @@ void JsonNode::RemoveAt(int index) {
 }
 
 void JsonNode::DoRead(JsonStringReader& reader) {
+    const NestingGuard guard;
     Expect(reader, CollectionBeginMark());
     if (Accept(reader, CollectionEndMark())) return;
     do {

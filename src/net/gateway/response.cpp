@@ -125,7 +125,8 @@ bool Response::HasResultCode() const {
 int32_t Response::ResultCode() const {
     if (const auto object = Object()) {
         const auto code = object->find(kResultCodeKey);
-        if (code != object->end() && std::holds_alternative<int32_t>(code->second)) return std::get<int32_t>(code->second);
+        if (code != object->end() && std::holds_alternative<int32_t>(code->second))
+            return std::get<int32_t>(code->second);
     }
     throw std::runtime_error("The gateway's reply with status " + std::to_string(status) + " has no result code");
 }

@@ -15,6 +15,8 @@ namespace {
 using Elements = std::vector<Element>;
 
 constexpr int kDeepestUse = 32;
+// Every level takes the stack of each step that walks the tree, and a downloaded file may nest without end.
+constexpr int kDeepestNesting = 64;
 
 class Parser {
 public:
@@ -25,19 +27,21 @@ public:
         const auto result =
             document.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
         if (!result) ThrowAt(OriginAt(result.offset), result.description());
-        return Convert(document.document_element());
+        return Convert(document.document_element(), 1);
     }
 
 private:
-    Element Convert(const pugi::xml_node& xml) {
+    Element Convert(const pugi::xml_node& xml, int depth) {
         Element element{.tag = xml.name(), .text = xml.child_value(), .origin = OriginAt(xml.offset_debug())};
+        if (depth > kDeepestNesting)
+            ThrowAt(element.origin, fmt::format("elements nest more than {} deep", kDeepestNesting));
         for (const pugi::xml_attribute& attribute : xml.attributes()) {
             if (element.Find(attribute.name()))
                 ThrowAt(element.origin, fmt::format("{} is given twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value(), element.origin});
         }
         for (const pugi::xml_node& child : xml.children()) {
-            if (child.type() == pugi::node_element) element.children.push_back(Convert(child));
+            if (child.type() == pugi::node_element) element.children.push_back(Convert(child, depth + 1));
         }
         return element;
     }

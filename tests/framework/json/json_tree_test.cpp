@@ -28,6 +28,17 @@ TEST(JsonTree, RefusesMalformedTexts) {
     }
 }
 
+// Reading a collection takes the stack of each level, so a text that nests without end is refused.
+TEST(JsonTree, ReadsCollectionsNestedFiveHundredAndTwelveDeepAtMost) {
+    const auto nested = [](int depth) {
+        return R"({"a":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    EXPECT_TRUE(JsonBuilder::Build(nested(512)));
+    EXPECT_FALSE(JsonBuilder::Build(nested(513)));
+    EXPECT_FALSE(JsonBuilder::Build(R"({"a":)" + std::string(100'000, '[')));
+    EXPECT_TRUE(JsonBuilder::Build(nested(512)));
+}
+
 TEST(JsonTree, WritesWithTabsAndReadsThatBack) {
     const auto root = JsonBuilder::Build(R"({"a":1,"b":[1,"q\"\t"],"c":{}})");
     root->Add(MakeRef<JsonNumVar>("d", 2.5f));

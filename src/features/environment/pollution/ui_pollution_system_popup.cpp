@@ -93,7 +93,8 @@ int UIPollutionSystemPopup::ChooseUpgrade(const std::vector<UpgradeCandidate>& c
 }
 
 void UIPollutionSystemPopup::Open(const Values& values) {
-    PopupUI::Open(values);
+    // Its values are an object and a kind, not the message that UISystemPopup::Open reads.
+    PopupUI::Open(values);  // NOLINT(bugprone-parent-virtual-call)
     if (values.IsEmpty()) return;
     m_nObjectUID = values.GetOr<int>(0, 0);
     m_ePopupType = static_cast<ePopupType>(values.GetOr<int>(1, static_cast<int>(ePopupType::Max)));

@@ -34,13 +34,14 @@ void FriendEntitySystem::Startup(const Handle<Node>& actorAttachNode, const Hand
                  buildingAttachNode, fishBotAttachNode);
 }
 
+// The home registry's own Reset and PreClear only remove its entities, which this one does in its own way.
 void FriendEntitySystem::Reset() {
-    GameSystemMonoBase::Reset();
+    GameSystemMonoBase::Reset();  // NOLINT(bugprone-parent-virtual-call)
     RemoveEntityAll();
 }
 
 void FriendEntitySystem::PreClear() {
-    GameSystemMonoBase::PreClear();
+    GameSystemMonoBase::PreClear();  // NOLINT(bugprone-parent-virtual-call)
     RemoveEntityAll();
 }
 

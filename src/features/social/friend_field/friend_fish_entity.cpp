@@ -7,7 +7,8 @@
 namespace Game {
 
 void FriendFishEntity::_OnDestroy() {
-    ActorEntity::_OnDestroy();
+    // Not FishEntity's, which would take the fish out of the home field's schools.
+    ActorEntity::_OnDestroy();  // NOLINT(bugprone-parent-virtual-call)
     LeaveSchool(Framework::GetGameSystem<FriendSchoolZoneChangeSystem>());
 }
 

@@ -52,8 +52,7 @@ void AreaModel::Initialize() {
 // The builder.
 
 void AreaBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) {
-    ActorBuilder::BuildEntityPart(entity, partMgr);
-    AddPart<ActorTileCheckPart>(entity);
+    StructureBuilder::BuildEntityPart(entity, partMgr);
     AddPart<ExpandAreaBehaviourStatePart, EntityBehaviourStatePart>(entity);
     AddPart<ActorColliderPart, EntityColliderPart>(entity);
     AddPart<StructureShaderPart, ActorShaderPart>(entity);

@@ -116,7 +116,7 @@ void UICashShopWindow::SetRandomProductData() {
         entry.title = LocalString::Get(row->Product_Name);
         entry.productID = row->Reward_Item_ID;
         entry.productIconID = row->Resource_Icon;
-        entry.price = STD::Thound_Format(row->Price_Costs[goods] * row->Sell_Counts[count]);
+        entry.price = STD::Thound_Format(int64_t{row->Price_Costs[goods]} * row->Sell_Counts[count]);
         if (const auto price = items->GetData(row->Price_IDs[goods])) entry.purchaseIconID = price->iconID;
         entry.buyCount = row->Sell_Counts[count];
         randomShopData.push_back(entry);

@@ -136,7 +136,8 @@ int UIObjectShopItem::DecoPrice(const DecoData& deco, float priceWeight, int bas
         const float local = localWeight.at(deco.OpenAreas[i] - 1);
         const float price =
             std::pow(priceWeight, power) * static_cast<float>(baseCount) * std::pow(productWeight, power) * local;
-        return static_cast<int>(price + 0.5f);
+        // Rounded as the server rounds it, so that the price shown is the price paid.
+        return static_cast<int>(price + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     }
     return 0;
 }
