@@ -188,7 +188,7 @@ class Builder {
 public:
     void Build(Element& root, const Handle<Node>& node) {
         Fill(root, node);
-        for (const auto& [component, source] : m_Fields) source.Attempt([&] { SetField(*component, source); });
+        for (const auto& field : m_Fields) field.second.Attempt([&] { SetField(*field.first, field.second); });
     }
 
 private:

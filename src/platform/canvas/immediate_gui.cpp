@@ -151,7 +151,8 @@ void Gui::RunPass() {
         if (component && !component->IsActiveAndEnabled()) continue;
         state.top = 0;
         state.isRunning = true;
-        panel->OnGUI();
+        // The analyzer takes a panel that is no component for a null one.
+        panel->OnGUI();  // NOLINT(clang-analyzer-core.CallAndMessage)
         state.isRunning = false;
     }
 }
