@@ -70,7 +70,8 @@ void Gizmos::Collect() {
         const auto* component = dynamic_cast<const Component*>(drawer);
         if (component && !component->IsActiveAndEnabled()) continue;
         state.color = {1, 1, 1, 1};
-        drawer->OnDrawGizmos();
+        // The analyzer takes a drawer that is no component for a null one.
+        drawer->OnDrawGizmos();  // NOLINT(clang-analyzer-core.CallAndMessage)
     }
 }
 

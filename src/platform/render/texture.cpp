@@ -34,6 +34,8 @@ TTF_Font* EmojiFont() {
 }
 
 std::uint8_t ToByte(float channel) {
+    // Never negative, so adding a half rounds to the nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
 }
 

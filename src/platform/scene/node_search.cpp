@@ -47,7 +47,10 @@ std::vector<Handle<Node>> Node::ActiveRoots() {
 }
 
 Handle<Node> Node::FindInScenes(std::string_view path) {
-    const auto [name, rest] = SplitPath(path);
+    // Plain names: the analyzer loses structured bindings that a lambda captures.
+    const auto split = SplitPath(path);
+    const std::string_view name = split.first;
+    const std::string_view rest = split.second;
     Handle<Node> found;
     const auto matches = [&](Node& node) {
         found = node.m_Name == name ? node.Find(rest) : nullptr;

@@ -78,7 +78,8 @@ private:
     // The smallest part of the surface that holds all of the letter.
     static GlyphPicture Ink(const SDL_Surface& surface, glm::ivec2 pen) {
         const auto alpha = [&](int x, int y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
             return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> surface.format->Ashift);
         };
         glm::ivec2 first(surface.w, surface.h), last(-1);

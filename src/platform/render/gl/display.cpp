@@ -99,6 +99,8 @@ void Deliver(const SDL_Event& event) {
             return FeedKey(event.key);
         case SDL_TEXTINPUT:
             return Input::FeedText(event.text.text);
+        default:
+            return;  // The game has no use for the others.
     }
 }
 
