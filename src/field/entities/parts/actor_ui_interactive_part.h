@@ -55,7 +55,6 @@ private:
     void OnUIEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
     void OnUICloseEvent(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void Confirm();
-    bool IsMovingPlacedObject() const;
     std::vector<Handle<Node>> Bodies() const;
     void FreeTiles();
 

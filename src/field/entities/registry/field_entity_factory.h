@@ -74,7 +74,6 @@ protected:
 private:
     Entity Reuse(const Ref<ActorModel>& model);
     Entity Adopt(const Handle<ActorEntity>& actor);
-    Handle<Node> AttachNodeOf(eEntityType kind) const;
     void _RemovePoolEntitys();
 
     MapContainer<EntityUID, Entity> entityPool;

@@ -94,7 +94,6 @@ private:
     void BackToSelect();
     void RestartEffect(const Handle<Node>& effect);
     void ShowConfirmButton();
-    void OnAirPopupButton(int button);
     void NavigateToNature();
     void NavigateToEtc();
     void ReciveDeliveryPacket(const Ref<FishDeliveryRecvPacket>& packet) {}
