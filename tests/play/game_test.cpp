@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
@@ -29,6 +31,8 @@ using namespace Game;
 
 constexpr int kCoralField = 1001;
 constexpr int kWildCoralGroup = 3001;
+constexpr int kCoralTree = 8002;
+constexpr int kLastChapter = 5;
 
 // The chapter of main quests that the server holds as open.
 int OpenChapter(Player& player) {
@@ -43,18 +47,22 @@ int QuestCount(Player& player, int quest) {
     return 0;
 }
 
+bool IsChapterRewarded(Player& player) {
+    return player.server().Read(player.uid()).main_quests().rewarded();
+}
+
 // Claims every quest that the field's menu offers, and plays the lesson that a claim starts, then the chapter's
-// total, whose claim opens the next chapter.
+// total, whose claim opens the next chapter, if there is one.
 void ClaimTheChapter(Player& player) {
     const int chapter = OpenChapter(player);
     for (int claim = 0; claim < 6; ++claim) {
         SettleOnTheField(player);
-        if (OpenChapter(player) != chapter) break;
+        if (OpenChapter(player) != chapter || IsChapterRewarded(player)) break;
         ClaimOnTheField(player);
         player.Wait(2s);
         if (IsLessonShown()) PlayTheLessonThatOpens(player);
     }
-    EXPECT_GT(OpenChapter(player), chapter);
+    EXPECT_TRUE(OpenChapter(player) > chapter || IsChapterRewarded(player));
 }
 
 // Whether a person could tap the node now.
@@ -226,9 +234,98 @@ void ComeBackTomorrow(Player& player) {
     ComeBackToTheField(player);
 }
 
-// A new guest plays from the title through the tutorial into the main quests, only through the screen: the server
-// grants nothing, and the clock is jumped where a person would wait.
-TEST(PlayGame, ANewGuestPlaysFromTheTitleIntoTheMainQuests) {
+// Finds a neighbour by name in the friends window and adds them.
+void MakeAFriend(Player& player) {
+    const int friends = player.server().Read(player.uid()).social().friends_size();
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Search"); });
+    player.Tap("UICommunityWindow/Tab_Search");
+    player.Type("UICommunityWindow/SearchInput", "kelp");
+    player.Tap("UICommunityWindow/Search");
+    player.WaitUntil("the result", [&] { return player.Sees("Kelp Hollow"); });
+    player.Tap("UICommunityWindow/AddPage/FriendCell/Add");
+    player.WaitUntil("the new friend",
+                     [&] { return player.server().Read(player.uid()).social().friends_size() == friends + 1; });
+    player.Tap("UICommunityWindow/Close");
+    player.WaitUntilGone("UICommunityWindow");
+    SettleOnTheField(player);
+}
+
+// A pollutant that stands idle on the field, not the gift box.
+Handle<PollutionEntity> APollutant() {
+    for (const auto& pollutant : FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        if (pollutant && pollutant->ActiveState() == Actor::eState::Idle &&
+            pollutant != PollutionSystem::Get()->FindGiftboxEntity()) {
+            return pollutant;
+        }
+    }
+    return nullptr;
+}
+
+// Cleans a pollutant from its action bar, waits for the work and collects its reward.
+void CleanAPollutant(Player& player) {
+    player.WaitUntil("a pollutant", [] { return bool(APollutant()); }, 20s);
+    const auto pollutant = APollutant();
+    player.BringIntoView(pollutant->GetNode());
+    const auto onScreen = [&] {
+        return Vector2(Platform::Camera::Main()->WorldToScreenPoint(pollutant->GetNode()->Position()));
+    };
+    player.TapAt(onScreen() + Vector2(0, 20));
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the cleaning", [&] { return player.server().Read(player.uid()).cleaning().job_node() > 0; });
+    SettleOnTheField(player);
+    player.SkipTime(5min);
+    const auto hud = pollutant->HudPart();
+    player.WaitUntil(
+        "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
+    player.BringIntoView(pollutant->GetNode());
+    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.WaitUntil("the pollutant's going", [&] { return !pollutant; }, 20s);
+    SettleOnTheField(player);
+}
+
+// Sends a fish to the first sea from the world map, and collects its finds when it is back.
+void SendAVoyage(Player& player) {
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitUntil("the map", [&] { return player.CanTap("UIWorldMapWindow/Zone102/Picture"); }, 20s);
+    player.Tap("UIWorldMapWindow/Zone102/Picture");
+    player.WaitUntil("the zone's panel", [&] { return player.CanTap("UIExpeditionHudWindow/Buttons/Send"); });
+    player.Tap("UIExpeditionHudWindow/Buttons/Send");
+    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
+    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+    player.WaitFor("UIExpeditionSystemWindow/SendButton");
+    player.Tap("UIExpeditionSystemWindow/SendButton");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    player.SkipTime(11min);
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect", 20s);
+    player.Tap("UIWorldMapWindow/Zone102/Picture");
+    TakeTheRewards(player);
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntilGone("UIWorldMapWindow/Home");
+    SettleOnTheField(player);
+}
+
+// Opens the next area from its landmark, and answers the windows of the opening.
+void OpenTheArea(Player& player, int landmark) {
+    const int area = player.server().Read(player.uid()).open_area();
+    player.TapInTheField(FieldEntities()->landMarkList.Get(landmark)->GetNode());
+    player.WaitFor("UIAreaExpandWindow/Open/Button", 10s);
+    player.Tap("UIAreaExpandWindow/Open/Button");
+    player.WaitUntil(
+        "the opening's windows",
+        [&] {
+            if (player.CanTap("UIPollutionPopup/OK")) player.Tap("UIPollutionPopup/OK");
+            return player.server().Read(player.uid()).open_area() == area + 1;
+        },
+        20s);
+    SettleOnTheField(player);
+}
+
+// A new guest plays from the title through the tutorial, its lessons and every main quest, opening the second area,
+// only through the screen: the server grants nothing, the clock is jumped where a person would wait, and the game
+// starts again now and then.
+TEST(PlayGame, ANewGuestPlaysFromTheTitleThroughTheMainQuests) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);
     WakeTheStone(player);
@@ -267,6 +364,24 @@ TEST(PlayGame, ANewGuestPlaysFromTheTitleIntoTheMainQuests) {
     for (int day = 0; day < 10 && QuestCount(player, 303) < 30; ++day) ComeBackTomorrow(player);
     ClaimTheChapter(player);
     player.ExpectInStep();
+
+    // Chapter 3: a friend, a cleaned pollutant and a voyage; the last claim brings the second area's lesson.
+    MakeAFriend(player);
+    CleanAPollutant(player);
+    SendAVoyage(player);
+    ClaimTheChapter(player);
+    player.ExpectInStep();
+
+    // Chapter 4: the second area opens from its landmark.
+    player.Restart();
+    ComeBackToTheField(player);
+    OpenTheArea(player, kCoralTree);
+    ClaimTheChapter(player);
+    // The last chapter's total is taken, and the main quests are done.
+    EXPECT_EQ(OpenChapter(player), kLastChapter);
+    EXPECT_TRUE(IsChapterRewarded(player));
+    player.Restart();
+    ComeBackToTheField(player);
 }
 
 }  // namespace
