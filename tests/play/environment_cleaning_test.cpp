@@ -139,8 +139,7 @@ TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
 
 // Brings the landmark into view, taps it and waits for its window.
 void OpenLandmark(Player& player, const Handle<ActorEntity>& landmark, const std::string& window) {
-    player.BringIntoView(landmark->GetNode());
-    player.TapAt(OnScreen(landmark->GetNode()) + Vector2(0, 60));
+    player.TapInTheField(landmark->GetNode());
     player.WaitFor(window, 20s);
     player.Wait(1s);
 }
@@ -212,7 +211,7 @@ TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown)
     EXPECT_EQ(player.server().Read(player.uid()).items().at(2), afterFirst);
 }
 
-TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
+void ThawAFishWithThreeItems() {
     Player player(
         Account().Level(10).TutorialsDone().Areas(6).Item(201, 5).Item(202, 5).Item(203, 5).Cash(500).AdViews(5));
     player.EnterTheField();
@@ -221,7 +220,8 @@ TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
     OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Item");
     const int fishBefore = player.server().Read(player.uid()).fishes_size();
     for (int step = 1; step <= 3; ++step) {
-        player.DragOnto("UILandmarkIcebergHudWindow/Item/Drag", "UILandmarkIcebergHudWindow/Talk");
+        // Onto the crystal, in the middle of the screen, whatever the words above it.
+        player.DragOnto("UILandmarkIcebergHudWindow/Item/Drag", OnScreen(crystal->GetNode()));
         player.WaitUntil("the hand-in", [&] { return UserHouse()->iceLandmarkStep == step; }, 20s);
     }
     player.WaitFor("UILandmarkIcebergHudWindow/Reward", 10s);
@@ -233,6 +233,16 @@ TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
     // The crystal freezes again for its cool time.
     EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkFinish);
     EXPECT_GT(player.server().Read(player.uid()).landmarks().ready_times().at(4), 0);
+}
+
+TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFish) {
+    ThawAFishWithThreeItems();
+}
+
+// The drop area is a size in pixels around the middle of the screen, and the crystal still stands in it.
+TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFishOnAPhonesScreen) {
+    Platform::Screen::SetSize(2340, 1080);
+    ThawAFishWithThreeItems();
 }
 
 TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsStep) {

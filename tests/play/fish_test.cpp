@@ -18,6 +18,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/util/go.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -206,7 +207,9 @@ TEST(PlayFish, TheFishBookFloatsItsFishAroundItsCentreAndTurnsThemWithADrag) {
     player.Wait(0.5s);
 
     const Vector3 before = items[0]->Position();
-    player.DragBetween({900, 360}, {500, 360});
+    // Sideways across the water below the ring: a drag that starts on a fish is the fish's own.
+    const float below = Platform::Screen::Height() * 0.2f;
+    player.DragBetween({Platform::Screen::Width() * 0.7f, below}, {Platform::Screen::Width() * 0.4f, below});
     EXPECT_NE(items[0]->Position(), before);
     player.Tap("UIFishBookBubbleWindow/Close");
     player.WaitUntilGone("UIFishBookBubbleWindow/Bubbles");

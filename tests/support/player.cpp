@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/game_framework.h"
 #include "bootstrap/title/title_scene.h"
@@ -14,6 +17,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
 #include "platform/core/random.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/scene/scene.h"
@@ -38,9 +42,18 @@ int ItemOf(const Server::Save& save, int item) {
     return found == save.items().end() ? 0 : found->second;
 }
 
+// NEROVA_SCREEN=2340x1080 plays on a screen of that size, such as a phone's, in place of the default one.
+void SizeTheScreen() {
+    const char* size = std::getenv("NEROVA_SCREEN");
+    int width = 0;
+    int height = 0;
+    if (size && std::sscanf(size, "%dx%d", &width, &height) == 2) Platform::Screen::SetSize(width, height);
+}
+
 }  // namespace
 
 Player::Player(const std::string& scene) : ScreenDriver([this] { Frame(); }) {
+    SizeTheScreen();
     m_Engine.emplace();
     Platform::Scenes::Load(scene);
     Step(2);
@@ -82,6 +95,7 @@ void Player::StartServer() {
 
 void Player::Launch() {
     m_IsGame = true;
+    SizeTheScreen();
     m_Engine.emplace();
     Game::GameFramework::Launch(m_Server->Url());
     Step(2);

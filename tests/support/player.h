@@ -5,7 +5,8 @@
 //     player.LeaveTheTitle();                               // touches to start, or skips the new player's video
 //     player.Restart();                                     // the program again, on the same device and server
 //
-// A player of the game ends by comparing the client's totals, level and fish with the server's.
+// A player of the game ends by comparing the client's totals, level and fish with the server's. NEROVA_SCREEN=2340x1080
+// in the environment plays on a screen of that size.
 #pragma once
 
 #include <filesystem>

@@ -196,7 +196,8 @@ void ScreenDriver::BringIntoView(const Handle<Node>& node) {
 
 void ScreenDriver::TapInTheField(const Handle<Node>& node, Vector2 offset) {
     BringIntoView(node);
-    TapAt(Vector2(Camera::Main()->WorldToScreenPoint(node->Position())) + offset);
+    constexpr float kOffsetsHeight = 720;
+    TapAt(Vector2(Camera::Main()->WorldToScreenPoint(node->Position())) + offset * (Screen::Height() / kOffsetsHeight));
 }
 
 void ScreenDriver::Hold(const std::string& path, Duration duration) {
@@ -211,8 +212,11 @@ void ScreenDriver::Drag(const std::string& path, Vector2 offset, Duration durati
 }
 
 void ScreenDriver::DragOnto(const std::string& path, const std::string& targetPath) {
-    const Vector2 from = AwaitTapPoint(path, [&] { return TryFind(path); });
-    DragBetween(from, PositionOf(targetPath));
+    DragOnto(path, PositionOf(targetPath));
+}
+
+void ScreenDriver::DragOnto(const std::string& path, Vector2 target) {
+    DragBetween(AwaitTapPoint(path, [&] { return TryFind(path); }), target);
 }
 
 void ScreenDriver::DragBetween(Vector2 from, Vector2 to, Duration duration) {

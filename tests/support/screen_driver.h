@@ -66,12 +66,14 @@ public:
     void TapAt(Vector2 screen);
     // Drags the sea floor until the field object's node stands near the middle of the screen.
     void BringIntoView(const Handle<Node>& node);
-    // Brings the field object into view, then taps `offset` pixels from it.
+    // Brings the field object into view, then taps `offset` from it. The field grows with the screen's height, so
+    // the offset is in pixels of a screen 720 high and grows with it: it lands on the same spot of the object.
     void TapInTheField(const Handle<Node>& node, Vector2 offset = Vector2(0, 60));
     void Hold(const std::string& path, Duration duration);
     // Offsets and positions are pixels, y upwards. The finger rests before it lifts, so nothing is flung.
     void Drag(const std::string& path, Vector2 offset, Duration duration = 0.3s);
     void DragOnto(const std::string& path, const std::string& targetPath);
+    void DragOnto(const std::string& path, Vector2 target);
     void DragBetween(Vector2 from, Vector2 to, Duration duration = 0.3s);
     // Wheels through the list, from its start, until the condition holds.
     void ScrollUntil(const std::string& listPath, const std::function<bool()>& isThere);
