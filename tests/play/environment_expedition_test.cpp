@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -46,12 +47,7 @@ void OpenTheZone(Player& player, int zoneID) {
 
 void SendTheFirstFish(Player& player, int zoneID) {
     OpenTheZone(player, zoneID);
-    player.Tap("UIExpeditionHudWindow/Buttons/Send");
-    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
-    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
-    player.WaitFor("UIExpeditionSystemWindow/SendButton");
-    player.Tap("UIExpeditionSystemWindow/SendButton");
-    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    SendTheFirstFishOfThePanel(player);
 }
 
 TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {

@@ -291,12 +291,7 @@ void SendAVoyage(Player& player) {
     player.WaitUntil("the map", [&] { return player.CanTap("UIWorldMapWindow/Zone102/Picture"); }, 20s);
     player.Tap("UIWorldMapWindow/Zone102/Picture");
     player.WaitUntil("the zone's panel", [&] { return player.CanTap("UIExpeditionHudWindow/Buttons/Send"); });
-    player.Tap("UIExpeditionHudWindow/Buttons/Send");
-    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
-    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
-    player.WaitFor("UIExpeditionSystemWindow/SendButton");
-    player.Tap("UIExpeditionSystemWindow/SendButton");
-    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    SendTheFirstFishOfThePanel(player);
     player.SkipTime(11min);
     player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect", 20s);
     player.Tap("UIWorldMapWindow/Zone102/Picture");

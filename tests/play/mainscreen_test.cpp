@@ -285,16 +285,21 @@ TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
     });
 }
 
-TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
-    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+// Taps the field's only fish until its action bar offers the slot, and taps that.
+void TapOnTheFishsActionBar(Player& player, const std::string& slot) {
     player.EnterTheField();
     player.Wait(1s);
     player.WaitUntil("the fish's action bar", [&] {
         if (!player.IsShown("UIStoneHudWindow")) player.TapAt(OnScreen(Game::eEntityType::Fish) - Vector2(0, 40));
         player.Wait(0.5s);
-        return player.CanTap("UIStoneHudWindow/Slot_Input");
+        return player.CanTap("UIStoneHudWindow/" + slot);
     });
-    player.Tap("UIStoneHudWindow/Slot_Input");
+    player.Tap("UIStoneHudWindow/" + slot);
+}
+
+TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    TapOnTheFishsActionBar(player, "Slot_Input");
     player.WaitUntil("the fish in the shelter", [&] {
         const auto fishes = player.server().Read(player.uid()).fishes();
         return fishes.size() == 1 && fishes[0].status() == fishes[0].SHELTER;
@@ -304,14 +309,7 @@ TEST(PlayMainscreen, ATappedFishIsShelteredFromItsActionBar) {
 
 TEST(PlayMainscreen, ATappedFishsActionBarOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
-    player.EnterTheField();
-    player.Wait(1s);
-    player.WaitUntil("the fish's action bar", [&] {
-        if (!player.IsShown("UIStoneHudWindow")) player.TapAt(OnScreen(Game::eEntityType::Fish) - Vector2(0, 40));
-        player.Wait(0.5s);
-        return player.CanTap("UIStoneHudWindow/Slot_Info");
-    });
-    player.Tap("UIStoneHudWindow/Slot_Info");
+    TapOnTheFishsActionBar(player, "Slot_Info");
     player.WaitFor("UIFieldFishWindow/Name");
     EXPECT_EQ(player.Text("UIFieldFishWindow/Name"), "Clownfish");
     player.Wait(1s);

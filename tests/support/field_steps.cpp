@@ -3,6 +3,8 @@
 #include "features/shop/windows/object/ui_object_shop_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
+#include "server/local_server.h"
+#include "server/model/user.h"
 #include "tests/support/lessons.h"
 
 namespace Testing {
@@ -96,6 +98,15 @@ void TakeTheRewards(Player& player) {
         player.Wait(1s);
     }
     player.WaitUntilGone("UIItemresultWindow/Next");
+}
+
+void SendTheFirstFishOfThePanel(Player& player) {
+    player.Tap("UIExpeditionHudWindow/Buttons/Send");
+    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
+    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+    player.WaitFor("UIExpeditionSystemWindow/SendButton");
+    player.Tap("UIExpeditionSystemWindow/SendButton");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
 }
 
 }  // namespace Testing

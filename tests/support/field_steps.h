@@ -23,5 +23,7 @@ void DragOutOfTheShop(Player& player, const Handle<Node>& cell);
 void LeaveTheShop(Player& player);
 // Pages through the reward window until it has gone.
 void TakeTheRewards(Player& player);
+// From an open zone's panel, sends the first fish of the list and waits until the server has the voyage.
+void SendTheFirstFishOfThePanel(Player& player);
 
 }  // namespace Testing
