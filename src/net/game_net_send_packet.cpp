@@ -65,7 +65,11 @@ std::string GameNetSendPacket::IndicatorKey() const {
 }
 
 void GameNetSendPacket::LogSuccess(std::string_view label, const std::string& value) {
-    Logger::Error("_______________SUCCESS " + std::string(label) + value);
+    Logger::Info(Logger::eLevel::Normal, "_______________SUCCESS " + std::string(label) + value);
+}
+
+void GameNetSendPacket::LogAccountFound(std::string_view label, uint64_t gameUID) {
+    LogSuccess(label, gameUID == 0 ? "none" : "found");
 }
 
 }  // namespace Game

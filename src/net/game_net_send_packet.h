@@ -75,10 +75,13 @@ protected:
     void SucceedWithoutReply() { End(BuildRecvPacket(true)); }
     void EndWithoutPacket() { End(nullptr); }
 
+    // A success is a note in the log, not an error.
     static void LogSuccess(std::string_view label, const std::string& value = {});
     static void LogSuccess(std::string_view label, std::integral auto value) {
         LogSuccess(label, std::to_string(value));
     }
+    // An account's id stays out of the log; the line says only whether there was one.
+    static void LogAccountFound(std::string_view label, uint64_t gameUID);
 
     bool m_IsFailureDispatched = false;
 

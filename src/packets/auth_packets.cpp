@@ -40,7 +40,7 @@ void CreateNicknameSendPacket::preSetData(const std::string& nickName, const std
                              model, adID, done);
     });
     OnSuccess([](Recv& packet, const Response& reply) {
-        LogSuccess("gameUID ====>", reply.gameuid());
+        LogAccountFound("gameUID ====>", reply.gameuid());
         packet.game_UID = reply.gameuid();
     });
 }
@@ -52,7 +52,7 @@ void CheckPlatformExistSendPacket::preSetData(const std::vector<int16_t>& platfo
         packet.gameUID = ToVector(reply.gameuids());
         packet.platformIDs = ToVector(reply.platformids());
         packet.platformCodes = ToVector(reply.platformcodes());
-        for (const uint64_t uid : packet.gameUID) LogSuccess("GameUID ====> ", uid);
+        for (const uint64_t uid : packet.gameUID) LogAccountFound("GameUID ====> ", uid);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "packets/quest_packets.h"
 #include "packets/rank_packets.h"
 #include "packets/shop_packets.h"
+#include "platform/core/log.h"
 #include "protocol/message_util.h"
 #include "tests/support/network_fixture.h"
 
@@ -307,6 +308,27 @@ TEST_F(PacketPairs, ANicknameIsBothPlatformAccountAndDevice) {
     EXPECT_EQ(login.platformcode(), 100);
     EXPECT_EQ(login.platformid(), "tester");
     EXPECT_EQ(login.deviceid(), "tester");
+}
+
+TEST_F(PacketPairs, ASuccessIsNotedAtInfoLevelAndASignInKeepsTheAccountsIdsOutOfTheLog) {
+    using Platform::Log;
+    std::vector<std::pair<Log::Level, std::string>> entries;
+    const auto sink = Log::SetSink([&](Log::Level level, std::string_view text) { entries.emplace_back(level, text); });
+    Answer(FromText<Protocol::Check_Platform_Exist_Response>("GameUIDs: [ 987654321, 0 ]"));
+    Exchange<CheckPlatformExistSendPacket>(Shorts{1, 2}, Strings{"x", "y"});
+    Answer(FromText<Protocol::Fish_Delivery_Response>("AddedDelivery { FishID: 101 }"));
+    Exchange<FishDeliveryReqSendPacket>(1, false, false);
+    Log::SetSink(sink);
+
+    std::vector<std::string> successes;
+    for (const auto& [level, text] : entries) {
+        EXPECT_NE(level, Log::Level::Error) << text;
+        EXPECT_EQ(text.find("987654321"), std::string::npos) << text;
+        if (text.starts_with("_______________SUCCESS")) successes.push_back(text);
+    }
+    EXPECT_THAT(successes,
+                ElementsAre("_______________SUCCESS GameUID ====> found", "_______________SUCCESS GameUID ====> none",
+                            "_______________SUCCESS FisheDelivery ====>101"));
 }
 
 TEST_F(PacketPairs, ANewAccountIsNamedAndItsCompressedRecordArrives) {
