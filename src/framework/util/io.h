@@ -1,6 +1,7 @@
 // Folders, zip archives, the file cipher and the character filters of text inputs.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -25,12 +26,15 @@ void DirectoryCopy(const std::string& source, const std::string& destination, bo
 std::vector<std::string> GenerateFileList(const std::string& path);
 std::string ConvertPlatformPath(const std::string& path);
 
+// An archive comes from outside, so what it unpacks to is capped: the game's data and texts are a small part of this.
+inline constexpr uint64_t kMostUnpackedBytes = uint64_t{256} << 20;
+
 // Entry names are appended to the target as it stands, so it should end in a slash. Without makeTargetFolder every
-// file lands directly in it. An entry that would leave it fails the unpacking.
+// file lands directly in it. An entry that would leave it, or files larger than mostBytes together, fail the unpacking.
 bool UnZipFiles(const std::string& zipPath, const std::string& targetFolder, const std::string& password,
-                bool deleteZipFile, bool makeTargetFolder);
+                bool deleteZipFile, bool makeTargetFolder, uint64_t mostBytes = kMostUnpackedBytes);
 bool UnZipFiles(std::istream* stream, const std::string& targetFolder, const std::string& password,
-                bool makeTargetFolder);
+                bool makeTargetFolder, uint64_t mostBytes = kMostUnpackedBytes);
 bool ZipFile(const std::string& filePath, const std::string& zipPath, const std::string& password, bool deleteFolder);
 bool ZipFiles(const std::string& folder, const std::string& zipPath, const std::string& password, bool deleteFolder);
 

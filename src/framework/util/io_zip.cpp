@@ -24,18 +24,35 @@ bool LeavesFolder(const std::string& name) {
     return name.starts_with('/') || std::ranges::find(steps, "..") != steps.end();
 }
 
-bool CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& outputPath) {
+// Writes one entry, taking what it writes from `budget`. An entry that would overrun it is cut off and removed.
+bool CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& outputPath, uint64_t& budget) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && stat.size > budget) {
+        return false;
+    }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry) return false;
     std::ofstream output(outputPath, std::ios::binary);
     std::array<char, kBlockSize> block;
     zip_int64_t length = 0;
-    while ((length = zip_fread(entry.get(), block.data(), block.size())) > 0) output.write(block.data(), length);
+    // The stated size may lie, so what is read counts.
+    while ((length = zip_fread(entry.get(), block.data(), block.size())) > 0) {
+        if (static_cast<uint64_t>(length) > budget) {
+            output.close();
+            std::error_code ignored;
+            fs::remove(outputPath, ignored);
+            return false;
+        }
+        budget -= static_cast<uint64_t>(length);
+        output.write(block.data(), length);
+    }
     output.close();
     return length == 0 && output.good();
 }
 
-bool UnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& targetFolder, bool makeTargetFolder) {
+bool UnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& targetFolder, bool makeTargetFolder,
+                 uint64_t& budget) {
     const char* storedName = zip_get_name(archive, index, 0);
     if (!storedName) return false;
     const std::string name = Platform::Strings::Replace(storedName, "\\", "/");
@@ -46,15 +63,17 @@ bool UnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& targetFo
     std::error_code error;
     fs::create_directories(targetFolder + folderPart, error);
     if (error) return false;
-    return filePart.empty() || CopyEntry(archive, index, targetFolder + (makeTargetFolder ? name : filePart));
+    return filePart.empty() || CopyEntry(archive, index, targetFolder + (makeTargetFolder ? name : filePart), budget);
 }
 
-bool Unpack(Archive archive, const std::string& targetFolder, const std::string& password, bool makeTargetFolder) {
+bool Unpack(Archive archive, const std::string& targetFolder, const std::string& password, bool makeTargetFolder,
+            uint64_t mostBytes) {
     if (!archive) return false;
     if (!password.empty()) zip_set_default_password(archive.get(), password.c_str());
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    uint64_t budget = mostBytes;
     for (zip_int64_t index = 0; index < count; ++index) {
-        if (!UnpackEntry(archive.get(), index, targetFolder, makeTargetFolder)) return false;
+        if (!UnpackEntry(archive.get(), index, targetFolder, makeTargetFolder, budget)) return false;
     }
     return true;
 }
@@ -103,17 +122,17 @@ bool Pack(const std::string& source, const std::string& zipPath, const std::stri
 }  // namespace
 
 bool UnZipFiles(const std::string& zipPath, const std::string& targetFolder, const std::string& password,
-                bool deleteZipFile, bool makeTargetFolder) {
+                bool deleteZipFile, bool makeTargetFolder, uint64_t mostBytes) {
     std::error_code ignored;
     if (!fs::is_regular_file(zipPath, ignored)) return false;
     Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, nullptr), zip_discard);
-    const bool unpacked = Unpack(std::move(archive), targetFolder, password, makeTargetFolder);
+    const bool unpacked = Unpack(std::move(archive), targetFolder, password, makeTargetFolder, mostBytes);
     if (deleteZipFile) fs::remove(zipPath, ignored);
     return unpacked;
 }
 
 bool UnZipFiles(std::istream* stream, const std::string& targetFolder, const std::string& password,
-                bool makeTargetFolder) {
+                bool makeTargetFolder, uint64_t mostBytes) {
     if (!stream || !*stream) return false;
     const std::string bytes{std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()};
     if (bytes.empty()) return false;
@@ -121,7 +140,7 @@ bool UnZipFiles(std::istream* stream, const std::string& targetFolder, const std
     if (!source) return false;
     Archive archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), zip_discard);
     if (!archive) zip_source_free(source);
-    return Unpack(std::move(archive), targetFolder, password, makeTargetFolder);
+    return Unpack(std::move(archive), targetFolder, password, makeTargetFolder, mostBytes);
 }
 
 bool ZipFile(const std::string& filePath, const std::string& zipPath, const std::string& password, bool deleteFolder) {

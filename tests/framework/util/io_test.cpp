@@ -59,6 +59,19 @@ TEST_F(IOFiles, AnEntryThatWouldLeaveTheTargetIsRefused) {
     EXPECT_FALSE(IO::UnZipFiles(At("missing.zip"), At("target/"), "", true, true));
 }
 
+TEST_F(IOFiles, AnArchiveUnpacksToNoMoreThanItsCap) {
+    Put("data/a.db", std::string(3000, 'a'));
+    Put("data/b.db", std::string(3000, 'b'));
+    ASSERT_TRUE(IO::ZipFiles(At("data/"), At("data.zip"), "", false));
+
+    EXPECT_FALSE(IO::UnZipFiles(At("data.zip"), At("cut/"), "", false, false, 5999));
+    EXPECT_FALSE(Exists("cut/b.db"));
+    std::ifstream stream(At("data.zip"), std::ios::binary);
+    EXPECT_FALSE(IO::UnZipFiles(&stream, At("cut/"), "", false, 2999));
+    EXPECT_TRUE(IO::UnZipFiles(At("data.zip"), At("whole/"), "", false, false, 6000));
+    EXPECT_EQ(IO::ReadAllBytes(At("whole/b.db")), std::string(3000, 'b'));
+}
+
 TEST_F(IOFiles, AFailedPackingKeepsTheFolder) {
     Put("data/a.db", "rows");
     EXPECT_FALSE(IO::ZipFiles(At("data"), At("nowhere/data.zip"), "", true));
