@@ -3,8 +3,11 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/events/noti/noti_point_system.h"
+#include "features/fish/windows/recipe/ui_ingredient_objects.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
+#include "platform/scene/engine.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -49,6 +52,23 @@ TEST_F(RecipeWindow, AnIngredientDraggedOntoItsSlotGoesIn) {
     // Everything that the player has is in, so the order button takes the place of "Put everything in".
     EXPECT_TRUE(screen.IsShown("UIRecipeWindow/Confirm"));
     EXPECT_FALSE(screen.IsShown("UIRecipeWindow/InputAll"));
+}
+
+TEST_F(RecipeWindow, ADragCutByLeavingTheGameEndsWhenThePlayerComesBack) {
+    const auto window = Open();
+    const auto ingredient = screen.Get<UIIngredientFishObject>("UIRecipeWindow/Ingredient0");
+    // Far from its slot, so that the copy stays in the finger.
+    ingredient->_objDistacne = 0.01f;
+    const auto copies = [] { return Testing::FindNodes("UIRecipeWindow/icon_Sprite").size(); };
+    screen.Press("UIRecipeWindow/Ingredient0");
+    screen.Step();
+    EXPECT_EQ(copies(), 1u);
+    Engine::SetFocused(false);
+    Engine::SetFocused(true);
+    screen.Step();
+    EXPECT_EQ(copies(), 0u);
+    screen.Release();
+    EXPECT_EQ(window->inputIngredientCount, 0);
 }
 
 TEST_F(RecipeWindow, AnIngredientThatIsShortCannotBeDragged) {

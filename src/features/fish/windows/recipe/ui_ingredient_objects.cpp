@@ -167,6 +167,12 @@ void UIIngredientFishObject::_OnDisable() {
     DropCopy();
 }
 
+void UIIngredientFishObject::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) return;
+    movingObjCo.Stop();
+    DropCopy();
+}
+
 NEROVA_COMPONENT(UIInsertIngredientObject);
 
 void UIInsertIngredientObject::Initialize(int itemID) {

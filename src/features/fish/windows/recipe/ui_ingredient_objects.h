@@ -29,8 +29,11 @@ public:
 
 protected:
     void _OnDisable() override;
+    void OnFocus(bool hasFocus) override { OnApplicationFocus(hasFocus); }
 
 private:
+    // Coming back to the game ends a drag that was under way when it lost the screen.
+    void OnApplicationFocus(bool hasFocus);
     Routine moveObject(Ref<PointerEvent> pointer);
     void PlaceCopy(const Vector2& screen);
     void DropCopy();
