@@ -31,8 +31,10 @@ using namespace Game;
 
 constexpr int kCoralField = 1001;
 constexpr int kWildCoralGroup = 3001;
+constexpr int kSeaweedField = 1002;
 constexpr int kCoralTree = 8002;
 constexpr int kLastChapter = 5;
+constexpr int kLastArea = 6;
 
 // The chapter of main quests that the server holds as open.
 int OpenChapter(Player& player) {
@@ -189,7 +191,16 @@ void OpenTheBuilding(Player& player, int typeID) {
 // Raises the building by a level through its window.
 void UpgradeTheBuilding(Player& player, int typeID) {
     const int level = SavedLevel(player, typeID);
-    OpenTheBuilding(player, typeID);
+    const auto structure = Structure(typeID);
+    if (structure->ActiveState() == Actor::eState::FarmLandNotopen) {
+        // A sleeping crop field is woken by a tap on its sign.
+        player.BringIntoView(structure->GetNode());
+        player.Tap(structure->HudPart()->hud->IconActivatePointBtn->GetNode());
+        player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+        player.Wait(1s);
+    } else {
+        OpenTheBuilding(player, typeID);
+    }
     if (!player.IsShown("UIBuildingWindow/Upgrade")) {
         player.Tap("UIStoneHudWindow/Slot_Upgrade");
         player.WaitFor("UIBuildingWindow/Upgrade", 10s);
@@ -301,6 +312,185 @@ void SendAVoyage(Player& player) {
     SettleOnTheField(player);
 }
 
+constexpr int kLife = 1;
+constexpr int kCoral = 5;
+constexpr int kCoin = 1011;
+constexpr int kCash = 2;
+constexpr int kSeaweed = 6;
+constexpr int kClam = 8003;
+constexpr int kLighthouse = 8004;
+constexpr int kVolcano = 8005;
+constexpr int kIceCrystal = 8006;
+
+int Stored(Player& player, int item) {
+    const auto save = player.server().Read(player.uid());
+    const auto found = save.items().find(item);
+    return found == save.items().end() ? 0 : found->second;
+}
+
+// Lets the stone fill while the clock jumps, and collects its Life and the fish's AO, until the player holds that
+// much Life.
+void GatherLife(Player& player, int total) {
+    for (int round = 0; Stored(player, kLife) < total; ++round) {
+        if (round == 60) throw std::runtime_error("the stone never gave " + std::to_string(total) + " Life");
+        player.SkipTime(5min);
+        SettleOnTheField(player);
+        player.BringIntoView(FieldEntities()->FindEntityByType(eEntityType::Stone)->GetNode());
+        for (int tap = 0; tap < 8 && TendTheReef(player); ++tap) SettleOnTheField(player);
+    }
+}
+
+// Cleans the pollutants that stand on the field, at most that many.
+void CleanThePollutants(Player& player, int most) {
+    for (int pollutant = 0; pollutant < most && APollutant(); ++pollutant) {
+        // The dearest cleaning takes 500 Life.
+        GatherLife(player, 500);
+        CleanAPollutant(player);
+    }
+}
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+// Opens the gift boxes that have piled up, each for an advert, while adverts are left.
+void OpenTheGiftBoxes(Player& player) {
+    for (int box = 0; box < 5; ++box) {
+        const auto save = player.server().Read(player.uid());
+        if (save.cleaning().gifts() == 0 || save.ad_count() == 0) return;
+        const auto gift = PollutionSystem::Get()->FindGiftboxEntity();
+        player.WaitUntil(
+            "the idle gift box", [&] { return gift && gift->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
+        player.BringIntoView(gift->GetNode());
+        player.TapAt(OnScreen(gift->GetNode()) + Vector2(0, 20));
+        player.WaitFor("UIStoneHudWindow/Slot_Ad", 20s);
+        player.Tap("UIStoneHudWindow/Slot_Ad");
+        player.WaitUntil(
+            "the opened box",
+            [&] { return player.server().Read(player.uid()).cleaning().gifts() == save.cleaning().gifts() - 1; }, 20s);
+        TakeTheRewards(player);
+        SettleOnTheField(player);
+    }
+}
+
+// The first coral of the tree and the first draw of the clam ask for a rating in the store, once each.
+void DeclineTheRating(Player& player) {
+    player.Wait(2s);
+    if (player.Sees("Would you rate the game in the store?")) {
+        player.Tap("UISystemPopup/Cancel");
+        player.WaitUntilGone("UISystemPopup");
+    }
+}
+
+Handle<ActorEntity> Landmark(int typeID) {
+    return FieldEntities()->landMarkList.Get(typeID);
+}
+
+// Taps the landmark and waits for its window.
+void OpenTheLandmark(Player& player, int typeID, const std::string& window) {
+    player.TapInTheField(Landmark(typeID)->GetNode());
+    player.WaitFor(window, 20s);
+    player.Wait(1s);
+}
+
+// Rubs the ready coral tree until it pays its coral.
+void RubTheCoralTree(Player& player) {
+    const auto tree = Landmark(kCoralTree);
+    player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    const int coral = Stored(player, kCoral);
+    OpenTheLandmark(player, kCoralTree, "UILandmarkHudWindow/Touch");
+    for (int stroke = 0; stroke < 8 && player.IsShown("UILandmarkHudWindow/Touch"); ++stroke) {
+        const Vector2 middle = player.PositionOf("UILandmarkHudWindow/Touch");
+        player.DragBetween(middle - Vector2(300, 0), middle + Vector2(300, 0), 0.2s);
+    }
+    player.WaitUntil("the coral", [&] { return Stored(player, kCoral) > coral; }, 20s);
+    player.WaitUntilGone("UILandmarkHudWindow/Touch", 10s);
+    player.WaitUntil("the cool time", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    DeclineTheRating(player);
+    SettleOnTheField(player);
+}
+
+// Puts the coins that the player holds into the clam, or one cash pull without a coin, and lets the reels turn.
+void SpinTheClam(Player& player) {
+    OpenTheLandmark(player, kClam, "UILandmarkClamHudWindow/Start");
+    const int coins = std::min(Stored(player, kCoin), 10);
+    for (int coin = 0; coin < coins; ++coin) player.Tap("UILandmarkClamHudWindow/InsertCoin");
+    if (coins == 0) player.Tap("UILandmarkClamHudWindow/InsertCash");
+    player.Tap("UILandmarkClamHudWindow/Start");
+    player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);
+    player.WaitUntil(
+        "the last pull",
+        [&] {
+            // A first draw asks for a store rating.
+            if (player.CanTap("UISystemPopup/Cancel")) player.Tap("UISystemPopup/Cancel");
+            return player.CanTap("UILandmarkClamHudWindow/Close") && !player.IsShown("UISystemPopup");
+        },
+        90s);
+    player.Tap("UILandmarkClamHudWindow/Close");
+    player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
+    SettleOnTheField(player);
+}
+
+// Opens the ready lighthouse and the first of its boxes, and leaves without the advert's second box.
+void OpenTheLighthouse(Player& player) {
+    const auto lighthouse = Landmark(kLighthouse);
+    player.WaitUntil(
+        "the ready lighthouse", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    const int cash = Stored(player, kCash);
+    OpenTheLandmark(player, kLighthouse, "UILandmarkLightTowerHudWindow/Box1");
+    player.Tap("UILandmarkLightTowerHudWindow/Box1");
+    player.WaitUntil("the box's cash", [&] { return Stored(player, kCash) > cash; }, 20s);
+    player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Box1", 10s);
+    player.WaitUntil(
+        "the lighthouse's cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    SettleOnTheField(player);
+}
+
+// The volcano rumbles when its time has come, and has nothing yet to give.
+void VisitTheVolcano(Player& player) {
+    const auto volcano = Landmark(kVolcano);
+    player.WaitUntil(
+        "the rumbling volcano", [&] { return volcano->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    player.TapInTheField(volcano->GetNode());
+    player.WaitUntil("the notice", [&] { return player.Sees("Coming in a future update."); }, 10s);
+    SettleOnTheField(player);
+}
+
+// Hands the ice crystal its three items, dragged onto it one by one, and welcomes the fish that it gives.
+void ThawTheIceCrystal(Player& player) {
+    const auto crystal = Landmark(kIceCrystal);
+    const int fish = player.server().Read(player.uid()).fishes_size();
+    OpenTheLandmark(player, kIceCrystal, "UILandmarkIcebergHudWindow/Item");
+    for (int step = 1; step <= 3; ++step) {
+        player.DragOnto("UILandmarkIcebergHudWindow/Item/Drag", OnScreen(crystal->GetNode()));
+        player.WaitUntil(
+            "the hand-in", [&] { return player.server().Read(player.uid()).landmarks().ice_step() == step; }, 20s);
+    }
+    player.WaitFor("UILandmarkIcebergHudWindow/Reward", 10s);
+    player.Tap("UILandmarkIcebergHudWindow/Reward");
+    player.WaitUntil("the fish", [&] { return player.server().Read(player.uid()).fishes_size() > fish; }, 20s);
+    player.WaitUntil(
+        "the field again",
+        [&] {
+            for (const char* close : {"UISummonWindow/Landscape/Close", "UIWatchModeWindow/Close"}) {
+                if (player.CanTap(close)) player.Tap(close);
+            }
+            return player.CanTap(kTouchLock);
+        },
+        60s);
+    SettleOnTheField(player);
+}
+
+// Grows the crop field's yield until the player holds that much of what it yields.
+void Harvest(Player& player, int typeID, int item, int total) {
+    for (int crop = 0; Stored(player, item) < total; ++crop) {
+        if (crop == 20) throw std::runtime_error("the crop field never gave " + std::to_string(total));
+        GrowACrop(player, typeID);
+    }
+}
+
 // Opens the next area from its landmark, and answers the windows of the opening.
 void OpenTheArea(Player& player, int landmark) {
     const int area = player.server().Read(player.uid()).open_area();
@@ -317,10 +507,10 @@ void OpenTheArea(Player& player, int landmark) {
     SettleOnTheField(player);
 }
 
-// A new guest plays from the title through the tutorial, its lessons and every main quest, opening the second area,
-// only through the screen: the server grants nothing, the clock is jumped where a person would wait, and the game
-// starts again now and then.
-TEST(PlayGame, ANewGuestPlaysFromTheTitleThroughTheMainQuests) {
+// A new guest plays from the title through the tutorial, its lessons and every main quest, then opens every other
+// area and wakes its landmark, only through the screen: the server grants nothing, the clock is jumped where a person
+// would wait, and the game starts again now and then.
+TEST(PlayGame, ANewGuestPlaysFromTheTitleThroughTheMainQuestsToTheLastArea) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);
     WakeTheStone(player);
@@ -375,6 +565,54 @@ TEST(PlayGame, ANewGuestPlaysFromTheTitleThroughTheMainQuests) {
     // The last chapter's total is taken, and the main quests are done.
     EXPECT_EQ(OpenChapter(player), kLastChapter);
     EXPECT_TRUE(IsChapterRewarded(player));
+    player.Restart();
+    ComeBackToTheField(player);
+
+    // The third area: the pollutants and the gift boxes give its shells, the stone its Life, and the clam wakes.
+    RubTheCoralTree(player);
+    CleanThePollutants(player, 12);
+    OpenTheGiftBoxes(player);
+    GatherLife(player, 1200);
+    OpenTheArea(player, kClam);
+    SpinTheClam(player);
+    player.ExpectInStep();
+
+    // The fourth: the lighthouse opens a box of cash.
+    player.Restart();
+    ComeBackToTheField(player);
+    GatherLife(player, 2500);
+    OpenTheArea(player, kLighthouse);
+    OpenTheLighthouse(player);
+    player.ExpectInStep();
+
+    // The fifth: the new pollutants and a voyage give driftwood, the coral tree its coral twice, and the volcano
+    // rumbles.
+    player.Restart();
+    ComeBackToTheField(player);
+    CleanThePollutants(player, 6);
+    SendAVoyage(player);
+    RubTheCoralTree(player);
+    player.SkipTime(10min);
+    RubTheCoralTree(player);
+    GatherLife(player, 5100);
+    OpenTheArea(player, kVolcano);
+    VisitTheVolcano(player);
+    player.ExpectInStep();
+
+    // The last: the seaweed field wakes and yields, pollutants and a voyage give starfish, and the ice crystal
+    // thaws a fish.
+    player.Restart();
+    ComeBackToTheField(player);
+    UpgradeTheBuilding(player, kSeaweedField);
+    GatherLife(player, 400);
+    UpgradeTheBuilding(player, kSeaweedField);
+    Harvest(player, kSeaweedField, kSeaweed, 300);
+    CleanThePollutants(player, 6);
+    SendAVoyage(player);
+    GatherLife(player, 9100);
+    OpenTheArea(player, kIceCrystal);
+    ThawTheIceCrystal(player);
+    EXPECT_EQ(player.server().Read(player.uid()).open_area(), kLastArea);
     player.Restart();
     ComeBackToTheField(player);
 }

@@ -185,10 +185,13 @@ void ScreenDriver::TapAt(Vector2 screen) {
 void ScreenDriver::BringIntoView(const Handle<Node>& node) {
     const Vector2 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
     for (int attempt = 0; attempt < 12; ++attempt) {
-        const Vector2 away = centre - Vector2(Camera::Main()->WorldToScreenPoint(node->Position()));
-        if (glm::length(away) < 120) return;
+        const Vector3 seen = Camera::Main()->WorldToScreenPoint(node->Position());
+        const bool isBehind = seen.z <= 0;
+        // A point behind the camera is projected through the centre onto the other side of the screen.
+        const Vector2 away = (centre - Vector2(seen)) * (isBehind ? -1.0f : 1.0f);
+        if (!isBehind && glm::length(away) < 120) return;
         const float most = Screen::Height() / 3.0f;
-        const Vector2 step = glm::length(away) > most ? away * (most / glm::length(away)) : away;
+        const Vector2 step = isBehind || glm::length(away) > most ? away * (most / glm::length(away)) : away;
         DragBetween(centre - step, centre, 0.5s);
         Wait(1s);
     }
