@@ -24,6 +24,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -492,6 +493,31 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
                      [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Share_Picture) == 1; });
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
     player.Tap("UIWatchModeWindow/Top/Close");
+}
+
+// The save mode holds the game still, while the money bar's shop button can still be tapped.
+TEST(PlayMap, AWindowOpenedWhileTheSaveModeHoldsTheGameStillOpensAndTheBackKeyLeadsHome) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+    player.Tap("UIWatchModeWindow/Camera");
+    player.WaitUntil("the game standing still", [] { return Platform::Time::TimeScale() == 0; });
+
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_Cash", 10s);
+    EXPECT_TRUE(player.CanTap("UICashShopWindow/Tap_Cash"));
+    EXPECT_EQ(Platform::Time::TimeScale(), 0);
+    // The back key first ends the save mode; then it closes the watch mode and the shop.
+    player.Back();
+    player.WaitUntil("the game going on", [] { return Platform::Time::TimeScale() == 1; });
+    for (int press = 0; press < 2; ++press) {
+        player.Back();
+        player.Wait(1s);
+    }
+    EXPECT_FALSE(player.IsShown("UICashShopWindow"));
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
 }
 
 TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
