@@ -302,6 +302,38 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
 }
 
+// A draw of ten pulls plays out for most of a minute, while the back key and Skip are pressed again and again; the
+// window refuses to close until the last prize has landed, and then closes.
+TEST(PlayEnvironment, ATenPullDrawRefusesTheBackKeyUntilItsLastPrizeHasLandedAndThenCloses) {
+    Player player(Account().Level(8).TutorialsDone().Areas(3).Item(kCoin, 10));
+    player.EnterTheField();
+    const auto clam = Landmark(kClam);
+    ASSERT_TRUE(clam);
+    player.WaitUntil("the ready clam", [&] { return clam->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, clam, "UILandmarkClamHudWindow/Start");
+    for (int pull = 0; pull < 10; ++pull) player.Tap("UILandmarkClamHudWindow/InsertCoin");
+    player.Tap("UILandmarkClamHudWindow/Start");
+    player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);
+    int frames = 0;
+    while (!player.IsShown("UILandmarkClamHudWindow/Start")) {
+        ASSERT_LT(frames, 120 * 30) << "the draw never ended";
+        player.Back();
+        ASSERT_TRUE(player.IsShown("UILandmarkClamHudWindow/Pulls"));
+        if (player.CanTap("UILandmarkClamHudWindow/Skip")) player.Tap("UILandmarkClamHudWindow/Skip");
+        player.Step(15);
+        frames += 20;
+    }
+    EXPECT_GT(frames, 30 * 30);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 0);
+    // The first draw of an installation asks for a store rating.
+    player.WaitFor("UISystemPopup/Cancel");
+    player.Tap("UISystemPopup/Cancel");
+    player.WaitUntilGone("UISystemPopup");
+    player.Wait(1s);
+    player.Back();
+    player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
+}
+
 TEST(PlayEnvironment, TheCleanAlertLeadsToACoralGroupsUpgrade) {
     // Litter on every free node of the first two areas clouds the water.
     Player player(

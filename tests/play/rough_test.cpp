@@ -17,6 +17,7 @@
 #include "features/social/community/community_system.h"
 #include "platform/canvas/canvas_view.h"
 #include "platform/canvas/pointer.h"
+#include "platform/canvas/text.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
@@ -37,7 +38,11 @@ using namespace Platform;
 
 constexpr int kShortRun = 400;
 constexpr int kInputsBetweenWaysHome = 150;
-constexpr int kStepsOnTheWayHome = 40;
+// The way home gives up when this many of its steps in a row have left the screen as it was, or after the most steps
+// in all. A screen that still changes is on its way: a draw of ten pulls at the giant clam spins its reels for half a
+// minute and more, and its window refuses the back key and hides its close button until the last prize has landed.
+constexpr int kStillStepsOnTheWayHome = 40;
+constexpr int kMostStepsOnTheWayHome = 240;
 constexpr int kRecentInputs = 16;
 constexpr int kMostFindingsShown = 20;
 constexpr const char* kHomeButton = "UIFieldRootPageWindow/VisitButtons/Btn_MyHome";
@@ -214,11 +219,12 @@ private:
         return "answer the title";
     }
 
-    // The back key and the close buttons lead back to the main screen from anywhere, within a few steps. A window
-    // that does not hear the back key, such as a box's pieces, offers a way on instead.
+    // The back key and the close buttons lead back to the main screen from anywhere, once what plays out has ended. A
+    // window that does not hear the back key, such as a box's pieces, offers a way on instead.
     void FindTheWayHome() {
-        std::vector<std::string> steps;
-        for (int step = 0; step < kStepsOnTheWayHome; ++step) {
+        std::deque<std::string> steps;
+        std::string picture = Picture();
+        for (int step = 0, still = 0; still < kStillStepsOnTheWayHome && step < kMostStepsOnTheWayHome; ++step) {
             if (Engine::WantsToQuit()) steps.push_back(StartAgain("the game quit on the way home"));
             if (!m_Player.IsInMainScene()) steps.push_back(AnswerTheTitle());
             if (IsOnTheMainScreen()) return;
@@ -230,13 +236,31 @@ private:
             } else {
                 steps.push_back(Back());
             }
+            while (steps.size() > kStillStepsOnTheWayHome) steps.pop_front();
             Step(15);
             TakeFaults();
+            std::string now = Picture();
+            still = now == picture ? still + 1 : 0;
+            picture = std::move(now);
         }
         m_Player.Screenshot(fmt::format("stuck-{}-{}", m_Seed, m_Input));
-        Find(fmt::format("no way back to the main screen; on the screen: {}\nthe way home tried: {}",
+        Find(fmt::format("no way back to the main screen; on the screen: {}\nthe last steps of the way home: {}",
                          fmt::join(m_Player.Texts(), " | "), fmt::join(steps, "; ")));
         StartAgain("the main screen could not be reached");
+    }
+
+    // What the screen shows: where each visible canvas node is, and its text.
+    static std::string Picture() {
+        std::string picture;
+        const CanvasView view;
+        for (const CanvasView::Item& item : view.Items()) {
+            if (!IsVisible(item)) continue;
+            const Rect bounds = item.VisibleBounds();
+            const auto text = item.node->GetComponent<Text>();
+            fmt::format_to(std::back_inserter(picture), "{} {:.0f} {:.0f} {:.0f} {:.0f} {}\n", item.node->Path(),
+                           bounds.x, bounds.y, bounds.width, bounds.height, text ? text->GetText() : "");
+        }
+        return picture;
     }
 
     bool IsOnTheMainScreen() const {
