@@ -18,6 +18,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/util/go.h"
+#include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
@@ -296,12 +297,17 @@ void OpenTheRecipes(Player& player) {
     player.Wait(1s);
 }
 
+// The card of that recipe in the recipe carousel, if it is in view.
+Handle<Node> RecipeCard(int recipeID) {
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == recipeID) return cell->Find("Body");
+    }
+    return nullptr;
+}
+
 // Taps the card of recipe 1 in the recipe carousel.
 void TapTheFirstRecipe(Player& player) {
-    Handle<Node> card;
-    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect->Cells()) {
-        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == 1) card = cell->Find("Body");
-    }
+    const Handle<Node> card = RecipeCard(1);
     ASSERT_TRUE(card);
     player.Tap(card);
 }
@@ -309,6 +315,28 @@ void TapTheFirstRecipe(Player& player) {
 void OpenTheFirstRecipe(Player& player) {
     OpenTheRecipes(player);
     TapTheFirstRecipe(player);
+}
+
+TEST(PlayFish, TheRecipeCarouselHoldsTheChosenCardInTheMiddleWithItsNeighboursBesideIt) {
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1).Recipe(2));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    const Rect view = Canvas::ScreenBounds(player.Find("UIRecipeSelectWindow/Cards"));
+    const float middle = static_cast<float>(Screen::Width()) / 2;
+    const auto centreOf = [](int recipeID) { return Canvas::ScreenBounds(RecipeCard(recipeID)).Center().x; };
+    const auto isInView = [&](int recipeID) { return view.Overlaps(Canvas::ScreenBounds(RecipeCard(recipeID))); };
+    EXPECT_NEAR(centreOf(1), middle, 3);
+    EXPECT_TRUE(isInView(2));
+
+    // A card beside the middle one comes to the middle when tapped, and is not opened.
+    player.Tap(RecipeCard(3));
+    player.Wait(1s);
+    EXPECT_EQ(FindWindow<UIRecipeSelectWindow>()->selectRecipe, 3);
+    EXPECT_NEAR(centreOf(3), middle, 3);
+    EXPECT_LT(centreOf(2), middle);
+    EXPECT_GT(centreOf(4), middle);
+    EXPECT_TRUE(isInView(2) && isInView(4));
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow"));
 }
 
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {

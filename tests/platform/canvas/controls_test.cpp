@@ -29,6 +29,16 @@ class NumberCell : public Component, public ListCell {
 };
 NEROVA_COMPONENT(NumberCell);
 
+// Grows from 300 to 420 units across as it nears the middle of the screen, as a card of a carousel does.
+class GrowingCell : public Component, public ListCell {
+    void Update() override {
+        const float middle = static_cast<float>(Screen::Width()) / 2;
+        const float away = std::abs(Canvas::LocalToScreen(GetNode()).x - middle) / (0.6f * middle);
+        RectTransform::Of(GetNode())->SetSize(Vector2(Lerp(420, 300, std::min(away, 1.0f))));
+    }
+};
+NEROVA_COMPONENT(GrowingCell);
+
 class CanvasControls : public CanvasFixture {
 protected:
     void CountClicks(const std::string& path) {
@@ -192,6 +202,7 @@ TEST_F(CanvasControls, AListRefillsFromARecordAsFarAsItsEndAllows) {
 
 TEST_F(CanvasControls, ACarouselBringsAnyCellToTheMiddle) {
     const auto list = ShowList(R"(direction="horizontal" centred="true")", 9);
+    list->ScrollToCell(0);
     EXPECT_NEAR(Canvas::ScreenBounds(list->CellAt(0)).Center().x, 960, 1);
 
     int arrivals = 0;
@@ -200,6 +211,31 @@ TEST_F(CanvasControls, ACarouselBringsAnyCellToTheMiddle) {
     screen.Wait(2s);
     EXPECT_NEAR(Canvas::ScreenBounds(list->CellAt(8)).Center().x, 960, 1);
     EXPECT_EQ(arrivals, 1);
+}
+
+// As in the recipe carousel, which opens three cells before the chosen one and brings that to the middle.
+TEST_F(CanvasControls, ACarouselFilledFromACellShowsItFirstAndBringsANearOneToTheMiddleWithNeighboursOnBothSides) {
+    Show(R"(<list name="List" size="1800 500" direction="horizontal" spacing="24" centred="true">
+              <box name="Cell" size="300"><GrowingCell/></box>
+            </list>)");
+    const auto list = screen.Get<RecycledList>("List");
+    list->SetItems(std::vector<int>(20));
+    const Rect view = Canvas::ScreenBounds(list->GetNode());
+    for (const int first : {0, 6}) {
+        list->RefillCells(first);
+        screen.Step();
+        EXPECT_NEAR(Canvas::ScreenBounds(list->CellAt(first)).x, view.x, 1) << "filled from " << first;
+
+        list->ScrollToCell(first + 3, 1000);
+        screen.Wait(0.5s);
+        const Rect chosen = Canvas::ScreenBounds(list->CellAt(first + 3));
+        EXPECT_NEAR(chosen.Center().x, 960, 3) << "filled from " << first;
+        EXPECT_NEAR(chosen.width, 420, 3);
+        for (const int neighbour : {first + 2, first + 4}) {
+            ASSERT_TRUE(list->CellAt(neighbour)) << neighbour;
+            EXPECT_TRUE(view.Overlaps(Canvas::ScreenBounds(list->CellAt(neighbour)))) << neighbour;
+        }
+    }
 }
 
 TEST_F(CanvasControls, ACarouselSettlesAlthoughItsCellsGrowTowardsTheMiddle) {

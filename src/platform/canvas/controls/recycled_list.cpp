@@ -158,7 +158,7 @@ void RecycledList::Refill(int firstIndex) {
     ShowLines(line, line);
     // The lines that come into view are measured, so the distance is worked out again after them.
     for (int round = 0; round < 2; ++round) {
-        SetDistance(DistanceShowing(firstIndex, centred && firstIndex <= 0));
+        SetDistance(DistanceShowing(firstIndex, false));
         ShowCellsInView();
     }
 }

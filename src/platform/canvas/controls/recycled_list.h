@@ -63,7 +63,8 @@ public:
     float ChildrenWidth(Children children) override;
     float ChildrenHeight(Children children, float width) override;
 
-    // A carousel: any cell can come to the middle. Set it before a refill.
+    // A carousel: any cell can come to the middle, the first and the last too, by ScrollToCell. A refill still starts
+    // the view with its record. Set it before a refill.
     bool centred = false;
     // A ScrollToCell has arrived.
     Handlers<> onScrollEnd;

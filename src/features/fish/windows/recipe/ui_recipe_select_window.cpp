@@ -143,6 +143,9 @@ void UIRecipeCenterObject::DisplayPeaceOrIcon() {
     const Ref<RecipeDataClass> owned = UserHouse()->GetRecipe(card.tID);
     if (card.isOpen) {
         recipePeaceCout->GetNode()->SetActive(false);
+        // A reused card may still tell where a locked recipe comes from.
+        whereText->SetText("");
+        whereIcon->SetSprite(nullptr);
         const bool atLimit = m_nCurFishCnt >= m_nPermitFishCnt;
         selected_Arr.at(atLimit ? 1 : 0)->SetActive(true);
         decoPointCover->SetActive(atLimit);
