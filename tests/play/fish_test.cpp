@@ -18,6 +18,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/util/go.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
@@ -285,6 +286,15 @@ TEST(PlayFish, TheStoneTalksAndPaysOutItsLife) {
     player.Tap(hud->GetHudPGUI()->IconBtn->GetNode());
     player.WaitUntil("the life", [&] { return player.server().Read(player.uid()).items().at(1) > before; });
     EXPECT_FALSE(hud->isOpenHeartHud);
+    // When the player comes back to a stone that can hold no more, its heart beats.
+    player.SkipTime(5min);
+    player.WaitUntil(
+        "the full stone's heart",
+        [&] {
+            return hud->isOpenHeartHud && hud->GetHudPGUI() &&
+                   hud->GetHudPGUI()->LifeIConAnim->CurrentState().IsName("Full");
+        },
+        20s);
 }
 
 Handle<StoneEntity> TheStone() {
