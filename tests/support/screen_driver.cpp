@@ -65,6 +65,8 @@ ScreenDriver::ScreenDriver(Engine& engine) : ScreenDriver([&engine] { engine.Ste
 
 ScreenDriver::ScreenDriver(std::function<void()> step) : m_Step(std::move(step)) {}
 
+ScreenDriver::~ScreenDriver() = default;
+
 void ScreenDriver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         m_Step();
@@ -309,8 +311,7 @@ void ScreenDriver::Release() {
 
 void ScreenDriver::Screenshot(const std::string& name) {
     if (!PictureFolder()) return;
-    std::optional<Display> display;
-    if (!Display::IsOpen()) display.emplace(Display::Mode::Offscreen);
+    if (!Display::IsOpen()) m_Display = std::make_unique<Display>(Display::Mode::Offscreen);
 
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string file = fmt::format("{}.{}-{:02}-{}.png", test.test_suite_name(), test.name(), ++m_PictureCount, name);

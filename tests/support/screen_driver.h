@@ -8,11 +8,16 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
+
+namespace Platform {
+class Display;
+}  // namespace Platform
 
 namespace Testing {
 
@@ -29,6 +34,7 @@ public:
     explicit ScreenDriver(Platform::Engine& engine);
     // `step` runs one frame of kFrameSeconds.
     explicit ScreenDriver(std::function<void()> step);
+    ~ScreenDriver();
 
     // Time.
     void Step(int frames = 1);
@@ -103,6 +109,8 @@ private:
     std::function<void()> m_Step;
     Vector2 m_Finger{0};
     int m_PictureCount = 0;
+    // Opened for the first picture and kept, so that each picture does not send the whole scene to it again.
+    std::unique_ptr<Platform::Display> m_Display;
     // For how many frames each window has been shown; -1 once it has its picture.
     std::map<std::string, int> m_WindowAges;
 };
