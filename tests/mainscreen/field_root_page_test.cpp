@@ -104,6 +104,32 @@ TEST_F(FieldRootPage, AskingForSomeAssetButtonsParksTheOthers) {
     EXPECT_FALSE(Parked(page, eMainUIBtns::Life));
 }
 
+TEST_F(FieldRootPage, TheCurrenciesComeBackInTheirOrderAfterAWindowShowedSomeOfThem) {
+    const auto page = Open();
+    UserDB()->m_cTutorialDataModel->SetLastTutorialChapterID(99);
+    page->SetFieldRootBtnVisible(true);
+    screen.Wait(1s);
+    const char* order[] = {"Btn_AO", "Btn_Coral", "Btn_Seaweed", "Btn_Life", "Btn_Cash", "UIUserDataWindow/Btn_Shop"};
+    const auto expectInOrder = [&] {
+        for (size_t i = 1; i < std::size(order); ++i)
+            EXPECT_LT(screen.PositionOf(order[i - 1]).x, screen.PositionOf(order[i]).x) << order[i];
+    };
+    expectInOrder();
+    // A building window shows four of them, Life first; the reward that follows asks for cash as well.
+    page->SetMainUIBtnVisible(true, {eMainUIBtns::Life, eMainUIBtns::AO, eMainUIBtns::Coral, eMainUIBtns::Seaweed});
+    EXPECT_TRUE(Parked(page, eMainUIBtns::Cash));
+    page->SetMainUIBtnVisible(
+        true, {eMainUIBtns::Life, eMainUIBtns::AO, eMainUIBtns::Coral, eMainUIBtns::Seaweed, eMainUIBtns::Cash});
+    page->SetFieldRootBtnVisible(true);
+    screen.Wait(1s);
+    expectInOrder();
+
+    // The cash shop's button goes with the counters when the whole set slides away.
+    page->SetFieldRootBtnVisible(false);
+    screen.Wait(1s);
+    EXPECT_FALSE(screen.CanTap("UIUserDataWindow/Btn_Shop"));
+}
+
 TEST_F(FieldRootPage, TheBoxButtonComesBackWhenTheNextFreeBoxIsReady) {
     const auto page = Open();
     page->OnGacahButtonOnOff(false);

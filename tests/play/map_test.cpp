@@ -33,6 +33,7 @@
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -504,7 +505,10 @@ TEST(PlayMap, AWindowOpenedWhileTheSaveModeHoldsTheGameStillOpensAndTheBackKeyLe
     player.Tap("UIWatchModeWindow/Camera");
     player.WaitUntil("the game standing still", [] { return Platform::Time::TimeScale() == 0; });
 
-    player.Tap("UIUserDataWindow/Btn_Shop");
+    // The photo mode hides the main screen's buttons, the cash shop's too; a window that the game opens meanwhile
+    // still fades in on the real clock.
+    EXPECT_FALSE(player.CanTap("UIUserDataWindow/Btn_Shop"));
+    Game::ShowWindow("UICashShopWindow", {0});
     player.WaitFor("UICashShopWindow/Tap_Cash", 10s);
     EXPECT_TRUE(player.CanTap("UICashShopWindow/Tap_Cash"));
     EXPECT_EQ(Platform::Time::TimeScale(), 0);
