@@ -124,10 +124,12 @@ TEST_F(FieldRootPage, TheCurrenciesComeBackInTheirOrderAfterAWindowShowedSomeOfT
     screen.Wait(1s);
     expectInOrder();
 
-    // The cash shop's button goes with the counters when the whole set slides away.
+    // The cash shop's button goes with the counters when the whole set slides away, and the side menu's fold with
+    // the side buttons.
     page->SetFieldRootBtnVisible(false);
     screen.Wait(1s);
     EXPECT_FALSE(screen.CanTap("UIUserDataWindow/Btn_Shop"));
+    EXPECT_FALSE(screen.CanTap("Btn_FoldSideMenu"));
 }
 
 TEST_F(FieldRootPage, TheBoxButtonComesBackWhenTheNextFreeBoxIsReady) {
