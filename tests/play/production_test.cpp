@@ -35,6 +35,7 @@ using namespace Game;
 
 constexpr int kStone = 101;
 constexpr int kCoralField = 1001;
+constexpr int kSeaweedField = 1002;
 constexpr int kAOItem = 4;
 constexpr int kChart = 101;
 
@@ -347,6 +348,28 @@ TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
     EXPECT_NE(player.Text("UIProduceWindow/CoralCount"), "0");
     EXPECT_EQ(player.Text("UIProduceWindow/SeaweedCount"), "0");
     EXPECT_NE(player.Text("UIProduceWindow/AOCount"), "0");
+}
+
+TEST(PlayProduction, ASleepingFieldOfTheSecondAreaOpensItsBuildingWindowFromItsBodyAndFromItsSign) {
+    Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000).With(
+        [](Server::User& user) { user.save.set_open_area(2); }));
+    player.EnterTheField();
+    const auto field = Structure(kSeaweedField);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->ActiveState(), Actor::eState::FarmLandNotopen);
+    // The flat field lies under its sign: the tap goes to the middle of its body.
+    player.TapInTheField(field->GetNode(), Vector2(0, 0));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Seaweed Field");
+    player.Wait(1s);
+    CloseBuildingWindow(player);
+
+    player.BringIntoView(field->GetNode());
+    player.Tap(field->HudPart()->hud->IconActivatePointBtn->GetNode());
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the activation", [&] { return SavedLevel(player, kSeaweedField) == 1; }, 20s);
 }
 
 TEST(PlayProduction, ActivatingAFieldThatWouldCloudTheWaterAsksFirst) {
