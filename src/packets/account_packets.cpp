@@ -148,11 +148,7 @@ void OpenAreaSendPacket::preSetData(int areaID) {
     Call(&NetworkManager::RequestOpenArea, static_cast<uint8_t>(areaID));
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.AreaID = reply.areaid();
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.AreaAir = reply.areaair();
         packet.AreaClean = reply.areaclean();
         packet.RecipeList = ToVector(reply.recipes());

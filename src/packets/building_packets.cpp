@@ -83,11 +83,7 @@ void BuildingUpgradeReqSendPacket::preSetData(EntityUID entityUID, int buildingU
     OnSuccess([entityUID, skinID](Recv& packet, const Response& reply) {
         packet.Building_uid = reply.buildinguid();
         packet.Building_Level = reply.buildinglevel();
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.Building_Air = reply.buildingair();
         packet.Building_Clean = reply.buildingclean();
         packet.userLevel = reply.level();

@@ -22,11 +22,7 @@ void AttendanceRewardDailySendPacket::preSetData(int64_t nowTicks) {
     Call(&NetworkManager::RequestAttendanceRewardDaily, nowTicks);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.LastUpdateTicks = reply.lastupdateticks();
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.Items = ToVector(reply.items());
     });
 }
@@ -38,11 +34,7 @@ void AttendanceRewardYesterdaySendPacket::preSetData(int64_t nowTicks, bool isTi
 void AttendanceRewardContinueSendPacket::preSetData(int64_t nowTicks) {
     Call(&NetworkManager::RequestAttendanceRewardContinue, nowTicks);
     OnSuccess([](Recv& packet, const Response& reply) {
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.Items = ToVector(reply.items());
     });
 }

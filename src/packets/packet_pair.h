@@ -61,6 +61,16 @@ private:
     std::function<void(Recv&, const Response&)> m_OnSuccess;
 };
 
+// The totals of the five currencies that a reward or purchase reply carries.
+template <class Recv, class Response>
+void TakeCurrencies(Recv& packet, const Response& reply) {
+    packet.Life = reply.life();
+    packet.NerovaCash = reply.nerovacash();
+    packet.AO = reply.ao();
+    packet.Coral = reply.coral();
+    packet.Seaweed = reply.seaweed();
+}
+
 // A copy of a message's repeated field.
 template <class Repeated>
 std::vector<typename Repeated::value_type> ToVector(const Repeated& field) {

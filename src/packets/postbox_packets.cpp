@@ -13,11 +13,7 @@ void PostBoxListSendPacket::preSetData() {
 void PostBoxRewardSendPacket::preSetData(int postID) {
     Call(&NetworkManager::RequestPostboxReward, postID);
     OnSuccess([](Recv& packet, const Response& reply) {
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.Items = ToVector(reply.items());
         packet.Fishes = ToVector(reply.fishes());
     });

@@ -24,11 +24,7 @@ void QuestRewardSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType type
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.Level = reply.level();
         packet.Exp = reply.exp();
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.UpdatedItems = ToVector(reply.updateditems());
         packet.rewardedIndex = reply.rewardedindex();
     });
@@ -39,11 +35,7 @@ void QuestRewardTotalSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType
     OnSuccess([type](Recv& packet, const Response& reply) {
         packet.Level = reply.level();
         packet.Exp = reply.exp();
-        packet.Life = reply.life();
-        packet.NerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.Coral = reply.coral();
-        packet.Seaweed = reply.seaweed();
+        TakeCurrencies(packet, reply);
         packet.UpdatedItems = ToVector(reply.updateditems());
         packet.Type = type;
     });

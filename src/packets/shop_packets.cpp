@@ -43,13 +43,7 @@ void RandomShopBuySendPacket::preSetData(int productID) {
 void BillingIngameGoodsSendPacket::preSetData(int shopID) {
     Call(&NetworkManager::RequestBuyMaterial, shopID);
     OnSuccess([shopID](Recv& packet, const Response& reply) {
-        packet.life = reply.life();
-        packet.nerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.coral = reply.coral();
-        packet.seaweed = reply.seaweed();
-        packet.updatedItem = ToVector(reply.updateditem());
-        if (reply.has_product()) packet.productCount = reply.product();
+        packet.TakeGoods(reply);
         LogCollectSystem::UseCash(shopID);
     });
 }
@@ -57,13 +51,7 @@ void BillingIngameGoodsSendPacket::preSetData(int shopID) {
 void BillingIngameGoodsFunctionSendPacket::preSetData(int shopID) {
     Call(&NetworkManager::RequestBuyFunction, shopID);
     OnSuccess([shopID](Recv& packet, const Response& reply) {
-        packet.life = reply.life();
-        packet.nerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.coral = reply.coral();
-        packet.seaweed = reply.seaweed();
-        packet.updatedItem = ToVector(reply.updateditem());
-        if (reply.has_product()) packet.productCount = reply.product();
+        packet.TakeGoods(reply);
         packet.buffInfos = ToVector(reply.buffinfos());
         LogCollectSystem::UseCash(shopID);
     });
@@ -73,13 +61,7 @@ void BillingPackageGoodsSendPacket::preSetData(int shopID) {
     Call(&NetworkManager::RequestBuyPackage, shopID);
     OnSuccess([shopID](Recv& packet, const Response& reply) {
         packet.id = shopID;
-        packet.life = reply.life();
-        packet.nerovaCash = reply.nerovacash();
-        packet.AO = reply.ao();
-        packet.coral = reply.coral();
-        packet.seaweed = reply.seaweed();
-        packet.updatedItem = ToVector(reply.updateditem());
-        if (reply.has_product()) packet.productCount = reply.product();
+        packet.TakeGoods(reply);
         packet.buffInfo = ToVector(reply.buffinfos());
         LogCollectSystem::UseCash(shopID);
     });

@@ -39,8 +39,19 @@ struct RandomShopBuySendPacket : SendPacket<RandomShopBuyRecvPacket, kNumbered |
     void preSetData(int productID);
 };
 
-struct BillingIngameGoodsRecvPacket
-    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODS, Protocol::Material_Buy_Response> {
+// What a purchase of goods answers: the five totals, the stored items that changed and the goods' purchase count.
+struct PurchasedGoods {
+    template <class Response>
+    void TakeGoods(const Response& reply) {
+        life = reply.life();
+        nerovaCash = reply.nerovacash();
+        AO = reply.ao();
+        coral = reply.coral();
+        seaweed = reply.seaweed();
+        updatedItem = ToVector(reply.updateditem());
+        if (reply.has_product()) productCount = reply.product();
+    }
+
     int life = 0;
     int nerovaCash = 0;
     int AO = 0;
@@ -49,19 +60,17 @@ struct BillingIngameGoodsRecvPacket
     std::vector<Protocol::Item2> updatedItem;
     std::optional<Protocol::ProductCount> productCount;
 };
+
+struct BillingIngameGoodsRecvPacket
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODS, Protocol::Material_Buy_Response>,
+      PurchasedGoods {};
 struct BillingIngameGoodsSendPacket : SendPacket<BillingIngameGoodsRecvPacket> {
     void preSetData(int shopID);
 };
 
 struct BillingIngameGoodsFunctionRecvPacket
-    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION, Protocol::Function_Buy_Response> {
-    int life = 0;
-    int nerovaCash = 0;
-    int AO = 0;
-    int coral = 0;
-    int seaweed = 0;
-    std::vector<Protocol::Item2> updatedItem;
-    std::optional<Protocol::ProductCount> productCount;
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION, Protocol::Function_Buy_Response>,
+      PurchasedGoods {
     std::vector<Protocol::BuffInfo> buffInfos;
 };
 struct BillingIngameGoodsFunctionSendPacket : SendPacket<BillingIngameGoodsFunctionRecvPacket> {
@@ -69,15 +78,9 @@ struct BillingIngameGoodsFunctionSendPacket : SendPacket<BillingIngameGoodsFunct
 };
 
 struct BillingPackageGoodsRecvPacket
-    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE, Protocol::Package_Buy_Response> {
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE, Protocol::Package_Buy_Response>,
+      PurchasedGoods {
     int id = 0;
-    int life = 0;
-    int nerovaCash = 0;
-    int AO = 0;
-    int coral = 0;
-    int seaweed = 0;
-    std::vector<Protocol::Item2> updatedItem;
-    std::optional<Protocol::ProductCount> productCount;
     std::vector<Protocol::BuffInfo> buffInfo;
 };
 struct BillingPackageGoodsSendPacket : SendPacket<BillingPackageGoodsRecvPacket> {

@@ -12,6 +12,7 @@
 #include "data/player/user_map_data_model.h"
 #include "data/util/gui.h"
 #include "features/production/tables/building_table.h"
+#include "features/production/windows/etc/etc_model_view.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
@@ -25,9 +26,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
-#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -44,20 +43,6 @@ constexpr float kReferenceHeight = 1080;
 
 bool IsStored(const Ref<BuildingLevelData>& building) {
     return building && building->eStatus == Protocol::Building2::STORAGE;
-}
-
-// The height of the middle of the model's collider, the last of a box, a sphere and a capsule that it has.
-float CentreHeight(const Handle<Node>& model) {
-    float centre = 0;
-    if (const auto box = model->GetComponentInChildren<BoxCollider>(true)) centre = box->center.y;
-    if (const auto sphere = model->GetComponentInChildren<SphereCollider>(true)) centre = sphere->center.y;
-    if (const auto capsule = model->GetComponentInChildren<CapsuleCollider>(true)) centre = capsule->center.y;
-    return centre;
-}
-
-void SetLayerRecursively(const Handle<Node>& node, int layer) {
-    node->SetLayer(layer);
-    for (const Handle<Node>& child : node->Children()) SetLayerRecursively(child, layer);
 }
 
 }  // namespace
@@ -171,28 +156,9 @@ void UIETCManageInfoWindow::Set3DModel() {
     etcModel = nullptr;
     currentLoadIndex = etcUIData->index;
     const ETCData& etc = *etcUIData->etcData;
-    const bool isBot = etc.etcType == eEtcType::Bot;
-    etcModel = GO::MakeSceneNodeFromAssetBundle(isBot ? "fish" : "structure", etc.resName, true);
-    // Where the bundles are built into the game, the bodies are found by their paths.
-    if (!etcModel)
-        etcModel = GO::MakeSceneNodeFromTemplate((isBot ? "Entity/Fish/" : "Entity/Structure/") + etc.resName, true);
+    etcModel = ShowEtcModel(etc, modelRoot, etc.UI_Rotate, objAnimator);
     if (!etcModel) return;
-    const float centre = CentreHeight(etcModel);
-    etcModel->SetParent(modelRoot, false);
-    etcModel->SetLocalScale(Vector3(1));
-    etcModel->SetActive(true);
     modelRoot->SetLocalScale(Vector3(static_cast<float>(etc.UI_Scale) * kReferenceHeight / Screen::Height()));
-    etcModel->SetLocalPosition({0, -centre, 0});
-    const auto& angles = etc.UI_Rotate;
-    etcModel->SetLocalEulerAngles(
-        {angles.size() > 0 ? angles[0] : 0, angles.size() > 1 ? angles[1] : 0, angles.size() > 2 ? angles[2] : 0});
-    if (const auto own = etcModel->GetComponentInChildren<Animator>(true); own && objAnimator) {
-        objAnimator->SetController(own->Controller());
-        own->Destroy();
-        objAnimator->Rebind();
-        objAnimator->SetEnabled(true);
-    }
-    SetLayerRecursively(etcModel, Layers::NameToLayer("UI"));
 }
 
 void UIETCManageInfoWindow::UpdateUI() {

@@ -9,6 +9,7 @@
 #include "data/util/gui.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/production/tables/building_table.h"
+#include "features/production/windows/etc/etc_model_view.h"
 #include "features/production/windows/etc/item_result_etc_inner.h"
 #include "features/shop/tables/shop_table.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -21,8 +22,6 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
-#include "platform/physics/collider.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -37,20 +36,6 @@ constexpr int kAncientCoinID = 1011;
 constexpr int kPageSound = 10023;
 constexpr int kListSound = 10025;
 constexpr int kBoxTab = 3;
-
-// The last of a box, a sphere and a capsule collider decides where the model's middle is.
-float CentreHeight(const Handle<Node>& model) {
-    float centre = 0;
-    if (const auto box = model->GetComponentInChildren<BoxCollider>(true)) centre = box->center.y;
-    if (const auto sphere = model->GetComponentInChildren<SphereCollider>(true)) centre = sphere->center.y;
-    if (const auto capsule = model->GetComponentInChildren<CapsuleCollider>(true)) centre = capsule->center.y;
-    return centre;
-}
-
-void SetLayerRecursively(const Handle<Node>& node, int layer) {
-    node->SetLayer(layer);
-    for (const Handle<Node>& child : node->Children()) SetLayerRecursively(child, layer);
-}
 
 std::optional<EtcItemCountList> CountList(const Values& values, size_t index) {
     return values.Count() > index ? values[index].TryGet<EtcItemCountList>() : std::nullopt;
@@ -127,28 +112,10 @@ void UIETCSummonWindow::Set3DModel(int itemID) {
     const auto etc = Framework::GetTable<Building_Table>()->GetETCData(itemID);
     if (etcModel) etcModel->DestroyImmediate();
     etcModel = nullptr;
-    const bool isBot = etc->etcType == eEtcType::Bot;
-    etcModel = GO::MakeSceneNodeFromAssetBundle(isBot ? "fish" : "structure", etc->resName, true);
-    // Where the bundles are built into the game, the bodies are found by their paths.
-    if (!etcModel)
-        etcModel = GO::MakeSceneNodeFromTemplate((isBot ? "Entity/Fish/" : "Entity/Structure/") + etc->resName, true);
+    etcModel = ShowEtcModel(*etc, modelRoot, etc->Shop_UI_Rotate, objAnimator);
     if (!etcModel) return;
-    const float centre = CentreHeight(etcModel);
-    etcModel->SetParent(modelRoot, false);
-    etcModel->SetActive(true);
-    etcModel->SetLocalScale(Vector3(1));
     const auto map = MapExpandManager::Get();
     modelRoot->SetLocalScale(Vector3(static_cast<float>(etc->UI_Scale) * (map ? map->ScaleFactor() : 1.0f)));
-    etcModel->SetLocalPosition({0, -centre, 0});
-    const auto& angles = etc->Shop_UI_Rotate;
-    etcModel->SetLocalEulerAngles(
-        {angles.size() > 0 ? angles[0] : 0, angles.size() > 1 ? angles[1] : 0, angles.size() > 2 ? angles[2] : 0});
-    if (const auto own = etcModel->GetComponentInChildren<Animator>(true); own && objAnimator) {
-        objAnimator->SetController(own->Controller());
-        own->Destroy();
-        objAnimator->Rebind();
-    }
-    SetLayerRecursively(etcModel, Layers::NameToLayer("UI"));
 }
 
 void UIETCSummonWindow::OnClickBtnRight() {
