@@ -5,6 +5,7 @@
 #include "data/player/account_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
+#include "features/environment/landmarks/landmark_navigation.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_recipe_tables.h"
@@ -213,20 +214,7 @@ void UIFieldFishWindow::OnClickLandmark(int landmarkID) {
                                 LocalString::Get(landmark->AnnounceUpperString)));
         return;
     }
-    if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
-    const Handle<StructureEntity> entity = FieldEntities()->landMarkList.Get(landmarkID);
-    const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
-    // Arriving opens the landmark's menu.
-    const Handle<ActorEntity> target = entity;
-    const Action<> opens{this, [target] {
-                             if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
-                                 picking && target) {
-                                 picking->Send_Picking(Define_UI::eMenu::ExpandWindow_Terrain, target, true,
-                                                       target->GetModel<BuildingModel>(), nullptr);
-                             }
-                         }};
-    UIBus()->Send_FollowCamEvent(centre ? centre : entity->GetNode(), static_cast<int>(entity->Uid()),
-                                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opens, true);
+    GoToLandmark(FieldEntities()->landMarkList.Get(landmarkID));
 }
 
 void UIFieldFishWindow::OnNetResult(const Ref<NetRecvPacket>& packet) {

@@ -5,6 +5,7 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
+#include "features/environment/landmarks/landmark_navigation.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/creation/fish_creation_system.h"
@@ -519,20 +520,7 @@ void UIObjectManageFishWindow::FlyToLandmarkOfFamily() {
                                             LocalString::Get(landmark->AnnounceUpperString)));
             return;
         }
-        if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupClose();
-        const Handle<Node> centre = entity->AttachPoint(ePosition::Center);
-        const Handle<ActorEntity> target = entity;
-        // Arriving opens the landmark's menu.
-        const Action<> opens{this, [target] {
-                                 if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>();
-                                     picking && target) {
-                                     picking->Send_Picking(Define_UI::eMenu::ExpandWindow_Terrain, target, true,
-                                                           target->GetModel<BuildingModel>(), nullptr);
-                                 }
-                             }};
-        UIBus()->Send_FollowCamEvent(centre ? centre : entity->GetNode(), static_cast<int>(entity->Uid()),
-                                     static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opens,
-                                     true);
+        GoToLandmark(entity);
         return;
     }
 }
