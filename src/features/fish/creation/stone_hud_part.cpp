@@ -40,11 +40,6 @@ Ref<Stone_Data> StoneRow(const Ref<ActorModel>& model) {
     return building ? building->BuildingData().As<Stone_Data>() : nullptr;
 }
 
-Define_UI::eHudEnvState EnvironmentState() {
-    const auto accounts = UserAccountSys();
-    return accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean;
-}
-
 void SetFollowOffset(const Handle<Hud_PGUI>& widget, float offsetY) {
     if (widget && widget->uiFollow) widget->uiFollow->OffSetY = offsetY;
 }
@@ -52,27 +47,8 @@ void SetFollowOffset(const Handle<Hud_PGUI>& widget, float offsetY) {
 }  // namespace
 
 eStoneExpressionType GetStoneExpressionStatus() {
-    if (const auto accounts = UserAccountSys()) return accounts->GetStoneExpressionStatus();
-    const Ref<NetFishDeliveryData> delivery = UserHouse()->user_FishDeliveryData;
-    if (delivery && delivery->fishID > 0 && ServerNow() < delivery->deliveryTime) return eStoneExpressionType::Recipe;
-    const Ref<AccountModel> account = UserAccount();
-    const Ref<DEZGameModeModel> world = HomeWorld();
-    const Ref<StoneModel> stone = world && !world->stoneModelList.empty() ? world->GetStoneModel() : nullptr;
-    if (const Ref<Stone_Data> row = stone ? StoneRow(stone) : nullptr; row && row->product_Item_Count > 0) {
-        const int64_t fullSeconds =
-            static_cast<int64_t>(row->product_Time) * row->storage_item_count / row->product_Item_Count;
-        if (ServerNow() >= account->lifeUpdateTimeTick + fullSeconds * kTicksPerSecond) {
-            return eStoneExpressionType::Life_Full;
-        }
-    }
-    switch (EnvironmentState()) {
-        case Define_UI::eHudEnvState::Warning:
-            return eStoneExpressionType::Clean_Warning;
-        case Define_UI::eHudEnvState::Danger:
-            return eStoneExpressionType::Clean_Danger;
-        default:
-            return eStoneExpressionType::Normal;
-    }
+    const auto accounts = UserAccountSys();
+    return accounts ? accounts->GetStoneExpressionStatus() : eStoneExpressionType::Normal;
 }
 
 void StoneHudPart::Initialize() {
