@@ -1,5 +1,7 @@
 #include "packets/auth_packets.h"
 
+#include "packets/account_packets.h"
+
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/title/title_fsm.h"
 #include "net/game_packet_builders.h"
@@ -118,5 +120,11 @@ static const RegisterPackets<ReqAuthLoginSendPacket, CreateNicknameSendPacket, C
                              AuthSummaryInfoSendPacket, ReqAddPlatformSendPacket, UpdateQuillonSendPacket,
                              RequestLogAdStartSendPacket, RewardCouponSendPacket, TimeGetReqSendpacket>
     kPackets;
+
+bool IsLoginReply(const NetRecvPacket& packet) {
+    return Is<AccountCreateRecvPacket>(packet) || Is<AccountInfoRecvPacket>(packet) ||
+           Is<CheckPlatformExistRecvPacket>(packet) || Is<CreateNicknameRecvPacket>(packet) ||
+           Is<ReqAuthLoginRecvPacket>(packet) || Is<TimeGetRecvPacket>(packet);
+}
 
 }  // namespace Game

@@ -106,4 +106,7 @@ struct TimeGetReqSendpacket : SendPacket<TimeGetRecvPacket, kNumbered> {
     void preSetData();
 };
 
+// The replies of the sign-in and the account's first load, which the progress checks after a reply leave alone.
+bool IsLoginReply(const NetRecvPacket& packet);
+
 }  // namespace Game

@@ -71,6 +71,12 @@ void TakeCurrencies(Recv& packet, const Response& reply) {
     packet.Seaweed = reply.seaweed();
 }
 
+// Whether a response packet is of that type.
+template <class T>
+bool Is(const NetRecvPacket& packet) {
+    return dynamic_cast<const T*>(&packet) != nullptr;
+}
+
 // A copy of a message's repeated field.
 template <class Repeated>
 std::vector<typename Repeated::value_type> ToVector(const Repeated& field) {

@@ -40,17 +40,6 @@ bool Contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
 }
 
-template <class T>
-bool Is(const NN::NetRecvPacket& packet) {
-    return dynamic_cast<const T*>(&packet) != nullptr;
-}
-
-bool IsLoginReply(const NN::NetRecvPacket& packet) {
-    return Is<AccountCreateRecvPacket>(packet) || Is<AccountInfoRecvPacket>(packet) ||
-           Is<CheckPlatformExistRecvPacket>(packet) || Is<CreateNicknameRecvPacket>(packet) ||
-           Is<ReqAuthLoginRecvPacket>(packet) || Is<TimeGetRecvPacket>(packet);
-}
-
 bool IsComplete(const QuestInfo& info) {
     const auto quests = Framework::GetTable<Quest_Table>();
     const auto row = quests ? quests->GetData(info.m_nID) : nullptr;

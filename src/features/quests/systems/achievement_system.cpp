@@ -35,11 +35,6 @@ constexpr int kAOID = 4;
 constexpr int kCoralID = 5;
 constexpr int kSeaweedID = 6;
 
-template <class T>
-bool Is(const NN::NetRecvPacket& packet) {
-    return dynamic_cast<const T*>(&packet) != nullptr;
-}
-
 }  // namespace
 
 Handle<AchievementSystem> AchievementSystem::Get() {

@@ -39,17 +39,6 @@ namespace {
 
 using K = eQuestType;
 
-template <class T>
-bool Is(const NN::NetRecvPacket& packet) {
-    return dynamic_cast<const T*>(&packet) != nullptr;
-}
-
-bool IsLoginReply(const NN::NetRecvPacket& packet) {
-    return Is<AccountCreateRecvPacket>(packet) || Is<AccountInfoRecvPacket>(packet) ||
-           Is<CheckPlatformExistRecvPacket>(packet) || Is<CreateNicknameRecvPacket>(packet) ||
-           Is<ReqAuthLoginRecvPacket>(packet) || Is<TimeGetRecvPacket>(packet);
-}
-
 Ref<Quest_Data> QuestRow(int questID) {
     const auto table = Framework::GetTable<Quest_Table>();
     return table ? table->GetData(questID) : nullptr;
