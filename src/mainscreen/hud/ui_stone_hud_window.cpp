@@ -383,6 +383,18 @@ Ref<FarmlandModel> UIStoneHudWindow::ShownFarmland() const {
     return world ? world->GetStructureModel(static_cast<int>(_currUID)).As<FarmlandModel>() : nullptr;
 }
 
+void UIStoneHudWindow::ShowUpgradeSlots(int nextPriceID, const BuildingModel& model) {
+    const auto prices = Framework::GetTable<Building_Price_Table>();
+    const bool hasNext = prices && prices->GetData(nextPriceID);
+    ShowSlot(StoneHudIcon::eInfo, !hasNext);
+    ShowSlot(StoneHudIcon::eUpgrade, hasNext);
+    if (hasNext && UpgradeIconGroup.size() >= 2) {
+        const bool canUpgrade = model.CheckUpgradeCondition();
+        UpgradeIconGroup[0]->SetActive(canUpgrade);
+        UpgradeIconGroup[1]->SetActive(!canUpgrade);
+    }
+}
+
 void UIStoneHudWindow::FamrlandSetting() {
     const auto model = ShownFarmland();
     const auto row = model ? model->FarmlandRow() : nullptr;
@@ -405,15 +417,7 @@ void UIStoneHudWindow::FamrlandSetting() {
     if (busy) {
         StartFarmlandGauge();
     } else {
-        const auto prices = Framework::GetTable<Building_Price_Table>();
-        const bool hasNext = prices && prices->GetData(row->GetNextPriceID());
-        ShowSlot(StoneHudIcon::eInfo, !hasNext);
-        ShowSlot(StoneHudIcon::eUpgrade, hasNext);
-        if (hasNext && UpgradeIconGroup.size() >= 2) {
-            const bool canUpgrade = model->CheckUpgradeCondition();
-            UpgradeIconGroup[0]->SetActive(canUpgrade);
-            UpgradeIconGroup[1]->SetActive(!canUpgrade);
-        }
+        ShowUpgradeSlots(row->GetNextPriceID(), *model);
         if (InputCount) {
             const auto accounts = UserAccountSys();
             const bool affordable = accounts ? accounts->CheckAssets(eItemType::AO, row->input_item_count, false, 0)

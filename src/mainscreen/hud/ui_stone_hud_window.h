@@ -116,6 +116,8 @@ private:
     void SetTitle(const std::string& name, int level, bool isMax);
     void FieldNotice(const std::string& text);
     void ShowSlot(StoneHudIcon slot, bool show);
+    // The upgrade icon, usable or lacking, where the building has a next level; the info icon where it has none.
+    void ShowUpgradeSlots(int nextPriceID, const BuildingModel& model);
     void ShowSlot(int slot, bool show);
     void ReleaseCamera();
     void StartExpedition(const Ref<NetFishData>& fish, int zoneID, int ticketItem);

@@ -532,15 +532,7 @@ void UIStoneHudWindow::NatureSetting() {
         buildings ? buildings->GetNatureData(row->typeID, row->building_level + 1, row->skin_ID) : nullptr;
     if (const auto entity = ShownEntity()) {
         if (const auto hud = entity->HudPart()) hud->_FreeHud(0);
-        const auto prices = Framework::GetTable<Building_Price_Table>();
-        const bool hasNext = prices && prices->GetData(row->GetNextPriceID());
-        ShowSlot(StoneHudIcon::eInfo, !hasNext);
-        ShowSlot(StoneHudIcon::eUpgrade, hasNext);
-        if (hasNext && UpgradeIconGroup.size() >= 2) {
-            const bool canUpgrade = model->CheckUpgradeCondition();
-            UpgradeIconGroup[0]->SetActive(canUpgrade);
-            UpgradeIconGroup[1]->SetActive(!canUpgrade);
-        }
+        ShowUpgradeSlots(row->GetNextPriceID(), *model);
     }
     const auto skins = Framework::GetTable<Building_Skin_Table>();
     const auto skin = skins ? skins->GetData(row->skin_ID) : nullptr;
