@@ -224,10 +224,6 @@ Tween Tween::AppendCallback(Action<> action) const {
     return Append(Callback(std::move(action)));
 }
 
-Tween Tween::InsertCallback(float time, Action<> action) const {
-    return Insert(time, Callback(std::move(action)));
-}
-
 Tween Tweens::Custom(Lifetime target, float duration, std::function<Apply()> begin) {
     const auto state = std::make_shared<TweenState>();
     state->target = std::move(target);
@@ -247,12 +243,6 @@ Tween Tweens::Move(const Handle<Node>& node, const Vector3& position, float dura
 
 Tween Tweens::LocalMove(const Handle<Node>& node, const Vector3& position, float duration) {
     return To(node, &Node::LocalPosition, &Node::SetLocalPosition, position, duration);
-}
-
-Tween Tweens::LocalRotate(const Handle<Node>& node, const Vector3& angles, float duration) {
-    return Custom(node->GetLifetime(), duration, [=]() -> Apply {
-        return [=, from = node->LocalRotation()](float t) { node->SetLocalRotation(Slerp(from, Euler(angles), t)); };
-    });
 }
 
 Tween Tweens::Scale(const Handle<Node>& node, const Vector3& scale, float duration) {

@@ -57,7 +57,6 @@ public:
     Tween Insert(float time, const Tween& tween) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action<> action) const;
-    Tween InsertCallback(float time, Action<> action) const;
 
 private:
     friend class Tweens;
@@ -93,7 +92,6 @@ public:
 
     static Tween Move(const Handle<Node>& node, const Vector3& position, float duration);
     static Tween LocalMove(const Handle<Node>& node, const Vector3& position, float duration);
-    static Tween LocalRotate(const Handle<Node>& node, const Vector3& angles, float duration);
     static Tween Scale(const Handle<Node>& node, const Vector3& scale, float duration);
     // Swings out by `punch` and dies down to the scale it began with. `vibrato` is swings a second, and `elasticity`
     // how far each swing goes to the other side.

@@ -81,14 +81,6 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const fs::path& file) {
     return LoadFromMemory(bytes.str());
 }
 
-std::vector<std::string> AssetBundle::AssetNames(const std::string& folder) const {
-    std::vector<std::string> names;
-    for (const auto& [file, contents] : m_Files) {
-        if (file.starts_with(folder + "/")) names.push_back(fs::path(file).stem());
-    }
-    return names;
-}
-
 std::optional<std::string> AssetBundle::FileOf(const std::string& folder, const std::string& name) const {
     for (const auto& [file, contents] : m_Files) {
         if (file.starts_with(folder + "/") && fs::path(file).stem() == name) return file;

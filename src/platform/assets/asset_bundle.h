@@ -16,8 +16,6 @@ public:
     static Ref<AssetBundle> LoadFromMemory(const std::string& archive);
     static Ref<AssetBundle> LoadFromFile(const std::filesystem::path& file);
 
-    // Assets are named by their file's name without folders and extension.
-    std::vector<std::string> AssetNames(const std::string& folder) const;
     Handle<Node> LoadTemplate(const std::string& name) const;
     std::vector<Handle<Node>> LoadAllTemplates() const;
     std::optional<std::string> LoadText(const std::string& name) const;

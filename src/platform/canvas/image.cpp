@@ -101,10 +101,6 @@ void Image::SetSpriteName(const std::string& name) {
     if (!m_Sprite && !name.empty()) Log::Fault("there is no icon \"" + name + "\"");
 }
 
-void Image::SetNativeSize() {
-    if (m_Sprite) GetRectTransform()->SetSize(m_Sprite->Size());
-}
-
 void Image::SetLook(std::string_view name) {
     m_Look = name.empty() ? std::nullopt : std::optional(Theme::GetLook(name));
 }

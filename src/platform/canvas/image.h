@@ -38,8 +38,6 @@ public:
     void SetSprite(const Ref<Sprite>& sprite);
     // A name without an icon is a fault; an empty one shows nothing.
     void SetSpriteName(const std::string& name);
-    // Sizes the rectangle to the sprite's pixels.
-    void SetNativeSize();
     // A look of the theme; an empty name takes the panel away.
     void SetLook(std::string_view name);
 

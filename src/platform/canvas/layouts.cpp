@@ -54,11 +54,6 @@ NEROVA_COMPONENT(LinearLayout);
 NEROVA_COMPONENT(RowLayout);
 NEROVA_COMPONENT(ColumnLayout);
 
-void LinearLayout::SetSpacing(float spacing) {
-    m_Spacing = spacing;
-    InvalidateLayout();
-}
-
 float LinearLayout::ChildrenWidth(Children children) {
     if (m_Axis == kX) return LengthNeeded(children, WantedAlong(children, 0));
     float width = 0;
@@ -165,11 +160,6 @@ void GridLayout::Describe(Type<GridLayout>& type) {
         .Copied(&GridLayout::m_Justify);
 }
 NEROVA_COMPONENT(GridLayout);
-
-void GridLayout::SetColumns(int columns) {
-    m_Columns = columns;
-    InvalidateLayout();
-}
 
 float GridLayout::ChildrenWidth(Children children) {
     const int columns = m_Columns > 0 ? m_Columns : static_cast<int>(children.size());

@@ -15,7 +15,6 @@ public:
     static void Describe(Type<LinearLayout>& type);
 
     float Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing);
 
     float ChildrenWidth(Children children) override;
     float ChildrenHeight(Children children, float width) override;
@@ -52,9 +51,6 @@ public:
 class GridLayout final : public Layout {
 public:
     static void Describe(Type<GridLayout>& type);
-
-    // 0 is as many as fit.
-    void SetColumns(int columns);
 
     float ChildrenWidth(Children children) override;
     float ChildrenHeight(Children children, float width) override;

@@ -43,11 +43,6 @@ void Text::SetText(std::string text) {
     Show(std::move(text));
 }
 
-void Text::SetKey(std::string key) {
-    m_Key = std::move(key);
-    Show(Localize(m_Key));
-}
-
 void Text::SetStyle(std::string_view name) {
     TextStyle style = Theme::GetTextStyle(name.empty() ? "body" : name);
     style.format.align = m_Block.Style().format.align;

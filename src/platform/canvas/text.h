@@ -20,8 +20,6 @@ public:
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text);
-    // Shows the localised text of the key, and follows the language until SetText is called.
-    void SetKey(std::string key);
     // Without the tags.
     std::string PlainText() const { return m_Block.Content().Plain(); }
 

@@ -140,8 +140,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return FromBytes(channels[0], channels[1], channels[2], channels[3]);
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(glm::abs(center - other.center), Extents() + other.Extents()));
-}
-
 }  // namespace Platform

@@ -186,7 +186,6 @@ struct Bounds {
     Vector3 Min() const { return center - Extents(); }
     Vector3 Max() const { return center + Extents(); }
     bool Contains(const Vector3& point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(const Vector3& point) const { return glm::clamp(point, Min(), Max()); }
     void Encapsulate(const Vector3& point) { *this = FromCorners(glm::min(Min(), point), glm::max(Max(), point)); }
 };

@@ -74,10 +74,6 @@ void Time::UseVirtualClock(int64_t utcTicks, int64_t localOffsetTicks) {
     g_IsVirtual = true;
 }
 
-void Time::UseSystemClock() {
-    g_IsVirtual = false;
-}
-
 void Time::SkipVirtualClock(int64_t ticks) {
     g_VirtualTicks += ticks;
 }

@@ -31,7 +31,6 @@ public:
 
     // From here on the calendar moves only with the frames and with SkipVirtualClock. It outlasts the engine.
     static void UseVirtualClock(int64_t utcTicks, int64_t localOffsetTicks = 0);
-    static void UseSystemClock();
     static void SkipVirtualClock(int64_t ticks);
 
 private:

@@ -17,14 +17,6 @@ Routine CallOnce(float delay, Action<> call) {
     call();
 }
 
-Routine CallAgainAndAgain(float delay, float interval, Action<> call) {
-    co_await Seconds(delay);
-    while (call) {
-        call();
-        co_await Seconds(interval);
-    }
-}
-
 void StopNamed(const Runs& runs, const std::string& name) {
     for (const auto& run : Runs(runs)) {
         if (run->Name() == name) run->Stop();
@@ -115,10 +107,6 @@ void Component::StopAllRoutines() {
 
 RoutineHandle Component::CallLater(float delay, Action<> call, std::string name) {
     return Start(m_DelayedCalls, CallOnce(delay, std::move(call)), std::move(name));
-}
-
-RoutineHandle Component::CallRepeating(float delay, float interval, Action<> call, std::string name) {
-    return Start(m_DelayedCalls, CallAgainAndAgain(delay, interval, std::move(call)), std::move(name));
 }
 
 bool Component::HasDelayedCall(const std::string& name) const {

@@ -64,7 +64,6 @@ public:
     // Delayed calls run on the scaled clock, in the next frame at the earliest. Unlike routines they go on while the
     // node is inactive.
     RoutineHandle CallLater(float delay, Action<> call, std::string name = {});
-    RoutineHandle CallRepeating(float delay, float interval, Action<> call, std::string name = {});
     bool HasDelayedCall(const std::string& name) const;
     void CancelDelayedCall(const std::string& name);
     void CancelDelayedCalls();

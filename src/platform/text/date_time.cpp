@@ -162,10 +162,6 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(std::clamp<int64_t>(m_Ticks + Time::LocalOffsetTicks(), 0, kMaxTicks));
 }
 
-DateTime DateTime::ToUniversalTime() const {
-    return DateTime(std::clamp<int64_t>(m_Ticks - Time::LocalOffsetTicks(), 0, kMaxTicks));
-}
-
 std::string DateTime::ToString(std::string_view pattern) const {
     if (pattern.empty()) pattern = kDefaultPattern;
     std::string text;

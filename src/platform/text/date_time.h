@@ -90,7 +90,6 @@ public:
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime ToLocalTime() const;
-    DateTime ToUniversalTime() const;
 
     // The pattern knows y, M, d, H, h, m, s, f and t, repeated for width or for names (always English), and takes
     // anything else, quoted text and a character after a backslash literally.

@@ -132,10 +132,6 @@ void PollutionSystem::SetCleanHelpCount(int count) {
     if (netCleanInfo) netCleanInfo->set_cleanhelpcount(count);
 }
 
-void PollutionSystem::SetCleanHelpPoint(int points) {
-    if (netCleanInfo) netCleanInfo->set_cleanpoint(points);
-}
-
 void PollutionSystem::SetCleanHelpCountLastUpdateTick(int64_t tick) {
     if (netCleanInfo) netCleanInfo->set_cleanhelpcountlastupdatetick(tick);
 }

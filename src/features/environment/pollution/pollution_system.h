@@ -38,7 +38,6 @@ public:
     int CleanHelpCount() const { return netCleanInfo ? netCleanInfo->cleanhelpcount() : 0; }
     void SetCleanHelpCount(int count);
     int CleanHelpPoint() const { return netCleanInfo ? netCleanInfo->cleanpoint() : 0; }
-    void SetCleanHelpPoint(int points);
     int64_t CleanHelpCountLastUpdateTick() const {
         return netCleanInfo ? netCleanInfo->cleanhelpcountlastupdatetick() : 0;
     }

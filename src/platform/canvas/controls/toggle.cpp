@@ -70,10 +70,4 @@ Handle<Toggle> ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    const bool allowed = std::exchange(allowSwitchOff, true);
-    for (const Handle<Toggle>& toggle : Toggles()) toggle->SetIsOn(false);
-    allowSwitchOff = allowed;
-}
-
 }  // namespace Platform

@@ -47,7 +47,6 @@ public:
     std::vector<Handle<Toggle>> Toggles() const;
     // The first toggle that is on.
     Handle<Toggle> ActiveToggle() const;
-    void SetAllTogglesOff();
 
     bool allowSwitchOff = false;
 
