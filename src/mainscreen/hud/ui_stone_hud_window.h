@@ -62,7 +62,6 @@ public:
     void OnEndHudTimer(int value);
 
     Define_UI::eMenu CurrentMenu() const { return currMenu; }
-    EntityUID CurrentUID() const { return _currUID; }
     int ImmediateChargeCount() const { return ImmeditateChargeCount; }
 
     // The crop item sets this when a seed lands on the field.

@@ -49,7 +49,6 @@ public:
 
     ToggleType CurrentTab() const { return _toggleType; }
     const std::vector<RowData>& FishRows() const { return fishObjectData; }
-    const std::vector<RowData>& DecoRows() const { return decoObjectData; }
 
     int minimunPopulation = 0;
 

@@ -75,7 +75,6 @@ class OfferWallSystem : public SystemMonoBase {
 public:
     void Initialize() override;
     void SetPushNotification(bool on);
-    bool IsPushNotificationOn() const { return m_IsPushOn; }
 
     // The offer wall's keys, per platform; nothing in the game reads them.
     std::string iOSSDKKey;

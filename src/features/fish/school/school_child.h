@@ -31,7 +31,6 @@ public:
     // Keeps the zone only for its values; the fish no longer takes part in the zone's broadcasts.
     void SetCustomWaypoint(float speed, const Vector3& destination, ArrivedCallback arrived);
     void SetWaypointArrivedCallback(ArrivedCallback callback) { waypointArrived = std::move(callback); }
-    const ArrivedCallback& GetWaypointArrivedCallback() const { return waypointArrived; }
 
     void ChangeSpwaner(const Handle<SchoolControllerBase>& controller) override { Wander(); }
     Vector3 FindWayPoint() override;

@@ -33,8 +33,6 @@ public:
     void ReqTutorialTriggerUpdate(eTutoTriggerType type);
     // The page that serves the chapter being shown, or none.
     Handle<UITutorial_Base> CurrentPage() const;
-    int ChapterID() const { return m_nTutorialChapterID; }
-    int MessageID() const { return m_nTutorialID; }
 
     std::vector<Handle<UITutorial_Base>> m_lstChapterPage;
     Handle<Node> m_goIndicatorRoot;

@@ -42,7 +42,6 @@ public:
     void SetData(int mailID);
     void UpdateUI();
     void OnClickBtnGetReward();
-    int MailID() const { return m_nMailID; }
 
     Handle<Node> m_goRewardArea;
     Handle<Node> m_goRewardGetBtn;

@@ -38,7 +38,6 @@ public:
     void OnClickSaveModeBtn();
     void OnClickSaveScreenShotLocal();
     void OnClickSharingScreenShot(int key);
-    int CurrentPreset() const { return currPreset; }
 
     Handle<Text> presetText;
     std::vector<Handle<Text>> timeTexts;

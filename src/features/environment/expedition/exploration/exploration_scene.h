@@ -32,7 +32,6 @@ public:
 
     static void Describe(Type<ExplorationManager>& type);
 
-    Handle<ExplorationData> ExplorationDataOf() const { return explorationData; }
     void Init();
     // Moves a chunk that has fallen behind to the front of the ring.
     void DisappearTerrain(const Handle<Node>& chunk);

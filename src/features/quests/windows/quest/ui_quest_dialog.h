@@ -29,7 +29,6 @@ public:
     void OnClickNextStep();
     void OnClickBtnClose() override;
     void NextStep();
-    size_t PagesLeft() const { return m_cDialogStep.size(); }
 
     Handle<Text> m_txtChapterNo;
     Handle<Text> m_txtChapterName;
