@@ -17,6 +17,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
@@ -59,7 +60,7 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     const auto pollutant = PollutantOn(kFirstAreaNode);
     player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
 
-    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    TapTheFieldObject(player, pollutant->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");
     player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
@@ -99,8 +100,7 @@ TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimed
     player.server().WithUser(player.uid(), [](Server::User& user) {
         user.save.mutable_cleaning()->mutable_random_nodes(0)->set_frienduid(777);
     });
-    player.BringIntoView(litter->GetNode());
-    player.TapAt(OnScreen(litter->GetNode()) + Vector2(0, 20));
+    TapTheFieldObject(player, litter->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");
     player.WaitUntil("the refresh", [&] { return player.Sees("A friend has already cleaned that up for you."); }, 20s);
@@ -111,7 +111,7 @@ TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimed
     player.WaitUntilGone("UIStoneHudWindow", 10s);
     // The camera comes back from the closed window first.
     player.Wait(2s);
-    player.TapAt(OnScreen(litter->GetNode()) + Vector2(0, 20));
+    TapTheFieldObject(player, litter->GetNode());
     player.WaitUntil("the litter's going", [] { return !PollutantOn(kLitterNode); }, 20s);
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.cleaning().random_nodes_size(), 0);
@@ -363,8 +363,7 @@ TEST(PlayEnvironment, GiftBoxesPileUpAndOpenForAnAdvert) {
     player.SkipTime(11min);
     player.WaitUntil("two boxes", [] { return PollutionSystem::Get()->NetCleanInfo()->fixcount() == 2; }, 30s);
     player.WaitUntil("the idle pile", [&] { return box->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
-    player.BringIntoView(box->GetNode());
-    player.TapAt(OnScreen(box->GetNode()) + Vector2(0, 20));
+    TapTheFieldObject(player, box->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 20s);
     const int before = player.server().Read(player.uid()).cleaning().gifts();
     ASSERT_GE(before, 2);
@@ -398,8 +397,7 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
 
     // A random pollutant is cleaned like any other, with its own start and reward.
     player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
-    player.BringIntoView(pollutant->GetNode());
-    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    TapTheFieldObject(player, pollutant->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");
     player.WaitUntil("the cleaning", [&] { return ServerCleans(player, node); }, 20s);

@@ -277,11 +277,7 @@ Handle<PollutionEntity> APollutant() {
 void CleanAPollutant(Player& player) {
     player.WaitUntil("a pollutant", [] { return bool(APollutant()); }, 20s);
     const auto pollutant = APollutant();
-    player.BringIntoView(pollutant->GetNode());
-    const auto onScreen = [&] {
-        return Vector2(Platform::Camera::Main()->WorldToScreenPoint(pollutant->GetNode()->Position()));
-    };
-    player.TapAt(onScreen() + Vector2(0, 20));
+    TapTheFieldObject(player, pollutant->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");
     player.WaitUntil("the cleaning", [&] { return player.server().Read(player.uid()).cleaning().job_node() > 0; });
@@ -361,8 +357,7 @@ void OpenTheGiftBoxes(Player& player) {
         const auto gift = PollutionSystem::Get()->FindGiftboxEntity();
         player.WaitUntil(
             "the idle gift box", [&] { return gift && gift->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
-        player.BringIntoView(gift->GetNode());
-        player.TapAt(OnScreen(gift->GetNode()) + Vector2(0, 20));
+        TapTheFieldObject(player, gift->GetNode());
         player.WaitFor("UIStoneHudWindow/Slot_Ad", 20s);
         player.Tap("UIStoneHudWindow/Slot_Ad");
         player.WaitUntil(

@@ -11,20 +11,16 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "platform/core/screen.h"
-#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/play/social_journey.h"
+#include "tests/support/field_steps.h"
 
 namespace Testing {
 namespace {
 
 using namespace Game;
-
-Vector2 OnScreen(const Handle<Platform::Node>& node) {
-    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
-}
 
 bool AtHome() {
     return CommunitySystem::Get()->IsMyField();
@@ -59,8 +55,7 @@ Handle<PollutionEntity> VisitAPollutant(Player& player, const std::string& name)
 
 // Taps the pollutant and then its cleaning button.
 void StartCleaning(Player& player, const Handle<PollutionEntity>& pollutant) {
-    player.BringIntoView(pollutant->GetNode());
-    player.TapAt(OnScreen(pollutant->GetNode()) + Vector2(0, 20));
+    TapTheFieldObject(player, pollutant->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Delete");
     player.Tap("UIStoneHudWindow/Slot_Delete");
 }

@@ -1,8 +1,12 @@
 #include "tests/support/field_steps.h"
 
 #include "features/shop/windows/object/ui_object_shop_window.h"
+#include "field/map/picking/field_picking_controller.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
+#include "platform/core/screen.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/support/lessons.h"
@@ -26,6 +30,31 @@ void TakeTodaysReward(Player& player) {
 }
 
 }  // namespace
+
+void TapTheFieldObject(Player& player, const Handle<Node>& node) {
+    player.BringIntoView(node);
+    const auto picking = Node::FindComponent<Game::FieldPickingController>();
+    if (!picking) throw std::runtime_error("The field picks nothing: it has no picking controller");
+    const auto picks = [&](Vector2 screen) {
+        const auto picked = picking->PickAt(screen);
+        return picked && picked->GetNode()->IsChildOf(node);
+    };
+    // A larger neighbour in front can hide all of it from one spot; from a little aside the view passes it.
+    const Vector2 centre(Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f);
+    const float aside = Platform::Screen::Height() / 4.0f;
+    Vector2 moved(0);
+    for (const Vector2& view :
+         {Vector2(0), Vector2(aside, 0), Vector2(-aside, 0), Vector2(0, aside), Vector2(0, -aside)}) {
+        if (view != moved) {
+            player.DragBetween(centre, centre + view - moved, 0.5s);
+            player.Wait(1s);
+            moved = view;
+        }
+        if (player.TapWhere(Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position())), picks)) return;
+    }
+    player.Screenshot("failure");
+    throw std::runtime_error("No point near " + node->Path() + " picks it, from here or a little aside");
+}
 
 void ComeBackToTheField(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);

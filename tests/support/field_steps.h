@@ -7,6 +7,9 @@ namespace Testing {
 
 inline constexpr const char* kTouchLock = "UIFieldRootPageWindow/Btn_Touchlock";
 
+// Brings the field object into view and taps a point of it that the field's own pick finds, such as a pollutant's or
+// a gift box's body beside a larger neighbour.
+void TapTheFieldObject(Player& player, const Handle<Node>& node);
 // Touches the returning player's start and answers what the day brings first, as the calendar's question (a video
 // counts the day) and today's reward, until the main screen's buttons can be used.
 void ComeBackToTheField(Player& player);

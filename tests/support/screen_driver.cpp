@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/controls/scroll_view.h"
+#include "platform/canvas/event_system.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -203,6 +206,26 @@ void ScreenDriver::TapInTheField(const Handle<Node>& node, Vector2 offset) {
     BringIntoView(node);
     constexpr float kOffsetsHeight = 720;
     TapAt(Vector2(Camera::Main()->WorldToScreenPoint(node->Position())) + offset * (Screen::Height() / kOffsetsHeight));
+}
+
+bool ScreenDriver::TapWhere(Vector2 around, const std::function<bool(Vector2)>& picks) {
+    // Rings 4 pixels apart on a screen 720 high, out to about the size of a small thing on the field.
+    constexpr int kRings = 20;
+    const float spacing = 4 * Screen::Height() / 720.0f;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        const int points = std::max(1, 6 * ring);
+        for (int index = 0; index < points; ++index) {
+            const float angle = 2 * std::numbers::pi_v<float> * index / points;
+            const Vector2 point = around + ring * spacing * Vector2(std::cos(angle), std::sin(angle));
+            const bool isOnScreen =
+                point.x >= 0 && point.y >= 0 && point.x < Screen::Width() && point.y < Screen::Height();
+            if (isOnScreen && !EventSystem::HitTest(point) && picks(point)) {
+                TapAt(point);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ScreenDriver::Hold(const std::string& path, Duration duration) {

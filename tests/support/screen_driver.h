@@ -75,6 +75,10 @@ public:
     // Brings the field object into view, then taps `offset` from it. The field grows with the screen's height, so
     // the offset is in pixels of a screen 720 high and grows with it: it lands on the same spot of the object.
     void TapInTheField(const Handle<Node>& node, Vector2 offset = Vector2(0, 60));
+    // Taps the point nearest `around`, in growing rings, that no window covers and where `picks` holds: for a thing
+    // that the game finds by its own shape, which no fixed offset from its position meets on every screen. Whether
+    // there was such a point.
+    bool TapWhere(Vector2 around, const std::function<bool(Vector2 screen)>& picks);
     void Hold(const std::string& path, Duration duration);
     // Offsets and positions are pixels, y upwards. The finger rests before it lifts, so nothing is flung.
     void Drag(const std::string& path, Vector2 offset, Duration duration = 0.3s);

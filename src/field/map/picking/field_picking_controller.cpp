@@ -84,11 +84,16 @@ int FieldPickingController::PickMask() const {
     return mask;
 }
 
+Handle<Collider> FieldPickingController::PickAt(Vector2 screen) const {
+    if (!customCamera) return nullptr;
+    const auto hit = Physics::Raycast(customCamera->mainCamera->ScreenPointToRay(screen), kRayLength, PickMask());
+    return hit ? hit->collider : nullptr;
+}
+
 void FieldPickingController::OnInputClick(Vector3 position, bool isDoubleClick, bool isLongTap, eControlState state) {
     if (isLockController) return;
     if (state == eControlState::Buy || (touchInputController && touchInputController->IsUIOver())) return;
-    const Ray ray = customCamera->mainCamera->ScreenPointToRay(Vector2(position));
-    const auto hit = Physics::Raycast(ray, kRayLength, PickMask());
+    const Handle<Collider> hit = PickAt(Vector2(position));
     if (EventSystem::IsPointerOverUI()) return;
     if (const auto tutorials = TutorialSystem::Get(); tutorials && tutorials->IsPlayingTutorial()) return;
     if (!hit) {
@@ -98,7 +103,7 @@ void FieldPickingController::OnInputClick(Vector3 position, bool isDoubleClick, 
         if (const auto hub = InputHub()) hub->SetInteractableUI(true);
         return;
     }
-    const Handle<Collider> previous = std::exchange(CurSelectedCollider, hit->collider);
+    const Handle<Collider> previous = std::exchange(CurSelectedCollider, hit);
     if (previous == CurSelectedCollider && !repeatEventSelectedOnClick) return;
     eventArgs->SelectedTransform = hit->GetNode();
     eventArgs->IsDoubleClick = isDoubleClick;

@@ -42,6 +42,8 @@ public:
     bool IsLocked() const { return isLockController; }
     void Send_PickingObjectInfoEventData(EntityUID uid);
     void Send_Event_OnPickingRecipeObject();
+    // The collider that a tap at that point of the screen picks, or none.
+    Handle<Collider> PickAt(Vector2 screen) const;
 
     Handlers<Ref<PickableSelectedData>> OnPickableTransformSelectedExtended;
     Handle<Collider> CurSelectedCollider;
