@@ -608,5 +608,28 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
 }
 
+TEST(PlayMap, TheMainButtonsComeBackWhenAWindowClosingEverythingTakesTheViewAlong) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    const auto modes = Game::Framework::GetGameSystem<Game::AppreciationModeSystem>();
+    ASSERT_TRUE(modes);
+
+    // The view opens a second after the picture, over the shop opened meanwhile.
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Close", 10s);
+    player.WaitFor("UIViewWindow/Close", 10s);
+    EXPECT_FALSE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
+
+    // Closing the shop lets the field camera close every window, the view among them: the mode ends with it.
+    player.Tap("UICashShopWindow/Close");
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIViewWindow"));
+    EXPECT_FALSE(player.IsShown("UICashShopWindow"));
+    EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
+    EXPECT_TRUE(FieldCamera()->mainCamera->GetNode()->IsActiveInHierarchy());
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); });
+}
+
 }  // namespace
 }  // namespace Testing

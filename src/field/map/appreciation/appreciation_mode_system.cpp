@@ -286,6 +286,7 @@ void UIViewWindow::Open(const Values& values) {
         firstShowFade->SetActive(false);
     }
     isOnTooltip = false;
+    isLeaving = false;
     const auto system = Framework::GetGameSystem<AppreciationModeSystem>();
     fingerEvent = system && system->orbitCamera
                       ? system->orbitCamera->GetNode()->GetComponentInParent<NRVW_FingerEvents>(true)
@@ -309,6 +310,18 @@ void UIViewWindow::OnClickToolTip() {
 
 void UIViewWindow::OnClickClose() {
     CloseWindow("UISummonWindow");
+    LeaveTheMode();
+}
+
+void UIViewWindow::Hide(const Values& values) {
+    const bool shown = !IsHiding() && GetNode()->IsActiveSelf();
+    PopupUI::Hide(values);
+    if (shown) LeaveTheMode();
+}
+
+void UIViewWindow::LeaveTheMode() {
+    // The close event hides this window too; the mode is left once.
+    if (std::exchange(isLeaving, true)) return;
     if (const auto hub = InputHub()) hub->Send_MenuCloseEvent(Menu::FreeView);
 }
 

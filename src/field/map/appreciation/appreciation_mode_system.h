@@ -127,6 +127,9 @@ public:
     void OnClickClose();
     // The back key leaves the view as the close button does, so that the field and its buttons come back.
     void OnClickBtnClose() override { OnClickClose(); }
+    // Whatever hides the view (a window that closes them all, a scene change) ends the mode with it, so that the
+    // field camera and the main screen's buttons come back.
+    void Hide(const Values& values = {}) override;
     void ChangeTouchTimeValue(float value);
     void ChangePinchValue(float value);
     void ChangeTouchDistanceValue(float value);
@@ -149,9 +152,11 @@ protected:
 
 private:
     static void Replay(const Handle<Node>& fade);
+    void LeaveTheMode();
 
     Handle<NRVW_FingerEvents> fingerEvent;
     bool isOnTooltip = false;
+    bool isLeaving = false;
     Vector2 screenScale{0};
 };
 
