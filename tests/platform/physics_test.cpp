@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
+#include "platform/physics/physics_world.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 
 namespace Platform {
@@ -33,7 +37,7 @@ TEST(Physics, CastsMeetEachShapeWhereItsNodePutsIt) {
     const Engine engine;
     Place<BoxCollider>("Box", {0, 0, 10})->GetNode()->SetEulerAngles({0, 45, 0});
     Place<SphereCollider>("Sphere", {10, 0, 10})->GetNode()->SetLocalScale({1, 4, 1});
-    Place<CapsuleCollider>("Capsule", {20, 0, 10})->height = 4;
+    Place<CapsuleCollider>("Capsule", {20, 0, 10})->SetHeight(4);
 
     const std::tuple<Vector3, float, std::optional<float>> cases[] = {
         {{0, 0, 0}, 0, 10 - std::sqrt(0.5f)},
@@ -66,11 +70,192 @@ TEST(Physics, ACastKeepsToItsLayersAndLengthAndSeesChangesAtOnce) {
     EXPECT_TRUE(Physics::AnyHit(ray, 9, Layers::Mask({"Building"})));
     EXPECT_FALSE(Physics::AnyHit(ray, 8, Layers::Mask({"Building"})));
 
-    near->size.z = 4;
+    near->SetSize({1, 1, 4});
     EXPECT_EQ(Physics::Raycast(ray, 4)->point, Vector3(0, 0, 3));
     near->SetEnabled(false);
     far->GetNode()->SetPosition({0, 0, 20});
     EXPECT_EQ(Physics::Raycast(ray)->distance, 19.5f);
+}
+
+// What a cast should meet, found by testing each collider's shape on its own.
+class Scan {
+public:
+    explicit Scan(std::mt19937& random) : m_Random(random) {}
+
+    float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_Random); }
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
+
+    Handle<Collider> Add(const Handle<Node>& node) {
+        Handle<Collider> collider;
+        switch (Pick(3)) {
+            case 0:
+                collider = node->AddComponent<BoxCollider>();
+                break;
+            case 1:
+                collider = node->AddComponent<SphereCollider>();
+                break;
+            default:
+                collider = node->AddComponent<CapsuleCollider>();
+                break;
+        }
+        Enabled(collider);
+        Reshape(*collider);
+        return collider;
+    }
+
+    // A large box lies on too many squares for the index's cells.
+    void Reshape(Collider& collider) {
+        collider.SetCenter(Pick(2) == 0 ? Vector3(0) : Vector3(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1)));
+        if (auto* box = dynamic_cast<BoxCollider*>(&collider)) {
+            const float most = Pick(10) == 0 ? 300 : 3;
+            box->SetSize({Uniform(0.1f, most), Uniform(0.1f, 3), Uniform(0.1f, 3)});
+        } else if (auto* sphere = dynamic_cast<SphereCollider*>(&collider)) {
+            sphere->SetRadius(Uniform(0.1f, 1.5f));
+        } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
+            capsule->SetRadius(Uniform(0.1f, 1));
+            capsule->SetHeight(Uniform(0.1f, 6));
+            capsule->SetDirection(Pick(3));
+        }
+    }
+
+    // Enabled in this order, which orders hits at the same distance.
+    void Enabled(const Handle<Collider>& collider) { m_Order[collider.Get()] = ++m_Enablings; }
+
+    std::vector<std::pair<Collider*, float>> Hits(const std::vector<Handle<Collider>>& colliders, const Sweep& sweep,
+                                                  int mask) const {
+        std::vector<std::tuple<float, uint64_t, Collider*>> hits;
+        for (const Handle<Collider>& collider : colliders) {
+            if (!collider || !collider->IsActiveAndEnabled() || (mask >> collider->GetNode()->Layer() & 1) == 0) {
+                continue;
+            }
+            if (const auto contact = Contact(*collider, sweep)) {
+                hits.emplace_back(contact->distance, m_Order.at(collider.Get()), collider.Get());
+            }
+        }
+        std::ranges::sort(hits);
+        std::vector<std::pair<Collider*, float>> found;
+        for (const auto& [distance, order, collider] : hits) found.emplace_back(collider, distance);
+        return found;
+    }
+
+private:
+    static std::optional<Platform::Contact> Contact(const Collider& collider, const Sweep& sweep) {
+        const Node& node = *collider.GetNode();
+        const Vector3 middle = node.TransformPoint(collider.Center());
+        const Vector3 scale = glm::abs(node.LossyScale());
+        if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+            return Cast(sweep, OrientedBox{middle, glm::abs(box->Size() * node.LossyScale()) / 2.0f, node.Rotation()});
+        }
+        if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+            return Cast(sweep, Capsule{middle, middle, sphere->Radius() * std::max({scale.x, scale.y, scale.z})});
+        }
+        const auto& capsule = dynamic_cast<const CapsuleCollider&>(collider);
+        const int along = capsule.Direction();
+        const float radius = capsule.Radius() * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+        Vector3 reach{0};
+        reach[along] = std::max(capsule.Height() * scale[along] / 2 - radius, 0.0f);
+        reach = node.TransformDirection(reach);
+        return Cast(sweep, Capsule{middle - reach, middle + reach, radius});
+    }
+
+    std::mt19937& m_Random;
+    std::map<Collider*, uint64_t> m_Order;
+    uint64_t m_Enablings = 0;
+};
+
+TEST(Physics, CastsMeetWhatATestOfEveryColliderMeetsWhileTheyMoveChangeAndGo) {
+    const Engine engine;
+    std::mt19937 random(7);
+    Scan scan(random);
+    const int layers[] = {Layers::NameToLayer("Default"), Layers::NameToLayer("Building"), Layers::NameToLayer("Deco")};
+    const auto somewhere = [&](float across) {
+        return Vector3(scan.Uniform(-across, across), scan.Uniform(-6, 6), scan.Uniform(-across, across));
+    };
+    std::vector<Handle<Node>> groups;
+    for (int i = 0; i < 4; ++i) groups.push_back(Node::Create("Group"));
+    std::vector<Handle<Collider>> colliders;
+    const auto add = [&] {
+        const Handle<Node> node = Node::Create("Collider", scan.Pick(3) == 0 ? groups[scan.Pick(4)] : nullptr);
+        node->SetLocalPosition(somewhere(30));
+        node->SetLayer(layers[scan.Pick(3)]);
+        colliders.push_back(scan.Add(node));
+    };
+    for (int i = 0; i < 120; ++i) add();
+
+    const Vector3 directions[] = {kRight, -kRight, kForward, -kForward, kUp, -kUp, {1, 1e-7f, 0}, {3e-7f, -1, 2e-7f}};
+    for (int round = 0; round < 400; ++round) {
+        const Handle<Collider> collider = colliders[scan.Pick(static_cast<int>(colliders.size()))];
+        const Handle<Node> node = collider->GetNode();
+        switch (scan.Pick(10)) {
+            case 0:
+                node->SetPosition(somewhere(30));
+                break;
+            case 9:
+                node->SetPosition(node->Position() + Vector3(0, scan.Uniform(-40, 40), 0));
+                break;
+            case 1:
+                node->SetLocalEulerAngles({scan.Uniform(0, 90), scan.Uniform(0, 360), 0});
+                break;
+            case 2:
+                groups[scan.Pick(4)]->SetPosition(somewhere(20));
+                groups[scan.Pick(4)]->SetLocalScale(Vector3(scan.Uniform(0.5f, 2)));
+                break;
+            case 3:
+                node->SetLayer(layers[scan.Pick(3)]);
+                break;
+            case 4:
+                scan.Reshape(*collider);
+                break;
+            case 5:
+                collider->SetEnabled(!collider->IsEnabled());
+                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                break;
+            case 6:
+                node->SetActive(!node->IsActiveSelf());
+                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                break;
+            case 7:
+                node->DestroyImmediate();
+                std::erase(colliders, nullptr);
+                add();
+                break;
+            default:
+                node->SetParent(scan.Pick(2) == 0 ? groups[scan.Pick(4)] : nullptr);
+                break;
+        }
+
+        for (int cast = 0; cast < 20; ++cast) {
+            Sweep sweep{.origin = somewhere(35)};
+            // A third of them aim at a collider.
+            const Vector3 aim = colliders[scan.Pick(static_cast<int>(colliders.size()))]->GetNode()->Position();
+            sweep.direction = std::array{directions[scan.Pick(8)], somewhere(1), aim - sweep.origin}[scan.Pick(3)];
+            sweep.direction = Normalized(sweep.direction);
+            sweep.radius =
+                std::array{0.0f, scan.Uniform(0, 3), 0.0f, scan.Uniform(0, 3), scan.Uniform(10, 40)}[scan.Pick(5)];
+            sweep.maxDistance = scan.Pick(2) == 0 ? Physics::kNoLimit : scan.Uniform(0, 100);
+            const int mask = scan.Pick(2) == 0 ? Layers::kAll : 1 << layers[scan.Pick(3)] | 1 << layers[scan.Pick(3)];
+
+            const auto expected = scan.Hits(colliders, sweep, mask);
+            const auto hits = PhysicsWorld::Current().CastAll(sweep, mask);
+            ASSERT_EQ(hits.size(), expected.size()) << "round " << round << ", cast " << cast;
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_EQ(hits[i].collider.Get(), expected[i].first) << "round " << round << ", hit " << i;
+                EXPECT_EQ(hits[i].distance, expected[i].second);
+            }
+            ASSERT_EQ(PhysicsWorld::Current().HitsAny(sweep, mask), !expected.empty()) << "round " << round;
+        }
+    }
+}
+
+// A mesh collider takes the model its node shows when a cast first needs it, even if casts on other layers came first.
+TEST(Physics, AMeshColliderTakesTheModelItsNodeHasByTheFirstCastOnItsLayer) {
+    const Engine engine;
+    const auto floor = Place<MeshCollider>("Floor", {0, 2, 0}, "Terrain");
+    const auto shown = floor->GetNode()->AddComponent<MeshRenderer>();
+    Place<BoxCollider>("Box", {0, 0, 5});
+    EXPECT_TRUE(Physics::Raycast(Ray(), 10, Layers::Mask({"Default"})));
+    shown->mesh = Mesh::Find("Terrain_Sand");
+    EXPECT_TRUE(Physics::Raycast({{1, 10, 1}, -kUp}, 20, Layers::Mask({"Terrain"})));
 }
 
 TEST(Physics, TheTerrainHasNoSeamsAndIsOpenFromBelow) {

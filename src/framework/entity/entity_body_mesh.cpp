@@ -124,8 +124,8 @@ void EntitySkinnedBodyMeshPart::MoveColliders() {
     DestroyNow(owner->GetComponent<BoxCollider>());
     if (const auto bodyBox = bodyGO->GetComponent<BoxCollider>()) {
         const auto box = owner->GetNode()->AddComponent<BoxCollider>();
-        box->size = bodyBox->size;
-        box->center = bodyBox->center;
+        box->SetSize(bodyBox->Size());
+        box->SetCenter(bodyBox->Center());
         DestroyNow(bodyBox);
     }
     const int type = owner->EntityType();

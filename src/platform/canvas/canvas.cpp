@@ -18,6 +18,12 @@ Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
 }
 
+float ScaleFactorOf(const Canvas& root) {
+    const Vector2 ratio = ScreenSize() / Canvas::kReferenceSize;
+    const std::optional<float> match = root.matchWidthOrHeight;
+    return match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
+}
+
 float ViewHeightAt(const Camera& camera, float distance) {
     return 2 * (camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * kDeg2Rad / 2));
 }
@@ -68,7 +74,7 @@ Matrix4 Canvas::LocalToScreenMatrix(const Handle<Node>& node) {
     root->GetRectTransform()->UpdateLayout();
     Matrix4 toRoot(1);
     for (Handle<Node> step = node; step != root->GetNode(); step = step->Parent()) toRoot = LocalMatrix(*step) * toRoot;
-    return root->ToScreenMatrix() * toRoot;
+    return root->ToScreenMatrix(ScaleFactorOf(*root)) * toRoot;
 }
 
 Vector2 Canvas::LocalToScreen(const Handle<Node>& node, Vector2 local) {
@@ -100,16 +106,15 @@ void Canvas::SetCamera(const Handle<Camera>& camera) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vector2 ratio = ScreenSize() / kReferenceSize;
-    const std::optional<float> match = RootOf(GetNode())->matchWidthOrHeight;
-    return match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
+    return ScaleFactorOf(*RootOf(GetNode()));
 }
 
 Vector2 Canvas::CoverScreen() {
-    const Vector2 size = ScreenSize() / ScaleFactor();
+    const float scaleFactor = ScaleFactor();
+    const Vector2 size = ScreenSize() / scaleFactor;
     Vector3 position(ScreenSize() / 2.0f, 0);
     Quaternion rotation;
-    float scale = ScaleFactor();
+    float scale = scaleFactor;
     if (const Handle<Camera> camera = GetCamera()) {
         const float distance = camera->orthographic ? planeDistance : std::max(planeDistance, 1.0f);
         rotation = camera->GetNode()->Rotation();
@@ -129,7 +134,11 @@ Vector2 Canvas::CoverScreen() {
 }
 
 Matrix4 Canvas::ToScreenMatrix() const {
-    if (!isInWorld) return glm::scale(glm::translate(Matrix4(1), {ScreenSize() / 2.0f, 0}), Vector3(ScaleFactor()));
+    return ToScreenMatrix(isInWorld ? 0 : ScaleFactor());
+}
+
+Matrix4 Canvas::ToScreenMatrix(float scaleFactor) const {
+    if (!isInWorld) return glm::scale(glm::translate(Matrix4(1), {ScreenSize() / 2.0f, 0}), Vector3(scaleFactor));
     const Handle<Camera> camera = GetCamera();
     return camera ? camera->WorldToScreenMatrix() * GetNode()->LocalToWorld() : Matrix4(0);
 }

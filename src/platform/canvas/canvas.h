@@ -63,6 +63,9 @@ protected:
     void OnParentChanged() override;
 
 private:
+    // With the scale factor already known, which for the root is its own.
+    Matrix4 ToScreenMatrix(float scaleFactor) const;
+
     std::optional<int> m_SortingOrder;
     Handle<Camera> m_Camera;
     bool m_HasCoveredScreen = false;

@@ -25,7 +25,7 @@ Bounds BoundsOf(const TriangleTree& tree) {
 }  // namespace
 
 void Collider::Describe(Type<Collider>& type) {
-    type.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+    type.Property("center", &Collider::Center, &Collider::SetCenter).Field("isTrigger", &Collider::isTrigger);
 }
 NEROVA_COMPONENT(Collider);
 
@@ -38,8 +38,17 @@ void Collider::OnDisable() {
     PhysicsWorld::Current().Remove(*this);
 }
 
+void Collider::OnNodeChanged() {
+    if (m_IsInWorld) PhysicsWorld::Current().MarkOutOfPlace(*this);
+}
+
+void Collider::ForgetShape() {
+    m_Shape.reset();
+    OnNodeChanged();
+}
+
 const Collider::Shape& Collider::CurrentShape() {
-    const std::tuple madeFrom{GetNode()->TransformVersion(), center, Measures()};
+    const std::tuple madeFrom{GetNode()->TransformVersion(), m_Center, Measures()};
     if (m_Shape && madeFrom == m_ShapeMadeFrom) return *m_Shape;
     m_ShapeMadeFrom = madeFrom;
     m_Shape = MakeShape();
@@ -56,41 +65,41 @@ Bounds Collider::WorldBounds() {
 }
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
-    type.Field("size", &BoxCollider::size);
+    type.Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
 }
 NEROVA_COMPONENT(BoxCollider);
 
 Collider::Shape BoxCollider::MakeShape() const {
     const Node& node = *GetNode();
-    return OrientedBox{node.TransformPoint(center), glm::abs(size * node.LossyScale()) / 2.0f, node.Rotation()};
+    return OrientedBox{node.TransformPoint(Center()), glm::abs(m_Size * node.LossyScale()) / 2.0f, node.Rotation()};
 }
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
-    type.Field("radius", &SphereCollider::radius);
+    type.Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
 }
 NEROVA_COMPONENT(SphereCollider);
 
 Collider::Shape SphereCollider::MakeShape() const {
-    const Vector3 middle = GetNode()->TransformPoint(center);
+    const Vector3 middle = GetNode()->TransformPoint(Center());
     const Vector3 scale = glm::abs(GetNode()->LossyScale());
-    return Capsule{middle, middle, radius * std::max({scale.x, scale.y, scale.z})};
+    return Capsule{middle, middle, m_Radius * std::max({scale.x, scale.y, scale.z})};
 }
 
 void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
-    type.Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
+    type.Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
 }
 NEROVA_COMPONENT(CapsuleCollider);
 
 Collider::Shape CapsuleCollider::MakeShape() const {
-    const int along = Clamp(direction, 0, 2);
+    const int along = Clamp(m_Direction, 0, 2);
     const Vector3 scale = glm::abs(GetNode()->LossyScale());
-    const float worldRadius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+    const float worldRadius = m_Radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     Vector3 reach{0};
-    reach[along] = std::max(height * scale[along] / 2 - worldRadius, 0.0f);
+    reach[along] = std::max(m_Height * scale[along] / 2 - worldRadius, 0.0f);
     reach = GetNode()->TransformDirection(reach);
-    const Vector3 middle = GetNode()->TransformPoint(center);
+    const Vector3 middle = GetNode()->TransformPoint(Center());
     return Capsule{middle - reach, middle + reach, worldRadius};
 }
 
@@ -111,7 +120,7 @@ Collider::Shape MeshCollider::MakeShape() const {
     const Geometry& geometry = mesh->GetGeometry();
     std::vector<Triangle> triangles(geometry.TriangleCount());
     for (std::size_t i = 0; i < geometry.indices.size(); ++i) {
-        triangles[i / 3][i % 3] = GetNode()->TransformPoint(geometry.vertices[geometry.indices[i]].position + center);
+        triangles[i / 3][i % 3] = GetNode()->TransformPoint(geometry.vertices[geometry.indices[i]].position + Center());
     }
     return TriangleTree(std::move(triangles));
 }

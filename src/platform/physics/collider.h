@@ -11,13 +11,16 @@ namespace Platform {
 
 class Mesh;
 
-class Collider : public Component {
+class Collider : public Component, private INodeWatcher {
 public:
     static void Describe(Type<Collider>& type);
 
     Bounds WorldBounds();
 
-    Vector3 center;
+    // The shape's fields have setters, so that the physics world hears of every change.
+    const Vector3& Center() const { return m_Center; }
+    void SetCenter(const Vector3& center) { ChangeShape(m_Center, center); }
+
     // A trigger reports the colliders that enter and leave it. Casts hit it like any other.
     bool isTrigger = false;
 
@@ -30,54 +33,98 @@ protected:
     // Differs whenever one of the subclass's measures does.
     virtual Vector3 Measures() const = 0;
     virtual Shape MakeShape() const = 0;
-    void ForgetShape() { m_Shape.reset(); }
+    void ForgetShape();
+    template <class V>
+    void ChangeShape(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        OnNodeChanged();
+    }
 
 private:
     friend class PhysicsWorld;
 
+    // Where the physics world's index keeps the collider: in a range of squares of a layer, among the layer's wide
+    // ones, or apart from the layers.
+    struct Place {
+        enum Kind : uint8_t { kNowhere, kCells, kWide, kApart };
+
+        bool operator==(const Place&) const = default;
+
+        Kind kind = kNowhere;
+        int layer = 0;
+        int lowX = 0;
+        int lowZ = 0;
+        int highX = -1;
+        int highZ = -1;
+    };
+
+    void OnNodeChanged() override;
     // In the world; made again only after a change.
     const Shape& CurrentShape();
 
+    Vector3 m_Center{0};
     std::optional<Shape> m_Shape;
     std::tuple<uint32_t, Vector3, Vector3> m_ShapeMadeFrom;
     Vector3 m_Low;
     Vector3 m_High;
     bool m_NeedsTriggerTest = true;
+    // The physics world's own bookkeeping.
+    bool m_IsInWorld = false;
+    bool m_IsOutOfPlace = false;
+    Place m_Place;
+    uint64_t m_AddedAs = 0;
+    uint32_t m_SeenInCast = 0;
 };
 
 class BoxCollider : public Collider {
 public:
     static void Describe(Type<BoxCollider>& type);
 
-    Vector3 size{1};
+    const Vector3& Size() const { return m_Size; }
+    void SetSize(const Vector3& size) { ChangeShape(m_Size, size); }
 
 private:
-    Vector3 Measures() const override { return size; }
+    Vector3 Measures() const override { return m_Size; }
     Shape MakeShape() const override;
+
+    Vector3 m_Size{1};
 };
 
 class SphereCollider : public Collider {
 public:
     static void Describe(Type<SphereCollider>& type);
 
-    float radius = 0.5f;
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius) { ChangeShape(m_Radius, radius); }
 
 private:
-    Vector3 Measures() const override { return Vector3(radius); }
+    Vector3 Measures() const override { return Vector3(m_Radius); }
     Shape MakeShape() const override;
+
+    float m_Radius = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
 public:
     static void Describe(Type<CapsuleCollider>& type);
 
-    float radius = 0.5f;
-    float height = 2;   // from tip to tip
-    int direction = 1;  // the axis: 0 is x, 1 is y, 2 is z
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius) { ChangeShape(m_Radius, radius); }
+    // From tip to tip.
+    float Height() const { return m_Height; }
+    void SetHeight(float height) { ChangeShape(m_Height, height); }
+    // The axis: 0 is x, 1 is y, 2 is z.
+    int Direction() const { return m_Direction; }
+    void SetDirection(int direction) { ChangeShape(m_Direction, direction); }
 
 private:
-    Vector3 Measures() const override { return {radius, height, direction}; }
+    Vector3 Measures() const override { return {m_Radius, m_Height, m_Direction}; }
     Shape MakeShape() const override;
+
+    float m_Radius = 0.5f;
+    float m_Height = 2;
+    int m_Direction = 1;
 };
 
 // The triangles of a model that seldom moves, such as the terrain. It stops casts and takes no part in triggers.

@@ -21,7 +21,7 @@ std::optional<Passage> PassThrough(const Vector3& origin, const Vector3& directi
                                    const Vector3& high) {
     Passage passage;
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(direction[axis]) < kTiny) {
+        if (std::abs(direction[axis]) < kStandstill) {
             if (origin[axis] < low[axis] || origin[axis] > high[axis]) return std::nullopt;
             continue;
         }
@@ -131,9 +131,14 @@ std::optional<Contact> Cast(const Sweep& sweep, const Triangle& triangle) {
     return isOnFace ? Contact{distance, normal} : onEdge;
 }
 
+// Wider than the exact tests' own tolerances, so that MayReach never turns away what they would take. A turned box
+// grows by the radius along its own axes, so a corner can stand out by up to the root of 3 times it along the world's.
+float ReachBeyond(const Sweep& sweep) {
+    return sweep.radius * 1.75f + 10 * kSeamTolerance;
+}
+
 bool MayReach(const Sweep& sweep, const Vector3& low, const Vector3& high) {
-    // Wider than the exact tests' own tolerances, so that it never turns away what they would take.
-    const float margin = sweep.radius * 1.01f + 10 * kSeamTolerance;
+    const float margin = ReachBeyond(sweep);
     const auto passage = PassThrough(sweep.origin, sweep.direction, low - margin, high + margin);
     return passage && passage->enter <= sweep.maxDistance;
 }

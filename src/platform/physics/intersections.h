@@ -44,7 +44,11 @@ std::optional<Contact> Cast(const Sweep& sweep, const Capsule& capsule);
 std::optional<Contact> Cast(const Sweep& sweep, const Triangle& triangle);
 
 // Whether the sweep comes near the axis-aligned box at all: a cheap test that spares the exact one where it fails.
+// Along an axis on which the direction moves by less than kStandstill, it takes the sweep to stand still.
 bool MayReach(const Sweep& sweep, const Vector3& low, const Vector3& high);
+inline constexpr float kStandstill = 1e-6f;
+// How much further than the box MayReach looks round, at most.
+float ReachBeyond(const Sweep& sweep);
 
 bool Overlap(const OrientedBox& a, const OrientedBox& b);
 bool Overlap(const OrientedBox& box, const Capsule& capsule);

@@ -9,6 +9,19 @@ namespace {
 
 const Engine::Hook kTriggerHook(Engine::Phase::Physics, [] { PhysicsWorld::Current().UpdateTriggers(); });
 
+// The side of a square of the index.
+constexpr float kCellSize = 4;
+// A box over more squares than this is kept among the wide ones.
+constexpr int kMostCells = 64;
+// A cast that would visit more squares than this, and than the layer has, tests the whole layer instead.
+constexpr int kMostVisits = 1024;
+// Beyond this, boxes are kept among the wide ones, as squares would lose precision.
+constexpr float kFarthest = 1e6f;
+// How much further than MayReach a cast looks round, so that rounding never hides a square from it: a length, and a
+// share of the largest coordinate.
+constexpr float kSlack = 0.05f;
+constexpr float kRounding = 1e-5f;
+
 std::optional<Contact> Cast(const Sweep& sweep, const TriangleTree& tree) {
     return tree.Cast(sweep);
 }
@@ -23,6 +36,29 @@ struct Overlaps {
     }
 };
 
+// The square that holds the coordinate, kept within [lowest, highest].
+int CellOf(float coordinate, int lowest, int highest) {
+    const float cell = std::floor(coordinate / kCellSize);
+    if (!(cell >= static_cast<float>(lowest))) return lowest;
+    if (!(cell <= static_cast<float>(highest))) return highest;
+    return static_cast<int>(cell);
+}
+
+uint64_t CellKey(int x, int z) {
+    return uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(z);
+}
+
+bool IsFinite(const Vector3& vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+void EraseOne(std::vector<Collider*>& colliders, Collider* collider) {
+    const auto place = std::ranges::find(colliders, collider);
+    if (place == colliders.end()) return;
+    *place = colliders.back();
+    colliders.pop_back();
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Current() {
@@ -32,22 +68,201 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 void PhysicsWorld::Add(Collider& collider) {
     m_Colliders.push_back(&collider);
+    collider.m_IsInWorld = true;
+    collider.m_AddedAs = ++m_Enablings;
+    collider.GetNode()->AddWatcher(collider);
+    MarkOutOfPlace(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(m_Colliders, &collider);
     std::erase_if(m_Touching, [&](const Pair& pair) { return pair.trigger == &collider || pair.other == &collider; });
+    collider.GetNode()->RemoveWatcher(collider);
+    Unfile(collider);
+    if (std::exchange(collider.m_IsOutOfPlace, false)) std::erase(m_OutOfPlace, &collider);
+    collider.m_IsInWorld = false;
+}
+
+void PhysicsWorld::MarkOutOfPlace(Collider& collider) {
+    if (!std::exchange(collider.m_IsOutOfPlace, true)) m_OutOfPlace.push_back(&collider);
+}
+
+// Only those on the mask's layers, as a shape is made when a cast first needs it: a mesh collider that shows its
+// node's model takes the model that the node has by then.
+void PhysicsWorld::PutInPlace(int mask) {
+    std::size_t kept = 0;
+    for (Collider* collider : m_OutOfPlace) {
+        if ((mask >> collider->GetNode()->Layer() & 1) != 0) {
+            collider->m_IsOutOfPlace = false;
+            File(*collider);
+            continue;
+        }
+        // Off the mask now, it must not be met where it was filed before.
+        const Collider::Place& place = collider->m_Place;
+        if (place.kind != Collider::Place::kApart && (mask >> place.layer & 1) != 0) Unfile(*collider);
+        m_OutOfPlace[kept++] = collider;
+    }
+    m_OutOfPlace.resize(kept);
+}
+
+void PhysicsWorld::File(Collider& collider) {
+    collider.CurrentShape();
+    const Vector3& low = collider.m_Low;
+    const Vector3& high = collider.m_High;
+    Collider::Place place{.layer = collider.GetNode()->Layer()};
+    if (place.layer < 0 || place.layer >= static_cast<int>(m_Layers.size())) {
+        place.kind = Collider::Place::kApart;
+    } else if (!IsFinite(low) || !IsFinite(high) || glm::any(glm::greaterThan(glm::abs(low), Vector3(kFarthest))) ||
+               glm::any(glm::greaterThan(glm::abs(high), Vector3(kFarthest)))) {
+        place.kind = Collider::Place::kWide;
+    } else {
+        constexpr int kAny = std::numeric_limits<int>::max();
+        place.lowX = CellOf(low.x, -kAny, kAny);
+        place.lowZ = CellOf(low.z, -kAny, kAny);
+        place.highX = CellOf(high.x, -kAny, kAny);
+        place.highZ = CellOf(high.z, -kAny, kAny);
+        const int64_t cells = int64_t{place.highX - place.lowX + 1} * (place.highZ - place.lowZ + 1);
+        place.kind = cells > kMostCells ? Collider::Place::kWide : Collider::Place::kCells;
+    }
+    if (place.kind == Collider::Place::kCells) {
+        // Also when it stays on its squares, as it may have moved up or down.
+        LayerIndex& index = m_Layers[place.layer];
+        index.low = glm::min(index.low, low);
+        index.high = glm::max(index.high, high);
+    } else {
+        place.lowX = place.lowZ = 0, place.highX = place.highZ = -1;
+    }
+    if (place == collider.m_Place) return;
+
+    Unfile(collider);
+    collider.m_Place = place;
+    if (place.kind == Collider::Place::kApart) return m_Unfiled.push_back(&collider);
+    LayerIndex& index = m_Layers[place.layer];
+    if (place.kind == Collider::Place::kWide) return index.wide.push_back(&collider);
+    for (int x = place.lowX; x <= place.highX; ++x) {
+        for (int z = place.lowZ; z <= place.highZ; ++z) index.cells[CellKey(x, z)].push_back(&collider);
+    }
+}
+
+void PhysicsWorld::Unfile(Collider& collider) {
+    const Collider::Place place = std::exchange(collider.m_Place, {});
+    if (place.kind == Collider::Place::kApart) return EraseOne(m_Unfiled, &collider);
+    if (place.kind == Collider::Place::kNowhere) return;
+    LayerIndex& index = m_Layers[place.layer];
+    if (place.kind == Collider::Place::kWide) return EraseOne(index.wide, &collider);
+    for (int x = place.lowX; x <= place.highX; ++x) {
+        for (int z = place.lowZ; z <= place.highZ; ++z) EraseOne(index.cells[CellKey(x, z)], &collider);
+    }
+}
+
+template <class Visit>
+bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visit visit) const {
+    if (index.cells.empty()) return true;
+    const Vector3& origin = sweep.origin;
+    if (!IsFinite(origin) || !IsFinite(sweep.direction) || !std::isfinite(sweep.radius) || !(sweep.maxDistance >= 0)) {
+        return false;
+    }
+    // The sweep as MayReach takes it, and a little further round.
+    const Vector3 direction =
+        glm::mix(sweep.direction, Vector3(0), glm::lessThan(glm::abs(sweep.direction), Vector3(kStandstill)));
+    const Vector3 far = glm::max(glm::abs(origin), glm::max(glm::abs(index.low), glm::abs(index.high)));
+    const float size = std::max({far.x, far.y, far.z});
+    const float reach = std::max(ReachBeyond(sweep), 0.0f) + kSlack + size * kRounding;
+
+    // The stretch of the sweep within the box around the layer's squares.
+    float from = 0;
+    float to = sweep.maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = index.low[axis] - reach;
+        const float high = index.high[axis] + reach;
+        if (direction[axis] == 0) {
+            if (origin[axis] < low || origin[axis] > high) return true;
+            continue;
+        }
+        const float toLow = (low - origin[axis]) / direction[axis];
+        const float toHigh = (high - origin[axis]) / direction[axis];
+        from = std::max(from, std::min(toLow, toHigh));
+        to = std::min(to, std::max(toLow, toHigh));
+    }
+    if (from > to) return true;
+
+    const auto at = [&](int axis, float distance) {
+        return direction[axis] == 0 ? origin[axis] : origin[axis] + direction[axis] * distance;
+    };
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const int lowestX = CellOf(index.low.x, -kAny, kAny);
+    const int highestX = CellOf(index.high.x, -kAny, kAny);
+    const int lowestZ = CellOf(index.low.z, -kAny, kAny);
+    const int highestZ = CellOf(index.high.z, -kAny, kAny);
+    const int firstColumn = CellOf(std::min(at(0, from), at(0, to)) - reach, lowestX, highestX);
+    const int lastColumn = CellOf(std::max(at(0, from), at(0, to)) + reach, lowestX, highestX);
+    // The rows of a column that the sweep comes near, as a range that may be empty.
+    const auto rowsOf = [&](int column) {
+        float enter = from;
+        float leave = to;
+        if (direction.x != 0) {
+            const float toLeft = (static_cast<float>(column) * kCellSize - reach - origin.x) / direction.x;
+            const float toRight = (static_cast<float>(column + 1) * kCellSize + reach - origin.x) / direction.x;
+            enter = std::max(enter, std::min(toLeft, toRight));
+            leave = std::min(leave, std::max(toLeft, toRight));
+            if (enter > leave) return std::pair(0, -1);
+        }
+        return std::pair(CellOf(std::min(at(2, enter), at(2, leave)) - reach, lowestZ, highestZ),
+                         CellOf(std::max(at(2, enter), at(2, leave)) + reach, lowestZ, highestZ));
+    };
+
+    int64_t visits = 0;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const auto [first, last] = rowsOf(column);
+        visits += last - first + 1;
+    }
+    if (visits > kMostVisits && visits > static_cast<int64_t>(index.cells.size())) return false;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const auto [first, last] = rowsOf(column);
+        for (int row = first; row <= last; ++row) {
+            const auto cell = index.cells.find(CellKey(column, row));
+            if (cell == index.cells.end()) continue;
+            for (Collider* collider : cell->second) {
+                if (visit(*collider)) return true;
+            }
+        }
+    }
+    return true;
 }
 
 template <class OnContact>
 void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onContact) {
     if (sweep.direction == Vector3(0)) return;
-    for (Collider* collider : m_Colliders) {
-        if ((mask >> collider->GetNode()->Layer() & 1) == 0) continue;
-        const Collider::Shape& current = collider->CurrentShape();
-        if (!MayReach(sweep, collider->m_Low, collider->m_High)) continue;
-        const auto contact = std::visit([&](const auto& shape) { return Cast(sweep, shape); }, current);
-        if (contact && onContact(*collider, *contact)) return;
+    PutInPlace(mask);
+    if (++m_Casts == 0) {
+        for (Collider* collider : m_Colliders) collider->m_SeenInCast = 0;
+        m_Casts = 1;
+    }
+    bool isDone = false;
+    // Each collider once, however many squares it covers. Put in place, its shape is current.
+    const auto test = [&](Collider& collider) {
+        if (std::exchange(collider.m_SeenInCast, m_Casts) == m_Casts) return false;
+        if (!MayReach(sweep, collider.m_Low, collider.m_High)) return false;
+        const auto contact = std::visit([&](const auto& shape) { return Cast(sweep, shape); }, *collider.m_Shape);
+        return isDone = contact && onContact(collider, *contact);
+    };
+
+    for (Collider* collider : m_Unfiled) {
+        if ((mask >> collider->GetNode()->Layer() & 1) != 0 && test(*collider)) return;
+    }
+    for (int layer = 0; layer < static_cast<int>(m_Layers.size()); ++layer) {
+        if ((mask >> layer & 1) == 0) continue;
+        const LayerIndex& index = m_Layers[layer];
+        for (Collider* collider : index.wide) {
+            if (test(*collider)) return;
+        }
+        if (!ForEachNear(index, sweep, test)) {
+            for (Collider* collider : m_Colliders) {
+                const Collider::Place& place = collider->m_Place;
+                if (place.kind == Collider::Place::kCells && place.layer == layer && test(*collider)) return;
+            }
+        }
+        if (isDone) return;
     }
 }
 
@@ -58,7 +273,10 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
         hits.push_back({&collider, point, contact.normal, contact.distance});
         return false;
     });
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    // At the same distance, the one enabled first comes first.
+    std::ranges::sort(hits, [](const RaycastHit& a, const RaycastHit& b) {
+        return std::tie(a.distance, a.collider->m_AddedAs) < std::tie(b.distance, b.collider->m_AddedAs);
+    });
     return hits;
 }
 

@@ -1,6 +1,8 @@
 // The enabled colliders, and which of them touch. The game uses Physics and ITriggerListener instead.
 #pragma once
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/physics.h"
@@ -13,6 +15,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The collider's node has moved or taken another layer, or its shape has changed.
+    void MarkOutOfPlace(Collider& collider);
 
     // The nearest first.
     std::vector<RaycastHit> CastAll(const Sweep& sweep, int mask);
@@ -28,14 +32,38 @@ private:
         Handle<Collider> other;
     };
 
+    // The colliders of one layer, filed by the squares of the ground (x and z) that their world boxes cover. Those
+    // that would cover too many squares, or whose box is not finite, are kept apart and meet every cast.
+    struct LayerIndex {
+        std::unordered_map<uint64_t, std::vector<Collider*>> cells;
+        std::vector<Collider*> wide;
+        // The world box around everything ever filed in `cells`, which no cast need look beyond.
+        Vector3 low{std::numeric_limits<float>::infinity()};
+        Vector3 high{-std::numeric_limits<float>::infinity()};
+    };
+
     // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true.
     template <class OnContact>
     void ForEachContact(const Sweep& sweep, int mask, OnContact onContact);
+    // Calls `visit` at least once for each collider on the layer that the sweep may meet, and false when the index
+    // cannot tell them more cheaply than the whole list could.
+    template <class Visit>
+    bool ForEachNear(const LayerIndex& index, const Sweep& sweep, Visit visit) const;
+    void PutInPlace(int mask);
+    void File(Collider& collider);
+    void Unfile(Collider& collider);
     static bool Touch(const Collider& a, const Collider& b);
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
     std::vector<Pair> ChangedPairsInTouch() const;
 
+    // In the order they were enabled, which also settles the order of hits at the same distance.
     std::vector<Collider*> m_Colliders;
+    std::array<LayerIndex, 32> m_Layers;
+    // On no layer of a mask's bits; every cast tests them as the list did.
+    std::vector<Collider*> m_Unfiled;
+    std::vector<Collider*> m_OutOfPlace;
+    uint64_t m_Enablings = 0;
+    uint32_t m_Casts = 0;
     std::vector<Pair> m_Touching;
 };
 

@@ -53,6 +53,11 @@ std::string Node::Path() const {
     return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name;
 }
 
+void Node::SetLayer(int layer) {
+    if (std::exchange(m_Layer, layer) == layer) return;
+    for (INodeWatcher* watcher : m_Watchers) watcher->OnNodeChanged();
+}
+
 void Node::SetActive(bool active) {
     if (std::exchange(m_IsActiveSelf, active) == active) return;
     const Handle<Node> parent = m_Parent;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -16,6 +17,15 @@ namespace Platform {
 
 class Component;
 class Scene;
+
+// Hears when its node moves in the world, or takes another layer. It must not change the tree while it hears.
+class INodeWatcher {
+public:
+    virtual void OnNodeChanged() = 0;
+
+protected:
+    ~INodeWatcher() = default;
+};
 
 class Node final : public Object {
 public:
@@ -34,7 +44,7 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer);
     bool IsStatic() const { return m_IsStatic; }
     void SetStatic(bool isStatic) { m_IsStatic = isStatic; }
     // "Root/Child/Node", for messages.
@@ -107,6 +117,10 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(Rotation()) * world; }
     // Differs from its last value whenever the node has moved in the world since, so that results can be cached.
     uint32_t TransformVersion() const;
+    // A watcher hears when the node takes another layer, and when it or an ancestor moves for the first time since
+    // the node's place in the world was last read; so whoever reads the place after each notice hears of every move.
+    void AddWatcher(INodeWatcher& watcher) { m_Watchers.push_back(&watcher); }
+    void RemoveWatcher(INodeWatcher& watcher) { std::erase(m_Watchers, &watcher); }
 
     // Components. T may be any base or interface of one.
     template <class T>
@@ -189,10 +203,14 @@ private:
     Component* SearchFirst(Reach reach, bool includeInactive, Test test) const;
     static const Lifetime& LifetimeOf(const Component& component);
 
-    // Component is incomplete here, so the casts must depend on a template parameter.
+    // Component is incomplete here, so the casts must depend on a template parameter. Whether a class is a T never
+    // changes, so each class is asked once: a look-up by its type costs far less than a failing cast.
     template <class T, class Base = Component>
     static bool Is(Base* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        thread_local std::unordered_map<const std::type_info*, bool> isT;
+        const auto [known, isNew] = isT.try_emplace(&typeid(*component), false);
+        if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
+        return known->second;
     }
     template <class T, class Base = Component>
     static Handle<T> Cast(Base& component) {
@@ -224,6 +242,7 @@ private:
     Node* m_Parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<Slot> m_Components;
+    std::vector<INodeWatcher*> m_Watchers;
 
     Vector3 m_Position{0};
     Quaternion m_Rotation;

@@ -17,6 +17,7 @@ void Node::SetLocalScale(const Vector3& scale) {
 // Everything below a moved node is marked too, so a marked node ends the walk.
 void Node::MarkMoved() {
     if (std::exchange(m_HasMoved, true)) return;
+    for (INodeWatcher* watcher : m_Watchers) watcher->OnNodeChanged();
     for (const auto& child : m_Children) child->MarkMoved();
 }
 

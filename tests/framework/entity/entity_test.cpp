@@ -132,8 +132,8 @@ TEST_F(Entities, TheBodysPiecesMoveToTheEntityAndFollowAChangeOfSkin) {
     const Handle<Node> red = body->bodyGO;
     EXPECT_NEAR(red->EulerAngles().y, 90, 0.01f);
     EXPECT_FALSE(red->GetComponent<Collider>() || red->GetComponent<Animator>() || red->GetComponent<SampleMarker>());
-    EXPECT_EQ(entity->GetComponent<BoxCollider>()->size, Vector3(2, 3, 4));
-    EXPECT_EQ(entity->GetComponent<SphereCollider>()->radius, 5);
+    EXPECT_EQ(entity->GetComponent<BoxCollider>()->Size(), Vector3(2, 3, 4));
+    EXPECT_EQ(entity->GetComponent<SphereCollider>()->Radius(), 5);
     EXPECT_EQ(body->FindBone("Top")->Parent(), red);
 
     body->ResetActorSkin("Red");

@@ -407,7 +407,7 @@ void GameEntitySystem::PutPreviewBeside(const Vector3& pos) {
     const auto snapping = Snapping();
     if (!snapping || !snapping->gridObj) return;
     const auto box = snapping->gridObj->GetComponentInChildren<BoxCollider>(true);
-    const float width = box ? box->size.x : 0;
+    const float width = box ? box->Size().x : 0;
     snapping->PutObject(Ray{pos + kUp * 10.0f + Vector3(1, 0, 0) * width, Vector3(0, -1, 0)});
 }
 

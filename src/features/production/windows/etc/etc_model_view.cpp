@@ -12,9 +12,9 @@ namespace {
 // The height of the middle of the model's collider, the last of a box, a sphere and a capsule that it has.
 float CentreHeight(const Handle<Node>& model) {
     float centre = 0;
-    if (const auto box = model->GetComponentInChildren<BoxCollider>(true)) centre = box->center.y;
-    if (const auto sphere = model->GetComponentInChildren<SphereCollider>(true)) centre = sphere->center.y;
-    if (const auto capsule = model->GetComponentInChildren<CapsuleCollider>(true)) centre = capsule->center.y;
+    if (const auto box = model->GetComponentInChildren<BoxCollider>(true)) centre = box->Center().y;
+    if (const auto sphere = model->GetComponentInChildren<SphereCollider>(true)) centre = sphere->Center().y;
+    if (const auto capsule = model->GetComponentInChildren<CapsuleCollider>(true)) centre = capsule->Center().y;
     return centre;
 }
 
