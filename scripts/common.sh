@@ -7,6 +7,7 @@ packages=(
     libprotobuf-dev protobuf-compiler libsqlite3-dev nlohmann-json3-dev zlib1g-dev libzip-dev libssl-dev
     libutfcpp-dev libre2-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-nanum fonts-noto-color-emoji
+    xvfb xdotool imagemagick # playing in a virtual window by a scripted pointer, and pictures of it
 )
 
 install_missing_packages() {
