@@ -524,6 +524,27 @@ TEST(PlayMap, AWindowOpenedWhileTheSaveModeHoldsTheGameStillOpensAndTheBackKeyLe
     player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
 }
 
+// The picture's request meets an expired session while the save mode holds the game still: the game restarts, and
+// the restarted game runs.
+TEST(PlayMap, ARestartFromTheSaveModeLetsTheGameGoOnAgain) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    player.server().Fail(CommonLib::Protocol::ProtocolType::Quest_Take_Picture,
+                         CommonLib::Protocol::eNetworkResult::TOKEN_INCORRECT);
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+    player.Tap("UIWatchModeWindow/Camera");
+    player.WaitUntil("the game standing still and the notice", [&] {
+        return Platform::Time::TimeScale() == 0 && player.Sees("Your connection has expired. The game will restart.");
+    });
+    player.TapText("OK");
+    player.WaitUntil("the reboot", [&] { return static_cast<bool>(player.TryFind("Reboot")); });
+    player.WaitFor("MakerLogo", 20s);
+    EXPECT_EQ(Platform::Time::TimeScale(), 1);
+    player.EnterTheGame();
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+}
+
 TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
     Player player(Account().Level(5).TutorialsDone());
     player.EnterTheField();

@@ -1,5 +1,7 @@
 #include "field/map/watch/ui_watch_mode_window.h"
 
+#include <utility>
+
 #include "features/fish/windows/creation/ui_summon_window.h"
 
 #include "bootstrap/services/gallery_sharing_system.h"
@@ -267,6 +269,7 @@ Routine UIWatchModeWindow::CheckAnimEnd() {
         while (animator->CurrentState().normalizedTime < 1) co_await EndOfFrame();
     }
     Time::SetTimeScale(0);
+    pausesTheGame = true;
     if (const Handle<CustomCamera> camera = FieldCamera()) camera->CameraPaused = true;
     if (SaveScreenShotBtn) SaveScreenShotBtn->SetInteractable(true);
     if (SharingBtn) SharingBtn->SetInteractable(true);
@@ -339,6 +342,7 @@ void UIWatchModeWindow::Hide(const Values& values) {
     const Handle<CustomCamera> camera = FieldCamera();
     if (camera && camera->CameraPaused) {
         Time::SetTimeScale(1);
+        pausesTheGame = false;
         camera->CameraPaused = false;
         Trigger(animator, "BackFromSaveMode");
         return;
@@ -352,6 +356,12 @@ void UIWatchModeWindow::Hide(const Values& values) {
     }
     CloseWindow("UISummonWindow");
     m_AutoHide.Stop();
+}
+
+void UIWatchModeWindow::OnDestroy() {
+    // A restart that ends the scene while the save mode holds the game still would leave the next scenes still too.
+    if (std::exchange(pausesTheGame, false)) Time::SetTimeScale(1);
+    PopupUI::OnDestroy();
 }
 
 }  // namespace Game

@@ -62,6 +62,7 @@ public:
 
 protected:
     void _OnInitialize(const Values& values) override;
+    void OnDestroy() override;
 
 private:
     void SaveCameraPose();
@@ -88,6 +89,8 @@ private:
     Vector3 savedRot{0};
     float savedDistance = 0;
     bool isHideMode = false;
+    // Whether the save mode has paused the game and not yet let it go on.
+    bool pausesTheGame = false;
     RoutineHandle m_SaveMode;
     RoutineHandle m_Clock;
     RoutineHandle m_AutoHide;
