@@ -16,11 +16,14 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
+#include "features/quests/tutorial/ui_tutorial_base.h"
+#include "features/quests/tutorial/ui_tutorial_window.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
@@ -28,6 +31,7 @@
 #include "server/model/save.pb.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/quest_steps.h"
+#include "tests/support/screen_search.h"
 
 namespace Testing {
 namespace {
@@ -129,6 +133,35 @@ const std::map<int, ControlBounds>& NamedControls() {
     return kNamed;
 }
 
+// A speech stands wholly on the screen and leaves the titles of the framed windows beneath it in sight.
+void ExpectTheSpeechInSight(Player& player) {
+    if (!player.IsShown(kText)) return;
+    const Rect speech = Canvas::ScreenBounds(player.Find(kText));
+    const Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                      static_cast<float>(Platform::Screen::Height())};
+    const std::string step = "message " + std::to_string(LessonMessage());
+    EXPECT_TRUE(screen.Contains(speech.Min()) && screen.Contains(speech.Max() - Vector2(1)))
+        << "the speech leaves the screen at " << step;
+    for (const Handle<Node>& title : FindNodes("UIRoot/Panel/Title")) {
+        if (title->IsActiveInHierarchy() && title->Parent()->Parent()->Name() == "UIRoot") {
+            EXPECT_FALSE(Canvas::ScreenBounds(title).Overlaps(speech))
+                << "the speech covers the title \"" << title->GetComponent<Platform::Text>()->PlainText() << "\" at "
+                << step;
+        }
+    }
+}
+
+// A picture of each message, once its text has been typed out (the first tap on a text only completes it).
+void PictureTheLesson(Player& player) {
+    static int pictured = 0;
+    const auto window = Game::TutorialPopupManager::Inst();
+    const auto page = window && window->m_cUITutorialWindow ? window->m_cUITutorialWindow->CurrentPage() : nullptr;
+    if (page && page->IsTextTyping()) return;
+    if (std::exchange(pictured, LessonMessage()) != LessonMessage()) {
+        player.Screenshot("lesson_" + std::to_string(LessonMessage()));
+    }
+}
+
 // Taps what the step's text names, if it names something, and says whether it did. The frame and the Next area lie
 // over it, and the text lies beside it.
 bool TapTheNamedControl(Player& player) {
@@ -153,10 +186,7 @@ bool TapTheNamedControl(Player& player) {
             << "the text covers the control at " << step;
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
-    static int pictured = 0;
-    if (std::exchange(pictured, LessonMessage()) != LessonMessage()) {
-        player.Screenshot("lesson_" + std::to_string(LessonMessage()));
-    }
+    PictureTheLesson(player);
     player.TapAt(centre);
     return true;
 }
@@ -198,6 +228,8 @@ void TapTheLesson(Player& player) {
     // A quest's experience may raise the level, whose notice comes before the lesson goes on.
     if (player.CanTap(kLevelUp)) return player.Tap(kLevelUp);
     if (TapTheNamedControl(player)) return;
+    ExpectTheSpeechInSight(player);
+    PictureTheLesson(player);
     for (const char* path : {kNext, kText, kDialogue}) {
         if (player.CanTap(path)) return player.Tap(path);
     }
