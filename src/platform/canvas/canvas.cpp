@@ -71,7 +71,13 @@ Matrix4 Canvas::LocalToScreenMatrix(const Handle<Node>& node) {
     const Handle<Canvas> root = RootOf(node);
     if (!root) return (g_DefaultCamera ? g_DefaultCamera->WorldToScreenMatrix() : Matrix4(1)) * node->LocalToWorld();
 
-    root->GetRectTransform()->UpdateLayout();
+    // A node's place depends on the layout of its ancestors, not on what lies beside or below it.
+    const Handle<RectTransform> rect = node->GetComponent<RectTransform>(), rootRect = root->GetRectTransform();
+    if (rect && rect->IsBelow(*rootRect)) {
+        rect->Settle();
+    } else {
+        rootRect->UpdateLayout();
+    }
     Matrix4 toRoot(1);
     for (Handle<Node> step = node; step != root->GetNode(); step = step->Parent()) toRoot = LocalMatrix(*step) * toRoot;
     return root->ToScreenMatrix(ScaleFactorOf(*root)) * toRoot;
@@ -109,8 +115,24 @@ float Canvas::ScaleFactor() const {
     return ScaleFactorOf(*RootOf(GetNode()));
 }
 
+Canvas::Cover Canvas::CoverNow() const {
+    const Handle<Camera> camera = GetCamera();
+    Cover cover{.screen = ScreenSize(), .scaleFactor = ScaleFactor(), .camera = camera, .planeDistance = planeDistance};
+    if (camera) {
+        cover.cameraVersion = camera->GetNode()->TransformVersion();
+        cover.orthographic = camera->orthographic;
+        cover.viewSize = camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+    }
+    cover.nodeVersion = GetNode()->TransformVersion();
+    return cover;
+}
+
 Vector2 Canvas::CoverScreen() {
-    const float scaleFactor = ScaleFactor();
+    m_HasCoveredScreen = true;
+    const Cover cover = CoverNow();
+    if (m_Cover == cover) return cover.screen / cover.scaleFactor;
+
+    const float scaleFactor = cover.scaleFactor;
     const Vector2 size = ScreenSize() / scaleFactor;
     Vector3 position(ScreenSize() / 2.0f, 0);
     Quaternion rotation;
@@ -129,7 +151,7 @@ Vector2 Canvas::CoverScreen() {
     }
     if (node.Rotation() != rotation) node.SetRotation(rotation);
     if (node.Position() != position) node.SetPosition(position);
-    m_HasCoveredScreen = true;
+    m_Cover = CoverNow();
     return size;
 }
 

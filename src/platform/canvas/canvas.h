@@ -66,9 +66,26 @@ private:
     // With the scale factor already known, which for the root is its own.
     Matrix4 ToScreenMatrix(float scaleFactor) const;
 
+    // What the node's place in front of the camera was made from. The same again would change nothing.
+    struct Cover {
+        Vector2 screen;
+        float scaleFactor;
+        Handle<Camera> camera;
+        uint32_t cameraVersion;
+        bool orthographic;
+        float viewSize;
+        float planeDistance;
+        uint32_t nodeVersion;
+
+        bool operator==(const Cover&) const = default;
+    };
+
+    Cover CoverNow() const;
+
     std::optional<int> m_SortingOrder;
     Handle<Camera> m_Camera;
     bool m_HasCoveredScreen = false;
+    std::optional<Cover> m_Cover;
 };
 
 // Fades a subtree, and switches its controls or its taps off.

@@ -9,7 +9,7 @@ Handle<RectTransform> CanvasElement::GetRectTransform() const {
 }
 
 void CanvasElement::InvalidateLayout() const {
-    if (const auto rect = GetComponent<RectTransform>()) rect->Invalidate();
+    if (const auto rect = GetComponent<RectTransform>()) rect->InvalidateContent();
 }
 
 }  // namespace Platform

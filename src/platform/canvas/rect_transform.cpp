@@ -40,7 +40,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 NEROVA_COMPONENT(RectTransform);
 
 Rect RectTransform::GetRect() {
-    UpdateLayout();
+    Settle();
     return LastRect();
 }
 
@@ -49,7 +49,7 @@ Rect RectTransform::LastRect() const {
 }
 
 Vector2 RectTransform::Size() {
-    UpdateLayout();
+    Settle();
     return m_Size;
 }
 
@@ -59,7 +59,7 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 Vector2 RectTransform::AnchoredPosition() {
-    UpdateLayout();
+    Settle();
     return LastAnchoredPosition();
 }
 
@@ -105,17 +105,84 @@ Placement& RectTransform::Edit() {
 }
 
 void RectTransform::Invalidate() {
-    for (RectTransform* rect = this; rect; rect = rect->ParentRect()) {
-        rect->m_IsDirty = true;
-        rect->m_NaturalWidth.reset();
-        rect->m_NaturalHeightAtWidth.reset();
+    MarkDirty();
+    if (RectTransform* parent = ParentRect()) parent->InvalidateContent();
+}
+
+// Up to the first node whose parent does not care; that one is laid out on its own, when it or anything below it is
+// read, and with the rest of its canvas at the end of the frame.
+void RectTransform::InvalidateContent() {
+    for (RectTransform* rect = this;;) {
+        rect->MarkDirty();
+        RectTransform* parent = rect->ParentRect();
+        if (!parent) return;
+        if (rect->SettlesAlone()) {
+            RectTransform& root = rect->LayoutRoot();
+            if (rect->m_PendingIn != &root) {
+                rect->m_PendingIn = &root;
+                root.m_Pending.emplace_back(rect);
+            }
+            return;
+        }
+        rect = parent;
+    }
+}
+
+void RectTransform::MarkDirty() {
+    m_IsDirty = true;
+    m_NaturalWidth.reset();
+    m_NaturalHeightAtWidth.reset();
+}
+
+// Whatever its parent reads of it comes from its placement alone: it has a size of its own, or it floats over a span of
+// its parent and no layout takes it in.
+bool RectTransform::SettlesAlone() const {
+    const Placement& placement = m_Placement;
+    if (placement.sizing[kX] == Sizing::Fixed && placement.sizing[kY] == Sizing::Fixed) return true;
+    if (!placement.floats || !placement.Stretches(kX) || !placement.Stretches(kY)) return false;
+    const Handle<Layout> layout = GetNode()->Parent()->GetComponent<Layout>();
+    return !layout || !layout->IsEnabled() || layout->SkipsChildren();
+}
+
+bool RectTransform::IsBelow(const RectTransform& ancestor) const {
+    for (const RectTransform* rect = this; rect; rect = rect->ParentRect()) {
+        if (rect == &ancestor) return true;
+    }
+    return false;
+}
+
+// Once the parent is current, a node that is still dirty settles alone, and its parent gives it the same rectangle as
+// before.
+void RectTransform::Settle() {
+    if (RectTransform* parent = ParentRect()) {
+        parent->Settle();
+        if (m_IsDirty) Resize(m_Size);
+    } else {
+        LayOutAsRoot();
     }
 }
 
 void RectTransform::UpdateLayout() {
+    Settle();
+    RectTransform& root = LayoutRoot();
+    auto& pending = root.m_Pending;
+    // Settling one may list others, and move the list.
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const Handle<RectTransform> rect = pending[i];
+        if (rect && rect->m_IsDirty && rect->IsBelow(*this)) rect->Settle();
+    }
+    // Those that have moved to another tree have been laid out there, as a new parent lays out all below it.
+    std::erase_if(pending, [&](const Handle<RectTransform>& rect) {
+        if (rect && rect->m_IsDirty && rect->IsBelow(root)) return false;
+        if (rect && rect->m_PendingIn == &root) rect->m_PendingIn = nullptr;
+        return true;
+    });
+}
+
+RectTransform& RectTransform::LayoutRoot() {
     RectTransform* root = this;
     while (RectTransform* parent = root->ParentRect()) root = parent;
-    root->LayOutAsRoot();
+    return *root;
 }
 
 void RectTransform::OnEnable() {

@@ -1,5 +1,7 @@
 // The rectangle of a node in a window. The node's position is the rectangle's pivot; y runs upwards. Whatever is read
-// here is up to date, and only what has changed is laid out again. Moving the node moves the anchored position with it.
+// here is up to date, and only what has changed is laid out again: a change inside a node of a fixed size, or inside
+// one that floats over a span of its parent, is laid out within it. Moving the node moves the anchored position with
+// it.
 #pragma once
 
 #include <optional>
@@ -47,9 +49,16 @@ public:
     const Placement& GetPlacement() const { return m_Placement; }
     Placement& Edit();
 
-    // Something that the layout depends on has changed.
+    // The node's own placement, or its place in the tree, has changed.
     void Invalidate();
+    // Something inside the node has changed: an element's content, or which children it has.
+    void InvalidateContent();
+    // Lays out whatever has changed, so that the node and everything below it are current.
     void UpdateLayout();
+    // Lays out only what the node's own rectangle and place depend on.
+    void Settle();
+    // True for the node itself too.
+    bool IsBelow(const RectTransform& ancestor) const;
 
     // Nothing below is drawn or tapped outside the rectangle.
     bool clip = false;
@@ -75,7 +84,7 @@ public:
 protected:
     void OnEnable() override;
     void OnParentChanged() override;
-    void OnChildrenChanged() override { Invalidate(); }
+    void OnChildrenChanged() override { InvalidateContent(); }
 
 private:
     struct Children {
@@ -86,6 +95,10 @@ private:
 
     Vector2 LastAnchoredPosition() const;
     RectTransform* ParentRect() const;
+    // Its size and its place in its parent do not depend on what it holds, so a change inside it is laid out in it.
+    bool SettlesAlone() const;
+    RectTransform& LayoutRoot();
+    void MarkDirty();
     void LinkToAncestors();
     Children GatherChildren();
 
@@ -112,6 +125,10 @@ private:
     bool m_HasNewParent = true;
     Vector2 m_Size{0};
     bool m_IsDirty = true;
+    // Of a node without a parent rectangle: those below it that settle alone and have changed inside.
+    std::vector<Handle<RectTransform>> m_Pending;
+    // The node in whose list this one is.
+    Handle<RectTransform> m_PendingIn;
     std::optional<float> m_NaturalWidth;
     std::optional<Vector2> m_NaturalHeightAtWidth;
 };

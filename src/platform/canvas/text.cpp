@@ -91,7 +91,7 @@ void Text::ShowKey() {
 
 Rect Text::InnerRect() const {
     const Handle<RectTransform> rect = GetRectTransform();
-    rect->UpdateLayout();
+    rect->Settle();
     return rect->LastInnerRect();
 }
 

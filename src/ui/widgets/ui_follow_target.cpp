@@ -39,7 +39,8 @@ void UIFollowTarget_PGUI::LateUpdate() {
     if (Target) viewPosition = gameCamera->WorldToViewportPoint(Target->Position());
     if (!Target || (UseScreenCliping && !IsInSight())) return Target_UI->SetAnchoredPosition(OutPosition());
 
-    const Vector2 screen = gameCamera->WorldToScreenPoint(Target->Position());
+    // What WorldToScreenPoint would give, without projecting the target again.
+    const Vector2 screen = Vector2(viewPosition) * Vector2(Screen::Width(), Screen::Height());
     const Vector2 local = Canvas::ScreenToLocal(MainCanvasRectTransform->GetNode(), screen);
     Target_UI->SetAnchoredPosition(local + Vector2(OffsetX, OffSetY));
 }
