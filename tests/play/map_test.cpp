@@ -204,6 +204,35 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     EXPECT_FALSE(FindStructure(5002));
 }
 
+TEST(PlayMap, TheDialTurnsTheHeldDecorationAndNothingOnceTheLastOneHasGoneToStorage) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> stored = FindStructure(5002);
+    ASSERT_TRUE(stored);
+    player.TapAt(OnScreen(stored->GetNode()));
+    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Tap("UIEditPanelWindow/Storage/One");
+    player.Step(30);
+    ASSERT_FALSE(FindStructure(5002));
+    ASSERT_TRUE(player.IsShown("UIEditPanelWindow/Dial"));
+    // The dial still knows the bodies of the stored decoration, which have gone.
+    player.Drag("UIEditPanelWindow/Dial", Vector2(0, 200), 0.5s);
+    player.Step(10);
+
+    const Handle<Game::StructureEntity> held = FindStructure(5001);
+    ASSERT_TRUE(held);
+    player.TapAt(OnScreen(held->GetNode()));
+    player.Step(30);
+    const float before = held->GetModel<Game::BuildingModel>()->rotY;
+    player.Drag("UIEditPanelWindow/Dial", Vector2(0, 200), 0.5s);
+    player.Step(10);
+    EXPECT_NE(held->GetModel<Game::BuildingModel>()->rotY, before);
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+}
+
 // How many of that kind the server holds.
 int SavedCount(Player& player, int typeID) {
     const auto save = player.server().Read(player.uid());

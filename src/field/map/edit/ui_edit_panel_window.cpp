@@ -156,8 +156,9 @@ void UIEditPanelWindow::OnDrag(Ref<PointerEvent> pointer) {
         const Vector3 angles = RoundPoint->LocalEulerAngles();
         RoundPoint->SetLocalRotation(Euler(angles.x, angles.y, rot_z));
     }
+    // A body of an object that has gone meanwhile, such as one just stored, is left out.
     for (size_t i = 0; i < editSceneNodes.size(); ++i) {
-        const Handle<Node> body = editSceneNodes[i]->bodyGO;
+        const Handle<Node> body = editSceneNodes[i] ? editSceneNodes[i]->bodyGO : nullptr;
         if (!body) continue;
         const Vector3 angles = body->EulerAngles();
         const float gap = i == 0 ? 0 : gapRotChildObj.at(i - 1);
@@ -169,7 +170,7 @@ void UIEditPanelWindow::OnDragEnd(Ref<PointerEvent> pointer) {
     isDrag = false;
     // Only the dial sets the yaw that the requests carry.
     for (size_t i = 0; i < editSceneNodes.size(); ++i) {
-        const Handle<ObjectEntity> owner = editSceneNodes[i]->owner;
+        const Handle<ObjectEntity> owner = editSceneNodes[i] ? editSceneNodes[i]->owner : nullptr;
         const float gap = i == 0 ? 0 : gapRotChildObj.at(i - 1);
         if (owner && owner->entityModel) owner->entityModel->rotY = kYawPerDial * rot_z - gap;
     }
