@@ -82,6 +82,24 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     EXPECT_TRUE(Game::FieldCamera()->GetNode()->IsActiveSelf());
 }
 
+// The map can be left as soon as it shows, while the cut-scene that opened it still runs to its end.
+TEST(PlayEnvironment, TheFieldKeepsItsCameraWhenTheWorldMapIsLeftBeforeItsCutSceneEnds) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3));
+    player.LeaveTheTitle();
+    const auto cutScenes = [] { return Platform::Node::FindComponents<Game::ExpeditionStartTimeline>().size(); };
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Expedition"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitUntil("the map's home button", [&] { return player.CanTap("UIWorldMapWindow/Home"); }, 20s);
+    player.Tap("UIWorldMapWindow/Home");
+    ASSERT_EQ(cutScenes(), 1u);
+    player.WaitUntil("the cut-scene's end", [&] { return cutScenes() == 0; });
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIWorldMapWindow"));
+    EXPECT_TRUE(Game::FieldCamera()->GetNode()->IsActiveSelf());
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+}
+
 void CloseTheResults(Player& player) {
     player.WaitFor("UIItemresultWindow/Next", 20s);
     while (player.IsShown("UIItemresultWindow/Next")) {

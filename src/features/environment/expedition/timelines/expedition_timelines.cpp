@@ -104,7 +104,10 @@ void ExpeditionStartTimeline::SetSkyBoxCamera() {
 void ExpeditionStartTimeline::FinishTimeline() {
     if (const auto manager = NerovaMainManager::Inst) {
         manager->ShowExpeditionStartTimeline(false);
-        manager->ShowCustomCam(false);
+        // The map that the cut-scene opened on its way covers the field. Left before the cut-scene's end, it has given
+        // the field its camera back, and the field stays in sight.
+        const auto map = FindWindow(worldMapWindowTemplate);
+        if (map && !map->IsHiding()) manager->ShowCustomCam(false);
     }
     SetWindowCameraCulling(true);
 }
