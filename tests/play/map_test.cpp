@@ -574,6 +574,29 @@ TEST(PlayMap, ARestartFromTheSaveModeLetsTheGameGoOnAgain) {
     player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
 }
 
+// A shared picture gives the controls back while the game still stands, and the camera button asks for the save mode
+// again; the back key then ends the save mode, and a second one soon after leaves the photo mode.
+TEST(PlayMap, TheGameGoesOnWhenThePhotoModeIsLeftWhileASecondSaveModeWaits) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+    player.Tap("UIWatchModeWindow/Camera");
+    player.WaitUntil("the game standing still", [] { return Platform::Time::TimeScale() == 0; });
+    player.Tap("UIWatchModeWindow/SaveBar/Share");
+    player.Tap("UIWatchModeWindow/Camera");
+    player.Wait(1s);
+    player.Back();
+    player.Step(4);
+    ASSERT_EQ(Platform::Time::TimeScale(), 1);
+    ASSERT_TRUE(player.IsShown("UIWatchModeWindow"));
+    player.Back();
+    player.Wait(3s);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
+    EXPECT_EQ(Platform::Time::TimeScale(), 1);
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+}
+
 TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
     Player player(Account().Level(5).TutorialsDone());
     player.EnterTheField();

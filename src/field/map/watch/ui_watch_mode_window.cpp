@@ -356,6 +356,9 @@ void UIWatchModeWindow::Hide(const Values& values) {
     }
     CloseWindow("UISummonWindow");
     m_AutoHide.Stop();
+    // A save mode asked for again while the game stood still waits for its animation, which only plays on once the
+    // game goes on; once the window leaves, it must not hold the game still after it.
+    m_SaveMode.Stop();
 }
 
 void UIWatchModeWindow::OnDestroy() {
