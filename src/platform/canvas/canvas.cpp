@@ -12,6 +12,7 @@ namespace Platform {
 namespace {
 
 PerRun<std::vector<Handle<Canvas>>> g_Canvases;
+PerRun<uint64_t> g_CanvasesMade;
 Handle<Camera> g_DefaultCamera;
 
 Vector2 ScreenSize() {
@@ -31,6 +32,10 @@ float ViewHeightAt(const Camera& camera, float distance) {
 const Engine::Hook kLayOut(Engine::Phase::Layout, Canvas::ForceUpdate);
 
 }  // namespace
+
+Canvas::Canvas() {
+    ++*g_CanvasesMade;
+}
 
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("order", &Canvas::m_SortingOrder)
@@ -59,11 +64,23 @@ std::vector<Handle<Canvas>> Canvas::Roots() {
 }
 
 Handle<Canvas> Canvas::RootOf(const Handle<Node>& node) {
-    Handle<Canvas> root;
     for (Handle<Node> ancestor = node; ancestor; ancestor = ancestor->Parent()) {
-        if (const auto canvas = ancestor->GetComponent<Canvas>()) root = canvas;
+        if (const auto canvas = ancestor->GetComponent<Canvas>()) return canvas->Outermost();
     }
-    return root;
+    return nullptr;
+}
+
+Handle<Canvas> Canvas::Outermost() const {
+    const uint32_t version = GetNode()->TransformVersion();
+    if (m_Above.outermost && m_Above.nodeVersion == version && m_Above.canvasesMade == *g_CanvasesMade) {
+        return m_Above.outermost;
+    }
+    Handle<Canvas> outermost;
+    for (Handle<Node> ancestor = GetNode(); ancestor; ancestor = ancestor->Parent()) {
+        if (const auto canvas = ancestor->GetComponent<Canvas>()) outermost = canvas;
+    }
+    m_Above = {.outermost = outermost, .nodeVersion = version, .canvasesMade = *g_CanvasesMade};
+    return outermost;
 }
 
 // Local matrices are multiplied up from the node, as world positions far from the origin would lose precision.
@@ -117,7 +134,12 @@ float Canvas::ScaleFactor() const {
 
 Canvas::Cover Canvas::CoverNow() const {
     const Handle<Camera> camera = GetCamera();
-    Cover cover{.screen = ScreenSize(), .scaleFactor = ScaleFactor(), .camera = camera, .planeDistance = planeDistance};
+    const Handle<Canvas> outermost = Outermost();
+    Cover cover{.screen = ScreenSize(),
+                .outermost = outermost,
+                .match = outermost->matchWidthOrHeight,
+                .camera = camera,
+                .planeDistance = planeDistance};
     if (camera) {
         cover.cameraVersion = camera->GetNode()->TransformVersion();
         cover.orthographic = camera->orthographic;
@@ -129,10 +151,9 @@ Canvas::Cover Canvas::CoverNow() const {
 
 Vector2 Canvas::CoverScreen() {
     m_HasCoveredScreen = true;
-    const Cover cover = CoverNow();
-    if (m_Cover == cover) return cover.screen / cover.scaleFactor;
+    if (m_Cover == CoverNow()) return m_CoveredSize;
 
-    const float scaleFactor = cover.scaleFactor;
+    const float scaleFactor = ScaleFactor();
     const Vector2 size = ScreenSize() / scaleFactor;
     Vector3 position(ScreenSize() / 2.0f, 0);
     Quaternion rotation;
@@ -152,6 +173,7 @@ Vector2 Canvas::CoverScreen() {
     if (node.Rotation() != rotation) node.SetRotation(rotation);
     if (node.Position() != position) node.SetPosition(position);
     m_Cover = CoverNow();
+    m_CoveredSize = size;
     return size;
 }
 
@@ -186,11 +208,6 @@ void Canvas::OnParentChanged() {
     GetNode()->SetLocalScale(Vector3(1));
     GetNode()->SetLocalRotation({});
     GetRectTransform()->SetAnchoredPosition3D(Vector3(0));
-}
-
-bool Canvas::IsRoot() const {
-    const Handle<Node> parent = GetNode()->Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>(true);
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {

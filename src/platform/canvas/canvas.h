@@ -15,6 +15,8 @@ class Canvas : public CanvasElement {
 public:
     static inline const Vector2 kReferenceSize{1920, 1080};
 
+    Canvas();
+
     static void Describe(Type<Canvas>& type);
 
     // The camera of every screen canvas that names none, so that all windows share one world space. Without any
@@ -34,7 +36,9 @@ public:
     static Rect ScreenBounds(const Handle<Node>& node);
     static bool ContainsScreenPoint(const Handle<Node>& node, Vector2 screen);
 
-    bool IsRoot() const;
+    bool IsRoot() const { return Outermost() == this; }
+    // The outermost canvas at or above this one, which may be this one.
+    Handle<Canvas> Outermost() const;
     int SortingOrder() const { return m_SortingOrder.value_or(0); }
     // Higher orders are drawn later and tapped first. An inner canvas without one is drawn with its parent.
     void SetSortingOrder(int order) { m_SortingOrder = order; }
@@ -69,7 +73,8 @@ private:
     // What the node's place in front of the camera was made from. The same again would change nothing.
     struct Cover {
         Vector2 screen;
-        float scaleFactor;
+        Handle<Canvas> outermost;
+        std::optional<float> match;
         Handle<Camera> camera;
         uint32_t cameraVersion;
         bool orthographic;
@@ -82,10 +87,20 @@ private:
 
     Cover CoverNow() const;
 
+    // Another canvas can come above this one only by a move of its node or an ancestor, which changes the node's
+    // transform version, or by a canvas that is made.
+    struct Above {
+        Handle<Canvas> outermost;
+        uint32_t nodeVersion = 0;
+        uint64_t canvasesMade = 0;
+    };
+
     std::optional<int> m_SortingOrder;
     Handle<Camera> m_Camera;
     bool m_HasCoveredScreen = false;
     std::optional<Cover> m_Cover;
+    Vector2 m_CoveredSize{0};
+    mutable Above m_Above;
 };
 
 // Fades a subtree, and switches its controls or its taps off.
