@@ -11,6 +11,7 @@
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/quests/models/tutorial_data_model.h"
@@ -49,6 +50,7 @@ using Platform::Canvas;
 using Platform::Rect;
 
 constexpr int kCoralGroupToWake = 3002;
+constexpr int kTheLessonsFishBot = 7002;
 
 Rect BoundsOf(Player& player, const std::string& path) {
     player.WaitFor(path);
@@ -117,6 +119,7 @@ const std::map<int, ControlBounds>& NamedControls() {
         {1103, OnTheField(TheCoralGroupToWake)},
         {1104, Control("UIBuildingWindow/Upgrade")},
         {1205, Control("UIBuildingWindow/Upgrade")},
+        {1210, Control("UIBuildingWindow/Close")},
         {1305, Control("UIAreaExpandWindow/Close")},
         {1404, Control("UIFieldRootPageWindow/Btn_Expedition")},
         {1411, Control("UIExpeditionHudWindow/Send")},
@@ -375,6 +378,8 @@ void PlayTheBoxLesson(Player& player) {
     TapTheLessonUntil(player, 1511, 60);
     EXPECT_TRUE(player.IsShown("UIETCManageWindow"));
     TapTheLessonUntil(player, 1517, 40);
+    // The box's pieces made the fish bot, and the lesson placed it: the camera meets it on the field.
+    EXPECT_TRUE(Game::FieldEntities()->FindFishBotEntityByTID(kTheLessonsFishBot));
     FinishTheLesson(player);
     // The free box's purchase marks the lesson done, as the client never reports it.
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoETCGet));

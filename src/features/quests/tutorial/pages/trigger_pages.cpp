@@ -151,7 +151,7 @@ void UITutorial_EtcGacha::OnClickNext() {
             if (const auto list = FindWindow<UIETCManageWindow>()) list->TutorialEtcSelectItem();
             break;
         case 13:
-            if (const auto info = FindWindow<UIETCManageInfoWindow>(); info && !info->IsHaveTutorialEtc()) {
+            if (const auto info = FindWindow<UIETCManageInfoWindow>(); info && info->IsHaveTutorialEtc()) {
                 if (m_cTutorialInfo) m_cTutorialInfo->SetLastTutorialID(kLastEtcMessage);
             }
             break;
