@@ -489,7 +489,7 @@ void Harvest(Player& player, int typeID, int item, int total) {
 // Opens the next area from its landmark, and answers the windows of the opening.
 void OpenTheArea(Player& player, int landmark) {
     const int area = player.server().Read(player.uid()).open_area();
-    player.TapInTheField(FieldEntities()->landMarkList.Get(landmark)->GetNode());
+    TapTheFieldObject(player, FieldEntities()->landMarkList.Get(landmark)->GetNode());
     player.WaitFor("UIAreaExpandWindow/Open/Button", 10s);
     player.Tap("UIAreaExpandWindow/Open/Button");
     player.WaitUntil(

@@ -63,6 +63,14 @@ void ComeBackToTheField(Player& player) {
         "the main buttons",
         [&] {
             if (player.CanTap("UIConfirmWindow/Ad")) player.Tap("UIConfirmWindow/Ad");
+            // A reef with a fish bot first shows what the bots gathered while the game was closed; the day's
+            // calendar comes after it.
+            if (player.CanTap("UILogoutHarvestWindow/Ok")) {
+                player.Tap("UILogoutHarvestWindow/Ok");
+                player.WaitUntilGone("UILogoutHarvestWindow");
+                player.Wait(2s);
+                return false;
+            }
             if (player.CanTap("UICalendarWindow/Close") && !player.IsShown("UIConfirmWindow")) {
                 player.Wait(1s);
                 TakeTodaysReward(player);
@@ -77,9 +85,10 @@ void SettleOnTheField(Player& player) {
         "the main buttons",
         [&] {
             if (IsLessonShown()) PlayTheLessonThatOpens(player);
-            for (const char* answer : {"UILevelupPopup/Confirm", "UIItemresultWindow/Next", "UIGettingRecipeWindow/Ok",
-                                       "UIQuestDialog/TapArea", "UITrigerBannerPopup/Close",
-                                       "UIExpandResultWindow/Close", "UIWorldMapWindow/Home"}) {
+            for (const char* answer :
+                 {"UILevelupPopup/Confirm", "UIItemresultWindow/Next", "UIGettingRecipeWindow/Ok",
+                  "UIQuestDialog/TapArea", "UITrigerBannerPopup/Close", "UIExpandResultWindow/Close",
+                  "UIWorldMapWindow/Home", "UILogoutHarvestWindow/Ok"}) {
                 if (player.CanTap(answer)) {
                     player.Tap(answer);
                     player.Wait(0.5s);

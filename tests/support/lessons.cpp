@@ -123,6 +123,7 @@ const std::map<int, ControlBounds>& NamedControls() {
         {1305, Control("UIAreaExpandWindow/Close")},
         {1404, Control("UIFieldRootPageWindow/Btn_Expedition")},
         {1411, Control("UIExpeditionHudWindow/Send")},
+        {1414, Control("UIExpeditionHudWindow/Cell")},
         {1417, Control("UIExpeditionSystemWindow/SendButton")},
         {1502, Control("UIFieldRootPageWindow/Btn_Shop")},
         {1503, Control("UICashShopWindow/Tap_ETC")},
