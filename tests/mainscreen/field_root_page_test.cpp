@@ -9,6 +9,7 @@
 #include "field/entities/models/environment_model.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "net/game_network_system.h"
 #include "packets/event_packets.h"
 #include "platform/assets/resources.h"
@@ -124,11 +125,17 @@ TEST_F(FieldRootPage, TheCurrenciesComeBackInTheirOrderAfterAWindowShowedSomeOfT
     screen.Wait(1s);
     expectInOrder();
 
-    // The cash shop's button goes with the counters when the whole set slides away, and the side menu's fold with
-    // the side buttons.
+    // The clean alert stands right of its counter.
+    page->GetUserDataWindow()->m_goCleanAlert->SetActive(true);
+    EXPECT_TRUE(screen.IsShown("CleanAlert"));
+    EXPECT_GT(screen.PositionOf("CleanAlert").x, screen.PositionOf("Btn_Clean").x);
+
+    // The cash shop's button and the clean alert go with the counters when the whole set slides away, and the side
+    // menu's fold with the side buttons.
     page->SetFieldRootBtnVisible(false);
     screen.Wait(1s);
     EXPECT_FALSE(screen.CanTap("UIUserDataWindow/Btn_Shop"));
+    EXPECT_FALSE(screen.IsShown("CleanAlert"));
     EXPECT_FALSE(screen.CanTap("Btn_FoldSideMenu"));
 }
 
