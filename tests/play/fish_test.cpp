@@ -367,6 +367,9 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     EXPECT_TRUE(TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>());
 
     player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    // The birth is filmed by a camera of the scene while the field's own is off.
+    player.WaitFor("SkipCanvas/Skip", 30s);
+    EXPECT_TRUE(std::ranges::any_of(Platform::Camera::All(), [](const auto& camera) { return !camera->orthographic; }));
     player.WaitFor("UISummonWindow/Landscape/Name", 30s);
     // After the restart the window names the fish in words, not by its text key.
     const std::string name = player.Text("UISummonWindow/Landscape/Name");
