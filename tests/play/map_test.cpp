@@ -597,6 +597,29 @@ TEST(PlayMap, TheGameGoesOnWhenThePhotoModeIsLeftWhileASecondSaveModeWaits) {
     player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
 }
 
+// The controls come back from the frame mode with an animation, and the camera button's save mode waits for it to end;
+// the photo mode is closed a few frames later, before the game stands still.
+TEST(PlayMap, ThePhotoModeClosedWhileItsSaveModeWaitsForTheControlsLeavesTheGameRunning) {
+    for (const int frames : {2, 3}) {
+        Player player(Account().Level(5).TutorialsDone());
+        player.EnterTheField();
+        player.Tap("UIFieldRootPageWindow/Btn_Watch");
+        player.WaitFor("UIWatchModeWindow/Camera", 10s);
+        player.Wait(2s);
+        player.Tap("UIWatchModeWindow/Tap_Frame");
+        player.Wait(1s);
+        player.Tap("UIWatchModeWindow/Background");
+        player.Tap("UIWatchModeWindow/Camera");
+        player.Step(frames);
+        ASSERT_EQ(Platform::Time::TimeScale(), 1);
+        player.Tap("UIWatchModeWindow/Close");
+        player.Wait(3s);
+        EXPECT_FALSE(player.IsShown("UIWatchModeWindow")) << frames;
+        EXPECT_EQ(Platform::Time::TimeScale(), 1) << frames;
+        player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    }
+}
+
 TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
     Player player(Account().Level(5).TutorialsDone());
     player.EnterTheField();
