@@ -106,30 +106,52 @@ Placement& RectTransform::Edit() {
 
 void RectTransform::Invalidate() {
     MarkDirty();
-    if (RectTransform* parent = ParentRect()) parent->InvalidateContent();
+    if (RectTransform* parent = ParentRect()) parent->ChildChanged(*this);
+}
+
+void RectTransform::InvalidateContent() {
+    MarkDirty();
+    WantsMayChange();
 }
 
 // Up to the first node whose parent does not care; that one is laid out on its own, when it or anything below it is
 // read, and with the rest of its canvas at the end of the frame.
-void RectTransform::InvalidateContent() {
-    for (RectTransform* rect = this;;) {
-        rect->MarkDirty();
-        RectTransform* parent = rect->ParentRect();
-        if (!parent) return;
-        if (rect->SettlesAlone()) {
-            RectTransform& root = rect->LayoutRoot();
-            if (rect->m_PendingIn != &root) {
-                rect->m_PendingIn = &root;
-                root.m_Pending.emplace_back(rect);
-            }
-            return;
-        }
-        rect = parent;
+void RectTransform::WantsMayChange() {
+    RectTransform* parent = ParentRect();
+    if (!parent) return;
+    if (!SettlesAlone()) return parent->ChildChanged(*this);
+    RectTransform& root = LayoutRoot();
+    if (m_PendingIn != &root) {
+        m_PendingIn = &root;
+        root.m_Pending.emplace_back(this);
     }
+}
+
+// Without a layout each child is placed on its own, so the others keep their places.
+void RectTransform::ChildChanged(RectTransform& child) {
+    if (m_IsDirty || HasLayout()) return InvalidateContent();
+    if (std::ranges::find(m_ChildrenToPlace, &child) == m_ChildrenToPlace.end()) m_ChildrenToPlace.emplace_back(&child);
+    ForgetWants();
+    WantsMayChange();
+}
+
+void RectTransform::OnChildrenChanged() {
+    if (m_IsDirty || HasLayout()) return InvalidateContent();
+    ForgetWants();
+    WantsMayChange();
+}
+
+bool RectTransform::HasLayout() const {
+    const Handle<Layout> layout = GetComponent<Layout>();
+    return layout && layout->IsEnabled();
 }
 
 void RectTransform::MarkDirty() {
     m_IsDirty = true;
+    ForgetWants();
+}
+
+void RectTransform::ForgetWants() {
     m_NaturalWidth.reset();
     m_NaturalHeightAtWidth.reset();
 }
@@ -156,7 +178,7 @@ bool RectTransform::IsBelow(const RectTransform& ancestor) const {
 void RectTransform::Settle() {
     if (RectTransform* parent = ParentRect()) {
         parent->Settle();
-        if (m_IsDirty) Resize(m_Size);
+        if (NeedsLayout()) Resize(m_Size);
     } else {
         LayOutAsRoot();
     }
@@ -169,11 +191,11 @@ void RectTransform::UpdateLayout() {
     // Settling one may list others, and move the list.
     for (size_t i = 0; i < pending.size(); ++i) {
         const Handle<RectTransform> rect = pending[i];
-        if (rect && rect->m_IsDirty && rect->IsBelow(*this)) rect->Settle();
+        if (rect && rect->NeedsLayout() && rect->IsBelow(*this)) rect->Settle();
     }
     // Those that have moved to another tree have been laid out there, as a new parent lays out all below it.
     std::erase_if(pending, [&](const Handle<RectTransform>& rect) {
-        if (rect && rect->m_IsDirty && rect->IsBelow(root)) return false;
+        if (rect && rect->NeedsLayout() && rect->IsBelow(root)) return false;
         if (rect && rect->m_PendingIn == &root) rect->m_PendingIn = nullptr;
         return true;
     });
@@ -335,8 +357,9 @@ void RectTransform::WritePosition(Vector2 position) {
 
 void RectTransform::Resize(Vector2 size) {
     size = glm::max(size, Vector2(0));
-    if (!m_IsDirty && size == m_Size) return;
+    if (!m_IsDirty && size == m_Size) return PlaceChangedChildren();
     m_Size = size;
+    m_ChildrenToPlace.clear();
 
     const Children children = GatherChildren();
     const Rect inner = LastInnerRect();
@@ -355,6 +378,14 @@ void RectTransform::Resize(Vector2 size) {
         }
     }
     m_IsDirty = false;
+}
+
+// As the whole pass would place them, without a layout.
+void RectTransform::PlaceChangedChildren() {
+    for (const Handle<RectTransform>& child : std::exchange(m_ChildrenToPlace, {})) {
+        if (child && child->ParentRect() == this)
+            child->PlaceInFrame(child->m_Placement.floats ? LastRect() : LastInnerRect());
+    }
 }
 
 }  // namespace Platform

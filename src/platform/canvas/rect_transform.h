@@ -84,7 +84,7 @@ public:
 protected:
     void OnEnable() override;
     void OnParentChanged() override;
-    void OnChildrenChanged() override { InvalidateContent(); }
+    void OnChildrenChanged() override;
 
 private:
     struct Children {
@@ -98,7 +98,15 @@ private:
     // Its size and its place in its parent do not depend on what it holds, so a change inside it is laid out in it.
     bool SettlesAlone() const;
     RectTransform& LayoutRoot();
+    bool HasLayout() const;
+    bool NeedsLayout() const { return m_IsDirty || !m_ChildrenToPlace.empty(); }
     void MarkDirty();
+    void ForgetWants();
+    // What it asks of its parent may have changed.
+    void WantsMayChange();
+    // The child's placement, or its place in the tree, has changed.
+    void ChildChanged(RectTransform& child);
+    void PlaceChangedChildren();
     void LinkToAncestors();
     Children GatherChildren();
 
@@ -129,6 +137,8 @@ private:
     std::vector<Handle<RectTransform>> m_Pending;
     // The node in whose list this one is.
     Handle<RectTransform> m_PendingIn;
+    // Children to place again, while the rest stays as it was.
+    std::vector<Handle<RectTransform>> m_ChildrenToPlace;
     std::optional<float> m_NaturalWidth;
     std::optional<Vector2> m_NaturalHeightAtWidth;
 };
