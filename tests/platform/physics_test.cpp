@@ -75,6 +75,11 @@ TEST(Physics, ACastKeepsToItsLayersAndLengthAndSeesChangesAtOnce) {
     near->SetEnabled(false);
     far->GetNode()->SetPosition({0, 0, 20});
     EXPECT_EQ(Physics::Raycast(ray)->distance, 19.5f);
+    // Moved and then put on another layer before any cast, it is met on the new layer only.
+    far->GetNode()->SetPosition({0, 0, 12});
+    far->GetNode()->SetLayer(Layers::NameToLayer("Deco"));
+    EXPECT_EQ(Physics::Raycast(ray, 100, Layers::Mask({"Deco"}))->distance, 11.5f);
+    EXPECT_FALSE(Physics::Raycast(ray, 100, Layers::Mask({"Building"})));
 }
 
 // What a cast should meet, found by testing each collider's shape on its own.
@@ -138,16 +143,16 @@ public:
         return found;
     }
 
-private:
-    static std::optional<Platform::Contact> Contact(const Collider& collider, const Sweep& sweep) {
+    // The shape in the world, made from the collider's fields and its node alone.
+    static std::variant<OrientedBox, Capsule> ShapeOf(const Collider& collider) {
         const Node& node = *collider.GetNode();
         const Vector3 middle = node.TransformPoint(collider.Center());
         const Vector3 scale = glm::abs(node.LossyScale());
         if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-            return Cast(sweep, OrientedBox{middle, glm::abs(box->Size() * node.LossyScale()) / 2.0f, node.Rotation()});
+            return OrientedBox{middle, glm::abs(box->Size() * node.LossyScale()) / 2.0f, node.Rotation()};
         }
         if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-            return Cast(sweep, Capsule{middle, middle, sphere->Radius() * std::max({scale.x, scale.y, scale.z})});
+            return Capsule{middle, middle, sphere->Radius() * std::max({scale.x, scale.y, scale.z})};
         }
         const auto& capsule = dynamic_cast<const CapsuleCollider&>(collider);
         const int along = capsule.Direction();
@@ -155,7 +160,14 @@ private:
         Vector3 reach{0};
         reach[along] = std::max(capsule.Height() * scale[along] / 2 - radius, 0.0f);
         reach = node.TransformDirection(reach);
-        return Cast(sweep, Capsule{middle - reach, middle + reach, radius});
+        return Capsule{middle - reach, middle + reach, radius};
+    }
+
+    uint64_t OrderOf(Collider* collider) const { return m_Order.at(collider); }
+
+private:
+    static std::optional<Platform::Contact> Contact(const Collider& collider, const Sweep& sweep) {
+        return std::visit([&](const auto& shape) { return Cast(sweep, shape); }, ShapeOf(collider));
     }
 
     std::mt19937& m_Random;
@@ -186,54 +198,60 @@ TEST(Physics, CastsMeetWhatATestOfEveryColliderMeetsWhileTheyMoveChangeAndGo) {
     for (int round = 0; round < 400; ++round) {
         const Handle<Collider> collider = colliders[scan.Pick(static_cast<int>(colliders.size()))];
         const Handle<Node> node = collider->GetNode();
-        switch (scan.Pick(10)) {
-            case 0:
-                node->SetPosition(somewhere(30));
-                break;
-            case 9:
-                node->SetPosition(node->Position() + Vector3(0, scan.Uniform(-40, 40), 0));
-                break;
-            case 1:
-                node->SetLocalEulerAngles({scan.Uniform(0, 90), scan.Uniform(0, 360), 0});
-                break;
-            case 2:
-                groups[scan.Pick(4)]->SetPosition(somewhere(20));
-                groups[scan.Pick(4)]->SetLocalScale(Vector3(scan.Uniform(0.5f, 2)));
-                break;
-            case 3:
-                node->SetLayer(layers[scan.Pick(3)]);
-                break;
-            case 4:
-                scan.Reshape(*collider);
-                break;
-            case 5:
-                collider->SetEnabled(!collider->IsEnabled());
-                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
-                break;
-            case 6:
-                node->SetActive(!node->IsActiveSelf());
-                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
-                break;
-            case 7:
-                node->DestroyImmediate();
-                std::erase(colliders, nullptr);
-                add();
-                break;
-            default:
-                node->SetParent(scan.Pick(2) == 0 ? groups[scan.Pick(4)] : nullptr);
-                break;
+        // Now and then two changes to the same collider come before any cast.
+        for (int changes = scan.Pick(3) == 0 ? 2 : 1; changes > 0 && collider; --changes) {
+            switch (scan.Pick(10)) {
+                case 0:
+                    node->SetPosition(somewhere(30));
+                    break;
+                case 9:
+                    node->SetPosition(node->Position() + Vector3(0, scan.Uniform(-40, 40), 0));
+                    break;
+                case 1:
+                    node->SetLocalEulerAngles({scan.Uniform(0, 90), scan.Uniform(0, 360), 0});
+                    break;
+                case 2:
+                    groups[scan.Pick(4)]->SetPosition(somewhere(20));
+                    groups[scan.Pick(4)]->SetLocalScale(Vector3(scan.Uniform(0.5f, 2)));
+                    break;
+                case 3:
+                    node->SetLayer(layers[scan.Pick(3)]);
+                    break;
+                case 4:
+                    scan.Reshape(*collider);
+                    break;
+                case 5:
+                    collider->SetEnabled(!collider->IsEnabled());
+                    if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                    break;
+                case 6:
+                    node->SetActive(!node->IsActiveSelf());
+                    if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                    break;
+                case 7:
+                    node->DestroyImmediate();
+                    std::erase(colliders, nullptr);
+                    add();
+                    break;
+                default:
+                    node->SetParent(scan.Pick(2) == 0 ? groups[scan.Pick(4)] : nullptr);
+                    break;
+            }
         }
 
         for (int cast = 0; cast < 20; ++cast) {
             Sweep sweep{.origin = somewhere(35)};
-            // A third of them aim at a collider.
-            const Vector3 aim = colliders[scan.Pick(static_cast<int>(colliders.size()))]->GetNode()->Position();
+            // A third of them aim at a collider, often the one that has just changed.
+            const Handle<Collider> target =
+                collider && scan.Pick(2) == 0 ? collider : colliders[scan.Pick(static_cast<int>(colliders.size()))];
+            const Vector3 aim = target->GetNode()->Position();
             sweep.direction = std::array{directions[scan.Pick(8)], somewhere(1), aim - sweep.origin}[scan.Pick(3)];
             sweep.direction = Normalized(sweep.direction);
             sweep.radius =
                 std::array{0.0f, scan.Uniform(0, 3), 0.0f, scan.Uniform(0, 3), scan.Uniform(10, 40)}[scan.Pick(5)];
             sweep.maxDistance = scan.Pick(2) == 0 ? Physics::kNoLimit : scan.Uniform(0, 100);
-            const int mask = scan.Pick(2) == 0 ? Layers::kAll : 1 << layers[scan.Pick(3)] | 1 << layers[scan.Pick(3)];
+            const int mask = std::array{Layers::kAll, 1 << layers[scan.Pick(3)],
+                                        1 << layers[scan.Pick(3)] | 1 << layers[scan.Pick(3)]}[scan.Pick(3)];
 
             const auto expected = scan.Hits(colliders, sweep, mask);
             const auto hits = PhysicsWorld::Current().CastAll(sweep, mask);
@@ -244,6 +262,155 @@ TEST(Physics, CastsMeetWhatATestOfEveryColliderMeetsWhileTheyMoveChangeAndGo) {
             }
             ASSERT_EQ(PhysicsWorld::Current().HitsAny(sweep, mask), !expected.empty()) << "round " << round;
         }
+    }
+}
+
+// Each node's listener writes what it hears, "Self+Other" or "Self-Other", into one log for all.
+std::vector<std::string> g_Heard;
+
+class Ear : public Component, public ITriggerListener {
+public:
+    void OnTriggerEnter(const Handle<Collider>& other) override { g_Heard.push_back(Name() + "+" + other->Name()); }
+    void OnTriggerExit(const Handle<Collider>& other) override { g_Heard.push_back(Name() + "-" + other->Name()); }
+};
+
+// What the triggers should tell, found by testing every trigger against every collider. A pair that begins to touch
+// is told once, in the order in which the trigger and then the other collider were enabled; one that stops touching is
+// told in the order in which it began; one whose collider goes is dropped without a word.
+class TriggerScan {
+public:
+    explicit TriggerScan(const Scan& scan) : m_Scan(scan) {}
+
+    std::vector<std::string> Step(const std::vector<Handle<Collider>>& colliders) {
+        std::vector<Collider*> live;
+        for (const Handle<Collider>& collider : colliders) {
+            if (collider && collider->IsActiveAndEnabled()) live.push_back(collider.Get());
+        }
+        std::ranges::sort(live, {}, [&](Collider* collider) { return m_Scan.OrderOf(collider); });
+        std::erase_if(m_Touching, [&](const Pair& pair) {
+            return std::ranges::count(live, pair.first) == 0 || std::ranges::count(live, pair.second) == 0;
+        });
+
+        std::vector<Pair> now;
+        for (Collider* trigger : live) {
+            if (!trigger->isTrigger) continue;
+            for (Collider* other : live) {
+                if (other->GetNode() == trigger->GetNode() || !Touch(*trigger, *other)) continue;
+                if (!Holds(now, {other, trigger})) now.emplace_back(trigger, other);
+            }
+        }
+        std::vector<std::string> heard;
+        const auto tell = [&](const Pair& pair, const char* sign) {
+            heard.push_back(pair.first->Name() + sign + pair.second->Name());
+            heard.push_back(pair.second->Name() + sign + pair.first->Name());
+        };
+        std::vector<Pair> entered;
+        for (const Pair& pair : now) {
+            if (!Holds(m_Touching, pair) && !Holds(m_Touching, {pair.second, pair.first})) entered.push_back(pair);
+        }
+        std::erase_if(m_Touching, [&](const Pair& pair) {
+            if (Holds(now, pair) || Holds(now, {pair.second, pair.first})) return false;
+            tell(pair, "-");
+            return true;
+        });
+        for (const Pair& pair : entered) tell(pair, "+");
+        m_Touching.insert(m_Touching.end(), entered.begin(), entered.end());
+        return heard;
+    }
+
+private:
+    using Pair = std::pair<Collider*, Collider*>;
+
+    static bool Holds(const std::vector<Pair>& pairs, const Pair& pair) { return std::ranges::count(pairs, pair) > 0; }
+    static bool Touch(const Collider& a, const Collider& b) {
+        return std::visit(
+            [](const auto& one, const auto& two) {
+                if constexpr (requires { Overlap(one, two); }) {
+                    return Overlap(one, two);
+                } else {
+                    return Overlap(two, one);
+                }
+            },
+            Scan::ShapeOf(a), Scan::ShapeOf(b));
+    }
+
+    const Scan& m_Scan;
+    std::vector<Pair> m_Touching;
+};
+
+TEST(Physics, TriggersTellWhatATestOfEveryPairTellsWhileTheyMoveChangeAndGo) {
+    const Engine engine;
+    std::mt19937 random(5);
+    Scan scan(random);
+    TriggerScan expected(scan);
+    const auto somewhere = [&](float across) {
+        return Vector3(scan.Uniform(-across, across), scan.Uniform(-2, 2), scan.Uniform(-across, across));
+    };
+    std::vector<Handle<Node>> groups;
+    for (int i = 0; i < 3; ++i) groups.push_back(Node::Create("Group"));
+    std::vector<Handle<Collider>> colliders;
+    int made = 0;
+    const auto add = [&] {
+        const Handle<Node> node =
+            Node::Create("C" + std::to_string(made++), scan.Pick(3) == 0 ? groups[scan.Pick(3)] : nullptr);
+        node->SetLocalPosition(somewhere(12));
+        node->AddComponent<Ear>();
+        colliders.push_back(scan.Add(node));
+        colliders.back()->isTrigger = scan.Pick(4) == 0;
+    };
+    for (int i = 0; i < 60; ++i) add();
+    g_Heard.clear();
+
+    for (int round = 0; round < 300; ++round) {
+        // Most rounds move a few fish-like colliders, as frames do; some change one collider in another way.
+        for (int fish = 0; fish < 8; ++fish) {
+            const Handle<Node> node = colliders[scan.Pick(static_cast<int>(colliders.size()))]->GetNode();
+            node->SetPosition(node->Position() + somewhere(1.5f));
+        }
+        const Handle<Collider> collider = colliders[scan.Pick(static_cast<int>(colliders.size()))];
+        const Handle<Node> node = collider->GetNode();
+        switch (scan.Pick(12)) {
+            case 0:
+                node->SetPosition(somewhere(12));
+                break;
+            case 1:
+                node->SetLocalEulerAngles({scan.Uniform(0, 90), scan.Uniform(0, 360), 0});
+                break;
+            case 2:
+                groups[scan.Pick(3)]->SetPosition(somewhere(4));
+                break;
+            case 3:
+                node->SetLayer(Layers::NameToLayer(scan.Pick(2) == 0 ? "Default" : "Deco"));
+                break;
+            case 4:
+                scan.Reshape(*collider);
+                break;
+            case 5:
+                // A collider that stops or starts being a trigger is tested again only once it changes.
+                collider->isTrigger = !collider->isTrigger;
+                node->SetPosition(node->Position() + kUp * 0.01f);
+                break;
+            case 6:
+                collider->SetEnabled(!collider->IsEnabled());
+                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                break;
+            case 7:
+                node->SetActive(!node->IsActiveSelf());
+                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                break;
+            case 8:
+                node->DestroyImmediate();
+                std::erase(colliders, nullptr);
+                add();
+                break;
+            case 9:
+                node->SetParent(scan.Pick(2) == 0 ? groups[scan.Pick(3)] : nullptr);
+                break;
+            default:
+                break;
+        }
+        PhysicsWorld::Current().UpdateTriggers();
+        ASSERT_EQ(std::exchange(g_Heard, {}), expected.Step(colliders)) << "round " << round;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <ranges>
+
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
@@ -104,6 +107,72 @@ TEST_F(SceneTest, ANewParentKeepsEitherTheWorldOrTheLocalPlace) {
     EXPECT_LT(Distance(child->Position(), Vector3(2, 5, 0)), 1e-5f);
     child->SetParent(nullptr, false);
     EXPECT_LT(Distance(child->Position(), Vector3(0, 0, 1)), 1e-5f);
+}
+
+// The world rotation and scale are kept from the last time the node was read, and must come out as the products over
+// its ancestors, bit for bit, whatever changed in between.
+TEST_F(SceneTest, AWorldRotationAndScaleEqualTheProductsOverTheAncestorsAfterEveryChange) {
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    // From the root down, as the engine multiplies them.
+    const auto chain = [](const Node& node) {
+        std::vector<const Node*> line{&node};
+        while (line.back()->Parent()) line.push_back(line.back()->Parent().Get());
+        std::ranges::reverse(line);
+        return line;
+    };
+    const auto rotation = [&](const Node& node) {
+        Quaternion product = chain(node).front()->LocalRotation();
+        for (const Node* below : chain(node) | std::views::drop(1)) product = product * below->LocalRotation();
+        return product;
+    };
+    const auto scale = [&](const Node& node) {
+        Vector3 product = chain(node).front()->LocalScale();
+        for (const Node* below : chain(node) | std::views::drop(1)) product = product * below->LocalScale();
+        return product;
+    };
+    std::vector<Handle<Node>> nodes;
+    for (int i = 0; i < 12; ++i) nodes.push_back(Node::Create("Node", i == 0 ? nullptr : nodes[pick(i)]));
+
+    for (int round = 0; round < 2000; ++round) {
+        const Handle<Node> node = nodes[pick(12)];
+        switch (pick(7)) {
+            case 0:
+                node->SetLocalRotation(Euler(uniform(-180, 180), uniform(-180, 180), uniform(-180, 180)));
+                break;
+            case 1:
+                node->SetRotation(Euler(uniform(-180, 180), uniform(-180, 180), 0));
+                break;
+            case 2:
+                node->SetLocalScale({uniform(0.2f, 3), uniform(-2, 2), pick(8) == 0 ? 0 : uniform(0.2f, 3)});
+                break;
+            case 3:
+                node->Rotate({uniform(-30, 30), uniform(-30, 30), 0});
+                break;
+            case 4: {
+                const Handle<Node> parent = nodes[pick(12)];
+                if (!parent->IsChildOf(node)) node->SetParent(pick(4) == 0 ? nullptr : parent, pick(2) == 0);
+                break;
+            }
+            case 5:
+                node->LookAt(Vector3(uniform(-9, 9), uniform(-9, 9), uniform(-9, 9)));
+                break;
+            default:
+                node->SetPosition(Vector3(uniform(-9, 9), uniform(-9, 9), uniform(-9, 9)));
+                break;
+        }
+        // Some are read after each change and some only now and then, so that stale values would show.
+        for (const Handle<Node>& each : nodes) {
+            if (pick(3) != 0) continue;
+            const Quaternion expected = rotation(*each);
+            ASSERT_EQ(each->Rotation(), expected) << "round " << round;
+            ASSERT_EQ(each->LossyScale(), scale(*each)) << "round " << round;
+            ASSERT_EQ(each->Forward(), expected * kForward) << "round " << round;
+        }
+    }
 }
 
 TEST_F(SceneTest, ARoutineOutlivesDisablingButNotDeactivation) {

@@ -30,7 +30,6 @@ void Collider::Describe(Type<Collider>& type) {
 NEROVA_COMPONENT(Collider);
 
 void Collider::OnEnable() {
-    m_NeedsTriggerTest = true;
     PhysicsWorld::Current().Add(*this);
 }
 
@@ -55,7 +54,7 @@ const Collider::Shape& Collider::CurrentShape() {
     const Bounds bounds = std::visit([](const auto& shape) { return BoundsOf(shape); }, *m_Shape);
     m_Low = bounds.Min();
     m_High = bounds.Max();
-    m_NeedsTriggerTest = true;
+    if (m_IsInWorld) PhysicsWorld::Current().NeedsTriggerTest(*this);
     return *m_Shape;
 }
 

@@ -68,10 +68,11 @@ private:
     std::tuple<uint32_t, Vector3, Vector3> m_ShapeMadeFrom;
     Vector3 m_Low;
     Vector3 m_High;
-    bool m_NeedsTriggerTest = true;
+    bool m_NeedsTriggerTest = false;
     // The physics world's own bookkeeping.
     bool m_IsInWorld = false;
-    bool m_IsOutOfPlace = false;
+    // The physics world's list of those out of place that holds it, if any.
+    int m_OutOfPlaceIn = -1;
     Place m_Place;
     uint64_t m_AddedAs = 0;
     uint32_t m_SeenInCast = 0;

@@ -72,6 +72,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.m_AddedAs = ++m_Enablings;
     collider.GetNode()->AddWatcher(collider);
     MarkOutOfPlace(collider);
+    NeedsTriggerTest(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -79,30 +80,54 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(m_Touching, [&](const Pair& pair) { return pair.trigger == &collider || pair.other == &collider; });
     collider.GetNode()->RemoveWatcher(collider);
     Unfile(collider);
-    if (std::exchange(collider.m_IsOutOfPlace, false)) std::erase(m_OutOfPlace, &collider);
+    if (collider.m_OutOfPlaceIn >= 0) EraseOne(m_OutOfPlace[std::exchange(collider.m_OutOfPlaceIn, -1)], &collider);
+    if (std::exchange(collider.m_NeedsTriggerTest, false)) EraseOne(m_TriggerTests, &collider);
     collider.m_IsInWorld = false;
 }
 
 void PhysicsWorld::MarkOutOfPlace(Collider& collider) {
-    if (!std::exchange(collider.m_IsOutOfPlace, true)) m_OutOfPlace.push_back(&collider);
+    const int layer = collider.GetNode()->Layer();
+    const int list = layer >= 0 && layer < kLayers ? layer : kLayers;
+    if (collider.m_OutOfPlaceIn == list) return;
+    if (collider.m_OutOfPlaceIn >= 0) EraseOne(m_OutOfPlace[collider.m_OutOfPlaceIn], &collider);
+    collider.m_OutOfPlaceIn = list;
+    m_OutOfPlace[list].push_back(&collider);
+    // On another layer now, it must not be met where it was filed before.
+    if (collider.m_Place.kind != Collider::Place::kNowhere && collider.m_Place.layer != layer) Unfile(collider);
 }
 
 // Only those on the mask's layers, as a shape is made when a cast first needs it: a mesh collider that shows its
 // node's model takes the model that the node has by then.
 void PhysicsWorld::PutInPlace(int mask) {
-    std::size_t kept = 0;
-    for (Collider* collider : m_OutOfPlace) {
-        if ((mask >> collider->GetNode()->Layer() & 1) != 0) {
-            collider->m_IsOutOfPlace = false;
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if ((mask >> layer & 1) == 0) continue;
+        for (Collider* collider : m_OutOfPlace[layer]) {
+            collider->m_OutOfPlaceIn = -1;
             File(*collider);
-            continue;
         }
-        // Off the mask now, it must not be met where it was filed before.
-        const Collider::Place& place = collider->m_Place;
-        if (place.kind != Collider::Place::kApart && (mask >> place.layer & 1) != 0) Unfile(*collider);
-        m_OutOfPlace[kept++] = collider;
+        m_OutOfPlace[layer].clear();
     }
-    m_OutOfPlace.resize(kept);
+    std::erase_if(m_OutOfPlace[kLayers], [&](Collider* collider) {
+        if ((mask >> collider->GetNode()->Layer() & 1) == 0) return false;
+        collider->m_OutOfPlaceIn = -1;
+        File(*collider);
+        return true;
+    });
+}
+
+std::optional<PhysicsWorld::Cells> PhysicsWorld::CellsOf(const Vector3& low, const Vector3& high) {
+    if (!IsFinite(low) || !IsFinite(high) || glm::any(glm::greaterThan(glm::abs(low), Vector3(kFarthest))) ||
+        glm::any(glm::greaterThan(glm::abs(high), Vector3(kFarthest)))) {
+        return std::nullopt;
+    }
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const Cells cells{.lowX = CellOf(low.x, -kAny, kAny),
+                      .lowZ = CellOf(low.z, -kAny, kAny),
+                      .highX = CellOf(high.x, -kAny, kAny),
+                      .highZ = CellOf(high.z, -kAny, kAny)};
+    const int64_t count = int64_t{cells.highX - cells.lowX + 1} * (cells.highZ - cells.lowZ + 1);
+    if (count > kMostCells) return std::nullopt;
+    return cells;
 }
 
 void PhysicsWorld::File(Collider& collider) {
@@ -110,19 +135,17 @@ void PhysicsWorld::File(Collider& collider) {
     const Vector3& low = collider.m_Low;
     const Vector3& high = collider.m_High;
     Collider::Place place{.layer = collider.GetNode()->Layer()};
-    if (place.layer < 0 || place.layer >= static_cast<int>(m_Layers.size())) {
+    const std::optional<Cells> cells = CellsOf(low, high);
+    if (place.layer < 0 || place.layer >= kLayers) {
         place.kind = Collider::Place::kApart;
-    } else if (!IsFinite(low) || !IsFinite(high) || glm::any(glm::greaterThan(glm::abs(low), Vector3(kFarthest))) ||
-               glm::any(glm::greaterThan(glm::abs(high), Vector3(kFarthest)))) {
+    } else if (!cells) {
         place.kind = Collider::Place::kWide;
     } else {
-        constexpr int kAny = std::numeric_limits<int>::max();
-        place.lowX = CellOf(low.x, -kAny, kAny);
-        place.lowZ = CellOf(low.z, -kAny, kAny);
-        place.highX = CellOf(high.x, -kAny, kAny);
-        place.highZ = CellOf(high.z, -kAny, kAny);
-        const int64_t cells = int64_t{place.highX - place.lowX + 1} * (place.highZ - place.lowZ + 1);
-        place.kind = cells > kMostCells ? Collider::Place::kWide : Collider::Place::kCells;
+        place.kind = Collider::Place::kCells;
+        place.lowX = cells->lowX;
+        place.lowZ = cells->lowZ;
+        place.highX = cells->highX;
+        place.highZ = cells->highZ;
     }
     if (place.kind == Collider::Place::kCells) {
         // Also when it stays on its squares, as it may have moved up or down.
@@ -250,7 +273,7 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onCont
     for (Collider* collider : m_Unfiled) {
         if ((mask >> collider->GetNode()->Layer() & 1) != 0 && test(*collider)) return;
     }
-    for (int layer = 0; layer < static_cast<int>(m_Layers.size()); ++layer) {
+    for (int layer = 0; layer < kLayers; ++layer) {
         if ((mask >> layer & 1) == 0) continue;
         const LayerIndex& index = m_Layers[layer];
         for (Collider* collider : index.wide) {
@@ -292,24 +315,89 @@ bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {
     return !isApart && a.GetNode() != b.GetNode() && std::visit(Overlaps(), *a.m_Shape, *b.m_Shape);
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::ChangedPairsInTouch() const {
-    std::vector<Collider*> changed;
-    std::ranges::copy_if(m_Colliders, std::back_inserter(changed), &Collider::m_NeedsTriggerTest);
-    std::vector<Pair> pairs;
-    for (Collider* trigger : m_Colliders) {
-        if (!trigger->isTrigger) continue;
-        for (Collider* other : trigger->m_NeedsTriggerTest ? m_Colliders : changed) {
-            if (!Touch(*trigger, *other)) continue;
-            // Two triggers find each other twice.
-            if (std::ranges::find(pairs, Pair{other, trigger}) == pairs.end()) pairs.push_back({trigger, other});
+std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedColliders(
+    const std::vector<Collider*>& triggers) {
+    for (auto& [key, list] : m_TriggerCells) list.clear();
+    std::vector<std::size_t> wide;
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        const Collider& trigger = *triggers[i];
+        if (trigger.m_NeedsTriggerTest) continue;
+        const std::optional<Cells> cells = CellsOf(trigger.m_Low, trigger.m_High);
+        if (!cells) {
+            wide.push_back(i);
+            continue;
         }
+        for (int x = cells->lowX; x <= cells->highX; ++x) {
+            for (int z = cells->lowZ; z <= cells->highZ; ++z) m_TriggerCells[CellKey(x, z)].push_back(i);
+        }
+    }
+    std::vector<std::pair<std::size_t, Collider*>> near;
+    for (Collider* changed : m_TriggerTests) {
+        const std::optional<Cells> cells = CellsOf(changed->m_Low, changed->m_High);
+        if (!cells) {
+            for (std::size_t i = 0; i < triggers.size(); ++i) {
+                if (!triggers[i]->m_NeedsTriggerTest) near.emplace_back(i, changed);
+            }
+            continue;
+        }
+        for (const std::size_t i : wide) near.emplace_back(i, changed);
+        for (int x = cells->lowX; x <= cells->highX; ++x) {
+            for (int z = cells->lowZ; z <= cells->highZ; ++z) {
+                const auto cell = m_TriggerCells.find(CellKey(x, z));
+                if (cell == m_TriggerCells.end()) continue;
+                for (const std::size_t i : cell->second) near.emplace_back(i, changed);
+            }
+        }
+    }
+    // By trigger, and each trigger's colliders in the order they were enabled, once each.
+    std::ranges::sort(near, {}, [](const auto& pair) { return std::pair(pair.first, pair.second->m_AddedAs); });
+    const auto [end, last] = std::ranges::unique(near);
+    near.erase(end, last);
+    return near;
+}
+
+// A changed trigger is tested against every collider, one that has not changed against the changed colliders near
+// it; each in the order they were enabled.
+std::vector<PhysicsWorld::Pair> PhysicsWorld::ChangedPairsInTouch() {
+    std::vector<Collider*> triggers;
+    std::ranges::copy_if(m_Colliders, std::back_inserter(triggers), &Collider::isTrigger);
+    const auto near = NearChangedColliders(triggers);
+    auto next = near.begin();
+    std::vector<Pair> pairs;
+    const auto test = [&](Collider* trigger, Collider* other) {
+        if (!Touch(*trigger, *other)) return;
+        // Two triggers find each other twice.
+        if (std::ranges::find(pairs, Pair{other, trigger}) == pairs.end()) pairs.push_back({trigger, other});
+    };
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        Collider* trigger = triggers[i];
+        if (trigger->m_NeedsTriggerTest) {
+            for (Collider* other : m_Colliders) test(trigger, other);
+            continue;
+        }
+        for (; next != near.end() && next->first == i; ++next) test(trigger, next->second);
     }
     return pairs;
 }
 
+void PhysicsWorld::NeedsTriggerTest(Collider& collider) {
+    if (!std::exchange(collider.m_NeedsTriggerTest, true)) m_TriggerTests.push_back(&collider);
+}
+
+void PhysicsWorld::PutAllInPlace() {
+    for (std::vector<Collider*>& list : m_OutOfPlace) {
+        for (Collider* collider : list) {
+            collider->m_OutOfPlaceIn = -1;
+            File(*collider);
+        }
+        list.clear();
+    }
+}
+
 void PhysicsWorld::UpdateTriggers() {
     if (std::ranges::none_of(m_Colliders, &Collider::isTrigger)) return;
-    for (Collider* collider : m_Colliders) collider->CurrentShape();
+    // Filing makes a shape current, and one filed since it last changed is current already.
+    PutAllInPlace();
 
     std::vector<Pair> entered = ChangedPairsInTouch();
     std::vector<Pair> left;
@@ -320,7 +408,7 @@ void PhysicsWorld::UpdateTriggers() {
         return !stays;
     });
     m_Touching.insert(m_Touching.end(), entered.begin(), entered.end());
-    for (Collider* collider : m_Colliders) collider->m_NeedsTriggerTest = false;
+    for (Collider* collider : std::exchange(m_TriggerTests, {})) collider->m_NeedsTriggerTest = false;
 
     for (const Pair& pair : left) Announce(pair, &ITriggerListener::OnTriggerExit);
     for (const Pair& pair : entered) Announce(pair, &ITriggerListener::OnTriggerEnter);

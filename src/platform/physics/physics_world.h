@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +24,12 @@ public:
     bool HitsAny(const Sweep& sweep, int mask);
     // Tests the colliders that have changed since the last call, and tells the listeners.
     void UpdateTriggers();
+    // The collider is new in the world, or its shape has been made again.
+    void NeedsTriggerTest(Collider& collider);
 
 private:
+    static constexpr int kLayers = 32;
+
     struct Pair {
         bool operator==(const Pair&) const = default;
 
@@ -34,6 +39,16 @@ private:
 
     // The colliders of one layer, filed by the squares of the ground (x and z) that their world boxes cover. Those
     // that would cover too many squares, or whose box is not finite, are kept apart and meet every cast.
+    // The squares of the ground that a box lies on, from corner to corner.
+    struct Cells {
+        bool operator==(const Cells&) const = default;
+
+        int lowX = 0;
+        int lowZ = 0;
+        int highX = -1;
+        int highZ = -1;
+    };
+
     struct LayerIndex {
         std::unordered_map<uint64_t, std::vector<Collider*>> cells;
         std::vector<Collider*> wide;
@@ -50,18 +65,30 @@ private:
     template <class Visit>
     bool ForEachNear(const LayerIndex& index, const Sweep& sweep, Visit visit) const;
     void PutInPlace(int mask);
+    // Every collider, on any layer.
+    void PutAllInPlace();
+    // None when the box is not finite, lies too far out or covers too many squares.
+    static std::optional<Cells> CellsOf(const Vector3& low, const Vector3& high);
     void File(Collider& collider);
     void Unfile(Collider& collider);
     static bool Touch(const Collider& a, const Collider& b);
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
-    std::vector<Pair> ChangedPairsInTouch() const;
+    std::vector<Pair> ChangedPairsInTouch();
+    // For each trigger that has not changed, the changed colliders whose boxes share a square with its box.
+    std::vector<std::pair<std::size_t, Collider*>> NearChangedColliders(const std::vector<Collider*>& triggers);
 
     // In the order they were enabled, which also settles the order of hits at the same distance.
     std::vector<Collider*> m_Colliders;
-    std::array<LayerIndex, 32> m_Layers;
+    std::array<LayerIndex, kLayers> m_Layers;
     // On no layer of a mask's bits; every cast tests them as the list did.
     std::vector<Collider*> m_Unfiled;
-    std::vector<Collider*> m_OutOfPlace;
+    // The colliders that have changed since they were last filed, by the layer that their node has now, so that a
+    // cast files only those on its own layers. The last list holds those on a layer outside the index.
+    std::array<std::vector<Collider*>, kLayers + 1> m_OutOfPlace;
+    // Those whose m_NeedsTriggerTest is set.
+    std::vector<Collider*> m_TriggerTests;
+    // The unchanged triggers of the last test by the squares their boxes cover, kept to spare allocations.
+    std::unordered_map<uint64_t, std::vector<std::size_t>> m_TriggerCells;
     uint64_t m_Enablings = 0;
     uint32_t m_Casts = 0;
     std::vector<Pair> m_Touching;

@@ -247,7 +247,10 @@ private:
     Vector3 m_Position{0};
     Quaternion m_Rotation;
     Vector3 m_Scale{1};
+    // Made again with the matrix, from the parent's, so that they equal the products over all ancestors.
     mutable Matrix4 m_LocalToWorld;
+    mutable Quaternion m_WorldRotation;
+    mutable Vector3 m_LossyScale{1};
     mutable bool m_HasMoved = true;
     mutable uint32_t m_TransformVersion = 0;
 };

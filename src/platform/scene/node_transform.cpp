@@ -26,7 +26,14 @@ const Matrix4& Node::LocalToWorld() const {
         Matrix4 local = glm::mat4_cast(m_Rotation);
         for (int axis = 0; axis < 3; ++axis) local[axis] *= m_Scale[axis];
         local[3] = Vector4(m_Position, 1);
-        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+        m_LocalToWorld = local;
+        m_WorldRotation = m_Rotation;
+        m_LossyScale = m_Scale;
+        if (m_Parent) {
+            m_LocalToWorld = m_Parent->LocalToWorld() * local;
+            m_WorldRotation = m_Parent->m_WorldRotation * m_Rotation;
+            m_LossyScale = m_Parent->m_LossyScale * m_Scale;
+        }
         m_HasMoved = false;
         ++m_TransformVersion;
     }
@@ -43,7 +50,8 @@ void Node::SetPosition(const Vector3& position) {
 }
 
 Quaternion Node::Rotation() const {
-    return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation;
+    LocalToWorld();
+    return m_WorldRotation;
 }
 
 void Node::SetRotation(const Quaternion& rotation) {
@@ -51,7 +59,8 @@ void Node::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Node::LossyScale() const {
-    return m_Parent ? m_Parent->LossyScale() * m_Scale : m_Scale;
+    LocalToWorld();
+    return m_LossyScale;
 }
 
 void Node::LookAt(const Vector3& target, const Vector3& up) {
