@@ -63,7 +63,7 @@ BENCHMARK(AnUnchangedDialog)->Unit(benchmark::kMicrosecond);
 void MoversAmongTriggers(benchmark::State& state) {
     Engine engine;
     for (int i = 0; i < kMovers; ++i) {
-        OnGrid(i)->AddComponent<BoxCollider>()->isTrigger = true;
+        OnGrid(i)->AddComponent<BoxCollider>()->SetIsTrigger(true);
         OnGrid(i + kMovers - 10)->AddComponent<SphereCollider>()->GetNode()->AddComponent<Mover>();
     }
     StepFrames(state, engine);

@@ -293,7 +293,7 @@ public:
 
         std::vector<Pair> now;
         for (Collider* trigger : live) {
-            if (!trigger->isTrigger) continue;
+            if (!trigger->IsTrigger()) continue;
             for (Collider* other : live) {
                 if (other->GetNode() == trigger->GetNode() || !Touch(*trigger, *other)) continue;
                 if (!Holds(now, {other, trigger})) now.emplace_back(trigger, other);
@@ -356,7 +356,7 @@ TEST(Physics, TriggersTellWhatATestOfEveryPairTellsWhileTheyMoveChangeAndGo) {
         node->SetLocalPosition(somewhere(12));
         node->AddComponent<Ear>();
         colliders.push_back(scan.Add(node));
-        colliders.back()->isTrigger = scan.Pick(4) == 0;
+        colliders.back()->SetIsTrigger(scan.Pick(4) == 0);
     };
     for (int i = 0; i < 60; ++i) add();
     g_Heard.clear();
@@ -387,7 +387,7 @@ TEST(Physics, TriggersTellWhatATestOfEveryPairTellsWhileTheyMoveChangeAndGo) {
                 break;
             case 5:
                 // A collider that stops or starts being a trigger is tested again only once it changes.
-                collider->isTrigger = !collider->isTrigger;
+                collider->SetIsTrigger(!collider->IsTrigger());
                 node->SetPosition(node->Position() + kUp * 0.01f);
                 break;
             case 6:
@@ -445,7 +445,7 @@ TEST(Physics, BothSidesHearOfATriggerOnce) {
     const auto zone = Place<BoxCollider>("Zone", {0, 0, 0});
     const auto rock = Place<BoxCollider>("Rock", {0, 0, 0});
     const auto fish = Place<SphereCollider>("Fish", {0.9f, 0.9f, 0});
-    zone->isTrigger = true;
+    zone->SetIsTrigger(true);
     const auto atZone = zone->GetNode()->AddComponent<Witness>();
     const auto atFish = fish->GetNode()->AddComponent<Witness>();
     const auto moveFish = [&](float x) {
@@ -457,7 +457,7 @@ TEST(Physics, BothSidesHearOfATriggerOnce) {
     EXPECT_THAT(atZone->Take(), ElementsAre("+Rock"));
     moveFish(0.9f);
     moveFish(0.5f);
-    fish->isTrigger = true;
+    fish->SetIsTrigger(true);
     rock->GetNode()->DestroyImmediate();
     moveFish(0.4f);
     moveFish(3);

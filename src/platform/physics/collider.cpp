@@ -25,7 +25,8 @@ Bounds BoundsOf(const TriangleTree& tree) {
 }  // namespace
 
 void Collider::Describe(Type<Collider>& type) {
-    type.Property("center", &Collider::Center, &Collider::SetCenter).Field("isTrigger", &Collider::isTrigger);
+    type.Property("center", &Collider::Center, &Collider::SetCenter)
+        .Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
 }
 NEROVA_COMPONENT(Collider);
 
@@ -35,6 +36,12 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     PhysicsWorld::Current().Remove(*this);
+}
+
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (std::exchange(m_IsTrigger, isTrigger) != isTrigger && m_IsInWorld) {
+        PhysicsWorld::Current().TriggerChanged(*this);
+    }
 }
 
 void Collider::OnNodeChanged() {

@@ -22,7 +22,8 @@ public:
     void SetCenter(const Vector3& center) { ChangeShape(m_Center, center); }
 
     // A trigger reports the colliders that enter and leave it. Casts hit it like any other.
-    bool isTrigger = false;
+    bool IsTrigger() const { return m_IsTrigger; }
+    void SetIsTrigger(bool isTrigger);
 
 protected:
     using Shape = std::variant<OrientedBox, Capsule, TriangleTree>;
@@ -64,6 +65,7 @@ private:
     const Shape& CurrentShape();
 
     Vector3 m_Center{0};
+    bool m_IsTrigger = false;
     std::optional<Shape> m_Shape;
     std::tuple<uint32_t, Vector3, Vector3> m_ShapeMadeFrom;
     Vector3 m_Low;

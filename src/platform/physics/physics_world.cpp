@@ -73,10 +73,12 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.GetNode()->AddWatcher(collider);
     MarkOutOfPlace(collider);
     NeedsTriggerTest(collider);
+    if (collider.m_IsTrigger) m_Triggers.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(m_Colliders, &collider);
+    if (collider.m_IsTrigger) std::erase(m_Triggers, &collider);
     std::erase_if(m_Touching, [&](const Pair& pair) { return pair.trigger == &collider || pair.other == &collider; });
     collider.GetNode()->RemoveWatcher(collider);
     Unfile(collider);
@@ -315,8 +317,8 @@ bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {
     return !isApart && a.GetNode() != b.GetNode() && std::visit(Overlaps(), *a.m_Shape, *b.m_Shape);
 }
 
-std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedColliders(
-    const std::vector<Collider*>& triggers) {
+std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedColliders() {
+    const std::vector<Collider*>& triggers = m_Triggers;
     for (auto& [key, list] : m_TriggerCells) list.clear();
     std::vector<std::size_t> wide;
     for (std::size_t i = 0; i < triggers.size(); ++i) {
@@ -359,9 +361,8 @@ std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedCollider
 // A changed trigger is tested against every collider, one that has not changed against the changed colliders near
 // it; each in the order they were enabled.
 std::vector<PhysicsWorld::Pair> PhysicsWorld::ChangedPairsInTouch() {
-    std::vector<Collider*> triggers;
-    std::ranges::copy_if(m_Colliders, std::back_inserter(triggers), &Collider::isTrigger);
-    const auto near = NearChangedColliders(triggers);
+    const std::vector<Collider*>& triggers = m_Triggers;
+    const auto near = NearChangedColliders();
     auto next = near.begin();
     std::vector<Pair> pairs;
     const auto test = [&](Collider* trigger, Collider* other) {
@@ -384,20 +385,21 @@ void PhysicsWorld::NeedsTriggerTest(Collider& collider) {
     if (!std::exchange(collider.m_NeedsTriggerTest, true)) m_TriggerTests.push_back(&collider);
 }
 
-void PhysicsWorld::PutAllInPlace() {
-    for (std::vector<Collider*>& list : m_OutOfPlace) {
-        for (Collider* collider : list) {
-            collider->m_OutOfPlaceIn = -1;
-            File(*collider);
-        }
-        list.clear();
+void PhysicsWorld::TriggerChanged(Collider& collider) {
+    if (collider.m_IsTrigger) {
+        m_Triggers.insert(std::ranges::upper_bound(m_Triggers, collider.m_AddedAs, {}, &Collider::m_AddedAs),
+                          &collider);
+    } else {
+        std::erase(m_Triggers, &collider);
     }
 }
 
 void PhysicsWorld::UpdateTriggers() {
-    if (std::ranges::none_of(m_Colliders, &Collider::isTrigger)) return;
-    // Filing makes a shape current, and one filed since it last changed is current already.
-    PutAllInPlace();
+    if (m_Triggers.empty()) return;
+    // Only one that has changed since it was last filed may be out of date. The index files it when a cast needs it.
+    for (const std::vector<Collider*>& list : m_OutOfPlace) {
+        for (Collider* collider : list) collider->CurrentShape();
+    }
 
     std::vector<Pair> entered = ChangedPairsInTouch();
     std::vector<Pair> left;
@@ -408,7 +410,8 @@ void PhysicsWorld::UpdateTriggers() {
         return !stays;
     });
     m_Touching.insert(m_Touching.end(), entered.begin(), entered.end());
-    for (Collider* collider : std::exchange(m_TriggerTests, {})) collider->m_NeedsTriggerTest = false;
+    for (Collider* collider : m_TriggerTests) collider->m_NeedsTriggerTest = false;
+    m_TriggerTests.clear();
 
     for (const Pair& pair : left) Announce(pair, &ITriggerListener::OnTriggerExit);
     for (const Pair& pair : entered) Announce(pair, &ITriggerListener::OnTriggerEnter);

@@ -26,6 +26,8 @@ public:
     void UpdateTriggers();
     // The collider is new in the world, or its shape has been made again.
     void NeedsTriggerTest(Collider& collider);
+    // The collider has become a trigger, or stopped being one.
+    void TriggerChanged(Collider& collider);
 
 private:
     static constexpr int kLayers = 32;
@@ -65,8 +67,6 @@ private:
     template <class Visit>
     bool ForEachNear(const LayerIndex& index, const Sweep& sweep, Visit visit) const;
     void PutInPlace(int mask);
-    // Every collider, on any layer.
-    void PutAllInPlace();
     // None when the box is not finite, lies too far out or covers too many squares.
     static std::optional<Cells> CellsOf(const Vector3& low, const Vector3& high);
     void File(Collider& collider);
@@ -75,7 +75,7 @@ private:
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
     std::vector<Pair> ChangedPairsInTouch();
     // For each trigger that has not changed, the changed colliders whose boxes share a square with its box.
-    std::vector<std::pair<std::size_t, Collider*>> NearChangedColliders(const std::vector<Collider*>& triggers);
+    std::vector<std::pair<std::size_t, Collider*>> NearChangedColliders();
 
     // In the order they were enabled, which also settles the order of hits at the same distance.
     std::vector<Collider*> m_Colliders;
@@ -85,6 +85,8 @@ private:
     // The colliders that have changed since they were last filed, by the layer that their node has now, so that a
     // cast files only those on its own layers. The last list holds those on a layer outside the index.
     std::array<std::vector<Collider*>, kLayers + 1> m_OutOfPlace;
+    // The triggers, in the order they were enabled.
+    std::vector<Collider*> m_Triggers;
     // Those whose m_NeedsTriggerTest is set.
     std::vector<Collider*> m_TriggerTests;
     // The unchanged triggers of the last test by the squares their boxes cover, kept to spare allocations.
