@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/fish/creation/stone_hud_part.h"
@@ -74,7 +76,13 @@ bool CanTapNode(const Handle<Node>& node) {
 
 bool TapIfShown(Player& player, const Handle<Hud_PGUI>& hud) {
     if (!hud || !hud->IconBtn || !CanTapNode(hud->IconBtn->GetNode())) return false;
-    player.Tap(hud->IconBtn->GetNode());
+    try {
+        player.Tap(hud->IconBtn->GetNode());
+    } catch (const std::runtime_error&) {
+        // A fish bot may gather a fish's AO while the finger is on its way, and the icon goes with it.
+        if (hud->IconBtn && CanTapNode(hud->IconBtn->GetNode())) throw;
+        return false;
+    }
     player.Wait(1s);
     return true;
 }
