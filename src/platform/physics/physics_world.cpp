@@ -236,16 +236,22 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
                          CellOf(std::max(at(2, enter), at(2, leave)) + reach, lowestZ, highestZ));
     };
 
-    int64_t visits = 0;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        const auto [first, last] = rowsOf(column);
-        visits += last - first + 1;
+    // Counted only when they may be too many.
+    if (int64_t{lastColumn - firstColumn + 1} * (highestZ - lowestZ + 1) > kMostVisits) {
+        int64_t visits = 0;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const auto [first, last] = rowsOf(column);
+            visits += last - first + 1;
+        }
+        if (visits > kMostVisits && visits > static_cast<int64_t>(index.cells.size())) return false;
     }
-    if (visits > kMostVisits && visits > static_cast<int64_t>(index.cells.size())) return false;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
+    // From the end where the sweep starts, as what lies nearest is the likeliest to stop it.
+    const int columns = lastColumn - firstColumn + 1;
+    for (int step = 0; step < columns; ++step) {
+        const int column = direction.x < 0 ? lastColumn - step : firstColumn + step;
         const auto [first, last] = rowsOf(column);
-        for (int row = first; row <= last; ++row) {
-            const auto cell = index.cells.find(CellKey(column, row));
+        for (int row = 0; row <= last - first; ++row) {
+            const auto cell = index.cells.find(CellKey(column, direction.z < 0 ? last - row : first + row));
             if (cell == index.cells.end()) continue;
             for (Collider* collider : cell->second) {
                 if (visit(*collider)) return true;
