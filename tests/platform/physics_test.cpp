@@ -126,6 +126,16 @@ public:
     // Enabled in this order, which orders hits at the same distance.
     void Enabled(const Handle<Collider>& collider) { m_Order[collider.Get()] = ++m_Enablings; }
 
+    // Switches the collider, or its whole node, off or on again.
+    void Toggle(const Handle<Collider>& collider, bool wholeNode) {
+        if (wholeNode) {
+            collider->GetNode()->SetActive(!collider->GetNode()->IsActiveSelf());
+        } else {
+            collider->SetEnabled(!collider->IsEnabled());
+        }
+        if (collider->IsActiveAndEnabled()) Enabled(collider);
+    }
+
     std::vector<std::pair<Collider*, float>> Hits(const std::vector<Handle<Collider>>& colliders, const Sweep& sweep,
                                                   int mask) const {
         std::vector<std::tuple<float, uint64_t, Collider*>> hits;
@@ -221,12 +231,10 @@ TEST(Physics, CastsMeetWhatATestOfEveryColliderMeetsWhileTheyMoveChangeAndGo) {
                     scan.Reshape(*collider);
                     break;
                 case 5:
-                    collider->SetEnabled(!collider->IsEnabled());
-                    if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                    scan.Toggle(collider, false);
                     break;
                 case 6:
-                    node->SetActive(!node->IsActiveSelf());
-                    if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                    scan.Toggle(collider, true);
                     break;
                 case 7:
                     node->DestroyImmediate();
@@ -391,12 +399,10 @@ TEST(Physics, TriggersTellWhatATestOfEveryPairTellsWhileTheyMoveChangeAndGo) {
                 node->SetPosition(node->Position() + kUp * 0.01f);
                 break;
             case 6:
-                collider->SetEnabled(!collider->IsEnabled());
-                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                scan.Toggle(collider, false);
                 break;
             case 7:
-                node->SetActive(!node->IsActiveSelf());
-                if (collider->IsActiveAndEnabled()) scan.Enabled(collider);
+                scan.Toggle(collider, true);
                 break;
             case 8:
                 node->DestroyImmediate();
