@@ -291,6 +291,9 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.items().count(kCoin) ? save.items().at(kCoin) : 0, 1);
     EXPECT_EQ(save.items().count(2) ? save.items().at(2) : 0, 0);
+    // AO that a fish bot gathers while the reels spin stays when the draw's balances are paid.
+    player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kAO, 15); });
+    UserAccount()->SetUserAO(UserAccount()->userNerovaOrganic + 15);
     // Three pulls, each landing both reels before the next.
     player.WaitFor("UILandmarkClamHudWindow/Start", 60s);
     EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 1);

@@ -531,11 +531,12 @@ void UILandmarkClamHudWindow::ApplyReply() {
     account->MapGachaCount = message->mapgachacount();
     account->MapGachaUpdateTimeTick = message->updatetimeticks();
     if (const auto accounts = UserAccountSys()) {
-        accounts->SetUserCash(message->nerovacash());
-        accounts->SetUserLife(message->life());
-        accounts->SetUserAO(message->ao());
-        accounts->SetUserCoral(message->coral());
-        accounts->SetUserSeaweed(message->seaweed());
+        const auto& [cash, life, ao, coral, seaweed] = balancesAtReply;
+        accounts->SetUserCash(account->userCash + message->nerovacash() - cash);
+        accounts->SetUserLife(account->userLife + message->life() - life);
+        accounts->SetUserAO(account->userNerovaOrganic + message->ao() - ao);
+        accounts->SetUserCoral(account->userCoral + message->coral() - coral);
+        accounts->SetUserSeaweed(account->userSeaweeds + message->seaweed() - seaweed);
         for (const auto& item : message->updateditems()) accounts->SetStoredItemCount(item.itemid(), item.stack());
     }
     netResponse = nullptr;
@@ -592,6 +593,9 @@ void UILandmarkClamHudWindow::OnClickBtnSkip() {
 
 void UILandmarkClamHudWindow::OnEventNet_Result(const Ref<LandmarkGiantCalmRecvPacket>& reply) {
     netResponse = reply->netResponse;
+    const auto account = UserAccount();
+    balancesAtReply = {account->userCash, account->userLife, account->userNerovaOrganic, account->userCoral,
+                       account->userSeaweeds};
     // A reply to a window that has closed pays at once, without its reels.
     if (!GetNode()->IsActiveInHierarchy()) return ApplyReply();
     DoRotate();

@@ -3,6 +3,7 @@
 // turn: the first shows the item, the second how many of it.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "platform/animation/curve.h"
@@ -137,6 +138,8 @@ public:
     int useItemID = 0;
     Handle<ActorEntity> actorEntity;
     Ref<CommonLib::Protocol::Landmark_Gacha_GiantClam_Response> netResponse;
+    // The balances when the reply came: what other replies add while the reels spin is kept on top of its totals.
+    std::array<int, 5> balancesAtReply{};
 
 protected:
     void _OnInitialize(const Values& values) override;
