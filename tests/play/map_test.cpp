@@ -48,6 +48,23 @@ Vector2 Middle() {
     return {Screen::Width() / 2.0f, Screen::Height() * 0.3f};
 }
 
+// Into the field and on into the photo mode by its main-screen button.
+void OpenThePhotoMode(Player& player) {
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Watch");
+    player.WaitFor("UIWatchModeWindow", 10s);
+}
+
+// The camera button's save mode, which holds the game still.
+void TakeAPictureThatHoldsTheGameStill(Player& player) {
+    player.Tap("UIWatchModeWindow/Camera");
+    player.WaitUntil("the game standing still", [] { return Platform::Time::TimeScale() == 0; });
+}
+
+void WaitForTheMainScreen(Player& player) {
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+}
+
 TEST(PlayMap, AfterLoginEverythingStandsAsSavedAndTheCleanInformationBringsPollutantsAndTheGiftBox) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3));
     player.EnterTheField();
@@ -471,9 +488,7 @@ TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
 
 TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
     Player player(Account().Level(5).TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Watch");
-    player.WaitFor("UIWatchModeWindow", 10s);
+    OpenThePhotoMode(player);
     EXPECT_TRUE(Game::UserDB()->account->IsViewingMode);
     EXPECT_TRUE(player.Sees("Free view"));
     const Handle<CustomCamera> camera = FieldCamera();
@@ -502,9 +517,7 @@ TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
 
 TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
     Player player(Account().Level(5).TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Watch");
-    player.WaitFor("UIWatchModeWindow", 10s);
+    OpenThePhotoMode(player);
     const auto count = [&](CommonLib::Protocol::ProtocolType operation) {
         return std::ranges::count(player.server().Requests(), operation);
     };
@@ -528,11 +541,8 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
 // The save mode holds the game still, while the money bar's shop button can still be tapped.
 TEST(PlayMap, AWindowOpenedWhileTheSaveModeHoldsTheGameStillOpensAndTheBackKeyLeadsHome) {
     Player player(Account().Level(5).TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Watch");
-    player.WaitFor("UIWatchModeWindow", 10s);
-    player.Tap("UIWatchModeWindow/Camera");
-    player.WaitUntil("the game standing still", [] { return Platform::Time::TimeScale() == 0; });
+    OpenThePhotoMode(player);
+    TakeAPictureThatHoldsTheGameStill(player);
 
     // The photo mode hides the main screen's buttons, the cash shop's too; a window that the game opens meanwhile
     // still fades in on the real clock.
@@ -550,7 +560,7 @@ TEST(PlayMap, AWindowOpenedWhileTheSaveModeHoldsTheGameStillOpensAndTheBackKeyLe
     }
     EXPECT_FALSE(player.IsShown("UICashShopWindow"));
     EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
-    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    WaitForTheMainScreen(player);
 }
 
 // The picture's request meets an expired session while the save mode holds the game still: the game restarts, and
@@ -571,18 +581,15 @@ TEST(PlayMap, ARestartFromTheSaveModeLetsTheGameGoOnAgain) {
     player.WaitFor("MakerLogo", 20s);
     EXPECT_EQ(Platform::Time::TimeScale(), 1);
     player.EnterTheGame();
-    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    WaitForTheMainScreen(player);
 }
 
 // A shared picture gives the controls back while the game still stands, and the camera button asks for the save mode
 // again; the back key then ends the save mode, and a second one soon after leaves the photo mode.
 TEST(PlayMap, TheGameGoesOnWhenThePhotoModeIsLeftWhileASecondSaveModeWaits) {
     Player player(Account().Level(5).TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Watch");
-    player.WaitFor("UIWatchModeWindow", 10s);
-    player.Tap("UIWatchModeWindow/Camera");
-    player.WaitUntil("the game standing still", [] { return Platform::Time::TimeScale() == 0; });
+    OpenThePhotoMode(player);
+    TakeAPictureThatHoldsTheGameStill(player);
     player.Tap("UIWatchModeWindow/SaveBar/Share");
     player.Tap("UIWatchModeWindow/Camera");
     player.Wait(1s);
@@ -594,7 +601,7 @@ TEST(PlayMap, TheGameGoesOnWhenThePhotoModeIsLeftWhileASecondSaveModeWaits) {
     player.Wait(3s);
     EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
     EXPECT_EQ(Platform::Time::TimeScale(), 1);
-    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    WaitForTheMainScreen(player);
 }
 
 // The controls come back from the frame mode with an animation, and the camera button's save mode waits for it to end;
@@ -616,15 +623,13 @@ TEST(PlayMap, ThePhotoModeClosedWhileItsSaveModeWaitsForTheControlsLeavesTheGame
         player.Wait(3s);
         EXPECT_FALSE(player.IsShown("UIWatchModeWindow")) << frames;
         EXPECT_EQ(Platform::Time::TimeScale(), 1) << frames;
-        player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+        WaitForTheMainScreen(player);
     }
 }
 
 TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUncounted) {
     Player player(Account().Level(5).TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Watch");
-    player.WaitFor("UIWatchModeWindow", 10s);
+    OpenThePhotoMode(player);
     const Handle<CustomCamera> camera = FieldCamera();
 
     // Portrait rolls the field camera and moves the clock frame to its portrait corner.
