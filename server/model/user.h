@@ -73,6 +73,8 @@ public:
     FishRecipe& AddRecipePieces(int recipe, int pieces);
     FishRecipe& OpenRecipe(int recipe);
     bool IsRecipeOpen(int recipe) const;
+    // Open, or an event's recipe while its event runs: that one belongs to everybody, owned or not.
+    bool MayUseRecipe(int recipe) const;
 
     Building2& GetBuilding(int buildingUid, Result otherwise);
     // At level 1, with a decoration's buff.

@@ -90,6 +90,19 @@ bool User::IsRecipeOpen(int recipe) const {
     return held && row && held->count() >= row->Piece_Count;
 }
 
+bool User::MayUseRecipe(int recipe) const {
+    if (IsRecipeOpen(recipe)) return true;
+    const auto* row = data.Find<Rows::Fish_Recipe>(recipe);
+    if (!row || row->Recipe_Type != eRecipeType::Event) return false;
+    // The client asks the first event that lists the recipe, and so does this.
+    const auto* event = data.First<Rows::Event_Info>([&](const Rows::Event_Info& period) {
+        const auto* recipes =
+            period.Event_Type == eEventType::Recipe ? data.Find<Rows::Event_Recipe>(period.Event_ID) : nullptr;
+        return recipes && Contains(Ints(recipes->Recipe_IDs), recipe);
+    });
+    return event && IsBetween(now, event->Event_Day_Start, event->Event_Day_End);
+}
+
 Building2& User::GetBuilding(int buildingUid, Result otherwise) {
     return Found(FindBy(*save.mutable_buildings(), &Building2::buildinguid, buildingUid), otherwise);
 }

@@ -31,7 +31,7 @@ int DeliverySeconds(const User& user) {
 void StartDelivery(User& user, int recipeId, bool atOnce) {
     const auto& recipe = user.data.Get<Rows::Fish_Recipe>(recipeId, Result::FISH_CREATE_DELIVERY_NO_TABLE_FISH_RECIPE);
     const GroupRows group = user.data.Where(&Rows::Fish_Recipe_Group::Recipe_Group_ID, recipe.Recipe_Group_ID);
-    Require(user.IsRecipeOpen(recipeId), Result::FISH_CREATE_DELIVERY_NOT_HAVE_RECIPE);
+    Require(user.MayUseRecipe(recipeId), Result::FISH_CREATE_DELIVERY_NOT_HAVE_RECIPE);
     Require(user.save.delivery().fishid() == 0, Result::FISH_CREATE_DELIVERY_FAIL_TO_DELIVERY);
     Require(MayOwnAnother(user, recipeId, group), Result::FISH_CREATE_DELIVERY_NOT_ENOUGH_DECOPOINT);
     user.Pay(ItemsOf(recipe.Item_IDs, recipe.Item_Counts), Result::FISH_CREATE_DELIVERY_FAIL_TO_SUB_ITEMS);

@@ -10,6 +10,7 @@
 #include "features/events/models/attendance_data_model.h"
 #include "features/events/pass/event_pass_cells.h"
 #include "features/events/push/local_push.h"
+#include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -224,8 +225,18 @@ TEST(PlayEvents, TheLoginBannersRollAndOneStaysHiddenUntilFourTheNextMorning) {
     EXPECT_EQ(RollingBanners()->loginJsonDatas.size(), 3u);
 }
 
+constexpr int kSeaGlass = 202;
+
+// The card of that recipe in the recipe carousel's festival list.
+Handle<Node> EventRecipeCard(int recipeID) {
+    for (const auto& cell : FindWindow<UIRecipeSelectWindow>()->loopHorizontalScrollRect_Event->Cells()) {
+        if (cell->GetComponent<UIRecipeCenterObject>()->recipeCenterContent.tID == recipeID) return cell->Find("Body");
+    }
+    return nullptr;
+}
+
 TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
-    Player player(Account().Level(5).TutorialsDone());
+    Player player(Account().Level(5).TutorialsDone().Life(300).Coral(20).Item(kSeaGlass, 1));
     WaitForTheField(player);
     player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
 
@@ -242,10 +253,21 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     player.Tap("UIFieldRootPageWindow/Btn_Event");
     player.TapText("Event fish");
     player.Tap("UIEventListWindow/Banner");
-    player.WaitFor("UIRecipeSelectWindow");
+    player.WaitFor("UIRecipeSelectWindow/EventCards");
     player.WaitUntilGone("UIEventListWindow");
-    player.Tap("UIRecipeSelectWindow/Close");
-    player.WaitUntilGone("UIRecipeSelectWindow");
+    // The festival's two recipes are everybody's while it runs, and the first of them orders a fish.
+    player.Wait(1s);
+    EXPECT_EQ(player.Text("UIRecipeSelectWindow/FilterTitle"), "Festival recipes");
+    EXPECT_EQ(player.Text("UIRecipeSelectWindow/FilterCount"), "2 of 2 open");
+    player.Tap(EventRecipeCard(15));
+    player.WaitFor("UIRecipeWindow/InputAll");
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow/Buy"));
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntilGone("UIRecipeWindow");
+    player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().recipeid() == 15; });
+    EXPECT_TRUE(std::ranges::none_of(player.server().Read(player.uid()).recipes(),
+                                     [](const auto& held) { return held.recipeid() == 15; }));
 
     player.Tap("UIFieldRootPageWindow/Btn_Event");
     player.TapText("Voyage rewards");

@@ -82,6 +82,23 @@ TEST_F(ServerField, AFishWithoutAirIsBornIntoTheShelter) {
     EXPECT_EQ(Ask<Fish_Delete_Response>(Op::Fish_Delete, "DeleteFishUIDs: 3").updatedlife(), 97);
 }
 
+TEST_F(ServerField, AnEventRecipeIsEverybodysWhileItsEventRunsAndNobodysAfter) {
+    Play(Account().Life(100));
+    EXPECT_EQ(Refused<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 2"),
+              "FISH_CREATE_DELIVERY_NOT_HAVE_RECIPE");
+    EXPECT_TRUE(Holds(Ask<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 3"),
+                      "AddedDelivery { RecipeID: 3 FishID: 1 }"));
+    EXPECT_EQ(Count(1), 95);
+    SkipTime(60 * kSecond);
+    EXPECT_EQ(Ask<Fish_Open_Delivery_Response>(Op::Fish_Open_Delivery).addedfish().fishid(), 1);
+    EXPECT_TRUE(
+        std::ranges::none_of(server->Read(uid).recipes(), [](const auto& held) { return held.recipeid() == 3; }));
+    // An end without a time is the first moment of its day.
+    SkipTime(kDay);
+    EXPECT_EQ(Refused<Fish_Delivery_Response>(Op::Fish_Delivery, "RecipeID: 3"),
+              "FISH_CREATE_DELIVERY_NOT_HAVE_RECIPE");
+}
+
 TEST_F(ServerField, TheTutorialWaitsForNothing) {
     server->Seed(Account().Life(10).Item(200, 1), "new");
     SignIn("new");

@@ -94,9 +94,12 @@ Eventpass_DailyMisson_Count,1)"},
 2,1000,6,1,4,2 1 0,1,30 30 30,50 50 50,60 60 60,10 20 30,200,4 5 6)"},
     {"Fish_Collection", "Family_ID,Item_ID,Item_Count\n1,200,5"},
     {"Fish_Recipe",
-     "Recipe_ID,Recipe_Group_ID,Time_Remaining,Item_IDs,Item_Counts,Piece_Count\n1,1,630,1 200,10 1,1\n2,2,60,,,1"},
+     "Recipe_ID,Recipe_Group_ID,Time_Remaining,Item_IDs,Item_Counts,Piece_Count,Recipe_Type\n"
+     "1,1,630,1 200,10 1,1\n2,2,60,,,1\n3,1,60,1,5,1,Event"},
     {"Fish_Recipe_Group", "ID,Recipe_Group_ID,Fish_ID,Recipe_Fish_Rate\n1,1,1,100\n2,1,99,0"},
-    {"Fish_DecoPoint", "ID,Recipe_ID,Fish_Permit_Count,Require_DecoPoint\n1,1,2,0\n2,1,3,7"},
+    {"Fish_DecoPoint", "ID,Recipe_ID,Fish_Permit_Count,Require_DecoPoint\n1,1,2,0\n2,1,3,7\n3,3,2,0"},
+    {"Event_Info", "ID,Event_Type,Event_ID,Event_Day_Start,Event_Day_End\n1,Recipe,5,2030-06-01,2030-06-11"},
+    {"Event_Recipe", "ID,Recipe_IDs\n5,3"},
 
     {"Quest", R"(ID,Object_Type,Object_Type_ID,Object_Count,Reward_Item_IDs,Reward_Item_Counts,Reward_XP
 11,Harvest_Life,0,20,2,3,4
