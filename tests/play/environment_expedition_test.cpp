@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 
 constexpr int kFirstZone = 102;
 constexpr int kShoalChart = 101;
+constexpr int kMoonJelly = 801;
+constexpr int kLantern = 1021;
 
 const CommonLib::Protocol::Expedition_Map* ZoneProgress(const Server::Save& save, int zoneID) {
     for (const auto& zone : save.zones()) {
@@ -77,6 +79,8 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     ASSERT_TRUE(ZoneProgress(save, kFirstZone));
     EXPECT_EQ(ZoneProgress(save, kFirstZone)->queststar(), 1);
     EXPECT_EQ(save.fishes(0).status(), CommonLib::Protocol::Fish::WORLD);
+    // The lantern festival adds its lanterns to every voyage's finds.
+    EXPECT_GE(save.items().at(kLantern), 1);
     player.Tap("UIWorldMapWindow/Home");
     player.WaitUntilGone("UIWorldMapWindow/Home");
     EXPECT_TRUE(Game::FieldCamera()->GetNode()->IsActiveSelf());
@@ -137,7 +141,7 @@ TEST(PlayEnvironment, AVoyageIsHurriedByAnAdvertAndFinishedWithGems) {
 }
 
 TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) {
-    Player player(Account().Level(10).TutorialsDone().Fish(101, 2).Fish(102, 1).With([](Server::User& user) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 2).Fish(kMoonJelly, 1).With([](Server::User& user) {
         auto& zone = *user.save.add_zones();
         zone.set_expeditionid(kFirstZone);
         zone.set_queststar(2);
@@ -158,6 +162,8 @@ TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) 
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(ZoneProgress(save, kFirstZone)->queststar(), 3);
     EXPECT_GT(save.items().at(1000), 0);
+    // The festival's fish comes first in the list, and sells for a lantern while the festival runs.
+    EXPECT_EQ(save.items().at(kLantern), 1);
 
     // Three stars are enough for the second grade, whose clouds lift.
     player.WaitUntil("the swinging button", [&] { return !player.IsShown("UIWorldMapWindow/Expand/AllOpen"); });

@@ -15,6 +15,7 @@
 #include "features/production/models/building_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/controls/toggle.h"
 #include "platform/core/paths.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
@@ -268,6 +269,17 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().recipeid() == 15; });
     EXPECT_TRUE(std::ranges::none_of(player.server().Read(player.uid()).recipes(),
                                      [](const auto& held) { return held.recipeid() == 15; }));
+
+    // The festival's decorations are in the decoration shop's event tab, with the lanterns that pay for them.
+    player.Tap("UIFieldRootPageWindow/Btn_Event");
+    player.TapText("Festival decorations");
+    player.Tap("UIEventListWindow/Banner");
+    player.WaitFor("UIObjectShopWindow/EventMoney0");
+    player.WaitUntilGone("UIEventListWindow");
+    EXPECT_TRUE(player.Get<Toggle>("UIObjectShopWindow/Tap_EvDeco")->IsOn());
+    EXPECT_TRUE(player.Sees("Shell Cottage"));
+    player.Tap("UIObjectShopWindow/Close");
+    player.WaitUntilGone("UIObjectShopWindow");
 
     player.Tap("UIFieldRootPageWindow/Btn_Event");
     player.TapText("Voyage rewards");

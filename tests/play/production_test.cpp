@@ -396,7 +396,8 @@ TEST(PlayProduction, ActivatingAFieldThatWouldCloudTheWaterAsksFirst) {
     EXPECT_EQ(SavedLevel(player, kCoralField), 1);
 }
 
-// The kelp forest's trips bring finds, a piece of its recipe and its look, so their result holds three kinds.
+// The kelp forest's trips bring finds (its two, a chart and the festival's lanterns), a piece of its recipe and its
+// look, so their result holds three kinds.
 TEST(PlayProduction, AVoyagesMixedRewardIsPagedThroughAndACompletedRecipeShowsItselfOnTheWay) {
     constexpr int kKelpRecipe = 6;
     Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kChart, 1).With(
@@ -436,7 +437,7 @@ TEST(PlayProduction, AVoyagesMixedRewardIsPagedThroughAndACompletedRecipeShowsIt
         player.WaitFor("UIItemresultWindow/Next", 10s);
     }
     player.WaitUntilGone("UIItemresultWindow", 10s);
-    EXPECT_THAT(kinds, testing::ElementsAre(eItemResult::Item, eItemResult::Item, eItemResult::Item,
+    EXPECT_THAT(kinds, testing::ElementsAre(eItemResult::Item, eItemResult::Item, eItemResult::Item, eItemResult::Item,
                                             eItemResult::RecipePiece, eItemResult::Skin));
     EXPECT_TRUE(player.server().Read(player.uid()).expeditions().empty());
     EXPECT_TRUE(UserAccountSys()->hasRecipe(kKelpRecipe));

@@ -9,8 +9,11 @@
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
 #include "platform/render/camera.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -90,6 +93,40 @@ TEST(PlayShop, ADecorationDraggedOutOfTheShopFollowsTheFingerOverTheFieldAndIsBo
     player.Tap("UIEditPanelWindow/Confirm");
     player.WaitUntil("the bought decoration", [&] { return Placed(kSeaGrass) == 1; }, 10s);
     player.WaitUntil("the price paid", [&] { return UserAccount()->userLife == 500 - 48; });
+}
+
+constexpr int kShellCottage = 5021;
+constexpr int kLantern = 1021;
+
+TEST(PlayShop, TheEventTabSellsTheFestivalsDecorationsForItsLanterns) {
+    Player player(Account().Level(5).TutorialsDone().Item(kLantern, 7));
+    OpenObjectShop(player);
+    // The festival's decorations are only in its own tab, and its lanterns only in that tab's money bar.
+    player.Tap("UIObjectShopWindow/Tap_ObjToy");
+    player.Wait(0.5s);
+    const auto offered = [] {
+        std::vector<int> ids;
+        for (const auto& entry : FindWindow<UIObjectShopWindow>()->decoScroll->Items())
+            ids.push_back(entry.Get<UIObjectShopItem::ObjectShopItemData>().decoData->id);
+        return ids;
+    };
+    EXPECT_THAT(offered(), testing::Not(testing::Contains(kShellCottage)));
+    EXPECT_FALSE(player.IsShown("UIObjectShopWindow/EventMoney0"));
+
+    player.Tap("UIObjectShopWindow/Tap_EvDeco");
+    player.WaitFor("UIObjectShopWindow/EventMoney0");
+    EXPECT_THAT(offered(), testing::ElementsAre(kShellCottage, 5022));
+    EXPECT_EQ(player.Text("UIObjectShopWindow/EventMoney0/Count"), "7");
+    EXPECT_FALSE(player.IsShown("UIObjectShopWindow/EventMoney1"));
+    ASSERT_TRUE(ShopCellNamed(player, "Festival Urchin"));
+    player.Screenshot("the festival tab");
+
+    DragOutOfTheShop(player, ShopCellNamed(player, "Shell Cottage"));
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the bought decoration", [&] { return Placed(kShellCottage) == 1; }, 10s);
+    // The first costs 1.1 x 3 x 1.1 lanterns, rounded.
+    player.WaitUntil("the price paid", [&] { return player.server().Read(player.uid()).items().at(kLantern) == 3; });
 }
 
 TEST(PlayShop, ADecorationPlacedToItsLimitOrBeyondThePlayersMeansSaysSoWhenDragged) {
