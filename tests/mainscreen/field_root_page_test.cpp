@@ -13,6 +13,8 @@
 #include "net/game_network_system.h"
 #include "packets/event_packets.h"
 #include "platform/assets/resources.h"
+#include "platform/canvas/canvas.h"
+#include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
@@ -137,6 +139,29 @@ TEST_F(FieldRootPage, TheCurrenciesComeBackInTheirOrderAfterAWindowShowedSomeOfT
     EXPECT_FALSE(screen.CanTap("UIUserDataWindow/Btn_Shop"));
     EXPECT_FALSE(screen.IsShown("CleanAlert"));
     EXPECT_FALSE(screen.CanTap("Btn_FoldSideMenu"));
+}
+
+// The side column holds eight buttons in the screen's height: each caption hangs clear of the button below, the fold
+// stands clear of the cash shop's button above it and the last caption stays on the screen.
+TEST_F(FieldRootPage, TheSideColumnsCaptionsKeepClearOfTheButtonsBelowThem) {
+    const auto page = Open();
+    UserDB()->m_cTutorialDataModel->SetLastTutorialChapterID(99);
+    const char* column[] = {"Btn_FoldSideMenu", "Btn_Mail",  "Btn_Achieve",    "Btn_Attendance",
+                            "Btn_Friend",       "Btn_Watch", "Btn_Cameralock", "Btn_Touchlock"};
+    const auto bounds = [&](const std::string& path) { return Canvas::ScreenBounds(screen.Find(path)); };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2340, 1080)}) {
+        Screen::SetSize(width, height);
+        page->SetFieldRootBtnVisible(true);
+        screen.Wait(1s);
+        const std::string where = " at " + std::to_string(width);
+        // Screen bounds count upwards from the foot of the screen.
+        EXPECT_GT(bounds("UIUserDataWindow/Btn_Shop").Min().y, bounds(column[0]).Max().y) << where;
+        for (size_t i = 2; i < std::size(column); ++i) {
+            const std::string caption = std::string(column[i - 1]) + "/Label[0]";
+            EXPECT_GT(bounds(caption).Min().y, bounds(column[i]).Max().y) << caption << where;
+        }
+        EXPECT_GT(bounds("Btn_Touchlock/Label").Min().y, 0) << where;
+    }
 }
 
 TEST_F(FieldRootPage, TheBoxButtonComesBackWhenTheNextFreeBoxIsReady) {

@@ -15,6 +15,7 @@
 #include "features/production/models/building_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/core/paths.h"
 #include "platform/core/screen.h"
@@ -374,6 +375,14 @@ TEST(PlayEvents, OpeningAnAreaStartsItsOfferWhoseButtonOutlastsARestartUntilItIs
     player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
     EXPECT_TRUE(player.IsShown("UIFieldRootPageWindow/Btn_TriggerBanner"));
     EXPECT_THAT(player.Text("UIFieldRootPageWindow/Btn_TriggerBanner/Countdown"), testing::StartsWith("01:29"));
+    // An object's action bar stands clear of the countdown.
+    player.TapInTheField(FieldEntities()->FindEntityByType(eEntityType::Stone)->GetNode());
+    player.WaitFor("UIStoneHudWindow/Title", 10s);
+    EXPECT_FALSE(Platform::Canvas::ScreenBounds(player.Find("UIStoneHudWindow/Panel"))
+                     .Overlaps(Platform::Canvas::ScreenBounds(
+                         player.Find("UIFieldRootPageWindow/Btn_TriggerBanner/Countdown"))));
+    player.Tap("UIStoneHudWindow/CloseButton");
+    player.WaitUntilGone("UIStoneHudWindow/Title");
 
     player.Tap("UIFieldRootPageWindow/Btn_TriggerBanner");
     player.Tap("UITrigerBannerPopup/Buy");

@@ -85,21 +85,25 @@ Handle<ActorEntity> TheCoralGroupToWake() {
     return nullptr;
 }
 
-using ControlBounds = std::function<Rect(Player&)>;
+// Where a control stands once it shows; a control of a window also has its path, a field object has none.
+struct NamedControl {
+    std::function<Rect(Player&)> bounds;
+    std::string path;
+};
 
-ControlBounds Control(const std::string& path) {
-    return [path](Player& player) { return BoundsOf(player, path); };
+NamedControl Control(const std::string& path) {
+    return {[path](Player& player) { return BoundsOf(player, path); }, path};
 }
 
-ControlBounds OnTheField(Handle<ActorEntity> (*find)()) {
-    return [find](Player&) { return FieldObjectBounds(find()); };
+NamedControl OnTheField(Handle<ActorEntity> (*find)()) {
+    return {[find](Player&) { return FieldObjectBounds(find()); }, {}};
 }
 
 // What the text of a step names, by message: a person taps it where it stands, and the lesson's Next area over it
 // takes the tap, while a tap on the dim beside it is lost. Message 1102 points where the coral group stands while
 // the camera rests, and the camera may still follow the fish then.
-const std::map<int, ControlBounds>& NamedControls() {
-    static const std::map<int, ControlBounds> kNamed = {
+const std::map<int, NamedControl>& NamedControls() {
+    static const std::map<int, NamedControl> kNamed = {
         {103, OnTheField(Stone)},
         {106, OnTheField(Stone)},
         {506, Control(kMainQuestButton)},
@@ -130,6 +134,7 @@ const std::map<int, ControlBounds>& NamedControls() {
         {1510, Control("UIFieldRootPageWindow/Btn_EtcObj")},
         {1514, Control("UIETCManageInfoWindow/Upgrade")},
         {1515, Control("UIETCManageInfoWindow/Place")},
+        {1516, Control("UIStoneHudWindow/CloseButton")},
         {1606, Control("UIItemresultWindow/Next")},
         {1702, Control("UIFieldRootPageWindow/Btn_Shop")},
         {1706, Control("UIObjectShopWindow/Tap_ObjToy")},
@@ -137,7 +142,8 @@ const std::map<int, ControlBounds>& NamedControls() {
     return kNamed;
 }
 
-// A speech stands wholly on the screen and leaves the titles of the framed windows beneath it in sight.
+// A speech stands wholly on the screen and leaves the titles of the framed windows beneath it in sight, the close
+// buttons of the windows, and the control that the next step waits for where that is shown already.
 void ExpectTheSpeechInSight(Player& player) {
     if (!player.IsShown(kText)) return;
     const Rect speech = Canvas::ScreenBounds(player.Find(kText));
@@ -152,6 +158,17 @@ void ExpectTheSpeechInSight(Player& player) {
                 << "the speech covers the title \"" << title->GetComponent<Platform::Text>()->PlainText() << "\" at "
                 << step;
         }
+    }
+    for (const Handle<Node>& close : FindNodes("Close")) {
+        if (close->IsActiveInHierarchy() && !close->IsChildOf(player.Find("UITutorialWindow"))) {
+            EXPECT_FALSE(Canvas::ScreenBounds(close).Overlaps(speech))
+                << "the speech covers " << close->Path() << " at " << step;
+        }
+    }
+    const auto next = NamedControls().find(LessonMessage() + 1);
+    if (next != NamedControls().end() && !next->second.path.empty() && player.IsShown(next->second.path)) {
+        EXPECT_FALSE(Canvas::ScreenBounds(player.Find(next->second.path)).Overlaps(speech))
+            << "the speech covers " << next->second.path << ", which the next step waits for, at " << step;
     }
 }
 
@@ -173,7 +190,7 @@ bool TapTheNamedControl(Player& player) {
     if (named == NamedControls().end() || !player.IsShown(kNext)) return false;
     // The frame and the Next area may wait for the camera to reach a field object.
     player.Wait(0.5s);
-    const Rect control = named->second(player);
+    const Rect control = named->second.bounds(player);
     const Vector2 centre = control.Center();
     const std::string step = "message " + std::to_string(LessonMessage()) + ", the control's middle at " +
                              std::to_string(static_cast<int>(centre.x)) + "," +
