@@ -259,6 +259,7 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     player.WaitUntilGone("UIEventListWindow");
     // The festival's two recipes are everybody's while it runs, and the first of them orders a fish.
     player.Wait(1s);
+    player.Screenshot("the festival recipes");
     EXPECT_EQ(player.Text("UIRecipeSelectWindow/FilterTitle"), "Festival recipes");
     EXPECT_EQ(player.Text("UIRecipeSelectWindow/FilterCount"), "2 of 2 open");
     player.Tap(EventRecipeCard(15));
@@ -274,6 +275,8 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     // The festival's decorations are in the decoration shop's event tab, with the lanterns that pay for them.
     player.Tap("UIFieldRootPageWindow/Btn_Event");
     player.TapText("Festival decorations");
+    player.Wait(1s);
+    player.Screenshot("the festival's banner");
     player.Tap("UIEventListWindow/Banner");
     player.WaitFor("UIObjectShopWindow/EventMoney0");
     player.WaitUntilGone("UIEventListWindow");
