@@ -55,6 +55,13 @@ public:
         g_Heard.push_back("outer done");
     }
 
+    // Awaits itself `depth` times, a frame after each start.
+    Routine Nested(int depth) {
+        co_await NextFrame();
+        if (depth > 0) co_await Nested(depth - 1);
+        g_Heard.push_back("level " + std::to_string(depth));
+    }
+
     // Counts frames and scaled and real seconds, each on its own.
     Routine CountFrames() {
         for (;;) {
@@ -147,6 +154,24 @@ TEST_F(FrameTest, ARoutineWaitsForAnotherAndStopsByNameOrHandle) {
     Run(31);
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_EQ(recorder->frames, 0);
+}
+
+TEST_F(FrameTest, ARoutineAwaitsAChainOfOthersAndStopsWithAllOfThem) {
+    const Handle<Recorder> recorder = Node::Create("A")->AddComponent<Recorder>();
+    const RoutineHandle deep = recorder->StartRoutine(recorder->Nested(5));
+    Run(10);
+    EXPECT_THAT(Heard(), ElementsAre("level 0", "level 1", "level 2", "level 3", "level 4", "level 5"));
+    EXPECT_FALSE(deep.IsRunning());
+
+    // Two of one name, stopped while they await others four deep.
+    const RoutineHandle first = recorder->StartRoutine(recorder->Nested(5), "Nested");
+    const RoutineHandle second = recorder->StartRoutine(recorder->Nested(6), "Nested");
+    Run(4);
+    recorder->StopRoutine("Nested");
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_FALSE(second.IsRunning());
+    Run(10);
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(FrameTest, ADelayedCallOfNoTimeComesNextFrameAndCanBeCancelled) {

@@ -41,14 +41,28 @@ struct Scheduler {
     Runs nextFrame;
     Runs endOfFrame;
     Runs fixedStep;
+    // The runs that StepAll steps, whose storage it keeps for the next list.
+    Runs stepping;
     Sleepers scaled;
     Sleepers unscaled;
 };
 
 PerRun<Scheduler> g_Scheduler;
 
+// The list is emptied first, as its runs may wait in it again.
 void StepAll(Runs& waiting) {
-    for (const auto& run : std::exchange(waiting, {})) run->Step();
+    Runs& stepping = g_Scheduler->stepping;
+    if (!stepping.empty()) {
+        // Called from one of the runs that step.
+        for (const auto& run : std::exchange(waiting, {})) run->Step();
+        return;
+    }
+    std::swap(waiting, stepping);
+    const struct Clear {
+        Runs& runs;
+        ~Clear() { runs.clear(); }
+    } clear{stepping};
+    for (const auto& run : stepping) run->Step();
 }
 
 }  // namespace
@@ -139,7 +153,10 @@ void RoutineRun::Suspend(Wait wait) {
 }
 
 bool RoutineRun::HasLostItsObject() const {
-    return std::ranges::any_of(m_Stack, [](Routine::Frame frame) { return frame.promise().m_Self.HasEnded(); });
+    for (std::size_t i = 0; i < m_Stack.size(); ++i) {
+        if (m_Stack[i].promise().m_Self.HasEnded()) return true;
+    }
+    return false;
 }
 
 bool RoutineRun::IsConditionOver() {

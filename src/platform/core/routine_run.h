@@ -1,6 +1,7 @@
 // A started routine, and the scheduler that wakes it. Game code uses these through Component.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,40 @@ private:
     bool IsConditionOver();
     void Report(const std::exception& exception) const;
 
+    // The routine and those that it awaits, innermost last. Most routines await few others at a time, so those few
+    // are kept in place.
+    class Stack {
+    public:
+        bool empty() const { return m_Size == 0; }
+        std::size_t size() const { return m_Size; }
+        Routine::Frame operator[](std::size_t i) const { return i < kInPlace ? m_InPlace[i] : m_Beyond[i - kInPlace]; }
+        Routine::Frame back() const { return (*this)[m_Size - 1]; }
+        void push_back(Routine::Frame frame) {
+            if (m_Size < kInPlace) {
+                m_InPlace[m_Size] = frame;
+            } else {
+                m_Beyond.push_back(frame);
+            }
+            ++m_Size;
+        }
+        void pop_back() {
+            if (--m_Size >= kInPlace) m_Beyond.pop_back();
+        }
+        void clear() {
+            m_Size = 0;
+            m_Beyond.clear();
+        }
+
+    private:
+        static constexpr std::size_t kInPlace = 3;
+
+        std::array<Routine::Frame, kInPlace> m_InPlace;
+        std::vector<Routine::Frame> m_Beyond;
+        std::size_t m_Size = 0;
+    };
+
     Routine m_Outermost;
-    // The routine and those that it awaits, innermost last.
-    std::vector<Routine::Frame> m_Stack;
+    Stack m_Stack;
     std::string m_Name;
     const std::type_info& m_Owner;
     std::function<bool()> m_Condition;

@@ -17,10 +17,21 @@ Routine CallOnce(float delay, Action<> call) {
     call();
 }
 
+// Those that the list holds now, in its order. Stopping one ends its frame, whose locals may start or stop others, so
+// all are found first. Mostly there is one, which is held without copying the list.
 void StopNamed(const Runs& runs, const std::string& name) {
-    for (const auto& run : Runs(runs)) {
-        if (run->Name() == name) run->Stop();
+    std::shared_ptr<RoutineRun> first;
+    Runs others;
+    for (const auto& run : runs) {
+        if (run->Name() != name) continue;
+        if (first) {
+            others.push_back(run);
+        } else {
+            first = run;
+        }
     }
+    if (first) first->Stop();
+    for (const auto& run : others) run->Stop();
 }
 
 void StopAll(Runs& runs) {

@@ -20,6 +20,8 @@ constexpr float kSightMaxAngle = 15;
 constexpr float kStuckGrowth = 0.25f;
 constexpr float kRotateStep = 0.1f;
 constexpr float kRotateLimit = 1.5f;
+// Made once, as a fish may stop and start its search several times a frame.
+const std::string kFindClearWaypoint = "FindClearWaypoint";
 
 Vector3 DrawInBox(const Vector3& halfExtents) {
     // The axes are drawn in the order x, z, y.
@@ -79,7 +81,7 @@ void NRVW_SchoolChild::InitFish(const Handle<NRVW_SchoolZone>& zone, const Handl
     zone->AddFish(Handle<SchoolBase>(this));
     DrawDampingAndSpeed();
     _wayPoint = FindWayPoint();
-    if (avoidance01 && GetNode()->IsActiveSelf()) StartRoutine(FindClearWaypoint(), "FindClearWaypoint");
+    if (avoidance01 && GetNode()->IsActiveSelf()) StartRoutine(FindClearWaypoint(), kFindClearWaypoint);
     _speed = _targetSpeed;
 }
 
@@ -116,8 +118,8 @@ void NRVW_SchoolChild::Wander() {
     DrawDampingAndSpeed();
     if (!GetNode()->IsActiveInHierarchy()) return;
     if (avoidance01) {
-        StopRoutine("FindClearWaypoint");
-        StartRoutine(FindClearWaypoint(), "FindClearWaypoint");
+        StopRoutine(kFindClearWaypoint);
+        StartRoutine(FindClearWaypoint(), kFindClearWaypoint);
     } else {
         _wayPoint = FindWayPoint();
     }
