@@ -76,6 +76,8 @@ private:
     // The physics world's list of those out of place that holds it, if any.
     int m_OutOfPlaceIn = -1;
     Place m_Place;
+    // Where the layer's index keeps the collider's box, while it is filed in squares.
+    uint32_t m_Entry = 0;
     uint64_t m_AddedAs = 0;
     uint32_t m_SeenInCast = 0;
 };

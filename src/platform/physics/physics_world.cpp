@@ -52,11 +52,12 @@ bool IsFinite(const Vector3& vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
 
-void EraseOne(std::vector<Collider*>& colliders, Collider* collider) {
-    const auto place = std::ranges::find(colliders, collider);
-    if (place == colliders.end()) return;
-    *place = colliders.back();
-    colliders.pop_back();
+template <class T>
+void EraseOne(std::vector<T>& list, T item) {
+    const auto place = std::ranges::find(list, item);
+    if (place == list.end()) return;
+    *place = list.back();
+    list.pop_back();
 }
 
 }  // namespace
@@ -157,15 +158,28 @@ void PhysicsWorld::File(Collider& collider) {
     } else {
         place.lowX = place.lowZ = 0, place.highX = place.highZ = -1;
     }
-    if (place == collider.m_Place) return;
+    if (place == collider.m_Place) {
+        if (place.kind != Collider::Place::kCells) return;
+        Entry& entry = m_Layers[place.layer].entries[collider.m_Entry];
+        entry.low = low;
+        entry.high = high;
+        return;
+    }
 
     Unfile(collider);
     collider.m_Place = place;
     if (place.kind == Collider::Place::kApart) return m_Unfiled.push_back(&collider);
     LayerIndex& index = m_Layers[place.layer];
     if (place.kind == Collider::Place::kWide) return index.wide.push_back(&collider);
+    if (index.freeEntries.empty()) {
+        index.freeEntries.push_back(static_cast<uint32_t>(index.entries.size()));
+        index.entries.emplace_back();
+    }
+    collider.m_Entry = index.freeEntries.back();
+    index.freeEntries.pop_back();
+    index.entries[collider.m_Entry] = {.low = low, .high = high, .collider = &collider};
     for (int x = place.lowX; x <= place.highX; ++x) {
-        for (int z = place.lowZ; z <= place.highZ; ++z) index.cells[CellKey(x, z)].push_back(&collider);
+        for (int z = place.lowZ; z <= place.highZ; ++z) index.cells[CellKey(x, z)].push_back(collider.m_Entry);
     }
 }
 
@@ -176,8 +190,10 @@ void PhysicsWorld::Unfile(Collider& collider) {
     LayerIndex& index = m_Layers[place.layer];
     if (place.kind == Collider::Place::kWide) return EraseOne(index.wide, &collider);
     for (int x = place.lowX; x <= place.highX; ++x) {
-        for (int z = place.lowZ; z <= place.highZ; ++z) EraseOne(index.cells[CellKey(x, z)], &collider);
+        for (int z = place.lowZ; z <= place.highZ; ++z) EraseOne(index.cells[CellKey(x, z)], collider.m_Entry);
     }
+    index.entries[collider.m_Entry] = {};
+    index.freeEntries.push_back(collider.m_Entry);
 }
 
 template <class Visit>
@@ -210,6 +226,29 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
         to = std::min(to, std::max(toLow, toHigh));
     }
     if (from > to) return true;
+
+    // Whether the sweep comes near an entry's box: looser than MayReach by more than rounding could take, and cheaper,
+    // as it multiplies where MayReach divides.
+    const float loose = reach + kRounding * (size + reach);
+    Vector3 perUnit{0};
+    for (int axis = 0; axis < 3; ++axis) perUnit[axis] = direction[axis] == 0 ? 0 : 1 / direction[axis];
+    const auto mayMeet = [&](const Entry& entry) {
+        float enter = 0;
+        float leave = sweep.maxDistance;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = entry.low[axis] - loose - origin[axis];
+            const float high = entry.high[axis] + loose - origin[axis];
+            if (direction[axis] == 0) {
+                if (low > 0 || high < 0) return false;
+                continue;
+            }
+            const float toLow = low * perUnit[axis];
+            const float toHigh = high * perUnit[axis];
+            enter = std::max(enter, std::min(toLow, toHigh));
+            leave = std::min(leave, std::max(toLow, toHigh));
+        }
+        return enter <= leave;
+    };
 
     const auto at = [&](int axis, float distance) {
         return direction[axis] == 0 ? origin[axis] : origin[axis] + direction[axis] * distance;
@@ -253,8 +292,8 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
         for (int row = 0; row <= last - first; ++row) {
             const auto cell = index.cells.find(CellKey(column, direction.z < 0 ? last - row : first + row));
             if (cell == index.cells.end()) continue;
-            for (Collider* collider : cell->second) {
-                if (visit(*collider)) return true;
+            for (const uint32_t entry : cell->second) {
+                if (mayMeet(index.entries[entry]) && visit(entry)) return true;
             }
         }
     }
@@ -267,15 +306,21 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onCont
     PutInPlace(mask);
     if (++m_Casts == 0) {
         for (Collider* collider : m_Colliders) collider->m_SeenInCast = 0;
+        for (LayerIndex& index : m_Layers) {
+            for (Entry& entry : index.entries) entry.seenInCast = 0;
+        }
         m_Casts = 1;
     }
     bool isDone = false;
-    // Each collider once, however many squares it covers. Put in place, its shape is current.
-    const auto test = [&](Collider& collider) {
-        if (std::exchange(collider.m_SeenInCast, m_Casts) == m_Casts) return false;
-        if (!MayReach(sweep, collider.m_Low, collider.m_High)) return false;
+    // Each collider once, however many squares it covers. Put in place, its shape is current, and so is the box of
+    // its entry.
+    const auto meet = [&](Collider& collider) {
         const auto contact = std::visit([&](const auto& shape) { return Cast(sweep, shape); }, *collider.m_Shape);
         return isDone = contact && onContact(collider, *contact);
+    };
+    const auto test = [&](Collider& collider) {
+        if (std::exchange(collider.m_SeenInCast, m_Casts) == m_Casts) return false;
+        return MayReach(sweep, collider.m_Low, collider.m_High) && meet(collider);
     };
 
     for (Collider* collider : m_Unfiled) {
@@ -283,14 +328,21 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onCont
     }
     for (int layer = 0; layer < kLayers; ++layer) {
         if ((mask >> layer & 1) == 0) continue;
-        const LayerIndex& index = m_Layers[layer];
+        LayerIndex& index = m_Layers[layer];
         for (Collider* collider : index.wide) {
             if (test(*collider)) return;
         }
-        if (!ForEachNear(index, sweep, test)) {
+        const auto testEntry = [&](uint32_t place) {
+            Entry& entry = index.entries[place];
+            if (std::exchange(entry.seenInCast, m_Casts) == m_Casts) return false;
+            return MayReach(sweep, entry.low, entry.high) && meet(*entry.collider);
+        };
+        if (!ForEachNear(index, sweep, testEntry)) {
             for (Collider* collider : m_Colliders) {
                 const Collider::Place& place = collider->m_Place;
-                if (place.kind == Collider::Place::kCells && place.layer == layer && test(*collider)) return;
+                if (place.kind == Collider::Place::kCells && place.layer == layer && testEntry(collider->m_Entry)) {
+                    return;
+                }
             }
         }
         if (isDone) return;
@@ -323,7 +375,7 @@ bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {
     return !isApart && a.GetNode() != b.GetNode() && std::visit(Overlaps(), *a.m_Shape, *b.m_Shape);
 }
 
-std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedColliders() {
+const std::vector<std::pair<std::size_t, Collider*>>& PhysicsWorld::NearChangedColliders() {
     const std::vector<Collider*>& triggers = m_Triggers;
     for (auto& [key, list] : m_TriggerCells) list.clear();
     std::vector<std::size_t> wide;
@@ -339,7 +391,8 @@ std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedCollider
             for (int z = cells->lowZ; z <= cells->highZ; ++z) m_TriggerCells[CellKey(x, z)].push_back(i);
         }
     }
-    std::vector<std::pair<std::size_t, Collider*>> near;
+    std::vector<std::pair<std::size_t, Collider*>>& near = m_Near;
+    near.clear();
     for (Collider* changed : m_TriggerTests) {
         const std::optional<Cells> cells = CellsOf(changed->m_Low, changed->m_High);
         if (!cells) {
@@ -368,7 +421,7 @@ std::vector<std::pair<std::size_t, Collider*>> PhysicsWorld::NearChangedCollider
 // it; each in the order they were enabled.
 std::vector<PhysicsWorld::Pair> PhysicsWorld::ChangedPairsInTouch() {
     const std::vector<Collider*>& triggers = m_Triggers;
-    const auto near = NearChangedColliders();
+    const auto& near = NearChangedColliders();
     auto next = near.begin();
     std::vector<Pair> pairs;
     const auto test = [&](Collider* trigger, Collider* other) {

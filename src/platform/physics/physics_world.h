@@ -51,8 +51,21 @@ private:
         int highZ = -1;
     };
 
+    // What a cast reads of a collider that is filed in squares, kept side by side with the others of its layer, so
+    // that a cast reads only the colliders whose boxes its path may meet.
+    struct Entry {
+        Vector3 low{0};
+        Vector3 high{0};
+        uint32_t seenInCast = 0;
+        Collider* collider = nullptr;
+    };
+
     struct LayerIndex {
-        std::unordered_map<uint64_t, std::vector<Collider*>> cells;
+        // Each square's colliders, by their places in `entries`.
+        std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+        std::vector<Entry> entries;
+        // The places in `entries` that no collider holds.
+        std::vector<uint32_t> freeEntries;
         std::vector<Collider*> wide;
         // The world box around everything ever filed in `cells`, which no cast need look beyond.
         Vector3 low{std::numeric_limits<float>::infinity()};
@@ -62,8 +75,8 @@ private:
     // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true.
     template <class OnContact>
     void ForEachContact(const Sweep& sweep, int mask, OnContact onContact);
-    // Calls `visit` at least once for each collider on the layer that the sweep may meet, and false when the index
-    // cannot tell them more cheaply than the whole list could.
+    // Calls `visit` at least once with the entry of each collider on the layer that the sweep may meet, and false when
+    // the index cannot tell them more cheaply than the whole list could.
     template <class Visit>
     bool ForEachNear(const LayerIndex& index, const Sweep& sweep, Visit visit) const;
     void PutInPlace(int mask);
@@ -75,7 +88,7 @@ private:
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
     std::vector<Pair> ChangedPairsInTouch();
     // For each trigger that has not changed, the changed colliders whose boxes share a square with its box.
-    std::vector<std::pair<std::size_t, Collider*>> NearChangedColliders();
+    const std::vector<std::pair<std::size_t, Collider*>>& NearChangedColliders();
 
     // In the order they were enabled, which also settles the order of hits at the same distance.
     std::vector<Collider*> m_Colliders;
@@ -91,6 +104,8 @@ private:
     std::vector<Collider*> m_TriggerTests;
     // The unchanged triggers of the last test by the squares their boxes cover, kept to spare allocations.
     std::unordered_map<uint64_t, std::vector<std::size_t>> m_TriggerCells;
+    // What NearChangedColliders found last, kept for the same reason.
+    std::vector<std::pair<std::size_t, Collider*>> m_Near;
     uint64_t m_Enablings = 0;
     uint32_t m_Casts = 0;
     std::vector<Pair> m_Touching;
