@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -293,7 +294,7 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     EXPECT_EQ(save.items().count(2) ? save.items().at(2) : 0, 0);
     // AO that a fish bot gathers while the reels spin stays when the draw's balances are paid.
     player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kAO, 15); });
-    UserAccount()->SetUserAO(UserAccount()->userNerovaOrganic + 15);
+    UserAccountSys()->AddToBalance(eBalance::AO, 15);
     // Three pulls, each landing both reels before the next.
     player.WaitFor("UILandmarkClamHudWindow/Start", 60s);
     EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 1);

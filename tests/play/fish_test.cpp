@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
@@ -370,6 +371,12 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     // The birth is filmed by a camera of the scene while the field's own is off.
     player.WaitFor("SkipCanvas/Skip", 30s);
     EXPECT_TRUE(std::ranges::any_of(Platform::Camera::All(), [](const auto& camera) { return !camera->orthographic; }));
+    // The birth's experience waits for the summon window to close. A reply that comes meanwhile, such as a finished
+    // building's, brings the server's experience, the birth's included, and that stays.
+    player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kExp, 1); });
+    const auto save = player.server().Read(player.uid());
+    UserAccountSys()->CheckLevelupPacket(save.level());
+    UserAccountSys()->SetExp(false, true, {}, static_cast<int>(save.exp()));
     player.WaitFor("UISummonWindow/Landscape/Name", 30s);
     // After the restart the window names the fish in words, not by its text key.
     const std::string name = player.Text("UISummonWindow/Landscape/Name");

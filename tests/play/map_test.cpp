@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "features/environment/pollution/pollution_entity.h"
@@ -30,6 +31,7 @@
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
@@ -299,26 +301,30 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
     EXPECT_EQ(Game::UserDB()->account->userLife, player.server().Read(player.uid()).items().at(1));
 }
 
-TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBounds) {
+// Opens the second area from its landmark and plays through its opening; `meanwhile` runs as soon as the opening's
+// reply is in. Tells whether the opening's result window showed.
+bool OpenTheSecondArea(Player& player, void (*meanwhile)(Player&) = nullptr) {
     constexpr int kSecondLandmark = 8002;
-    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
-    player.EnterTheField();
-    const auto boundary = FieldCamera()->cameraBoundary;
-    const float widthBefore = boundary->SizeX;
     const auto landmark = Game::FieldEntities()->landMarkList.Get(kSecondLandmark);
-    ASSERT_TRUE(landmark);
+    EXPECT_TRUE(landmark);
+    if (!landmark) return false;
     player.TapInTheField(landmark->GetNode());
     player.WaitFor("UIAreaExpandWindow/Open/Button", 10s);
     player.Screenshot("expand");
     player.Tap("UIAreaExpandWindow/Open/Button");
+    bool sawResult = false;
+    player.WaitUntil("the opening's reply", [&] {
+        if (player.CanTap("UIPollutionPopup/OK")) player.Tap("UIPollutionPopup/OK");
+        sawResult = sawResult || player.IsShown("UIExpandResultWindow");
+        return Game::UserDB()->account->openArea == 2;
+    });
+    if (meanwhile) meanwhile(player);
 
     // The opening plays under its result window, then the rewarded recipes follow.
-    bool sawResult = false;
     bool sawRecipes = false;
     player.WaitUntil(
         "the opening's windows",
         [&] {
-            if (player.CanTap("UIPollutionPopup/OK")) player.Tap("UIPollutionPopup/OK");
             sawResult = sawResult || player.IsShown("UIExpandResultWindow");
             if (player.IsShown("UIItemresultWindow")) sawRecipes = true;
             if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
@@ -329,11 +335,45 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
                    player.CanTap("UIFieldRootPageWindow/Btn_Touchlock");
         },
         60s);
-    EXPECT_TRUE(sawResult);
+    return sawResult;
+}
+
+TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBounds) {
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
+    player.EnterTheField();
+    const auto boundary = FieldCamera()->cameraBoundary;
+    const float widthBefore = boundary->SizeX;
+    EXPECT_TRUE(OpenTheSecondArea(player));
     EXPECT_EQ(Game::UserDB()->account->openArea, 2);
     EXPECT_EQ(player.server().Read(player.uid()).open_area(), 2);
     EXPECT_GT(boundary->SizeX, widthBefore);
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
+}
+
+// The opening's totals are paid when its sequence ends. What changes the balances meanwhile stays: a gain that a fish
+// bot gathers, and a newer total that another reply brings, which already holds the opening's price.
+TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsSequence) {
+    const struct {
+        const char* name;
+        void (*meanwhile)(Player& player);
+    } cases[] = {
+        {"a fish bot gathers AO",
+         [](Player& player) {
+             player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kAO, 15); });
+             Game::UserAccountSys()->AddToBalance(Game::eBalance::AO, 15);
+         }},
+        {"a reply brings the server's coral",
+         [](Player& player) {
+             player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kCoral, 7); });
+             Game::UserAccountSys()->SetUserCoral(player.server().Read(player.uid()).items().at(Server::kCoral));
+         }},
+    };
+    for (const auto& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.name);
+        Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
+        player.EnterTheField();
+        OpenTheSecondArea(player, meanwhile.meanwhile);
+    }
 }
 
 TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {

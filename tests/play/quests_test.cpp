@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
 #include "tests/support/quest_steps.h"
@@ -51,6 +53,13 @@ TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
     EXPECT_TRUE(player.Sees("A Spark in the Stone"));
     EXPECT_TRUE(player.Sees("Collect Life from the stone"));
     player.Tap("UIQuestManageWindow/MainQuest/Detail/Claim");
+    // The claim's experience waits for its result to close. A reply that comes meanwhile, such as a finished
+    // building's, brings the server's experience, the claim's included, and that stays.
+    player.WaitFor("UIItemresultWindow/Next", 20s);
+    player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kExp, 1); });
+    const auto save = player.server().Read(player.uid());
+    Game::UserAccountSys()->CheckLevelupPacket(save.level());
+    Game::UserAccountSys()->SetExp(false, true, {}, static_cast<int>(save.exp()));
     TakeTheRewards(player);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
     player.WaitUntil("the next quest is selected", [&] { return player.Sees("Bring 1 fish to life"); });

@@ -117,63 +117,50 @@ void UserAccountSystem::_OnRemoveEventListener() {
 
 // Currencies
 
+const UserAccountSystem::Currency& UserAccountSystem::CurrencyOf(eBalance balance) {
+    static const std::array<Currency, 5> currencies{{
+        {&AccountModel::userLife, &AccountModel::SetUserLife, eLocalCategory::Life, kLifeItem,
+         Define_UI::eMenu::UpdateLifeData, true, eAchievementType::Product_Life},
+        {&AccountModel::userCash, &AccountModel::SetUserCash, eLocalCategory::NerovaCash, kCashItem,
+         Define_UI::eMenu::UpdateCashData, false, std::nullopt},
+        {&AccountModel::userNerovaOrganic, &AccountModel::SetUserAO, eLocalCategory::AO, kAOItem,
+         Define_UI::eMenu::UpdateAOData, true, std::nullopt},
+        {&AccountModel::userCoral, &AccountModel::SetUserCoral, eLocalCategory::Coral, kCoralItem,
+         Define_UI::eMenu::UpdateCoralData, true, eAchievementType::Product_Coral},
+        {&AccountModel::userSeaweeds, &AccountModel::SetUserSeaweed, eLocalCategory::Seaweeds, kSeaweedItem,
+         Define_UI::eMenu::UpdateSeaweedsData, true, eAchievementType::Product_Seaweed},
+    }};
+    return currencies.at(static_cast<size_t>(balance));
+}
+
 void UserAccountSystem::SetUserLife(int nTotalCnt, ScreenPos pos) {
-    static const Currency life{&AccountModel::userLife,
-                               &AccountModel::SetUserLife,
-                               eLocalCategory::Life,
-                               kLifeItem,
-                               Define_UI::eMenu::UpdateLifeData,
-                               true,
-                               eAchievementType::Product_Life};
-    SetCurrency(life, nTotalCnt, pos, {}, {});
+    SetCurrency(eBalance::Life, nTotalCnt, true, pos, {}, {});
 }
 
 void UserAccountSystem::SetUserCash(int nTotalCnt, ScreenPos pos) {
-    static const Currency cash{&AccountModel::userCash,
-                               &AccountModel::SetUserCash,
-                               eLocalCategory::NerovaCash,
-                               kCashItem,
-                               Define_UI::eMenu::UpdateCashData,
-                               false,
-                               std::nullopt};
-    SetCurrency(cash, nTotalCnt, pos, {}, {});
+    SetCurrency(eBalance::Cash, nTotalCnt, true, pos, {}, {});
 }
 
 void UserAccountSystem::SetUserAO(int nTotalCnt, ScreenPos pos, const std::string& iconDesc) {
-    static const Currency ao{&AccountModel::userNerovaOrganic,
-                             &AccountModel::SetUserAO,
-                             eLocalCategory::AO,
-                             kAOItem,
-                             Define_UI::eMenu::UpdateAOData,
-                             true,
-                             std::nullopt};
-    SetCurrency(ao, nTotalCnt, pos, iconDesc, {});
+    SetCurrency(eBalance::AO, nTotalCnt, true, pos, iconDesc, {});
 }
 
 void UserAccountSystem::SetUserCoral(int nTotalCnt, ScreenPos pos, Action<> callback) {
-    static const Currency coral{&AccountModel::userCoral,
-                                &AccountModel::SetUserCoral,
-                                eLocalCategory::Coral,
-                                kCoralItem,
-                                Define_UI::eMenu::UpdateCoralData,
-                                true,
-                                eAchievementType::Product_Coral};
-    SetCurrency(coral, nTotalCnt, pos, {}, std::move(callback));
+    SetCurrency(eBalance::Coral, nTotalCnt, true, pos, {}, std::move(callback));
 }
 
 void UserAccountSystem::SetUserSeaweed(int nTotalCnt, ScreenPos pos) {
-    static const Currency seaweed{&AccountModel::userSeaweeds,
-                                  &AccountModel::SetUserSeaweed,
-                                  eLocalCategory::Seaweeds,
-                                  kSeaweedItem,
-                                  Define_UI::eMenu::UpdateSeaweedsData,
-                                  true,
-                                  eAchievementType::Product_Seaweed};
-    SetCurrency(seaweed, nTotalCnt, pos, {}, {});
+    SetCurrency(eBalance::Seaweed, nTotalCnt, true, pos, {}, {});
 }
 
-void UserAccountSystem::SetCurrency(const Currency& currency, int total, ScreenPos pos, const std::string& iconDesc,
-                                    Action<> callback) {
+void UserAccountSystem::AddToBalance(eBalance currency, int change, ScreenPos pos, const std::string& iconDesc) {
+    SetCurrency(currency, UserAccount().Get()->*CurrencyOf(currency).total + change, false, pos, iconDesc, {});
+}
+
+void UserAccountSystem::SetCurrency(eBalance balance, int total, bool fromServer, ScreenPos pos,
+                                    const std::string& iconDesc, Action<> callback) {
+    const Currency& currency = CurrencyOf(balance);
+    if (fromServer) ++serverTotalsTaken.at(static_cast<size_t>(balance));
     const Ref<AccountModel> account = UserAccount();
     const int difference = total - account.Get()->*currency.total;
     const Handle<UIEventInteractiveSystem> bus = UIBus();

@@ -7,6 +7,7 @@
 //     UserAccountSys()->SetUserCoral(reply.coral(), ScreenCentre());
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ enum class eSkipType;
 // A screen position in pixels; empty when no icon should fly.
 using ScreenPos = std::optional<Vector2>;
 
+// The balances whose totals replies bring: the five currencies first, then the experience.
+enum class eBalance { Life, Cash, AO, Coral, Seaweed, Exp };
+
 class UserAccountSystem : public GameSystemMonoBase {
 public:
     static constexpr int kDailyAdRefill = 5;
@@ -63,6 +67,11 @@ public:
     void SetUserCoral(int nTotalCnt, ScreenPos pos = {}, Action<> callback = {});
     void SetUserSeaweed(int nTotalCnt, ScreenPos pos = {});
     void SetDecoPoint(int nTotalCnt);
+    // A currency gain that a reply brings as a change rather than a total, such as a fish bot's gathering.
+    void AddToBalance(eBalance currency, int change, ScreenPos pos = {}, const std::string& iconDesc = {});
+    // How many totals from the server the balance has taken: a reply whose totals are paid out later (HeldTotals)
+    // learns from it whether a newer total, which already holds its change, came in the meantime.
+    uint32_t ServerTotalsTaken(eBalance balance) const { return serverTotalsTaken.at(static_cast<size_t>(balance)); }
 
     // Stored items
     void SetStoredItemCount(int _TID, int _count);
@@ -204,7 +213,9 @@ protected:
 
 private:
     struct Currency;
-    void SetCurrency(const Currency& currency, int total, ScreenPos pos, const std::string& iconDesc,
+    static const Currency& CurrencyOf(eBalance balance);
+    // A total from the server, or else a change on top of the balance that the account holds.
+    void SetCurrency(eBalance balance, int total, bool fromServer, ScreenPos pos, const std::string& iconDesc,
                      Action<> callback);
     void AddReplyListeners();
     void RemoveReplyListeners();
@@ -225,6 +236,7 @@ private:
     std::vector<AccountModel::cNotiBuffInfo> notiBuffList;
     bool notiBuffListMade = false;
     RoutineHandle manualCallBackRoutine;
+    std::array<uint32_t, static_cast<size_t>(eBalance::Exp) + 1> serverTotalsTaken{};
 };
 
 // The account system of the running field, or empty outside it.

@@ -63,6 +63,7 @@ Handle<StoneEntity> Stone() {
 
 void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count) {
     const Ref<AccountModel> account = UserAccount();
+    ++serverTotalsTaken.at(static_cast<size_t>(eBalance::Exp));
     const int old = account->userExp;
     account->SetUserExp(_count);
     const Handle<UIEventInteractiveSystem> bus = UIBus();
@@ -107,6 +108,7 @@ void UserAccountSystem::PlayMainButtonTweens(float duration, bool play) {
 
 void UserAccountSystem::SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count) {
     const Ref<AccountModel> account = UserAccount();
+    ++serverTotalsTaken.at(static_cast<size_t>(eBalance::Exp));
     const int old = account->userExp;
     account->SetUserExp(_count);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);

@@ -3,6 +3,8 @@
 //     const int pearls = UserHouse()->GetStoredProductCount(kPearl);
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,11 @@ public:
 
     // Storage. Of the ways to change a count, only setting the new total counts for quests.
     void Set_Storage_Item_Count(int itemID, int count);
+    // How many new totals the item's count has taken; see HeldTotals.
+    uint32_t StorageTotalsTaken(int itemID) const {
+        const auto found = storageTotalsTaken.find(itemID);
+        return found == storageTotalsTaken.end() ? 0 : found->second;
+    }
     // For the Item2 list of a reply.
     void SetStorageItemCounts(const auto& items) {
         for (const auto& item : items) Set_Storage_Item_Count(item.itemid(), item.stack());
@@ -122,6 +129,7 @@ private:
     void OnStorageChanged();
 
     bool m_HasStacks = false;
+    std::map<int, uint32_t> storageTotalsTaken;
 };
 
 // The house model of the user database.

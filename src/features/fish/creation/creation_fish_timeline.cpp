@@ -1,5 +1,7 @@
 #include "features/fish/creation/creation_fish_timeline.h"
 
+#include <utility>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
@@ -73,7 +75,7 @@ void CreationFishTimeline::Describe(Type<CreationFishTimeline>& type) {
 NEROVA_COMPONENT(CreationFishTimeline);
 
 void CreationFishTimeline::SetData(const Handle<StructureEntity>& stone, int fishUID, Protocol::Fish_eStatus status,
-                                   const Ref<Fish_Data>& row, const std::vector<int>& exp, FishMaker createFish) {
+                                   const Ref<Fish_Data>& row, const HeldTotals& exp, FishMaker createFish) {
     for (const Handle<Timeline>& timeline : timelineObject) {
         if (timeline) timeline->GetNode()->SetActive(false);
     }
@@ -156,8 +158,7 @@ void CreationFishTimeline::FinishTimeline() {
     if (manager) manager->ShowCustomCam(true);
     // The free air decides whether the new fish could swim on the field.
     const bool isShelter = UserAccount()->userAir() < 1;
-    // The account's level and experience, as a list of two.
-    const Value levelAndExp = userExp.size() >= 2 ? Value(userExp) : Value(nullptr);
+    const Value levelAndExp = userExp.IsHolding() ? Value(std::exchange(userExp, {})) : Value(nullptr);
     ShowWindow("UISummonWindow", {fishEntity, isShelter, levelAndExp, nullptr});
     if (fishEntity) {
         const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>();

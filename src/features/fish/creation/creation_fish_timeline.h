@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/account/held_totals.h"
 #include "framework/core/mono_base.h"
 #include "platform/animation/curve.h"
 
@@ -33,7 +34,7 @@ public:
     static void Describe(Type<CreationFishTimeline>& type);
 
     void SetData(const Handle<StructureEntity>& stone, int fishUID, Protocol::Fish_eStatus status,
-                 const Ref<Fish_Data>& row, const std::vector<int>& userExp, FishMaker createFish);
+                 const Ref<Fish_Data>& row, const HeldTotals& userExp, FishMaker createFish);
 
     void CreationFishObject();
     void FocusingSoundEvent();
@@ -57,7 +58,8 @@ public:
     Handle<FishEntity> fishEntity;
     int timelineIndex = 0;
     FishMaker createFishAction;
-    std::vector<int> userExp;
+    // The account's level and experience from the reply, paid when the summon window closes.
+    HeldTotals userExp;
 
 private:
     const Curve& CurveOfSize() const;

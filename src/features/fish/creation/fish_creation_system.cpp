@@ -1,5 +1,6 @@
 #include "features/fish/creation/fish_creation_system.h"
 
+#include "data/account/held_totals.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
@@ -218,8 +219,9 @@ void FishCreationSystem::CreateFish(int fishTID, int fishUID, int growthLevel, i
         Logger::Error("fishEntity.pos ===== ({0}, {1}, {2})", position.x, position.y, position.z);
         return fish;
     };
-    std::vector<int> levelAndExp;
-    if (userExp) levelAndExp = {userExp->first, userExp->second};
+    // Held from the reply, which arrives now, until the summon window closes.
+    HeldTotals levelAndExp;
+    if (userExp) levelAndExp.HoldLevel(userExp->first, userExp->second);
     if (NerovaMainManager::Inst) {
         NerovaMainManager::Inst->ShowFishCreationTimeline(stone, fishUID, status, model->fishData(), levelAndExp,
                                                           makeFish);

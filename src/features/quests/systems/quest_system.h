@@ -23,6 +23,7 @@ class ObjectEntity;
 
 namespace Game {
 
+class HeldTotals;
 struct Quest_Data;
 struct QuestListRecvPacket;
 struct QuestOpenMainRecvPacket;
@@ -123,7 +124,7 @@ private:
     bool InstallDaily(const CommonLib::Protocol::QuestDaily& daily);
     template <class Reply>
     void SetRewardInfo(const Reply& reply, bool isTotal);
-    void CompleteReward(bool isTotal, int rewardedQuestID, int level, int exp);
+    void CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals levelAndExp);
     void RestartRefreshTimer();
     Routine RefreshDailyQuestTimer();
 

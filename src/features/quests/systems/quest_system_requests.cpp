@@ -2,6 +2,7 @@
 // and the daily set's renewal.
 #include <algorithm>
 
+#include "data/account/held_totals.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -290,25 +291,22 @@ void QuestSystem::SetRewardInfo(const Reply& reply, bool isTotal) {
         }
     }
 
-    const int level = reply.Level;
-    const int exp = reply.Exp;
+    // The level and experience wait for the popup's end; what other replies bring meanwhile stays.
+    HeldTotals levelAndExp;
+    levelAndExp.HoldLevel(reply.Level, reply.Exp);
     const auto accounts = UserAccountSys();
-    if (!accounts) return CompleteReward(isTotal, rewardedQuestID, level, exp);
+    if (!accounts) return CompleteReward(isTotal, rewardedQuestID, levelAndExp);
     accounts->ShowResultPopup(reply.Life, reply.NerovaCash, reply.AO, reply.Coral, reply.Seaweed, &reply.UpdatedItems,
                               nullptr, eResultOpenType::Quest,
-                              {this, [this, isTotal, rewardedQuestID, level, exp](Handle<PopupUI>) {
-                                   CompleteReward(isTotal, rewardedQuestID, level, exp);
+                              {this, [this, isTotal, rewardedQuestID, levelAndExp](Handle<PopupUI>) {
+                                   CompleteReward(isTotal, rewardedQuestID, levelAndExp);
                                }});
     if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
 }
 
-void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, int level, int exp) {
+void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals levelAndExp) {
     // The level and experience come first: a lesson that starts below would otherwise leave them unapplied.
-    if (const auto accounts = UserAccountSys()) {
-        accounts->CheckLevelupPacket(level);
-        accounts->LevelUp();
-        accounts->SetExp(false, true, MiddleOfScreen(), exp);
-    }
+    levelAndExp.Pay(MiddleOfScreen());
 
     const auto window = OpenQuestWindow();
     if (!isTotal) {

@@ -260,9 +260,9 @@ void GameEntitySystem::Replies::Collected(GameEntitySystem& self, const FishAuto
                                                  : ToString(gain);
                     Vector3 screen(0);
                     if (botEntity) screen = camera->WorldToScreenPoint(botEntity->GetNode()->Position());
-                    accounts->SetUserAO(total, Vector2(screen.x, screen.y), text);
+                    accounts->AddToBalance(eBalance::AO, bot.ao(), Vector2(screen.x, screen.y), text);
                 } else {
-                    accounts->SetUserAO(total);
+                    accounts->AddToBalance(eBalance::AO, bot.ao());
                 }
             } else {
                 account->SetUserAO(total);

@@ -167,7 +167,7 @@ void NerovaMainManager::FinishAreaUp() {
 
 void NerovaMainManager::ShowFishCreationTimeline(const Handle<StructureEntity>& stone, int uid,
                                                  Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData,
-                                                 const std::vector<int>& userExp, const FishMaker& createFish) {
+                                                 const HeldTotals& userExp, const FishMaker& createFish) {
     if (!CreateFishTimeListObject) {
         const Handle<Node> made = CreateFishTimeListObjectTemplate
                                       ? GO::MakeSceneNodeFromTemplate(CreateFishTimeListObjectTemplate, true)

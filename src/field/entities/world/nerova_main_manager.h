@@ -27,6 +27,7 @@ class CustomCamera;
 class ExpeditionEndTimeline;
 class ExpeditionStartTimeline;
 class FishEntity;
+class HeldTotals;
 class StructureEntity;
 struct Fish_Data;
 
@@ -50,7 +51,7 @@ public:
     void FinishAreaUp();
 
     void ShowFishCreationTimeline(const Handle<StructureEntity>& stone, int uid, Protocol::Fish_eStatus status,
-                                  const Ref<Fish_Data>& fishData, const std::vector<int>& userExp,
+                                  const Ref<Fish_Data>& fishData, const HeldTotals& userExp,
                                   const FishMaker& createFish);
     void HideFishCreationTimeline();
     Handle<CreationFishTimeline> GetFishCreationTimeline() const { return CreateFishTimeListObject; }

@@ -2,6 +2,7 @@
 #include "features/environment/pollution/pollution_system.h"
 #include "features/environment/pollution/ui_pollution_system_popup.h"
 
+#include "data/account/held_totals.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -308,22 +309,16 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     }
     if (const auto bus = UIBus()) bus->Send_Event_OnExpandArea(areaID);
 
-    const int life = reply->Life;
-    const int cash = reply->NerovaCash;
-    const int ao = reply->AO;
-    const int coral = reply->Coral;
-    const int seaweed = reply->Seaweed;
+    // The totals wait for the opening sequence; what the fish bots gather meanwhile stays.
+    HeldTotals totals;
+    totals.Hold(reply->Life, reply->NerovaCash, reply->AO, reply->Coral, reply->Seaweed);
     const int areaAir = reply->AreaAir;
     const int areaClean = reply->AreaClean;
     const std::vector<int> recipes = reply->RecipeList;
-    const Action<> finish{this, [this, life, cash, ao, coral, seaweed, areaAir, areaClean, recipes] {
+    const Action<> finish{this, [this, totals, areaAir, areaClean, recipes] {
                               const Ref<UserDatabase> db = UserDB();
                               if (const auto accounts = UserAccountSys()) {
-                                  accounts->SetUserLife(life);
-                                  accounts->SetUserCash(cash);
-                                  accounts->SetUserAO(ao);
-                                  accounts->SetUserCoral(coral);
-                                  accounts->SetUserSeaweed(seaweed);
+                                  HeldTotals{totals}.Pay();
                                   accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaAir, areaAir, false);
                                   accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, areaClean, false);
                               }

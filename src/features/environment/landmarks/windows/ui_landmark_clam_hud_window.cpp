@@ -530,15 +530,7 @@ void UILandmarkClamHudWindow::ApplyReply() {
     const auto account = UserAccount();
     account->MapGachaCount = message->mapgachacount();
     account->MapGachaUpdateTimeTick = message->updatetimeticks();
-    if (const auto accounts = UserAccountSys()) {
-        const auto& [cash, life, ao, coral, seaweed] = balancesAtReply;
-        accounts->SetUserCash(account->userCash + message->nerovacash() - cash);
-        accounts->SetUserLife(account->userLife + message->life() - life);
-        accounts->SetUserAO(account->userNerovaOrganic + message->ao() - ao);
-        accounts->SetUserCoral(account->userCoral + message->coral() - coral);
-        accounts->SetUserSeaweed(account->userSeaweeds + message->seaweed() - seaweed);
-        for (const auto& item : message->updateditems()) accounts->SetStoredItemCount(item.itemid(), item.stack());
-    }
+    heldTotals.Pay();
     netResponse = nullptr;
     SetState(State::Init);
     if (const auto review = ReviewSystem::Get()) review->ShowReviewArea3();
@@ -593,9 +585,9 @@ void UILandmarkClamHudWindow::OnClickBtnSkip() {
 
 void UILandmarkClamHudWindow::OnEventNet_Result(const Ref<LandmarkGiantCalmRecvPacket>& reply) {
     netResponse = reply->netResponse;
-    const auto account = UserAccount();
-    balancesAtReply = {account->userCash, account->userLife, account->userNerovaOrganic, account->userCoral,
-                       account->userSeaweeds};
+    const auto& message = *netResponse;
+    heldTotals.Hold(message.life(), message.nerovacash(), message.ao(), message.coral(), message.seaweed());
+    heldTotals.HoldItems(message.updateditems());
     // A reply to a window that has closed pays at once, without its reels.
     if (!GetNode()->IsActiveInHierarchy()) return ApplyReply();
     DoRotate();

@@ -3,9 +3,9 @@
 // turn: the first shows the item, the second how many of it.
 #pragma once
 
-#include <array>
 #include <map>
 
+#include "data/account/held_totals.h"
 #include "platform/animation/curve.h"
 #include "protocol/messages/Landmark.pb.h"
 #include "ui/window/popup_ui.h"
@@ -138,8 +138,8 @@ public:
     int useItemID = 0;
     Handle<ActorEntity> actorEntity;
     Ref<CommonLib::Protocol::Landmark_Gacha_GiantClam_Response> netResponse;
-    // The balances when the reply came: what other replies add while the reels spin is kept on top of its totals.
-    std::array<int, 5> balancesAtReply{};
+    // The draw's totals, paid once the last pull has landed.
+    HeldTotals heldTotals;
 
 protected:
     void _OnInitialize(const Values& values) override;

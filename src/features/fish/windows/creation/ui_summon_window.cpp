@@ -59,11 +59,7 @@ void UISummonWindow::Open(const Values& values) {
     newMark->SetActive(isFirst);
     newMarkPortrait->SetActive(isFirst);
 
-    userExp.reset();
-    if (values.Has(2)) {
-        const auto pair = values.Get<std::vector<int>>(2);
-        if (pair.size() >= 2) userExp = std::pair{pair[0], pair[1]};
-    }
+    userExp = values.Has(2) ? values[2].TryGet<HeldTotals>().value_or(HeldTotals{}) : HeldTotals{};
     moveFishRootAction = values.Has(3) ? values.Get<Action<>>(3) : Action<>();
     SetLandscapeMode(true);
 }
@@ -84,17 +80,7 @@ void UISummonWindow::Finish() {
     if (isFinished) return;
     isFinished = true;
     SendMenu(Define_UI::eMenu::HudUI);
-    if (userExp) {
-        if (const auto accounts = UserAccountSys()) {
-            accounts->CheckLevelupPacket(userExp->first);
-            accounts->LevelUp();
-            accounts->SetExp(true, true, ScreenCentre(), userExp->second);
-        } else {
-            const auto account = UserAccount();
-            if (userExp->first > account->userLv) account->SetUserLevel(userExp->first);
-            account->SetUserExp(userExp->second);
-        }
-    }
+    userExp.Pay(ScreenCentre(), true);
     if (moveFishRootAction) moveFishRootAction();
     if (NerovaMainManager::Inst) NerovaMainManager::Inst->FinishTimeline();
     if (isDelete && fishEntity) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/account/held_totals.h"
 #include "ui/window/popup_ui.h"
 
 namespace Platform {
@@ -34,7 +35,7 @@ public:
     std::vector<Handle<Node>> portraitObjects;
 
     Handle<FishEntity> fishEntity;
-    std::optional<std::pair<int, int>> userExp;
+    HeldTotals userExp;
     Action<> moveFishRootAction;
     bool isDelete = false;
 
