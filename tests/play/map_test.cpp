@@ -301,6 +301,12 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
     EXPECT_EQ(Game::UserDB()->account->userLife, player.server().Read(player.uid()).items().at(1));
 }
 
+int AreaCleanOnTheServer(Player& player) {
+    int clean = 0;
+    player.server().WithUser(player.uid(), [&](Server::User& user) { clean = user.AreaClean(); });
+    return clean;
+}
+
 // Opens the second area from its landmark and plays through its opening; `meanwhile` runs as soon as the opening's
 // reply is in. Tells whether the opening's result window showed.
 bool OpenTheSecondArea(Player& player, void (*meanwhile)(Player&) = nullptr) {
@@ -350,8 +356,8 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
-// The opening's totals are paid when its sequence ends. What changes the balances meanwhile stays: a gain that a fish
-// bot gathers, and a newer total that another reply brings, which already holds the opening's price.
+// The opening's totals are paid when its sequence ends. What changes them meanwhile stays: a gain that a fish bot
+// gathers, and a newer total that another reply brings (coral, the area's clean), which already holds the opening's.
 TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsSequence) {
     const struct {
         const char* name;
@@ -367,12 +373,21 @@ TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsS
              player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kCoral, 7); });
              Game::UserAccountSys()->SetUserCoral(player.server().Read(player.uid()).items().at(Server::kCoral));
          }},
+        {"a cleaning reply brings the server's area clean",
+         [](Player& player) {
+             player.server().WithUser(player.uid(), [](Server::User& user) {
+                 user.save.mutable_cleaning()->mutable_area_nodes()->RemoveLast();
+             });
+             Game::UserAccountSys()->SetEnvironmentData(Game::Define_UI::eMenu::UpdateAreaClean,
+                                                        AreaCleanOnTheServer(player), false);
+         }},
     };
     for (const auto& meanwhile : cases) {
         SCOPED_TRACE(meanwhile.name);
         Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
         player.EnterTheField();
         OpenTheSecondArea(player, meanwhile.meanwhile);
+        EXPECT_EQ(Game::UserDB()->account->areaClean, AreaCleanOnTheServer(player));
     }
 }
 

@@ -55,6 +55,11 @@ void HeldTotals::HoldLevel(int newLevel, int exp) {
         Level{newLevel, {static_cast<int>(eBalance::Exp), exp - Balance(eBalance::Exp), TotalsTaken(eBalance::Exp)}};
 }
 
+void HeldTotals::HoldEnvironment(Define_UI::eMenu value, int total, bool animated) {
+    const auto accounts = UserAccountSys();
+    environment.push_back({value, total, animated, accounts ? accounts->EnvironmentTotalsTaken(value) : 0});
+}
+
 void HeldTotals::Pay(ScreenPos expFrom, bool expSendsPacket) {
     const auto held = std::move(*this);
     *this = {};
@@ -71,6 +76,11 @@ void HeldTotals::Pay(ScreenPos expFrom, bool expSendsPacket) {
     for (const Change& item : held.items) {
         if (house->StorageTotalsTaken(item.key) == item.totalsTaken) {
             accounts->SetStoredItemCount(item.key, house->GetStoredProductCount(item.key) + item.change);
+        }
+    }
+    for (const Environment& value : held.environment) {
+        if (accounts->EnvironmentTotalsTaken(value.value) == value.totalsTaken) {
+            accounts->SetEnvironmentData(value.value, value.total, value.animated);
         }
     }
     if (held.level && accounts->ServerTotalsTaken(eBalance::Exp) == held.level->exp.totalsTaken) {

@@ -27,10 +27,14 @@ public:
     }
     // The level and the experience, which the server sends together.
     void HoldLevel(int level, int exp);
+    // An environment value (air, temperature, clean), which only ever comes as a total.
+    void HoldEnvironment(Define_UI::eMenu value, int total, bool animated);
 
     // Pays what is held and forgets it. The experience's gain flies from expFrom.
     void Pay(ScreenPos expFrom = {}, bool expSendsPacket = false);
-    bool IsHolding() const { return !currencies.empty() || !items.empty() || level.has_value(); }
+    bool IsHolding() const {
+        return !currencies.empty() || !items.empty() || level.has_value() || !environment.empty();
+    }
 
 private:
     struct Change {
@@ -42,10 +46,17 @@ private:
         int level;
         Change exp;
     };
+    struct Environment {
+        Define_UI::eMenu value;
+        int total;
+        bool animated;
+        uint32_t totalsTaken;
+    };
 
     std::vector<Change> currencies;
     std::vector<Change> items;
     std::optional<Level> level;
+    std::vector<Environment> environment;
 };
 
 }  // namespace Game

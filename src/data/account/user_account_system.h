@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,11 @@ public:
 
     // The environment
     void SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator);
+    // How many totals from the server the value has taken, as ServerTotalsTaken.
+    uint32_t EnvironmentTotalsTaken(Define_UI::eMenu value) const {
+        const auto found = environmentTotalsTaken.find(value);
+        return found == environmentTotalsTaken.end() ? 0 : found->second;
+    }
     Define_UI::eHudEnvState GetEnviromnetState() const;
     static Define_UI::eHudEnvState GetEnviromnetState(int clean);
     static Define_UI::eCleanState GetCleanState(int nClean);
@@ -237,6 +243,7 @@ private:
     bool notiBuffListMade = false;
     RoutineHandle manualCallBackRoutine;
     std::array<uint32_t, static_cast<size_t>(eBalance::Exp) + 1> serverTotalsTaken{};
+    std::map<Define_UI::eMenu, uint32_t> environmentTotalsTaken;
 };
 
 // The account system of the running field, or empty outside it.

@@ -184,6 +184,7 @@ void UserAccountSystem::SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, 
         default:
             break;
     }
+    ++environmentTotalsTaken[_eMenu];
     const int before = account->userClean();
     const int difference = field ? _count - account.Get()->*field : 0;
     // Stored before the event, so that those who re-grade the fish HUDs see the new clean value.

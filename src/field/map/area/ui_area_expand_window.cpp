@@ -309,19 +309,14 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     }
     if (const auto bus = UIBus()) bus->Send_Event_OnExpandArea(areaID);
 
-    // The totals wait for the opening sequence; what the fish bots gather meanwhile stays.
+    // The totals wait for the opening sequence; what other replies bring meanwhile stays.
     HeldTotals totals;
     totals.Hold(reply->Life, reply->NerovaCash, reply->AO, reply->Coral, reply->Seaweed);
-    const int areaAir = reply->AreaAir;
-    const int areaClean = reply->AreaClean;
+    totals.HoldEnvironment(Define_UI::eMenu::UpdateAreaAir, reply->AreaAir, false);
+    totals.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, reply->AreaClean, false);
     const std::vector<int> recipes = reply->RecipeList;
-    const Action<> finish{this, [this, totals, areaAir, areaClean, recipes] {
-                              const Ref<UserDatabase> db = UserDB();
-                              if (const auto accounts = UserAccountSys()) {
-                                  HeldTotals{totals}.Pay();
-                                  accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaAir, areaAir, false);
-                                  accounts->SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, areaClean, false);
-                              }
+    const Action<> finish{this, [this, totals, recipes] {
+                              HeldTotals{totals}.Pay();
                               if (const auto bus = UIBus()) {
                                   bus->Send_Event_MoneyBar();
                                   bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateAreaAir);
