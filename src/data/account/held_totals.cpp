@@ -27,8 +27,7 @@ int Balance(eBalance balance) {
 }
 
 uint32_t TotalsTaken(eBalance balance) {
-    const auto accounts = UserAccountSys();
-    return accounts ? accounts->ServerTotalsTaken(balance) : 0;
+    return UserAccount()->TotalsTaken(balance);
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ void HeldTotals::Pay(ScreenPos expFrom, bool expSendsPacket) {
     // A balance that has taken a total from the server since the hold has this reply's change in it already.
     for (const Change& currency : held.currencies) {
         const auto balance = static_cast<eBalance>(currency.key);
-        if (accounts->ServerTotalsTaken(balance) == currency.totalsTaken) {
+        if (TotalsTaken(balance) == currency.totalsTaken) {
             accounts->AddToBalance(balance, currency.change);
         }
     }
@@ -83,7 +82,7 @@ void HeldTotals::Pay(ScreenPos expFrom, bool expSendsPacket) {
             accounts->SetEnvironmentData(value.value, value.total, value.animated);
         }
     }
-    if (held.level && accounts->ServerTotalsTaken(eBalance::Exp) == held.level->exp.totalsTaken) {
+    if (held.level && TotalsTaken(eBalance::Exp) == held.level->exp.totalsTaken) {
         accounts->CheckLevelupPacket(held.level->level);
         accounts->LevelUp();
         accounts->SetExp(expSendsPacket, true, expFrom, Balance(eBalance::Exp) + held.level->exp.change);

@@ -1,6 +1,8 @@
 // The account system's life cycle, the currency setters, the asset checks and reward results.
 #include "data/account/user_account_system.h"
 
+#include <array>
+
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/game_network_config.h"
 #include "bootstrap/game_define.h"
@@ -160,7 +162,6 @@ void UserAccountSystem::AddToBalance(eBalance currency, int change, ScreenPos po
 void UserAccountSystem::SetCurrency(eBalance balance, int total, bool fromServer, ScreenPos pos,
                                     const std::string& iconDesc, Action<> callback) {
     const Currency& currency = CurrencyOf(balance);
-    if (fromServer) ++serverTotalsTaken.at(static_cast<size_t>(balance));
     const Ref<AccountModel> account = UserAccount();
     const int difference = total - account.Get()->*currency.total;
     const Handle<UIEventInteractiveSystem> bus = UIBus();
@@ -196,7 +197,11 @@ void UserAccountSystem::SetCurrency(eBalance balance, int total, bool fromServer
                                    callback);
         }
     }
-    (account.Get()->*currency.store)(total);
+    if (fromServer) {
+        (account.Get()->*currency.store)(total);
+    } else {
+        account.Get()->*currency.total = total;
+    }
     if (!bus) return;
     if (difference < 0) {
         bus->Send_Event_OnChangeCashValue(difference, currency.category);

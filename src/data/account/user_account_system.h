@@ -7,7 +7,6 @@
 //     UserAccountSys()->SetUserCoral(reply.coral(), ScreenCentre());
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -51,9 +50,6 @@ enum class eSkipType;
 // A screen position in pixels; empty when no icon should fly.
 using ScreenPos = std::optional<Vector2>;
 
-// The balances whose totals replies bring: the five currencies first, then the experience.
-enum class eBalance { Life, Cash, AO, Coral, Seaweed, Exp };
-
 class UserAccountSystem : public GameSystemMonoBase {
 public:
     static constexpr int kDailyAdRefill = 5;
@@ -70,9 +66,6 @@ public:
     void SetDecoPoint(int nTotalCnt);
     // A currency gain that a reply brings as a change rather than a total, such as a fish bot's gathering.
     void AddToBalance(eBalance currency, int change, ScreenPos pos = {}, const std::string& iconDesc = {});
-    // How many totals from the server the balance has taken: a reply whose totals are paid out later (HeldTotals)
-    // learns from it whether a newer total, which already holds its change, came in the meantime.
-    uint32_t ServerTotalsTaken(eBalance balance) const { return serverTotalsTaken.at(static_cast<size_t>(balance)); }
 
     // Stored items
     void SetStoredItemCount(int _TID, int _count);
@@ -114,7 +107,7 @@ public:
 
     // The environment
     void SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator);
-    // How many totals from the server the value has taken, as ServerTotalsTaken.
+    // How many totals from the server the value has taken, as AccountModel::TotalsTaken.
     uint32_t EnvironmentTotalsTaken(Define_UI::eMenu value) const {
         const auto found = environmentTotalsTaken.find(value);
         return found == environmentTotalsTaken.end() ? 0 : found->second;
@@ -242,7 +235,6 @@ private:
     std::vector<AccountModel::cNotiBuffInfo> notiBuffList;
     bool notiBuffListMade = false;
     RoutineHandle manualCallBackRoutine;
-    std::array<uint32_t, static_cast<size_t>(eBalance::Exp) + 1> serverTotalsTaken{};
     std::map<Define_UI::eMenu, uint32_t> environmentTotalsTaken;
 };
 

@@ -63,7 +63,6 @@ Handle<StoneEntity> Stone() {
 
 void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count) {
     const Ref<AccountModel> account = UserAccount();
-    ++serverTotalsTaken.at(static_cast<size_t>(eBalance::Exp));
     const int old = account->userExp;
     account->SetUserExp(_count);
     const Handle<UIEventInteractiveSystem> bus = UIBus();
@@ -108,7 +107,6 @@ void UserAccountSystem::PlayMainButtonTweens(float duration, bool play) {
 
 void UserAccountSystem::SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count) {
     const Ref<AccountModel> account = UserAccount();
-    ++serverTotalsTaken.at(static_cast<size_t>(eBalance::Exp));
     const int old = account->userExp;
     account->SetUserExp(_count);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);

@@ -6,6 +6,7 @@
 // UserAccountSystem, which also tells quests and the money bar.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ namespace Game {
 namespace Protocol = CommonLib::Protocol;
 
 class AchievementInstData;
+
+// The balances whose totals replies bring: the five currencies first, then the experience.
+enum class eBalance { Life, Cash, AO, Coral, Seaweed, Exp };
 struct ExpeditionData;
 struct ExpeditionMapData;
 
@@ -77,19 +81,23 @@ public:
     // Progress
     void SetUserLevel(int level);
     void SetLevelUP(bool isPending) { isLevelUp = isPending; }
-    void SetUserExp(int total) { userExp = total; }
+    void SetUserExp(int total) { TakeTotal(userExp, total, eBalance::Exp); }
     void SetUserLevelupExp(int exp) { userLevelupExp = exp; }
     void SetUserPopulation(int count) { userPopulation = count; }
     void SetOpenArea(int count) { openArea = count; }
     void SetStoneLevel(int level) { stoneLevel = level; }
     void SetThemes(std::vector<int> owned) { themes = std::move(owned); }
 
-    // Totals, and the limits that the money bar shows them against
-    void SetUserLife(int total) { userLife = total; }
-    void SetUserCash(int total) { userCash = total; }
-    void SetUserAO(int total) { userNerovaOrganic = total; }
-    void SetUserCoral(int total) { userCoral = total; }
-    void SetUserSeaweed(int total) { userSeaweeds = total; }
+    // Totals, and the limits that the money bar shows them against. The setters of the balances take totals from the
+    // server and count them: a reply whose totals are paid out later (HeldTotals) learns from the count whether a
+    // newer total, which already holds its change, came in the meantime. A change on top of a balance is written to
+    // its field.
+    void SetUserLife(int total) { TakeTotal(userLife, total, eBalance::Life); }
+    void SetUserCash(int total) { TakeTotal(userCash, total, eBalance::Cash); }
+    void SetUserAO(int total) { TakeTotal(userNerovaOrganic, total, eBalance::AO); }
+    void SetUserCoral(int total) { TakeTotal(userCoral, total, eBalance::Coral); }
+    void SetUserSeaweed(int total) { TakeTotal(userSeaweeds, total, eBalance::Seaweed); }
+    uint32_t TotalsTaken(eBalance balance) const { return totalsTaken.at(static_cast<size_t>(balance)); }
     void SetUserDecoPoint(int total) { userDecoPoint = total; }
     void SetUserLifeLimit(int limit) { userLifeLimit = limit; }
     void SetUserCashLimit(int limit) { userCashLimit = limit; }
@@ -240,6 +248,14 @@ public:
     // The buffs just bought, to be announced when the shop closes.
     MapContainer<int, cNotiBuffInfo> NotiBuffInfo;
     MapContainer<int, Ref<EventPassDatas>> userEventPassData;
+
+private:
+    void TakeTotal(int& field, int total, eBalance balance) {
+        field = total;
+        ++totalsTaken.at(static_cast<size_t>(balance));
+    }
+
+    std::array<uint32_t, static_cast<size_t>(eBalance::Exp) + 1> totalsTaken{};
 };
 
 // The account of the user database.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/account/held_totals.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "field/entities/models/environment_model.h"
@@ -140,6 +141,53 @@ TEST_F(AccountSystem, ALevelFromTheServerIsShownByTheNextExperience) {
     EXPECT_FALSE(UserAccount()->isLevelUp);
     EXPECT_EQ(UserAccount()->userLevelupExp, 50);
     EXPECT_TRUE(flights.empty()) << "a level-up shows the new level, not the experience";
+}
+
+// A reply whose totals are paid out later keeps what changed meanwhile: a gain on top of a balance stays, and a newer
+// total from the server, which already holds the reply's change, stands.
+TEST_F(AccountSystem, HeldTotalsPayTheirChangeOnTopUnlessANewerTotalCame) {
+    constexpr int kPearl = 201;
+    const struct {
+        const char* meanwhile;
+        void (*change)(UserAccountSystem& accounts);
+        int coral, pearls, exp, clean;
+    } cases[] = {
+        {"nothing", [](UserAccountSystem&) {}, 80, 4, 8, 45},
+        {"gains on top",
+         [](UserAccountSystem& accounts) {
+             accounts.AddToBalance(eBalance::Coral, 5);
+             UserHouse()->AddStoredProduct(kPearl, 1);
+         },
+         85, 5, 8, 45},
+        {"newer totals",
+         [](UserAccountSystem& accounts) {
+             accounts.SetUserCoral(90);
+             accounts.SetStoredItemCount(kPearl, 6);
+             accounts.SetExp(false, true, {}, 9);
+             accounts.SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, 47, false);
+         },
+         90, 6, 9, 47},
+    };
+    for (const auto& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.meanwhile);
+        UserAccount()->SetUserCoral(50);
+        UserHouse()->Set_Storage_Item_Count(kPearl, 3);
+        UserAccount()->SetUserLevel(1);
+        UserAccount()->SetUserExp(5);
+        UserAccount()->SetAreaClean(40);
+        HeldTotals held;
+        held.Hold(0, 0, 0, 80, 0);
+        held.HoldItem(kPearl, 4);
+        held.HoldLevel(1, 8);
+        held.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, 45, false);
+        meanwhile.change(*accounts);
+        held.Pay();
+        EXPECT_FALSE(held.IsHolding());
+        EXPECT_EQ(UserAccount()->userCoral, meanwhile.coral);
+        EXPECT_EQ(UserHouse()->GetStoredProductCount(kPearl), meanwhile.pearls);
+        EXPECT_EQ(UserAccount()->userExp, meanwhile.exp);
+        EXPECT_EQ(UserAccount()->areaClean, meanwhile.clean);
+    }
 }
 
 TEST_F(AccountSystem, NewContentListsAreSavedAsText) {
