@@ -2,8 +2,8 @@
 //
 //     const int level = UserAccount()->userLv;
 //
-// The setters only store. Once the field runs, totals, experience and the environment are set through
-// UserAccountSystem, which also tells quests and the money bar.
+// The setters only store, and those of the balances count the totals that they take. Once the field runs, totals,
+// experience and the environment are set through UserAccountSystem, which also tells quests and the money bar.
 #pragma once
 
 #include <array>
