@@ -312,8 +312,8 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     // The totals wait for the opening sequence; what other replies bring meanwhile stays.
     HeldTotals totals;
     totals.Hold(reply->Life, reply->NerovaCash, reply->AO, reply->Coral, reply->Seaweed);
-    totals.HoldEnvironment(Define_UI::eMenu::UpdateAreaAir, reply->AreaAir, false);
-    totals.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, reply->AreaClean, false);
+    totals.HoldEnvironment(Define_UI::eMenu::UpdateAreaAir, reply->AreaAir, true);
+    totals.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, reply->AreaClean, true);
     const std::vector<int> recipes = reply->RecipeList;
     const Action<> finish{this, [this, totals, recipes] {
                               HeldTotals{totals}.Pay();
