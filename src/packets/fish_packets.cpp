@@ -28,9 +28,9 @@ void FishListReqSendPacket::preSetData() {
         const auto account = user->account;
         house->user_FishDataList.clear();
         house->user_FishRecipeList.clear();
-        // The bots' harvest while the player was away is a gain.
+        // The bots' harvest while the player was away is a gain, not a total from the server.
         house->ChangedAO = reply.updateao();
-        account->SetUserAO(account->userNerovaOrganic + reply.updateao());
+        account->userNerovaOrganic += reply.updateao();
         for (const auto& fish : reply.fishes()) house->AddFish(fish, false);
         for (const auto& recipe : reply.recipes()) house->Add_Recipe(recipe.recipeid(), recipe.count(), false);
         const bool isObject = house->user_FishDeliveryData->isObject;

@@ -1,5 +1,7 @@
 #include <google/protobuf/text_format.h>
 
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "net/gateway/network_manager.h"
 #include "packets/account_packets.h"
 #include "packets/auth_packets.h"
@@ -402,6 +404,18 @@ TEST_F(PacketPairs, AnUnfinishedAchievementReloadsTheList) {
     peer.Refuse(eNetworkResult::ACHIEVEMENT_REWARD_NOT_COMPLETED, 202);
     EXPECT_FALSE(Exchange<AchievementRewardSendPacket>(1, 2));
     EXPECT_EQ(ToInt(peer.Frames().back().operation), 2500);
+}
+
+// What the bots harvested while the player was away comes as a gain. It is no total from the server, so a reply that
+// waits to pay its own change on top of the AO still pays it.
+TEST_F(PacketPairs, TheFishListsAwayHarvestIsAddedWithoutCountingAsATotal) {
+    AddDatabase<UserDatabase>();
+    UserAccount()->SetUserAO(100);
+    const uint32_t totals = UserAccount()->TotalsTaken(eBalance::AO);
+    Answer(FromText<Protocol::Fish_List_Response>("UpdateAO: 15"));
+    ASSERT_TRUE(Exchange<FishListReqSendPacket>());
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 115);
+    EXPECT_EQ(UserAccount()->TotalsTaken(eBalance::AO), totals);
 }
 
 }  // namespace
