@@ -94,8 +94,8 @@ void RoutineHandle::Stop() const {
     if (const auto run = m_Run.lock()) run->Stop();
 }
 
-RoutineRun::RoutineRun(Routine routine, std::string name, const std::type_info& owner)
-    : m_Outermost(std::move(routine)), m_Name(std::move(name)), m_Owner(owner) {
+RoutineRun::RoutineRun(Routine routine, std::string_view name, const std::type_info& owner)
+    : m_Outermost(std::move(routine)), m_Name(name), m_Owner(owner) {
     if (m_Outermost.m_Frame) Enter(m_Outermost.m_Frame);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/routine.h"
@@ -12,13 +13,13 @@ namespace Platform {
 
 class RoutineRun : public std::enable_shared_from_this<RoutineRun> {
 public:
-    RoutineRun(Routine routine, std::string name, const std::type_info& owner);
+    RoutineRun(Routine routine, std::string_view name, const std::type_info& owner);
 
     // Runs to the next wait, or to the end.
     void Step();
     void Stop();
     bool IsRunning() const { return !m_IsStopped; }
-    const std::string& Name() const { return m_Name; }
+    std::string_view Name() const { return m_Name.View(); }
 
     // The points of a frame at which waiting routines go on. Sleeping ones cost nothing until they are due.
     static void ResumeFixedStep();
@@ -66,9 +67,32 @@ private:
         std::size_t m_Size = 0;
     };
 
+    // Most names are short and kept in place, so that starting a routine allocates nothing for its name, and stopping
+    // one by name reads nothing beyond the run.
+    class RunName {
+    public:
+        explicit RunName(std::string_view name) : m_Size(name.size()) {
+            if (m_Size <= kInPlace) {
+                name.copy(m_InPlace.data(), m_Size);
+            } else {
+                m_Long = name;
+            }
+        }
+        std::string_view View() const {
+            return m_Size <= kInPlace ? std::string_view(m_InPlace.data(), m_Size) : m_Long;
+        }
+
+    private:
+        static constexpr std::size_t kInPlace = 31;
+
+        std::array<char, kInPlace> m_InPlace;
+        std::size_t m_Size;
+        std::string m_Long;
+    };
+
     Routine m_Outermost;
     Stack m_Stack;
-    std::string m_Name;
+    RunName m_Name;
     const std::type_info& m_Owner;
     std::function<bool()> m_Condition;
     int64_t m_SuspendedInFrame = 0;

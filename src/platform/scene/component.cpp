@@ -19,7 +19,7 @@ Routine CallOnce(float delay, Action<> call) {
 
 // Those that the list holds now, in its order. Stopping one ends its frame, whose locals may start or stop others, so
 // all are found first. Mostly there is one, which is held without copying the list.
-void StopNamed(const Runs& runs, const std::string& name) {
+void StopNamed(const Runs& runs, std::string_view name) {
     std::shared_ptr<RoutineRun> first;
     Runs others;
     for (const auto& run : runs) {
@@ -92,23 +92,23 @@ void Component::Report(const char* hook, const std::exception& exception) const 
                 exception);
 }
 
-RoutineHandle Component::Start(Runs& runs, Routine routine, std::string name) {
+RoutineHandle Component::Start(Runs& runs, Routine routine, std::string_view name) {
     std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });
-    const auto run = std::make_shared<RoutineRun>(std::move(routine), std::move(name), typeid(*this));
+    const auto run = std::make_shared<RoutineRun>(std::move(routine), name, typeid(*this));
     runs.push_back(run);
     run->Step();
     return RoutineHandle(run);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
     if (!m_Node || !m_Node->IsActiveInHierarchy()) {
         Log::Warning(fmt::format("{} cannot start a routine while its node is inactive", TypeName(typeid(*this))));
         return nullptr;
     }
-    return Start(m_Routines, std::move(routine), std::move(name));
+    return Start(m_Routines, std::move(routine), name);
 }
 
-void Component::StopRoutine(const std::string& name) {
+void Component::StopRoutine(std::string_view name) {
     StopNamed(m_Routines, name);
 }
 
@@ -116,16 +116,16 @@ void Component::StopAllRoutines() {
     StopAll(m_Routines);
 }
 
-RoutineHandle Component::CallLater(float delay, Action<> call, std::string name) {
-    return Start(m_DelayedCalls, CallOnce(delay, std::move(call)), std::move(name));
+RoutineHandle Component::CallLater(float delay, Action<> call, std::string_view name) {
+    return Start(m_DelayedCalls, CallOnce(delay, std::move(call)), name);
 }
 
-bool Component::HasDelayedCall(const std::string& name) const {
+bool Component::HasDelayedCall(std::string_view name) const {
     return std::ranges::any_of(m_DelayedCalls,
                                [&](const auto& run) { return run->IsRunning() && run->Name() == name; });
 }
 
-void Component::CancelDelayedCall(const std::string& name) {
+void Component::CancelDelayedCall(std::string_view name) {
     StopNamed(m_DelayedCalls, name);
 }
 

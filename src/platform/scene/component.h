@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/enum_names.h"
@@ -56,16 +57,16 @@ public:
     }
 
     // Nothing starts on an inactive node. The name is only for stopping by name.
-    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
     void StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
-    void StopRoutine(const std::string& name);
+    void StopRoutine(std::string_view name);
     void StopAllRoutines();
 
     // Delayed calls run on the scaled clock, in the next frame at the earliest. Unlike routines they go on while the
     // node is inactive.
-    RoutineHandle CallLater(float delay, Action<> call, std::string name = {});
-    bool HasDelayedCall(const std::string& name) const;
-    void CancelDelayedCall(const std::string& name);
+    RoutineHandle CallLater(float delay, Action<> call, std::string_view name = {});
+    bool HasDelayedCall(std::string_view name) const;
+    void CancelDelayedCall(std::string_view name);
     void CancelDelayedCalls();
 
     // Calls a method that Describe has named. False when there is none.
@@ -105,7 +106,7 @@ private:
     template <class... Args>
     void Notify(const char* name, void (Component::*hook)(Args...), Args... args);
     void Report(const char* hook, const std::exception& exception) const;
-    RoutineHandle Start(Runs& runs, Routine routine, std::string name);
+    RoutineHandle Start(Runs& runs, Routine routine, std::string_view name);
 
     Handle<Node> m_Node;
     Runs m_Routines;

@@ -20,8 +20,7 @@ constexpr float kSightMaxAngle = 15;
 constexpr float kStuckGrowth = 0.25f;
 constexpr float kRotateStep = 0.1f;
 constexpr float kRotateLimit = 1.5f;
-// Made once, as a fish may stop and start its search several times a frame.
-const std::string kFindClearWaypoint = "FindClearWaypoint";
+constexpr std::string_view kFindClearWaypoint = "FindClearWaypoint";
 
 Vector3 DrawInBox(const Vector3& halfExtents) {
     // The axes are drawn in the order x, z, y.
