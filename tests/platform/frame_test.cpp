@@ -151,6 +151,13 @@ TEST_F(FrameTest, ARoutineWaitsForAnotherAndStopsByNameOrHandle) {
     EXPECT_FALSE(named.IsRunning());
     EXPECT_TRUE(other.IsRunning());
     recorder->StopRoutine(other);
+    // Names too long to be kept in place are told apart all the same.
+    const RoutineHandle longer = recorder->StartRoutine(recorder->CountFrames(), std::string(40, 'x'));
+    recorder->StopRoutine(std::string(40, 'x') + "y");
+    recorder->StopRoutine(std::string(39, 'x'));
+    EXPECT_TRUE(longer.IsRunning());
+    recorder->StopRoutine(std::string(40, 'x'));
+    EXPECT_FALSE(longer.IsRunning());
     Run(31);
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_EQ(recorder->frames, 0);
