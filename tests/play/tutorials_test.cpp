@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/player/user_database.h"
+#include "features/events/tables/event_table.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
+#include "field/entities/models/environment_model.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "platform/canvas/canvas.h"
@@ -145,19 +147,46 @@ TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
     PlayTheBoxLesson(player);
 }
 
-TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
+Account BeforeTheDecorationLessons() {
     constexpr int kBothDecorationLessons = 1 << 6 | 1 << 7;
-    Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoDecoPlace, 3, 302, 30)
-                      .Tutorial(11, 0b11111110 & ~kBothDecorationLessons)
-                      .Life(500));
-    player.LeaveTheTitle();
+    return BeforeTheLessonsQuest(eTutoTriggerType::TutoDecoPlace, 3, 302, 30)
+        .Tutorial(11, 0b11111110 & ~kBothDecorationLessons)
+        .Life(500);
+}
+
+// Claims the quest whose level starts the decoration lessons, and plays them as far as the Toys tab.
+void ComeToTheToysTab(Player& player) {
     ClaimOnTheField(player);
     player.WaitUntil("the decoration lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
     player.WaitFor("UILevelupPopup/Confirm");
+    PlayTheDecorationLessonsUntilTheToysTab(player);
+}
+
+constexpr const char* kEventTab = "UIObjectShopWindow/Tap_EvDeco";
+
+TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
+    Player player(BeforeTheDecorationLessons());
+    player.LeaveTheTitle();
     const int buildings = player.server().Read(player.uid()).buildings_size();
-    PlayTheDecorationLessons(player);
+    ComeToTheToysTab(player);
+    // The sample world's festival runs, so its tab shows beside Toys.
+    EXPECT_TRUE(player.IsShown(kEventTab));
+    PlayTheDecorationLessonsFromTheToysTab(player);
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.buildings_size(), buildings + 1);
+}
+
+// The decoration shop shows its event tab only while a decoration event runs, and the lesson still frames Toys.
+TEST(PlayQuests, TheDecorationLessonFindsTheToysTabOnceTheDecorationEventHasEnded) {
+    Player player(BeforeTheDecorationLessons());
+    player.LeaveTheTitle();
+    // In this world the festival's decorations end within the hour.
+    for (const auto& [id, event] : Framework::GetTable<EventTable>()->eventDecoContainer)
+        event->Evnet_Day_End = DateTime(ServerNow()).AddHours(1);
+    player.SkipTime(2h);
+    ComeToTheToysTab(player);
+    EXPECT_FALSE(player.IsShown(kEventTab));
+    PlayTheDecorationLessonsFromTheToysTab(player);
 }
 
 }  // namespace

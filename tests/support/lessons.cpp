@@ -403,11 +403,16 @@ void PlayTheBoxLesson(Player& player) {
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoETCGet));
 }
 
-void PlayTheDecorationLessons(Player& player) {
+void PlayTheDecorationLessonsUntilTheToysTab(Player& player) {
     EXPECT_EQ(LessonMessage(), 1701);
     TapTheLessonUntil(player, 1703, 30);
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoPlace));
     EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
+    TapTheLessonUntil(player, 1706, 30);
+}
+
+void PlayTheDecorationLessonsFromTheToysTab(Player& player) {
+    EXPECT_EQ(LessonMessage(), 1706);
     TapTheLessonUntil(player, 1707, 30);
     player.Wait(2s);
     player.Screenshot("drag_a_decoration");
@@ -423,6 +428,11 @@ void PlayTheDecorationLessons(Player& player) {
     player.WaitUntil("its end", [] { return !IsLessonShown(); }, 10s);
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoEffect));
     LeaveTheShop(player);
+}
+
+void PlayTheDecorationLessons(Player& player) {
+    PlayTheDecorationLessonsUntilTheToysTab(player);
+    PlayTheDecorationLessonsFromTheToysTab(player);
 }
 
 void PlayTheLessonThatOpens(Player& player) {

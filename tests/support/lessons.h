@@ -57,6 +57,9 @@ void PlayTheExpeditionLessons(Player& player);
 void PlayTheBoxLesson(Player& player);
 // A decoration dragged out of the shop and placed, and the lesson on what decorations do; the shop is left after.
 void PlayTheDecorationLessons(Player& player);
+// The same in two halves: until the step that names the shop's Toys tab, with the shop open, and from that step on.
+void PlayTheDecorationLessonsUntilTheToysTab(Player& player);
+void PlayTheDecorationLessonsFromTheToysTab(Player& player);
 // Waits for a lesson to open and plays the one that it is.
 void PlayTheLessonThatOpens(Player& player);
 
