@@ -67,8 +67,8 @@ TEST(PlayEnvironment, AFishSentFromTheWorldMapComesHomeWithItsFindsAndAStar) {
     player.Screenshot("UIWorldMapWindow-voyage");
 
     player.SkipTime(11min);
-    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Collect");
-    player.Tap("UIWorldMapWindow/Zone102/Picture");
+    // The marker's Collect takes the tap, as the zone's picture does.
+    player.Tap("UIWorldMapWindow/Markers/Marker102/Collect");
     player.WaitFor("UIItemresultWindow/Next", 20s);
     while (player.IsShown("UIItemresultWindow/Next")) {
         player.Tap("UIItemresultWindow/Next");
