@@ -15,6 +15,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
@@ -143,13 +144,7 @@ TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
     ASSERT_LT(UserAccount()->userLife, 5000);
     player.WaitUntil(
         "the Life spent", [&] { return Counter(player, "Btn_Life") == std::to_string(UserAccount()->userLife); }, 1s);
-    player.WaitUntil(
-        "the level-up",
-        [&] {
-            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
-            return player.CanTap("UILevelupPopup/Confirm");
-        },
-        20s);
+    WaitForTheLevelUp(player, 20s);
     EXPECT_FALSE(UserAccount()->isLevelUp);
     player.Screenshot("level up");
     player.Tap("UILevelupPopup/Confirm");

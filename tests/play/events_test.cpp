@@ -26,6 +26,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
 
@@ -628,13 +629,7 @@ TEST(PlayEvents, ALevelWithABannerShowsItAfterTheLevelUpAndItLeadsToTheShop) {
     player.EnterTheGame();
     player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 30s);
     player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
-    player.WaitUntil(
-        "the level-up",
-        [&] {
-            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
-            return player.CanTap("UILevelupPopup/Confirm");
-        },
-        30s);
+    WaitForTheLevelUp(player, 30s);
     player.Tap("UILevelupPopup/Confirm");
     player.WaitFor("UIOneBannerWindow/Banner", 10s);
     player.Wait(1s);

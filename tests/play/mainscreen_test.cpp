@@ -15,6 +15,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
 
@@ -219,13 +220,7 @@ TEST(PlayMainscreen, ALevelUpShowsItsPopupAndPaysItsRewardOnce) {
     player.LeaveTheTitle();
     player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 30s);
     player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
-    player.WaitUntil(
-        "the level-up",
-        [&] {
-            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
-            return player.CanTap("UILevelupPopup/Confirm");
-        },
-        30s);
+    WaitForTheLevelUp(player, 30s);
     player.Tap("UILevelupPopup/Confirm");
     player.WaitUntil("the reward", [&] { return player.server().Read(player.uid()).rewarded_level() == 3; });
     player.WaitUntilGone("UILevelupPopup");

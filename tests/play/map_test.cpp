@@ -132,15 +132,28 @@ Vector2 OnScreen(const Handle<Platform::Node>& node) {
     return Vector2(Platform::Camera::Main()->WorldToScreenPoint(node->Position()));
 }
 
-TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
-    Player player(Account().Level(5).TutorialsDone().Building(3001));
-    player.EnterTheField();
-    Handle<Game::StructureEntity> coral;
+// The first building or decoration of that kind on the field.
+Handle<Game::StructureEntity> FindStructure(int typeID) {
     for (const auto& structure :
          Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
         const auto model = structure->GetModel<Game::BuildingModel>();
-        if (model && model->buildingData && model->buildingData->typeID == 3001) coral = structure;
+        if (model && model->buildingData && model->buildingData->typeID == typeID) return structure;
     }
+    return nullptr;
+}
+
+// Picks the decoration on the field and takes it into the edit panel by its bar's move button.
+void OpenTheEditPanel(Player& player, const Handle<Game::StructureEntity>& deco) {
+    player.TapAt(OnScreen(deco->GetNode()));
+    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+}
+
+TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
+    Player player(Account().Level(5).TutorialsDone().Building(3001));
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> coral = FindStructure(3001);
     ASSERT_TRUE(coral);
     player.TapAt(OnScreen(coral->GetNode()) + Vector2(0, -25));
     player.WaitFor("UIStoneHudWindow", 10s);
@@ -149,16 +162,6 @@ TEST(PlayMap, TappingACoralGroupFliesTheCameraThereAndOpensItsWindow) {
     const Vector3 gap = camera->destMovePos - coral->GetNode()->Position();
     EXPECT_LT(glm::length(Vector2(gap.x, gap.z)), 1.5f);
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
-}
-
-// The first decoration of that kind on the field.
-Handle<Game::StructureEntity> FindStructure(int typeID) {
-    for (const auto& structure :
-         Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
-        const auto model = structure->GetModel<Game::BuildingModel>();
-        if (model && model->buildingData && model->buildingData->typeID == typeID) return structure;
-    }
-    return nullptr;
 }
 
 // The saved record of the only building of that kind.
@@ -173,17 +176,11 @@ CommonLib::Protocol::Building2 SavedBuilding(Player& player, int typeID) {
 TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
     player.EnterTheField();
-    const auto edit = [&](const Handle<Game::StructureEntity>& deco) {
-        player.TapAt(OnScreen(deco->GetNode()));
-        player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
-        player.Tap("UIStoneHudWindow/Slot_Editor");
-        player.WaitFor("UIEditPanelWindow/Confirm", 10s);
-    };
 
     // Stored from the panel, a decoration leaves the field at once and the server keeps it in storage.
     Handle<Game::StructureEntity> stored = FindStructure(5002);
     ASSERT_TRUE(stored);
-    edit(stored);
+    OpenTheEditPanel(player, stored);
     player.Tap("UIEditPanelWindow/Storage/One");
     player.Step(30);
     EXPECT_FALSE(FindStructure(5002));
@@ -194,7 +191,7 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     Handle<Game::StructureEntity> deco = FindStructure(5001);
     ASSERT_TRUE(deco);
     const Vector3 before = deco->GetNode()->Position();
-    edit(deco);
+    OpenTheEditPanel(player, deco);
     player.Screenshot("edit");
     // The handle over the held decoration carries it across the floor; the object rides above the finger.
     player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
@@ -228,10 +225,7 @@ TEST(PlayMap, TheDialTurnsTheHeldDecorationAndNothingOnceTheLastOneHasGoneToStor
     player.EnterTheField();
     const Handle<Game::StructureEntity> stored = FindStructure(5002);
     ASSERT_TRUE(stored);
-    player.TapAt(OnScreen(stored->GetNode()));
-    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Editor");
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    OpenTheEditPanel(player, stored);
     player.Tap("UIEditPanelWindow/Storage/One");
     player.Step(30);
     ASSERT_FALSE(FindStructure(5002));
@@ -397,10 +391,7 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     player.EnterTheField();
     const Handle<Game::StructureEntity> deco = FindStructure(kStaghorn);
     ASSERT_TRUE(deco);
-    player.TapAt(OnScreen(deco->GetNode()));
-    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Editor");
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    OpenTheEditPanel(player, deco);
     player.Tap("UIEditPanelWindow/Storage/One");
     player.Step(30);
     if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
@@ -450,10 +441,7 @@ TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
     const Handle<Game::StructureEntity> deco = FindStructure(5001);
     ASSERT_TRUE(deco);
     const Vector3 before = deco->GetNode()->Position();
-    player.TapAt(OnScreen(deco->GetNode()));
-    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Editor");
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    OpenTheEditPanel(player, deco);
     player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
     player.Step(20);
     EXPECT_GT(glm::length(deco->GetNode()->Position() - before), 0.5f);
@@ -484,10 +472,7 @@ TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
     player.EnterTheField();
     const Handle<Game::StructureEntity> deco = FindStructure(5002);
     ASSERT_TRUE(deco);
-    player.TapAt(OnScreen(deco->GetNode()));
-    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Editor");
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    OpenTheEditPanel(player, deco);
     const auto deploys = [&] {
         return std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Depoly);
     };

@@ -138,6 +138,16 @@ void TakeTheRewards(Player& player) {
     player.WaitUntilGone("UIItemresultWindow/Next");
 }
 
+void WaitForTheLevelUp(Player& player, Player::Duration most) {
+    player.WaitUntil(
+        "the level-up",
+        [&] {
+            if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+            return player.CanTap("UILevelupPopup/Confirm");
+        },
+        most);
+}
+
 void SendTheFirstFishOfThePanel(Player& player) {
     player.Tap("UIExpeditionHudWindow/Buttons/Send");
     player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");

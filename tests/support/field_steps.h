@@ -26,6 +26,8 @@ void DragOutOfTheShop(Player& player, const Handle<Node>& cell);
 void LeaveTheShop(Player& player);
 // Pages through the reward window until it has gone.
 void TakeTheRewards(Player& player);
+// Pages through any rewards that come first until the level-up popup can be confirmed.
+void WaitForTheLevelUp(Player& player, Player::Duration most);
 // From an open zone's panel, sends the first fish of the list and waits until the server has the voyage.
 void SendTheFirstFishOfThePanel(Player& player);
 
