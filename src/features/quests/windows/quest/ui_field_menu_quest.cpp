@@ -14,6 +14,7 @@
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/quest_tables.h"
 #include "features/quests/windows/quest/quest_window_widgets.h"
+#include "features/quests/windows/quest/ui_quest_detail_info.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
@@ -85,17 +86,6 @@ bool IsLooping(const Handle<Node>& button) {
 bool IsPlayingTutorial() {
     const auto tutorials = TutorialSystem::Get();
     return tutorials && tutorials->IsPlayingTutorial();
-}
-
-// Items up to 6 are currencies and need no room in storage.
-bool HasStorageFor(const std::vector<int>& ids, const std::vector<int>& counts) {
-    const auto accounts = UserAccountSys();
-    if (!accounts) return true;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] <= 6) continue;
-        if (!accounts->CheckStoreSpace(true, true, ids[i], i < counts.size() ? counts[i] : 0)) return false;
-    }
-    return true;
 }
 
 std::string ChapterName(const QuestMain_Data& row) {
@@ -390,7 +380,7 @@ void UIFieldMenuQuest::OnClickMainQuestRewardBtn() {
     if (!system) return;
     if (main.RewardedCount() == static_cast<int>(main.m_lstSubQuestInfos.size())) {
         const auto row = Framework::GetTable<QuestMain_Table>()->GetData(main.m_cChapterInfo->m_nID);
-        if (!row || !HasStorageFor(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
+        if (!row || !HasStorageForRewards(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
         if (static_cast<int>(quests->GetSubQuestProgress(QUEST_MAIN)) > 0 && main.m_cChapterInfo->m_byReward == 0) {
             system->ReqQuestRewardTotal(QUEST_MAIN);
         }
@@ -402,7 +392,7 @@ void UIFieldMenuQuest::OnClickMainQuestRewardBtn() {
         Logger::Error("cant find data in Quest TABLE : ID - {0}", curID);
         return;
     }
-    if (!HasStorageFor(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
+    if (!HasStorageForRewards(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
     const auto record = main.GetSubQuestInfo(curID);
     if (record && record->m_nGetCount >= row->Object_Count) {
         system->ReqQuestReward(QUEST_MAIN, IndexOf(main.m_lstSubQuestInfos, curID));
