@@ -11,7 +11,6 @@ namespace Platform {
 class Animator;
 class Image;
 class Text;
-class NRVWButton;
 }  // namespace Platform
 
 namespace Game {
