@@ -107,10 +107,6 @@ Account& Account::Decoration(int type, float x, float y, float z) {
     });
 }
 
-Account& Account::StoredBuilding(int type, int level) {
-    return With([=](User& user) { user.AddBuilding(type, Building2::STORAGE).set_level(level); });
-}
-
 Account& Account::Buff(int buff) {
     return With([=](User& user) { user.AddBuff(buff); });
 }

@@ -39,7 +39,6 @@ public:
     Account& Building(int type, int level = 1);
     // At a position in world units.
     Account& Decoration(int type, float x, float y, float z);
-    Account& StoredBuilding(int type, int level = 1);
     Account& Buff(int buff);
     Account& Friend(unsigned uid);
 

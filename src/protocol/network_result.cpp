@@ -14,13 +14,4 @@ std::string ResultName(eNetworkResult result) {
     }
 }
 
-std::span<const eNetworkResult> AllResults() {
-    static constexpr eNetworkResult kResults[] = {
-#define NEROVA_RESULT(name) eNetworkResult::name,
-#define NEROVA_RESULT_AT(name, value) NEROVA_RESULT(name)
-#include "protocol/network_result.def"
-    };
-    return kResults;
-}
-
 }  // namespace CommonLib::Protocol

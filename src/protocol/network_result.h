@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace CommonLib::Protocol {
@@ -40,8 +39,5 @@ enum class eNetworkResult : int32_t {
 
 // The code's own name, never its block's; the decimal digits for a value that is no code.
 std::string ResultName(eNetworkResult result);
-
-// Every code in value order, without the block bases.
-std::span<const eNetworkResult> AllResults();
 
 }  // namespace CommonLib::Protocol

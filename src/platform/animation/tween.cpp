@@ -33,7 +33,6 @@ public:
             if (loopType != LoopType::Yoyo || m_Cycle % 2 == 1) RewindSteps();
         }
         Show(cycle, isOver || duration <= 0 ? 1 : time / duration - static_cast<float>(cycle));
-        if (IsPlaying()) onUpdate();
         if (isOver && IsPlaying()) {
             isComplete = true;
             onComplete();
@@ -43,7 +42,7 @@ public:
     // Drops the callbacks, which may hold the tween itself.
     void Release() {
         isKilled = true;
-        onStart = onUpdate = onComplete = nullptr;
+        onStart = onComplete = nullptr;
         for (const Step& step : steps) step.tween->Release();
     }
 
@@ -61,7 +60,7 @@ public:
     bool isKilled = false;
     std::function<Tweens::Apply()> begin;
     Tweens::Apply apply;
-    Action<> onStart, onUpdate, onComplete;
+    Action<> onStart, onComplete;
     std::vector<Step> steps;
     float lastAppendedAt = 0;
 
@@ -175,11 +174,6 @@ Tween Tween::IgnoreTimeScale() const {
 
 Tween Tween::OnStart(Action<> action) const {
     if (IsPlaying()) m_State->onStart = std::move(action);
-    return *this;
-}
-
-Tween Tween::OnUpdate(Action<> action) const {
-    if (IsPlaying()) m_State->onUpdate = std::move(action);
     return *this;
 }
 

@@ -44,7 +44,6 @@ public:
     Tween IgnoreTimeScale() const;
     // Each replaces the one set before.
     Tween OnStart(Action<> action) const;
-    Tween OnUpdate(Action<> action) const;
     Tween OnComplete(Action<> action) const;
 
     // Jumps to the end, with its callbacks. An endless tween cannot be completed.

@@ -26,10 +26,6 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float SmoothStep(float from, float to, float t) {
     return Lerp(from, to, glm::smoothstep(0.0f, 1.0f, t));
 }
@@ -37,10 +33,6 @@ float SmoothStep(float from, float to, float t) {
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float MoveTowards(float from, float to, float maxStep) {
@@ -65,11 +57,6 @@ Vector3 SmoothDamp(const Vector3& from, const Vector3& to, Vector3& velocity, fl
 
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
-}
-
-Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& normal) {
-    const Vector3 unit = Normalized(normal);
-    return vector - unit * glm::dot(vector, unit);
 }
 
 Quaternion Euler(const Vector3& angles) {
@@ -100,11 +87,6 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
-    const Vector3 axis = Normalized(glm::cross(Normalized(from), Normalized(to)));
-    return AngleAxis(Angle(from, to), axis == Vector3(0) ? Perpendicular(Normalized(from)) : axis);
-}
-
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
@@ -112,11 +94,6 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t) {
     const float share = Clamp01(t);
     return glm::normalize(from * (1 - share) + to * (Sign(glm::dot(from, to)) * share));
-}
-
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxAngle) {
-    const float angle = Angle(from, to);
-    return angle == 0 ? to : Slerp(from, to, maxAngle / angle);
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {

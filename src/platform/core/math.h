@@ -67,11 +67,9 @@ inline float Sign(float value) {
 }
 bool Approximately(float a, float b);
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 float SmoothStep(float from, float to, float t);
 // The shortest turn from one angle to the other, between -180 and 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowards(float from, float to, float maxStep);
 // One step of a critically damped approach; `velocity` carries over from call to call.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
@@ -109,7 +107,6 @@ float Angle(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
     return lengths < 1e-15f ? 0 : std::acos(Clamp(glm::dot(a, b) / lengths, -1, 1)) * kRad2Deg;
 }
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
-Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& normal);
 Vector3 SmoothDamp(const Vector3& from, const Vector3& to, Vector3& velocity, float smoothTime, float deltaTime);
 
 // Turns about z, then x, then y.
@@ -122,10 +119,8 @@ Vector3 ToEuler(const Quaternion& rotation);
 Quaternion AngleAxis(float angle, const Vector3& axis);
 // The identity when `forward` is zero.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
-Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t);
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxAngle);
 float Angle(const Quaternion& a, const Quaternion& b);
 
 struct Color {
@@ -187,7 +182,6 @@ struct Bounds {
     Vector3 Max() const { return center + Extents(); }
     bool Contains(const Vector3& point) const { return ClosestPoint(point) == point; }
     Vector3 ClosestPoint(const Vector3& point) const { return glm::clamp(point, Min(), Max()); }
-    void Encapsulate(const Vector3& point) { *this = FromCorners(glm::min(Min(), point), glm::max(Max(), point)); }
 };
 
 }  // namespace Platform

@@ -50,11 +50,4 @@ Vector3 Random::InsideUnitSphere() {
     }
 }
 
-Vector3 Random::OnUnitSphere() {
-    while (true) {
-        const Vector3 direction = Normalized(InsideUnitSphere());
-        if (direction != Vector3(0)) return direction;
-    }
-}
-
 }  // namespace Platform

@@ -18,7 +18,6 @@ public:
     static float Value();
     static Vector2 InsideUnitCircle();
     static Vector3 InsideUnitSphere();
-    static Vector3 OnUnitSphere();
 };
 
 }  // namespace Platform

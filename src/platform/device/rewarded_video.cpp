@@ -20,8 +20,6 @@ struct State {
     bool isInitialized = false;
     bool hasConsent = false;
     bool rulesApply = false;
-    bool failsNextLoad = false;
-    bool failsNextPlay = false;
 };
 
 PerRun<State> g_State;
@@ -58,7 +56,6 @@ private:
 NEROVA_COMPONENT(RewardedVideoPanel);
 
 void Play(const std::string& adUnit) {
-    if (std::exchange(g_State->failsNextPlay, false)) return On().failedToPlay(adUnit);
     const Handle<Node> node = Instantiate(Resources::LoadTemplate("Device/RewardedVideo"));
     node->SetName("RewardedVideo");
     Scenes::KeepAcrossScenes(node);
@@ -86,7 +83,6 @@ bool IsInitialized() {
 
 void Request(const std::string& adUnit) {
     AnswerLater({kUnowned, [adUnit] {
-                     if (std::exchange(g_State->failsNextLoad, false)) return On().loadFailed(adUnit);
                      g_State->loadedUnits.insert(adUnit);
                      On().loaded(adUnit);
                  }});
@@ -117,14 +113,6 @@ void ForceConsentRules() {
     g_State->rulesApply = true;
     // There is no dialog to ask with.
     AnswerLater([] { On().consentDialogFailed(); });
-}
-
-void FailNextLoad() {
-    g_State->failsNextLoad = true;
-}
-
-void FailNextPlay() {
-    g_State->failsNextPlay = true;
 }
 
 }  // namespace Platform::RewardedVideo

@@ -37,8 +37,4 @@ bool CanCollectPersonalInfo();
 bool DoConsentRulesApply();
 void ForceConsentRules();
 
-// For tests.
-void FailNextLoad();
-void FailNextPlay();
-
 }  // namespace Platform::RewardedVideo

@@ -18,7 +18,6 @@ namespace {
 struct State {
     bool isActive = false;
     bool isAuthenticated = false;
-    bool refusesNext = false;
 };
 
 PerRun<State> g_State;
@@ -39,7 +38,7 @@ bool IsActive() {
 
 void Authenticate(Action<bool> done) {
     AnswerLater({kUnowned, [done] {
-                     g_State->isAuthenticated = !std::exchange(g_State->refusesNext, false);
+                     g_State->isAuthenticated = true;
                      done(g_State->isAuthenticated);
                  }});
 }
@@ -62,10 +61,6 @@ std::string IdToken() {
 
 std::string ServerAuthCode() {
     return WhileAuthenticated("local-auth-code");
-}
-
-void RefuseNextSignIn() {
-    g_State->refusesNext = true;
 }
 
 }  // namespace GamesService

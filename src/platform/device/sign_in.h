@@ -21,9 +21,6 @@ std::string UserId();
 std::string IdToken();
 std::string ServerAuthCode();
 
-// For tests.
-void RefuseNextSignIn();
-
 }  // namespace GamesService
 
 // Keeps its user logged in from run to run.
