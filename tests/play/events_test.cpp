@@ -44,15 +44,6 @@ void WaitForTheField(Player& player) {
     player.Tap("UITitleTouchStartWindow/Touch");
 }
 
-void TakeTheRewards(Player& player) {
-    player.WaitFor("UIItemresultWindow/Next");
-    while (player.IsShown("UIItemresultWindow/Next")) {
-        player.Tap("UIItemresultWindow/Next");
-        player.Wait(0.5s);
-    }
-    player.WaitUntilGone("UIItemresultWindow");
-}
-
 // The calendar asks whether today counts towards the row, and a video answers yes.
 void CountTodayByAdvert(Player& player, int count) {
     player.WaitFor("UIConfirmWindow/Ad");
