@@ -67,14 +67,16 @@ Handle<ActorEntity> StoneEntityOnField() {
     return entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
 }
 
-Handle<Node> CentreOrTop(const Handle<ActorEntity>& actor) {
+}  // namespace
+
+Handle<Node> UITutorial_Base::CentreOrTop(const Handle<ActorEntity>& actor) {
     if (!actor) return nullptr;
     if (const auto centre = actor->AttachPoint(ePosition::Center)) return centre;
     if (const auto top = actor->AttachPoint(ePosition::Top)) return top;
     return actor->GetNode();
 }
 
-Handle<ActorEntity> FirstBuildingOfType(int typeID) {
+Handle<ActorEntity> UITutorial_Base::FirstBuildingOfType(int typeID) {
     const auto entities = FieldEntities();
     if (!entities) return nullptr;
     for (const auto& actor : entities->EntitiesOf<ActorEntity>(eEntityType::Building)) {
@@ -83,8 +85,6 @@ Handle<ActorEntity> FirstBuildingOfType(int typeID) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void UITutorial_Base::Describe(Type<UITutorial_Base>& type) {
     type.Field("m_eTutorialChapterType", &UITutorial_Base::m_eTutorialChapterType)

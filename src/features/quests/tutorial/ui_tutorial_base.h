@@ -16,6 +16,7 @@ class Animator;
 
 namespace Game {
 
+class ActorEntity;
 class FishEntity;
 class HudSystem;
 class TutorialDataModel;
@@ -102,6 +103,9 @@ protected:
     void HidePointer();
     Handle<FishEntity> FirstFishEntity() const;
     Ref<NetFishData> FirstFish() const;
+    // Where the camera looks at an object: its centre, else its top, else its node.
+    static Handle<Node> CentreOrTop(const Handle<ActorEntity>& actor);
+    static Handle<ActorEntity> FirstBuildingOfType(int typeID);
 
     Ref<UserDatabase> m_cUserInfo;
     Handle<TutorialSystem> m_cTutorialSystem;

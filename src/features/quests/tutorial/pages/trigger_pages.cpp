@@ -52,23 +52,6 @@ constexpr float kDecoEffectTimer = 0.8f;
 constexpr int kExpeditionFishLevel = 3;
 const Vector3 kLandmarkLookout{-40, -5, 0};
 
-Handle<ActorEntity> FirstBuildingOfType(int typeID) {
-    const auto entities = FieldEntities();
-    if (!entities) return nullptr;
-    for (const auto& actor : entities->EntitiesOf<ActorEntity>(eEntityType::Building)) {
-        const auto model = actor->GetModel<BuildingModel>();
-        if (model && model->BuildingData() && model->BuildingData()->typeID == typeID) return actor;
-    }
-    return nullptr;
-}
-
-Handle<Node> CentreOrTop(const Handle<ActorEntity>& actor) {
-    if (!actor) return nullptr;
-    if (const auto centre = actor->AttachPoint(ePosition::Center)) return centre;
-    if (const auto top = actor->AttachPoint(ePosition::Top)) return top;
-    return actor->GetNode();
-}
-
 bool IsOpen(const Handle<PopupUI>& window) {
     return window && window->GetNode()->IsActiveInHierarchy();
 }
