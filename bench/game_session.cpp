@@ -108,7 +108,7 @@ double RunAlone(const std::string& benchmark, const std::string& counter) {
 double Percentile(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
-    const auto index = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    const auto index = static_cast<size_t>(std::lround(fraction * static_cast<double>(samples.size() - 1)));
     return samples.at(index);
 }
 

@@ -53,7 +53,7 @@ protected:
         const auto list = screen.Get<RecycledList>("UIKitSample/Items");
         list->SetTotalCount(6);
         list->RefillCells();
-        const int64_t end = UserDB()->environmentModel->Get_CurrTick() + 3 * 3600 * kTicksPerSecond;
+        const int64_t end = UserDB()->environmentModel->Get_CurrTick() + 3 * kTicksPerHour;
         screen.Get<NRVWTimeText>("UIKitSample/Remain")->SetServerEndTime(end);
     }
 };
