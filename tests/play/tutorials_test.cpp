@@ -8,12 +8,16 @@
 #include "field/entities/models/environment_model.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "tests/support/quest_steps.h"
@@ -187,6 +191,48 @@ TEST(PlayQuests, TheDecorationLessonFindsTheToysTabOnceTheDecorationEventHasEnde
     ComeToTheToysTab(player);
     EXPECT_FALSE(player.IsShown(kEventTab));
     PlayTheDecorationLessonsFromTheToysTab(player);
+}
+
+// The held decoration floats above the finger (taken a little inside the screen's edges, as the field takes it) and
+// above the edit panel.
+void ExpectTheDecorationOverTheFinger(Player& player, const std::string& when) {
+    SCOPED_TRACE(when);
+    const Handle<SnappingTarget> snapping = Snapping();
+    ASSERT_TRUE(snapping && snapping->currentGrabEntity);
+    const Vector3 held = Platform::Camera::Main()->WorldToScreenPoint(snapping->gridObj->Position());
+    const Vector2 size(static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height()));
+    const Vector2 finger =
+        glm::clamp(Platform::Input::PointerPosition(), Vector2(0.2f, 0.2f) * size, Vector2(0.8f, 0.7f) * size);
+    constexpr float kNear = 40;
+    EXPECT_NEAR(held.x, finger.x, kNear);
+    EXPECT_THAT(held.y,
+                testing::AllOf(testing::Ge(finger.y + kNear), testing::Le(finger.y + snapping->uiDistance + kNear)));
+    EXPECT_GT(held.y, Platform::Canvas::ScreenBounds(player.Find("UIEditPanelWindow/Confirm")).Max().y);
+}
+
+// A window's mouse jumps from point to point and rests in between, and the shop closes under it as the decoration is
+// handed to the field.
+TEST(PlayQuests, ADecorationHeldOutOfTheShopByAMouseStaysOverItWhileItRests) {
+    Player player(BeforeTheDecorationLessons());
+    player.LeaveTheTitle();
+    const int buildings = player.server().Read(player.uid()).buildings_size();
+    ComeToTheToysTab(player);
+    TapTheLessonUntil(player, 1707, 30);
+    player.Wait(2s);
+    const Vector2 cell = Platform::Canvas::ScreenBounds(ShopCellNamed(player)).Center();
+    player.PressAt(cell);
+    player.MoveTo(cell + Vector2(250, 200), 0s);
+    player.WaitFor("UIEditPanelWindow/Confirm");
+    player.Wait(1s);
+    ExpectTheDecorationOverTheFinger(player, "out of the shop");
+    player.MoveTo(cell + Vector2(450, 180), 0s);
+    player.Wait(1s);
+    ExpectTheDecorationOverTheFinger(player, "moved on");
+    player.Release();
+    ExpectTheDecorationOverTheFinger(player, "let go");
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the placed decoration",
+                     [&] { return player.server().Read(player.uid()).buildings_size() > buildings; });
 }
 
 }  // namespace

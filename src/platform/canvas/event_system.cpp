@@ -85,9 +85,10 @@ void Follow(const Touch& touch) {
     pointer.pointerId = touch.fingerId;
     pointer.position = touch.position;
     pointer.delta = touch.deltaPosition;
+    // What lies under a resting finger changes too, when a window closes or opens under it.
+    pointer.hit = EventSystem::HitTest(touch.isMouseGesture ? Input::PointerPosition() : touch.position);
     if (touch.phase == TouchPhase::Stationary) return;
 
-    pointer.hit = EventSystem::HitTest(touch.isMouseGesture ? Input::PointerPosition() : touch.position);
     if (touch.isMouseGesture) {
         pointer.isDown = !touch.IsOver();
     } else if (touch.phase == TouchPhase::Began) {

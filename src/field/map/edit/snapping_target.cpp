@@ -71,6 +71,16 @@ void SnappingTarget::Initialize() {
     ListenToTouches();
 }
 
+// The held object also stays over a finger that rests, as a mouse does between its movements: when the shop hands a
+// decoration over, and while a finger near the screen's edge scrolls the view.
+void SnappingTarget::LateUpdate() {
+    if (!m_enabled_Snapping || !currentGrabEntity || !touchInputController || !touchInputController->Slot(0).IsDown)
+        return;
+    const std::vector<Touch>& touches = Input::Touches();
+    if (touches.size() != 1 || touches.front().phase != TouchPhase::Stationary) return;
+    MoveUnderFinger(Vector3(touches.front().position, 0), touchInputController->curControlState);
+}
+
 void SnappingTarget::ListenToTouches() {
     if (!touchInputController || m_IsListening) return;
     m_IsListening = true;

@@ -41,6 +41,7 @@ public:
 
     void Startup();
     void Initialize() override;
+    void LateUpdate() override;
 
     void SetGrabbedObject(const Handle<ActorEntity>& target);
     void PutObject(const Ray& ray);
