@@ -4,6 +4,7 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/social/community/community_system.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/controls/input_field.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -35,6 +36,11 @@ TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     Player player(Account().Level(5).TutorialsDone().Cash(100));
     player.EnterTheField();
     OpenOwnProfile(player);
+    // The window's own states stand in for the kit's, so they must still fade it in and out.
+    const Handle<Platform::Animator> animator =
+        player.TryFind("UIAccountProfileWindow")->GetComponent<Platform::Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->HasState("Show") && animator->HasState("Hide"));
 
     // Picture and frame: the locked star picture and the gold frame are bought, then both chosen.
     player.Tap("UIAccountProfileWindow/Tab_Profile");
