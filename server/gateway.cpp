@@ -15,6 +15,9 @@ bool NeedsToken(ProtocolType type) {
     return type != ProtocolType::Auth_Login && type != ProtocolType::Auth_Check_Platform;
 }
 
+// Longer ones are taken for none: a key is a client's random number, not a store for whatever it sends.
+constexpr size_t kLongestKey = 128;
+
 int StatusOf(Result code) {
     switch (code) {
         case Result::NO_CONTENTS:
@@ -43,15 +46,24 @@ Gateway::Gateway(const std::filesystem::path& dataFolder, const std::filesystem:
     Transact(SettleNeighbours);
 }
 
-HttpReply Gateway::Answer(const Frame& frame) try {
+HttpReply Gateway::Answer(const Frame& frame, const std::string& key, bool* ran) try {
     const Operation& operation = Found(Operation::Find(frame.operation), Result::NOT_SUPPORT_API);
+    const bool isKeyed = !key.empty() && key.size() <= kLongestKey;
+    const int type = ToInt(frame.operation);
     HttpReply reply;
     Transact([&](Call& call) {
         if (NeedsToken(frame.operation)) {
             call.caller = call.store.FindSession(frame.token);
             Require(call.caller != 0, Result::TOKEN_INCORRECT);
         }
+        if (const auto kept = isKeyed ? call.store.KeptReply(call.caller, type, key, call.now) : std::nullopt) {
+            reply.body = *kept;
+            return;
+        }
+        if (ran) *ran = true;
         reply.body = operation.run(call, frame.payload);
+        // In the operation's own transaction: whenever its changes are saved, so is the answer to an attempt again.
+        if (isKeyed && call.caller != 0) call.store.KeepReply(call.caller, type, key, call.now, reply.body);
     });
     return reply;
 } catch (const Refusal& refusal) {

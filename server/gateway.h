@@ -16,7 +16,9 @@ public:
     // `dataFolder` is the "server" folder of a pack. An empty `saveFile` keeps the accounts in memory.
     Gateway(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFile, Clock clock, uint64_t seed);
 
-    HttpReply Answer(const Frame& frame);
+    // A request with an idempotency key that the caller's session has had answered gets the same reply, and its
+    // operation is not run again. `ran` tells which it was.
+    HttpReply Answer(const Frame& frame, const std::string& key = {}, bool* ran = nullptr);
 
     // Runs the action as one transaction.
     void Transact(const std::function<void(Call&)>& action);

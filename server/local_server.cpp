@@ -17,6 +17,7 @@ constexpr size_t kLargestFrame = size_t{256} * 1024;
 constexpr size_t kLargestPlainReply = 1024;
 constexpr size_t kThreads = 4;
 constexpr int kGuestPlatform = 99;
+constexpr char kIdempotencyHeader[] = "Idempotency-Key";
 
 // With any other type the HTTP library would compress on its own, which the client's gateway does not undo.
 constexpr char kContentType[] = "application/octet-stream";
@@ -34,6 +35,13 @@ void SendCut(const HttpReply& reply, httplib::Response& response) {
         if (offset == 0) sink.write(body->data(), body->size() / 2);
         return false;
     });
+}
+
+// Promises a body and sends none of it.
+void SendNothing(const HttpReply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    response.set_content_provider(std::max<size_t>(reply.body.size(), 1), kContentType,
+                                  [](size_t, size_t, httplib::DataSink&) { return false; });
 }
 
 // Nothing when the body is too large or breaks off.
@@ -91,7 +99,7 @@ private:
         m_Http.set_keep_alive_max_count(1);  // An idle connection would hold a thread, and delay the stop.
         m_Http.set_payload_max_length(kLargestFrame);
         m_Http.Post("/Gateway/", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
-            AnswerFrame(ReadBody(request, read), response);
+            AnswerFrame(ReadBody(request, read), request.get_header_value(kIdempotencyHeader), response);
         });
         // Matching a route would run a regular expression over a path of the peer's choosing.
         m_Http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -101,17 +109,20 @@ private:
         });
     }
 
-    void AnswerFrame(const std::optional<std::string>& body, httplib::Response& response) {
+    void AnswerFrame(const std::optional<std::string>& body, const std::string& key, httplib::Response& response) {
         const std::optional<Frame> frame = body ? DecodeFrame(*body) : std::nullopt;
         if (!frame) return Send(Gateway::Refuse(Result::INVALID_BODY), response);
         if (const auto replaced = interference.OnOperation(frame->operation)) return Send(*replaced, response);
 
-        HttpReply reply = gateway.Answer(*frame);
+        bool ran = false;
+        HttpReply reply = gateway.Answer(*frame, key, &ran);
+        if (ran) interference.OnRun(frame->operation);
         if (reply.body.size() > kLargestPlainReply) {
             reply.body = CompressReply(reply.body);
             response.set_header("Accept-Encoding", "gzip");
         }
         if (interference.TakeCut(frame->operation)) return SendCut(reply, response);
+        if (interference.TakeLoss(frame->operation)) return SendNothing(reply, response);
         Send(reply, response);
     }
 
@@ -183,6 +194,10 @@ void LocalServer::Cut(ProtocolType operation) {
     m_Service->interference.CutNext(operation);
 }
 
+void LocalServer::Lose(ProtocolType operation) {
+    m_Service->interference.LoseNext(operation);
+}
+
 void LocalServer::Stall(ProtocolType operation) {
     m_Service->interference.Stall(operation);
 }
@@ -197,6 +212,10 @@ void LocalServer::ServeInstead(const std::string& path, HttpReply reply) {
 
 std::vector<ProtocolType> LocalServer::Requests() const {
     return m_Service->interference.Requests();
+}
+
+std::vector<ProtocolType> LocalServer::Runs() const {
+    return m_Service->interference.Runs();
 }
 
 }  // namespace Server

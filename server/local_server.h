@@ -59,6 +59,8 @@ public:
 
     // Runs the next request for the operation, and then breaks its reply off halfway, as a lost connection does.
     void Cut(ProtocolType operation);
+    // Runs and saves the next request for the operation, and then drops the connection before any of its reply.
+    void Lose(ProtocolType operation);
 
     // Holds every request for the operation until Release, and then runs it.
     void Stall(ProtocolType operation);
@@ -69,6 +71,8 @@ public:
 
     // Every operation asked for so far, in order.
     std::vector<ProtocolType> Requests() const;
+    // Those of them that were run, and not answered with the reply already given to the same idempotency key.
+    std::vector<ProtocolType> Runs() const;
 
 private:
     class Service;

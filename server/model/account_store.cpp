@@ -11,6 +11,9 @@ namespace Server {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+// A client asks again within seconds; a few minutes cover a slow one, and a session has one request in flight.
+constexpr int kKeptReplies = 16;
+constexpr int64_t kKeptReplyTicks = int64_t{30} * 60 * 10'000'000;
 
 std::string RandomToken() {
     std::array<unsigned char, 16> bytes;
@@ -24,6 +27,26 @@ std::string HashOf(const std::string& token) {
         throw std::runtime_error("cannot hash a token");
     }
     return std::string(digest.begin(), digest.end());
+}
+
+// ChaCha20 under a key derived from the idempotency key, which is not kept. Each key seals one reply, so a fixed nonce
+// is safe. Sealing twice opens.
+std::string Sealed(const std::string& key, const std::string& bytes) {
+    const std::string cipherKey = HashOf("seal " + key);
+    const std::array<unsigned char, 16> nonce{};
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    std::string out(bytes.size(), '\0');
+    int length = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!context ||
+        !EVP_EncryptInit_ex(context.get(), EVP_chacha20(), nullptr,
+                            reinterpret_cast<const unsigned char*>(cipherKey.data()), nonce.data()) ||
+        !EVP_EncryptUpdate(context.get(), reinterpret_cast<unsigned char*>(out.data()), &length, in,
+                           static_cast<int>(bytes.size()))) {
+        throw std::runtime_error("cannot seal a reply");
+    }
+    return out;
 }
 
 }  // namespace
@@ -44,6 +67,9 @@ AccountStore::AccountStore(const std::filesystem::path& file) : m_File(file), m_
     Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, save BLOB, session BLOB UNIQUE)");
     Run("CREATE TABLE IF NOT EXISTS logins (platform INTEGER, id BLOB, uid INTEGER, PRIMARY KEY (platform, id))");
+    Run("CREATE TABLE IF NOT EXISTS replies (uid INTEGER, key BLOB, operation INTEGER, time INTEGER, reply BLOB, "
+        "PRIMARY KEY (uid, key))");
+    Run("CREATE INDEX IF NOT EXISTS replies_by_key ON replies (key)");
 }
 
 AccountStore::Transaction::Transaction(AccountStore& store) : m_Store(store) {
@@ -95,11 +121,27 @@ void AccountStore::AddLogin(int platform, const std::string& id, Uid uid) {
 std::string AccountStore::StartSession(Uid uid) {
     const std::string token = RandomToken();
     Run("UPDATE accounts SET session = ? WHERE uid = ?", {HashOf(token), uid});
+    Run("DELETE FROM replies WHERE uid = ?", {uid});
     return token;
 }
 
 Uid AccountStore::FindSession(const std::string& token) {
     return RunForUid("SELECT uid FROM accounts WHERE session = ?", {HashOf(token)});
+}
+
+void AccountStore::KeepReply(Uid uid, int operation, const std::string& key, int64_t now, const std::string& reply) {
+    Run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
+        {uid, HashOf(key), operation, now, Sealed(key, reply)});
+    Run("DELETE FROM replies WHERE uid = ? AND (time < ? OR key NOT IN "
+        "(SELECT key FROM replies WHERE uid = ? ORDER BY time DESC, rowid DESC LIMIT ?))",
+        {uid, now - kKeptReplyTicks, uid, kKeptReplies});
+}
+
+std::optional<std::string> AccountStore::KeptReply(Uid uid, int operation, const std::string& key, int64_t now) {
+    const auto replies =
+        Run("SELECT reply FROM replies WHERE key = ? AND operation = ? AND (uid = ? OR ? = 0) AND time >= ?",
+            {HashOf(key), operation, uid, uid, now - kKeptReplyTicks});
+    return replies.empty() ? std::nullopt : std::optional(Sealed(key, replies.front()));
 }
 
 std::vector<std::string> AccountStore::Run(const char* text, const std::vector<Value>& values) {

@@ -45,10 +45,17 @@ public:
     bool HasLogin(Uid uid, int platform);
     void AddLogin(int platform, const std::string& id, Uid uid);
 
-    // Ends the account's earlier session. Only the token's hash is kept.
+    // Ends the account's earlier session, and forgets the replies kept for it. Only the token's hash is kept.
     std::string StartSession(Uid uid);
     // 0 for a token that is not current.
     Uid FindSession(const std::string& token);
+
+    // The reply to a request of the account's session, kept under the request's idempotency key so that an attempt
+    // again gets the same answer. Only the key's hash is kept, and the reply is sealed with the key itself. The oldest
+    // go once there are too many or they are old.
+    void KeepReply(Uid uid, int operation, const std::string& key, int64_t now, const std::string& reply);
+    // For uid 0, that of any account: a login's key is its only proof.
+    std::optional<std::string> KeptReply(Uid uid, int operation, const std::string& key, int64_t now);
 
 private:
     using Value = std::variant<int64_t, std::string>;

@@ -37,6 +37,7 @@ void Login(Call& call, const Auth_Login_Request& request, Auth_Login_Response& r
         call.store.AddLogin(request.platformcode(), request.platformid(), uid);
     }
     if (User* user = call.FindUser(uid)) user->save.set_login_time(call.now);
+    call.caller = uid;  // The new session is this account's, and so is the reply kept for an attempt again.
     reply.set_gameuid(uid);
     reply.set_token(call.store.StartSession(uid));
     reply.set_seq(1);

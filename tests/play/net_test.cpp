@@ -107,12 +107,21 @@ int TimesAsked(Player& player, ProtocolType operation) {
     return static_cast<int>(std::ranges::count(player.server().Requests(), operation));
 }
 
+int TimesRun(Player& player, ProtocolType operation) {
+    return static_cast<int>(std::ranges::count(player.server().Runs(), operation));
+}
+
+constexpr int kCashItem = 2;
+constexpr int kAOItem = 4;
+
 // A request as a player makes it: the way to the moment before it, and what sends it.
 struct Road {
     const char* name;
     ProtocolType operation;
     std::function<std::unique_ptr<Player>()> comeNear;
     std::function<void(Player&)> send;
+    // What the player sees, and the server holds, once the request has got through.
+    std::function<void(Player&)> expectDone;
 };
 
 const Road kRoads[] = {
@@ -123,14 +132,25 @@ const Road kRoads[] = {
          return player;
      },
      // The title signs in by itself.
-     [](Player&) {}},
+     [](Player&) {},
+     [](Player& player) {
+         AnswerTheTitleUntil(player, "the field", [&] { return player.IsInMainScene(); });
+         EXPECT_EQ(player.uid(), player.server().UidOfDevice(Platform::Device::UniqueId()));
+     }},
     {"a purchase", ProtocolType::Store_Buy_Meterial,
      [] {
          auto player = std::make_unique<Player>(Account().Level(5).TutorialsDone().Cash(500).AO(0));
          OpenTheShop(*player);
          return player;
      },
-     BuyAO},
+     BuyAO,
+     // One purchase, paid once.
+     [](Player& player) {
+         player.WaitUntil("the thanks", [&] { return player.Sees("Thank you! Your purchase has arrived."); });
+         const Server::Save save = player.server().Read(player.uid());
+         EXPECT_EQ(save.items().at(kCashItem), 480);
+         EXPECT_EQ(save.items().at(kAOItem), 500);
+     }},
     // The kinds window sends the fish's moves as it closes, so the reply finds it gone.
     {"a request whose window has closed", ProtocolType::Fish_Move,
      [] {
@@ -141,7 +161,10 @@ const Road kRoads[] = {
          player->Tap("UIObjectManageFishWindow/FishList/FishCell/Status");
          return player;
      },
-     [](Player& player) { player.Tap("UIObjectManageFishWindow/Close"); }},
+     [](Player& player) { player.Tap("UIObjectManageFishWindow/Close"); },
+     [](Player& player) {
+         player.WaitUntil("the window's end", [&] { return !player.IsShown("UIObjectManageFishWindow"); });
+     }},
 };
 
 // What goes wrong on the way, and what the popup then says; nothing where the request gets through in the end.
@@ -183,8 +206,10 @@ const Trouble kTroubles[] = {
          player.server().Stall(operation);
      },
      "The server did not answer in time. The game will close. (Error 3)"},
-    // The client asks again at once, and the second answer gets through.
+    // The client asks again at once with the same key, and the server answers with the reply that it kept.
     {"a cut reply", [](Player& player, ProtocolType operation) { player.server().Cut(operation); }, nullptr},
+    {"a reply lost after the server saved it",
+     [](Player& player, ProtocolType operation) { player.server().Lose(operation); }, nullptr},
     {"garbage", [](Player& player, ProtocolType operation) { player.server().Garble(operation); },
      "Something went wrong while talking to the server. The game will close."},
     {"status 500",
@@ -250,10 +275,13 @@ TEST(PlayNet, TheLoginAPurchaseAndARequestWhoseWindowHasClosedEachSurviveEveryKi
                 player->TapText("OK");
                 player->Wait(1s);
             } else {
-                // Asked again after the cut; the server has now run the request twice.
+                // Asked again, and run only the first time.
                 const auto asked = [&] { return TimesAsked(*player, road.operation); };
                 player->WaitUntil("the second asking", [&] { return asked() >= 2; }, 60s);
+                road.expectDone(*player);
                 EXPECT_EQ(asked(), 2);
+                EXPECT_EQ(TimesRun(*player, road.operation), 1);
+                player->ExpectInStep();
             }
             player->server().Release();
             NetworkLayer::Request::timing = {timing.timeout, 10ms};

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <fstream>
 #include <future>
 
 #include "protocol/messages/Account2.pb.h"
@@ -120,6 +121,65 @@ TEST_F(ServerGateway, TestsCanMakeAnOperationFailGarbleOrStall) {
     server->Release();
     EXPECT_EQ(answer.get(), 200);
     EXPECT_THAT(server->Requests(), testing::ElementsAre(Op::Auth_Login, Op::Item_List, Op::Item_List, Op::Item_List));
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(ServerGateway, ARequestAskedAgainWithItsKeyGetsTheSameReplyWithoutRunningAgain) {
+    Play(Account().Item(200, 40));
+    const std::string sell = Encode(*Item_Sell_Response::descriptor(), "ItemID: 200 Count: 1");
+    const HttpReply first = Send(Op::Item_Sell, sell, "sale 1");
+    EXPECT_TRUE(Holds(Ask<Item_List_Response>(Op::Item_List), "Items { ItemID: 200 Stack: 39 }"));
+    Restart();
+    EXPECT_EQ(Send(Op::Item_Sell, sell, "sale 1").body, first.body);
+    EXPECT_EQ(Count(200), 39);
+    EXPECT_THAT(server->Runs(), testing::ElementsAre());
+
+    // Only the same operation of the same session gets it.
+    EXPECT_EQ(Send(Op::Item_List, {}, "sale 1").status, 200);
+    const std::string seller = token;
+    const Uid owner = uid;
+    Play(Account().Item(200, 5));
+    Send(Op::Item_Sell, sell, "sale 1");
+    EXPECT_EQ(Count(200), 4);
+    token = seller;
+    uid = owner;
+
+    // A session keeps its sixteen newest, and a new session none of the earlier one's.
+    for (int sale = 2; sale <= 17; ++sale) Send(Op::Item_Sell, sell, fmt::format("sale {}", sale));
+    EXPECT_EQ(Count(200), 23);
+    Send(Op::Item_Sell, sell, "sale 17");
+    Send(Op::Item_Sell, sell, "sale 1");
+    EXPECT_EQ(Count(200), 22);
+    SignIn("device after 0");
+    Send(Op::Item_Sell, sell, "sale 17");
+    EXPECT_EQ(Count(200), 21);
+
+    // Nor does one that has waited half an hour.
+    Send(Op::Item_Sell, sell, "sale 18");
+    SkipTime(30 * kMinute + 1);
+    Send(Op::Item_Sell, sell, "sale 18");
+    EXPECT_EQ(Count(200), 19);
+}
+
+TEST_F(ServerGateway, ALoginAskedAgainWithItsKeyGetsTheSameSessionWhichIsKeptSealed) {
+    server->Seed(Account(), "phone");
+    const std::string login = Encode(*Auth_Login_Response::descriptor(), "PlatformCode: 99 PlatformID: 'phone'");
+    const HttpReply first = Send(Op::Auth_Login, login, "login 1");
+    EXPECT_EQ(Send(Op::Auth_Login, login, "login 1").body, first.body);
+    Auth_Login_Response reply;
+    ASSERT_TRUE(reply.ParseFromString(first.body));
+    token = reply.token();
+    EXPECT_EQ(Send(Op::Account_Info).status, 200);
+    EXPECT_THAT(server->Runs(), testing::ElementsAre(Op::Auth_Login, Op::Account_Info));
+
+    server.reset();
+    for (const char* file : {"world.db", "world.db-wal"}) {
+        EXPECT_EQ(FileText(folder / "data" / file).find(token), std::string::npos) << file;
+    }
 }
 
 TEST(ServerWorld, TheRealContentMakesANewAccountAndItsNeighbours) {

@@ -58,19 +58,20 @@ HttpReply ServerTest::Get(const std::string& path) {
     return result ? HttpReply{result->status, result->body} : HttpReply{0};
 }
 
-HttpReply ServerTest::Post(const std::string& body) {
+HttpReply ServerTest::Post(const std::string& body, const std::string& key) {
     httplib::Client client("127.0.0.1", server->Port());
     client.set_tcp_nodelay(true);
     client.set_decompress(false);
-    const auto result =
-        client.Post("/Gateway/", {{"Accept-Encoding", "gzip, deflate"}}, body, "application/octet-stream");
+    httplib::Headers headers = {{"Accept-Encoding", "gzip, deflate"}};
+    if (!key.empty()) headers.emplace("Idempotency-Key", key);
+    const auto result = client.Post("/Gateway/", headers, body, "application/octet-stream");
     if (!result) return {0};
     const bool packed = result->get_header_value("Accept-Encoding") == "gzip";
     return {result->status, packed ? DecompressReply(result->body).value() : result->body};
 }
 
-HttpReply ServerTest::Send(Op operation, const std::string& payload) {
-    return Post(EncodeFrame({operation, token, 1, payload}));
+HttpReply ServerTest::Send(Op operation, const std::string& payload, const std::string& key) {
+    return Post(EncodeFrame({operation, token, 1, payload}), key);
 }
 
 Result ServerTest::CodeOf(const HttpReply& reply) {

@@ -29,8 +29,9 @@ protected:
     int Count(int item);
 
     HttpReply Get(const std::string& path);
-    HttpReply Post(const std::string& body);
-    HttpReply Send(Op operation, const std::string& payload = {});
+    // With an idempotency key, when it is not empty.
+    HttpReply Post(const std::string& body, const std::string& key = {});
+    HttpReply Send(Op operation, const std::string& payload = {}, const std::string& key = {});
     static Result CodeOf(const HttpReply& reply);
 
     // The request is of the type that belongs to the reply's.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/core/random.h"
 #include "platform/web/http.h"
 #include "platform/web/web_workers.h"
 
@@ -57,6 +58,9 @@ Request::Request(std::string url, std::string body) : m_Exchange(std::make_share
                            .headers = kHeaders,
                            .body = std::move(body),
                            .followRedirects = false};
+    // Every attempt carries the same key, so that the server answers one whose reply was lost without running it
+    // again. A gateway that does not know the header ignores it.
+    m_Exchange->request.headers.emplace_back(kIdempotencyHeader, Random::UniqueKey());
 }
 
 Request::~Request() {

@@ -21,6 +21,7 @@ public:
     static inline Timing timing{std::chrono::seconds(15), std::chrono::seconds(2)};
 
     static constexpr int MAX_RETRY_COUNT = 3;
+    static constexpr const char* kIdempotencyHeader = "Idempotency-Key";
 
     Request(std::string url, std::string body);
     Request(const Request&) = delete;

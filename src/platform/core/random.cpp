@@ -1,5 +1,7 @@
 #include "platform/core/random.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 namespace Platform {
@@ -48,6 +50,11 @@ Vector3 Random::InsideUnitSphere() {
         const Vector3 point{Signed(), Signed(), Signed()};
         if (SqrMagnitude(point) <= 1) return point;
     }
+}
+
+std::string Random::UniqueKey() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/math.h"
 
@@ -18,6 +19,9 @@ public:
     static float Value();
     static Vector2 InsideUnitCircle();
     static Vector3 InsideUnitSphere();
+
+    // 128 bits from the system's entropy as 32 hexadecimal digits. Never from the seed: no two runs may share one.
+    static std::string UniqueKey();
 };
 
 }  // namespace Platform

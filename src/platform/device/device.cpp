@@ -11,12 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <random>
 #include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
+#include "platform/core/random.h"
 #include "platform/device/credential_store.h"
 #include "platform/device/service_support.h"
 
@@ -64,9 +64,8 @@ std::string UniqueId() {
 std::string LocalIdentity(const std::string& name) {
     std::string id = CredentialStore::Get(name);
     if (id.empty()) {
-        // Not from Random, whose seed can be chosen: two devices must never share an id.
-        std::random_device entropy;
-        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        // Two devices must never share an id.
+        id = Random::UniqueKey();
         CredentialStore::Set(name, id);
     }
     return id;
