@@ -38,11 +38,26 @@ int StatusOf(Result code) {
     }
 }
 
+// Saves that were written before a login made its account's save in its own transaction can lack one. An account that
+// somebody signs in to waits for its creation again; one that nobody can reach goes.
+void RepairAccounts(Call& call) {
+    for (const Uid uid : call.store.UnsavedUids()) {
+        if (call.store.HasAnyLogin(uid)) {
+            std::cerr << fmt::format("server: account {} had no save, and waits for its player to create it\n", uid);
+            call.AwaitCreation(uid);
+        } else {
+            std::cerr << fmt::format("server: account {} had no save and no login, and is removed\n", uid);
+            call.store.RemoveAccount(uid);
+        }
+    }
+}
+
 }  // namespace
 
 Gateway::Gateway(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFile, Clock clock,
                  uint64_t seed)
     : m_Data(dataFolder), m_Store(saveFile), m_Clock(std::move(clock)), m_Dice(seed) {
+    Transact(RepairAccounts);
     Transact(SettleNeighbours);
 }
 

@@ -106,12 +106,30 @@ std::vector<Uid> AccountStore::SavedUids() {
     return uids;
 }
 
+std::vector<Uid> AccountStore::UnsavedUids() {
+    std::vector<Uid> uids;
+    for (const std::string& uid : Run("SELECT uid FROM accounts WHERE save IS NULL ORDER BY uid")) {
+        uids.push_back(std::stoul(uid));
+    }
+    return uids;
+}
+
+void AccountStore::RemoveAccount(Uid uid) {
+    Run("DELETE FROM replies WHERE uid = ?", {uid});
+    Run("DELETE FROM logins WHERE uid = ?", {uid});
+    Run("DELETE FROM accounts WHERE uid = ?", {uid});
+}
+
 Uid AccountStore::FindLogin(int platform, const std::string& id) {
     return RunForUid("SELECT uid FROM logins WHERE platform = ? AND id = ?", {platform, id});
 }
 
 bool AccountStore::HasLogin(Uid uid, int platform) {
     return RunForUid("SELECT uid FROM logins WHERE platform = ? AND uid = ?", {platform, uid}) != 0;
+}
+
+bool AccountStore::HasAnyLogin(Uid uid) {
+    return RunForUid("SELECT uid FROM logins WHERE uid = ? LIMIT 1", {uid}) != 0;
 }
 
 void AccountStore::AddLogin(int platform, const std::string& id, Uid uid) {

@@ -39,10 +39,14 @@ public:
     std::optional<std::string> ReadSave(Uid uid);
     void WriteSave(Uid uid, const std::string& save);
     std::vector<Uid> SavedUids();
+    std::vector<Uid> UnsavedUids();
+    // With its logins and kept replies.
+    void RemoveAccount(Uid uid);
 
     // 0 when nobody signs in with it.
     Uid FindLogin(int platform, const std::string& id);
     bool HasLogin(Uid uid, int platform);
+    bool HasAnyLogin(Uid uid);
     void AddLogin(int platform, const std::string& id, Uid uid);
 
     // Ends the account's earlier session, and forgets the replies kept for it. Only the token's hash is kept.

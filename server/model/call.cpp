@@ -30,7 +30,9 @@ Call::Call(const GameData& data, AccountStore& store, Dice& dice, Ticks now)
 Call::~Call() = default;
 
 User* Call::FindUser(Uid uid) {
-    if (const auto loaded = m_Users.find(uid); loaded != m_Users.end()) return loaded->second.user.get();
+    if (const auto loaded = m_Users.find(uid); loaded != m_Users.end()) {
+        return loaded->second.user->save.awaiting_creation() ? nullptr : loaded->second.user.get();
+    }
     const std::optional<std::string> stored = store.ReadSave(uid);
     if (!stored) return nullptr;
 
@@ -39,6 +41,7 @@ User* Call::FindUser(Uid uid) {
         std::cerr << "server: the save of account " << uid << " is damaged\n";
         throw Refusal(Result::ACCOUNT_FAIL_TO_LOAD);
     }
+    if (user->save.awaiting_creation()) return nullptr;
     return (m_Users[uid] = {std::move(user), *stored}).user.get();
 }
 
@@ -46,7 +49,7 @@ std::vector<User*> Call::AllUsers() {
     std::vector<User*> users;
     for (const Uid uid : store.SavedUids()) {
         try {
-            users.push_back(FindUser(uid));
+            if (User* user = FindUser(uid)) users.push_back(user);
         } catch (const Refusal&) {
             // One damaged save must not take the rankings away from everybody else.
         }
@@ -58,6 +61,11 @@ User& Call::CreateUser(Uid uid, const std::string& name) {
     User& user = *(m_Users[uid] = {std::make_unique<User>(*this, uid)}).user;
     user.Start(name);
     return user;
+}
+
+void Call::AwaitCreation(Uid uid) {
+    User& user = CreateUser(uid, "");
+    user.save.set_awaiting_creation(true);
 }
 
 void Call::Commit() {

@@ -17,7 +17,8 @@ public:
     Call(const GameData& data, AccountStore& store, Dice& dice, Ticks now);
     ~Call();
 
-    // Null when the uid has no account. A damaged save is reported and refuses the operation.
+    // Null when the uid has no account, or one that its player has not created yet. A damaged save is reported and
+    // refuses the operation.
     User* FindUser(Uid uid);
     User& GetUser(Uid uid, Result otherwise) { return Found(FindUser(uid), otherwise); }
     // Everybody whose save can be read.
@@ -25,6 +26,8 @@ public:
 
     // Gives the uid the account of a new player.
     User& CreateUser(Uid uid, const std::string& name);
+    // Gives the uid a save that waits for its player to create the account, so that it is never without one.
+    void AwaitCreation(Uid uid);
 
     // Stores every account that has changed. Without this, the call changes nothing.
     void Commit();

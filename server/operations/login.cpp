@@ -35,6 +35,8 @@ void Login(Call& call, const Auth_Login_Request& request, Auth_Login_Response& r
     if (uid == 0) {
         uid = call.store.AddAccount();
         call.store.AddLogin(request.platformcode(), request.platformid(), uid);
+        // With its save in the same transaction: a kill leaves either both or neither.
+        call.AwaitCreation(uid);
     }
     if (User* user = call.FindUser(uid)) user->save.set_login_time(call.now);
     call.caller = uid;  // The new session is this account's, and so is the reply kept for an attempt again.

@@ -5,6 +5,7 @@
 
 #include "protocol/messages/Account2.pb.h"
 #include "protocol/messages/Auth2.pb.h"
+#include "protocol/messages/Friend.pb.h"
 #include "protocol/routes.h"
 #include "server/operation.h"
 #include "tests/server/server_test.h"
@@ -81,6 +82,49 @@ TEST_F(ServerGateway, WhatWasAnsweredSurvivesARestart) {
     Restart();
     EXPECT_TRUE(Holds(Ask<Item_List_Response>(Op::Item_List), "Items { ItemID: 200 Stack: 3 }"));
     EXPECT_EQ(Ask<Recommend_Friend_List_Response>(Op::Friend_Recommend_List).friends_size(), 1);
+}
+
+// The first column of the first row, or "" without one.
+std::string Query(const std::filesystem::path& file, const std::string& text) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    std::string cell;
+    sqlite3_exec(
+        database, text.c_str(),
+        [](void* found, int, char** values, char**) {
+            *static_cast<std::string*>(found) = values[0] ? values[0] : "";
+            return 1;
+        },
+        &cell, nullptr);
+    sqlite3_close(database);
+    return cell;
+}
+
+TEST_F(ServerGateway, ALoginThatMakesAnAccountSavesItAtOnceAndAnAccountWithoutASaveIsMendedAtStart) {
+    const std::filesystem::path file = folder / "data/world.db";
+    SignIn("phone");
+    const Uid waiting = uid;
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM accounts WHERE save IS NULL"), "0");
+    // Until its player creates it, nobody sees it.
+    EXPECT_EQ(Send(Op::Account_Info).status, 204);
+    Play(Account());
+    EXPECT_EQ(Ask<Recommend_Friend_List_Response>(Op::Friend_Recommend_List).friends_size(), 1);
+
+    // As an older server left them: a login's account without its save, and a row that nothing leads to.
+    server.reset();
+    Query(file, fmt::format("UPDATE accounts SET save = NULL WHERE uid = {}; INSERT INTO accounts (uid) VALUES (5000)",
+                            waiting));
+    testing::internal::CaptureStderr();
+    Restart();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("account {} had no save, and waits", waiting)));
+    EXPECT_THAT(log, testing::HasSubstr("account 5000 had no save and no login, and is removed"));
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM accounts WHERE save IS NULL OR uid = 5000"), "0");
+
+    SignIn("phone");
+    EXPECT_EQ(uid, waiting);
+    EXPECT_EQ(Send(Op::Account_Info).status, 204);
+    EXPECT_TRUE(Holds(Ask<Account_Create_Response>(Op::Account_Create, "Name: 'Cove'"), "WorldName: 'Cove' Level: 1"));
 }
 
 TEST_F(ServerGateway, ADamagedSaveIsReportedAndLeftAlone) {
