@@ -1,6 +1,7 @@
 #include "server/model/account_store.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
@@ -15,10 +16,19 @@ constexpr int kBusyMilliseconds = 2000;
 constexpr int kKeptReplies = 16;
 constexpr int64_t kKeptReplyTicks = int64_t{30} * 60 * 10'000'000;
 
+constexpr size_t kSaltSize = 16;
+constexpr size_t kHashSize = 32;
+
+std::string RandomBytes(size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+        throw std::runtime_error("no randomness");
+    }
+    return bytes;
+}
+
 std::string RandomToken() {
-    std::array<unsigned char, 16> bytes;
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no randomness for a token");
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
+    return fmt::format("{:02x}", fmt::join(RandomBytes(16), ""));
 }
 
 std::string HashOf(const std::string& token) {
@@ -49,6 +59,18 @@ std::string Sealed(const std::string& key, const std::string& bytes) {
     return out;
 }
 
+// The salt, then the hash of the salt and the secret. A platform's secrets are long and random, so one hash guards them
+// as well as a slow one would, and a sign-in does not hold up everybody else's requests.
+std::string SaltedHashOf(const std::string& secret, const std::string& salt) {
+    return salt + HashOf(salt + secret);
+}
+
+bool Matches(const std::string& kept, const std::string& secret) {
+    if (kept.size() != kSaltSize + kHashSize) return false;
+    const std::string expected = SaltedHashOf(secret, kept.substr(0, kSaltSize));
+    return CRYPTO_memcmp(expected.data(), kept.data(), kept.size()) == 0;
+}
+
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) : m_File(file), m_Connection(nullptr, sqlite3_close) {
@@ -67,6 +89,11 @@ AccountStore::AccountStore(const std::filesystem::path& file) : m_File(file), m_
     Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, save BLOB, session BLOB UNIQUE)");
     Run("CREATE TABLE IF NOT EXISTS logins (platform INTEGER, id BLOB, uid INTEGER, PRIMARY KEY (platform, id))");
+    // Files from before secrets were kept lack the column, and their logins take the secret of their next sign-in.
+    if (Run("SELECT count(*) FROM pragma_table_info('logins') WHERE name = 'secret'") ==
+        std::vector<std::string>{"0"}) {
+        Run("ALTER TABLE logins ADD COLUMN secret BLOB");
+    }
     Run("CREATE TABLE IF NOT EXISTS replies (uid INTEGER, key BLOB, operation INTEGER, time INTEGER, reply BLOB, "
         "PRIMARY KEY (uid, key))");
     Run("CREATE INDEX IF NOT EXISTS replies_by_key ON replies (key)");
@@ -132,8 +159,20 @@ bool AccountStore::HasAnyLogin(Uid uid) {
     return RunForUid("SELECT uid FROM logins WHERE uid = ? LIMIT 1", {uid}) != 0;
 }
 
-void AccountStore::AddLogin(int platform, const std::string& id, Uid uid) {
-    Run("INSERT OR REPLACE INTO logins VALUES (?, ?, ?)", {platform, id, uid});
+void AccountStore::AddLogin(int platform, const std::string& id, Uid uid, const std::string& secret) {
+    Run("INSERT OR REPLACE INTO logins (platform, id, uid) VALUES (?, ?, ?)", {platform, id, uid});
+    BindSecret(platform, id, secret);
+}
+
+bool AccountStore::IsSecretOf(int platform, const std::string& id, const std::string& secret) {
+    const auto kept = Run("SELECT coalesce(secret, '') FROM logins WHERE platform = ? AND id = ?", {platform, id});
+    return !kept.empty() && (kept.front().empty() || Matches(kept.front(), secret));
+}
+
+void AccountStore::BindSecret(int platform, const std::string& id, const std::string& secret) {
+    if (secret.empty()) return;
+    Run("UPDATE logins SET secret = ? WHERE platform = ? AND id = ? AND secret IS NULL",
+        {SaltedHashOf(secret, RandomBytes(kSaltSize)), platform, id});
 }
 
 std::string AccountStore::StartSession(Uid uid) {

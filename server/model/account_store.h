@@ -45,9 +45,14 @@ public:
 
     // 0 when nobody signs in with it.
     Uid FindLogin(int platform, const std::string& id);
+    // Whether the secret is that of the login. One that has none yet, as logins saved before secrets were kept, takes
+    // any.
+    bool IsSecretOf(int platform, const std::string& id, const std::string& secret);
+    // Gives a login that has none the secret. Only a salted hash of it is kept.
+    void BindSecret(int platform, const std::string& id, const std::string& secret);
     bool HasLogin(Uid uid, int platform);
     bool HasAnyLogin(Uid uid);
-    void AddLogin(int platform, const std::string& id, Uid uid);
+    void AddLogin(int platform, const std::string& id, Uid uid, const std::string& secret = {});
 
     // Ends the account's earlier session, and forgets the replies kept for it. Only the token's hash is kept.
     std::string StartSession(Uid uid);

@@ -5,6 +5,7 @@
 #include "data/player/account_model.h"
 #include "net/gateway/network_manager.h"
 #include "net/gateway/request.h"
+#include "platform/core/paths.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -12,6 +13,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
+#include "tests/support/temp_folder.h"
 #include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_manager.h"
 
@@ -292,6 +294,35 @@ TEST(PlayNet, TheLoginAPurchaseAndARequestWhoseWindowHasClosedEachSurviveEveryKi
         }
     }
     NetworkLayer::Request::timing = timing;
+}
+
+TEST(PlayNet, ASecondDeviceWithTheFirstOnesPlatformIdIsRefusedAndTheFirstPlaysOn) {
+    namespace fs = std::filesystem;
+    Player player(Account().Level(5).TutorialsDone().Cash(500).AO(0));
+    const fs::path first = Platform::Paths::PersistentData();
+    const uint32_t uid = player.uid();
+
+    // The other device has the first one's id, which travels in the clear, but not its secret, which never leaves it.
+    const TempFolder second;
+    fs::create_directories(second.Path() / "Credentials");
+    fs::copy_file(first / "Credentials" / "DeviceUniqueId", second.Path() / "Credentials" / "DeviceUniqueId");
+    player.StartOnAnotherDevice(second.Path());
+    const std::string before = player.server().Read(uid).DebugString();
+    const int logins = TimesAsked(player, ProtocolType::Auth_Login);
+    AnswerTheTitleUntil(player, "the sign-in", [&] { return TimesAsked(player, ProtocolType::Auth_Login) > logins; });
+    // It is sent back to the choice of a sign-in, and the account has not changed.
+    player.WaitFor("UITitleLoginPopupWindow/Guest");
+    player.Screenshot("a second device refused");
+    EXPECT_FALSE(player.IsInMainScene());
+    EXPECT_EQ(player.server().Read(uid).DebugString(), before);
+
+    player.StartOnAnotherDevice(first);
+    player.EnterTheGameAsFarAsTheField();
+    OpenTheShop(player);
+    BuyAO(player);
+    player.WaitUntil("the thanks", [&] { return player.Sees("Thank you! Your purchase has arrived."); });
+    EXPECT_EQ(player.uid(), uid);
+    EXPECT_EQ(UserAccount()->userNerovaOrganic, 500);
 }
 
 TEST(PlayNet, AKillAtAnyMomentLosesNoAnsweredPurchaseAndTheNextStartWorks) {

@@ -29,7 +29,7 @@ TEST_F(ServerGateway, ANewPlayerSignsUpAndLoadsEverything) {
         EXPECT_EQ(Send(static_cast<Op>(id)).status, 200) << id;
     }
     Ask<GuestBook_List_Response>(Op::GuestBook_Get_List, fmt::format("GameUID: {} Page: 1", uid));
-    EXPECT_EQ(Ask<Check_Platform_Exist_Response>(Op::Auth_Check_Platform, check).gameuids(0), uid);
+    EXPECT_EQ(Ask<Check_Platform_Exist_Response>(Op::Auth_Check_Platform, check).gameuids(0), 1u);
     EXPECT_EQ(Refused<Account_Create_Response>(Op::Account_Create, "Name: 'Again'"), "ACCOUNT_FAIL_TO_CREATE_ACCOUNT");
 }
 
@@ -125,6 +125,45 @@ TEST_F(ServerGateway, ALoginThatMakesAnAccountSavesItAtOnceAndAnAccountWithoutAS
     EXPECT_EQ(uid, waiting);
     EXPECT_EQ(Send(Op::Account_Info).status, 204);
     EXPECT_TRUE(Holds(Ask<Account_Create_Response>(Op::Account_Create, "Name: 'Cove'"), "WorldName: 'Cove' Level: 1"));
+}
+
+TEST_F(ServerGateway, ALoginTakesTheSecretOfItsFirstSignInAndRefusesAnyOtherWithoutAChange) {
+    const auto login = [&](const std::string& device, const std::string& secret) {
+        return Send(Op::Auth_Login,
+                    Encode(*Auth_Login_Response::descriptor(),
+                           fmt::format("PlatformCode: 99 PlatformID: '{}' PlatformToken: '{}'", device, secret)));
+    };
+    server->Seed(Account(), "phone");
+    Auth_Login_Response first;
+    ASSERT_TRUE(first.ParseFromString(login("phone", "first secret").body));
+    token = first.token();
+    uid = first.gameuid();
+    const std::string before = server->Read(uid).DebugString();
+    for (const std::string& other : {"second secret", ""}) {
+        const HttpReply refused = login("phone", other);
+        EXPECT_EQ(refused.status, 202);
+        EXPECT_EQ(CodeOf(refused), Result::AUTH_FAIL_TO_VERIFY_EXPIRED) << other;
+    }
+    EXPECT_EQ(server->Read(uid).DebugString(), before);
+    EXPECT_EQ(Send(Op::Account_Info).status, 200);
+    EXPECT_EQ(login("phone", "first secret").status, 200);
+
+    // Salted: the same secret of another login is kept as another hash.
+    EXPECT_EQ(login("tablet", "first secret").status, 200);
+    const std::filesystem::path file = folder / "data/world.db";
+    const std::string phone = Query(file, "SELECT hex(secret) FROM logins WHERE CAST(id AS TEXT) = 'phone'");
+    EXPECT_EQ(phone.size(), 96u);
+    EXPECT_NE(phone, Query(file, "SELECT hex(secret) FROM logins WHERE CAST(id AS TEXT) = 'tablet'"));
+
+    // Whose a platform account is, nobody learns without a session, nor another session without its secret.
+    EXPECT_TRUE(Holds(Ask<Check_Platform_Exist_Response>(Op::Auth_Check_Platform,
+                                                         "PlatformCodes: [99, 99, 99, 99] "
+                                                         "PlatformIDs: ['tablet', 'nobody', 'phone', 'tablet']"),
+                      "GameUIDs: [1, 0, 2, 1]"));
+    Play(Account());
+    EXPECT_EQ(Refused<Auth_Add_Platform_Response>(Op::Auth_Add_Platform,
+                                                  "PlatformCode: 99 PlatformID: 'phone' PlatformToken: 'guess'"),
+              "CHANGE_PLATFORM_FAIL_TO_VERIFY_FIREBASE");
 }
 
 TEST_F(ServerGateway, ADamagedSaveIsReportedAndLeftAlone) {

@@ -143,6 +143,12 @@ void Player::Kill() {
     StartAgain(data, now);
 }
 
+void Player::StartOnAnotherDevice(const std::filesystem::path& data) {
+    const int64_t now = Platform::Time::UtcNowTicks();
+    m_Engine.reset();
+    StartAgain(data, now);
+}
+
 void Player::StartAgain(const std::filesystem::path& data, int64_t now) {
     Platform::PerRunBase::ResetAll();
     Platform::Paths::SetPersistentData(data);

@@ -48,6 +48,8 @@ public:
     // The same, as after a kill: the program stops where it is, and what it would still have written as it shut down
     // is lost. The server and its saved accounts are untouched.
     void Kill();
+    // Quits and starts the program on the device whose saved data lies in the folder, with the same server.
+    void StartOnAnotherDevice(const std::filesystem::path& data);
     // Answers what the title asks, as a new or returning guest does, until the field is built and the title has gone.
     void EnterTheGame();
     // The same, but stops with the title still over the built field.

@@ -110,7 +110,9 @@ std::string SocialHandler::GetLoginTypeUID() const {
 
 std::string SocialHandler::GetLoginTypeToken() const {
     if (currConnectPlatform == ePlatformCode::Facebook) return GetFacebookToken();
-    return currConnectPlatform == ePlatformCode::GooglePlayGameService ? GetGoogleIDToken() : "";
+    if (currConnectPlatform == ePlatformCode::GooglePlayGameService) return GetGoogleIDToken();
+    // The other sign-ins are the device's own, and its id is no secret: its secret proves it.
+    return Device::UniqueIdSecret();
 }
 
 std::vector<int16_t> SocialHandler::GetPlatformCodeList() const {

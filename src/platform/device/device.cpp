@@ -71,6 +71,14 @@ std::string LocalIdentity(const std::string& name) {
     return id;
 }
 
+std::string LocalSecret(const std::string& name) {
+    return LocalIdentity(name + "Secret");
+}
+
+std::string UniqueIdSecret() {
+    return LocalSecret(kUniqueIdKey);
+}
+
 void RequestAdvertisingId(Action<std::string> done) {
     ServiceSupport::AnswerLater({kUnowned, [done] { done("00000000-0000-0000-0000-000000000000"); }});
 }

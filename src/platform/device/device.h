@@ -12,6 +12,11 @@ namespace Platform::Device {
 std::string UniqueId();
 // Another such id, kept under a name of letters and digits.
 std::string LocalIdentity(const std::string& name);
+// The secret that proves the identity of that name to the server, which its id cannot: the id travels and is kept in
+// the clear. Random, made on first use, and kept beside the id in the owner-only credential store.
+std::string LocalSecret(const std::string& name);
+// That of UniqueId.
+std::string UniqueIdSecret();
 // All zeros, which is what a phone answers when it may not be tracked.
 void RequestAdvertisingId(Action<std::string> done);
 std::string Model();

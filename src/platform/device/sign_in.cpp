@@ -20,6 +20,8 @@ struct State {
     bool isAuthenticated = false;
 };
 
+constexpr const char* kIdentity = "GamesServiceId";
+
 PerRun<State> g_State;
 
 std::string WhileAuthenticated(std::string value) {
@@ -52,11 +54,11 @@ bool IsAuthenticated() {
 }
 
 std::string UserId() {
-    return WhileAuthenticated(Device::LocalIdentity("GamesServiceId"));
+    return WhileAuthenticated(Device::LocalIdentity(kIdentity));
 }
 
 std::string IdToken() {
-    return WhileAuthenticated("local-id-token");
+    return WhileAuthenticated(Device::LocalSecret(kIdentity));
 }
 
 std::string ServerAuthCode() {
@@ -69,6 +71,7 @@ namespace SocialNetwork {
 namespace {
 
 constexpr const char* kTokenKey = "SocialNetworkToken";
+constexpr const char* kIdentity = "SocialNetworkId";
 constexpr int kPictureSide = 64;
 constexpr Pixel kPictureColor{22, 104, 168, 255};
 
@@ -105,7 +108,7 @@ void ActivateApp() {}
 void LogIn(const std::vector<std::string>& permissions, Action<Result> done) {
     AnswerLater({kUnowned, [done] {
                      if (std::exchange(g_State->cancelsNext, false)) return done({.isCancelled = true});
-                     CredentialStore::Set(kTokenKey, "local-access-token");
+                     CredentialStore::Set(kTokenKey, Device::LocalSecret(kIdentity));
                      done({.raw = "{}"});
                  }});
 }
@@ -119,7 +122,7 @@ bool IsLoggedIn() {
 }
 
 std::string UserId() {
-    return IsLoggedIn() ? Device::LocalIdentity("SocialNetworkId") : "";
+    return IsLoggedIn() ? Device::LocalIdentity(kIdentity) : "";
 }
 
 std::string AccessToken() {
