@@ -1,12 +1,12 @@
 #include "server/local_server.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <thread>
 
 #include "server/content_network.h"
 #include "server/gateway.h"
+#include "server/http_front.h"
 #include "server/interference.h"
 #include "server/model/user.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr size_t kLargestFrame = size_t{256} * 1024;
 constexpr size_t kLargestPlainReply = 1024;
-constexpr size_t kThreads = 4;
 constexpr int kGuestPlatform = 99;
 constexpr char kIdempotencyHeader[] = "Idempotency-Key";
 
@@ -55,12 +54,6 @@ std::optional<std::string> ReadBody(const httplib::Request& request, const httpl
     return complete ? std::optional(body) : std::nullopt;
 }
 
-// The library's default would let a second server share the port.
-void ReuseAddressOnly(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
-
 }  // namespace
 
 class LocalServer::Service {
@@ -75,6 +68,7 @@ public:
         if (port < 0 || (options.port != 0 && !m_Http.bind_to_port(host, port))) {
             throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, options.port));
         }
+        m_Http.WidenBacklog();
         m_Listener = std::thread([this] { m_Http.listen_after_bind(); });
         // Until it runs it cannot be stopped.
         while (!m_Http.is_running()) std::this_thread::yield();
@@ -93,10 +87,7 @@ public:
 
 private:
     void Configure() {
-        m_Http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-        m_Http.set_socket_options(ReuseAddressOnly);
         m_Http.set_tcp_nodelay(true);
-        m_Http.set_keep_alive_max_count(1);  // An idle connection would hold a thread, and delay the stop.
         m_Http.set_payload_max_length(kLargestFrame);
         m_Http.Post("/Gateway/", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
             AnswerFrame(ReadBody(request, read), request.get_header_value(kIdempotencyHeader), response);
@@ -136,7 +127,7 @@ private:
     using Routing = httplib::Server::HandlerResponse;
 
     const std::filesystem::path m_ContentFolder;
-    httplib::Server m_Http;
+    HttpFront m_Http;
     std::thread m_Listener;
 };
 
