@@ -12,7 +12,7 @@ namespace Server {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
-// A client asks again within seconds; a few minutes cover a slow one, and a session has one request in flight.
+// A client asks again within seconds, with one request in flight: half an hour and sixteen replies are ample.
 constexpr int kKeptReplies = 16;
 constexpr int64_t kKeptReplyTicks = int64_t{30} * 60 * 10'000'000;
 
