@@ -4,6 +4,7 @@
 #include "data/player/user_house_model.h"
 #include "platform/canvas/text.h"
 #include "server/local_server.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 #include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_manager.h"
@@ -158,6 +159,23 @@ TEST(PlayShop, ARandomOfferSellsOnceARedrawCostsCashAndTheListRenewsOnTime) {
     player.WaitUntil("the renewal", [&] { return player.Sees("The offers have been renewed"); }, 20s);
     player.TapText("OK");
     player.WaitUntil("the new day's offers", [&] { return !player.Sees("Purchase complete"); });
+}
+
+// The reply carries the recipe's new count, so the piece that completes the recipe opens it at once.
+TEST(PlayShop, ARandomOfferOfTheLastRecipePieceOpensTheRecipe) {
+    constexpr int kMasquerade = 8;  // three pieces open it; the offer sells one
+    Player player(Account().Level(5).TutorialsDone().AO(1000).With(
+        [](Server::User& user) { user.AddRecipePieces(kMasquerade, 2); }));
+    OpenShop(player);
+    player.Tap("UICashShopWindow/Tap_Random");
+    player.WaitUntil("the offers", [&] { return player.Sees("Recipe piece"); });
+    player.TapText("Recipe piece");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitFor("UIItemresultWindow");
+    EXPECT_TRUE(player.Sees("Masquerade"));
+    EXPECT_EQ(UserHouse()->getRecipeCount(kMasquerade), 3);
+    EXPECT_TRUE(UserHouse()->GetRecipe(kMasquerade)->isOpen);
 }
 
 // Nothing in the game opens the mini shop yet, so the journey opens it where the recipe window would.

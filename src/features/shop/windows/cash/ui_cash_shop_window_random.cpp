@@ -180,8 +180,8 @@ void UICashShopWindow::OnRandomBuy(const Ref<RandomShopBuyRecvPacket>& reply) {
     if (message.has_recipes() && message.recipes().recipeid() > 0) {
         const int recipe = message.recipes().recipeid();
         const int count = message.recipes().count();
-        // The reply's count is the new total, so only the difference is added.
-        UserHouse()->Add_Recipe(recipe, count - UserHouse()->getRecipeCount(recipe), true);
+        // The reply's count is the recipe's new total, which is what the house model stores.
+        UserHouse()->Add_Recipe(recipe, count, true);
         const auto row = Framework::GetTable<FishRecipeTable>()->GetData(recipe);
         if (row && UserHouse()->getRecipeCount(recipe) >= row->pieceCount) {
             (*results)[static_cast<int>(eItemResult::RecipePiece)][recipe] = count;
