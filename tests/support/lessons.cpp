@@ -11,6 +11,7 @@
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/models/building_model.h"
@@ -322,6 +323,13 @@ void OpenTheFirstChapter(Player& player) {
     TapTheLessonUntil(player, 402);
     player.Wait(2s);
     player.Screenshot("collect_life");
+    for (int taps = 0; LessonMessage() == 402; ++taps) {
+        ASSERT_LT(taps, 5) << "the Life lesson stays at its tap";
+        TapTheLesson(player);
+        player.Wait(0.5s);
+    }
+    // With the Life taken, the stone may chatter again until its next Life is ready.
+    EXPECT_TRUE(Stone()->HudPart().As<Game::StoneHudPart>()->TalkSwichOnOff);
     TapTheLessonUntil(player, 501, 30);
     EXPECT_GT(player.server().Read(player.uid()).items().at(1), life);
     WaitForTheReport(player, 4);

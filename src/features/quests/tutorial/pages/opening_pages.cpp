@@ -358,7 +358,7 @@ void UITutorial_ProductLife::OnClickNext() {
         if (const auto account = UserAccountSys()) account->NetSend_UpdateLife_Req();
         if (const auto stone = Stone()) {
             if (const auto part = stone->HudPart().As<StoneHudPart>()) {
-                part->TalkSwichOnOff = false;
+                part->TalkSwichOnOff = true;
                 part->_FreeHud();
             }
         }
