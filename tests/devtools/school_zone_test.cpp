@@ -4,6 +4,7 @@
 #include "devtools/school/schooling_child.h"
 #include "devtools/stubs/test_scene_stubs.h"
 #include "devtools/windows/ui_test_window.h"
+#include "platform/assets/resources.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -83,6 +84,33 @@ TEST(SchoolZone, AForcedChangeTellsEverySubscriberOneSharedDelay) {
     EXPECT_EQ(delays[0], delays[1]);
     EXPECT_GE(delays[0], 0.0f);
     EXPECT_LE(delays[0], 4.0f);
+}
+
+// The zone holds the field's own curve-event profile: level at 1 when nothing is written, and read from a template by
+// the names that the breeding states play.
+TEST(SchoolZone, HoldsTheFieldsCurveEventProfile) {
+    Engine engine;
+    const AnimationCurveEventProfile unwritten;
+    ASSERT_EQ(unwritten.curve.Keys().size(), 2u);
+    EXPECT_EQ(unwritten.curve.Keys()[0].time, 0);
+    EXPECT_EQ(unwritten.curve.Keys()[0].value, 1);
+    EXPECT_EQ(unwritten.curve.Keys()[1].time, 1);
+    EXPECT_EQ(unwritten.curve.Keys()[1].value, 1);
+    EXPECT_TRUE(unwritten.info.empty());
+
+    Platform::Resources::Provide("templates/Test/ProfiledZone.xml", R"(<box><SchoolZoneController>
+        <_animationCurveProfile curve="0 0, 0.5 1, 1 0">
+          <info><call keyframe="1" methodName="ShowFinishEffect"/></info>
+        </_animationCurveProfile>
+      </SchoolZoneController></box>)");
+    const auto zone =
+        Instantiate(Platform::Resources::LoadTemplate("Test/ProfiledZone"))->GetComponent<SchoolZoneController>();
+    ASSERT_TRUE(zone && zone->_animationCurveProfile);
+    const AnimationCurveEventProfile& profile = *zone->_animationCurveProfile;
+    EXPECT_EQ(profile.curve.Keys().size(), 3u);
+    ASSERT_EQ(profile.info.size(), 1u);
+    EXPECT_EQ(profile.info[0].keyframe, 1);
+    EXPECT_EQ(profile.info[0].methodName, "ShowFinishEffect");
 }
 
 TEST(SchoolingFish, BlendsDownWithTheAccelerationRateAndUpWithTheBrakeRate) {

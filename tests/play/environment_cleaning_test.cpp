@@ -12,8 +12,12 @@
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -84,6 +88,28 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     EXPECT_EQ(cleaning.job_node(), 0);
     EXPECT_THAT(cleaning.area_nodes(), testing::Not(testing::Contains(kFirstAreaNode)));
     EXPECT_GT(cleaning.points(), 0);
+}
+
+// Only a pollutant that offers its cleaning holds the screen while the camera flies to it.
+TEST(PlayEnvironment, APollutantBeingCleanedOpensItsWindowAgainWithoutHoldingTheScreen) {
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    player.EnterTheField();
+    player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
+    const auto pollutant = PollutantOn(kFirstAreaNode);
+    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
+    TapTheFieldObject(player, pollutant->GetNode());
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
+    player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
+    player.Tap("UIStoneHudWindow/CloseButton");
+    player.WaitUntilGone("UIStoneHudWindow");
+    player.Wait(2s);
+
+    ASSERT_NE(FieldCamera()->FollowTarget(), pollutant->GetNode()) << "the camera would not fly";
+    TapTheFieldObject(player, pollutant->GetNode());
+    EXPECT_TRUE(InputHub()->IsInteractableUI());
+    player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
 }
 
 TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimedWithoutAStart) {
@@ -286,6 +312,8 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     player.Tap("UILandmarkClamHudWindow/InsertCoin");
     player.Tap("UILandmarkClamHudWindow/InsertCoin");
     player.Tap("UILandmarkClamHudWindow/InsertCash");
+    // The cash slot sparkles as the gems go in, as the coin slot does.
+    EXPECT_TRUE(player.Get<Platform::ParticleSystem>("UILandmarkClamHudWindow/InsertCash/Fx")->IsPlaying());
     EXPECT_EQ(player.Text("UILandmarkClamHudWindow/InCoins"), "2");
     player.Tap("UILandmarkClamHudWindow/Start");
     player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);

@@ -142,6 +142,8 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101, 2).ShelteredFish(101));
     player.EnterTheField();
     ASSERT_EQ(FishOnTheField().size(), 2u);
+    const std::string airCounter = "UIUserDataWindow/Btn_Air/Count";
+    const std::string air = player.Text(airCounter);
     // The object management window that leads here comes with the main screen.
     ShowWindow("UIObjectManageFishWindow", {101});
     player.WaitFor("UIObjectManageFishWindow/FishList");
@@ -149,6 +151,10 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     player.Tap("UIObjectManageFishWindow/FishList/FishCell/Status");
     player.Tap("UIObjectManageFishWindow/FishList/FishCell/Lock");
     player.Tap("UIObjectManageFishWindow/Close");
+    // The main screen's air counter shows the move as the window goes.
+    player.WaitUntilGone("UIObjectManageFishWindow");
+    EXPECT_NE(player.Text(airCounter), air);
+    EXPECT_THAT(player.Text(airCounter), testing::HasSubstr(std::to_string(UserAccount()->fishAir)));
     player.WaitUntil("the move", [&] { return FishOnTheField().size() == 1; });
     const auto save = player.server().Read(player.uid());
     int inShelter = 0;

@@ -5,14 +5,6 @@
 
 namespace Game {
 
-void AnimationCurveEvent::Describe(Type<AnimationCurveEvent>& type) {
-    type.Field("keyframe", &AnimationCurveEvent::keyframe).Field("methodName", &AnimationCurveEvent::methodName);
-}
-
-void AnimationCurveEventProfile::Describe(Type<AnimationCurveEventProfile>& type) {
-    type.Field("curve", &AnimationCurveEventProfile::curve).Field("events", &AnimationCurveEventProfile::events);
-}
-
 void SchoolZoneController::Describe(Type<SchoolZoneController>& type) {
     type.Field("_areaPos", &SchoolZoneController::_areaPos)
         .Field("_startAreaPos", &SchoolZoneController::_startAreaPos)

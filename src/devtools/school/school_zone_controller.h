@@ -4,28 +4,12 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "devtools/school/school_controller.h"
+#include "field/entities/parts/animation_event_receiver.h"
 #include "platform/animation/curve.h"
 
 namespace Game {
-
-struct AnimationCurveEvent {
-    static void Describe(Type<AnimationCurveEvent>& type);
-
-    // The index of a key of the profile's curve.
-    int keyframe = 0;
-    std::string methodName;
-};
-
-struct AnimationCurveEventProfile {
-    static void Describe(Type<AnimationCurveEventProfile>& type);
-
-    Curve curve;
-    std::vector<AnimationCurveEvent> events;
-};
 
 class SchoolZoneController : public SchoolController {
 public:

@@ -74,8 +74,8 @@ Routine BreedingStartBehaviourState::RunProfile(Handle<SchoolZoneController> spa
     while (Time::Now() - start <= duration) {
         co_await EndOfFrame();
         if (duration > 0) progress += Time::DeltaTime() / duration;
-        if (next >= profile.events.size()) continue;
-        const AnimationCurveEvent& event = profile.events[next];
+        if (next >= profile.info.size()) continue;
+        const AnimationCurveEventInfo& event = profile.info[next];
         const auto& keys = profile.curve.Keys();
         if (event.keyframe >= 0 && event.keyframe < std::ssize(keys) && keys[event.keyframe].time < progress) {
             CallByName(event.methodName);

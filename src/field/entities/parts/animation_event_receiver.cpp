@@ -19,6 +19,15 @@ std::pair<int, std::string> SplitNumber(const std::string& text) {
 NEROVA_COMPONENT(AnimationEventTag);
 NEROVA_COMPONENT(AnimationEventHolder);
 
+void AnimationCurveEventInfo::Describe(Type<AnimationCurveEventInfo>& type) {
+    type.Field("keyframe", &AnimationCurveEventInfo::keyframe)
+        .Field("methodName", &AnimationCurveEventInfo::methodName);
+}
+
+void AnimationCurveEventProfile::Describe(Type<AnimationCurveEventProfile>& type) {
+    type.Field("curve", &AnimationCurveEventProfile::curve).Field("info", &AnimationCurveEventProfile::info);
+}
+
 void AnimationEventTagSceneNode::Describe(Type<AnimationEventTagSceneNode>& type) {
     type.Field("targets", &AnimationEventTagSceneNode::targets)
         .Field("processTableKey", &AnimationEventTagSceneNode::processTableKey)

@@ -85,12 +85,18 @@ private:
     std::vector<Handle<AnimationEventTag>> eventProcessTargets;
 };
 
+// A curve whose keys, as they are passed, call methods of whoever plays the profile by name.
 struct AnimationCurveEventInfo {
+    static void Describe(Type<AnimationCurveEventInfo>& type);
+
+    // The index of a key of the profile's curve.
     int keyframe = 0;
     std::string methodName;
 };
 
 struct AnimationCurveEventProfile {
+    static void Describe(Type<AnimationCurveEventProfile>& type);
+
     Curve curve = Curve::Parse("0 1, 1 1");
     std::vector<AnimationCurveEventInfo> info;
 };

@@ -318,13 +318,10 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
     const auto system = PollutionSystem::Get();
     if (!model || !model->pollutionData || !system) return;
     const auto& row = model->pollutionData->tableData;
-    const ePollutantType type = row.Pollutant_Type;
-    const auto openHud = [this, pollution, type] {
-        FlightLock(pollution->GetNode());
-        const Menu menu = type == ePollutantType::RegenerationStone ? Menu::GiftBox : Menu::Pollution;
-        Follow(pollution->GetNode(), Distance(eConstantType::Camera_Zoom_Building),
-               {this, [this, menu] { ShowHud(menu, true); }}, true);
-    };
+    const Handle<Node> target = pollution->GetNode();
+    const float distance = Distance(eConstantType::Camera_Zoom_Building);
+    // Where the kind chooses the window, the fixed pollutant opens the gift box's.
+    const Menu kindMenu = row.Pollutant_Type == ePollutantType::RegenerationStone ? Menu::GiftBox : Menu::Pollution;
     if (!IsMyField()) {
         const auto record = system->GetFriendCleanData(model->NodeID());
         if (record && record->frienduid() != 0) {
@@ -336,7 +333,7 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
         }
         // Only friends may clean a field, so on anyone else's field the pollutant takes no taps.
         if (const auto community = CommunitySystem::Get(); !community || !community->IsMyFriendField()) return;
-        openHud();
+        Follow(target, distance, {this, [this, kindMenu] { ShowHud(kindMenu, true); }}, true);
         return;
     }
     if (const auto random = system->GetMyRandomClean(model->NodeID()); random && random->frienduid() != 0) {
@@ -346,7 +343,9 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
     if (pollution->ActiveState() == Actor::eState::Pollution_Disappear) return;
     const auto info = system->NetCleanInfo();
     if (!info || info->cleannodeid() != model->NodeID()) {
-        openHud();
+        // Nothing is being cleaned here: the window offers the cleaning.
+        FlightLock(target);
+        Follow(target, distance, {this, [this] { ShowHud(Menu::Pollution, true); }}, true);
         return;
     }
     if (ServerNow() >= info->cleanendtime()) {
@@ -357,7 +356,10 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
         }
         return;
     }
-    openHud();
+    // The cleaning still runs here: the window shows it, and the screen stays free meanwhile.
+    const int64_t modelUid = int64_t(model->uid);
+    Follow(target, distance, {this, [kindMenu, modelUid] { ShowWindow("UIStoneHudWindow", {kindMenu, modelUid}); }},
+           true);
 }
 
 void ObjectPickingSystem::PickGiftBox(const Handle<ActorEntity>& box) {

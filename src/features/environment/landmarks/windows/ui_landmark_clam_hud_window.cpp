@@ -365,6 +365,8 @@ int UILandmarkClamHudWindow::StoredCoins() const {
 }
 
 // A price equal to the cash left is affordable.
+// Gems that just cover the next price pay for it, here and at the tap: a strict test would keep a player who holds
+// exactly the price from paying.
 bool UILandmarkClamHudWindow::CanInsertCash() const {
     return state == State::Init && insertedItemCount + insertedCashCount < kMostPulls &&
            UserAccount()->userCash - InsertedCashSum() >= GetCashGachaCost(GetCashGachaCount() + insertedCashCount) &&
@@ -546,6 +548,7 @@ void UILandmarkClamHudWindow::OnClickBtnInsertCash() {
     }
     if (insertedCashCount >= DailyLimit() - GetCashGachaCount())
         return Notice(LocalString::Get("AlertDescMapGachaLimit"));
+    Restart(insertCashParticle);
     ++insertedCashCount;
     PlaySound(kInsertSound);
     UpdateUI();

@@ -22,6 +22,8 @@
 #include "framework/core/logger.h"
 #include "framework/util/gui.h"
 #include "framework/util/std.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "net/game_network_system.h"
 #include "packets/fish_packets.h"
 #include "platform/canvas/image.h"
@@ -582,7 +584,10 @@ void UIObjectManageFishWindow::Hide(const Values& values) {
     SendFishMoveData();
     PopupUI::Hide(values);
     m_cScrollRect->ClearCells();
-    if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
+    // The air counters show what the moves changed.
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();
+    }
     if (m_goFish3DModel) m_goFish3DModel->DestroyImmediate();
     m_goFish3DModel = nullptr;
 }
