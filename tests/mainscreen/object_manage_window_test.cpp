@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "features/fish/tables/fish_table.h"
 #include "mainscreen/manage/ui_object_manage_window.h"
 #include "net/game_network_system.h"
 #include "tests/support/window_fixture.h"
@@ -52,6 +53,40 @@ TEST_F(ObjectManage, FamiliesWithoutACollectionRowSortSafelyToTheEnd) {
     EXPECT_THAT(families, ElementsAre(2, 1, -5, -7));
     UIObjectManageWindow::SortFamilies(families, UIObjectManageWindow::eFamilyTierSort::Asc);
     EXPECT_THAT(families, ElementsAre(1, 2, -5, -7));
+}
+
+TEST_F(ObjectManage, AFamilysFishNumberTheirPlacesAndTheTableKeepsTheOrderChosen) {
+    const auto fishes = Framework::GetTable<FishTable>();
+    // Three more fish give the anemone family seven.
+    for (const int id : {191, 192, 193}) {
+        const auto copy = MakeRef<Fish_Data>(*fishes->GetData(101));
+        copy->id = id;
+        fishes->dataContainer.Add(id, copy);
+    }
+    const auto window = Open();
+    const auto family = std::ranges::find(window->FishRows(), 1, &UIObjectManageWindow::RowData::m_nFamilyID);
+    ASSERT_NE(family, window->FishRows().end());
+    std::vector<int> places;
+    for (const auto& entry : family->afishData) places.push_back(entry.PosNum);
+    EXPECT_THAT(places, ElementsAre(1, 2, 3, 4, 5, 0, 1));
+
+    const auto shownOrder = [&] {
+        std::vector<int> shown;
+        for (const auto& row : window->FishRows()) shown.push_back(row.m_nFamilyID);
+        return shown;
+    };
+    const auto tableOrder = [&] {
+        std::vector<int> listed;
+        for (const int id : fishes->GetFamilyIDList()) {
+            if (std::ranges::count(shownOrder(), id)) listed.push_back(id);
+        }
+        return listed;
+    };
+    EXPECT_EQ(tableOrder(), shownOrder());
+    screen.Tap("UIObjectManageWindow/Sort");
+    screen.Wait(1s);
+    EXPECT_NE(shownOrder().front(), 1) << "the order did not turn";
+    EXPECT_EQ(tableOrder(), shownOrder());
 }
 
 TEST_F(ObjectManage, TheTabsShowTheirOwnListsAndADecorationOpensItsDetails) {

@@ -24,6 +24,22 @@ int ServerFriends(Player& player) {
     return player.server().Read(player.uid()).social().friends_size();
 }
 
+// The friends window opens only once its lists have come; a refusal on the way opens nothing.
+TEST(PlaySocial, ARefusedFriendListAsksForNothingMoreAndOpensNoWindow) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    player.server().Fail(CommonLib::Protocol::ProtocolType::Friend_List,
+                         CommonLib::Protocol::eNetworkResult::FRIEND_LIST_NOT_FOUND_ACCOUNT);
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the refusal", [&] { return player.Sees("That did not work. Please try again."); });
+    player.TapText("OK");
+    player.Wait(2s);
+    EXPECT_FALSE(player.IsShown("UICommunityWindow"));
+    EXPECT_THAT(player.server().Requests(),
+                testing::Not(testing::Contains(CommonLib::Protocol::ProtocolType::Friend_Recommend_List)));
+    OpenFriends(player);
+}
+
 TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     Player player(Account().Level(5).TutorialsDone().Cash(100).With(
         [](Server::User& user) { user.save.mutable_cleaning()->set_helps(1); }));

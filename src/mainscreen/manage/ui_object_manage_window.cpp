@@ -177,7 +177,8 @@ void UIObjectManageWindow::FishDataInit() {
     fishObjectData_Event.clear();
     const auto fishes = Framework::GetTable<FishTable>();
     if (!fishes) return;
-    std::vector<int> families = fishes->GetFamilyIDList();
+    // The table's own list takes the order, so it keeps the one chosen here last.
+    std::vector<int>& families = fishes->GetFamilyIDList();
     SortFamilies(families, m_eCurFamilyTierSort);
     const auto house = UserHouse();
     for (const int familyID : families) {
@@ -189,9 +190,10 @@ void UIObjectManageWindow::FishDataInit() {
         for (const auto& fish : fishes->GetFamily(familyID)) {
             const bool owned = std::ranges::any_of(house->user_FishDataList,
                                                    [&](const Ref<NetFishData>& mine) { return mine->TID == fish->id; });
-            position = position % kRowLength + 1;
+            // 1 to 5, then 0, and round again.
+            position = (position + 1) % (kRowLength + 1);
             row.afishData.push_back({.TID = fish->id,
-                                     .PosNum = position % kRowLength,
+                                     .PosNum = position,
                                      .isHave = owned || house->isHavedFish(fish->id),
                                      .type = CellKind::None});
         }

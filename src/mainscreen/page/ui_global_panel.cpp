@@ -362,14 +362,17 @@ void UIGlobalPanel::OnClickAchievement() {
 void UIGlobalPanel::OnClickBtnCommunity() {
     const auto community = CommunitySystem::Get();
     if (!community) return;
-    const Action<> open{this, [] { ::Game::ShowWindow("UICommunityWindow"); }};
-    // The window opens from the completion of the last request that was sent.
-    if (community->IsFirstRecommendFriendRefresh()) {
-        community->NetSend_FriendList({});
-        community->NetSend_RecommendFriendList(open);
-    } else {
-        community->NetSend_FriendList(open);
-    }
+    // Each request goes out once the one before has succeeded, so a refusal anywhere opens nothing.
+    const Handle<CommunitySystem> system = community;
+    community->NetSend_FriendList({this, [this, system] {
+                                       if (!system) return;
+                                       const Action<> open{this, [] { ::Game::ShowWindow("UICommunityWindow"); }};
+                                       if (system->IsFirstRecommendFriendRefresh()) {
+                                           system->NetSend_RecommendFriendList(open);
+                                       } else {
+                                           open();
+                                       }
+                                   }});
 }
 
 void UIGlobalPanel::OnClickBtnProfile() {

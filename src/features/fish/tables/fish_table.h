@@ -74,6 +74,8 @@ public:
     std::vector<Ref<Fish_Data>> GetFamily(int familyID) const;
     Ref<Fish_Data> GetDataByResname(const std::string& name) const;
     const std::vector<int>& GetFamilyIDList() const { return fishFamilyIDList; }
+    // Windows may put the list in the order they show.
+    std::vector<int>& GetFamilyIDList() { return fishFamilyIDList; }
     int GetNomalFishCount() const { return dataContainer.Count() - GetEventFishCount(); }
     int GetEventFishCount() const;
 
