@@ -47,6 +47,17 @@ TEST_F(FlyingIcons, AGainFliesToItsCounterWhichPulsesOnce) {
     EXPECT_THAT(log, testing::ElementsAre("arrived"));
 }
 
+// A result window frees every icon in flight, and a gain that it shows lands with no effect; a flight to a window's
+// own counter still lands and calls its window back.
+TEST_F(FlyingIcons, FreeingEveryIconSilencesTheResultsButNotAFlightToItsCounter) {
+    icons->SetResultObject(true, Vector3(0), Vector3(0), coral, 3, {}, 0, Logs("result"));
+    icons->SetTargetItem(Vector3(640, 360, 0), counter, coral, 5, Logs("counter"));
+    screen.Step();
+    icons->FreeAllActiveObject(true);
+    screen.Wait(5s);
+    EXPECT_THAT(log, testing::ElementsAre("counter"));
+}
+
 TEST_F(FlyingIcons, GainsBeyondTheFiftyIconsStillArrive) {
     int arrived = 0;
     for (int i = 0; i < UIAnimatedObjectSystem::hudObjectCount + 3; ++i) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+// With the placed buildings' records beside it, so that the field has one BuildingData.
+#include "features/production/models/building_level_data.h"
 #include "platform/assets/resources.h"
 #include "ui/widgets/shared/npc_data_manager.h"
 #include "ui/widgets/shared/shared_components.h"
@@ -26,8 +28,8 @@ TEST(NPCDataDocument, CountsFishInTheOrderTheyCame) {
 
 TEST(NPCDataDocument, RemovesTheGivenBuildingOnceEvenWhenItsUidRepeats) {
     NPCDataManager npc;
-    const NPCDataManager::BuildingData first{.building_UID = 4, .building_TID = 100};
-    const NPCDataManager::BuildingData second{.building_UID = 4, .building_TID = 200};
+    const BuildingData first{.building_UID = 4, .building_TID = 100};
+    const BuildingData second{.building_UID = 4, .building_TID = 200};
     npc.AddBuildingData(first);
     npc.AddBuildingData(second);
     npc.RemoveBuildingData(second);

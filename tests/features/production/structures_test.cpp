@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/tables/items_table.h"
+#include "features/fish/models/fish_model.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/entities/structure_object.h"
@@ -95,6 +96,29 @@ TEST_F(Structures, EachKindGetsItsStatesAndHud) {
     EXPECT_TRUE(cropEntity->HudPart().As<FarmlandHudPart>());
 
     EXPECT_FALSE(Build(table->GetETCData(kLantern), true)->HudPart());
+}
+
+// The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor
+// data, and lies on the buildings' layer either way.
+TEST_F(Structures, TheStoneStartsOnItsRecordAndLiesOnTheBuildingLayer) {
+    const auto table = Framework::GetTable<Building_Table>();
+    struct Case {
+        const char* what;
+        Ref<Building_BaseData> record;
+        bool isItsLevel;
+    };
+    for (const Case& c : {Case{"a level of the stone", table->GetStoneData(), true},
+                          Case{"a decoration's record", table->GetDecoData(kGrassDeco), false}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.record);
+        const auto stone = MakeRef<StoneModel>();
+        stone->_Startup(GameEntitySystem::MakeUID(), c.record);
+        stone->Initialize();
+        EXPECT_EQ(stone->actorData.Get(), c.record.Get());
+        EXPECT_EQ(static_cast<bool>(stone->BuildingData()), c.isItsLevel);
+        EXPECT_EQ(stone->defaultLayer, 2);
+        EXPECT_EQ(stone->Kind(), eEntityType::Stone);
+    }
 }
 
 TEST_F(Structures, AFactorysWorkEndsInIdleAndAConstructionWithoutABuildTimeFinishesAtOnce) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "features/quests/cinematics/cinematic_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/object_picking_system.h"
 #include "platform/canvas/text.h"
@@ -119,6 +120,23 @@ TEST_F(TouchInput, TheHubsEventsForgetOrRestoreTheFinger) {
     EXPECT_TRUE(input->IsInputOnLockedArea);
     hub->Send_MenuCloseEvent(Define_UI::eMenu::Shop);
     EXPECT_FALSE(input->IsInputOnLockedArea);
+}
+
+// The held object's mover tells the recogniser when a drag of edit mode stops: the finger is let go, and the input
+// is the panel's again.
+TEST_F(TouchInput, ADragThatStopsInEditModeLocksTheInputToThePanel) {
+    const auto snapping = AddGameSystem<SnappingTarget>();
+    hub->Send_Event_ChangeControlState(eControlState::Edit);
+    hub->myEvent->Send_Event_OnEditSameObject(true);
+    ASSERT_FALSE(input->IsInputOnLockedArea);
+    Finger(0, TouchPhase::Began, {100, 100});
+    for (int step = 1; step <= 5; ++step) Finger(0, TouchPhase::Moved, {100.0f + 40 * step, 100});
+    // Only the stop: the moves would look for the field under the finger.
+    snapping->m_enabled_Snapping = true;
+    Finger(0, TouchPhase::Ended, {300, 100});
+    engine.Step();
+    EXPECT_THAT(log->Take(), testing::Contains("stop"));
+    EXPECT_TRUE(input->IsInputOnLockedArea);
 }
 
 TEST_F(TouchInput, ACutSceneOverTheWholeScreenTakesTheFingersUntilItGivesThemBack) {

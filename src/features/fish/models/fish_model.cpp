@@ -1,5 +1,7 @@
 #include "features/fish/models/fish_model.h"
 
+#include "features/production/tables/building_data.h"
+
 namespace Game {
 
 void FishModel::Initialize() {
@@ -14,7 +16,10 @@ void FishModel::checkExploration() {
 
 void StoneModel::Initialize() {
     BuildingModel::Initialize();
+    // The building model falls back on the actor data, which may be another kind's record; only a stone level counts.
+    buildingData = buildingData.As<Stone_Data>();
     SetKind(eEntityType::Stone);
+    defaultLayer = kStoneLayer;
 }
 
 void FishSchoolZoneModel01::Initialize() {

@@ -39,6 +39,8 @@ public:
     NEROVA_NESTED_ENUM(eStoneType, Normal, None);
     static constexpr int kNoNextLevel = -99;
     static constexpr int kAllMet = -1;
+    // The layer of buildings, whatever record the stone started with.
+    static constexpr int kStoneLayer = 2;
 
     void Initialize() override;
     // Keeps the record only when it is one of the stone's levels.

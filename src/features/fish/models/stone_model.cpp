@@ -10,9 +10,8 @@
 namespace Game {
 
 void StoneModel::_Startup(EntityUID entityUID, Ref<Building_BaseData> building) {
-    const Ref<Stone_Data> level = building.As<Stone_Data>();
-    buildingData = level;
-    ActorModel::Startup(entityUID, level);
+    buildingData = building.As<Stone_Data>();
+    ActorModel::Startup(entityUID, building);
     isFriendField = false;
     stoneType = eStoneType::Normal;
 }

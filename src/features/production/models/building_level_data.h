@@ -30,13 +30,4 @@ struct BuildingLevelData {
     float rot;
 };
 
-// A building of a field that no player owns.
-struct BuildingData {
-    int building_UID = 0;
-    int building_TID = 0;
-    Vector3 pos;
-    float rotY = 0;
-    int cropID = 0;
-};
-
 }  // namespace Game

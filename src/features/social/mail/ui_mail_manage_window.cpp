@@ -228,14 +228,14 @@ void UIMailDetailInfo::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
         house->AddFish(fish.fishid(), fish.fishuid(), fish.status(), fish.acquiretime(), fish.growthlevel(),
                        fish.growthexp(), fish.growthtime(), fish.islock() == 1, 10, true);
     }
-    // The mail that was asked for, whichever the player looks at when the result closes.
-    const int collected = m_nMailID;
+    // The result window's backdrop keeps the list from being tapped, so the mail shown when it closes is the one
+    // that was collected.
     const Handle<UIMailDetailInfo> self(this);
     if (const Handle<PopupUI> result =
             ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::None})) {
-        result->SetHidePopupAction({this, [self, collected](Handle<PopupUI>) {
-                                        if (const auto mail = FindMail(collected)) mail->m_isReceived = true;
+        result->SetHidePopupAction({this, [self](Handle<PopupUI>) {
                                         if (!self) return;
+                                        if (const auto mail = FindMail(self->m_nMailID)) mail->m_isReceived = true;
                                         self->UpdateUI();
                                         if (self->m_cUIMailManageWindow) self->m_cUIMailManageWindow->RefreshCells();
                                     }});

@@ -96,6 +96,8 @@ void MapExpandManager::SyncCamera() {
     camera->target->SetPosition(worldCamTarget->Position());
 }
 
+// An area without a cut-scene never calls FinishTimeline, so an action kept for it would wait for the next area's
+// opening: the reply's totals and recipes would be missing until then, or for good. It runs at once instead.
 void MapExpandManager::SetFinishFunc(const Action<>& action) {
     if (m_TimelinePlaying) {
         timeLineEndFunc = action;

@@ -148,6 +148,11 @@ void SnappingTarget::OnUIInteractiveEvent(const Ref<UIEvent::Event_UIEditPanelAc
 void SnappingTarget::SetGrabbedObject(const Handle<ActorEntity>& target) {
     if (!target) return;
     if (fieldPickingController) fieldPickingController->Send_PickingObjectInfoEventData(target->Uid());
+    // A building picked in edit mode, or picked again, keeps the picking finger as the recogniser's.
+    const bool isEditing = touchInputController && touchInputController->curControlState == eControlState::Edit;
+    if (isEditing && target->Kind() == eEntityType::Building) {
+        if (const auto hub = InputHub()) hub->Send_Event_OnEditSameObject(true);
+    }
     if (target == currentGrabEntity) return;
     gridObj->SetPosition(target->GetNode()->Position());
     target->GetNode()->SetParent(gridObj);
@@ -238,6 +243,7 @@ void SnappingTarget::OnDragStop(Vector3 pos, Vector3 momentum, eControlState sta
     if (!m_enabled_Snapping) return;
     cropSelectedFarm = false;
     enable_Find_EmptyField = false;
+    if (const auto hub = InputHub()) hub->Send_Event_OnEditSameObject(false);
 }
 
 void SnappingTarget::OnFingerUp() {

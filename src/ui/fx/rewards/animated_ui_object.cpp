@@ -181,8 +181,8 @@ void AnimatedUIObject::InitializeTargetItem(const Handle<UIScoreObject>& destina
     isLocal = movesLocally;
     order = delaySteps;
     targetPos = destination->icon->GetNode()->Position();
+    // Freeing every icon does not stop this one's arrival: the counter and the caller's continuation wait on it.
     SetSequence({this, [=, this] {
-                     if (isStopEvent) return;
                      Land();
                      DeliverItem(destination, count, callBack);
                  }});

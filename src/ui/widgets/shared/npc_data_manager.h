@@ -11,17 +11,19 @@
 
 namespace Game {
 
-struct NPCData {
-    struct BuildingData {
-        int building_UID = 0;
-        int building_TID = 0;
-        Vector3 pos{0};
-        // Degrees about the vertical axis.
-        int rotY = 0;
-        int cropID = 0;
+// A building of a field that no player owns.
+struct BuildingData {
+    int building_UID = 0;
+    int building_TID = 0;
+    Vector3 pos{0};
+    // Degrees about the vertical axis.
+    int rotY = 0;
+    int cropID = 0;
 
-        bool operator==(const BuildingData&) const = default;
-    };
+    bool operator==(const BuildingData&) const = default;
+};
+
+struct NPCData {
     struct AreaData {
         std::vector<int> area_TIlePos;
         int open = 0;
@@ -41,7 +43,6 @@ struct NPCData {
 
 class NPCDataManager {
 public:
-    using BuildingData = NPCData::BuildingData;
     using AreaData = NPCData::AreaData;
     using FishData = NPCData::FishData;
 
