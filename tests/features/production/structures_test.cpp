@@ -11,6 +11,9 @@
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/snapping_target.h"
+#include "field/map/input/game_user_input_system.h"
+#include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/object_picking_system.h"
 #include "tests/field/entities/entity_fixture.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -118,6 +121,28 @@ TEST_F(Structures, TheStoneStartsOnItsRecordAndLiesOnTheBuildingLayer) {
         EXPECT_EQ(static_cast<bool>(stone->BuildingData()), c.isItsLevel);
         EXPECT_EQ(stone->defaultLayer, 2);
         EXPECT_EQ(stone->Kind(), eEntityType::Stone);
+    }
+}
+
+// A building picked in edit mode, or the same one again, keeps the picking finger as the recogniser's and frees the
+// field's input; grabbed outside edit mode it tells the recogniser nothing.
+TEST_F(Structures, ABuildingGrabbedInEditModeTellsTheRecogniser) {
+    const auto hub = AddGameSystem<GameUserInputSystem>();
+    const auto touch = Node::Create("Rig")->AddComponent<TouchInputController>();
+    const auto snapping = AddGameSystem<SnappingTarget>();
+    screen.Step();
+    const auto deco = Build<DecoModel>(Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco));
+    struct Case {
+        eControlState state;
+        bool freed;
+    };
+    for (const Case& c :
+         {Case{eControlState::Buy, false}, Case{eControlState::Edit, true}, Case{eControlState::Edit, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        hub->Send_Event_ChangeControlState(c.state);
+        touch->IsInputOnLockedArea = true;
+        snapping->SetGrabbedObject(deco);
+        EXPECT_EQ(touch->IsInputOnLockedArea, !c.freed);
     }
 }
 
