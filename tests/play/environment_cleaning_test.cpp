@@ -90,6 +90,13 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     EXPECT_GT(cleaning.points(), 0);
 }
 
+// Notes whether the windows stopped taking input at any frame.
+class InputHoldWatch : public Platform::Component {
+public:
+    void Update() override { held = held || !InputHub()->IsInteractableUI(); }
+    bool held = false;
+};
+
 // Only a pollutant that offers its cleaning holds the screen while the camera flies to it.
 TEST(PlayEnvironment, APollutantBeingCleanedOpensItsWindowAgainWithoutHoldingTheScreen) {
     Player player(Account().Level(5).TutorialsDone().Life(500));
@@ -107,9 +114,10 @@ TEST(PlayEnvironment, APollutantBeingCleanedOpensItsWindowAgainWithoutHoldingThe
     player.Wait(2s);
 
     ASSERT_NE(FieldCamera()->FollowTarget(), pollutant->GetNode()) << "the camera would not fly";
+    const auto watch = Platform::Node::Create("Watch")->AddComponent<InputHoldWatch>();
     TapTheFieldObject(player, pollutant->GetNode());
-    EXPECT_TRUE(InputHub()->IsInteractableUI());
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
+    EXPECT_FALSE(watch->held);
 }
 
 TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimedWithoutAStart) {
