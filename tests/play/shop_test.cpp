@@ -174,6 +174,8 @@ TEST(PlayShop, ARandomOfferOfTheLastRecipePieceOpensTheRecipe) {
     player.TapText("OK");
     player.WaitFor("UIItemresultWindow");
     EXPECT_TRUE(player.Sees("Masquerade"));
+    // The window shows the one piece gained on top of the two held, not a new find.
+    EXPECT_FALSE(player.IsShown("UIItemresultWindow/New"));
     EXPECT_EQ(UserHouse()->getRecipeCount(kMasquerade), 3);
     EXPECT_TRUE(UserHouse()->GetRecipe(kMasquerade)->isOpen);
 }

@@ -180,11 +180,13 @@ void UICashShopWindow::OnRandomBuy(const Ref<RandomShopBuyRecvPacket>& reply) {
     if (message.has_recipes() && message.recipes().recipeid() > 0) {
         const int recipe = message.recipes().recipeid();
         const int count = message.recipes().count();
-        // The reply's count is the recipe's new total, which is what the house model stores.
+        // The reply's count is the recipe's new total, which is what the house model stores; the result window
+        // takes the pieces gained, as it fills the recipe's gauge from what was held before.
+        const int held = UserHouse()->getRecipeCount(recipe);
         UserHouse()->Add_Recipe(recipe, count, true);
         const auto row = Framework::GetTable<FishRecipeTable>()->GetData(recipe);
         if (row && UserHouse()->getRecipeCount(recipe) >= row->pieceCount) {
-            (*results)[static_cast<int>(eItemResult::RecipePiece)][recipe] = count;
+            (*results)[static_cast<int>(eItemResult::RecipePiece)][recipe] = count - held;
         }
     }
     UIBus()->Send_Event_OnBuyCashShopItem(true, results->Count() > 0 ? results : nullptr);
