@@ -3,6 +3,8 @@
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/title/title_states.h"
 #include "framework/util/go.h"
+#include "platform/device/credential_store.h"
+#include "platform/device/device.h"
 #include "platform/device/sign_in.h"
 #include "tests/support/framework_fixture.h"
 
@@ -75,6 +77,22 @@ TEST_F(AccountCheck, TwoAccountsLeaveOnlyTheSignInOfTheOneThatWasUsedLast) {
     state->Decide({5, 7}, {2, 1});
     Step(10);
     EXPECT_FALSE(handler->isFBLoggedIn());
+}
+
+// An older build kept the same access token on every device, and a device that stayed logged in still holds it.
+TEST_F(AccountCheck, ASocialNetworkLogInKeptByAnOlderBuildSignsInWithItsOwnSecret) {
+    Platform::CredentialStore::Set("SocialNetworkToken", "local-access-token");
+    Step(10);
+    ASSERT_TRUE(handler->isFBLoggedIn());
+    handler->SetLoginType(ePlatformCode::Facebook);
+    const std::string secret = Platform::Device::LocalSecret("SocialNetworkId");
+    EXPECT_EQ(handler->GetLoginTypeToken(), secret);
+
+    // Logging out and in again keeps the secret that the server has taken.
+    handler->FacebookLogOut();
+    Step(10);
+    LogInToTheSocialNetwork();
+    EXPECT_EQ(handler->GetLoginTypeToken(), secret);
 }
 
 }  // namespace

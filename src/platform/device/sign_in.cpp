@@ -126,7 +126,10 @@ std::string UserId() {
 }
 
 std::string AccessToken() {
-    return IsInitialized() ? CredentialStore::Get(kTokenKey) : "";
+    if (!IsInitialized() || CredentialStore::Get(kTokenKey).empty()) return "";
+    // What older builds kept here was one token that every device shared, and the server takes the first token it sees
+    // for good: the identity's own secret is the only one to send.
+    return Device::LocalSecret(kIdentity);
 }
 
 std::string ClientToken() {
