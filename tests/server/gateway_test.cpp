@@ -170,6 +170,29 @@ TEST_F(ServerGateway, ALoginTakesTheSecretOfItsFirstSignInAndRefusesAnyOtherWith
               "CHANGE_PLATFORM_FAIL_TO_VERIFY_FIREBASE");
 }
 
+TEST_F(ServerGateway, AWorldSavedBeforeSecretsWereKeptOpensAndEachLoginTakesTheSecretOfItsNextSignIn) {
+    const Uid owner = Play(Account().Cash(77));
+    const std::filesystem::path file = folder / "data/world.db";
+    server.reset();
+    Query(file,
+          "CREATE TABLE kept AS SELECT platform, id, uid FROM logins; DROP TABLE logins; DROP TABLE replies; "
+          "CREATE TABLE logins (platform INTEGER, id BLOB, uid INTEGER, PRIMARY KEY (platform, id)); "
+          "INSERT INTO logins SELECT * FROM kept; DROP TABLE kept");
+    Restart();
+
+    const auto login = [&](const std::string& secret) {
+        return Send(Op::Auth_Login,
+                    Encode(*Auth_Login_Response::descriptor(),
+                           fmt::format("PlatformCode: 99 PlatformID: 'device after 0' PlatformToken: '{}'", secret)));
+    };
+    Auth_Login_Response reply;
+    ASSERT_TRUE(reply.ParseFromString(login("phone secret").body));
+    EXPECT_EQ(reply.gameuid(), owner);
+    EXPECT_EQ(Count(kCash), 77);
+    EXPECT_EQ(CodeOf(login("tablet secret")), Result::AUTH_FAIL_TO_VERIFY_EXPIRED);
+    EXPECT_EQ(login("phone secret").status, 200);
+}
+
 TEST_F(ServerGateway, ADamagedSaveIsReportedAndLeftAlone) {
     Play(Account());
     const std::filesystem::path file = folder / "data/world.db";
