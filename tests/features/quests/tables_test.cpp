@@ -4,6 +4,7 @@
 #include "features/quests/tables/achievement_table.h"
 #include "features/quests/tables/quest_tables.h"
 #include "features/quests/tables/tutorial_tables.h"
+#include "platform/core/log.h"
 #include "protocol/messages/Quest.pb.h"
 #include "tests/support/tables_fixture.h"
 
@@ -34,6 +35,20 @@ TEST_F(QuestTables, AChapterIsWorkedThroughInTheOrderOfItsSlots) {
     EXPECT_TRUE(quests->IsRewardableChapterQuest(QUEST_MAIN));
     quests->GetCurQuestInfo(kMain)->m_byReward = 1;
     EXPECT_FALSE(quests->IsRewardableSomethingQuest(kMain));
+}
+
+// Chapter 0 is a new player's, before the quest lesson opens the first; only an id that names no row is an error.
+TEST_F(QuestTables, ChapterZeroIsNoChapterAndAnUnknownOneIsLogged) {
+    Insert("Quest_Main", "ID", "(1)");
+    std::string log;
+    const auto sink = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view entry) { log += entry; });
+    user->questModel->InitMainQuestChapterInfo(0, 0, {}, {});
+    const std::string afterZero = log;
+    user->questModel->InitMainQuestChapterInfo(7, 0, {}, {});
+    Platform::Log::SetSink(sink);
+    EXPECT_EQ(afterZero, "");
+    EXPECT_EQ(user->questModel->m_cMainQuestInfo->m_cChapterInfo->m_nID, 7);
+    EXPECT_NE(log.find("cant find data in Quest_Main TABLE : ID - 7"), std::string::npos);
 }
 
 TEST_F(QuestTables, TutorialMessagesFollowEachOtherAcrossEmptySlots) {

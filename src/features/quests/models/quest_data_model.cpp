@@ -73,6 +73,8 @@ int ChapterQuestInfoBase::RewardedCount() const {
 void QuestDataModel::InitMainQuestChapterInfo(int chapterID, int reward, const std::vector<int>& counts,
                                               const std::vector<int>& rewards) {
     m_cMainQuestInfo->m_cChapterInfo = MakeRef<QuestInfo>(eMainQuestType::Chapter, chapterID, reward, 0);
+    // A new player has no chapter until the quest lesson opens the first, and the server says so with 0.
+    if (chapterID == 0) return;
     const auto chapter = Framework::GetTable<QuestMain_Table>()->GetData(chapterID);
     if (!chapter) {
         Logger::Error("cant find data in Quest_Main TABLE : ID - {0}", chapterID);
