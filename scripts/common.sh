@@ -8,6 +8,7 @@ packages=(
     libutfcpp-dev libre2-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-nanum fonts-noto-color-emoji
     xvfb xdotool imagemagick # playing in a virtual window by a scripted pointer, and pictures of it
+    xdg-utils                # opening web and mail addresses in the programs of the one who plays
 )
 
 install_missing_packages() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "data/account/user_account_system.h"
@@ -24,6 +25,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/core/paths.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/device/permissions.h"
@@ -569,11 +571,21 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
     player.WaitUntil("the picture counted",
                      [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Take_Picture) == 1; });
 
+    // Saving says where the picture went, and gives the controls back.
+    player.Tap("UIWatchModeWindow/SaveBar/Save");
+    player.WaitUntil("the saved picture", [&] { return player.Sees("The picture is saved in"); });
+    player.WaitFor("UIWatchModeWindow/Main");
+    const auto gallery = Platform::Paths::PersistentData() / "Gallery";
+    EXPECT_TRUE(player.Sees(gallery.string()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(gallery), {}), 1);
+    player.Screenshot("saved");
+
     // A picture that went out counts as shared, and the controls come back.
     player.Tap("UIWatchModeWindow/SaveBar/Share");
     player.Step(60);
     player.WaitUntil("the share counted",
                      [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Share_Picture) == 1; });
+    EXPECT_TRUE(player.Sees("The picture to share is in"));
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
     player.Tap("UIWatchModeWindow/Top/Close");
 }

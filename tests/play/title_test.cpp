@@ -166,6 +166,38 @@ TEST(PlayTitle, ASocialAccountSignsInAgainByItselfAfterARestart) {
     EXPECT_EQ(Game::SocialHandler::CurrentGameUID(), uid);
 }
 
+// Where nothing opens web pages, a tap on Read says so and gives the address, whether the opener is missing or gives
+// up.
+TEST(PlayTitle, TheTermsSayWhereNoProgramOpensTheirPages) {
+    Player player(Player::FreshDevice{});
+    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+    player.Tap("UITitlePopupWindow/Right");
+    player.WaitFor("UITitleLoginPopupWindow", 30s);
+    player.Tap("UITitleLoginPopupWindow/Guest");
+    player.Tap("UITitlePopupWindow/Left");
+    player.WaitFor("UITitleClauseWindow");
+
+    const struct {
+        const char* opener;
+        const char* read;
+        const char* address;
+    } cases[] = {
+        {"/nonexistent/opener", "UITitleClauseWindow/Terms/Read", "https://nerova.example/terms"},
+        {"false", "UITitleClauseWindow/Privacy/Read", "https://nerova.example/privacy"},
+    };
+    for (const auto& test : cases) {
+        Platform::Device::UseOpener(test.opener);
+        player.Tap(test.read);
+        player.WaitUntil(test.address, [&] {
+            return player.Sees(std::string("No program on this computer opens this address: ") + test.address);
+        });
+        player.Screenshot(test.opener[0] == '/' ? "no opener" : "opener gave up");
+    }
+    // The notice leaves the terms as they were.
+    player.Tap("UITitleClauseWindow/AllAgree");
+    player.WaitUntil("the main scene", [&] { return player.IsInMainScene(); }, 60s);
+}
+
 TEST(PlayTitle, AnOutdatedClientOrMaintenanceEndsInTheTitlesNotice) {
     struct Case {
         std::string name;

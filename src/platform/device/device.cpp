@@ -11,14 +11,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/per_run.h"
 #include "platform/core/random.h"
 #include "platform/device/credential_store.h"
+#include "platform/device/device_notice.h"
 #include "platform/device/service_support.h"
+#include "platform/scene/engine.h"
 
 namespace Platform::Device {
 namespace {
@@ -45,14 +49,43 @@ bool HasWindow() {
     return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
 }
 
-void Launch(std::string address) {
-    std::string opener = "xdg-open";
+// Empty for xdg-open, which only a window starts.
+PerRun<std::string> g_Opener;
+
+// The addresses whose opener failed, from the threads that wait for it, for the next frame to tell.
+std::mutex g_FailedLock;
+std::vector<std::string> g_Failed;
+
+void TellNotOpened(const std::string& address) {
+    Log::Warning("Nothing could open an address");
+    DeviceNotice::Show("DeviceAddressNotOpened", address);
+}
+
+void TellFailedOpeners() {
+    std::vector<std::string> failed;
+    {
+        const std::lock_guard lock(g_FailedLock);
+        failed.swap(g_Failed);
+    }
+    for (const std::string& address : failed) TellNotOpened(address);
+}
+
+const Engine::Hook kTellFailedOpeners(Engine::Phase::Input, TellFailedOpeners);
+
+// False when the opener cannot be started. One that starts and then gives up, as xdg-open does where no browser is
+// installed, is told of in a later frame.
+bool Launch(std::string address) {
+    std::string opener = g_Opener->empty() ? "xdg-open" : *g_Opener;
     char* const arguments[] = {opener.data(), address.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
-        return Log::Warning("An address cannot be opened without xdg-open");
-    }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0) return false;
+    std::thread([child, address] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        const std::lock_guard lock(g_FailedLock);
+        g_Failed.push_back(address);
+    }).detach();
+    return true;
 }
 
 }  // namespace
@@ -146,9 +179,15 @@ bool OpenAddress(const std::string& address) {
         Log::Warning("Only web and mail addresses are opened");
         return false;
     }
-    if (HasWindow()) Launch(address);
     OnAddressOpened()(address);
-    return true;
+    if (!HasWindow() && g_Opener->empty()) return true;
+    if (Launch(address)) return true;
+    TellNotOpened(address);
+    return false;
+}
+
+void UseOpener(const std::string& program) {
+    *g_Opener = program;
 }
 
 void Vibrate() {

@@ -40,8 +40,11 @@ void SetNetworkReachable(bool isReachable);
 void CopyToClipboard(const std::string& text);
 std::string Clipboard();
 
-// Opens an http, https or mailto address in the user's own program, and refuses anything else.
+// Opens an http, https or mailto address in the user's own program, and refuses anything else. Where no program
+// could open it, the device says so with the address, and this is false when that was known at once.
 bool OpenAddress(const std::string& address);
+// The program that opens addresses: xdg-open, or one that a test names, which runs without a window too.
+void UseOpener(const std::string& program);
 // A short buzz. A desktop has no motor, so it only counts them.
 void Vibrate();
 int VibrationCount();

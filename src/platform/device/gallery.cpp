@@ -1,6 +1,7 @@
 #include "platform/device/gallery.h"
 
 #include "platform/core/paths.h"
+#include "platform/device/device_notice.h"
 #include "platform/device/service_support.h"
 #include "platform/render/display.h"
 #include "platform/text/date_time.h"
@@ -18,23 +19,28 @@ std::filesystem::path NewFile(const std::string& folderName, const std::string& 
     return file;
 }
 
-void Report(bool isSaved, Action<bool> done) {
+// Says where the picture went, as a phone's gallery would show it.
+void Report(bool isSaved, const std::filesystem::path& file, const char* savedKey, Action<bool> done) {
+    DeviceNotice::Show(isSaved ? savedKey : "DevicePictureNotSaved", file.string());
     ServiceSupport::AnswerLater({kUnowned, [isSaved, done] { done(isSaved); }});
 }
 
 }  // namespace
 
 void SaveScreenshot(Action<bool> done) {
-    Report(Display::Capture().SavePng(NewFile("Gallery", "Screenshot")), done);
+    const std::filesystem::path file = NewFile("Gallery", "Screenshot");
+    Report(Display::Capture().SavePng(file), file, "DevicePictureSaved", done);
 }
 
 void ShareScreenshot(const std::string& caption, Action<bool> done) {
-    Report(Display::Capture().SavePng(NewFile("Shared", caption)), done);
+    const std::filesystem::path file = NewFile("Shared", caption);
+    Report(Display::Capture().SavePng(file), file, "DevicePictureShared", done);
 }
 
 void ShareFile(const std::filesystem::path& picture, const std::string& caption, Action<bool> done) {
+    const std::filesystem::path file = NewFile("Shared", caption);
     std::error_code error;
-    Report(copy_file(picture, NewFile("Shared", caption), error), done);
+    Report(copy_file(picture, file, error), file, "DevicePictureShared", done);
 }
 
 }  // namespace Platform::Gallery

@@ -1,5 +1,5 @@
 // The stand-in for the phone's gallery and share sheets. Pictures become PNG files in the folders "Gallery" and
-// "Shared" of the saved data, and `done` is told whether they could be written.
+// "Shared" of the saved data; the device says where each went, and `done` is told whether it could be written.
 #pragma once
 
 #include <filesystem>
