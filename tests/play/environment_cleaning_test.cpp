@@ -71,14 +71,18 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
     // The window comes back with the advert that shortens the cleaning.
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
+    player.Wait(1s);
+    player.Screenshot("cleaning");
     const auto hud = pollutant->HudPart();
     ASSERT_TRUE(hud->hud);
     const int64_t before = PollutionSystem::Get()->NetCleanInfo()->cleanendtime();
     player.Tap("UIStoneHudWindow/Slot_Ad");
     player.WaitUntil(
         "the shorter cleaning", [&] { return PollutionSystem::Get()->NetCleanInfo()->cleanendtime() < before; }, 20s);
+    // The advert took five of the barrel's fifteen minutes.
+    EXPECT_EQ(before - PollutionSystem::Get()->NetCleanInfo()->cleanendtime(), 5 * 60 * 10'000'000LL);
 
-    player.SkipTime(1min);
+    player.SkipTime(11min);
     player.WaitUntil(
         "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
     player.Tap(hud->hud->FCIconBtn->GetNode());
@@ -442,7 +446,7 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
     player.Tap("UIStoneHudWindow/Slot_Delete");
     player.WaitUntil("the cleaning", [&] { return ServerCleans(player, node); }, 20s);
     EXPECT_LT(player.server().Read(player.uid()).items().at(1), 500);
-    player.SkipTime(1min);
+    player.SkipTime(13min);
     const auto hud = pollutant->HudPart();
     player.WaitUntil(
         "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);

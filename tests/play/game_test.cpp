@@ -13,6 +13,7 @@
 #include "features/production/tables/building_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
@@ -290,7 +291,9 @@ void CleanAPollutant(Player& player) {
     player.Tap("UIStoneHudWindow/Slot_Delete");
     player.WaitUntil("the cleaning", [&] { return player.server().Read(player.uid()).cleaning().job_node() > 0; });
     SettleOnTheField(player);
-    player.SkipTime(5min);
+    // Each pollutant takes its own minutes.
+    const int64_t remaining = PollutionSystem::Get()->NetCleanInfo()->cleanendtime() - ServerNow();
+    player.SkipTime(std::chrono::seconds(remaining / 10'000'000 + 1));
     const auto hud = pollutant->HudPart();
     player.WaitUntil(
         "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
