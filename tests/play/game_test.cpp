@@ -537,7 +537,7 @@ TEST(PlayGame, ANewGuestPlaysFromTheTitleThroughTheMainQuestsToTheLastArea) {
     EXPECT_TRUE(player.Sees("Chapter 1: The Reef Wakes"));
 
     // Chapter 1: AO, a second fish, the stone's second level and a decoration.
-    TendTheReefUntil(player, "AO twice", [&] { return QuestCount(player, 201) >= 2; });
+    TendTheReefUntil(player, "30 AO", [&] { return QuestCount(player, 201) >= 30; });
     CallAFish(player);
     UpgradeTheStone(player);
     BuyADecoration(player);
