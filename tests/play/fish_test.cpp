@@ -365,6 +365,8 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     player.Tap("UIRecipeWindow/Confirm");
     player.WaitUntil("the order", [&] { return TheStone()->ActiveState() == Actor::eState::Creation; });
     EXPECT_GT(player.server().Read(player.uid()).delivery().fishid(), 0);
+    player.Wait(1s);
+    player.Screenshot("ordered");
 
     // The delivery survives a restart.
     player.Restart();
@@ -377,6 +379,8 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     // The birth is filmed by a camera of the scene while the field's own is off.
     player.WaitFor("SkipCanvas/Skip", 30s);
     EXPECT_TRUE(std::ranges::any_of(Platform::Camera::All(), [](const auto& camera) { return !camera->orthographic; }));
+    player.Wait(2.5s);
+    player.Screenshot("birth");
     // The birth's experience waits for the summon window to close. A reply that comes meanwhile, such as a finished
     // building's, brings the server's experience, the birth's included, and that stays.
     player.server().WithUser(player.uid(), [](Server::User& user) { user.Give(Server::kExp, 1); });
