@@ -1,9 +1,11 @@
 // What a frame of the game costs on a busy reef, drawn and undrawn, and what the reef holds in memory. Each plays a
-// returning player's reef seeded on the local server, as the journeys do.
+// returning player's reef seeded on the local server, as the journeys do. A frame's time also shows as a ratio to a
+// bare frame of as many swimmers and objects, timed in the same run, which carries from one machine to another.
 #include <chrono>
 #include <cstdlib>
 
 #include "bench/game_session.h"
+#include "bench/reference_frame.h"
 #include "features/social/community/community_system.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
@@ -34,14 +36,28 @@ double MillisecondsOfAFrame(Player& player) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times each frame, one an iteration.
-std::vector<double> FrameMilliseconds(benchmark::State& state, Player& player) {
-    std::vector<double> frames;
+struct Frames {
+    std::vector<double> game;
+    std::vector<double> reference;
+};
+
+// Times each frame, one an iteration, and a bare frame of as many swimmers and objects right after each, so that both
+// meet the machine as it is at that moment.
+Frames FrameMilliseconds(benchmark::State& state, Player& player, int fish, int objects) {
+    ReferenceFrame reference(fish, objects);
+    Frames frames;
     for (auto _ : state) {
-        frames.push_back(MillisecondsOfAFrame(player));
-        state.SetIterationTime(frames.back() / 1000);
+        frames.game.push_back(MillisecondsOfAFrame(player));
+        state.SetIterationTime(frames.game.back() / 1000);
+        frames.reference.push_back(reference.Time());
     }
     return frames;
+}
+
+void ReportTheReference(benchmark::State& state, double median, const Frames& frames) {
+    const double reference = Percentile(frames.reference, 0.5);
+    state.counters["reference_median_ms"] = reference;
+    state.counters["times_the_reference"] = reference > 0 ? median / reference : 0;
 }
 
 double smallFieldMedian = 0;
@@ -51,14 +67,16 @@ void GameLogicPerFrame(benchmark::State& state) {
     const GameSession session(state);
     Player player(Reef(kFish, kObjects));
     Settle(player);
-    const auto frames = FrameMilliseconds(state, player);
-    smallFieldMedian = Percentile(frames, 0.5);
+    const auto frames = FrameMilliseconds(state, player, kFish, kObjects);
+    smallFieldMedian = Percentile(frames.game, 0.5);
     Report(state, "median_ms", smallFieldMedian, 0.5);
-    Report(state, "p99_ms", Percentile(frames, 0.99), 3);
+    Report(state, "p99_ms", Percentile(frames.game, 0.99), 3);
+    ReportTheReference(state, smallFieldMedian, frames);
 }
 BENCHMARK(GameLogicPerFrame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Ten times the fish and the objects costs at most twelve times the frame: nothing grows with their square.
+// The world holds at most 200 fish (`World_Set_Fish_Max`), so the large field has as many as the small one and ten
+// times its objects, and costs at most three times its frame: the objects cost little while nothing happens to them.
 void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
     const GameSession session(state);
     if (smallFieldMedian == 0) {
@@ -68,11 +86,13 @@ void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
         for (int i = 0; i < 300; ++i) frames.push_back(MillisecondsOfAFrame(small));
         smallFieldMedian = Percentile(frames, 0.5);
     }
-    Player player(Reef(kFish * kLargeFactor, kObjects * kLargeFactor));
+    Player player(Reef(kFish, kObjects * kLargeFactor));
     Settle(player);
-    const double median = Percentile(FrameMilliseconds(state, player), 0.5);
+    const auto frames = FrameMilliseconds(state, player, kFish, kObjects * kLargeFactor);
+    const double median = Percentile(frames.game, 0.5);
     state.counters["median_ms"] = median;
-    Report(state, "times_the_small_field", median / smallFieldMedian, 12);
+    Report(state, "times_the_small_field", median / smallFieldMedian, 3);
+    ReportTheReference(state, median, frames);
 }
 BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -82,11 +102,15 @@ void DrawnFrame(benchmark::State& state) {
     const GameSession session(state);
     Platform::Screen::SetSize(1280, 720);
     const Platform::Display display(Platform::Display::Mode::Window);
-    Player player(Reef(40, 60));
+    constexpr int kDrawnFish = 40;
+    constexpr int kDrawnObjects = 60;
+    Player player(Reef(kDrawnFish, kDrawnObjects));
     Settle(player);
-    const auto frames = FrameMilliseconds(state, player);
-    Report(state, "median_ms", Percentile(frames, 0.5), 33);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    const auto frames = FrameMilliseconds(state, player, kDrawnFish, kDrawnObjects);
+    const double median = Percentile(frames.game, 0.5);
+    Report(state, "median_ms", median, 33);
+    state.counters["p99_ms"] = Percentile(frames.game, 0.99);
+    ReportTheReference(state, median, frames);
 }
 BENCHMARK(DrawnFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
