@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
@@ -69,6 +70,24 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     player.TapText("OK");
     player.WaitUntilGone("UIOneButtonSystemPopup");
     EXPECT_FALSE(PurchaseHeld());
+}
+
+// The shop asks for a package's picture more than once as it fills its list; the picture is made once, and the cell
+// shows the one that the shop keeps, so that opening the shop again changes nothing.
+TEST(PlayShop, APackagePictureIsMadeOnceAndKeptForTheNextOpening) {
+    constexpr const char* kPicture = "UICashShopWindow/PackageCell/Picture";
+    Player player(Account().Level(5).TutorialsDone());
+    OpenShop(player);
+    player.WaitUntil("the package's picture",
+                     [&] { return static_cast<bool>(player.Get<Platform::Image>(kPicture)->GetSprite()); });
+    player.Wait(2s);
+    const auto first = player.Get<Platform::Image>(kPicture)->GetSprite();
+
+    player.Tap("UICashShopWindow/Close");
+    player.WaitUntilGone("UICashShopWindow");
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_Cash");
+    EXPECT_EQ(player.Get<Platform::Image>(kPicture)->GetSprite(), first);
 }
 
 TEST(PlayShop, GoodsPricedInCoinsAreBoughtWithoutAskingUntilTheCoinsRunShort) {

@@ -114,6 +114,11 @@ void CDNManagerSystem::GetCDNImage(const Handle<Image>& image, eImageType imageT
 
 Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, int index) {
     co_await While([this] { return makingImage; });
+    // Cells that ask for the same picture while it downloads wait here; the first made it, so the others share it.
+    if (const auto& sprites = cdnSpriteDic[imageType]; sprites.contains(index)) {
+        if (image) image->SetSprite(sprites.at(index));
+        co_return;
+    }
     create_directories(FolderOf(imageType));
     const std::filesystem::path file = FolderOf(imageType) / GetFileName(index);
     if (exists(file) && ShowPicture(IO::ReadAllBytes(file), image, imageType, index)) co_return;
