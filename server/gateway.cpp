@@ -79,6 +79,9 @@ HttpReply Gateway::Answer(const Frame& frame, const std::string& key, bool* ran)
         reply.body = operation.run(call, frame.payload);
         // In the operation's own transaction: whenever its changes are saved, so is the answer to an attempt again.
         if (isKeyed && call.caller != 0) call.store.KeepReply(call.caller, type, key, call.now, reply.body);
+        m_LastOperation = &operation;
+        m_LastReply = reply.body;
+        m_Answered[frame.operation] = call.now;
     });
     return reply;
 } catch (const Refusal& refusal) {
@@ -93,6 +96,25 @@ void Gateway::Transact(const std::function<void(Call&)>& action) {
     Call call(m_Data, m_Store, m_Dice, m_Clock());
     action(call);
     call.Commit();
+}
+
+std::string Gateway::LastAnswer() {
+    const std::lock_guard lock(m_Mutex);
+    return m_LastOperation ? m_LastOperation->readReply(m_LastReply) : "nothing yet";
+}
+
+Ticks Gateway::LastAnswered(ProtocolType operation) {
+    const std::lock_guard lock(m_Mutex);
+    const auto found = m_Answered.find(operation);
+    return found == m_Answered.end() ? 0 : found->second;
+}
+
+void Gateway::Look(const std::function<void(Call&)>& action) {
+    const std::lock_guard lock(m_Mutex);
+    Dice dice = m_Dice;
+    Call call(m_Data, m_Store, dice, m_Clock());
+    call.isLook = true;
+    action(call);
 }
 
 HttpReply Gateway::Refuse(Result code) {

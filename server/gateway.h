@@ -11,6 +11,8 @@
 namespace Server {
 
 // May be used from any thread; calls run one at a time.
+class Operation;
+
 class Gateway {
 public:
     // `dataFolder` is the "server" folder of a pack. An empty `saveFile` keeps the accounts in memory.
@@ -22,8 +24,16 @@ public:
 
     // Runs the action as one transaction.
     void Transact(const std::function<void(Call&)>& action);
+    // Runs the action as a look (Call::isLook) that is dropped afterwards, with a copy of the dice, so that it changes
+    // nothing, not even the draws that come next.
+    void Look(const std::function<void(Call&)>& action);
 
     static HttpReply Refuse(Result code);
+
+    // The operation that was answered last, and its reply's message as text, for a test's report.
+    std::string LastAnswer();
+    // When the operation was last answered, or 0.
+    Ticks LastAnswered(ProtocolType operation);
 
 private:
     std::mutex m_Mutex;
@@ -31,6 +41,9 @@ private:
     AccountStore m_Store;
     Clock m_Clock;
     Dice m_Dice;
+    const Operation* m_LastOperation = nullptr;
+    std::string m_LastReply;
+    std::map<ProtocolType, Ticks> m_Answered;
 };
 
 }  // namespace Server

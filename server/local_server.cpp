@@ -9,6 +9,7 @@
 #include "server/http_front.h"
 #include "server/interference.h"
 #include "server/model/user.h"
+#include "server/operation.h"
 
 namespace Server {
 namespace {
@@ -169,6 +170,20 @@ void LocalServer::WithUser(uint32_t uid, const std::function<void(User&)>& actio
     m_Service->gateway.Transact([&](Call& call) { action(call.GetUser(uid, Result::ACCOUNT_FAIL_TO_GETACCOUNT)); });
 }
 
+void LocalServer::Look(uint32_t uid, const std::function<void(const User&)>& action) {
+    m_Service->gateway.Look([&](Call& call) { action(call.GetUser(uid, Result::ACCOUNT_FAIL_TO_GETACCOUNT)); });
+}
+
+std::string LocalServer::Peek(uint32_t uid, ProtocolType operation, const std::string& request) {
+    const Operation& found = Found(Operation::Find(operation), Result::NOT_SUPPORT_API);
+    std::string reply;
+    m_Service->gateway.Look([&](Call& call) {
+        call.caller = uid;
+        reply = found.run(call, request);
+    });
+    return reply;
+}
+
 void LocalServer::Fail(ProtocolType operation, Result code) {
     AnswerWith(operation, Gateway::Refuse(code));
 }
@@ -199,6 +214,14 @@ void LocalServer::Release() {
 
 void LocalServer::ServeInstead(const std::string& path, HttpReply reply) {
     m_Service->interference.ReplaceContent(path, std::move(reply));
+}
+
+std::string LocalServer::LastAnswer() {
+    return m_Service->gateway.LastAnswer();
+}
+
+Ticks LocalServer::LastAnswered(ProtocolType operation) {
+    return m_Service->gateway.LastAnswered(operation);
 }
 
 std::vector<ProtocolType> LocalServer::Requests() const {

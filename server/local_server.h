@@ -51,6 +51,11 @@ public:
     Save Read(uint32_t uid);
     // Reads or changes an account behind the client's back, through "server/model/user.h".
     void WithUser(uint32_t uid, const std::function<void(User&)>& action);
+    // Reads an account as WithUser does, but whatever the action changes is dropped.
+    void Look(uint32_t uid, const std::function<void(const User&)>& action);
+    // The reply that the account's client would get to the request now, as a message in bytes; nothing that the
+    // operation changes is kept, and what accrues with time alone is left out. Throws the refusal.
+    std::string Peek(uint32_t uid, ProtocolType operation, const std::string& request = {});
 
     // Each of these replaces the next request for the operation, which then changes nothing.
     void Fail(ProtocolType operation, Result code);
@@ -68,6 +73,11 @@ public:
 
     // What the content network answers for a path such as "/nrvwgate/common.json" from now on.
     void ServeInstead(const std::string& path, HttpReply reply);
+
+    // The reply that the server sent last, as text.
+    std::string LastAnswer();
+    // When the operation was last answered, in ticks of the server's clock, or 0.
+    Ticks LastAnswered(ProtocolType operation);
 
     // Every operation asked for so far, in order.
     std::vector<ProtocolType> Requests() const;

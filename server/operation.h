@@ -31,6 +31,11 @@ public:
             }
             return reply.SerializeAsString();
         };
+        readReply = [](const std::string& payload) {
+            Reply reply;
+            return reply.ParseFromString(payload) ? reply.GetTypeName() + " {" + reply.ShortDebugString() + "}"
+                                                  : reply.GetTypeName() + " that cannot be read";
+        };
     }
 
     // Null for an operation that the server does not offer.
@@ -38,6 +43,8 @@ public:
 
     ProtocolType type;
     std::function<std::string(Call&, const std::string& payload)> run;
+    // The reply's message as text, for a test's report.
+    std::function<std::string(const std::string& payload)> readReply;
 
 private:
     static User& Enter(Call& call);

@@ -37,6 +37,9 @@ public:
     Dice& dice;
     const Ticks now;
     Uid caller = 0;  // Who the frame's token belongs to.
+    // A test's look at what an account would be answered, which is never committed: what accrues with time alone
+    // waits for a real request, as the client has not been told of it.
+    bool isLook = false;
 
 private:
     struct Loaded {

@@ -54,6 +54,7 @@ void User::Start(const std::string& name) {
 }
 
 void User::CatchUp() {
+    if (call.isLook) return;
     using enum eConstantType;
     const int adLimit = data.Constant(AD_Max_Count);
     const int days = std::max(0, Today() - save.ad_day());

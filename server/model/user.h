@@ -40,6 +40,8 @@ public:
     void Give(int item, int64_t count);
     void Give(const ItemCounts& items);
     void Give(const google::protobuf::RepeatedPtrField<Item2>& items);
+    // Gives without counting it as got, for quests and achievements: a refund.
+    void GiveBack(int item, int64_t count);
     void Pay(int item, int64_t count, Result otherwise);
     void Pay(const ItemCounts& items, Result otherwise);
 
@@ -114,7 +116,7 @@ public:
     std::set<int> changedBuffs;
 
 private:
-    void Change(int item, int64_t total);
+    void Change(int item, int64_t total, bool counts = true);
     void GainExp(int64_t amount);
     void RecordItemChange(int item, int change);
     std::optional<int> Measure(const Rows::Quest& quest) const;

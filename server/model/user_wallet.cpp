@@ -35,6 +35,11 @@ void User::Give(const google::protobuf::RepeatedPtrField<Item2>& items) {
     for (const Item2& item : items) Give(item.itemid(), item.stack());
 }
 
+void User::GiveBack(int item, int64_t count) {
+    if (item == 0 || count <= 0 || item == kExp) return;
+    Change(item, Count(item) + count, false);
+}
+
 void User::Pay(int item, int64_t count, Result otherwise) {
     if (item == 0 || count == 0) return;
     Require(count > 0 && count <= Count(item), otherwise);
@@ -45,11 +50,11 @@ void User::Pay(const ItemCounts& items, Result otherwise) {
     for (const auto& [item, count] : items) Pay(item, count, otherwise);
 }
 
-void User::Change(int item, int64_t total) {
+void User::Change(int item, int64_t total, bool counts) {
     const int before = Count(item);
     (*save.mutable_items())[item] = static_cast<int>(std::min(total, kLargestTotal));
     if (IsStoredItem(item)) changedItems.insert(item);
-    RecordItemChange(item, Count(item) - before);
+    if (counts) RecordItemChange(item, Count(item) - before);
 }
 
 void User::GainExp(int64_t amount) {

@@ -90,7 +90,8 @@ void Sell(User& user, const Fish_Delete_Request& request, Fish_Delete_Response& 
         const Fish& fish = user.GetFish(uid, Result::FISH_DELETE_FAIL);
         Require(fish.status() != Fish::EXPEDITION && fish.islock() != 1, Result::FISH_DELETE_FAIL);
         const int rank = user.data.Get<Rows::Fish>(fish.fishid()).Rank;
-        user.Give(kLife, int64_t{rank} * user.data.Constant(eConstantType::Fish_Sell_Cost_Rate));
+        // A refund, which the client counts towards no quest or achievement of Life made.
+        user.GiveBack(kLife, int64_t{rank} * user.data.Constant(eConstantType::Fish_Sell_Cost_Rate));
         EraseBy(*user.save.mutable_fishes(), &Fish::fishuid, uid);
         reply.add_updatedfishuids(uid);
     }

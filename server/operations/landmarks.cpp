@@ -122,7 +122,9 @@ void FinishIce(User& user, const Landmark_Complete_Icecrystal_Request& request,
     const Row& row = GetLandmark(user, request.buildinguid(), Icecrystal,
                                  Result::LANDMARK_COMPLETE_ICECRYSTAL_FAIL_TO_LOAD_BUILDING);
     Ticks& ready = ReadyTime(user, Icecrystal);
-    ready = user.Skip(ready, row.Cooltime, Result::LANDMARK_COMPLETE_ICECRYSTAL_NOT_ENOUGH_CASH);
+    user.Skip(ready, row.Cooltime, Result::LANDMARK_COMPLETE_ICECRYSTAL_NOT_ENOUGH_CASH);
+    // The client reads no time from this reply: it holds a cool time that was bought off as 0, and so does the save.
+    ready = 0;
     reply.set_icecrystalupdateticks(ready);
 }
 

@@ -384,6 +384,10 @@ TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsS
         player.EnterTheField();
         OpenTheSecondArea(player, meanwhile.meanwhile);
         EXPECT_EQ(Game::UserDB()->account->areaClean, AreaCleanOnTheServer(player));
+        // What the test changed on the server behind the client's back, beyond the totals, reaches the client with
+        // the next login, before both are compared.
+        player.Restart();
+        player.EnterTheField();
     }
 }
 

@@ -1,6 +1,10 @@
-// A careless finger: random taps, drags, back keys, typing and clock jumps on a mid-game account. Most taps aim at what
-// the screen shows and would take them, so that the run goes deep into the windows. Now and then the finger looks for
-// the way back to the main screen, which the back key and the close buttons must always find.
+// A careless finger: random taps, drags, the wheel and two-finger gestures, back keys, typing and clock jumps on a
+// mid-game account. Most taps aim at what the screen shows and would take them, so that the run goes deep into the
+// windows. Now and then the finger looks for the way back to the main screen, which the back key and the close buttons
+// must always find.
+//
+// Whenever no request is on its way and nothing is held back, the client's state is compared with the server's, field
+// by field; a difference is a finding, with the last reply and the inputs before it.
 //
 // CI makes a short run. A long one takes its seeds and its length from the environment:
 //
@@ -8,11 +12,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 
 #include "features/social/community/community_system.h"
 #include "platform/canvas/canvas_view.h"
@@ -26,8 +32,11 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
+#include "server/local_server.h"
+#include "server/model/user.h"
 #include "tests/support/player.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/state_comparison.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system_popup_manager.h"
 
@@ -47,9 +56,11 @@ constexpr int kRecentInputs = 16;
 constexpr int kMostFindingsShown = 20;
 constexpr const char* kHomeButton = "UIFieldRootPageWindow/VisitButtons/Btn_MyHome";
 
-// The reef of a player some days in: a few areas open, fish of several kinds, buildings, a bot and a decoration, and
-// enough of every currency that purchases go through.
+// The reef of a player some days in: a few areas open, fish of several kinds, buildings, a bot and a decoration,
+// pieces of recipes that are not complete yet (the random shop sells more of the eighth), items in storage, and enough
+// of every currency that purchases go through. The event pass runs on the sample world's calendar.
 Account MidGameAccount() {
+    constexpr int kShopRecipe = 8;
     return Account()
         .Level(10)
         .TutorialsDone()
@@ -66,6 +77,15 @@ Account MidGameAccount() {
         .Fish(103)
         .Fish(104)
         .Recipe(1)
+        .With([](Server::User& user) {
+            user.AddRecipePieces(kShopRecipe, 1);
+            user.AddRecipePieces(6, 2);
+            user.AddRecipePieces(10, 1);
+        })
+        .Item(100, 2)
+        .Item(101, 5)
+        .Item(201, 12)
+        .Item(202, 7)
         .Building(1001)
         .Building(3001)
         .Building(7002)
@@ -97,6 +117,7 @@ public:
             Remember(Act());
             Step(Between(1, 4));
             TakeFaults();
+            CompareWithTheServer();
             if (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs) FindTheWayHome();
         }
         Report();
@@ -111,7 +132,8 @@ private:
         if (roll < 60) return TapSomethingShown();
         if (roll < 68) return TapAFieldObject();
         if (roll < 74) return TapAt(RandomPoint(), "anywhere");
-        if (roll < 86) return DragSomewhere();
+        if (roll < 83) return DragSomewhere();
+        if (roll < 86) return TwoFingers();
         if (roll < 92) return Back();
         if (roll < 95) return Hold();
         if (roll < 97) return TypeSomething();
@@ -171,6 +193,58 @@ private:
         return fmt::format("drag {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, from.x, from.y, to.x, to.y);
     }
 
+    // What the README lists beside the tap and the drag: the wheel, two fingers that pinch, spread or twist, and the
+    // right button's drag, which twists and tilts.
+    std::string TwoFingers() {
+        const Vector2 middle = RandomPoint();
+        switch (Between(0, 2)) {
+            case 0: {
+                const int steps = Between(1, 3) * (Between(0, 1) ? 1 : -1);
+                Input::FeedMouseMove(middle);
+                for (int step = 0; step < std::abs(steps); ++step) {
+                    Input::FeedWheel(steps > 0 ? 1.0f : -1.0f);
+                    Step(1);
+                }
+                return fmt::format("roll the wheel by {} at ({:.0f}, {:.0f})", steps, middle.x, middle.y);
+            }
+            case 1: {
+                const float from = static_cast<float>(Between(20, 300));
+                const float to = static_cast<float>(Between(20, 300));
+                const float turn = static_cast<float>(Between(-90, 90)) * 3.14159265f / 180;
+                const int frames = Between(3, 12);
+                const auto feed = [&](TouchPhase phase, float progress) {
+                    const float reach = from + (to - from) * progress;
+                    const float angle = turn * progress;
+                    const Vector2 arm(std::cos(angle) * reach, std::sin(angle) * reach);
+                    Input::FeedFinger(0, phase, middle - arm);
+                    Input::FeedFinger(1, phase, middle + arm);
+                    Step(1);
+                };
+                feed(TouchPhase::Began, 0);
+                for (int frame = 1; frame <= frames; ++frame) {
+                    feed(TouchPhase::Moved, static_cast<float>(frame) / static_cast<float>(frames));
+                }
+                feed(TouchPhase::Ended, 1);
+                return fmt::format(
+                    "two fingers at ({:.0f}, {:.0f}) from {:.0f} apart to {:.0f}, turning {:.0f} degrees", middle.x,
+                    middle.y, 2 * from, 2 * to, turn * 180 / 3.14159265f);
+            }
+            default: {
+                const Vector2 to = middle + Vector2(Between(-400, 400), Between(-400, 400));
+                const int frames = Between(2, 12);
+                Input::FeedMouseButton(MouseButton::Right, true, middle);
+                Step(1);
+                for (int frame = 1; frame <= frames; ++frame) {
+                    Input::FeedMouseMove(Lerp(middle, to, static_cast<float>(frame) / static_cast<float>(frames)));
+                    Step(1);
+                }
+                Input::FeedMouseButton(MouseButton::Right, false, to);
+                return fmt::format("drag with the right button from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", middle.x,
+                                   middle.y, to.x, to.y);
+            }
+        }
+    }
+
     std::string Back() {
         Input::FeedKey(Key::Escape);
         return "back";
@@ -202,6 +276,7 @@ private:
         static constexpr int kMinutes[] = {1, 10, 60, 5 * 60, 26 * 60};
         const int minutes = kMinutes[Between(0, std::size(kMinutes) - 1)];
         m_Player.SkipTime(std::chrono::minutes(minutes));
+        m_ClockMoved = true;
         return fmt::format("jump the clock by {} minutes", minutes);
     }
 
@@ -217,6 +292,28 @@ private:
             Find(std::string("the title led nowhere: ") + failure.what());
         }
         return "answer the title";
+    }
+
+    // Once no request is on its way and no window holds back a reply, the client's copy of the player's state must be
+    // the server's, field by field. Nothing can change it in between but a reply or the clock, so the two are compared
+    // again only after one of those.
+    void CompareWithTheServer() {
+        if (!m_Player.IsInMainScene() || !m_Player.IsSettled()) return;
+        const size_t requests = m_Player.server().Requests().size();
+        if (requests == m_RequestsCompared && !m_ClockMoved) return;
+        m_RequestsCompared = requests;
+        m_ClockMoved = false;
+        std::vector<Divergence> divergences;
+        try {
+            divergences = CompareWithServer(m_Player.server(), m_Player.uid());
+        } catch (const std::exception& failure) {
+            Find(std::string("the comparison with the server failed: ") + failure.what());
+        }
+        for (const Divergence& divergence : divergences) {
+            Find(fmt::format("the client differs from the server at {}\n{}\nthe last reply: {}",
+                             std::regex_replace(divergence.path, std::regex(R"(\[[^\]]*\])"), ""), divergence.Text(),
+                             m_Player.server().LastAnswer()));
+        }
     }
 
     // The back key and the close buttons lead back to the main screen from anywhere, once what plays out has ended. A
@@ -363,6 +460,8 @@ private:
     int m_Input = 0;
     std::deque<std::string> m_Recent;
     std::map<std::string, Finding> m_Findings;
+    size_t m_RequestsCompared = 0;
+    bool m_ClockMoved = false;
 };
 
 TEST(Rough, ACarelessFingerNeitherBreaksTheGameNorLosesTheWayToTheMainScreen) {

@@ -24,23 +24,15 @@
 #include "platform/web/web_workers.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "tests/support/state_comparison.h"
 #include "tests/support/temp_folder.h"
 
 namespace Testing {
 namespace {
 
 constexpr const char* kMainScene = "Main_Scene";
-constexpr int kCash = 2;
-constexpr int kAO = 4;
-constexpr int kCoral = 5;
-constexpr int kSeaweed = 6;
 // Long enough for any queue that a journey leaves behind, short enough to fail one that never empties.
 constexpr int kFramesToDrainTheQueue = 300;
-
-int ItemOf(const Server::Save& save, int item) {
-    const auto found = save.items().find(item);
-    return found == save.items().end() ? 0 : found->second;
-}
 
 // NEROVA_SCREEN=2340x1080 plays on a screen of that size, such as a phone's, in place of the default one.
 void SizeTheScreen() {
@@ -219,22 +211,15 @@ uint32_t Player::uid() {
 
 void Player::ExpectInStep() {
     // A request sent in the last frame may have reached the server before its reply reaches the game, so both sides
-    // are read only once the queue has run dry.
+    // are read only once the queue has run dry, and once what a window holds back has been paid.
     Step(1);
-    for (int frame = 0; frame < kFramesToDrainTheQueue && Game::GameNetworkSystem::Get() &&
-                        Game::GameNetworkSystem::Get()->GetCurrentSendPacket();
-         ++frame) {
-        Step(1);
-    }
-    const auto account = Game::UserDB()->account;
-    const Server::Save save = m_Server->Read(uid());
-    EXPECT_EQ(account->userCash, ItemOf(save, kCash)) << "cash";
-    EXPECT_EQ(account->userNerovaOrganic, ItemOf(save, kAO)) << "AO";
-    EXPECT_EQ(account->userCoral, ItemOf(save, kCoral)) << "coral";
-    EXPECT_EQ(account->userSeaweeds, ItemOf(save, kSeaweed)) << "seaweed";
-    EXPECT_EQ(account->userLv, save.level()) << "level";
-    EXPECT_EQ(account->userExp, save.exp()) << "experience";
-    EXPECT_EQ(static_cast<int>(Game::UserDB()->userHouseModel->user_FishDataList.size()), save.fishes_size()) << "fish";
+    for (int frame = 0; frame < kFramesToDrainTheQueue && !IsSettled(); ++frame) Step(1);
+    for (const Divergence& divergence : CompareWithServer(*m_Server, uid())) ADD_FAILURE() << divergence.Text();
+}
+
+bool Player::IsSettled() {
+    const auto network = Game::GameNetworkSystem::Get();
+    return !(network && network->GetCurrentSendPacket()) && !IsAnythingHeldBack();
 }
 
 }  // namespace Testing

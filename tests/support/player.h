@@ -5,8 +5,8 @@
 //     player.LeaveTheTitle();                               // touches to start, or skips the new player's video
 //     player.Restart();                                     // the program again, on the same device and server
 //
-// A player of the game ends by comparing the client's totals, level and fish with the server's. NEROVA_SCREEN=2340x1080
-// in the environment plays on a screen of that size.
+// A player of the game ends by comparing the client's copy of the player's state with the server's, field by field.
+// NEROVA_SCREEN=2340x1080 in the environment plays on a screen of that size.
 #pragma once
 
 #include <filesystem>
@@ -65,8 +65,11 @@ public:
     Server::LocalServer& server() { return *m_Server; }
     // The account that the client signed in to, or else that of this device's guest; 0 until there is one.
     uint32_t uid();
-    // Whether the client's state is the server's, which the destructor checks too.
+    // Whether the client's state is the server's, field by field (state_comparison.h), which the destructor checks
+    // too. It waits until no request is on its way and no reply is held back.
     void ExpectInStep();
+    // No request is on its way and no window holds back a reply's totals.
+    bool IsSettled();
 
     // The server leaves the operation's requests unanswered, and the frames go on meanwhile, as they do for somebody
     // whose connection is slow. Nothing else can reach the server before the stalled request, so runs still repeat.

@@ -1,11 +1,17 @@
 #include "data/account/held_totals.h"
 
+#include <algorithm>
+#include <set>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "platform/core/per_run.h"
 
 namespace Game {
 namespace {
+
+Platform::PerRun<std::set<const HeldTotals*>> ms_Alive;
 
 int Balance(eBalance balance) {
     const Ref<AccountModel> account = UserAccount();
@@ -31,6 +37,31 @@ uint32_t TotalsTaken(eBalance balance) {
 }
 
 }  // namespace
+
+HeldTotals::HeldTotals() {
+    ms_Alive->insert(this);
+}
+
+HeldTotals::HeldTotals(const HeldTotals& other)
+    : currencies(other.currencies), items(other.items), level(other.level), environment(other.environment) {
+    ms_Alive->insert(this);
+}
+
+HeldTotals::HeldTotals(HeldTotals&& other) noexcept
+    : currencies(std::move(other.currencies)),
+      items(std::move(other.items)),
+      level(std::move(other.level)),
+      environment(std::move(other.environment)) {
+    ms_Alive->insert(this);
+}
+
+HeldTotals::~HeldTotals() {
+    ms_Alive->erase(this);
+}
+
+bool HeldTotals::IsAnyHolding() {
+    return std::ranges::any_of(*ms_Alive, [](const HeldTotals* held) { return held->IsHolding(); });
+}
 
 void HeldTotals::Hold(int life, int cash, int ao, int coral, int seaweed) {
     currencies.clear();

@@ -19,6 +19,13 @@ namespace Game {
 
 class HeldTotals {
 public:
+    HeldTotals();
+    HeldTotals(const HeldTotals& other);
+    HeldTotals(HeldTotals&& other) noexcept;
+    HeldTotals& operator=(const HeldTotals& other) = default;
+    HeldTotals& operator=(HeldTotals&& other) noexcept = default;
+    ~HeldTotals();
+
     // Each takes the reply's new totals and notes the balances as they are now.
     void Hold(int life, int cash, int ao, int coral, int seaweed);
     void HoldItem(int itemID, int total);
@@ -35,6 +42,8 @@ public:
     bool IsHolding() const {
         return !currencies.empty() || !items.empty() || level.has_value() || !environment.empty();
     }
+    // Whether any reply's totals are held anywhere: until they are paid, the account shows less than the server's.
+    static bool IsAnyHolding();
 
 private:
     struct Change {

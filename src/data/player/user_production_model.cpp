@@ -4,9 +4,10 @@
 
 namespace Game {
 
-void UserProductionModel::ChangeNAdd_netProductionData(const Protocol::Farmland& farmland) {
-    const auto known =
-        std::ranges::find(farmlandProductinList, farmland.buildinguid(), &Protocol::Farmland::buildinguid);
+void UserProductionModel::ChangeNAdd_netProductionData(const Ref<Protocol::Farmland>& farmland) {
+    const auto known = std::ranges::find_if(farmlandProductinList, [&](const Ref<Protocol::Farmland>& held) {
+        return held->buildinguid() == farmland->buildinguid();
+    });
     if (known == farmlandProductinList.end()) {
         farmlandProductinList.push_back(farmland);
     } else {

@@ -1,9 +1,12 @@
-// What grows in the player's crop fields, as the server keeps it: one record for each field.
+// What grows in the player's crop fields, as the server keeps it: one record for each field. The crop fields' models
+// hold the same records and change them in place as crops are hurried and harvested, so that the field built again,
+// as after a visit, shows what the player last saw.
 #pragma once
 
 #include <vector>
 
 #include "framework/core/data_model.h"
+#include "framework/core/object.h"
 #include "protocol/messages/Production.pb.h"
 
 namespace Game {
@@ -16,12 +19,15 @@ public:
     void Reset() override {}
 
     void Set_netProductionData(const auto& farmlands) {
-        farmlandProductinList.assign(farmlands.begin(), farmlands.end());
+        farmlandProductinList.clear();
+        for (const Protocol::Farmland& farmland : farmlands) {
+            farmlandProductinList.push_back(MakeRef<Protocol::Farmland>(farmland));
+        }
     }
     // Replaces the record of the same field, or adds one.
-    void ChangeNAdd_netProductionData(const Protocol::Farmland& farmland);
+    void ChangeNAdd_netProductionData(const Ref<Protocol::Farmland>& farmland);
 
-    std::vector<Protocol::Farmland> farmlandProductinList;
+    std::vector<Ref<Protocol::Farmland>> farmlandProductinList;
 };
 
 }  // namespace Game

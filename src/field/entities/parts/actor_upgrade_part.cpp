@@ -92,8 +92,9 @@ void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
 
     const auto maps = UserDB()->user_MapDataModel;
     if (const auto record = maps->buildings_Dic.Get(reply->Building_uid)) {
-        record->SetBuildingLevelData(record->tid, level, reply->skinID, Protocol::Building2::WORLD, record->pos,
-                                     record->rot);
+        // An upgrade asks for no skin, so a skin of 0 leaves the one that the building wears, as the server does.
+        const int skin = reply->skinID != 0 ? reply->skinID : record->skinID;
+        record->SetBuildingLevelData(record->tid, level, skin, Protocol::Building2::WORLD, record->pos, record->rot);
     } else {
         Logger::Error(
             "Cant find BuildingLevelData in NN.Framework.GetGameDatabase< UserDatabase >().user_MapDataModel."

@@ -230,10 +230,12 @@ void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingC
     model->_Startup(model->uid, row);
     model->net_Uid = reply.buildingUID;
     const auto maps = UserDB()->user_MapDataModel;
-    // The record keeps the position in the entity root's space, like every other record.
-    maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID,
-                          RootLocal(entity->GetNode()->Position()), reply.rotY);
-    maps->AddSkin(reply.skinID);
+    // The record keeps the position that was asked for, in the entity root's space like every other record: that is
+    // what the server keeps and what the next login reads, while the object itself stands on its map node.
+    maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID, RootLocal(reply.pos),
+                          reply.rotY);
+    // Skin 0 is the building's own look, which nobody owns.
+    if (reply.skinID != 0) maps->AddSkin(reply.skinID);
     entity->BodyPart()->ResetActorSkin(row->resName);
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entity->Uid()));
     entity->ShowLevelObject(1);
@@ -398,7 +400,7 @@ void GameEntitySystem::Replies::Planted(GameEntitySystem& self, const ReqCreateF
     const auto model = field ? field->GetModel<FarmlandModel>() : nullptr;
     if (!model) return;
     model->net_FarmlandProduct = reply.addedProduct;
-    if (reply.addedProduct) UserDB()->user_ProductionModel->ChangeNAdd_netProductionData(*reply.addedProduct);
+    if (reply.addedProduct) UserDB()->user_ProductionModel->ChangeNAdd_netProductionData(reply.addedProduct);
     field->SetActiveBehaviourState(Actor::eState::FarmLandContruct);
     PlaySound(kPlantSound);
 }

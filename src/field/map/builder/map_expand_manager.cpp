@@ -315,9 +315,9 @@ Routine MapExpandManager::RunGenerate(bool init) {
             if (isOpen && (!skinRow || skinRow->GetStatus() != eSkinStatus::Opened)) SetNatureActivationHud(structure);
         } else if (row->buildingType == eBuildingType::Farmland) {
             if (const auto farmland = model.As<FarmlandModel>()) {
-                for (const Protocol::Farmland& crop : user->user_ProductionModel->farmlandProductinList) {
-                    if (crop.buildinguid() == model->net_Uid)
-                        farmland->net_FarmlandProduct = MakeRef<Protocol::Farmland>(crop);
+                // The field's model shares the record, so that what happens to the crop reaches the player's state.
+                for (const Ref<Protocol::Farmland>& crop : user->user_ProductionModel->farmlandProductinList) {
+                    if (crop->buildinguid() == model->net_Uid) farmland->net_FarmlandProduct = crop;
                 }
             }
             if (isOpen) entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);

@@ -194,9 +194,9 @@ void MapExpandManager::GenerateObjectMyHome() {
             const Ref<BuildingModel> model = structure ? structure->GetModel<BuildingModel>() : nullptr;
             if (!model || !model->buildingData || model->buildingData->typeID != node->structID) continue;
             const auto farmland = model.As<FarmlandModel>();
-            for (const Protocol::Farmland& crop : user->user_ProductionModel->farmlandProductinList) {
-                if (crop.buildinguid() != model->net_Uid) continue;
-                if (farmland) farmland->net_FarmlandProduct = MakeRef<Protocol::Farmland>(crop);
+            for (const Ref<Protocol::Farmland>& crop : user->user_ProductionModel->farmlandProductinList) {
+                if (crop->buildinguid() != model->net_Uid) continue;
+                if (farmland) farmland->net_FarmlandProduct = MakeRef<Protocol::Farmland>(*crop);
                 entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
             }
             break;

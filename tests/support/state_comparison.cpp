@@ -1,0 +1,836 @@
+#include "tests/support/state_comparison.h"
+
+#include <fmt/format.h>
+#include <google/protobuf/message.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "data/account/held_totals.h"
+#include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
+#include "data/player/user_production_model.h"
+#include "data/tables/game_rule_tables.h"
+#include "features/environment/models/expedition_data.h"
+#include "features/environment/pollution/pollution_system.h"
+#include "features/events/models/attendance_data_model.h"
+#include "features/events/models/game_day.h"
+#include "features/events/tables/event_pass_table.h"
+#include "features/production/tables/building_table.h"
+#include "features/quests/models/achievement_inst_data.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/models/tutorial_data_model.h"
+#include "features/shop/models/box_data_model.h"
+#include "features/shop/models/random_shop_data_model.h"
+#include "features/social/models/community_data_model.h"
+#include "features/social/models/mail_data_model.h"
+#include "features/social/models/ranking_data_model.h"
+#include "field/entities/models/environment_model.h"
+#include "framework/core/framework.h"
+#include "framework/util/game_math.h"
+#include "protocol/messages/Account2.pb.h"
+#include "protocol/messages/Achievement.pb.h"
+#include "protocol/messages/Buff.pb.h"
+#include "protocol/messages/Building2.pb.h"
+#include "protocol/messages/Clean.pb.h"
+#include "protocol/messages/Event.pb.h"
+#include "protocol/messages/Expedition.pb.h"
+#include "protocol/messages/Fish2.pb.h"
+#include "protocol/messages/Friend.pb.h"
+#include "protocol/messages/Item2.pb.h"
+#include "protocol/messages/Landmark.pb.h"
+#include "protocol/messages/Postbox.pb.h"
+#include "protocol/messages/Production.pb.h"
+#include "protocol/messages/Quest.pb.h"
+#include "protocol/messages/Rank.pb.h"
+#include "protocol/messages/Store.pb.h"
+#include "server/local_server.h"
+#include "server/model/user.h"
+
+namespace Testing {
+namespace {
+
+namespace Protocol = CommonLib::Protocol;
+using CommonLib::Protocol::ProtocolType;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+// The item ids of the balances that the account holds as fields of its own, and which are no stored items.
+constexpr int kLastBalanceItem = 6;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr float kPositionScale = 1000;
+constexpr int kOpenedLandmarkSkin = 1;
+
+// Lists that are compared position by position; every other list of numbers is a set.
+const std::set<std::string> kInOrder = {"Counts", "RewardChecks", "QuestIDs", "QuestID"};
+
+const std::vector<Allowance> kMayDiffer = {
+    {"Account_Info/RewardedLevel",
+     "the login keeps no rewarded level: the level-up reward is asked for the level reached"},
+    {"Account_Info/LastUpdateTimeTicks", "the moment of the account's last request; the login keeps it nowhere"},
+    {"Fish_List/UpdateAO", "the bots' harvest while the player was away, a gain that only the login brings"},
+    {"Fish_List/FishAir", "the same total as Account_Info/FishAir, compared there"},
+    {"Building_List/BuildingAir", "the same total as Account_Info/BuildingAir, compared there"},
+    {"Building_List/BuildingClean", "the same total as Account_Info/BuildingClean, compared there"},
+    {"Building_List/DecoPoint", "the same total as Account_Info/DecoPoint, compared there"},
+    {"Expedition_List/ExpeditionLasts", "no list that the client keeps"},
+    {"Clean_Info/LastUpdateTimeTics", "the moment of the last regrowth, which the server sets as it answers"},
+    {"Clean_Info/Visitors", "who came by lately: other players, shown once and not the player's state"},
+    {"Clean_Info/Friends", "the friends who may help clean, as they were when the list was asked for"},
+    {"Clean_Info/FixLastUpdateTicks",
+     "when the last gift box came: the client's gift box counts them on its own clock"},
+    {"Clean_Info/FixCount", "the gift boxes waiting, which the client's gift box adds on its own clock as it waits"},
+    {"Friend_List/Friend/LastLoginTimeTick", "when each friend last played, which changes with their play"},
+    {"Friend_List/Friend/Lev", "each friend's level, which changes with their play"},
+};
+
+// Fields that may hold this value on the client, which keeps it for itself until a later request tells the server.
+struct HeldValue {
+    std::string_view path;
+    std::string_view client;
+    std::string_view reason;
+};
+const std::vector<HeldValue> kMayBeHeldOnTheClient = {
+    {"Fish_List/Fishes/AcquireTime", "0",
+     "a fish whose AO a bot has taken waits without a time until the bots' collection is sent and answered"},
+};
+
+// What the server renews only when it is next asked once its time has come: the client asks again when it shows them,
+// and until then keeps what it was told. These may differ only once the time that the client holds has passed.
+const std::vector<Allowance> kMayDifferOnceDue = {
+    {"Random_List", "the random shop's offers, redrawn at the day's turn"},
+    {"Account_Info/RandomResetCount", "the random shop's redraws, counted afresh at the day's turn"},
+    {"Account_Info/RandomResetTime", "the random shop's next redraw"},
+    {"Quest_List/Daily", "the daily quests, drawn afresh at the day's turn"},
+    {"EventPass_Info/Daily", "the pass's daily challenges, drawn afresh at the day's turn"},
+    {"EventPass_Info/DailyNextUpdateTick", "the pass's next daily draw"},
+    {"Postbox_List/Posts", "a mail past its time, which the server drops as it lists the mails and the client hides"},
+    {"Attendance_Info", "the calendar as of the day on which the client last asked: yesterday, the month's goal"},
+    {"PrevRank_Info", "the results of the season that had ended last when the client asked, until it asks again"},
+    {"Account_Info/AdCount", "the adverts, which the client recharges on its own clock once their interval has passed"},
+    {"Account_Info/AdLastUpdateTime", "when the client's own recharge last added an advert"},
+};
+
+// What the client asks for only as the field's start goes on: the attendance as the main screen opens, the quests once
+// the calendar has gone, then the pass. Until the client's answer has come it has none of them to compare.
+const std::vector<Allowance> kMayDifferUntilAsked = {
+    {"Attendance_Info", "asked for as the main screen opens"},
+    {"Quest_List", "asked for once the attendance calendar has gone"},
+    {"EventPass_Info", "asked for after the quests"},
+};
+
+// Lets each field of a message be read as text.
+std::string ScalarText(const Message& message, const FieldDescriptor& field, int index) {
+    const Reflection& reflection = *message.GetReflection();
+    const bool repeated = field.is_repeated();
+    switch (field.cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32:
+            return std::to_string(repeated ? reflection.GetRepeatedInt32(message, &field, index)
+                                           : reflection.GetInt32(message, &field));
+        case FieldDescriptor::CPPTYPE_INT64:
+            return std::to_string(repeated ? reflection.GetRepeatedInt64(message, &field, index)
+                                           : reflection.GetInt64(message, &field));
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return std::to_string(repeated ? reflection.GetRepeatedUInt32(message, &field, index)
+                                           : reflection.GetUInt32(message, &field));
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return std::to_string(repeated ? reflection.GetRepeatedUInt64(message, &field, index)
+                                           : reflection.GetUInt64(message, &field));
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return (repeated ? reflection.GetRepeatedBool(message, &field, index) : reflection.GetBool(message, &field))
+                       ? "true"
+                       : "false";
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return std::to_string(repeated ? reflection.GetRepeatedEnumValue(message, &field, index)
+                                           : reflection.GetEnumValue(message, &field));
+        case FieldDescriptor::CPPTYPE_STRING:
+            return "\"" +
+                   (repeated ? reflection.GetRepeatedString(message, &field, index)
+                             : reflection.GetString(message, &field)) +
+                   "\"";
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            return fmt::format("{}", repeated ? reflection.GetRepeatedFloat(message, &field, index)
+                                              : reflection.GetFloat(message, &field));
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            return fmt::format("{}", repeated ? reflection.GetRepeatedDouble(message, &field, index)
+                                              : reflection.GetDouble(message, &field));
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            break;
+    }
+    return {};
+}
+
+// A record of a list is known by its first field when that names it, such as FishUID or Type.
+const FieldDescriptor* KeyOf(const google::protobuf::Descriptor& type) {
+    if (type.field_count() == 0) return nullptr;
+    const FieldDescriptor& first = *type.field(0);
+    const std::string& name = first.name();
+    const bool isNumber = first.cpp_type() == FieldDescriptor::CPPTYPE_INT32 ||
+                          first.cpp_type() == FieldDescriptor::CPPTYPE_UINT32 ||
+                          first.cpp_type() == FieldDescriptor::CPPTYPE_INT64;
+    const bool names = name.ends_with("ID") || name.ends_with("UID") || name.ends_with("Type") || name == "uid";
+    return isNumber && names && !first.is_repeated() ? &first : nullptr;
+}
+
+class Comparer {
+public:
+    explicit Comparer(std::vector<Divergence>& found) : m_Found(found) {
+        for (const Allowance& allowance : kMayDiffer) m_Allowed.emplace_back(allowance.path);
+    }
+
+    void Allow(std::string_view path) { m_Allowed.emplace_back(path); }
+
+    void Compare(const std::string& path, const std::string& plainPath, const Message& client, const Message& server) {
+        const auto& type = *client.GetDescriptor();
+        for (int i = 0; i < type.field_count(); ++i) {
+            const FieldDescriptor& field = *type.field(i);
+            const std::string fieldPath = path + "/" + field.name();
+            const std::string plainFieldPath = plainPath + "/" + field.name();
+            if (IsAllowed(plainFieldPath)) continue;
+            if (field.is_repeated() && field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+                CompareRecords(fieldPath, plainFieldPath, field, client, server);
+            } else if (field.is_repeated()) {
+                CompareNumbers(fieldPath, field, client, server);
+            } else if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+                Compare(fieldPath, plainFieldPath, client.GetReflection()->GetMessage(client, &field),
+                        server.GetReflection()->GetMessage(server, &field));
+            } else {
+                const std::string a = ScalarText(client, field, 0);
+                const std::string b = ScalarText(server, field, 0);
+                if (a != b && !IsHeld(plainFieldPath, a)) m_Found.push_back({fieldPath, a, b});
+            }
+        }
+    }
+
+    static bool IsHeld(const std::string& plainPath, const std::string& client) {
+        return std::ranges::any_of(kMayBeHeldOnTheClient, [&](const HeldValue& held) {
+            return plainPath == held.path && client == held.client;
+        });
+    }
+
+    bool IsAllowed(const std::string& plainPath) const {
+        return std::ranges::any_of(
+            m_Allowed, [&](const std::string& path) { return plainPath == path || plainPath.starts_with(path + "/"); });
+    }
+
+private:
+    using Records = std::map<std::string, const Message*>;
+
+    void CompareRecords(const std::string& path, const std::string& plainPath, const FieldDescriptor& field,
+                        const Message& client, const Message& server) {
+        const FieldDescriptor* key = KeyOf(*field.message_type());
+        Records clientRecords = RecordsOf(client, field, key);
+        Records serverRecords = RecordsOf(server, field, key);
+        // A list with two records of one key is compared by position.
+        if (key && (clientRecords.size() != Count(client, field) || serverRecords.size() != Count(server, field))) {
+            key = nullptr;
+            clientRecords = RecordsOf(client, field, nullptr);
+            serverRecords = RecordsOf(server, field, nullptr);
+        }
+        std::set<std::string> keys;
+        for (const auto& [name, record] : clientRecords) keys.insert(name);
+        for (const auto& [name, record] : serverRecords) keys.insert(name);
+        for (const std::string& name : keys) {
+            const std::string recordPath = path + "[" + name + "]";
+            const Message* a = Find(clientRecords, name);
+            const Message* b = Find(serverRecords, name);
+            if (a && b) {
+                Compare(recordPath, plainPath, *a, *b);
+            } else if (!IsEmptyBut(a ? *a : *b, key)) {
+                m_Found.push_back({recordPath, a ? "{" + a->ShortDebugString() + "}" : "none",
+                                   b ? "{" + b->ShortDebugString() + "}" : "none"});
+            }
+        }
+    }
+
+    void CompareNumbers(const std::string& path, const FieldDescriptor& field, const Message& client,
+                        const Message& server) {
+        std::vector<std::string> a = NumbersOf(client, field);
+        std::vector<std::string> b = NumbersOf(server, field);
+        if (!kInOrder.contains(field.name())) {
+            std::ranges::sort(a);
+            std::ranges::sort(b);
+        }
+        if (a != b)
+            m_Found.push_back({path, fmt::format("[{}]", fmt::join(a, ", ")), fmt::format("[{}]", fmt::join(b, ", "))});
+    }
+
+    static size_t Count(const Message& message, const FieldDescriptor& field) {
+        return static_cast<size_t>(message.GetReflection()->FieldSize(message, &field));
+    }
+
+    static Records RecordsOf(const Message& message, const FieldDescriptor& field, const FieldDescriptor* key) {
+        Records records;
+        const Reflection& reflection = *message.GetReflection();
+        for (int i = 0; i < reflection.FieldSize(message, &field); ++i) {
+            const Message& record = reflection.GetRepeatedMessage(message, &field, i);
+            const std::string name = key ? key->name() + "=" + ScalarText(record, *key, 0) : std::to_string(i);
+            records.emplace(name, &record);
+        }
+        return records;
+    }
+
+    static std::vector<std::string> NumbersOf(const Message& message, const FieldDescriptor& field) {
+        std::vector<std::string> numbers;
+        for (int i = 0; i < static_cast<int>(Count(message, field)); ++i)
+            numbers.push_back(ScalarText(message, field, i));
+        return numbers;
+    }
+
+    static const Message* Find(const Records& records, const std::string& name) {
+        const auto found = records.find(name);
+        return found == records.end() ? nullptr : found->second;
+    }
+
+    // A record that holds nothing but its key stands for none, as a count of 0 does.
+    static bool IsEmptyBut(const Message& record, const FieldDescriptor* key) {
+        if (!key) return false;
+        std::vector<const FieldDescriptor*> fields;
+        record.GetReflection()->ListFields(record, &fields);
+        return std::ranges::all_of(fields, [&](const FieldDescriptor* field) {
+            if (field == key) return true;
+            if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || field->is_repeated()) return false;
+            return IsEmptyBut(record.GetReflection()->GetMessage(record, field), nullptr, true);
+        });
+    }
+
+    static bool IsEmptyBut(const Message& record, std::nullptr_t, bool) {
+        std::vector<const FieldDescriptor*> fields;
+        record.GetReflection()->ListFields(record, &fields);
+        return std::ranges::all_of(fields, [&](const FieldDescriptor* field) {
+            return field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !field->is_repeated() &&
+                   IsEmptyBut(record.GetReflection()->GetMessage(record, field), nullptr, true);
+        });
+    }
+
+    std::vector<Divergence>& m_Found;
+    std::vector<std::string> m_Allowed;
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// The client's side: each reply made back from the user database, as the login would have filled it from that reply.
+
+Protocol::Account_Info_Response ClientAccount(const Game::UserDatabase& db) {
+    const Game::AccountModel& account = *db.account;
+    Protocol::Account_Info_Response reply;
+    reply.set_profileid(account.profileID);
+    reply.set_worldname(account.worldName);
+    reply.set_level(account.userLv);
+    reply.set_exp(account.userExp);
+    reply.set_life(account.userLife);
+    reply.set_nerovacash(account.userCash);
+    reply.set_openarea(account.openArea);
+    reply.set_storagelevel(db.userHouseModel->storageLevel);
+    reply.set_invitecode(account.inviteCode);
+    reply.set_lifeupdatetimetick(account.lifeUpdateTimeTick);
+    reply.set_ao(account.userNerovaOrganic);
+    reply.set_coral(account.userCoral);
+    reply.set_seaweed(account.userSeaweeds);
+    reply.set_fishair(account.fishAir);
+    reply.set_buildingair(account.buildingAir);
+    reply.set_buildingclean(account.buildingClean);
+    reply.set_areaair(account.areaAir);
+    reply.set_areaclean(account.areaClean);
+    for (const int theme : account.themes) reply.add_themes(theme);
+    reply.set_frameid(account.frameID);
+    reply.set_namechanged(account.nameChanged);
+    reply.set_greeting(account.greeting);
+    reply.set_mapgachaupdatetimetick(account.MapGachaUpdateTimeTick);
+    reply.set_mapgachacount(account.MapGachaCount);
+    reply.set_tutorial(db.m_cTutorialDataModel->m_nLastTutorialChapterID);
+    reply.set_decopoint(account.userDecoPoint);
+    reply.set_adcount(account.adCount);
+    reply.set_adlastupdatetime(account.adLastUpdateTime);
+    reply.set_expeditionmaplevel(account.ExpeditionMapLevel);
+    reply.set_randomresetcount(db.m_cRandomShopDataModel->m_nResetCnt);
+    reply.set_randomresettime(db.m_cRandomShopDataModel->m_lResetRemainTime);
+    reply.set_deruvrewardtime(account.deruvRewardTime);
+    int triggers = 0;
+    for (const auto& [kind, isDone] : db.m_cTutorialDataModel->m_dicTriggerTutoInfos) {
+        if (isDone) triggers |= 1 << static_cast<int>(kind);
+    }
+    reply.set_tutorialtrigger(triggers);
+    reply.set_gender(account.gender);
+    reply.set_age(account.age);
+    return reply;
+}
+
+Protocol::Fish_List_Response ClientFish(const Game::UserDatabase& db) {
+    const Game::User_HouseModel& house = *db.userHouseModel;
+    Protocol::Fish_List_Response reply;
+    for (const auto& held : house.user_FishDataList) {
+        Protocol::Fish& fish = *reply.add_fishes();
+        fish.set_fishuid(held->fishUID);
+        fish.set_fishid(held->TID);
+        fish.set_status(held->eStatus);
+        fish.set_acquiretime(held->LastAcquireTime);
+        fish.set_size(held->modelScale);
+        fish.set_growthlevel(held->GrowthLevel);
+        fish.set_growthexp(held->GrowthExp);
+        fish.set_growthtime(held->GrowthTime);
+        fish.set_islock(held->isLock ? 1 : 0);
+    }
+    *reply.mutable_deliveryfishes() = static_cast<Protocol::FishDelivery>(*house.user_FishDeliveryData);
+    for (const auto& held : house.user_FishRecipeList) {
+        Protocol::FishRecipe& recipe = *reply.add_recipes();
+        recipe.set_recipeid(held->recipeID);
+        recipe.set_count(held->recipeCount);
+    }
+    return reply;
+}
+
+Protocol::Item_List_Response ClientItems(const Game::UserDatabase& db) {
+    Protocol::Item_List_Response reply;
+    for (const auto& [item, count] : db.userHouseModel->user_Stored_Product_List) {
+        Protocol::Item2& stored = *reply.add_items();
+        stored.set_itemid(item);
+        stored.set_stack(count);
+    }
+    return reply;
+}
+
+Protocol::Product_Count_Response ClientPurchases(const Game::UserDatabase& db) {
+    Protocol::Product_Count_Response reply;
+    for (const auto& [shop, counter] : db.account->netShopDataDic) *reply.add_products() = *counter;
+    return reply;
+}
+
+Protocol::Fish_Collection_List_Response ClientCollection(const Game::UserDatabase& db) {
+    Protocol::Fish_Collection_List_Response reply;
+    for (const int fish : db.userHouseModel->user_FishIDs) reply.add_fishids(fish);
+    for (const int family : db.userHouseModel->user_RewardFamilyIDs) reply.add_rewardfamilyids(family);
+    return reply;
+}
+
+Protocol::Expedition_List_Response ClientExpeditions(const Game::UserDatabase& db) {
+    Protocol::Expedition_List_Response reply;
+    for (const auto& [zone, expedition] : db.account->expeditionDic) *reply.add_expeditions() = expedition->expedition;
+    for (const auto& [zone, map] : db.account->expeditionMapDic) {
+        Protocol::Expedition_Map& progress = *reply.add_expeditionmaps();
+        progress.set_expeditionid(map->ExpeditionID);
+        progress.set_queststar(map->QuestStar);
+        progress.set_questcount(map->QuestCount);
+        progress.set_sellfishcount(map->SellFishCount);
+    }
+    return reply;
+}
+
+Protocol::Building_List_Response ClientBuildings(const Game::UserDatabase& db) {
+    Protocol::Building_List_Response reply;
+    for (const auto& [uid, held] : db.user_MapDataModel->buildings_Dic) {
+        Protocol::Building2& building = *reply.add_buildings();
+        // The record keeps the server's thousandths as a real number, so they are read back to the nearest.
+        building.set_buildinguid(held->uid);
+        building.set_buildingid(held->tid);
+        building.set_posx(static_cast<int>(std::lround(held->pos.x * kPositionScale)));
+        building.set_posy(static_cast<int>(std::lround(held->pos.y * kPositionScale)));
+        building.set_posz(static_cast<int>(std::lround(held->pos.z * kPositionScale)));
+        building.set_rot(static_cast<int>(held->rot));
+        building.set_level(held->level);
+        building.set_status(held->eStatus);
+        building.set_skinid(held->skinID);
+        // The landmark of an area just opened is written down with skin 1, which nothing reads of a landmark.
+        const auto base = Game::Framework::GetTable<Game::Building_Table>()->GetBaseBuildingData(held->tid);
+        if (base && base->buildingType == Game::eBuildingType::Landmark && held->skinID == kOpenedLandmarkSkin) {
+            building.set_skinid(0);
+        }
+    }
+    for (const int skin : db.user_MapDataModel->skinList) reply.add_skins(skin);
+    return reply;
+}
+
+Protocol::Landmark_Info_Response ClientLandmarks(const Game::UserDatabase& db) {
+    using Game::eLandmarkContentsType;
+    const Game::User_HouseModel& house = *db.userHouseModel;
+    Protocol::Landmark_Info_Response reply;
+    reply.set_coraltreeupdateticks(house.GetLandMarkTime(eLandmarkContentsType::Coraltree));
+    reply.set_volcanoupdateticks(house.GetLandMarkTime(eLandmarkContentsType::Volcano));
+    reply.set_icecrystalupdateticks(house.GetLandMarkTime(eLandmarkContentsType::Icecrystal));
+    reply.set_lighthouseupdateticks(house.GetLandMarkTime(eLandmarkContentsType::Lighthouse));
+    reply.set_icecrystalstep(house.iceLandmarkStep);
+    return reply;
+}
+
+Protocol::Production_List_Response ClientCrops(const Game::UserDatabase& db) {
+    Protocol::Production_List_Response reply;
+    for (const auto& field : db.user_ProductionModel->farmlandProductinList) {
+        Protocol::Farmland& record = *reply.add_farmlands();
+        record = *field;
+        // A harvest empties the field's record in place and leaves the count of what grew, which nothing reads once
+        // the item is gone; the server forgets the crop.
+        if (record.product().itemid() == 0) record.clear_product();
+    }
+    return reply;
+}
+
+// Without the mails past their time (kMayDifferOnceDue).
+Protocol::Postbox_List_Response ClientMail(const Game::UserDatabase& db, int64_t now) {
+    Protocol::Postbox_List_Response reply;
+    for (const auto& [id, mail] : db.m_cMailModel->m_dicMails) {
+        if (mail->m_lDeleteTime != 0 && mail->m_lDeleteTime <= now) continue;
+        Protocol::Post& post = *reply.add_posts();
+        post.set_postid(mail->m_nID);
+        post.set_sender(mail->m_strSender);
+        post.set_title(mail->m_strTitle);
+        post.set_body(mail->m_strMsg);
+        for (const Game::RewardInfo& reward : mail->m_lstRewards) {
+            Protocol::Item2& item = *post.add_rewards();
+            item.set_itemid(reward.m_nID);
+            item.set_stack(reward.m_nCount);
+        }
+        post.set_rewardfishid(mail->m_nFishID);
+        post.set_deletable(mail->m_isDeletable ? 1 : 0);
+        post.set_deletetime(mail->m_lDeleteTime);
+        post.set_received(mail->m_isReceived ? 1 : 0);
+    }
+    return reply;
+}
+
+Protocol::Buff_List_Response ClientBuffs(const Game::UserDatabase& db) {
+    Protocol::Buff_List_Response reply;
+    for (const auto& [id, buff] : db.account->BuffInfoDic) *reply.add_buffinfos() = *buff;
+    return reply;
+}
+
+Protocol::Achievement_List_Response ClientAchievements(const Game::UserDatabase& db) {
+    Protocol::Achievement_List_Response reply;
+    for (const auto& [kind, held] : db.account->AchievementDic) {
+        Protocol::Achievement& achievement = *reply.add_achievements();
+        achievement.set_type(static_cast<int>(kind));
+        achievement.set_count(held->count());
+        achievement.set_rewardlevel(held->rewardLevel());
+    }
+    return reply;
+}
+
+Protocol::Friend_List_Response ClientFriends(const Game::UserDatabase& db) {
+    Protocol::Friend_List_Response reply;
+    for (const auto& held : db.communityDataModel->FriendList) *reply.add_friend_() = *held;
+    reply.set_dailycount(db.communityDataModel->DailyCount);
+    return reply;
+}
+
+Protocol::Random_List_Response ClientRandomShop(const Game::UserDatabase& db) {
+    const Game::RandomShopDataModel& shop = *db.m_cRandomShopDataModel;
+    Protocol::Random_List_Response reply;
+    for (const auto& held : shop.m_lstRandomShopProduct) {
+        Protocol::RandomProduct& product = *reply.add_products();
+        product.set_productid(held->m_nID);
+        product.set_goodsindex(held->m_nGoodsIdx);
+        product.set_countindex(held->m_nCountIdx);
+        product.set_ispurchased(held->m_isCompleteBuy ? 1 : 0);
+    }
+    reply.set_resetcount(shop.m_nResetCnt);
+    reply.set_resettime(shop.m_lResetRemainTime);
+    return reply;
+}
+
+Protocol::Box_Refresh_Response ClientBoxes(const Game::UserDatabase& db) {
+    Protocol::Box_Refresh_Response reply;
+    for (const auto& box : db.boxDataModel->BoxList) *reply.add_boxlist() = *box;
+    return reply;
+}
+
+Protocol::PrevRank_Info_Response ClientPreviousSeasons(const Game::UserDatabase& db) {
+    Protocol::PrevRank_Info_Response reply;
+    for (const auto& [type, held] : db.m_cRankingDataModel->m_dicMyPrevRankingInfos) {
+        // A season without a result is no record of the server's.
+        if (held->m_nRankNo == Game::kNoRank && held->m_nScore == 0 && !held->m_isReward) continue;
+        Protocol::RankRewardInfo& info = *reply.add_rankinfos();
+        info.set_ranktype(static_cast<int>(type));
+        info.set_ranking(held->m_nRankNo);
+        info.set_score(held->m_nScore);
+        info.set_isreward(held->m_isReward);
+    }
+    return reply;
+}
+
+Protocol::Like_List_Response ClientLikes(const Game::UserDatabase& db) {
+    Protocol::Like_List_Response reply;
+    for (const uint32_t uid : db.communityDataModel->m_lstAlreadyLikeUsers) reply.add_uids(uid);
+    return reply;
+}
+
+Protocol::Quest_List_Response ClientQuests(const Game::UserDatabase& db) {
+    const Game::QuestDataModel& quests = *db.questModel;
+    Protocol::Quest_List_Response reply;
+    Protocol::QuestMain& main = *reply.mutable_main();
+    main.set_mainid(quests.m_cMainQuestInfo->m_cChapterInfo->m_nID);
+    main.set_totalrewardcheck(quests.m_cMainQuestInfo->m_cChapterInfo->m_byReward);
+    for (const auto& quest : quests.m_cMainQuestInfo->m_lstSubQuestInfos) {
+        main.add_counts(quest->m_nGetCount);
+        main.add_rewardchecks(quest->m_byReward);
+    }
+    Protocol::QuestDaily& daily = *reply.mutable_daily();
+    daily.set_dailyid(quests.m_cDailyQuestInfo->m_cChapterInfo->m_nID);
+    daily.set_totalrewardcheck(quests.m_cDailyQuestInfo->m_cChapterInfo->m_byReward);
+    daily.set_updatetimeticks(quests.m_cDailyQuestInfo->m_lUpdateTimeTick);
+    for (const auto& quest : quests.m_cDailyQuestInfo->m_lstSubQuestInfos) {
+        daily.add_questids(quest->m_nID);
+        daily.add_counts(quest->m_nGetCount);
+        daily.add_rewardchecks(quest->m_byReward);
+    }
+    return reply;
+}
+
+Protocol::Attendance_Info_Response ClientAttendance(const Game::UserDatabase& db) {
+    const Game::AttendanceDataModel& attendance = *db.m_cAttendanceDataModel;
+    Protocol::Attendance_Info_Response reply;
+    reply.set_yesterday(attendance.m_isCheckYesterday ? 1 : 0);
+    reply.set_lastupdateticks(attendance.m_lLastUpdateTicks);
+    reply.set_continueorder(attendance.m_nContinuousOrder);
+    reply.set_continueday(attendance.m_nContinuousCnt);
+    reply.set_continuereward(attendance.m_isGetContinuousReward ? 1 : 0);
+    reply.set_continuelastupdatetick(attendance.m_lLastUpdateTicksContinuous);
+    return reply;
+}
+
+// The pass that the server runs, as the client holds it; its permanent challenges lie parallel to the pass's list.
+Protocol::EventPass_Info_Response ClientPass(const Game::UserDatabase& db, int eventID) {
+    Protocol::EventPass_Info_Response reply;
+    const auto pass = db.account->userEventPassData.Get(eventID);
+    if (!pass) return reply;
+    reply.set_eventid(pass->eventID);
+    reply.set_dailynextupdatetick(pass->dailyNextUpdateTick);
+    for (const int level : pass->rewardNormals) reply.add_rewardnormals(level);
+    for (const int level : pass->rewardPremiums) reply.add_rewardpremiums(level);
+    reply.set_ispremiumpurchased(pass->isPremiumPurchased ? 1 : 0);
+    const Game::QuestDataModel& quests = *db.questModel;
+    Protocol::ChallengeMain& main = *reply.mutable_main();
+    if (const auto row = Game::Framework::GetTable<Game::EventPassTable>()->GetEventPassData(eventID)) {
+        for (const int id : row->eventpassQuests.Get(Game::eQuestDayType::Permanance)) {
+            const auto found =
+                std::ranges::find_if(quests.mainEventPassInfo, [&](const auto& quest) { return quest->m_nID == id; });
+            main.add_counts(found == quests.mainEventPassInfo.end() ? 0 : (*found)->m_nGetCount);
+            main.add_rewardchecks(found == quests.mainEventPassInfo.end() ? 0 : (*found)->m_byReward);
+        }
+    }
+    Protocol::ChallengeDaily& daily = *reply.mutable_daily();
+    for (const auto& quest : quests.dailyEventPassInfo) {
+        daily.add_questid(quest->m_nID);
+        daily.add_counts(quest->m_nGetCount);
+        daily.add_rewardchecks(quest->m_byReward);
+    }
+    return reply;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The server's side, where its replies leave something out that the client fills in.
+
+// The list names only the kinds that have a record; the client has one of each kind, with nothing done for those that
+// the server lacks, and reads the kinds that measure the account from the account itself. So the server's side is its
+// progress in every kind that either side names.
+Protocol::Achievement_List_Response ServerAchievements(Server::LocalServer& server, uint32_t uid,
+                                                       const Game::UserDatabase& db) {
+    Protocol::Achievement_List_Response reply;
+    server.Look(uid, [&](const Server::User& user) {
+        std::set<int> kinds;
+        for (const auto& [kind, held] : db.account->AchievementDic) kinds.insert(static_cast<int>(kind));
+        for (const auto& kept : user.save.achievements()) kinds.insert(kept.type());
+        for (const int kind : kinds) {
+            Protocol::Achievement& achievement = *reply.add_achievements();
+            const auto kept =
+                std::ranges::find_if(user.save.achievements(), [&](const auto& a) { return a.type() == kind; });
+            if (kept != user.save.achievements().end()) achievement = *kept;
+            achievement.set_type(kind);
+            achievement.set_count(user.Progress(static_cast<Server::eAchievementType>(kind)));
+        }
+    });
+    return reply;
+}
+
+// The server fixes a player's result of a season when it is first asked for while they are ranked, which a look must
+// not do: the results kept of the latest season of each kind that has ended.
+// `lastEnd` is when the latest of them ended.
+Protocol::PrevRank_Info_Response ServerPreviousSeasons(Server::LocalServer& server, uint32_t uid,
+                                                       Server::Ticks& lastEnd) {
+    Protocol::PrevRank_Info_Response reply;
+    server.Look(uid, [&](const Server::User& user) {
+        std::map<int, const SQLite::Data::Rank*> latest;
+        for (const auto& row : user.data.All<SQLite::Data::Rank>()) {
+            const Server::Ticks end = Server::ParseDate(row.RankCheck_Date_End);
+            const auto kind = static_cast<int>(row.RankType);
+            if (end < user.now && (!latest[kind] || end > Server::ParseDate(latest[kind]->RankCheck_Date_End))) {
+                latest[kind] = &row;
+            }
+        }
+        for (const auto& [kind, season] : latest) {
+            if (season) lastEnd = std::max(lastEnd, Server::ParseDate(season->RankCheck_Date_End));
+            const auto found =
+                season ? user.save.social().seasons().find(season->ID) : user.save.social().seasons().end();
+            if (found != user.save.social().seasons().end()) *reply.add_rankinfos() = found->second;
+        }
+    });
+    return reply;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+template <class Reply>
+Reply Peeked(Server::LocalServer& server, uint32_t uid, ProtocolType operation) {
+    Reply reply;
+    reply.ParseFromString(server.Peek(uid, operation));
+    return reply;
+}
+
+class Comparison {
+public:
+    Comparison(Server::LocalServer& server, uint32_t uid) : m_Server(server), m_Uid(uid), m_Comparer(m_Found) {}
+
+    // The client's reply against the server's to the same request.
+    template <class Reply>
+    void Peek(const std::string& name, ProtocolType operation, const Reply& client) {
+        Pair(name, client, Peeked<Reply>(m_Server, m_Uid, operation));
+    }
+
+    template <class Reply>
+    void Pair(const std::string& name, const Reply& client, const Reply& server) {
+        m_Comparer.Compare(name, name, client, server);
+    }
+
+    void Value(const std::string& path, const std::string& client, const std::string& server) {
+        if (!m_Comparer.IsAllowed(path) && client != server) m_Found.push_back({path, client, server});
+    }
+
+    std::vector<Divergence> Found() { return std::move(m_Found); }
+    Comparer& comparer() { return m_Comparer; }
+
+private:
+    Server::LocalServer& m_Server;
+    const uint32_t m_Uid;
+    std::vector<Divergence> m_Found;
+    Comparer m_Comparer;
+};
+
+}  // namespace
+
+const std::vector<Allowance>& MayDiffer() {
+    return kMayDiffer;
+}
+
+const std::vector<Allowance>& MayDifferOnceDue() {
+    return kMayDifferOnceDue;
+}
+
+const std::vector<Allowance>& MayDifferUntilAsked() {
+    return kMayDifferUntilAsked;
+}
+
+bool IsAnythingHeldBack() {
+    return Game::HeldTotals::IsAnyHolding();
+}
+
+std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t uid) {
+    const auto db = Game::UserDB();
+    Comparison comparison(server, uid);
+    const int64_t now = db->environmentModel->Get_CurrTick();
+    const auto allowOnceDue = [&](std::string_view prefix, int64_t due) {
+        if (now < due) return;
+        for (const Allowance& allowance : kMayDifferOnceDue) {
+            if (allowance.path.starts_with(prefix)) comparison.comparer().Allow(allowance.path);
+        }
+    };
+    allowOnceDue("Random_List", db->m_cRandomShopDataModel->m_lResetRemainTime);
+    allowOnceDue("Account_Info/Random", db->m_cRandomShopDataModel->m_lResetRemainTime);
+    allowOnceDue("Quest_List/Daily", db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
+    // The calendar's answer is of the game day on which it was asked.
+    if (const int64_t asked = server.LastAnswered(ProtocolType::Attendacne_Info);
+        asked != 0 && Game::GameDate(asked) != Game::GameDate(now)) {
+        allowOnceDue("Attendance_Info", 0);
+    }
+    // A list that the client has not been given yet leaves its model as it was made.
+    const Game::AttendanceDataModel& attendance = *db->m_cAttendanceDataModel;
+    if (attendance.m_nContinuousOrder == 0 && attendance.m_lLastUpdateTicks == 0 &&
+        attendance.m_lLastUpdateTicksContinuous == 0 && !attendance.m_isCheckYesterday) {
+        comparison.comparer().Allow("Attendance_Info");
+    }
+    if (db->questModel->m_cMainQuestInfo->m_cChapterInfo->m_nID == 0 &&
+        db->questModel->m_cDailyQuestInfo->m_cChapterInfo->m_nID == 0) {
+        comparison.comparer().Allow("Quest_List");
+    }
+    if (db->account->userEventPassData.Count() == 0) comparison.comparer().Allow("EventPass_Info");
+    const auto account = Peeked<Protocol::Account_Info_Response>(server, uid, ProtocolType::Account_Info);
+    const int64_t adInterval = Game::GameConstant(Game::eConstantType::AD_Count_Charge_Time) * kTicksPerSecond;
+    if (now > account.adlastupdatetime() + adInterval ||
+        Game::GameDate(account.adlastupdatetime()) != Game::GameDate(now)) {
+        allowOnceDue("Account_Info/Ad", 0);
+    }
+    // The client's recharge marks the frame in which it added an advert, the server's the end of the interval.
+    Protocol::Account_Info_Response clientAccount = ClientAccount(*db);
+    if (clientAccount.adcount() == account.adcount() &&
+        std::abs(clientAccount.adlastupdatetime() - account.adlastupdatetime()) < adInterval) {
+        clientAccount.set_adlastupdatetime(account.adlastupdatetime());
+    }
+    comparison.Pair("Account_Info", clientAccount, account);
+
+    // The fish list also harvests for the bots while the player was away, which a look must not do: it is read from
+    // the save, as the list copies it.
+    Protocol::Fish_List_Response fish;
+    Protocol::Item_List_Response items;
+    std::map<int, bool> openRecipes;
+    int stoneLevel = 0;
+    server.Look(uid, [&](const Server::User& user) {
+        *fish.mutable_fishes() = user.save.fishes();
+        *fish.mutable_recipes() = user.save.recipes();
+        *fish.mutable_deliveryfishes() = user.save.delivery();
+        for (const auto& [item, count] : user.save.items()) {
+            if (item <= kLastBalanceItem) continue;
+            Protocol::Item2& stored = *items.add_items();
+            stored.set_itemid(item);
+            stored.set_stack(count);
+        }
+        for (const auto& recipe : user.save.recipes())
+            openRecipes[recipe.recipeid()] = user.IsRecipeOpen(recipe.recipeid());
+        for (const auto& building : user.save.buildings()) {
+            if (building.buildingid() == Server::kStoneBuilding) stoneLevel = building.level();
+        }
+    });
+    comparison.Pair("Fish_List", ClientFish(*db), fish);
+    comparison.Pair("Items", ClientItems(*db), items);
+    for (const auto& [recipe, isOpen] : openRecipes) {
+        const auto held = db->userHouseModel->GetRecipe(recipe);
+        comparison.Value(fmt::format("Recipes[RecipeID={}]/IsOpen", recipe), held && held->isOpen ? "true" : "false",
+                         isOpen ? "true" : "false");
+    }
+    comparison.Value("Account/StoneLevel", std::to_string(db->account->stoneLevel), std::to_string(stoneLevel));
+
+    comparison.Peek("Store_Get_Product_Count", ProtocolType::Store_Get_Product_Count, ClientPurchases(*db));
+    comparison.Peek("Fish_Collection_List", ProtocolType::Fish_Collection_List, ClientCollection(*db));
+    comparison.Peek("Expedition_List", ProtocolType::Expedition_List, ClientExpeditions(*db));
+    comparison.Peek("Building_List", ProtocolType::Building_List, ClientBuildings(*db));
+    comparison.Peek("Landmark_Info", ProtocolType::Landmark_Info, ClientLandmarks(*db));
+    comparison.Peek("Production_List", ProtocolType::Production_List, ClientCrops(*db));
+    comparison.Peek("Postbox_List", ProtocolType::Postbox_List, ClientMail(*db, now));
+    comparison.Peek("Buff_List", ProtocolType::Buff_List, ClientBuffs(*db));
+    comparison.Pair("Achievement_List", ClientAchievements(*db), ServerAchievements(server, uid, *db));
+    comparison.Peek("Friend_List", ProtocolType::Friend_List, ClientFriends(*db));
+    comparison.Peek("Random_List", ProtocolType::Store_Get_Random_List, ClientRandomShop(*db));
+    comparison.Peek("Box_Refresh", ProtocolType::Store_Get_BOX_List, ClientBoxes(*db));
+    Server::Ticks seasonEnd = 0;
+    const auto seasons = ServerPreviousSeasons(server, uid, seasonEnd);
+    if (seasonEnd > server.LastAnswered(ProtocolType::RANK_PREV_INFO)) allowOnceDue("PrevRank_Info", 0);
+    comparison.Pair("PrevRank_Info", ClientPreviousSeasons(*db), seasons);
+    comparison.Peek("Like_List", ProtocolType::Like_Click_List, ClientLikes(*db));
+    comparison.Peek("Quest_List", ProtocolType::Quest_List, ClientQuests(*db));
+    comparison.Peek("Attendance_Info", ProtocolType::Attendacne_Info, ClientAttendance(*db));
+
+    const auto pass = Peeked<Protocol::EventPass_Info_Response>(server, uid, ProtocolType::EventPass_Info);
+    if (const auto held = db->account->userEventPassData.Get(pass.eventid())) {
+        allowOnceDue("EventPass_Info/Daily", held->dailyNextUpdateTick);
+    }
+    comparison.Pair("EventPass_Info", ClientPass(*db, pass.eventid()), pass);
+
+    if (const auto pollution = Game::PollutionSystem::Get(); pollution && pollution->NetCleanInfo()) {
+        comparison.Peek("Clean_Info", ProtocolType::Clean_Info, *pollution->NetCleanInfo());
+    }
+    return comparison.Found();
+}
+
+}  // namespace Testing
