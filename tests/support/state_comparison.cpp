@@ -52,6 +52,7 @@
 #include "protocol/messages/Store.pb.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -97,6 +98,12 @@ struct HeldValue {
     std::string_view client;
     std::string_view reason;
 };
+// Ends that both sides hold as passed: the client marks a finished one with its own clock.
+const std::vector<Allowance> kEndsAgreeOncePassed = {
+    {"Expedition_List/Expeditions/EndTimeTick",
+     "a trip finished for cash ends a tick before the client's now, as its reply arrives, and at the server's now"},
+};
+
 const std::vector<HeldValue> kMayBeHeldOnTheClient = {
     {"Fish_List/Fishes/AcquireTime", "0",
      "a fish whose AO a bot has taken waits without a time until the bots' collection is sent and answered"},
@@ -113,6 +120,7 @@ const std::vector<Allowance> kMayDifferOnceDue = {
     {"EventPass_Info/DailyNextUpdateTick", "the pass's next daily draw"},
     {"Postbox_List/Posts", "a mail past its time, which the server drops as it lists the mails and the client hides"},
     {"Attendance_Info", "the calendar as of the day on which the client last asked: yesterday, the month's goal"},
+    {"Postbox_List/Posts/Received", "a mail counts as collected once the window of what it gave has closed"},
     {"PrevRank_Info", "the results of the season that had ended last when the client asked, until it asks again"},
     {"Account_Info/AdCount", "the adverts, which the client recharges on its own clock once their interval has passed"},
     {"Account_Info/AdLastUpdateTime", "when the client's own recharge last added an advert"},
@@ -204,10 +212,23 @@ public:
             } else {
                 const std::string a = ScalarText(client, field, 0);
                 const std::string b = ScalarText(server, field, 0);
-                if (a != b && !IsHeld(plainFieldPath, a)) m_Found.push_back({fieldPath, a, b});
+                if (a != b && !IsHeld(plainFieldPath, a) && !HaveBothPassed(plainFieldPath, client, server, field)) {
+                    m_Found.push_back({fieldPath, a, b});
+                }
             }
         }
     }
+
+    bool HaveBothPassed(const std::string& plainPath, const Message& client, const Message& server,
+                        const FieldDescriptor& field) const {
+        if (field.cpp_type() != FieldDescriptor::CPPTYPE_INT64) return false;
+        const bool isEnd =
+            std::ranges::any_of(kEndsAgreeOncePassed, [&](const Allowance& end) { return plainPath == end.path; });
+        return isEnd && client.GetReflection()->GetInt64(client, &field) <= m_Now &&
+               server.GetReflection()->GetInt64(server, &field) <= m_Now;
+    }
+
+    void SetNow(int64_t now) { m_Now = now; }
 
     static bool IsHeld(const std::string& plainPath, const std::string& client) {
         return std::ranges::any_of(kMayBeHeldOnTheClient, [&](const HeldValue& held) {
@@ -312,6 +333,7 @@ private:
 
     std::vector<Divergence>& m_Found;
     std::vector<std::string> m_Allowed;
+    int64_t m_Now = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -731,6 +753,7 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     const auto db = Game::UserDB();
     Comparison comparison(server, uid);
     const int64_t now = db->environmentModel->Get_CurrTick();
+    comparison.comparer().SetNow(now);
     const auto allowOnceDue = [&](std::string_view prefix, int64_t due) {
         if (now < due) return;
         for (const Allowance& allowance : kMayDifferOnceDue) {
@@ -740,6 +763,9 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     allowOnceDue("Random_List", db->m_cRandomShopDataModel->m_lResetRemainTime);
     allowOnceDue("Account_Info/Random", db->m_cRandomShopDataModel->m_lResetRemainTime);
     allowOnceDue("Quest_List/Daily", db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
+    if (const auto windows = Game::GlobalPopupManager::Inst(); windows && windows->GetPopup("UIItemresultWindow")) {
+        allowOnceDue("Postbox_List/Posts/Received", 0);
+    }
     // The calendar's answer is of the game day on which it was asked.
     if (const int64_t asked = server.LastAnswered(ProtocolType::Attendacne_Info);
         asked != 0 && Game::GameDate(asked) != Game::GameDate(now)) {
@@ -758,8 +784,12 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     if (db->account->userEventPassData.Count() == 0) comparison.comparer().Allow("EventPass_Info");
     const auto account = Peeked<Protocol::Account_Info_Response>(server, uid, ProtocolType::Account_Info);
     const int64_t adInterval = Game::GameConstant(Game::eConstantType::AD_Count_Charge_Time) * kTicksPerSecond;
+    // The client recharges one advert an interval on its own clock, also after a long absence, and the server all that
+    // are due: the client lags once an interval or a day has passed, until a reply brings the count.
+    const Game::AccountModel& held = *db->account;
     if (now > account.adlastupdatetime() + adInterval ||
-        Game::GameDate(account.adlastupdatetime()) != Game::GameDate(now)) {
+        Game::GameDate(account.adlastupdatetime()) != Game::GameDate(now) ||
+        (held.adCount < account.adcount() && held.adLastUpdateTime > account.adlastupdatetime())) {
         allowOnceDue("Account_Info/Ad", 0);
     }
     // The client's recharge marks the frame in which it added an advert, the server's the end of the interval.
