@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
@@ -17,6 +21,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "tests/support/state_comparison.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
@@ -179,6 +184,56 @@ TEST(PlayData, AdvertsComeBackOneAtATime) {
     // Only one for each interval, however long the wait.
     player.Wait(1s);
     EXPECT_EQ(UserAccount()->adCount, before + 1);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Each way in which a reply handler might leave the client's copy wrong is named by the field that it changed, with
+// both values; put back, the two sides agree again.
+TEST(PlayData, TheComparisonWithTheServerNamesTheFieldInWhichTheClientDiffers) {
+    constexpr int kShell = 201;
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 2).Recipe(1).Item(kShell, 3));
+    player.EnterTheField();
+    ASSERT_TRUE(CompareWithServer(player.server(), player.uid()).empty());
+    const auto house = UserHouse();
+    const auto account = UserAccount();
+    const struct {
+        const char* start;
+        const char* end;
+        std::function<void(int)> change;  // by this much
+    } cases[] = {
+        {"Account_Info/Coral", "", [&](int by) { account->userCoral += by; }},
+        {"Account_Info/Level", "", [&](int by) { account->userLv += by; }},
+        {"Fish_List/Fishes[FishUID=", "]/GrowthLevel",
+         [&](int by) { house->user_FishDataList.at(0)->GrowthLevel += by; }},
+        {"Fish_List/Recipes[RecipeID=1]/Count", "", [&](int by) { house->GetRecipe(1)->recipeCount += by; }},
+        {"Items/Items[ItemID=201]/Stack", "",
+         [&](int by) { house->user_Stored_Product_List.Set(kShell, house->GetStoredProductCount(kShell) + by); }},
+        {"Building_List/Buildings[BuildingUID=", "]/Level",
+         [&](int by) {
+             for (const auto& [uid, building] : UserMap()->buildings_Dic) {
+                 building->level += by;
+                 break;
+             }
+         }},
+    };
+    for (const auto& tampered : cases) {
+        SCOPED_TRACE(tampered.start);
+        tampered.change(1);
+        // A level also changes the achievement that reads it.
+        const std::vector<Divergence> found = CompareWithServer(player.server(), player.uid());
+        const auto named = std::ranges::find_if(found, [&](const Divergence& divergence) {
+            return divergence.path.starts_with(tampered.start) && divergence.path.ends_with(tampered.end);
+        });
+        ASSERT_NE(named, found.end()) << (found.empty() ? "nothing found" : found.front().Text());
+        EXPECT_NE(named->client, named->server);
+        tampered.change(-1);
+    }
+    EXPECT_TRUE(CompareWithServer(player.server(), player.uid()).empty());
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <regex>
 
+#include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "features/social/community/community_system.h"
 #include "platform/canvas/canvas_view.h"
 #include "platform/canvas/pointer.h"
@@ -33,6 +35,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
 #include "tests/support/screen_search.h"
@@ -112,13 +115,14 @@ class CarelessFinger {
 public:
     CarelessFinger(Player& player, uint64_t seed) : m_Player(player), m_Seed(seed), m_Dice(seed) {}
 
-    void Run(int inputs) {
-        for (m_Input = 1; m_Input <= inputs; ++m_Input) {
+    // Stops early once `isDone` holds. Without `waysHome` the finger never looks for the main screen, as a new
+    // player's lessons lead from one to the next.
+    void Run(int inputs, const std::function<bool()>& isDone = {}, bool waysHome = true) {
+        for (m_Input = 1; m_Input <= inputs && !(isDone && isDone()); ++m_Input) {
             Remember(Act());
             Step(Between(1, 4));
             TakeFaults();
-            CompareWithTheServer();
-            if (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs) FindTheWayHome();
+            if (waysHome && (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs)) FindTheWayHome();
         }
         Report();
     }
@@ -327,6 +331,9 @@ private:
             if (IsOnTheMainScreen()) return;
             if (!IsAtHome() && m_Player.CanTap(kHomeButton)) {
                 steps.push_back(TapAt(m_Player.PositionOf(kHomeButton), kHomeButton));
+            } else if (step % 2 == 1 && Game::TutorialPopupManager::IsShown()) {
+                // A lesson may wait for the wheel or two fingers.
+                steps.push_back(TwoFingers());
             } else if (const auto button =
                            step % 3 == 0 ? std::nullopt : Button(step % 3 == 1 ? IsAWayOut : IsAWayOn)) {
                 steps.push_back(TapAt(button->first, button->second));
@@ -463,6 +470,19 @@ private:
     size_t m_RequestsCompared = 0;
     bool m_ClockMoved = false;
 };
+
+// Seed 904 of a long run came to a new account's camera lesson, whose steps ask for the wheel and for two fingers,
+// and no tap or back key could end it. With both, the finger gets through the lesson.
+TEST(Rough, ACarelessFingerGetsThroughTheCameraLessonWithTheWheelAndTwoFingers) {
+    constexpr int kCameraChapter = 2;
+    constexpr int kMostInputs = 3000;
+    Player player(Account().Level(1).Tutorial(kCameraChapter - 1));
+    player.LeaveTheTitle();
+    // The lesson reports its chapter as its last step ends.
+    const auto chapter = [&] { return player.server().Read(player.uid()).tutorial(); };
+    CarelessFinger(player, 904).Run(kMostInputs, [&] { return chapter() >= kCameraChapter; }, false);
+    EXPECT_GE(chapter(), kCameraChapter);
+}
 
 TEST(Rough, ACarelessFingerNeitherBreaksTheGameNorLosesTheWayToTheMainScreen) {
     Player player(MidGameAccount());

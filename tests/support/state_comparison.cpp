@@ -26,6 +26,7 @@
 #include "features/quests/models/achievement_inst_data.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "features/shop/models/box_data_model.h"
 #include "features/shop/models/random_shop_data_model.h"
 #include "features/social/models/community_data_model.h"
@@ -121,6 +122,8 @@ const std::vector<Allowance> kMayDifferOnceDue = {
     {"Postbox_List/Posts", "a mail past its time, which the server drops as it lists the mails and the client hides"},
     {"Attendance_Info", "the calendar as of the day on which the client last asked: yesterday, the month's goal"},
     {"Postbox_List/Posts/Received", "a mail counts as collected once the window of what it gave has closed"},
+    {"Account_Info/Tutorial",
+     "while a lesson plays: its chapter is reported at its last step and counts as done once the next one starts"},
     {"PrevRank_Info", "the results of the season that had ended last when the client asked, until it asks again"},
     {"Account_Info/AdCount", "the adverts, which the client recharges on its own clock once their interval has passed"},
     {"Account_Info/AdLastUpdateTime", "when the client's own recharge last added an advert"},
@@ -763,6 +766,7 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     allowOnceDue("Random_List", db->m_cRandomShopDataModel->m_lResetRemainTime);
     allowOnceDue("Account_Info/Random", db->m_cRandomShopDataModel->m_lResetRemainTime);
     allowOnceDue("Quest_List/Daily", db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
+    if (Game::TutorialPopupManager::IsShown()) allowOnceDue("Account_Info/Tutorial", 0);
     if (const auto windows = Game::GlobalPopupManager::Inst(); windows && windows->GetPopup("UIItemresultWindow")) {
         allowOnceDue("Postbox_List/Posts/Received", 0);
     }
