@@ -122,6 +122,7 @@ public:
             Remember(Act());
             Step(Between(1, 4));
             TakeFaults();
+            CompareWithTheServer();
             if (waysHome && (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs)) FindTheWayHome();
         }
         Report();

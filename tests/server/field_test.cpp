@@ -79,7 +79,15 @@ TEST_F(ServerField, AFishWithoutAirIsBornIntoTheShelter) {
         Holds(Ask<Fish_Move_Response>(Op::Fish_Move, "FishUIDsToShelter: 3 FishUIDsToWorld: 4 FishUIDsToLock: 4"),
               "UpdatedFishes { FishUID: 3 } UpdatedFishes { FishUID: 4 Status: WORLD IsLock: 1 }"));
     EXPECT_EQ(Refused<Fish_Delete_Response>(Op::Fish_Delete, "DeleteFishUIDs: [3, 3]"), "FISH_DELETE_FAIL");
+    const auto lifeMade = [&] {
+        int made = 0;
+        server->WithUser(uid, [&](User& user) { made = user.Progress(eAchievementType::Product_Life); });
+        return made;
+    };
+    const int madeBefore = lifeMade();
     EXPECT_EQ(Ask<Fish_Delete_Response>(Op::Fish_Delete, "DeleteFishUIDs: 3").updatedlife(), 97);
+    // A refund is no Life made, as the client counts it.
+    EXPECT_EQ(lifeMade(), madeBefore);
 }
 
 TEST_F(ServerField, AnEventRecipeIsEverybodysWhileItsEventRunsAndNobodysAfter) {
