@@ -7,6 +7,8 @@
 namespace Server {
 namespace {
 
+constexpr int kGiftedFishSize = 10;
+
 std::vector<int> ChallengesOf(const User& user, int pass, eQuestDayType kind) {
     std::vector<int> quests;
     for (const auto* row : user.data.Where(&Rows::EventPass_Quest::Event_Pass_ID, pass)) {
@@ -81,10 +83,14 @@ void Grant(User& user, eEventPassRewardType type, int id, int count, EventPass_P
         case eEventPassRewardType::Recipe:
             *reply.add_recipes() = user.AddRecipePieces(id, count);
             break;
-        // The reply has no fish air, so the fish waits in the shelter.
-        case eEventPassRewardType::Fish:
-            *reply.add_fishes() = user.AddFish(id, false);
+        // The reply has no fish air, so the fish waits in the shelter. The client keeps a fish from the pass at the
+        // size of 10 whatever the reply says, so that is its size here too.
+        case eEventPassRewardType::Fish: {
+            Fish& fish = user.AddFish(id, false);
+            fish.set_size(kGiftedFishSize);
+            *reply.add_fishes() = fish;
             break;
+        }
         case eEventPassRewardType::Decoration:
             reply.set_buildinguid(user.AddBuilding(id, Building2::STORAGE).buildinguid());
             break;

@@ -4,6 +4,8 @@
 namespace Server {
 namespace {
 
+constexpr int kGiftedFishSize = 10;
+
 auto& CurrentPosts(User& user) {
     EraseIf(*user.save.mutable_posts(), [&](const Post& post) { return post.deletetime() <= user.now; });
     return *user.save.mutable_posts();
@@ -19,8 +21,13 @@ void Collect(User& user, const Postbox_Reward_Request& request, Postbox_Reward_R
     Require(post.received() != 1, Result::POSTBOX_REWARD_ALREADY_REWARDED);
     post.set_received(1);
     user.Give(post.rewards());
-    // The reply has no fish air, so the fish waits in the shelter.
-    if (post.rewardfishid() > 0) *reply.add_fishes() = user.AddFish(post.rewardfishid(), false);
+    // The reply has no fish air, so the fish waits in the shelter. The client keeps a fish from a mail at the size
+    // of 10 whatever the reply says, so that is its size here too.
+    if (post.rewardfishid() > 0) {
+        Fish& fish = user.AddFish(post.rewardfishid(), false);
+        fish.set_size(kGiftedFishSize);
+        *reply.add_fishes() = fish;
+    }
 }
 
 void Delete(User& user, const Postbox_Del_Request& request, Postbox_Del_Response& reply) {

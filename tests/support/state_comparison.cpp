@@ -127,6 +127,14 @@ const std::vector<Allowance> kMayDifferOnceDue = {
     {"PrevRank_Info", "the results of the season that had ended last when the client asked, until it asks again"},
     {"Account_Info/AdCount", "the adverts, which the client recharges on its own clock once their interval has passed"},
     {"Account_Info/AdLastUpdateTime", "when the client's own recharge last added an advert"},
+    {"Clean_Info/CleanHelpCount",
+     "the clean helps, which the client recharges on its own clock once their interval has "
+     "passed"},
+    {"Clean_Info/CleanHelpCountLastUpdateTick", "when the client's own recharge last added a clean help"},
+    {"Store_Get_Product_Count/Products", "a purchase counter past its time, which the server forgets as it lists them"},
+    {"EventPass_Info", "a pass that began since the client last asked, which the server joins as it is asked"},
+    {"Friend_List/dailyCount", "the friends added today, counted afresh once the game day has turned"},
+    {"Like_List", "the likes given today, counted afresh once the game day has turned"},
 };
 
 // What the client asks for only as the field's start goes on: the attendance as the main screen opens, the quests once
@@ -421,9 +429,12 @@ Protocol::Item_List_Response ClientItems(const Game::UserDatabase& db) {
     return reply;
 }
 
-Protocol::Product_Count_Response ClientPurchases(const Game::UserDatabase& db) {
+// Without the counters whose time has passed (kMayDifferOnceDue).
+Protocol::Product_Count_Response ClientPurchases(const Game::UserDatabase& db, int64_t now) {
     Protocol::Product_Count_Response reply;
-    for (const auto& [shop, counter] : db.account->netShopDataDic) *reply.add_products() = *counter;
+    for (const auto& [shop, counter] : db.account->netShopDataDic) {
+        if (counter->resettime() > now) *reply.add_products() = *counter;
+    }
     return reply;
 }
 
@@ -767,6 +778,16 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     allowOnceDue("Account_Info/Random", db->m_cRandomShopDataModel->m_lResetRemainTime);
     allowOnceDue("Quest_List/Daily", db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
     if (Game::TutorialPopupManager::IsShown()) allowOnceDue("Account_Info/Tutorial", 0);
+    // What the server counts by the game day is told afresh once the day has turned since the client last heard.
+    Server::Ticks socialAsked = 0;
+    for (const ProtocolType social : {ProtocolType::Friend_List, ProtocolType::Friend_Add,
+                                      ProtocolType::Like_Click_List, ProtocolType::Like_Click}) {
+        socialAsked = std::max(socialAsked, server.LastAnswered(social));
+    }
+    if (Game::GameDate(socialAsked) != Game::GameDate(now)) {
+        allowOnceDue("Friend_List/dailyCount", 0);
+        allowOnceDue("Like_List", 0);
+    }
     if (const auto windows = Game::GlobalPopupManager::Inst(); windows && windows->GetPopup("UIItemresultWindow")) {
         allowOnceDue("Postbox_List/Posts/Received", 0);
     }
@@ -835,7 +856,7 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     }
     comparison.Value("Account/StoneLevel", std::to_string(db->account->stoneLevel), std::to_string(stoneLevel));
 
-    comparison.Peek("Store_Get_Product_Count", ProtocolType::Store_Get_Product_Count, ClientPurchases(*db));
+    comparison.Peek("Store_Get_Product_Count", ProtocolType::Store_Get_Product_Count, ClientPurchases(*db, now));
     comparison.Peek("Fish_Collection_List", ProtocolType::Fish_Collection_List, ClientCollection(*db));
     comparison.Peek("Expedition_List", ProtocolType::Expedition_List, ClientExpeditions(*db));
     comparison.Peek("Building_List", ProtocolType::Building_List, ClientBuildings(*db));
@@ -858,11 +879,23 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     const auto pass = Peeked<Protocol::EventPass_Info_Response>(server, uid, ProtocolType::EventPass_Info);
     if (const auto held = db->account->userEventPassData.Get(pass.eventid())) {
         allowOnceDue("EventPass_Info/Daily", held->dailyNextUpdateTick);
+    } else {
+        allowOnceDue("EventPass_Info", 0);
     }
     comparison.Pair("EventPass_Info", ClientPass(*db, pass.eventid()), pass);
 
     if (const auto pollution = Game::PollutionSystem::Get(); pollution && pollution->NetCleanInfo()) {
-        comparison.Peek("Clean_Info", ProtocolType::Clean_Info, *pollution->NetCleanInfo());
+        const auto clean = Peeked<Protocol::Clean_Info_Response>(server, uid, ProtocolType::Clean_Info);
+        // The client recharges the clean helps as it does the adverts.
+        const int64_t helpInterval =
+            Game::GameConstant(Game::eConstantType::Purification_Charge_Time) * kTicksPerSecond;
+        Protocol::Clean_Info_Response held = *pollution->NetCleanInfo();
+        if (now > clean.cleanhelpcountlastupdatetick() + helpInterval) allowOnceDue("Clean_Info/CleanHelp", 0);
+        if (held.cleanhelpcount() == clean.cleanhelpcount() &&
+            std::abs(held.cleanhelpcountlastupdatetick() - clean.cleanhelpcountlastupdatetick()) < helpInterval) {
+            held.set_cleanhelpcountlastupdatetick(clean.cleanhelpcountlastupdatetick());
+        }
+        comparison.Pair("Clean_Info", held, clean);
     }
     return comparison.Found();
 }
