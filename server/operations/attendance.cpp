@@ -88,11 +88,11 @@ void RewardYesterday(User& user, const Attendance_Reward_Yesterday_Request& requ
 void TakeStep(User& user, const Attendance_Update_Continue_Request& request,
               Attendance_Update_Continue_Response& reply) {
     AttendanceSave& attendance = AttendanceToday(user);
+    // The client counts an advert watched for every answer to this request, however it was asked.
+    user.Record(eQuestType::Watch_AD);
     if (user.data.DayOf(attendance.step_time()) < user.Today()) {
         const auto* goal = FindGoal(user, attendance.goal_order());
         attendance.set_step_time(user.now);
-        // Only the answer that watched a video counts as one.
-        if (request.watchad() == 1) user.Record(eQuestType::Watch_AD);
         if (request.watchad() == 1 && goal) {
             user.SpendTicket(request.isticket());
             attendance.set_goal_days(std::min<int>(attendance.goal_days() + 1, goal->Continuous_Attendance_Num));

@@ -134,6 +134,11 @@ const std::vector<Allowance> kMayDifferOnceDue = {
     {"Store_Get_Product_Count/Products", "a purchase counter past its time, which the server forgets as it lists them"},
     {"EventPass_Info", "a pass that began since the client last asked, which the server joins as it is asked"},
     {"Friend_List/dailyCount", "the friends added today, counted afresh once the game day has turned"},
+    {"Fish_List/Fishes/Status",
+     "while the fish window is open: it moves fish as the player goes and tells the server "
+     "as it closes"},
+    {"Fish_List/Fishes/IsLock", "while the fish window is open: it locks fish as the player goes"},
+    {"Account_Info/FishAir", "while the fish window is open: the air of the fish that it has moved"},
     {"Like_List", "the likes given today, counted afresh once the game day has turned"},
 };
 
@@ -787,6 +792,13 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     if (Game::GameDate(socialAsked) != Game::GameDate(now)) {
         allowOnceDue("Friend_List/dailyCount", 0);
         allowOnceDue("Like_List", 0);
+    }
+    // The fish window moves and locks fish on the client as the player goes, and tells the server as it closes.
+    if (const auto windows = Game::GlobalPopupManager::Inst();
+        windows && windows->GetPopup("UIObjectManageFishWindow")) {
+        allowOnceDue("Fish_List/Fishes/Status", 0);
+        allowOnceDue("Fish_List/Fishes/IsLock", 0);
+        allowOnceDue("Account_Info/FishAir", 0);
     }
     if (const auto windows = Game::GlobalPopupManager::Inst(); windows && windows->GetPopup("UIItemresultWindow")) {
         allowOnceDue("Postbox_List/Posts/Received", 0);
