@@ -134,12 +134,17 @@ Account& Account::AttendanceDue() {
     return With([](User& user) { user.save.clear_attendance(); });
 }
 
+Account& Account::MadeNow() {
+    return With([](User& user) { user.save.set_start_time(user.now); });
+}
+
 Account& Account::With(std::function<void(User&)> change) {
     m_Changes.push_back(std::move(change));
     return *this;
 }
 
 void Account::ApplyTo(User& user) const {
+    user.save.clear_start_time();
     AttendanceSave& attendance = *user.save.mutable_attendance();
     attendance.set_claim_time(user.now);
     attendance.set_step_time(user.now);

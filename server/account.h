@@ -48,6 +48,8 @@ public:
     Account& Chapter(int mainQuestChapter);
     // A seeded account has answered today's calendar, unless it asks for this.
     Account& AttendanceDue();
+    // A seeded account is older than anything that the server keeps, unless it was made at the moment it is seeded.
+    Account& MadeNow();
 
     // Anything else, through "server/model/user.h".
     Account& With(std::function<void(User&)> change);

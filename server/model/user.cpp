@@ -29,6 +29,7 @@ void User::Start(const std::string& name) {
     save.set_rewarded_level(1);
     save.set_storage_level(1);
     save.set_map_level(1);
+    save.set_start_time(now);
     save.set_life_time(now);
     save.set_login_time(now);
     save.set_active_time(now);

@@ -19,6 +19,9 @@ public:
     void CatchUp();
     int Today() const { return data.DayOf(now); }
     Ticks Tomorrow() const { return data.StartOfDay(Today() + 1); }
+    // Whether the account was made before that moment. One whose start is not known is older than any.
+    bool StartedBefore(Ticks time) const { return save.start_time() < time; }
+    bool StartedToday() const { return !StartedBefore(data.StartOfDay(Today())); }
     // True the first time that the account asks with this name.
     bool Once(const std::string& name);
     int NextUid();

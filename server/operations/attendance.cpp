@@ -43,12 +43,18 @@ AttendanceSave& AttendanceToday(User& user) {
     const auto* goal = FindGoal(user, attendance.goal_order());
     const bool reached = goal && attendance.goal_days() >= goal->Continuous_Attendance_Num;
     if (!reached && user.data.DayOf(attendance.step_time()) < today - 1) attendance.set_goal_days(0);
+    // A new account has no row to keep going yet: its first day starts one, without a video.
+    if (user.StartedToday() && attendance.step_time() == 0) {
+        attendance.set_step_time(user.now);
+        attendance.set_goal_days(1);
+    }
     return attendance;
 }
 
+// A new account missed no day before its first.
 bool IsYesterdayClaimed(const User& user) {
     const AttendanceSave& attendance = user.save.attendance();
-    return attendance.yesterday_claimed_on() == user.Today() ||
+    return user.StartedToday() || attendance.yesterday_claimed_on() == user.Today() ||
            user.data.DayOf(attendance.claim_time()) == user.Today() - 1;
 }
 

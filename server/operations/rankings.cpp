@@ -49,10 +49,11 @@ const Rows::Rank* PreviousSeason(const User& user, eRankType type) {
 }
 
 // This server is not running when a season ends, so a player's result is fixed when it is first asked for while they
-// are ranked. Null until then.
+// are ranked. Null until then, and for ever for a season that was over before the account was made.
 RankRewardInfo* SeasonResult(User& user, const Rows::Rank& season) {
     auto& results = *user.save.mutable_social()->mutable_seasons();
     if (!results.contains(season.ID)) {
+        if (!user.StartedBefore(ParseDate(season.RankCheck_Date_End))) return nullptr;
         const RankRewardInfo standing = StandingIn(Ranking(user.call, season.RankType), season.RankType, user);
         if (standing.ranking() == 0) return nullptr;
         results[season.ID] = standing;

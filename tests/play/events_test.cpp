@@ -97,6 +97,18 @@ TEST(PlayEvents, TheCalendarCountsTheRowAndPaysTodayYesterdayAndTheRow) {
     player.WaitUntilGone("UICalendarWindow");
 }
 
+// A new account's first day is the first of its row, and no day before it was missed.
+TEST(PlayEvents, ANewAccountsCalendarStartsItsRowWithoutAskingAndOffersNoYesterday) {
+    Player player(Account().MadeNow().Level(5).TutorialsDone().AttendanceDue());
+    WaitForTheField(player);
+    player.WaitFor("UICalendarWindow/Day2", 30s);
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIConfirmWindow"));
+    EXPECT_TRUE(player.IsShown("UICalendarWindow/Step1/Filled"));
+    EXPECT_FALSE(player.IsShown("UICalendarWindow/Day1/Ads"));
+    player.Screenshot("a new account's calendar");
+}
+
 TEST(PlayEvents, DecliningTheQuestionUsesUpTheDayAndKeepsTheRow) {
     Player player(Account().Level(5).TutorialsDone().AttendanceDue());
     WaitForTheField(player);

@@ -151,7 +151,7 @@ TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {
     EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label"), "60%");
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
-    EXPECT_TRUE(player.Sees("60% done"));
+    EXPECT_TRUE(player.Sees("Rewards collected: 60%"));
 }
 
 TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
@@ -180,7 +180,7 @@ TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
     EXPECT_FALSE(daily.quests(0).rewarded());
     EXPECT_TRUE(daily.quests(1).rewarded());
     EXPECT_TRUE(daily.quests(2).rewarded());
-    player.WaitUntil("two of three read 67%", [&] { return player.Sees("67% done"); });
+    player.WaitUntil("two of three read 67%", [&] { return player.Sees("Rewards collected: 67%"); });
 
     // The bonus waits for the last one.
     player.Tap("UIQuestManageWindow/DailyQuest/Head/TakeBonus");

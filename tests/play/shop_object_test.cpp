@@ -66,6 +66,16 @@ TEST(PlayShop, ConfirmingTheDraggedDecorationsPlaceBuysItAndThePanelOffersTheNex
     EXPECT_TRUE(player.Sees("1/3"));
 }
 
+TEST(PlayShop, TheDetailOfADecorationAsksThePriceOfTheNextOneAsItsCellDoes) {
+    Player player(Account().Level(5).TutorialsDone().Life(500).Decoration(kSeaGrass, 3, 0, -5));
+    OpenObjectShop(player);
+    player.Tap(ShopCellNamed(player, "Sea Grass"));
+    player.WaitFor("UIObjectShopWindow/Over/Detail/Panel/Cost0");
+    // The second costs 1.1^2 x 40 x 1.1^2 Life, rounded, and not the 40 of the first row.
+    EXPECT_EQ(player.Text("UIObjectShopWindow/Over/Detail/Panel/Cost0/Text"), "59");
+    player.Screenshot("decoration detail");
+}
+
 TEST(PlayShop, ADecorationDraggedOutOfTheShopFollowsTheFingerOverTheFieldAndIsBoughtWhereItIsLeft) {
     Player player(Account().Level(5).TutorialsDone().Life(500));
     OpenObjectShop(player);

@@ -5,7 +5,9 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/snapping_target.h"
@@ -51,6 +53,25 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
     OpenTheFirstChapter(player);
     RaiseTheFirstFish(player);
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
+}
+
+// The first lesson darkens the sea around the stone and not over it, so that the stone and what each tap does to it
+// show, on both screens.
+TEST(PlayQuests, TheDarkOfTheFirstLessonLeavesTheStoneInItsLight) {
+    for (const Vector2& size : {Vector2(1280, 720), Vector2(2340, 1080)}) {
+        Platform::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Player player(Player::FreshDevice{});
+        StartAsANewPlayer(player);
+        TapTheLessonUntil(player, 103);
+        player.Wait(2s);
+        const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+        const Vector2 onScreen(
+            Platform::Camera::Main()->WorldToScreenPoint(stone->AttachPoint(ePosition::Center)->Position()));
+        const Platform::Rect light = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Light"));
+        // The clear middle is a tenth of the picture across.
+        EXPECT_LT(glm::distance(light.Center(), onScreen), light.height / 40) << size.x;
+        player.Screenshot("the stone in its light at " + std::to_string(static_cast<int>(size.x)));
+    }
 }
 
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {

@@ -122,6 +122,19 @@ TEST_F(ServerProgress, TheCalendarPaysEachGameDayOnce) {
               "ATTENDANCE_REWARD_CONTINUE_FAIL");
 }
 
+TEST_F(ServerProgress, ANewAccountsFirstDayStartsItsRowAndMissedNoDayBefore) {
+    Play(Account().MadeNow().AttendanceDue());
+    EXPECT_TRUE(Holds(Ask<Attendance_Info_Response>(Op::Attendacne_Info), "Yesterday: 1 ContinueDay: 1"));
+    EXPECT_EQ(Refused<Attendance_Reward_Yesterday_Response>(Op::Attendance_Reward_Yesterday),
+              "ATTENDANCE_REWARD_YESTERDAY_ALREADY_REWARDED");
+    EXPECT_EQ(Ask<Attendance_Update_Continue_Response>(Op::Attendance_Update_Continue, "WatchAD: 1").continueday(), 1);
+    SkipTime(kDay);
+    const auto nextDay = Ask<Attendance_Info_Response>(Op::Attendacne_Info);
+    EXPECT_EQ(nextDay.yesterday(), 0);
+    EXPECT_EQ(nextDay.continueday(), 1);
+    EXPECT_EQ(Ask<Attendance_Update_Continue_Response>(Op::Attendance_Update_Continue, "WatchAD: 1").continueday(), 2);
+}
+
 TEST_F(ServerProgress, ChallengesEarnThePassesLevels) {
     Play(Account().Cash(5));
     EXPECT_TRUE(

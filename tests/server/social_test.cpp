@@ -75,6 +75,12 @@ TEST_F(ServerSocial, ASeasonPaysTheNarrowestBandOnce) {
     EXPECT_EQ(Refused<PrevRank_Reward_Response>(Op::RANK_PREV_REWARD, "RankType: 2"), "RANK_REWARD_CHECK_FAIL");
 }
 
+TEST_F(ServerSocial, AnAccountMadeAfterASeasonHasNoResultInIt) {
+    Play(Account().MadeNow().With([](User& user) { user.save.mutable_cleaning()->set_points(20); }));
+    EXPECT_EQ(Ask<PrevRank_Info_Response>(Op::RANK_PREV_INFO).rankinfos_size(), 0);
+    EXPECT_EQ(Refused<PrevRank_Reward_Response>(Op::RANK_PREV_REWARD, "RankType: 2"), "RANK_REWARD_NOT_FIND_RANK");
+}
+
 TEST_F(ServerSocial, MailIsCollectedOnceAndOnlyThenDeleted) {
     Play(Account());
     EXPECT_EQ(Ask<Postbox_Del_Response>(Op::Postbox_Delete, "PostIDs: 2").posts_size(), 1);

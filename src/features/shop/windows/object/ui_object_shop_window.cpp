@@ -142,6 +142,12 @@ int UIObjectShopItem::DecoPrice(const DecoData& deco, float priceWeight, int bas
     return 0;
 }
 
+int UIObjectShopItem::PriceOf(const DecoData& deco, const Building_Price_Data& price, size_t index, int owned) {
+    if (price.input_ItemIDs.front() == kCashItem) return price.input_Counts.at(index);
+    return DecoPrice(deco, price.price_Weight, price.input_Counts.at(index), price.product_Weight, price.local_Weight,
+                     owned);
+}
+
 void UIObjectShopItem::ScrollCellContent(const Value& value) {
     const auto data = value.TryGet<ObjectShopItemData>();
     if (!data || !data->decoData) return;
@@ -188,9 +194,7 @@ void UIObjectShopItem::SetDecoItem(const DecoData& deco) {
     if (price && !price->input_ItemIDs.empty()) {
         const auto& ids = price->input_ItemIDs;
         for (size_t i = 0; i < ids.size() && i < price->input_Counts.size(); ++i) {
-            const int amount = ids.front() == kCashItem ? price->input_Counts[i]
-                                                        : DecoPrice(deco, price->price_Weight, price->input_Counts[i],
-                                                                    price->product_Weight, price->local_Weight, owned);
+            const int amount = PriceOf(deco, *price, i, owned);
             // Beyond the last stage nothing is priced, and nothing is asked.
             if (ids.front() != kCashItem && amount == 0) continue;
             shown = amount;
@@ -564,6 +568,9 @@ void UIObjectShopWindow::DetailSetDeco(int tid, const std::vector<int>& notEnoug
         detailPointIcon->SetSprite(NN::GUI::GetIconSprite(kDecoPointIcon));
         detailPointText->SetText(LocalString::Get("UIPopupDecorationDecoPoint", points));
     }
+    // The panel asks what the cell asks, the price of the next one, which is the price paid; only where no stage
+    // allows another does it fall back on the first one's.
+    const int owned = static_cast<int>(UserDB()->user_MapDataModel->GetBuildingListbyTID(tid).size());
     for (size_t i = 0; i < detailCharge_Object_Arry.size(); ++i) {
         const bool shown = price && i < price->input_ItemIDs.size() && i < price->input_Counts.size();
         detailCharge_Object_Arry[i]->SetActive(shown);
@@ -571,9 +578,10 @@ void UIObjectShopWindow::DetailSetDeco(int tid, const std::vector<int>& notEnoug
         const int id = price->input_ItemIDs[i];
         if (const auto item = Framework::GetTable<Items_Table>()->GetData(id))
             detailChargeIcons[i]->SetSprite(NN::GUI::GetIconSprite(item->iconID));
-        detailChargeTexts[i]->SetText(STD::Format("{0}{1}{2}",
-                                                  std::ranges::count(notEnough, id) ? "<#ff99bc>" : "<#FFFFFF>",
-                                                  STD::Thound_Format(price->input_Counts[i]), "</color>"));
+        const int next = UIObjectShopItem::PriceOf(*deco, *price, i, owned);
+        detailChargeTexts[i]->SetText(
+            STD::Format("{0}{1}{2}", std::ranges::count(notEnough, id) ? "<#ff99bc>" : "<#FFFFFF>",
+                        STD::Thound_Format(next > 0 ? next : price->input_Counts[i]), "</color>"));
     }
 }
 

@@ -24,6 +24,7 @@ namespace Game {
 class UIMoneyBar;
 class NRVWButton;
 class UIObjectShopWindow;
+struct Building_Price_Data;
 
 class UIObjectShopItem : public UIGridItemObject, public PressHandler {
 public:
@@ -43,6 +44,9 @@ public:
     // of the stage that allows it. 0 where no stage allows that many.
     static int DecoPrice(const DecoData& deco, float priceWeight, int baseCount, float productWeight,
                          const std::vector<float>& localWeight, int owned);
+    // What the next one costs of the price's item at that index: its count where the first item is cash, else the
+    // grown price above.
+    static int PriceOf(const DecoData& deco, const Building_Price_Data& price, size_t index, int owned);
 
     Handle<Text> nameText;
     Handle<Node> lockIcon;
