@@ -20,7 +20,9 @@
 #include "field/map/camera/camera_boundary.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/input/touch_input_controller.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
@@ -466,6 +468,67 @@ TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
     EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Multi_Move),
               0);
     EXPECT_EQ(SavedBuilding(player, 5001).posx(), 4000);
+}
+
+// A building grabbed in edit mode hands the recogniser a finger that is already down, so the frame after the grab may
+// count a tap at the last touch. Both ways into a grab are taps on a window, which the recogniser does not count: the
+// held building stays held, nothing opens twice and the field takes no tap.
+TEST(PlayMap, ABuildingGrabbedInEditModeStaysHeldAndTheFieldTakesNoTap) {
+    constexpr int kStaghorn = 5002;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4).Decoration(5001, 4, 0, -3));
+    player.EnterTheField();
+    const Handle<Game::SnappingTarget> snapping = Game::Snapping();
+    ASSERT_TRUE(snapping);
+    int fieldTaps = 0;
+    player.Get<Game::TouchInputController>("GameCamera/Pivot")
+        ->OnInputClick.Add(Game::kUnowned, [&](Vector3, bool, bool, Game::eControlState state) {
+            if (state == Game::eControlState::Edit) ++fieldTaps;
+        });
+    const auto settles = [&](const Handle<Game::ActorEntity>& held) {
+        const int opened = Game::GlobalPopupManager::Inst()->GetOpnedCount();
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Step(1);
+            ASSERT_EQ(snapping->currentGrabEntity, held) << "frame " << frame;
+        }
+        EXPECT_EQ(fieldTaps, 0);
+        EXPECT_EQ(Game::GlobalPopupManager::Inst()->GetOpnedCount(), opened);
+        EXPECT_TRUE(player.IsShown("UIEditPanelWindow"));
+        EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
+    };
+
+    // From the building's own window.
+    const Handle<Game::StructureEntity> deco = FindStructure(kStaghorn);
+    ASSERT_TRUE(deco);
+    OpenTheEditPanel(player, deco);
+    settles(deco);
+
+    // From storage, placed again out of my reef.
+    player.Tap("UIEditPanelWindow/Storage/One");
+    player.Step(30);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.Step(30);
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    player.Tap("UIObjectManageWindow/Tap_Deco");
+    player.Step(10);
+    Handle<Platform::Node> card;
+    for (const auto& text : player.Find("UIObjectManageWindow/DecoList")->GetComponentsInChildren<Platform::Text>()) {
+        if (text->GetText() == "0 / 1") card = text->GetNode()->Parent()->Parent();
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIInfoPopupWindow/Setup", 10s);
+    player.Tap("UIInfoPopupWindow/Setup");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    const Handle<Game::ActorEntity> placed = snapping->currentGrabEntity;
+    ASSERT_TRUE(placed);
+    settles(placed);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntil("the deploy", [&] {
+        return SavedBuilding(player, kStaghorn).status() == CommonLib::Protocol::Building2::WORLD;
+    });
 }
 
 TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 // With the placed buildings' records beside it, so that the field has one BuildingData.
+#include "bootstrap/config/game_config.h"
+#include "features/fish/models/fish_records.h"
 #include "features/production/models/building_level_data.h"
 #include "platform/assets/resources.h"
 #include "ui/widgets/shared/npc_data_manager.h"
@@ -68,6 +71,16 @@ TEST(NPCDataDocument, WritesItsKeysInOrderAndReadsTheBuiltInDocumentBack) {
     EXPECT_EQ(loaded.npcData.fishArray[0].fish_Count, 1);
     // Loading fills only the document.
     EXPECT_TRUE(loaded.buildingDatas.empty());
+}
+
+// The document and the test mode list their fish in the fish records that everyone else uses, one type each.
+TEST(NPCDataDocument, ListsItsFishInTheFieldsOneFishRecord) {
+    static_assert(std::is_same_v<decltype(NPCData::fishArray)::value_type, FishData>);
+    static_assert(std::is_same_v<decltype(ModeConfigurationSystem::fishData)::value_type, BuiltInFishData>);
+    static_assert(std::is_same_v<decltype(ModeConfigurationSystem::breedFishData)::value_type, BuiltInBreedFishData>);
+    NPCData document;
+    document.fishArray.push_back(FishData{.fish_TID = 4, .fish_Count = 2});
+    EXPECT_EQ(document.fishArray[0].fish_Count, 2);
 }
 
 TEST(NPCDataDocument, AMultiKeyDictionaryAddsAnEmptyInnerMapOnRead) {

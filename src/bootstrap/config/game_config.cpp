@@ -42,8 +42,12 @@ void GameLoggerConfig::_DoResetData() {
     logenable = false;
 }
 
-void ModeConfigurationSystem::BuiltInFishData::Describe(Type<BuiltInFishData>& type) {
+void BuiltInFishData::Describe(Type<BuiltInFishData>& type) {
     type.Field("id", &BuiltInFishData::id).Field("count", &BuiltInFishData::count);
+}
+
+void BuiltInBreedFishData::Describe(Type<BuiltInBreedFishData>& type) {
+    type.Field("id", &BuiltInBreedFishData::id).Field("count", &BuiltInBreedFishData::count);
 }
 
 void ModeConfigurationSystem::Describe(Type<ModeConfigurationSystem>& type) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/fish/models/fish_records.h"
 #include "framework/core/framework.h"
 
 namespace Game {
@@ -52,14 +53,6 @@ protected:
 class ModeConfigurationSystem : public ConfigurationData {
 public:
     NEROVA_NESTED_ENUM(eTestMode, None, CutScene, Fish, Edit);
-
-    struct BuiltInFishData {
-        static void Describe(Type<BuiltInFishData>& type);
-
-        int id = 0;
-        int count = 0;
-    };
-    using BuiltInBreedFishData = BuiltInFishData;
 
     static void Describe(Type<ModeConfigurationSystem>& type);
     // False when there is no such configuration.

@@ -1,6 +1,11 @@
 // The small records that name fish and recipes outside the tables.
 #pragma once
 
+namespace Platform {
+template <class T>
+class Type;
+}
+
 namespace Game {
 
 // A recipe that the player owns pieces of.
@@ -17,13 +22,18 @@ struct FishData {
     int fish_Count = 0;
 };
 
-// The fish that a test mode starts with.
+// The fish that a test mode starts with, as the mode configuration lists them.
 struct BuiltInFishData {
+    static void Describe(Platform::Type<BuiltInFishData>& type);
+
     int id = 0;
     int count = 0;
 };
 
+// The breeding fish that a test mode starts with.
 struct BuiltInBreedFishData {
+    static void Describe(Platform::Type<BuiltInBreedFishData>& type);
+
     int id = 0;
     int count = 0;
 };

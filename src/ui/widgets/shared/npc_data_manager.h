@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/fish/models/fish_records.h"
 #include "framework/core/object.h"
 #include "platform/scene/node.h"
 
@@ -28,10 +29,6 @@ struct NPCData {
         std::vector<int> area_TIlePos;
         int open = 0;
     };
-    struct FishData {
-        int fish_TID = 0;
-        int fish_Count = 0;
-    };
 
     int npcID = 0;
     int npcLevel = 0;
@@ -44,7 +41,6 @@ struct NPCData {
 class NPCDataManager {
 public:
     using AreaData = NPCData::AreaData;
-    using FishData = NPCData::FishData;
 
     void AddBuildingData(const BuildingData& data) { buildingDatas.push_back(data); }
     // Takes out that record, once, when a record of its uid is listed.
