@@ -1,21 +1,35 @@
 // An operation is a function from a request to a reply. A file under operations/ lists its own:
 //
 //     void SellItem(User& user, const Item_Sell_Request& request, Item_Sell_Response& reply) { ... }
-//     const Operations kOperations = {{ProtocolType::Item_Sell, SellItem}};
+//     const Operations kOperations = {Serve<ProtocolType::Item_Sell>(SellItem)};
 //
-// One that takes a User runs for the caller's account, and its reply's totals are filled afterwards (FillTotals). One
-// that takes the Call needs no account and fills its whole reply itself.
+// Serve checks, as it compiles, that the function takes the messages that operations.def gives the operation. One
+// that takes a User runs for the caller's account, and its reply's totals are filled afterwards (FillTotals). One that
+// takes the Call needs no account and fills its whole reply itself.
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
-#include "protocol/protocol_type.h"
+#include "protocol/operations.h"
 #include "server/model/user.h"
 
 namespace Server {
 
 class Operation {
 public:
+    // Null for an operation that the server does not offer.
+    static const Operation* Find(ProtocolType type);
+
+    ProtocolType type;
+    std::function<std::string(Call&, const std::string& payload)> run;
+    // The reply's message as text, for a test's report.
+    std::function<std::string(const std::string& payload)> readReply;
+
+private:
+    template <ProtocolType Type, class Subject, class Request, class Reply>
+    friend Operation Serve(void (*function)(Subject&, const Request&, Reply&));
+
     template <class Subject, class Request, class Reply>
     Operation(ProtocolType type, void (*function)(Subject&, const Request&, Reply&)) : type(type) {
         run = [function](Call& call, const std::string& payload) {
@@ -38,25 +52,27 @@ public:
         };
     }
 
-    // Null for an operation that the server does not offer.
-    static const Operation* Find(ProtocolType type);
-
-    ProtocolType type;
-    std::function<std::string(Call&, const std::string& payload)> run;
-    // The reply's message as text, for a test's report.
-    std::function<std::string(const std::string& payload)> readReply;
-
-private:
     static User& Enter(Call& call);
     static void Leave(User& user, google::protobuf::Message& reply);
 };
 
+template <ProtocolType Type, class Subject, class Request, class Reply>
+Operation Serve(void (*function)(Subject&, const Request&, Reply&)) {
+    using Listed = OperationTraits<Type>;
+    static_assert(std::is_same_v<Request, typename Listed::Request>, "the function takes another operation's request");
+    static_assert(std::is_same_v<Reply, typename Listed::Reply>, "the function fills another operation's reply");
+    return Operation(Type, function);
+}
+
+// For an operation that only needs a yes.
+template <ProtocolType Type>
+Operation Accepted() {
+    using Listed = OperationTraits<Type>;
+    return Serve<Type>(+[](User&, const typename Listed::Request&, typename Listed::Reply&) {});
+}
+
 struct Operations {
     Operations(std::initializer_list<Operation> operations);
 };
-
-// For an operation that only needs a yes.
-template <class Request, class Reply>
-void Accept(User&, const Request&, Reply&) {}
 
 }  // namespace Server

@@ -117,14 +117,14 @@ void ListBuffs(User& user, const Buff_List_Request&, Buff_List_Response& reply) 
 }
 
 const Operations kOperations = {
-    {ProtocolType::Account_Info, TellAccount},
-    {ProtocolType::Account_Create, CreateAccount},
-    {ProtocolType::Account_Summary_Info, Summarise<Account_Summary_Info_Request, Account_Summary_Info_Response>},
-    {ProtocolType::Auth_Summary_Info, Summarise<Auth_Summary_Info_Request, Auth_Summary_Info_Response>},
-    {ProtocolType::Account_LevelUp, RewardLevel},
-    {ProtocolType::Account_Update_Life, CollectLife},
-    {ProtocolType::Account_Open_Area, OpenArea},
-    {ProtocolType::Buff_List, ListBuffs},
+    Serve<ProtocolType::Account_Info>(TellAccount),
+    Serve<ProtocolType::Account_Create>(CreateAccount),
+    Serve<ProtocolType::Account_Summary_Info>(Summarise<Account_Summary_Info_Request, Account_Summary_Info_Response>),
+    Serve<ProtocolType::Auth_Summary_Info>(Summarise<Auth_Summary_Info_Request, Auth_Summary_Info_Response>),
+    Serve<ProtocolType::Account_LevelUp>(RewardLevel),
+    Serve<ProtocolType::Account_Update_Life>(CollectLife),
+    Serve<ProtocolType::Account_Open_Area>(OpenArea),
+    Serve<ProtocolType::Buff_List>(ListBuffs),
 };
 
 }  // namespace

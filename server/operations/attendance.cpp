@@ -119,11 +119,11 @@ void RewardGoal(User& user, const Attendance_Reward_Continue_Request&, Attendanc
 }
 
 const Operations kOperations = {
-    {ProtocolType::Attendacne_Info, TellAttendance},
-    {ProtocolType::Attendance_Reward_Daily, RewardToday},
-    {ProtocolType::Attendance_Reward_Yesterday, RewardYesterday},
-    {ProtocolType::Attendance_Update_Continue, TakeStep},
-    {ProtocolType::Attendance_Reward_Continue, RewardGoal},
+    Serve<ProtocolType::Attendacne_Info>(TellAttendance),
+    Serve<ProtocolType::Attendance_Reward_Daily>(RewardToday),
+    Serve<ProtocolType::Attendance_Reward_Yesterday>(RewardYesterday),
+    Serve<ProtocolType::Attendance_Update_Continue>(TakeStep),
+    Serve<ProtocolType::Attendance_Reward_Continue>(RewardGoal),
 };
 
 }  // namespace

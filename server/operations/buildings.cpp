@@ -203,11 +203,11 @@ void UpgradeObject(User& user, const Upgrade_ETC_Request& request, Upgrade_ETC_R
 }
 
 const Operations kOperations = {
-    {ProtocolType::Building_List, ListBuildings},    {ProtocolType::Building_Create, Create},
-    {ProtocolType::Building_Upgrade, Upgrade},       {ProtocolType::Building_Set_Skin, SetSkin},
-    {ProtocolType::Building_Depoly, Deploy},         {ProtocolType::Building_Move, Move},
-    {ProtocolType::Building_Multi_Move, MoveMany},   {ProtocolType::Building_All_To_Storage, StoreAll},
-    {ProtocolType::Storage_Upgrade, UpgradeStorage}, {ProtocolType::Upgrade_ETC, UpgradeObject},
+    Serve<ProtocolType::Building_List>(ListBuildings),    Serve<ProtocolType::Building_Create>(Create),
+    Serve<ProtocolType::Building_Upgrade>(Upgrade),       Serve<ProtocolType::Building_Set_Skin>(SetSkin),
+    Serve<ProtocolType::Building_Depoly>(Deploy),         Serve<ProtocolType::Building_Move>(Move),
+    Serve<ProtocolType::Building_Multi_Move>(MoveMany),   Serve<ProtocolType::Building_All_To_Storage>(StoreAll),
+    Serve<ProtocolType::Storage_Upgrade>(UpgradeStorage), Serve<ProtocolType::Upgrade_ETC>(UpgradeObject),
 };
 
 }  // namespace

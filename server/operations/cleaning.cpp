@@ -161,11 +161,11 @@ void EarnHelp(User& user, const Clean_HelpCount_Add_With_AD_Request& request,
 }
 
 const Operations kOperations = {
-    {ProtocolType::Clean_Info, TellState},           {ProtocolType::Clean_Random_Create, CreateRandom},
-    {ProtocolType::Clean_Area_Start, StartArea},     {ProtocolType::Clean_Area_Reward, RewardArea},
-    {ProtocolType::Clean_Random_Start, StartRandom}, {ProtocolType::Clean_Random_Reward, RewardRandom},
-    {ProtocolType::Clean_SubTime, CutTime},          {ProtocolType::Clean_Fix_Reward, OpenGift},
-    {ProtocolType::Clean_HelpCount1, BuyHelps},      {ProtocolType::Clean_HelpCount2, EarnHelp},
+    Serve<ProtocolType::Clean_Info>(TellState),           Serve<ProtocolType::Clean_Random_Create>(CreateRandom),
+    Serve<ProtocolType::Clean_Area_Start>(StartArea),     Serve<ProtocolType::Clean_Area_Reward>(RewardArea),
+    Serve<ProtocolType::Clean_Random_Start>(StartRandom), Serve<ProtocolType::Clean_Random_Reward>(RewardRandom),
+    Serve<ProtocolType::Clean_SubTime>(CutTime),          Serve<ProtocolType::Clean_Fix_Reward>(OpenGift),
+    Serve<ProtocolType::Clean_HelpCount1>(BuyHelps),      Serve<ProtocolType::Clean_HelpCount2>(EarnHelp),
 };
 
 }  // namespace

@@ -88,9 +88,11 @@ void Harvest(User& user, const Production_Farmland_Acquire_Request& request,
 }
 
 const Operations kOperations = {
-    {ProtocolType::Production_List, ListFields},          {ProtocolType::Production_Farmland_Create, Plant},
-    {ProtocolType::Production_Farmland_Complete, Finish}, {ProtocolType::Production_Farmland_SubTime, CutTime},
-    {ProtocolType::Production_Farmland_Acquire, Harvest},
+    Serve<ProtocolType::Production_List>(ListFields),
+    Serve<ProtocolType::Production_Farmland_Create>(Plant),
+    Serve<ProtocolType::Production_Farmland_Complete>(Finish),
+    Serve<ProtocolType::Production_Farmland_SubTime>(CutTime),
+    Serve<ProtocolType::Production_Farmland_Acquire>(Harvest),
 };
 
 }  // namespace

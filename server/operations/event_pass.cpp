@@ -120,9 +120,9 @@ void RewardLevel(User& user, const EventPass_Point_Reward_Request& request, Even
 }
 
 const Operations kOperations = {
-    {ProtocolType::EventPass_Info, TellPass},
-    {ProtocolType::EventPass_Challenge_Reward, RewardChallenge},
-    {ProtocolType::EventPass_Point_Reward, RewardLevel},
+    Serve<ProtocolType::EventPass_Info>(TellPass),
+    Serve<ProtocolType::EventPass_Challenge_Reward>(RewardChallenge),
+    Serve<ProtocolType::EventPass_Point_Reward>(RewardLevel),
 };
 
 }  // namespace

@@ -250,10 +250,10 @@ void OpenMap(User& user, const Expedition_Open_Map_Request& request, Expedition_
 }
 
 const Operations kOperations = {
-    {ProtocolType::Expedition_List, ListExpeditions}, {ProtocolType::Expedition_Start, Start},
-    {ProtocolType::Expedition_Sub_Time, CutTime},     {ProtocolType::Expedition_Complete, Finish},
-    {ProtocolType::Expedition_Reward, Reward},        {ProtocolType::Expedition_Sell_Item, OfferItem},
-    {ProtocolType::Expedition_Sell_Fish, SellFish},   {ProtocolType::Expedition_Open_Map, OpenMap},
+    Serve<ProtocolType::Expedition_List>(ListExpeditions), Serve<ProtocolType::Expedition_Start>(Start),
+    Serve<ProtocolType::Expedition_Sub_Time>(CutTime),     Serve<ProtocolType::Expedition_Complete>(Finish),
+    Serve<ProtocolType::Expedition_Reward>(Reward),        Serve<ProtocolType::Expedition_Sell_Item>(OfferItem),
+    Serve<ProtocolType::Expedition_Sell_Fish>(SellFish),   Serve<ProtocolType::Expedition_Open_Map>(OpenMap),
 };
 
 }  // namespace

@@ -92,11 +92,11 @@ void BuyRecipe(User& user, const Fish_Buy_Recipe_Request& request, Fish_Buy_Reci
 }
 
 const Operations kOperations = {
-    {ProtocolType::Fish_Delivery, Order},
-    {ProtocolType::Fish_Delivery_Complete, Finish},
-    {ProtocolType::Fish_Delivery_Sub_Time, CutTime},
-    {ProtocolType::Fish_Open_Delivery, Open},
-    {ProtocolType::Fish_Buy_Recipe, BuyRecipe},
+    Serve<ProtocolType::Fish_Delivery>(Order),
+    Serve<ProtocolType::Fish_Delivery_Complete>(Finish),
+    Serve<ProtocolType::Fish_Delivery_Sub_Time>(CutTime),
+    Serve<ProtocolType::Fish_Open_Delivery>(Open),
+    Serve<ProtocolType::Fish_Buy_Recipe>(BuyRecipe),
 };
 
 }  // namespace

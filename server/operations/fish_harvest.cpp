@@ -116,10 +116,10 @@ void HarvestByBots(User& user, const Fish_Auto_Acquire_Request& request, Fish_Au
 }
 
 const Operations kOperations = {
-    {ProtocolType::Fish_List, ListFish},
-    {ProtocolType::Fish_Offline_With_AD, DoubleOffline},
-    {ProtocolType::Fish_Acquire, HarvestByHand},
-    {ProtocolType::Fish_Auto_Acquire, HarvestByBots},
+    Serve<ProtocolType::Fish_List>(ListFish),
+    Serve<ProtocolType::Fish_Offline_With_AD>(DoubleOffline),
+    Serve<ProtocolType::Fish_Acquire>(HarvestByHand),
+    Serve<ProtocolType::Fish_Auto_Acquire>(HarvestByBots),
 };
 
 }  // namespace

@@ -118,14 +118,14 @@ void ListBook(User& user, const Fish_Book_List_Request&, Fish_Book_List_Response
 }
 
 const Operations kOperations = {
-    {ProtocolType::Fish_Growth_Tocuh, Touch},
-    {ProtocolType::Fish_LevelUp, LevelUp},
-    {ProtocolType::Fish_Move, Move},
-    {ProtocolType::Fish_Move_All, ShelterAll},
-    {ProtocolType::Fish_Delete, Sell},
-    {ProtocolType::Fish_Collection_List, ListCollection},
-    {ProtocolType::Fish_Collection_Reward, RewardFamily},
-    {ProtocolType::Fish_Book_List, ListBook},
+    Serve<ProtocolType::Fish_Growth_Tocuh>(Touch),
+    Serve<ProtocolType::Fish_LevelUp>(LevelUp),
+    Serve<ProtocolType::Fish_Move>(Move),
+    Serve<ProtocolType::Fish_Move_All>(ShelterAll),
+    Serve<ProtocolType::Fish_Delete>(Sell),
+    Serve<ProtocolType::Fish_Collection_List>(ListCollection),
+    Serve<ProtocolType::Fish_Collection_Reward>(RewardFamily),
+    Serve<ProtocolType::Fish_Book_List>(ListBook),
 };
 
 }  // namespace

@@ -70,9 +70,9 @@ void Clean(User& user, const Friend_Clean_Request& request, Friend_Clean_Respons
 }
 
 const Operations kOperations = {
-    {ProtocolType::Friend_Clean_Info, TellField},
-    {ProtocolType::Friend_Clean_Create, CreateRandom},
-    {ProtocolType::Friend_Clean, Clean},
+    Serve<ProtocolType::Friend_Clean_Info>(TellField),
+    Serve<ProtocolType::Friend_Clean_Create>(CreateRandom),
+    Serve<ProtocolType::Friend_Clean>(Clean),
 };
 
 }  // namespace

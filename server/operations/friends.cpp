@@ -136,11 +136,11 @@ void GiveLike(User& user, const Like_Click_Request& request, Like_Click_Response
 }
 
 const Operations kOperations = {
-    {ProtocolType::Friend_List, ListFriends},    {ProtocolType::Friend_Add, AddFriend},
-    {ProtocolType::Friend_Delete, RemoveFriend}, {ProtocolType::Friend_Comment, WriteMemo},
-    {ProtocolType::Friend_Search, Search},       {ProtocolType::Friend_Recommend_List, Recommend},
-    {ProtocolType::Friend_Visit, Visit},         {ProtocolType::Like_Click_List, ListLiked},
-    {ProtocolType::Like_Click, GiveLike},
+    Serve<ProtocolType::Friend_List>(ListFriends),    Serve<ProtocolType::Friend_Add>(AddFriend),
+    Serve<ProtocolType::Friend_Delete>(RemoveFriend), Serve<ProtocolType::Friend_Comment>(WriteMemo),
+    Serve<ProtocolType::Friend_Search>(Search),       Serve<ProtocolType::Friend_Recommend_List>(Recommend),
+    Serve<ProtocolType::Friend_Visit>(Visit),         Serve<ProtocolType::Like_Click_List>(ListLiked),
+    Serve<ProtocolType::Like_Click>(GiveLike),
 };
 
 }  // namespace

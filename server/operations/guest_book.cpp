@@ -86,10 +86,10 @@ void Delete(User& user, const GuestBook_Delete_Request& request, GuestBook_Delet
 }
 
 const Operations kOperations = {
-    {ProtocolType::GuestBook_Get_List, ListEntries},
-    {ProtocolType::GuestBook_Insert, Insert},
-    {ProtocolType::GuestBook_Update, Update},
-    {ProtocolType::GuestBook_Delete, Delete},
+    Serve<ProtocolType::GuestBook_Get_List>(ListEntries),
+    Serve<ProtocolType::GuestBook_Insert>(Insert),
+    Serve<ProtocolType::GuestBook_Update>(Update),
+    Serve<ProtocolType::GuestBook_Delete>(Delete),
 };
 
 }  // namespace

@@ -54,10 +54,10 @@ void RedeemCoupon(User& user, const Platform_Coupon_Request& request, Platform_C
 }
 
 const Operations kOperations = {
-    {ProtocolType::Item_List, ListItems},
-    {ProtocolType::Item_Sell, SellItem},
-    {ProtocolType::Item_Buy_With_Cash, BuyWithCash},
-    {ProtocolType::Platform_Coupon, RedeemCoupon},
+    Serve<ProtocolType::Item_List>(ListItems),
+    Serve<ProtocolType::Item_Sell>(SellItem),
+    Serve<ProtocolType::Item_Buy_With_Cash>(BuyWithCash),
+    Serve<ProtocolType::Platform_Coupon>(RedeemCoupon),
 };
 
 }  // namespace

@@ -170,16 +170,16 @@ void SpinClam(User& user, const Landmark_Gacha_GiantClam_Request& request, Landm
 }
 
 const Operations kOperations = {
-    {ProtocolType::Landmark_Info, TellLandmarks},
-    {ProtocolType::Landmark_Reward_CoralTree, ShakeTree},
-    {ProtocolType::Landmark_Reward_Volcano, TapVolcano},
-    {ProtocolType::Landmark_Reward_LightHouse, OpenLighthouse},
-    {ProtocolType::Landmark_Reward_LightHouse_Retry, RetryLighthouse},
-    {ProtocolType::Landmark_Input_Icecrystal, FeedIce},
-    {ProtocolType::Landmark_Reward_Icecrystal, ThawIce},
-    {ProtocolType::Landmark_SubTime_Icecrystal, CutIceTime},
-    {ProtocolType::Landmark_Complete_Icecrystal, FinishIce},
-    {ProtocolType::Landmark_GiantClam_Gacha, SpinClam},
+    Serve<ProtocolType::Landmark_Info>(TellLandmarks),
+    Serve<ProtocolType::Landmark_Reward_CoralTree>(ShakeTree),
+    Serve<ProtocolType::Landmark_Reward_Volcano>(TapVolcano),
+    Serve<ProtocolType::Landmark_Reward_LightHouse>(OpenLighthouse),
+    Serve<ProtocolType::Landmark_Reward_LightHouse_Retry>(RetryLighthouse),
+    Serve<ProtocolType::Landmark_Input_Icecrystal>(FeedIce),
+    Serve<ProtocolType::Landmark_Reward_Icecrystal>(ThawIce),
+    Serve<ProtocolType::Landmark_SubTime_Icecrystal>(CutIceTime),
+    Serve<ProtocolType::Landmark_Complete_Icecrystal>(FinishIce),
+    Serve<ProtocolType::Landmark_GiantClam_Gacha>(SpinClam),
 };
 
 }  // namespace

@@ -82,13 +82,10 @@ void TellState(Call& call, const Server_State_Get_Request&, Server_State_Get_Res
 }
 
 const Operations kOperations = {
-    {ProtocolType::Auth_Check_Platform, CheckPlatforms},
-    {ProtocolType::Auth_Login, Login},
-    {ProtocolType::Auth_Add_Platform, AddPlatform},
-    {ProtocolType::Environment_Time, TellTime},
-    {ProtocolType::Environment_ServerState, TellState},
-    {ProtocolType::Platform_Quillon, Accept<Platform_Quillon_Request, Platform_Quillon_Response>},
-    {ProtocolType::Platform_Log_Ad_Start, Accept<Platform_Log_Ad_Start_Request, Platform_Log_Ad_Start_Response>},
+    Serve<ProtocolType::Auth_Check_Platform>(CheckPlatforms), Serve<ProtocolType::Auth_Login>(Login),
+    Serve<ProtocolType::Auth_Add_Platform>(AddPlatform),      Serve<ProtocolType::Environment_Time>(TellTime),
+    Serve<ProtocolType::Environment_ServerState>(TellState),  Accepted<ProtocolType::Platform_Quillon>(),
+    Accepted<ProtocolType::Platform_Log_Ad_Start>(),
 };
 
 }  // namespace

@@ -38,9 +38,9 @@ void Delete(User& user, const Postbox_Del_Request& request, Postbox_Del_Response
 }
 
 const Operations kOperations = {
-    {ProtocolType::Postbox_List, ListPosts},
-    {ProtocolType::Postbox_Reward, Collect},
-    {ProtocolType::Postbox_Delete, Delete},
+    Serve<ProtocolType::Postbox_List>(ListPosts),
+    Serve<ProtocolType::Postbox_Reward>(Collect),
+    Serve<ProtocolType::Postbox_Delete>(Delete),
 };
 
 }  // namespace

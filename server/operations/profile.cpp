@@ -84,9 +84,9 @@ void BuyPicture(User& user, const Profile_Buy_Request& request, Profile_Buy_Resp
 }
 
 const Operations kOperations = {
-    {ProtocolType::Account_Update_Profile, UpdateProfile},   {ProtocolType::Account_Update_WorldName, Rename},
-    {ProtocolType::Account_Update_Greeting, UpdateGreeting}, {ProtocolType::Account_Buy_Frame, BuyFrame},
-    {ProtocolType::Account_Buy_Profile, BuyPicture},
+    Serve<ProtocolType::Account_Update_Profile>(UpdateProfile),   Serve<ProtocolType::Account_Update_WorldName>(Rename),
+    Serve<ProtocolType::Account_Update_Greeting>(UpdateGreeting), Serve<ProtocolType::Account_Buy_Frame>(BuyFrame),
+    Serve<ProtocolType::Account_Buy_Profile>(BuyPicture),
 };
 
 }  // namespace

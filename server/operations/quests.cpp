@@ -133,15 +133,15 @@ void RewardAchievement(User& user, const Achievement_Reward_Request& request, Ac
 }
 
 const Operations kOperations = {
-    {ProtocolType::Quest_List, ListQuests},
-    {ProtocolType::Quest_Update, UpdateDaily},
-    {ProtocolType::Quest_Reward, RewardQuest},
-    {ProtocolType::Quest_Reward_Total, RewardSet},
-    {ProtocolType::Quest_Open_Main, OpenNextChapter},
-    {ProtocolType::Quest_Take_Picture, TakePicture},
-    {ProtocolType::Quest_Share_Picture, SharePicture},
-    {ProtocolType::Achievement_List, ListAchievements},
-    {ProtocolType::Achievement_Reward, RewardAchievement},
+    Serve<ProtocolType::Quest_List>(ListQuests),
+    Serve<ProtocolType::Quest_Update>(UpdateDaily),
+    Serve<ProtocolType::Quest_Reward>(RewardQuest),
+    Serve<ProtocolType::Quest_Reward_Total>(RewardSet),
+    Serve<ProtocolType::Quest_Open_Main>(OpenNextChapter),
+    Serve<ProtocolType::Quest_Take_Picture>(TakePicture),
+    Serve<ProtocolType::Quest_Share_Picture>(SharePicture),
+    Serve<ProtocolType::Achievement_List>(ListAchievements),
+    Serve<ProtocolType::Achievement_Reward>(RewardAchievement),
 };
 
 }  // namespace

@@ -131,10 +131,10 @@ void TellDetails(User& user, const Detail_Get_Request& request, Detail_Get_Respo
 }
 
 const Operations kOperations = {
-    {ProtocolType::RANK_GET_LIST, ListRanking},
-    {ProtocolType::RANK_PREV_INFO, TellPreviousSeasons},
-    {ProtocolType::RANK_PREV_REWARD, RewardSeason},
-    {ProtocolType::User_Detail_Info, TellDetails},
+    Serve<ProtocolType::RANK_GET_LIST>(ListRanking),
+    Serve<ProtocolType::RANK_PREV_INFO>(TellPreviousSeasons),
+    Serve<ProtocolType::RANK_PREV_REWARD>(RewardSeason),
+    Serve<ProtocolType::User_Detail_Info>(TellDetails),
 };
 
 }  // namespace

@@ -69,9 +69,9 @@ void OpenAdBox(User& user, const ETC_AD_Buy_Request& request, ETC_AD_Buy_Respons
 }
 
 const Operations kOperations = {
-    {ProtocolType::Store_Get_BOX_List, ListBoxes},
-    {ProtocolType::Store_Buy_ETC, OpenBox},
-    {ProtocolType::Store_Buy_ETC_AD, OpenAdBox},
+    Serve<ProtocolType::Store_Get_BOX_List>(ListBoxes),
+    Serve<ProtocolType::Store_Buy_ETC>(OpenBox),
+    Serve<ProtocolType::Store_Buy_ETC_AD>(OpenAdBox),
 };
 
 }  // namespace

@@ -119,11 +119,11 @@ void RewardSubscription(User& user, const FixedCharge_Reward_Request& request, F
 }
 
 const Operations kOperations = {
-    {ProtocolType::Store_Get_Product_Count, ListPurchases},
-    {ProtocolType::Store_Buy_Meterial, BuyMaterial},
-    {ProtocolType::Store_Buy_Function, BuyFunction},
-    {ProtocolType::Store_Buy_Package, BuyPackage},
-    {ProtocolType::Store_FixedCharge_Reward, RewardSubscription},
+    Serve<ProtocolType::Store_Get_Product_Count>(ListPurchases),
+    Serve<ProtocolType::Store_Buy_Meterial>(BuyMaterial),
+    Serve<ProtocolType::Store_Buy_Function>(BuyFunction),
+    Serve<ProtocolType::Store_Buy_Package>(BuyPackage),
+    Serve<ProtocolType::Store_FixedCharge_Reward>(RewardSubscription),
 };
 
 }  // namespace

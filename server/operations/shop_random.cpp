@@ -69,9 +69,9 @@ void BuyOffer(User& user, const Random_Buy_Request& request, Random_Buy_Response
 }
 
 const Operations kOperations = {
-    {ProtocolType::Store_Get_Random_List, ListOffers},
-    {ProtocolType::Store_Reset_Random, ResetOffers},
-    {ProtocolType::Store_Buy_Random, BuyOffer},
+    Serve<ProtocolType::Store_Get_Random_List>(ListOffers),
+    Serve<ProtocolType::Store_Reset_Random>(ResetOffers),
+    Serve<ProtocolType::Store_Buy_Random>(BuyOffer),
 };
 
 }  // namespace

@@ -26,8 +26,8 @@ void RecordTrigger(User& user, const Tutorial_Trigger_Update_Request& request,
 }
 
 const Operations kOperations = {
-    {ProtocolType::Account_Tutorial, RecordTutorial},
-    {ProtocolType::Account_TutorialTrigger, RecordTrigger},
+    Serve<ProtocolType::Account_Tutorial>(RecordTutorial),
+    Serve<ProtocolType::Account_TutorialTrigger>(RecordTrigger),
 };
 
 }  // namespace

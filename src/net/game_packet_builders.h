@@ -1,6 +1,8 @@
 // The game's two packet factories. Each file of packets enlists its classes with RegisterPackets; none is pooled.
 #pragma once
 
+#include <google/protobuf/message.h>
+
 #include <vector>
 
 #include "net/packet_builders.h"
@@ -26,6 +28,14 @@ public:
 using GameNetSendPacketBuilder = GamePacketBuilder<NN::NetSendPacketBuilder>;
 using GameNetRecvPacketBuilder = GamePacketBuilder<NN::NetRecvPacketBuilder>;
 
+// The reply message that each enlisted request waits for, by its prototype, which says which operation the request
+// sends. The requests that start no exchange have none.
+using ReplyPrototype = const google::protobuf::Message& (*)();
+inline std::vector<ReplyPrototype>& EnlistedRequestReplies() {
+    static std::vector<ReplyPrototype> replies;
+    return replies;
+}
+
 // Takes request classes, each of which brings its response class, and response classes that have no request.
 template <class... Packets>
 class RegisterPackets {
@@ -37,6 +47,10 @@ private:
     static void Enlist() {
         GameNetSendPacketBuilder::Assignments().push_back(
             [](NN::NetSendPacketBuilder& builder) { builder._AssignPacket<T>(); });
+        if constexpr (!std::is_same_v<typename T::Recv::Response, google::protobuf::Message>) {
+            EnlistedRequestReplies().push_back(
+                []() -> const google::protobuf::Message& { return T::Recv::Response::default_instance(); });
+        }
         Enlist<typename T::Recv>();
     }
 

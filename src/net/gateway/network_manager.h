@@ -5,6 +5,7 @@
 
 #include "net/gateway/network_data_manager.h"
 #include "net/gateway/request_types.h"
+#include "protocol/operations.h"
 
 namespace CommonLib::Protocol {
 class MultiMoveBuilding;
@@ -237,6 +238,9 @@ public:
     void RequestBuffList(ResultCallback done);
 
 private:
+    // Posts the request of that operation; `done` gets its reply, parsed as the operation's reply message.
+    template <Protocol::ProtocolType Type>
+    void Execute(const typename Protocol::OperationTraits<Type>::Request& request, ResultCallback done);
     void Execute(std::string_view method, std::string_view uri, const google::protobuf::Message& message,
                  ResponseCallback parse);
     Platform::Ref<Request> MakeRequest2(std::string_view method, std::string_view uri,

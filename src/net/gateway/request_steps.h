@@ -9,15 +9,12 @@ namespace NetworkLayer {
 NetworkManager::ResponseCallback MakeParseStep(const google::protobuf::Message& prototype, bool mayHaveNoContents,
                                                ResultCallback done);
 
-template <class Message>
-NetworkManager::ResponseCallback Parse(ResultCallback done) {
-    return MakeParseStep(Message::default_instance(), false, std::move(done));
-}
-
-// For the operations in which status 204 means NO_CONTENTS.
-template <class Message>
-NetworkManager::ResponseCallback ParseOrNoContents(ResultCallback done) {
-    return MakeParseStep(Message::default_instance(), true, std::move(done));
+template <Protocol::ProtocolType Type>
+void NetworkManager::Execute(const typename Protocol::OperationTraits<Type>::Request& request, ResultCallback done) {
+    using Operation = Protocol::OperationTraits<Type>;
+    constexpr bool mayHaveNoContents = Operation::replyContents == Protocol::ReplyContents::MayBeEmpty;
+    Execute(Operation::verb, Operation::path, request,
+            MakeParseStep(Operation::Reply::default_instance(), mayHaveNoContents, std::move(done)));
 }
 
 void Append(auto* repeatedField, const auto& list) {

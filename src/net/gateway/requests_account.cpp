@@ -34,7 +34,7 @@ void NetworkManager::RequestLogin(int16_t platformCode, const std::string& platf
         }
         done(result, reply);
     };
-    Execute("Post", "Auth/Login/", request, Parse<Auth_Login_Response>(keepSession));
+    Execute<ProtocolType::Auth_Login>(request, keepSession);
 }
 
 void NetworkManager::RequestAddPlatform(int16_t platformCode, const std::string& platformID,
@@ -50,7 +50,7 @@ void NetworkManager::RequestAddPlatform(int16_t platformCode, const std::string&
         }
         done(result, reply);
     };
-    Execute("Post", "Auth/AddPlatform/", request, Parse<Auth_Add_Platform_Response>(keepPlatform));
+    Execute<ProtocolType::Auth_Add_Platform>(request, keepPlatform);
 }
 
 void NetworkManager::RequestCheckPlatformExist(const std::vector<int16_t>& platformCodes,
@@ -58,35 +58,35 @@ void NetworkManager::RequestCheckPlatformExist(const std::vector<int16_t>& platf
     Check_Platform_Exist_Request request;
     Append(request.mutable_platformcodes(), platformCodes);
     Append(request.mutable_platformids(), platformIDs);
-    Execute("Get", "Auth/Check/", request, Parse<Check_Platform_Exist_Response>(done));
+    Execute<ProtocolType::Auth_Check_Platform>(request, done);
 }
 
 void NetworkManager::RequestAuthSummaryInfo(uint32_t gameUID, ResultCallback done) {
     Auth_Summary_Info_Request request;
     request.set_gameuid(gameUID);
-    Execute("GET", "Auth/Summary/", request, ParseOrNoContents<Auth_Summary_Info_Response>(done));
+    Execute<ProtocolType::Auth_Summary_Info>(request, done);
 }
 
 void NetworkManager::RequestAccountInfo(ResultCallback done) {
-    Execute("Post", "Account/", Account_Info_Request(), ParseOrNoContents<Account_Info_Response>(done));
+    Execute<ProtocolType::Account_Info>(Account_Info_Request(), done);
 }
 
 void NetworkManager::RequestCreateAccount(const std::string& name, ResultCallback done) {
     Account_Create_Request request;
     request.set_name(name);
-    Execute("Put", "Account/", request, Parse<Account_Create_Response>(done));
+    Execute<ProtocolType::Account_Create>(request, done);
 }
 
 void NetworkManager::RequestLeveupReward(int16_t level, ResultCallback done) {
     Account_Levelup_Reward_Request request;
     request.set_level(level);
-    Execute("POST", "Account/LevelUp/", request, Parse<Account_Levelup_RewardResponse>(done));
+    Execute<ProtocolType::Account_LevelUp>(request, done);
 }
 
 void NetworkManager::RequestExpUp(int addExp, ResultCallback done) {
     Exp_Add_Request request;
     request.set_addexp(addExp);
-    Execute("Post", "Account/Exp/", request, Parse<Exp_Add_Response>(done));
+    Execute<ProtocolType::Account_Exp>(request, done);
 }
 
 void NetworkManager::RequestAsset(int addLife, int addNerovaCash, int addAO, int addCoral, int addSeaweed,
@@ -98,7 +98,7 @@ void NetworkManager::RequestAsset(int addLife, int addNerovaCash, int addAO, int
     request.set_addcoral(addCoral);
     request.set_addseaweed(addSeaweed);
     request.set_openarea(openArea);
-    Execute("Post", "Account/Asset", request, Parse<Asset_Add_Response>(done));
+    Execute<ProtocolType::Account_Asset>(request, done);
 }
 
 void NetworkManager::RequestUpdateProfile(int16_t profileID, int16_t frameID, uint8_t gender, int16_t age,
@@ -108,76 +108,76 @@ void NetworkManager::RequestUpdateProfile(int16_t profileID, int16_t frameID, ui
     request.set_frameid(frameID);
     request.set_gender(gender);
     request.set_age(age);
-    Execute("Post", "Account/Profile/", request, Parse<Profile_Update_Response>(done));
+    Execute<ProtocolType::Account_Update_Profile>(request, done);
 }
 
 void NetworkManager::RequestAccountSummaryInfo(uint32_t gameUID, ResultCallback done) {
     Account_Summary_Info_Request request;
     request.set_gameuid(gameUID);
-    Execute("Post", "Account/Summary/", request, ParseOrNoContents<Account_Summary_Info_Response>(done));
+    Execute<ProtocolType::Account_Summary_Info>(request, done);
 }
 
 void NetworkManager::RequestUpdateLife(ResultCallback done) {
-    Execute("POST", "Account/UpdateLife/", Update_Life_Request(), Parse<Update_Life_Response>(done));
+    Execute<ProtocolType::Account_Update_Life>(Update_Life_Request(), done);
 }
 
 void NetworkManager::RequestOpenArea(uint8_t areaID, ResultCallback done) {
     Open_Area_Request request;
     request.set_areaid(areaID);
-    Execute("POST", "Account/OpenArea/", request, Parse<Open_Area_Response>(done));
+    Execute<ProtocolType::Account_Open_Area>(request, done);
 }
 
 void NetworkManager::RequestUpdateWorldName(const std::string& worldName, ResultCallback done) {
     WorldName_Update_Request request;
     request.set_worldname(worldName);
-    Execute("Post", "Account/WorldName/", request, Parse<WorldName_Update_Response>(done));
+    Execute<ProtocolType::Account_Update_WorldName>(request, done);
 }
 
 void NetworkManager::RequestUpdateGreeting(const std::string& greeting, ResultCallback done) {
     Greeting_Update_Request request;
     request.set_greeting(greeting);
-    Execute("Post", "Account/Greeting/", request, Parse<Greeting_Update_Response>(done));
+    Execute<ProtocolType::Account_Update_Greeting>(request, done);
 }
 
 void NetworkManager::RequestUpdateTutorial(uint8_t tutorialID, ResultCallback done) {
     Tutorial_Update_Request request;
     request.set_tutorialid(tutorialID);
-    Execute("POST", "Account/Tutorial/", request, Parse<Tutorial_Update_Response>(done));
+    Execute<ProtocolType::Account_Tutorial>(request, done);
 }
 
 void NetworkManager::RequestUpdateTutorialTrigger(int triggerIndex, ResultCallback done) {
     Tutorial_Trigger_Update_Request request;
     request.set_triggerindex(triggerIndex);
-    Execute("POST", "Account/TutorialTrigger/", request, Parse<Tutorial_Trigger_Update_Response>(done));
+    Execute<ProtocolType::Account_TutorialTrigger>(request, done);
 }
 
 void NetworkManager::RequestGetUserDetail(uint32_t gameUID, ResultCallback done) {
     Detail_Get_Request request;
     request.set_uid(gameUID);
-    Execute("GET", "User/DetailInfo/", request, Parse<Detail_Get_Response>(done));
+    Execute<ProtocolType::User_Detail_Info>(request, done);
 }
 
 void NetworkManager::RequestBuyFrame(int16_t frameID, ResultCallback done) {
     Frame_Buy_Request request;
     request.set_frameid(frameID);
-    Execute("POST", "Account/BuyFrame/", request, Parse<Frame_Buy_Respone>(done));
+    Execute<ProtocolType::Account_Buy_Frame>(request, done);
 }
 
 void NetworkManager::RequestBuyProfile(int16_t profileID, ResultCallback done) {
     Profile_Buy_Request request;
     request.set_profileid(profileID);
-    Execute("POST", "Account/BuyFrofile/", request, Parse<Profile_Buy_Respone>(done));
+    Execute<ProtocolType::Account_Buy_Profile>(request, done);
 }
 
 void NetworkManager::RequestSystemTime(ResultCallback done) {
     Time_Get_Request request;
     if (!m_Data->AuthToken) throw std::logic_error("The server time was asked for before the login");
     request.set_token(m_Data->AuthToken->ID);
-    Execute("Get", "Environment/Time/", request, Parse<Time_Get_Response>(done));
+    Execute<ProtocolType::Environment_Time>(request, done);
 }
 
 void NetworkManager::RequestServerState(ResultCallback done) {
-    Execute("Get", "Environment/ServerState/", Server_State_Get_Request(), Parse<Server_State_Get_Response>(done));
+    Execute<ProtocolType::Environment_ServerState>(Server_State_Get_Request(), done);
 }
 
 void NetworkManager::RequestUpdateQuillon(const std::string& phone, const std::string& email, const std::string& adid,
@@ -194,19 +194,19 @@ void NetworkManager::RequestUpdateQuillon(const std::string& phone, const std::s
     request.set_thirdpartyagree(thirdPartAgree);
     request.set_os(os);
     request.set_pushtoken(pushToken);
-    Execute("Post", "Platform/Quillon/", request, Parse<Platform_Quillon_Response>(done));
+    Execute<ProtocolType::Platform_Quillon>(request, done);
 }
 
 void NetworkManager::RequestRewardCoupon(const std::string& coupon, ResultCallback done) {
     Platform_Coupon_Request request;
     request.set_coupon(coupon);
-    Execute("Post", "Platform/Coupon/", request, Parse<Platform_Coupon_Response>(done));
+    Execute<ProtocolType::Platform_Coupon>(request, done);
 }
 
 void NetworkManager::RequestLogAdStart(uint8_t adType, ResultCallback done) {
     Platform_Log_Ad_Start_Request request;
     request.set_adtype(adType);
-    Execute("Post", "Platform/Log/AdStart/", request, Parse<Platform_Log_Ad_Start_Response>(done));
+    Execute<ProtocolType::Platform_Log_Ad_Start>(request, done);
 }
 
 }  // namespace NetworkLayer

@@ -7,13 +7,13 @@ namespace NetworkLayer {
 using namespace Protocol;
 
 void NetworkManager::RequestFishList(ResultCallback done) {
-    Execute("Post", "Fishes/", Fish_List_Request(), Parse<Fish_List_Response>(done));
+    Execute<ProtocolType::Fish_List>(Fish_List_Request(), done);
 }
 
 void NetworkManager::RequestDeleteFish(const std::vector<int>& delFishUIDs, ResultCallback done) {
     Fish_Delete_Request request;
     Append(request.mutable_deletefishuids(), delFishUIDs);
-    Execute("Delete", "Fish/", request, Parse<Fish_Delete_Response>(done));
+    Execute<ProtocolType::Fish_Delete>(request, done);
 }
 
 void NetworkManager::RequestMoveFish(const std::vector<int>& fishUIDsToShelter, const std::vector<int>& fishUIDsToWorld,
@@ -24,17 +24,17 @@ void NetworkManager::RequestMoveFish(const std::vector<int>& fishUIDsToShelter, 
     Append(request.mutable_fishuidstoworld(), fishUIDsToWorld);
     Append(request.mutable_fishuidstolock(), fishUIDsToLock);
     Append(request.mutable_fishuidstounlock(), fishUIDsToUnlock);
-    Execute("Post", "Fish/", request, Parse<Fish_Move_Response>(done));
+    Execute<ProtocolType::Fish_Move>(request, done);
 }
 
 void NetworkManager::RequestMoveAllFish(ResultCallback done) {
-    Execute("Post", "Fish/All/", Fish_All_Move_Request(), Parse<Fish_All_Move_Response>(done));
+    Execute<ProtocolType::Fish_Move_All>(Fish_All_Move_Request(), done);
 }
 
 void NetworkManager::RequestAcquireFish(int fishUID, ResultCallback done) {
     Fish_Acquire_Request request;
     request.set_fishuid(fishUID);
-    Execute("Post", "Fish/Acquire/", request, Parse<Fish_Acquire_Response>(done));
+    Execute<ProtocolType::Fish_Acquire>(request, done);
 }
 
 void NetworkManager::RequestDeliveryFish(int recipeID, bool isTutorial, bool useCash, ResultCallback done) {
@@ -42,13 +42,13 @@ void NetworkManager::RequestDeliveryFish(int recipeID, bool isTutorial, bool use
     request.set_recipeid(recipeID);
     request.set_istutorial(isTutorial);
     request.set_usecash(useCash);
-    Execute("Post", "Fish/Delivery/", request, Parse<Fish_Delivery_Response>(done));
+    Execute<ProtocolType::Fish_Delivery>(request, done);
 }
 
 void NetworkManager::RequestOpenDeliveryFish(bool isTutorial, ResultCallback done) {
     Fish_Open_Delivery_Request request;
     request.set_istutorial(isTutorial);
-    Execute("Post", "Fish/Open/", request, Parse<Fish_Open_Delivery_Response>(done));
+    Execute<ProtocolType::Fish_Open_Delivery>(request, done);
 }
 
 void NetworkManager::RequestUpdateDeliveryFish(int recipeID, int fishID, int64_t deliveryTimeTicks,
@@ -57,46 +57,45 @@ void NetworkManager::RequestUpdateDeliveryFish(int recipeID, int fishID, int64_t
     request.set_recipeid(recipeID);
     request.set_fishid(fishID);
     request.set_deliverytimeticks(deliveryTimeTicks);
-    Execute("Post", "Fish/UpdateDelivery/", request, Parse<Fish_Update_Delivery_Response>(done));
+    Execute<ProtocolType::Fish_Update_Delivery>(request, done);
 }
 
 void NetworkManager::RequestBuyFishRecipe(int16_t recipeID, ResultCallback done) {
     Fish_Buy_Recipe_Request request;
     request.set_recipeid(recipeID);
-    Execute("PUT", "Fish/Recipe/", request, Parse<Fish_Buy_Recipe_Response>(done));
+    Execute<ProtocolType::Fish_Buy_Recipe>(request, done);
 }
 
 void NetworkManager::RequestFishGrowthTouch(int fishUID, ResultCallback done) {
     Fish_Growth_Touch_Request request;
     request.set_fishuid(fishUID);
-    Execute("POST", "Fish/GrowthTouch/", request, Parse<Fish_Growth_Touch_Response>(done));
+    Execute<ProtocolType::Fish_Growth_Tocuh>(request, done);
 }
 
 void NetworkManager::RequestFishLevelUp(int fishUID, ResultCallback done) {
     Fish_LevelUp_Request request;
     request.set_fishuid(fishUID);
-    Execute("POST", "Fish/LevelUp/", request, Parse<Fish_LevelUp_Response>(done));
+    Execute<ProtocolType::Fish_LevelUp>(request, done);
 }
 
 void NetworkManager::RequestDeliveryCompleteFish(ResultCallback done) {
-    Execute("Post", "Fish/CompleteDelivery/", Fish_Delivery_Complete_Request(),
-            Parse<Fish_Delivery_Complete_Response>(done));
+    Execute<ProtocolType::Fish_Delivery_Complete>(Fish_Delivery_Complete_Request(), done);
 }
 
 void NetworkManager::RequestDeliverySubTimeFish(int isTicket, ResultCallback done) {
     Fish_Delivery_Sub_Time_Request request;
     request.set_isticket(isTicket);
-    Execute("Post", "Fish/SubTimeDelivery/", request, Parse<Fish_Delivery_Sub_Time_Response>(done));
+    Execute<ProtocolType::Fish_Delivery_Sub_Time>(request, done);
 }
 
 void NetworkManager::RequestFishCollectionList(ResultCallback done) {
-    Execute("GET", "Fish/Collection/", Fish_Collection_List_Request(), Parse<Fish_Collection_List_Response>(done));
+    Execute<ProtocolType::Fish_Collection_List>(Fish_Collection_List_Request(), done);
 }
 
 void NetworkManager::RequestFishCollectionReward(int16_t familyID, ResultCallback done) {
     Fish_Collection_Reward_Request request;
     request.set_familyid(familyID);
-    Execute("POST", "Fish/CollectionReward/", request, Parse<Fish_Collection_Reward_Response>(done));
+    Execute<ProtocolType::Fish_Collection_Reward>(request, done);
 }
 
 void NetworkManager::RequestAutoAcquireFish(const FishByBot& fishes, ResultCallback done) {
@@ -106,23 +105,23 @@ void NetworkManager::RequestAutoAcquireFish(const FishByBot& fishes, ResultCallb
         bot->set_autofishuid(botUID);
         Append(bot->mutable_fishuids(), fishUIDs);
     }
-    Execute("Post", "Fish/AutoAcquire/", request, Parse<Fish_Auto_Acquire_Response>(done));
+    Execute<ProtocolType::Fish_Auto_Acquire>(request, done);
 }
 
 void NetworkManager::RequestFishOfflineWithAD(int isTicket, ResultCallback done) {
     Fish_Offline_With_AD_Request request;
     request.set_isticket(isTicket);
-    Execute("Post", "Fish/Offline/", request, Parse<Fish_Offline_With_AD_Response>(done));
+    Execute<ProtocolType::Fish_Offline_With_AD>(request, done);
 }
 
 void NetworkManager::RequestFishBookList(ResultCallback done) {
-    Execute("GET", "FishBook/List/", Fish_Book_List_Request(), Parse<Fish_Book_List_Response>(done));
+    Execute<ProtocolType::Fish_Book_List>(Fish_Book_List_Request(), done);
 }
 
 void NetworkManager::RequestFishBookReward(int fishID, ResultCallback done) {
     Reward_Fish_Book_Request request;
     request.set_fishid(fishID);
-    Execute("POST", "FishBook/Reward/", request, Parse<Reward_Fish_Book_Response>(done));
+    Execute<ProtocolType::Fish_Book_Reward>(request, done);
 }
 
 }  // namespace NetworkLayer
