@@ -8,6 +8,9 @@
 namespace Game {
 namespace {
 
+// Its rewards are the item amounts that other windows pass around too.
+static_assert(std::is_same_v<std::ranges::range_value_t<decltype(std::declval<UILevelupPopup>().Rewards())>, ItemInfo>);
+
 class LevelupPopup : public WindowFixture {
 protected:
     LevelupPopup() { AddGameSystem<UIEventInteractiveSystem>(); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "features/fish/tables/fish_table.h"
+#include "features/fish/windows/manage/ui_object_manage_fish_window.h"
 #include "mainscreen/manage/ui_object_manage_window.h"
 #include "net/game_network_system.h"
 #include "tests/support/window_fixture.h"
@@ -11,6 +12,10 @@ namespace Game {
 namespace {
 
 using testing::ElementsAre;
+
+// The window hands its list to the fish kind's window and its rows, and takes it back, as one type.
+static_assert(std::is_same_v<UIObjectManageFishWindow::ToggleType, UIObjectManageWindow::ToggleType>);
+static_assert(std::is_same_v<UIObjectMngFishItem::ToggleType, UIObjectManageWindow::ToggleType>);
 
 class ObjectManage : public WindowFixture {
 protected:

@@ -531,6 +531,48 @@ TEST(PlayMap, ABuildingGrabbedInEditModeStaysHeldAndTheFieldTakesNoTap) {
     });
 }
 
+// While a decoration is held the camera stays put and a tap on the field only carries the held one there; once the
+// held one is confirmed or undone, a tap on another of the kind takes that one up.
+TEST(PlayMap, AnotherDecorationOfTheKindIsTakenUpOnceTheHeldOneIsConfirmedOrUndone) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5002, -3, 0, -4).Decoration(5001, 4, 0, -3));
+    player.EnterTheField();
+    const Handle<Game::SnappingTarget> snapping = Game::Snapping();
+    ASSERT_TRUE(snapping);
+    const Handle<Game::StructureEntity> staghorn = FindStructure(5002);
+    const Handle<Game::StructureEntity> grass = FindStructure(5001);
+    ASSERT_TRUE(staghorn && grass);
+    const Vector3 staghornAt = staghorn->GetNode()->Position();
+    const auto holds = [&](const Handle<Game::StructureEntity>& held) {
+        return snapping->currentGrabEntity == Handle<Game::ActorEntity>(held);
+    };
+    OpenTheEditPanel(player, staghorn);
+    player.Step(30);
+    ASSERT_TRUE(holds(staghorn));
+
+    player.TapAt(OnScreen(grass->GetNode()));
+    player.Step(60);
+    EXPECT_TRUE(holds(staghorn));
+    EXPECT_GT(glm::length(staghorn->GetNode()->Position() - staghornAt), 0.5f);
+
+    player.Tap("UIEditPanelWindow/Cancel");
+    player.Step(30);
+    EXPECT_LT(glm::length(staghorn->GetNode()->Position() - staghornAt), 0.01f);
+    EXPECT_FALSE(snapping->currentGrabEntity);
+    player.TapAt(OnScreen(grass->GetNode()));
+    player.Step(60);
+    EXPECT_TRUE(holds(grass));
+
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(30);
+    EXPECT_FALSE(snapping->currentGrabEntity);
+    player.TapAt(OnScreen(staghorn->GetNode()));
+    player.Step(60);
+    EXPECT_TRUE(holds(staghorn));
+    EXPECT_TRUE(player.IsShown("UIEditPanelWindow/MovePoint"));
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+}
+
 TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
     Player player(Account()
                       .Level(5)

@@ -183,9 +183,7 @@ void UIObjectManageWindow::FishDataInit() {
     const auto house = UserHouse();
     for (const int familyID : families) {
         const bool isEvent = familyID >= kFirstEventFamily;
-        RowData row{.m_eObjectType =
-                        isEvent ? UIObjectMngFishItem::ToggleType::Fish_Event : UIObjectMngFishItem::ToggleType::Fish,
-                    .m_nFamilyID = familyID};
+        RowData row{.m_eObjectType = isEvent ? ToggleType::Fish_Event : ToggleType::Fish, .m_nFamilyID = familyID};
         int position = 0;
         for (const auto& fish : fishes->GetFamily(familyID)) {
             const bool owned = std::ranges::any_of(house->user_FishDataList,
@@ -205,11 +203,9 @@ std::vector<UIObjectManageWindow::RowData> UIObjectManageWindow::LayOutRows(cons
                                                                             ToggleType type, int& total, int& stored) {
     std::vector<RowData> rows;
     const auto& placed = UserMap()->userMapDataModel_Dic;
-    const auto rowType =
-        type == ToggleType::Deco ? UIObjectMngFishItem::ToggleType::Deco : UIObjectMngFishItem::ToggleType::Etc;
     const auto itemType = type == ToggleType::Deco ? CellKind::Deco : CellKind::Etc;
     for (size_t index = 0; index < ids.size(); ++index) {
-        if (index % kRowLength == 0) rows.push_back({.m_eObjectType = rowType});
+        if (index % kRowLength == 0) rows.push_back({.m_eObjectType = type});
         InnerItem item{.TID = ids[index], .PosNum = static_cast<int>(index % kRowLength), .type = itemType};
         if (placed.ContainsKey(ids[index])) {
             const auto& records = placed.Get(ids[index]);

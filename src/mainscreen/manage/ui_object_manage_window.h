@@ -8,6 +8,7 @@
 
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "field/map/input/game_user_input_system.h"
+#include "mainscreen/manage/object_manage_toggle_type.h"
 #include "ui/bus/ui_event.h"
 #include "ui/window/popup_ui.h"
 
@@ -26,7 +27,7 @@ struct FishMoveAllRecvPacket;
 
 class UIObjectManageWindow : public PopupUI {
 public:
-    NEROVA_NESTED_ENUM(ToggleType, Fish, Fish_Event, Deco, Etc);
+    using ToggleType = ObjectManageToggleType;
     NEROVA_NESTED_ENUM(eFamilyTierSort, Asc, Desc, Max);
     using RowData = UIObjectMngFishItem::fishItemData;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/local_category.h"
+#include "data/tables/item_records.h"
 #include "platform/animation/tween.h"
 #include "ui/window/popup_ui.h"
 
@@ -21,12 +21,6 @@ struct AccountLevelupRewardRecvPacket;
 
 class UILevelupPopup : public PopupUI {
 public:
-    struct ItemInfo {
-        int TID = 0;
-        int Count = 0;
-        eLocalCategory category = eLocalCategory::None;
-    };
-
     static void Describe(Type<UILevelupPopup>& type);
 
     void Hide(const Values& values = {}) override;

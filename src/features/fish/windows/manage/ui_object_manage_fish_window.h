@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "mainscreen/manage/object_manage_toggle_type.h"
 #include "platform/canvas/pointer.h"
 #include "ui/bus/ui_event.h"
 #include "ui/widgets/objects/ui_object.h"
@@ -75,8 +76,8 @@ class UIObjectManageFishWindow : public PopupUI {
 public:
     NEROVA_NESTED_ENUM(eFilter, All, Storage, World, Expedition, Max);
     NEROVA_NESTED_ENUM(eSort, ByLv, BySize, Max);
-    // Of the object management window: the list of fish or of festival fish.
-    enum class ToggleType { Fish, Fish_Event, Deco, Etc };
+    // The list of fish or of festival fish that the window was opened from.
+    using ToggleType = ObjectManageToggleType;
 
     static void Describe(Type<UIObjectManageFishWindow>& type);
 

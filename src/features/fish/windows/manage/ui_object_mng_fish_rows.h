@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mainscreen/manage/object_manage_toggle_type.h"
 #include "platform/canvas/pointer.h"
 #include "ui/widgets/objects/ui_object.h"
 
@@ -56,8 +57,7 @@ private:
 class UIObjectMngFishItem : public UIGridItemObject {
 public:
     NEROVA_NESTED_ENUM(eRewardState, Complete, Enable, Disable);
-    // Of the object management window's lists.
-    enum class ToggleType { Fish, Fish_Event, Deco, Etc };
+    using ToggleType = ObjectManageToggleType;
     struct fishItemData {
         ToggleType m_eObjectType = ToggleType::Fish;
         std::vector<UIObjectMngFishInnerItem::fishInnerItemData> afishData;
