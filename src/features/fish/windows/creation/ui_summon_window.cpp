@@ -12,6 +12,8 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
@@ -108,7 +110,9 @@ void UISummonWindow::Hide(const Values& values) {
     if (const auto camera = FieldCamera()) camera->IsCreateFishResult = false;
     if (const auto map = MapExpandManager::Get()) map->LoadSavedCameraPosition();
     if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
-    if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();
+    }
 }
 
 void UIMaxFishLimitWindow::Describe(Type<UIMaxFishLimitWindow>& type) {
