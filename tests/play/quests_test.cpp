@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/account/user_account_system.h"
+#include "features/production/entities/structure_entity.h"
+#include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
+#include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -136,6 +142,24 @@ TEST(PlayQuests, TheGoToButtonOpensTheWindowWhereTheQuestIsDone) {
         player.Tap(kQuestGoTo);
         player.WaitUntil(std::string("the window ") + window, [&] { return player.IsShown(window); }, 10s);
     }
+}
+
+// Go To while a coral group's window is up still takes the camera to the quest's own coral group and opens its window.
+TEST(PlayQuests, TheGoToButtonLeadsOnFromAnObjectWhoseWindowIsUp) {
+    Player player(AtQuest(3, 301).Building(3001));
+    player.EnterTheField();
+    player.WaitFor(kQuestGoTo, 10s);
+    Handle<Game::StructureEntity> built;
+    for (const auto& each : Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+        const auto model = each->GetModel<Game::BuildingModel>();
+        if (model && model->net_Uid != 0 && model->buildingData && model->buildingData->typeID == 3001) built = each;
+    }
+    ASSERT_TRUE(built);
+    player.TapAt(Vector2(Platform::Camera::Main()->WorldToScreenPoint(built->GetNode()->Position())) + Vector2(0, -25));
+    player.WaitFor("UIStoneHudWindow", 10s);
+    player.Tap(kQuestGoTo);
+    player.WaitFor("UIBuildingWindow", 10s);
+    EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
 TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {

@@ -362,15 +362,14 @@ void QuestSystem::SelectObject(const Handle<NN::ObjectEntity>& entity) {
         openMenu();
         return;
     }
+    // An object's window that is up keeps the screen free; the camera goes to the quest's object all the same.
     const auto hud = FindWindow("UIStoneHudWindow");
-    if (target && (!hud || !hud->GetNode()->IsActiveInHierarchy())) {
-        SetUIInput(false);
-        if (const auto bus = UIBus()) {
-            bus->Send_FollowCamEvent(target, static_cast<int>(actor->Uid()), BuildingZoom(), {this, [openMenu] {
-                                                                                                  openMenu();
-                                                                                                  SetUIInput(true);
-                                                                                              }});
-        }
+    if (target && (!hud || !hud->GetNode()->IsActiveInHierarchy())) SetUIInput(false);
+    if (const auto bus = UIBus()) {
+        bus->Send_FollowCamEvent(target, static_cast<int>(actor->Uid()), BuildingZoom(), {this, [openMenu] {
+                                                                                              openMenu();
+                                                                                              SetUIInput(true);
+                                                                                          }});
     }
 }
 
