@@ -8,6 +8,7 @@
 #include "features/quests/models/achievement_inst_data.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "net/game_network_system.h"
 #include "packets/clean_packets.h"
 #include "packets/event_packets.h"
@@ -128,7 +129,7 @@ void AchievementSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) 
         }
         ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Achievement});
         if (const auto page = UIFieldRootPageWindow::GetInstance()) {
-            if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
+            if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();
         }
     } else if (Is<QuestSharePictureRecvPacket>(*packet)) {
         CheckNormal(eAchievementType::Share_Photo, 1);

@@ -24,6 +24,7 @@
 #include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "net/game_network_system.h"
 #include "packets/event_packets.h"
 #include "packets/quest_packets.h"
@@ -301,7 +302,9 @@ void QuestSystem::SetRewardInfo(const Reply& reply, bool isTotal) {
                               {this, [this, isTotal, rewardedQuestID, levelAndExp](Handle<PopupUI>) {
                                    CompleteReward(isTotal, rewardedQuestID, levelAndExp);
                                }});
-    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateUserData);
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();
+    }
 }
 
 void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals levelAndExp) {
