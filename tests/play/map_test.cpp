@@ -6,6 +6,7 @@
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/fish/entities/fish_entity.h"
@@ -352,6 +353,17 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
     EXPECT_EQ(player.server().Read(player.uid()).open_area(), 2);
     EXPECT_GT(boundary->SizeX, widthBefore);
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
+}
+
+// The opening gives each of its recipes one piece more than the player held, as the server counts it.
+TEST(PlayMap, AnAreasRecipeAddsAPieceToThoseAlreadyHeld) {
+    constexpr int kSecondAreasRecipe = 3;
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200).With(
+        [](Server::User& user) { user.AddRecipePieces(kSecondAreasRecipe, 1); }));
+    player.EnterTheField();
+    ASSERT_EQ(Game::UserHouse()->getRecipeCount(kSecondAreasRecipe), 1);
+    OpenTheSecondArea(player);
+    EXPECT_EQ(Game::UserHouse()->getRecipeCount(kSecondAreasRecipe), 2);
 }
 
 // The opening's totals are paid when its sequence ends. What changes them meanwhile stays: a gain that a fish bot
