@@ -69,8 +69,8 @@ void GameLogicPerFrame(benchmark::State& state) {
     Settle(player);
     const auto frames = FrameMilliseconds(state, player, kFish, kObjects);
     smallFieldMedian = Percentile(frames.game, 0.5);
-    Report(state, "median_ms", smallFieldMedian, 0.5);
-    Report(state, "p99_ms", Percentile(frames.game, 0.99), 3);
+    Report(state, "median_ms", smallFieldMedian, 0.4);
+    Report(state, "p99_ms", Percentile(frames.game, 0.99), 2);
     ReportTheReference(state, smallFieldMedian, frames);
 }
 BENCHMARK(GameLogicPerFrame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -108,7 +108,7 @@ void DrawnFrame(benchmark::State& state) {
     Settle(player);
     const auto frames = FrameMilliseconds(state, player, kDrawnFish, kDrawnObjects);
     const double median = Percentile(frames.game, 0.5);
-    Report(state, "median_ms", median, 33);
+    Report(state, "median_ms", median, 25);
     state.counters["p99_ms"] = Percentile(frames.game, 0.99);
     ReportTheReference(state, median, frames);
 }

@@ -59,7 +59,7 @@ void ProcessorTimeToTheField(benchmark::State& state) {
         seconds = ProcessorSeconds() - start;
     }
     player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
-    Report(state, "processor_s", seconds, 1);
+    Report(state, "processor_s", seconds, 0.7);
 }
 BENCHMARK(ProcessorTimeToTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -140,7 +140,7 @@ void FirstOpeningOfEachWindow(benchmark::State& state) {
     }
     state.counters["windows"] = windows;
     state.counters["shown_with_faults"] = faulted;
-    Report(state, "slowest_ms", slowest, 16);
+    Report(state, "slowest_ms", slowest, 12);
     state.SetLabel(slowestName + (slowest > 16 ? " over the limit" : ""));
 }
 BENCHMARK(FirstOpeningOfEachWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@ packages=(
     fonts-noto-core fonts-nanum fonts-noto-color-emoji
     xvfb xdotool imagemagick # playing in a virtual window by a scripted pointer, and pictures of it
     xdg-utils                # opening web and mail addresses in the programs of the one who plays
+    linux-perf               # profiling the benchmarks
 )
 
 install_missing_packages() {
