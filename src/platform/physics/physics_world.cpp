@@ -74,12 +74,18 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.GetNode()->AddWatcher(collider);
     MarkOutOfPlace(collider);
     NeedsTriggerTest(collider);
-    if (collider.m_IsTrigger) m_Triggers.push_back(&collider);
+    if (collider.m_IsTrigger) {
+        m_Triggers.push_back(&collider);
+        m_AreTriggersFiled = false;
+    }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(m_Colliders, &collider);
-    if (collider.m_IsTrigger) std::erase(m_Triggers, &collider);
+    if (collider.m_IsTrigger) {
+        std::erase(m_Triggers, &collider);
+        m_AreTriggersFiled = false;
+    }
     std::erase_if(m_Touching, [&](const Pair& pair) { return pair.trigger == &collider || pair.other == &collider; });
     collider.GetNode()->RemoveWatcher(collider);
     Unfile(collider);
@@ -375,22 +381,34 @@ bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {
     return !isApart && a.GetNode() != b.GetNode() && std::visit(Overlaps(), *a.m_Shape, *b.m_Shape);
 }
 
-const std::vector<std::pair<std::size_t, Collider*>>& PhysicsWorld::NearChangedColliders() {
+void PhysicsWorld::FileUnchangedTriggers() {
     const std::vector<Collider*>& triggers = m_Triggers;
     for (auto& [key, list] : m_TriggerCells) list.clear();
-    std::vector<std::size_t> wide;
+    m_WideTriggers.clear();
+    m_AreTriggersFiled = true;
     for (std::size_t i = 0; i < triggers.size(); ++i) {
         const Collider& trigger = *triggers[i];
-        if (trigger.m_NeedsTriggerTest) continue;
+        if (trigger.m_NeedsTriggerTest) {
+            // Filed without it, so to be filed again once it is unchanged.
+            m_AreTriggersFiled = false;
+            continue;
+        }
         const std::optional<Cells> cells = CellsOf(trigger.m_Low, trigger.m_High);
         if (!cells) {
-            wide.push_back(i);
+            m_WideTriggers.push_back(i);
             continue;
         }
         for (int x = cells->lowX; x <= cells->highX; ++x) {
             for (int z = cells->lowZ; z <= cells->highZ; ++z) m_TriggerCells[CellKey(x, z)].push_back(i);
         }
     }
+}
+
+const std::vector<std::pair<std::size_t, Collider*>>& PhysicsWorld::NearChangedColliders() {
+    const std::vector<Collider*>& triggers = m_Triggers;
+    // Triggers seldom move, so the filing holds until one changes or the list does.
+    if (!m_AreTriggersFiled) FileUnchangedTriggers();
+    const std::vector<std::size_t>& wide = m_WideTriggers;
     std::vector<std::pair<std::size_t, Collider*>>& near = m_Near;
     near.clear();
     for (Collider* changed : m_TriggerTests) {
@@ -441,10 +459,12 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::ChangedPairsInTouch() {
 }
 
 void PhysicsWorld::NeedsTriggerTest(Collider& collider) {
+    if (collider.m_IsTrigger) m_AreTriggersFiled = false;
     if (!std::exchange(collider.m_NeedsTriggerTest, true)) m_TriggerTests.push_back(&collider);
 }
 
 void PhysicsWorld::TriggerChanged(Collider& collider) {
+    m_AreTriggersFiled = false;
     if (collider.m_IsTrigger) {
         m_Triggers.insert(std::ranges::upper_bound(m_Triggers, collider.m_AddedAs, {}, &Collider::m_AddedAs),
                           &collider);

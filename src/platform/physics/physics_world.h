@@ -87,6 +87,8 @@ private:
     static bool Touch(const Collider& a, const Collider& b);
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
     std::vector<Pair> ChangedPairsInTouch();
+    // Files the triggers that have not changed by the squares their boxes cover.
+    void FileUnchangedTriggers();
     // For each trigger that has not changed, the changed colliders whose boxes share a square with its box.
     const std::vector<std::pair<std::size_t, Collider*>>& NearChangedColliders();
 
@@ -102,8 +104,12 @@ private:
     std::vector<Collider*> m_Triggers;
     // Those whose m_NeedsTriggerTest is set.
     std::vector<Collider*> m_TriggerTests;
-    // The unchanged triggers of the last test by the squares their boxes cover, kept to spare allocations.
+    // The unchanged triggers of the last filing by the squares their boxes cover, kept to spare allocations, and
+    // those that cover too many squares, by their places in m_Triggers.
     std::unordered_map<uint64_t, std::vector<std::size_t>> m_TriggerCells;
+    std::vector<std::size_t> m_WideTriggers;
+    // Whether that filing holds every trigger as it is now: none has changed, come or gone since.
+    bool m_AreTriggersFiled = false;
     // What NearChangedColliders found last, kept for the same reason.
     std::vector<std::pair<std::size_t, Collider*>> m_Near;
     uint64_t m_Enablings = 0;

@@ -1,5 +1,8 @@
 #include "features/fish/school/school_child.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "features/fish/school/school_controller.h"
 #include "features/fish/school/school_zone.h"
 #include "features/fish/tables/school_tables.h"
@@ -21,6 +24,14 @@ constexpr float kStuckGrowth = 0.25f;
 constexpr float kRotateStep = 0.1f;
 constexpr float kRotateLimit = 1.5f;
 constexpr std::string_view kFindClearWaypoint = "FindClearWaypoint";
+
+// Equal values need not be the same bits: zeros of either sign are equal.
+bool HaveTheSameBits(const Quaternion& a, const Quaternion& b) {
+    for (int part = 0; part < 4; ++part) {
+        if (std::bit_cast<uint32_t>(a[part]) != std::bit_cast<uint32_t>(b[part])) return false;
+    }
+    return true;
+}
 
 Vector3 DrawInBox(const Vector3& halfExtents) {
     // The axes are drawn in the order x, z, y.
@@ -185,10 +196,14 @@ void NRVW_SchoolChild::RotationBasedOnWaypointOrAvoidance() {
         _wayPoint = FindWayPoint();
     }
 
-    float roll = _cacheTransform->LocalEulerAngles().z;
+    // Under parents that do not turn, the local and the world rotation are the same bits, and one conversion serves
+    // both; a zero of the other sign could convert to another angle.
+    const Quaternion local = _cacheTransform->LocalRotation();
+    const Quaternion world = _cacheTransform->Rotation();
+    const Vector3 angles = ToEuler(world);
+    float roll = HaveTheSameBits(local, world) ? angles.z : ToEuler(local).z;
     roll = Repeat(roll, 360);
     if (roll > 180) roll -= 360;
-    const Vector3 angles = _cacheTransform->EulerAngles();
     _cacheTransform->SetEulerAngles({angles.x, angles.y, roll});
 
     if (!IsAnimatorBlending) return;
