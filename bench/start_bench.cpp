@@ -25,6 +25,7 @@ using Testing::Player;
 constexpr const char* kMainButton = "UIFieldRootPageWindow/Btn_Friend";
 constexpr const char* kWindows = "templates/Window/Popup2";
 constexpr int kMostFrames = 3000;
+constexpr double kSlowestOpeningLimit = 12;
 
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -140,8 +141,8 @@ void FirstOpeningOfEachWindow(benchmark::State& state) {
     }
     state.counters["windows"] = windows;
     state.counters["shown_with_faults"] = faulted;
-    Report(state, "slowest_ms", slowest, 12);
-    state.SetLabel(slowestName + (slowest > 16 ? " over the limit" : ""));
+    Report(state, "slowest_ms", slowest, kSlowestOpeningLimit);
+    state.SetLabel(slowestName + (slowest > kSlowestOpeningLimit ? " over the limit" : ""));
 }
 BENCHMARK(FirstOpeningOfEachWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
