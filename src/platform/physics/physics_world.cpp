@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/scene/engine.h"
@@ -383,7 +385,7 @@ bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {
 
 void PhysicsWorld::FileUnchangedTriggers() {
     const std::vector<Collider*>& triggers = m_Triggers;
-    for (auto& [key, list] : m_TriggerCells) list.clear();
+    m_TriggerCells.clear();
     m_WideTriggers.clear();
     m_AreTriggersFiled = true;
     for (std::size_t i = 0; i < triggers.size(); ++i) {
@@ -399,9 +401,10 @@ void PhysicsWorld::FileUnchangedTriggers() {
             continue;
         }
         for (int x = cells->lowX; x <= cells->highX; ++x) {
-            for (int z = cells->lowZ; z <= cells->highZ; ++z) m_TriggerCells[CellKey(x, z)].push_back(i);
+            for (int z = cells->lowZ; z <= cells->highZ; ++z) m_TriggerCells.emplace_back(CellKey(x, z), i);
         }
     }
+    std::ranges::sort(m_TriggerCells);
 }
 
 const std::vector<std::pair<std::size_t, Collider*>>& PhysicsWorld::NearChangedColliders() {
@@ -422,9 +425,8 @@ const std::vector<std::pair<std::size_t, Collider*>>& PhysicsWorld::NearChangedC
         for (const std::size_t i : wide) near.emplace_back(i, changed);
         for (int x = cells->lowX; x <= cells->highX; ++x) {
             for (int z = cells->lowZ; z <= cells->highZ; ++z) {
-                const auto cell = m_TriggerCells.find(CellKey(x, z));
-                if (cell == m_TriggerCells.end()) continue;
-                for (const std::size_t i : cell->second) near.emplace_back(i, changed);
+                const auto cell = std::ranges::equal_range(m_TriggerCells, CellKey(x, z), {}, &CellEntry::first);
+                for (const auto& [key, i] : cell) near.emplace_back(i, changed);
             }
         }
     }

@@ -104,9 +104,10 @@ private:
     std::vector<Collider*> m_Triggers;
     // Those whose m_NeedsTriggerTest is set.
     std::vector<Collider*> m_TriggerTests;
-    // The unchanged triggers of the last filing by the squares their boxes cover, kept to spare allocations, and
-    // those that cover too many squares, by their places in m_Triggers.
-    std::unordered_map<uint64_t, std::vector<std::size_t>> m_TriggerCells;
+    // The unchanged triggers of the last filing by the squares their boxes cover, as pairs of a square and a place in
+    // m_Triggers sorted by square, and those that cover too many squares.
+    using CellEntry = std::pair<uint64_t, std::size_t>;
+    std::vector<CellEntry> m_TriggerCells;
     std::vector<std::size_t> m_WideTriggers;
     // Whether that filing holds every trigger as it is now: none has changed, come or gone since.
     bool m_AreTriggersFiled = false;
