@@ -86,6 +86,10 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     player.WaitUntil(
         "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
     player.Tap(hud->hud->FCIconBtn->GetNode());
+    // The server has let the node go; the client lets it go as the pollutant's disappearing ends.
+    player.WaitUntil(
+        "the disappearing", [&] { return pollutant->ActiveState() == Actor::eState::Pollution_Disappear; }, 20s);
+    player.ExpectInStep();
     player.WaitUntil("the pollutant's going", [&] { return !PollutantOn(kFirstAreaNode); }, 20s);
     const auto save = player.server().Read(player.uid());
     const auto& cleaning = save.cleaning();

@@ -389,6 +389,12 @@ void PlayTheExpandLesson(Player& player) {
 
 void PlayTheExpeditionLessons(Player& player) {
     EXPECT_EQ(LessonMessage(), 1401);
+    // The lesson has marked itself done on the client, and the server hears of it only as the lesson's voyage goes.
+    TapTheLessonUntil(player, 1402, 10);
+    EXPECT_TRUE(
+        Game::UserDB()->m_cTutorialDataModel->m_dicTriggerTutoInfos.Get(Game::eTutoTriggerType::TutoExpeditionStart));
+    EXPECT_FALSE(HasReportedLesson(player, Game::eTutoTriggerType::TutoExpeditionStart));
+    player.ExpectInStep();
     TapTheLessonUntil(player, 1601, 80);
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Lock"));
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoExpeditionStart));

@@ -32,7 +32,9 @@
 #include "features/social/models/community_data_model.h"
 #include "features/social/models/mail_data_model.h"
 #include "features/social/models/ranking_data_model.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/models/environment_model.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/game_math.h"
 #include "protocol/messages/Account2.pb.h"
@@ -73,81 +75,101 @@ constexpr int kOpenedLandmarkSkin = 1;
 // Lists that are compared position by position; every other list of numbers is a set.
 const std::set<std::string> kInOrder = {"Counts", "RewardChecks", "QuestIDs", "QuestID"};
 
+// Every field that may differ, when, and why, in one list. A path is a field, or every field under it, with the
+// records' keys left out.
 const std::vector<Allowance> kMayDiffer = {
-    {"Account_Info/RewardedLevel",
+    // Not the player's state, or compared elsewhere.
+    {"Account_Info/RewardedLevel", When::Always,
      "the login keeps no rewarded level: the level-up reward is asked for the level reached"},
-    {"Account_Info/LastUpdateTimeTicks", "the moment of the account's last request; the login keeps it nowhere"},
-    {"Fish_List/UpdateAO", "the bots' harvest while the player was away, a gain that only the login brings"},
-    {"Fish_List/FishAir", "the same total as Account_Info/FishAir, compared there"},
-    {"Building_List/BuildingAir", "the same total as Account_Info/BuildingAir, compared there"},
-    {"Building_List/BuildingClean", "the same total as Account_Info/BuildingClean, compared there"},
-    {"Building_List/DecoPoint", "the same total as Account_Info/DecoPoint, compared there"},
-    {"Expedition_List/ExpeditionLasts", "no list that the client keeps"},
-    {"Clean_Info/LastUpdateTimeTics", "the moment of the last regrowth, which the server sets as it answers"},
-    {"Clean_Info/Visitors", "who came by lately: other players, shown once and not the player's state"},
-    {"Clean_Info/Friends", "the friends who may help clean, as they were when the list was asked for"},
-    {"Clean_Info/FixLastUpdateTicks",
+    {"Account_Info/LastUpdateTimeTicks", When::Always,
+     "the moment of the account's last request; the login keeps it nowhere"},
+    {"Fish_List/UpdateAO", When::Always,
+     "the bots' harvest while the player was away, a gain that only the login brings"},
+    {"Fish_List/FishAir", When::Always, "the same total as Account_Info/FishAir, compared there"},
+    {"Building_List/BuildingAir", When::Always, "the same total as Account_Info/BuildingAir, compared there"},
+    {"Building_List/BuildingClean", When::Always, "the same total as Account_Info/BuildingClean, compared there"},
+    {"Building_List/DecoPoint", When::Always, "the same total as Account_Info/DecoPoint, compared there"},
+    {"Expedition_List/ExpeditionLasts", When::Always, "no list that the client keeps"},
+    {"Clean_Info/LastUpdateTimeTics", When::Always,
+     "the moment of the last regrowth, which the server sets as it answers"},
+    {"Clean_Info/Visitors", When::Always, "who came by lately: other players, shown once and not the player's state"},
+    {"Clean_Info/Friends", When::Always, "the friends who may help clean, as they were when the list was asked for"},
+    {"Clean_Info/FixLastUpdateTicks", When::Always,
      "when the last gift box came: the client's gift box counts them on its own clock"},
-    {"Clean_Info/FixCount", "the gift boxes waiting, which the client's gift box adds on its own clock as it waits"},
-    {"Friend_List/Friend/LastLoginTimeTick", "when each friend last played, which changes with their play"},
-    {"Friend_List/Friend/Lev", "each friend's level, which changes with their play"},
-};
+    {"Clean_Info/FixCount", When::Always,
+     "the gift boxes waiting, which the client's gift box adds on its own clock as it waits"},
+    {"Friend_List/Friend/LastLoginTimeTick", When::Always,
+     "when each friend last played, which changes with their play"},
+    {"Friend_List/Friend/Lev", When::Always, "each friend's level, which changes with their play"},
+    {"Building_List/Buildings/SkinID", When::LandmarkJustOpened,
+     "the landmark of an area just opened is written down with skin 1, which nothing reads of a landmark"},
+    {"Production_List/Farmlands/Product", When::Harvested,
+     "a harvest empties the field's record in place and leaves the count of what grew; the server forgets the crop"},
 
-// Fields that may hold this value on the client, which keeps it for itself until a later request tells the server.
-struct HeldValue {
-    std::string_view path;
-    std::string_view client;
-    std::string_view reason;
-};
-// Ends that both sides hold as passed: the client marks a finished one with its own clock.
-const std::vector<Allowance> kEndsAgreeOncePassed = {
-    {"Expedition_List/Expeditions/EndTimeTick",
-     "a trip finished for cash ends a tick before the client's now, as its reply arrives, and at the server's now"},
-};
-
-const std::vector<HeldValue> kMayBeHeldOnTheClient = {
-    {"Fish_List/Fishes/AcquireTime", "0",
+    // Kept on the client until a later request tells the server, or until what plays out has ended.
+    {"Fish_List/Fishes/AcquireTime", When::ClientHoldsZero,
      "a fish whose AO a bot has taken waits without a time until the bots' collection is sent and answered"},
-};
-
-// What the server renews only when it is next asked once its time has come: the client asks again when it shows them,
-// and until then keeps what it was told. These may differ only once the time that the client holds has passed.
-const std::vector<Allowance> kMayDifferOnceDue = {
-    {"Random_List", "the random shop's offers, redrawn at the day's turn"},
-    {"Account_Info/RandomResetCount", "the random shop's redraws, counted afresh at the day's turn"},
-    {"Account_Info/RandomResetTime", "the random shop's next redraw"},
-    {"Quest_List/Daily", "the daily quests, drawn afresh at the day's turn"},
-    {"EventPass_Info/Daily", "the pass's daily challenges, drawn afresh at the day's turn"},
-    {"EventPass_Info/DailyNextUpdateTick", "the pass's next daily draw"},
-    {"Postbox_List/Posts", "a mail past its time, which the server drops as it lists the mails and the client hides"},
-    {"Attendance_Info", "the calendar as of the day on which the client last asked: yesterday, the month's goal"},
-    {"Postbox_List/Posts/Received", "a mail counts as collected once the window of what it gave has closed"},
-    {"Account_Info/Tutorial",
+    {"Expedition_List/Expeditions/EndTimeTick", When::BothPassed,
+     "a trip finished for cash ends a tick before the client's now, as its reply arrives, and at the server's now"},
+    {"Account_Info/Tutorial", When::LessonPlays,
      "while a lesson plays: its chapter is reported at its last step and counts as done once the next one starts"},
-    {"PrevRank_Info", "the results of the season that had ended last when the client asked, until it asks again"},
-    {"Account_Info/AdCount", "the adverts, which the client recharges on its own clock once their interval has passed"},
-    {"Account_Info/AdLastUpdateTime", "when the client's own recharge last added an advert"},
-    {"Clean_Info/CleanHelpCount",
-     "the clean helps, which the client recharges on its own clock once their interval has "
-     "passed"},
-    {"Clean_Info/CleanHelpCountLastUpdateTick", "when the client's own recharge last added a clean help"},
-    {"Store_Get_Product_Count/Products", "a purchase counter past its time, which the server forgets as it lists them"},
-    {"EventPass_Info", "a pass that began since the client last asked, which the server joins as it is asked"},
-    {"Friend_List/dailyCount", "the friends added today, counted afresh once the game day has turned"},
-    {"Fish_List/Fishes/Status",
-     "while the fish window is open: it moves fish as the player goes and tells the server "
-     "as it closes"},
-    {"Fish_List/Fishes/IsLock", "while the fish window is open: it locks fish as the player goes"},
-    {"Account_Info/FishAir", "while the fish window is open: the air of the fish that it has moved"},
-    {"Like_List", "the likes given today, counted afresh once the game day has turned"},
-};
+    {"Account_Info/TutorialTrigger", When::LessonMarksItsTrigger,
+     "while the first voyage's or the free box's lesson plays: it marks itself done on the client at its start, and "
+     "the server marks it as the lesson's voyage or box goes out"},
+    {"Fish_List/Fishes/Status", When::FishWindowOpen,
+     "while the fish window is open: it moves fish as the player goes and tells the server as it closes"},
+    {"Fish_List/Fishes/IsLock", When::FishWindowOpen,
+     "while the fish window is open: it locks fish as the player goes"},
+    {"Account_Info/FishAir", When::FishWindowOpen,
+     "while the fish window is open: the air of the fish that it has moved"},
+    {"Postbox_List/Posts/Received", When::MailResultOpen,
+     "a mail counts as collected once the window of what it gave has closed"},
+    {"Clean_Info/AreaNodes", When::PollutantDisappears,
+     "a cleaned pollutant's node is let go as its disappearing ends"},
+    {"Clean_Info/RandomNodes", When::PollutantDisappears,
+     "a cleaned pollutant's node is let go as its disappearing ends"},
 
-// What the client asks for only as the field's start goes on: the attendance as the main screen opens, the quests once
-// the calendar has gone, then the pass. Until the client's answer has come it has none of them to compare.
-const std::vector<Allowance> kMayDifferUntilAsked = {
-    {"Attendance_Info", "asked for as the main screen opens"},
-    {"Quest_List", "asked for once the attendance calendar has gone"},
-    {"EventPass_Info", "asked for after the quests"},
+    // Counted on the client's own clock.
+    {"Account_Info/AdCount", When::AdvertRecharged,
+     "the adverts, which the client recharges on its own clock once their interval has passed"},
+    {"Account_Info/AdLastUpdateTime", When::AdvertRecharged, "when the client's own recharge last added an advert"},
+    {"Account_Info/AdLastUpdateTime", When::AdvertCountsAgree,
+     "the client's recharge marks the frame in which it added an advert, the server's the end of the interval"},
+    {"Clean_Info/CleanHelpCount", When::CleanHelpRecharged,
+     "the clean helps, which the client recharges on its own clock once their interval has passed"},
+    {"Clean_Info/CleanHelpCountLastUpdateTick", When::CleanHelpRecharged,
+     "when the client's own recharge last added a clean help"},
+    {"Clean_Info/CleanHelpCountLastUpdateTick", When::CleanHelpCountsAgree,
+     "the client's recharge marks the frame in which it added a help, the server's the end of the interval"},
+
+    // Renewed by the server when it is next asked once their time has come; the client keeps what it was told.
+    {"Random_List", When::RandomShopDue, "the random shop's offers, redrawn at the day's turn"},
+    {"Account_Info/RandomResetCount", When::RandomShopDue,
+     "the random shop's redraws, counted afresh at the day's turn"},
+    {"Account_Info/RandomResetTime", When::RandomShopDue, "the random shop's next redraw"},
+    {"Quest_List/Daily", When::DailyQuestsDue, "the daily quests, drawn afresh at the day's turn"},
+    {"EventPass_Info/Daily", When::PassDailyDue, "the pass's daily challenges, drawn afresh at the day's turn"},
+    {"EventPass_Info/DailyNextUpdateTick", When::PassDailyDue, "the pass's next daily draw"},
+    {"EventPass_Info", When::PassBegan,
+     "a pass that began since the client last asked, which the server joins as asked"},
+    {"Postbox_List/Posts/DeleteTime", When::PastItsTime,
+     "a mail past its time, which the server drops as it lists the mails and the client hides"},
+    {"Store_Get_Product_Count/Products/ResetTime", When::PastItsTime,
+     "a purchase counter past its time, which the server forgets as it lists them"},
+    {"Attendance_Info", When::AttendanceDayTurned,
+     "the calendar as of the day on which the client last asked: yesterday, the month's goal"},
+    {"PrevRank_Info", When::SeasonEnded,
+     "the results of the season that had ended last when the client asked, until it asks again"},
+    {"Friend_List/dailyCount", When::FriendsDayTurned,
+     "the friends added today, as the friend list or the last friend added told it before the game day turned"},
+    {"Like_List", When::LikesDayTurned,
+     "the likes given today: the list that the login brought only grows until the next login"},
+
+    // Asked for only as the field's start goes on: the attendance as the main screen opens, the quests once the
+    // calendar has gone, then the pass. Until the answer has come the client has none of them.
+    {"Attendance_Info", When::AttendanceNotAsked, "asked for as the main screen opens"},
+    {"Quest_List", When::QuestsNotAsked, "asked for once the attendance calendar has gone"},
+    {"EventPass_Info", When::PassNotAsked, "asked for after the quests"},
 };
 
 // Lets each field of a message be read as text.
@@ -205,11 +227,11 @@ const FieldDescriptor* KeyOf(const google::protobuf::Descriptor& type) {
 
 class Comparer {
 public:
-    explicit Comparer(std::vector<Divergence>& found) : m_Found(found) {
-        for (const Allowance& allowance : kMayDiffer) m_Allowed.emplace_back(allowance.path);
+    // `inForce` holds what goes on now, beside When::Always.
+    Comparer(std::vector<Divergence>& found, std::set<When> inForce, int64_t now)
+        : m_Found(found), m_InForce(std::move(inForce)), m_Now(now) {
+        m_InForce.insert(When::Always);
     }
-
-    void Allow(std::string_view path) { m_Allowed.emplace_back(path); }
 
     void Compare(const std::string& path, const std::string& plainPath, const Message& client, const Message& server) {
         const auto& type = *client.GetDescriptor();
@@ -228,48 +250,59 @@ public:
             } else {
                 const std::string a = ScalarText(client, field, 0);
                 const std::string b = ScalarText(server, field, 0);
-                if (a != b && !IsHeld(plainFieldPath, a) && !HaveBothPassed(plainFieldPath, client, server, field)) {
-                    m_Found.push_back({fieldPath, a, b});
-                }
+                if (a != b && !MayHold(plainFieldPath, client, server, field)) m_Found.push_back({fieldPath, a, b});
             }
         }
     }
 
-    bool HaveBothPassed(const std::string& plainPath, const Message& client, const Message& server,
-                        const FieldDescriptor& field) const {
-        if (field.cpp_type() != FieldDescriptor::CPPTYPE_INT64) return false;
-        const bool isEnd =
-            std::ranges::any_of(kEndsAgreeOncePassed, [&](const Allowance& end) { return plainPath == end.path; });
-        return isEnd && client.GetReflection()->GetInt64(client, &field) <= m_Now &&
-               server.GetReflection()->GetInt64(server, &field) <= m_Now;
-    }
-
-    void SetNow(int64_t now) { m_Now = now; }
-
-    static bool IsHeld(const std::string& plainPath, const std::string& client) {
-        return std::ranges::any_of(kMayBeHeldOnTheClient, [&](const HeldValue& held) {
-            return plainPath == held.path && client == held.client;
+    bool IsAllowed(const std::string& plainPath) const {
+        return std::ranges::any_of(kMayDiffer, [&](const Allowance& allowance) {
+            return m_InForce.contains(allowance.when) &&
+                   (plainPath == allowance.path || plainPath.starts_with(std::string(allowance.path) + "/"));
         });
     }
 
-    bool IsAllowed(const std::string& plainPath) const {
-        return std::ranges::any_of(
-            m_Allowed, [&](const std::string& path) { return plainPath == path || plainPath.starts_with(path + "/"); });
+private:
+    // What the values themselves allow.
+    bool MayHold(const std::string& plainPath, const Message& client, const Message& server,
+                 const FieldDescriptor& field) const {
+        const auto allows = [&](When when) {
+            return std::ranges::any_of(kMayDiffer, [&](const Allowance& allowance) {
+                return allowance.when == when && allowance.path == plainPath;
+            });
+        };
+        if (allows(When::ClientHoldsZero) && ScalarText(client, field, 0) == "0") return true;
+        return allows(When::BothPassed) && field.cpp_type() == FieldDescriptor::CPPTYPE_INT64 &&
+               client.GetReflection()->GetInt64(client, &field) <= m_Now &&
+               server.GetReflection()->GetInt64(server, &field) <= m_Now;
     }
 
-private:
+    // A record whose time has passed is no record of either side's (When::PastItsTime).
+    bool IsPastItsTime(const std::string& plainPath, const Message& record) const {
+        for (const Allowance& allowance : kMayDiffer) {
+            if (allowance.when != When::PastItsTime || !allowance.path.starts_with(plainPath + "/")) continue;
+            const std::string name(allowance.path.substr(plainPath.size() + 1));
+            const FieldDescriptor* time = record.GetDescriptor()->FindFieldByName(name);
+            if (!time || time->cpp_type() != FieldDescriptor::CPPTYPE_INT64) continue;
+            const int64_t ticks = record.GetReflection()->GetInt64(record, time);
+            if (ticks > 0 && ticks <= m_Now) return true;
+        }
+        return false;
+    }
+
     using Records = std::map<std::string, const Message*>;
 
     void CompareRecords(const std::string& path, const std::string& plainPath, const FieldDescriptor& field,
                         const Message& client, const Message& server) {
         const FieldDescriptor* key = KeyOf(*field.message_type());
-        Records clientRecords = RecordsOf(client, field, key);
-        Records serverRecords = RecordsOf(server, field, key);
+        Records clientRecords = RecordsOf(plainPath, client, field, key);
+        Records serverRecords = RecordsOf(plainPath, server, field, key);
         // A list with two records of one key is compared by position.
-        if (key && (clientRecords.size() != Count(client, field) || serverRecords.size() != Count(server, field))) {
+        if (key && (clientRecords.size() != Kept(plainPath, client, field) ||
+                    serverRecords.size() != Kept(plainPath, server, field))) {
             key = nullptr;
-            clientRecords = RecordsOf(client, field, nullptr);
-            serverRecords = RecordsOf(server, field, nullptr);
+            clientRecords = RecordsOf(plainPath, client, field, nullptr);
+            serverRecords = RecordsOf(plainPath, server, field, nullptr);
         }
         std::set<std::string> keys;
         for (const auto& [name, record] : clientRecords) keys.insert(name);
@@ -303,15 +336,28 @@ private:
         return static_cast<size_t>(message.GetReflection()->FieldSize(message, &field));
     }
 
-    static Records RecordsOf(const Message& message, const FieldDescriptor& field, const FieldDescriptor* key) {
+    // The records that are not past their time, by their key or else by their place among those.
+    Records RecordsOf(const std::string& plainPath, const Message& message, const FieldDescriptor& field,
+                      const FieldDescriptor* key) const {
         Records records;
         const Reflection& reflection = *message.GetReflection();
         for (int i = 0; i < reflection.FieldSize(message, &field); ++i) {
             const Message& record = reflection.GetRepeatedMessage(message, &field, i);
-            const std::string name = key ? key->name() + "=" + ScalarText(record, *key, 0) : std::to_string(i);
+            if (IsPastItsTime(plainPath, record)) continue;
+            const std::string name =
+                key ? key->name() + "=" + ScalarText(record, *key, 0) : std::to_string(records.size());
             records.emplace(name, &record);
         }
         return records;
+    }
+
+    size_t Kept(const std::string& plainPath, const Message& message, const FieldDescriptor& field) const {
+        size_t kept = 0;
+        const Reflection& reflection = *message.GetReflection();
+        for (int i = 0; i < reflection.FieldSize(message, &field); ++i) {
+            if (!IsPastItsTime(plainPath, reflection.GetRepeatedMessage(message, &field, i))) ++kept;
+        }
+        return kept;
     }
 
     static std::vector<std::string> NumbersOf(const Message& message, const FieldDescriptor& field) {
@@ -348,8 +394,8 @@ private:
     }
 
     std::vector<Divergence>& m_Found;
-    std::vector<std::string> m_Allowed;
-    int64_t m_Now = 0;
+    std::set<When> m_InForce;
+    const int64_t m_Now;
 };
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -434,12 +480,9 @@ Protocol::Item_List_Response ClientItems(const Game::UserDatabase& db) {
     return reply;
 }
 
-// Without the counters whose time has passed (kMayDifferOnceDue).
-Protocol::Product_Count_Response ClientPurchases(const Game::UserDatabase& db, int64_t now) {
+Protocol::Product_Count_Response ClientPurchases(const Game::UserDatabase& db) {
     Protocol::Product_Count_Response reply;
-    for (const auto& [shop, counter] : db.account->netShopDataDic) {
-        if (counter->resettime() > now) *reply.add_products() = *counter;
-    }
+    for (const auto& [shop, counter] : db.account->netShopDataDic) *reply.add_products() = *counter;
     return reply;
 }
 
@@ -477,7 +520,7 @@ Protocol::Building_List_Response ClientBuildings(const Game::UserDatabase& db) {
         building.set_level(held->level);
         building.set_status(held->eStatus);
         building.set_skinid(held->skinID);
-        // The landmark of an area just opened is written down with skin 1, which nothing reads of a landmark.
+        // When::LandmarkJustOpened
         const auto base = Game::Framework::GetTable<Game::Building_Table>()->GetBaseBuildingData(held->tid);
         if (base && base->buildingType == Game::eBuildingType::Landmark && held->skinID == kOpenedLandmarkSkin) {
             building.set_skinid(0);
@@ -504,18 +547,14 @@ Protocol::Production_List_Response ClientCrops(const Game::UserDatabase& db) {
     for (const auto& field : db.user_ProductionModel->farmlandProductinList) {
         Protocol::Farmland& record = *reply.add_farmlands();
         record = *field;
-        // A harvest empties the field's record in place and leaves the count of what grew, which nothing reads once
-        // the item is gone; the server forgets the crop.
-        if (record.product().itemid() == 0) record.clear_product();
+        if (record.product().itemid() == 0) record.clear_product();  // When::Harvested
     }
     return reply;
 }
 
-// Without the mails past their time (kMayDifferOnceDue).
-Protocol::Postbox_List_Response ClientMail(const Game::UserDatabase& db, int64_t now) {
+Protocol::Postbox_List_Response ClientMail(const Game::UserDatabase& db) {
     Protocol::Postbox_List_Response reply;
     for (const auto& [id, mail] : db.m_cMailModel->m_dicMails) {
-        if (mail->m_lDeleteTime != 0 && mail->m_lDeleteTime <= now) continue;
         Protocol::Post& post = *reply.add_posts();
         post.set_postid(mail->m_nID);
         post.set_sender(mail->m_strSender);
@@ -723,7 +762,8 @@ Reply Peeked(Server::LocalServer& server, uint32_t uid, ProtocolType operation) 
 
 class Comparison {
 public:
-    Comparison(Server::LocalServer& server, uint32_t uid) : m_Server(server), m_Uid(uid), m_Comparer(m_Found) {}
+    Comparison(Server::LocalServer& server, uint32_t uid, std::set<When> inForce, int64_t now)
+        : m_Server(server), m_Uid(uid), m_Comparer(m_Found, std::move(inForce), now) {}
 
     // The client's reply against the server's to the same request.
     template <class Reply>
@@ -741,7 +781,6 @@ public:
     }
 
     std::vector<Divergence> Found() { return std::move(m_Found); }
-    Comparer& comparer() { return m_Comparer; }
 
 private:
     Server::LocalServer& m_Server;
@@ -750,18 +789,99 @@ private:
     Comparer m_Comparer;
 };
 
+bool IsWindowOpen(const char* name) {
+    const auto windows = Game::GlobalPopupManager::Inst();
+    return windows && windows->GetPopup(name);
+}
+
+bool IsAPollutantDisappearing() {
+    const auto entities = Game::FieldEntities();
+    if (!entities) return false;
+    return std::ranges::any_of(
+        entities->EntitiesOf<Game::ActorEntity>(Game::eEntityType::Pollution),
+        [](const auto& entity) { return entity && entity->ActiveState() == Game::Actor::eState::Pollution_Disappear; });
+}
+
+// Whether the day has turned since the latest answer to any of these requests.
+bool HasTheDayTurnedSince(Server::LocalServer& server, std::initializer_list<ProtocolType> operations, int64_t now) {
+    Server::Ticks asked = 0;
+    for (const ProtocolType operation : operations) asked = std::max(asked, server.LastAnswered(operation));
+    return Game::GameDate(asked) != Game::GameDate(now);
+}
+
+// What goes on now that lets a field of MayDiffer() differ.
+std::set<When> Situations(Server::LocalServer& server, uint32_t uid, const Game::UserDatabase& db,
+                          const Protocol::Account_Info_Response& account, int64_t now) {
+    std::set<When> inForce;
+    const auto when = [&](When situation, bool holds) {
+        if (holds) inForce.insert(situation);
+    };
+    const bool lesson = Game::TutorialPopupManager::IsShown();
+    when(When::LessonPlays, lesson);
+    // Only those two lessons' bits, and only set on the client.
+    const int marks = 1 << static_cast<int>(Game::eTutoTriggerType::TutoExpeditionStart) |
+                      1 << static_cast<int>(Game::eTutoTriggerType::TutoETCGet);
+    const int triggers = ClientAccount(db).tutorialtrigger();
+    const int marked = triggers & ~account.tutorialtrigger();
+    when(When::LessonMarksItsTrigger,
+         lesson && marked != 0 && (marked & ~marks) == 0 && (account.tutorialtrigger() & ~triggers) == 0);
+    when(When::FishWindowOpen, IsWindowOpen("UIObjectManageFishWindow"));
+    when(When::MailResultOpen, IsWindowOpen("UIItemresultWindow"));
+    when(When::PollutantDisappears, IsAPollutantDisappearing());
+
+    // The client recharges one advert an interval on its own clock, also after a long absence, and the server all that
+    // are due: the client lags once an interval or a day has passed, until a reply brings the count.
+    const Game::AccountModel& held = *db.account;
+    const int64_t adInterval = Game::GameConstant(Game::eConstantType::AD_Count_Charge_Time) * kTicksPerSecond;
+    when(When::AdvertRecharged,
+         now > account.adlastupdatetime() + adInterval ||
+             Game::GameDate(account.adlastupdatetime()) != Game::GameDate(now) ||
+             (held.adCount < account.adcount() && held.adLastUpdateTime > account.adlastupdatetime()));
+    when(When::AdvertCountsAgree, held.adCount == account.adcount() &&
+                                      std::abs(held.adLastUpdateTime - account.adlastupdatetime()) < adInterval);
+    if (const auto pollution = Game::PollutionSystem::Get(); pollution && pollution->NetCleanInfo()) {
+        const auto clean = Peeked<Protocol::Clean_Info_Response>(server, uid, ProtocolType::Clean_Info);
+        const auto& kept = *pollution->NetCleanInfo();
+        const int64_t helpInterval =
+            Game::GameConstant(Game::eConstantType::Purification_Charge_Time) * kTicksPerSecond;
+        when(When::CleanHelpRecharged, now > clean.cleanhelpcountlastupdatetick() + helpInterval);
+        when(When::CleanHelpCountsAgree,
+             kept.cleanhelpcount() == clean.cleanhelpcount() &&
+                 std::abs(kept.cleanhelpcountlastupdatetick() - clean.cleanhelpcountlastupdatetick()) < helpInterval);
+    }
+
+    when(When::RandomShopDue, now >= db.m_cRandomShopDataModel->m_lResetRemainTime);
+    when(When::DailyQuestsDue, now >= db.questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
+    const auto pass = Peeked<Protocol::EventPass_Info_Response>(server, uid, ProtocolType::EventPass_Info);
+    const auto heldPass = db.account->userEventPassData.Get(pass.eventid());
+    when(When::PassDailyDue, heldPass && now >= heldPass->dailyNextUpdateTick);
+    when(When::PassBegan, !heldPass);
+    // The calendar's answer is of the game day on which it was asked.
+    const int64_t calendarAsked = server.LastAnswered(ProtocolType::Attendacne_Info);
+    when(When::AttendanceDayTurned, calendarAsked != 0 && Game::GameDate(calendarAsked) != Game::GameDate(now));
+    Server::Ticks seasonEnd = 0;
+    ServerPreviousSeasons(server, uid, seasonEnd);
+    when(When::SeasonEnded, seasonEnd > server.LastAnswered(ProtocolType::RANK_PREV_INFO));
+    // The friends added today come with the friend list and with each friend added; the likes given today only with
+    // the like list.
+    when(When::FriendsDayTurned,
+         HasTheDayTurnedSince(server, {ProtocolType::Friend_List, ProtocolType::Friend_Add}, now));
+    when(When::LikesDayTurned, HasTheDayTurnedSince(server, {ProtocolType::Like_Click_List}, now));
+
+    // A list that the client has not been given yet leaves its model as it was made.
+    const Game::AttendanceDataModel& attendance = *db.m_cAttendanceDataModel;
+    when(When::AttendanceNotAsked, attendance.m_nContinuousOrder == 0 && attendance.m_lLastUpdateTicks == 0 &&
+                                       attendance.m_lLastUpdateTicksContinuous == 0 && !attendance.m_isCheckYesterday);
+    when(When::QuestsNotAsked, db.questModel->m_cMainQuestInfo->m_cChapterInfo->m_nID == 0 &&
+                                   db.questModel->m_cDailyQuestInfo->m_cChapterInfo->m_nID == 0);
+    when(When::PassNotAsked, db.account->userEventPassData.Count() == 0);
+    return inForce;
+}
+
 }  // namespace
 
 const std::vector<Allowance>& MayDiffer() {
     return kMayDiffer;
-}
-
-const std::vector<Allowance>& MayDifferOnceDue() {
-    return kMayDifferOnceDue;
-}
-
-const std::vector<Allowance>& MayDifferUntilAsked() {
-    return kMayDifferUntilAsked;
 }
 
 bool IsAnythingHeldBack() {
@@ -770,72 +890,10 @@ bool IsAnythingHeldBack() {
 
 std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t uid) {
     const auto db = Game::UserDB();
-    Comparison comparison(server, uid);
     const int64_t now = db->environmentModel->Get_CurrTick();
-    comparison.comparer().SetNow(now);
-    const auto allowOnceDue = [&](std::string_view prefix, int64_t due) {
-        if (now < due) return;
-        for (const Allowance& allowance : kMayDifferOnceDue) {
-            if (allowance.path.starts_with(prefix)) comparison.comparer().Allow(allowance.path);
-        }
-    };
-    allowOnceDue("Random_List", db->m_cRandomShopDataModel->m_lResetRemainTime);
-    allowOnceDue("Account_Info/Random", db->m_cRandomShopDataModel->m_lResetRemainTime);
-    allowOnceDue("Quest_List/Daily", db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
-    if (Game::TutorialPopupManager::IsShown()) allowOnceDue("Account_Info/Tutorial", 0);
-    // What the server counts by the game day is told afresh once the day has turned since the client last heard.
-    Server::Ticks socialAsked = 0;
-    for (const ProtocolType social : {ProtocolType::Friend_List, ProtocolType::Friend_Add,
-                                      ProtocolType::Like_Click_List, ProtocolType::Like_Click}) {
-        socialAsked = std::max(socialAsked, server.LastAnswered(social));
-    }
-    if (Game::GameDate(socialAsked) != Game::GameDate(now)) {
-        allowOnceDue("Friend_List/dailyCount", 0);
-        allowOnceDue("Like_List", 0);
-    }
-    // The fish window moves and locks fish on the client as the player goes, and tells the server as it closes.
-    if (const auto windows = Game::GlobalPopupManager::Inst();
-        windows && windows->GetPopup("UIObjectManageFishWindow")) {
-        allowOnceDue("Fish_List/Fishes/Status", 0);
-        allowOnceDue("Fish_List/Fishes/IsLock", 0);
-        allowOnceDue("Account_Info/FishAir", 0);
-    }
-    if (const auto windows = Game::GlobalPopupManager::Inst(); windows && windows->GetPopup("UIItemresultWindow")) {
-        allowOnceDue("Postbox_List/Posts/Received", 0);
-    }
-    // The calendar's answer is of the game day on which it was asked.
-    if (const int64_t asked = server.LastAnswered(ProtocolType::Attendacne_Info);
-        asked != 0 && Game::GameDate(asked) != Game::GameDate(now)) {
-        allowOnceDue("Attendance_Info", 0);
-    }
-    // A list that the client has not been given yet leaves its model as it was made.
-    const Game::AttendanceDataModel& attendance = *db->m_cAttendanceDataModel;
-    if (attendance.m_nContinuousOrder == 0 && attendance.m_lLastUpdateTicks == 0 &&
-        attendance.m_lLastUpdateTicksContinuous == 0 && !attendance.m_isCheckYesterday) {
-        comparison.comparer().Allow("Attendance_Info");
-    }
-    if (db->questModel->m_cMainQuestInfo->m_cChapterInfo->m_nID == 0 &&
-        db->questModel->m_cDailyQuestInfo->m_cChapterInfo->m_nID == 0) {
-        comparison.comparer().Allow("Quest_List");
-    }
-    if (db->account->userEventPassData.Count() == 0) comparison.comparer().Allow("EventPass_Info");
     const auto account = Peeked<Protocol::Account_Info_Response>(server, uid, ProtocolType::Account_Info);
-    const int64_t adInterval = Game::GameConstant(Game::eConstantType::AD_Count_Charge_Time) * kTicksPerSecond;
-    // The client recharges one advert an interval on its own clock, also after a long absence, and the server all that
-    // are due: the client lags once an interval or a day has passed, until a reply brings the count.
-    const Game::AccountModel& held = *db->account;
-    if (now > account.adlastupdatetime() + adInterval ||
-        Game::GameDate(account.adlastupdatetime()) != Game::GameDate(now) ||
-        (held.adCount < account.adcount() && held.adLastUpdateTime > account.adlastupdatetime())) {
-        allowOnceDue("Account_Info/Ad", 0);
-    }
-    // The client's recharge marks the frame in which it added an advert, the server's the end of the interval.
-    Protocol::Account_Info_Response clientAccount = ClientAccount(*db);
-    if (clientAccount.adcount() == account.adcount() &&
-        std::abs(clientAccount.adlastupdatetime() - account.adlastupdatetime()) < adInterval) {
-        clientAccount.set_adlastupdatetime(account.adlastupdatetime());
-    }
-    comparison.Pair("Account_Info", clientAccount, account);
+    Comparison comparison(server, uid, Situations(server, uid, *db, account, now), now);
+    comparison.Pair("Account_Info", ClientAccount(*db), account);
 
     // The fish list also harvests for the bots while the player was away, which a look must not do: it is read from
     // the save, as the list copies it.
@@ -868,46 +926,27 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     }
     comparison.Value("Account/StoneLevel", std::to_string(db->account->stoneLevel), std::to_string(stoneLevel));
 
-    comparison.Peek("Store_Get_Product_Count", ProtocolType::Store_Get_Product_Count, ClientPurchases(*db, now));
+    comparison.Peek("Store_Get_Product_Count", ProtocolType::Store_Get_Product_Count, ClientPurchases(*db));
     comparison.Peek("Fish_Collection_List", ProtocolType::Fish_Collection_List, ClientCollection(*db));
     comparison.Peek("Expedition_List", ProtocolType::Expedition_List, ClientExpeditions(*db));
     comparison.Peek("Building_List", ProtocolType::Building_List, ClientBuildings(*db));
     comparison.Peek("Landmark_Info", ProtocolType::Landmark_Info, ClientLandmarks(*db));
     comparison.Peek("Production_List", ProtocolType::Production_List, ClientCrops(*db));
-    comparison.Peek("Postbox_List", ProtocolType::Postbox_List, ClientMail(*db, now));
+    comparison.Peek("Postbox_List", ProtocolType::Postbox_List, ClientMail(*db));
     comparison.Peek("Buff_List", ProtocolType::Buff_List, ClientBuffs(*db));
     comparison.Pair("Achievement_List", ClientAchievements(*db), ServerAchievements(server, uid, *db));
     comparison.Peek("Friend_List", ProtocolType::Friend_List, ClientFriends(*db));
     comparison.Peek("Random_List", ProtocolType::Store_Get_Random_List, ClientRandomShop(*db));
     comparison.Peek("Box_Refresh", ProtocolType::Store_Get_BOX_List, ClientBoxes(*db));
     Server::Ticks seasonEnd = 0;
-    const auto seasons = ServerPreviousSeasons(server, uid, seasonEnd);
-    if (seasonEnd > server.LastAnswered(ProtocolType::RANK_PREV_INFO)) allowOnceDue("PrevRank_Info", 0);
-    comparison.Pair("PrevRank_Info", ClientPreviousSeasons(*db), seasons);
+    comparison.Pair("PrevRank_Info", ClientPreviousSeasons(*db), ServerPreviousSeasons(server, uid, seasonEnd));
     comparison.Peek("Like_List", ProtocolType::Like_Click_List, ClientLikes(*db));
     comparison.Peek("Quest_List", ProtocolType::Quest_List, ClientQuests(*db));
     comparison.Peek("Attendance_Info", ProtocolType::Attendacne_Info, ClientAttendance(*db));
-
     const auto pass = Peeked<Protocol::EventPass_Info_Response>(server, uid, ProtocolType::EventPass_Info);
-    if (const auto held = db->account->userEventPassData.Get(pass.eventid())) {
-        allowOnceDue("EventPass_Info/Daily", held->dailyNextUpdateTick);
-    } else {
-        allowOnceDue("EventPass_Info", 0);
-    }
     comparison.Pair("EventPass_Info", ClientPass(*db, pass.eventid()), pass);
-
     if (const auto pollution = Game::PollutionSystem::Get(); pollution && pollution->NetCleanInfo()) {
-        const auto clean = Peeked<Protocol::Clean_Info_Response>(server, uid, ProtocolType::Clean_Info);
-        // The client recharges the clean helps as it does the adverts.
-        const int64_t helpInterval =
-            Game::GameConstant(Game::eConstantType::Purification_Charge_Time) * kTicksPerSecond;
-        Protocol::Clean_Info_Response held = *pollution->NetCleanInfo();
-        if (now > clean.cleanhelpcountlastupdatetick() + helpInterval) allowOnceDue("Clean_Info/CleanHelp", 0);
-        if (held.cleanhelpcount() == clean.cleanhelpcount() &&
-            std::abs(held.cleanhelpcountlastupdatetick() - clean.cleanhelpcountlastupdatetick()) < helpInterval) {
-            held.set_cleanhelpcountlastupdatetick(clean.cleanhelpcountlastupdatetick());
-        }
-        comparison.Pair("Clean_Info", held, clean);
+        comparison.Peek("Clean_Info", ProtocolType::Clean_Info, *pollution->NetCleanInfo());
     }
     return comparison.Found();
 }

@@ -7,8 +7,8 @@
 //
 //     for (const Divergence& divergence : CompareWithServer(server, uid)) ADD_FAILURE() << divergence.Text();
 //
-// A field may differ only for a reason that kMayDiffer gives, such as a value that the client keeps for itself or
-// one that the server renews only when it is next asked.
+// A field may differ only as MayDiffer() lists it, such as a value that the client keeps for itself or one that the
+// server renews only when it is next asked.
 #pragma once
 
 #include <cstdint>
@@ -30,18 +30,47 @@ struct Divergence {
     std::string server;
 };
 
-// The fields that may differ, by the start of their path with the keys left out ("Fish_List/Fishes/GrowthLevel"),
-// and why.
+// When a field may differ from the server's. The first few are read from the values themselves, the two that follow
+// are made good where the client's side is made, and the rest follow from what goes on in the game as the two sides
+// are compared.
+enum class When {
+    Always,                 // it is not the player's state, or it is compared elsewhere
+    ClientHoldsZero,        // the client holds 0 in it
+    BothPassed,             // both sides hold a time that has passed
+    PastItsTime,            // in a record whose time, the path's last field, has passed: the record is left out
+    AdvertCountsAgree,      // both advert counts agree and their times lie less than the recharge's interval apart
+    CleanHelpCountsAgree,   // both clean help counts agree and their times lie less than the interval apart
+    LandmarkJustOpened,     // a landmark's record holds skin 1 on the client
+    Harvested,              // a crop field's record holds no crop on the client
+    LessonPlays,            // a lesson is shown
+    LessonMarksItsTrigger,  // a lesson is shown, and the client alone has the first voyage's or the free box's bit
+    FishWindowOpen,         // the fish window is open
+    MailResultOpen,         // the window of what a mail gave is open
+    PollutantDisappears,    // a cleaned pollutant is playing its disappearing
+    AdvertRecharged,        // an advert's interval or a game day has passed since the server's last advert
+    CleanHelpRecharged,     // a clean help's interval has passed since the server's last help
+    RandomShopDue,          // the random shop's next redraw, as the client holds it, has come
+    DailyQuestsDue,         // the daily quests' renewal, as the client holds it, has come
+    PassDailyDue,           // the pass's next daily draw, as the client holds it, has come
+    PassBegan,              // the server runs a pass that the client has not been told of
+    AttendanceDayTurned,    // the game day has turned since the calendar was last asked for
+    SeasonEnded,            // a ranking season has ended since the client last asked for the results
+    FriendsDayTurned,       // the game day has turned since a reply last told the friends added today
+    LikesDayTurned,         // the game day has turned since the like list was last asked for
+    AttendanceNotAsked,     // the client has not had the calendar yet
+    QuestsNotAsked,         // the client has not had the quests yet
+    PassNotAsked,           // the client has not had the pass yet
+};
+
+// A field that may differ, by its path with the records' keys left out ("Fish_List/Fishes/GrowthLevel"), and
+// everything under it.
 struct Allowance {
     std::string_view path;
+    When when;
     std::string_view reason;
 };
+// The one list of them.
 const std::vector<Allowance>& MayDiffer();
-// Those that the server renews when it is next asked after their time, which may differ only once the time that the
-// client holds for them has passed.
-const std::vector<Allowance>& MayDifferOnceDue();
-// Those that the client asks for only as the field's start goes on, which may differ until they have been asked for.
-const std::vector<Allowance>& MayDifferUntilAsked();
 
 // Needs the field and its user database. Empty when both sides agree.
 std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t uid);
