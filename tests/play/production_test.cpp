@@ -162,6 +162,37 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     EXPECT_GT(player.server().Read(player.uid()).items().at(5), 0);
 }
 
+// Back home from a visit, the field still holds the player's own record of its crop: the harvest empties it, and the
+// next return does not bring the crop back.
+TEST(PlayProduction, ACropHarvestedAfterAVisitStaysHarvested) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    Plant(player, field);
+    const auto visitAndComeHome = [&] {
+        player.Tap("UIFieldRootPageWindow/Btn_Rank");
+        player.WaitUntil("the ranking", [&] { return player.CanTap("UIRankingWindow/Rewards"); });
+        player.Tap("UIRankingWindow/DecoList/RankLine[0]/Visit");
+        player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+        player.WaitUntilGone("UIFriendLoadingWindow");
+        player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+        player.WaitUntil("home", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); });
+    };
+    visitAndComeHome();
+    player.SkipTime(2h);
+    player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
+    const auto hud = field->HudPart();
+    player.WaitUntil("the harvest icon", [&] { return hud && hud->hud; }, 20s);
+    player.Tap(hud->hud->IconBtn->GetNode());
+    player.WaitUntil("the harvest", [&] { return field->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
+    player.ExpectInStep();
+
+    visitAndComeHome();
+    player.Wait(1s);
+    EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
+}
+
 TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
     player.EnterTheField();

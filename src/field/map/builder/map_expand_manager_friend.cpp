@@ -196,7 +196,8 @@ void MapExpandManager::GenerateObjectMyHome() {
             const auto farmland = model.As<FarmlandModel>();
             for (const Ref<Protocol::Farmland>& crop : user->user_ProductionModel->farmlandProductinList) {
                 if (crop->buildinguid() != model->net_Uid) continue;
-                if (farmland) farmland->net_FarmlandProduct = MakeRef<Protocol::Farmland>(*crop);
+                // The same record, as the home field's build gives it, so that a harvest reaches the player's state.
+                if (farmland) farmland->net_FarmlandProduct = crop;
                 entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
             }
             break;
