@@ -2,12 +2,17 @@
 
 #include "bootstrap/account/social_handler.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_bots.h"
 #include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
 #include "features/social/models/community_data_model.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "platform/core/screen.h"
@@ -16,6 +21,7 @@
 #include "server/model/user.h"
 #include "tests/play/social_journey.h"
 #include "tests/support/field_steps.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
 namespace {
@@ -135,6 +141,42 @@ TEST(PlaySocial, BackHomeTheBotsStillCollect) {
     const int before = player.server().Read(player.uid()).items().at(4);
     player.WaitUntil(
         "the AO reported", [&] { return player.server().Read(player.uid()).items().at(4) > before; }, 120s);
+}
+
+// A window that leaves during a visit, such as the recipes opened from the shop's recipe piece, does not bring back
+// the own field's icons: a tap on one would go to the server for a fish that is not there to hear the answer. Back
+// home, the fish's touch grows it.
+TEST(PlaySocial, DuringAVisitTheOwnFishIconsStayAwayAndBackHomeATouchGrowsTheFish) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101).AO(1000));
+    player.EnterTheField();
+    const auto fish = FieldEntities()->EntitiesOf<FishEntity>(eEntityType::Fish).front();
+    const auto hud = fish->HudPart().As<FishHudPart>();
+    player.WaitUntil("the touch icon", [&] { return hud->currState == FishHudPart::eFishHudState::HappyTime; }, 60s);
+    const Handle<Platform::Node> icons = Framework::GetGameSystem<HudSystem>()->uiRoot;
+
+    VisitFromTheRanking(player, "Kelp Hollow");
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    EXPECT_FALSE(icons->IsActiveSelf());
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_Random");
+    player.Tap("UICashShopWindow/Tap_Random");
+    player.WaitUntil("the offers", [&] { return player.Sees("Recipe piece"); });
+    player.Tap("UICashShopWindow/Randoms/Content/GoodsCell[2]/Body/Icon/Info");
+    player.WaitFor("UIInfoPopupWindow/RecipePage/Navigator/Cell[0]");
+    player.Tap("UIInfoPopupWindow/RecipePage/Navigator/Cell[0]");
+    player.WaitFor("UIObjectManageFishWindow/Close");
+    player.Tap("UIObjectManageFishWindow/Close");
+    player.WaitUntilGone("UIObjectManageFishWindow");
+    player.Wait(1s);
+    EXPECT_FALSE(icons->IsActiveSelf());
+
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntil("home", [&] { return AtHome() && !player.IsShown("UIFieldRootPageWindow/VisitButtons"); });
+    player.WaitUntil("the own icons", [&] { return icons->IsActiveSelf() && hud->GetHudPGUI(); });
+    player.Tap(hud->GetHudPGUI()->IconBtn->GetNode());
+    const auto model = fish->GetFishModel();
+    player.WaitUntil("the touch", [&] { return model->GrowthExp == 1; });
+    EXPECT_EQ(UserHouse()->GetFishData(model->fishuID)->GrowthExp, 1);
 }
 
 // The gateway's own part of a visit: a refusal below status 400 that its packet turns into a refresh and a notice.

@@ -1,6 +1,7 @@
 #include "field/entities/hud/hud_system.h"
 
 #include "features/production/models/building_model.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -109,7 +110,11 @@ void HudSystem::_OnRemoveEventListener() {
 
 void HudSystem::OnHudEvent(bool on) {
     enabledAllUI = on;
-    if (uiRoot && uiRoot->IsActiveSelf() != on) uiRoot->SetActive(on);
+    // While a friend's field is shown the own field's entities are hidden and hear no replies, so their icons stay
+    // away even when a window that leaves asks for the icons back; the way home shows them again.
+    const auto community = CommunitySystem::Get();
+    const bool shown = on && (!community || community->IsMyField());
+    if (uiRoot && uiRoot->IsActiveSelf() != shown) uiRoot->SetActive(shown);
 }
 
 void HudSystem::OnUIInteractiveEvent(const Ref<EventData>& event) {
