@@ -24,6 +24,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
@@ -233,6 +234,35 @@ TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
     player.Wait(2s);
     player.Tap("UILandmarkLightTowerHudWindow/Close");
     player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
+// The number that the money bar's cash counter shows, without its separators.
+std::string CashShown(Player& player) {
+    std::string shown = player.Text("UIUserDataWindow/Btn_Cash");
+    std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+    return shown;
+}
+
+// The box's cash is the player's at the reply and flies to the money bar as the box opens; closing the window while
+// it flies still leaves the bar at the total, counted once.
+TEST(PlayEnvironment, TheLighthousesCashCountsOnceOnTheMoneyBar) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    player.EnterTheField();
+    const auto lighthouse = Landmark(kLighthouse);
+    player.WaitUntil(
+        "the ready lighthouse",
+        [&] { return lighthouse && lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
+    player.Tap("UILandmarkLightTowerHudWindow/Box1");
+    player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    const auto icons = NN::Framework::GetGameSystem<UIAnimatedObjectSystem>();
+    ASSERT_TRUE(icons->isWorkAniObject());
+    const std::string total = std::to_string(UserAccount()->userCash);
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Box1", 10s);
+    player.WaitUntil("the cash has landed", [&] { return !icons->isWorkAniObject(); }, 10s);
+    SettleOnTheField(player);
+    EXPECT_EQ(CashShown(player), total);
 }
 
 TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -75,6 +78,28 @@ TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
     player.Wait(7s);
     player.Tap("UIQuestManageWindow/MainQuest/Detail/Claim");
     EXPECT_TRUE(player.Sees("This quest is not finished yet."));
+}
+
+// A gain still flying to its counter when a quest's reward comes is cut short by the reward's popup, which frees the
+// flying icons; the reward redraws the counters, so the bar does not stay short by what was in the air.
+TEST(PlayQuests, AQuestsRewardLeavesNoCounterShortOfAGainThatWasStillFlying) {
+    Player player(WithTheFirstQuestDone());
+    player.EnterTheField();
+    player.WaitFor(kQuestClaim, 10s);
+    player.Wait(3s);
+    // Clean that a newly placed decoration brings, on its way to the counter as the claim is tapped.
+    const auto account = Game::UserAccount();
+    const int clean = account->buildingClean;
+    Game::UserAccountSys()->SetEnvironmentData(Game::Define_UI::eMenu::UpdateBuildingClean, clean + 5, true);
+    player.Tap(kQuestClaim);
+    TakeTheRewards(player);
+    player.Wait(5s);
+    const std::string shown = player.Text("UIUserDataWindow/Btn_Clean");
+    Game::UIFieldRootPageWindow::GetInstance()->GetUserDataWindow()->UpdateUserDataUI();
+    player.Step(1);
+    EXPECT_EQ(shown, player.Text("UIUserDataWindow/Btn_Clean"));
+    // The decoration was the client's alone: the server's totals stand at the end.
+    account->SetBuildingClean(clean);
 }
 
 TEST(PlayQuests, TheChapterTotalBringsTheNextChaptersDialogue) {

@@ -367,6 +367,8 @@ int UILandmarkClamHudWindow::StoredCoins() const {
 // A price equal to the cash left is affordable.
 // Gems that just cover the next price pay for it, here and at the tap: a strict test would keep a player who holds
 // exactly the price from paying.
+// Cash that exactly meets the next price pays for the pull, as the server takes it: asking for more would refuse a
+// pull the player can afford, and the refusal's alert would say that the cash is short.
 bool UILandmarkClamHudWindow::CanInsertCash() const {
     return state == State::Init && insertedItemCount + insertedCashCount < kMostPulls &&
            UserAccount()->userCash - InsertedCashSum() >= GetCashGachaCost(GetCashGachaCount() + insertedCashCount) &&
@@ -542,6 +544,7 @@ void UILandmarkClamHudWindow::OnClickBtnInsertCash() {
     if (state != State::Init) return;
     if (insertedItemCount + insertedCashCount >= kMostPulls)
         return Notice(LocalString::Get("AlertDescMapGachaCountOver"));
+    // Short only when below the price; the last gem may go in (see CanInsertCash).
     if (UserAccount()->userCash - InsertedCashSum() < GetCashGachaCost(GetCashGachaCount() + insertedCashCount)) {
         if (const auto accounts = UserAccountSys()) accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
         return;
