@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/tables/game_rule_tables.h"
@@ -11,7 +12,9 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
+#include "features/social/models/mail_data_model.h"
 #include "field/entities/hud/hud_pgui.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
@@ -234,6 +237,25 @@ TEST(PlayData, TheComparisonWithTheServerNamesTheFieldInWhichTheClientDiffers) {
         tampered.change(-1);
     }
     EXPECT_TRUE(CompareWithServer(player.server(), player.uid()).empty());
+
+    // A purchase counter and a mail past their time are what the server forgets as it lists them.
+    const int64_t past = ServerNow() - 1;
+    auto counter = MakeRef<CommonLib::Protocol::ProductCount>();
+    counter->set_shopid(1002);
+    counter->set_resettime(past);
+    counter->set_purchasecount(1);
+    account->netShopDataDic.Set(1002, counter);
+    auto mail = MakeRef<MailInfo>();
+    mail->m_nID = 77;
+    mail->m_lDeleteTime = past;
+    UserDB()->m_cMailModel->m_dicMails.Set(77, mail);
+    EXPECT_TRUE(CompareWithServer(player.server(), player.uid()).empty());
+    // Not yet past it, they would be the client's alone.
+    counter->set_resettime(past + 10'000'000);
+    mail->m_lDeleteTime = past + 10'000'000;
+    EXPECT_EQ(CompareWithServer(player.server(), player.uid()).size(), 2u);
+    account->RemoveNetData(1002);
+    UserDB()->m_cMailModel->RemoveMail(77);
 }
 
 }  // namespace

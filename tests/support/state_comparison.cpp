@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "data/account/held_totals.h"
 #include "data/player/account_model.h"
@@ -154,7 +155,7 @@ const std::vector<Allowance> kMayDiffer = {
      "a pass that began since the client last asked, which the server joins as asked"},
     {"Postbox_List/Posts/DeleteTime", When::PastItsTime,
      "a mail past its time, which the server drops as it lists the mails and the client hides"},
-    {"Store_Get_Product_Count/Products/ResetTime", When::PastItsTime,
+    {"Store_Get_Product_Count/Products/resetTime", When::PastItsTime,
      "a purchase counter past its time, which the server forgets as it lists them"},
     {"Attendance_Info", When::AttendanceDayTurned,
      "the calendar as of the day on which the client last asked: yesterday, the month's goal"},
@@ -283,7 +284,9 @@ private:
             if (allowance.when != When::PastItsTime || !allowance.path.starts_with(plainPath + "/")) continue;
             const std::string name(allowance.path.substr(plainPath.size() + 1));
             const FieldDescriptor* time = record.GetDescriptor()->FindFieldByName(name);
-            if (!time || time->cpp_type() != FieldDescriptor::CPPTYPE_INT64) continue;
+            if (!time || time->cpp_type() != FieldDescriptor::CPPTYPE_INT64) {
+                throw std::logic_error(std::string(allowance.path) + " names no time of the records");
+            }
             const int64_t ticks = record.GetReflection()->GetInt64(record, time);
             if (ticks > 0 && ticks <= m_Now) return true;
         }
