@@ -108,6 +108,15 @@ Vector2 Canvas::ScreenToLocal(const Handle<Node>& node, Vector2 screen) {
     return Unproject(LocalToScreenMatrix(node), screen).value_or(Vector2(0));
 }
 
+Vector2 Canvas::ScreenToOwnLocal(Vector2 screen) {
+    if (isInWorld || !IsRoot()) return ScreenToLocal(GetNode(), screen);
+    const Vector2 size = ScreenSize();
+    if (!m_ScreenMatrix || m_ScreenMatrix->screen != size || m_ScreenMatrix->match != matchWidthOrHeight) {
+        m_ScreenMatrix = {.screen = size, .match = matchWidthOrHeight, .toScreen = LocalToScreenMatrix(GetNode())};
+    }
+    return Unproject(m_ScreenMatrix->toScreen, screen).value_or(Vector2(0));
+}
+
 Rect Canvas::ScreenBounds(const Handle<Node>& node) {
     const Handle<RectTransform> rect = node->GetComponent<RectTransform>();
     return Project(LocalToScreenMatrix(node), rect ? rect->GetRect() : Rect());

@@ -33,6 +33,10 @@ public:
     static Matrix4 LocalToScreenMatrix(const Handle<Node>& node);
     static Vector2 LocalToScreen(const Handle<Node>& node, Vector2 local = Vector2(0));
     static Vector2 ScreenToLocal(const Handle<Node>& node, Vector2 screen);
+    // ScreenToLocal of the canvas's own node, for those that ask it for many points a frame. A root canvas on the
+    // screen maps points by the screen's size alone, so its matrix is kept while that stays, and its layout waits for
+    // the end of the frame, as its own rectangle does not move it.
+    Vector2 ScreenToOwnLocal(Vector2 screen);
     static Rect ScreenBounds(const Handle<Node>& node);
     static bool ContainsScreenPoint(const Handle<Node>& node, Vector2 screen);
 
@@ -95,12 +99,20 @@ private:
         uint64_t canvasesMade = 0;
     };
 
+    // What ScreenToOwnLocal's matrix was made from, and the matrix.
+    struct ScreenMatrix {
+        Vector2 screen;
+        std::optional<float> match;
+        Matrix4 toScreen;
+    };
+
     std::optional<int> m_SortingOrder;
     Handle<Camera> m_Camera;
     bool m_HasCoveredScreen = false;
     std::optional<Cover> m_Cover;
     Vector2 m_CoveredSize{0};
     mutable Above m_Above;
+    std::optional<ScreenMatrix> m_ScreenMatrix;
 };
 
 // Fades a subtree, and switches its controls or its taps off.

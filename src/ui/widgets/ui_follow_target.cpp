@@ -41,7 +41,12 @@ void UIFollowTarget_PGUI::LateUpdate() {
 
     // What WorldToScreenPoint would give, without projecting the target again.
     const Vector2 screen = Vector2(viewPosition) * Vector2(Screen::Width(), Screen::Height());
-    const Vector2 local = Canvas::ScreenToLocal(MainCanvasRectTransform->GetNode(), screen);
+    if (m_CanvasRect != MainCanvasRectTransform) {
+        m_CanvasRect = MainCanvasRectTransform;
+        m_Canvas = MainCanvasRectTransform->GetComponent<Canvas>();
+    }
+    const Vector2 local = m_Canvas ? m_Canvas->ScreenToOwnLocal(screen)
+                                   : Canvas::ScreenToLocal(MainCanvasRectTransform->GetNode(), screen);
     Target_UI->SetAnchoredPosition(local + Vector2(OffsetX, OffSetY));
 }
 

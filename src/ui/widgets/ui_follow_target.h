@@ -7,6 +7,7 @@
 
 namespace Platform {
 class Camera;
+class Canvas;
 class RectTransform;
 }  // namespace Platform
 
@@ -33,6 +34,9 @@ private:
     bool IsInSight() const;
 
     Handle<Camera> gameCamera;
+    // The canvas on MainCanvasRectTransform's node, found again when that changes.
+    Handle<RectTransform> m_CanvasRect;
+    Handle<Canvas> m_Canvas;
 };
 
 }  // namespace Game

@@ -81,6 +81,26 @@ TEST_F(CanvasLayout, AWindowPutIntoAnotherCanvasTakesItsScale) {
     EXPECT_THAT(BoxOf("A"), ElementsAre(455, 245, 50, 50));
 }
 
+// The root canvas keeps its matrix for as long as the screen's size and its match stay; the others work it out anew.
+TEST_F(CanvasLayout, ACanvasMapsTheScreenOntoItselfAsScreenToLocalDoes) {
+    const auto camera = Build(R"(<node position="0 0 -500"><Camera/></node>)")->GetComponent<Camera>();
+    Canvas::SetDefaultCamera(camera);
+    const Handle<Node> root = Show(R"(<box name="Panel" size="400 300" pos="100 50"><canvas name="Inner"/></box>)");
+    const Handle<Node> world = Build(R"(<canvas world="true" position="3 2 40" rotation="0 30 0"/>)");
+    const Handle<Node> canvases[] = {root, root->Find("Panel/Inner"), world};
+    for (const auto& [width, height, match] :
+         {std::tuple(1920, 1080, std::optional<float>()), {1280, 720, {}}, {1280, 720, 0.5f}, {2340, 1080, 0.5f}}) {
+        Screen::SetSize(width, height);
+        root->GetComponent<Canvas>()->matchWidthOrHeight = match;
+        for (const Handle<Node>& canvas : canvases) {
+            for (const Vector2& point : {Vector2(0), Vector2(640, 360), Vector2(1900.5f, 1003.25f)}) {
+                EXPECT_EQ(canvas->GetComponent<Canvas>()->ScreenToOwnLocal(point), Canvas::ScreenToLocal(canvas, point))
+                    << canvas->Name() << " at " << width << " x " << height;
+            }
+        }
+    }
+}
+
 TEST_F(CanvasLayout, MistakesInATemplateAreErrors) {
     for (const char* xml : {R"(<box look="nope"/>)", R"(<box size="wide"/>)", R"(<box anchor="up"/>)",
                             R"(<text color="mauve"/>)", R"(<text style="nope"/>)", R"(<box padding="1 2 3"/>)"}) {
