@@ -261,6 +261,14 @@ TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
     EXPECT_FALSE(player.IsShown("UIETCManageInfoWindow/Place/Cover"));
     player.Tap("UIETCManageInfoWindow/Place");
     player.WaitUntil("the bot out", [&] { return saved(CommonLib::Protocol::Building2::WORLD); }, 20s);
+    // My reef no longer counts it among what waits in storage.
+    player.WaitUntil("the bot's window", [&] { return player.IsShown("UIStoneHudWindow"); }, 20s);
+    player.Tap("UIStoneHudWindow/CloseButton");
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); }, 20s);
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/Tap_Build");
+    player.Tap("UIObjectManageWindow/Tap_Build");
+    EXPECT_TRUE(player.Sees("0 of 1 found"));
 }
 
 TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {

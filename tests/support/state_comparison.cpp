@@ -533,6 +533,41 @@ Protocol::Building_List_Response ClientBuildings(const Game::UserDatabase& db) {
     return reply;
 }
 
+// The map model keeps a second record of each decoration, ETC object and bot under its table id, which gives the
+// counts, the price of the next one and what waits in storage; the field's build makes them from the building records.
+// Each is written as its uid and whether it is placed, by table id.
+using MapRecords = std::map<int, std::set<std::string>>;
+
+bool HasMapRecord(int tableID) {
+    const auto base = Game::Framework::GetTable<Game::Building_Table>()->GetBaseBuildingData(tableID);
+    if (!base) return false;
+    using enum Game::eBuildingType;
+    return base->buildingType == Deco || base->buildingType == ETC || base->buildingType == Bot;
+}
+
+std::string MapRecordText(int uid, bool isWorld) {
+    return fmt::format("{} {}", uid, isWorld ? "placed" : "stored");
+}
+
+MapRecords ClientMapRecords(const Game::UserDatabase& db) {
+    MapRecords records;
+    for (const auto& [tid, held] : db.user_MapDataModel->userMapDataModel_Dic) {
+        if (!HasMapRecord(tid)) continue;
+        for (const auto& record : held) records[tid].insert(MapRecordText(record->OID, record->isWorld));
+    }
+    return records;
+}
+
+MapRecords ServerMapRecords(const Protocol::Building_List_Response& buildings) {
+    MapRecords records;
+    for (const Protocol::Building2& building : buildings.buildings()) {
+        if (!HasMapRecord(building.buildingid())) continue;
+        records[building.buildingid()].insert(
+            MapRecordText(building.buildinguid(), building.status() == Protocol::Building2::WORLD));
+    }
+    return records;
+}
+
 Protocol::Landmark_Info_Response ClientLandmarks(const Game::UserDatabase& db) {
     using Game::eLandmarkContentsType;
     const Game::User_HouseModel& house = *db.userHouseModel;
@@ -932,7 +967,23 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     comparison.Peek("Store_Get_Product_Count", ProtocolType::Store_Get_Product_Count, ClientPurchases(*db));
     comparison.Peek("Fish_Collection_List", ProtocolType::Fish_Collection_List, ClientCollection(*db));
     comparison.Peek("Expedition_List", ProtocolType::Expedition_List, ClientExpeditions(*db));
-    comparison.Peek("Building_List", ProtocolType::Building_List, ClientBuildings(*db));
+    const auto buildings = Peeked<Protocol::Building_List_Response>(server, uid, ProtocolType::Building_List);
+    comparison.Pair("Building_List", ClientBuildings(*db), buildings);
+    // The map records are made as the field is built.
+    if (db->user_MapDataModel->userMapDataModel_Dic.Count() > 0) {
+        const MapRecords clientRecords = ClientMapRecords(*db);
+        const MapRecords serverRecords = ServerMapRecords(buildings);
+        std::set<int> kinds;
+        for (const auto& [tid, records] : clientRecords) kinds.insert(tid);
+        for (const auto& [tid, records] : serverRecords) kinds.insert(tid);
+        for (const int tid : kinds) {
+            const auto text = [tid](const MapRecords& records) {
+                const auto found = records.find(tid);
+                return found == records.end() ? "[]" : fmt::format("[{}]", fmt::join(found->second, ", "));
+            };
+            comparison.Value(fmt::format("Map_Records[TID={}]", tid), text(clientRecords), text(serverRecords));
+        }
+    }
     comparison.Peek("Landmark_Info", ProtocolType::Landmark_Info, ClientLandmarks(*db));
     comparison.Peek("Production_List", ProtocolType::Production_List, ClientCrops(*db));
     comparison.Peek("Postbox_List", ProtocolType::Postbox_List, ClientMail(*db));

@@ -277,7 +277,15 @@ void UserAccountSystem::OnDeployed(const Ref<NetRecvPacket>& packet) {
     const auto deployed = packet.As<BuildingDeployRecvPacket>();
     if (!deployed->netResponse) return;
     const auto& buildings = deployed->netResponse->updatedbuildings();
-    for (const Protocol::Building2& building : buildings) UserDB()->user_MapDataModel->UpdateBuildingData(building);
+    const auto map = UserDB()->user_MapDataModel;
+    for (const Protocol::Building2& building : buildings) {
+        map->UpdateBuildingData(building);
+        // The object's map record says where it is too, for the lists that count what waits in storage: a bot sent
+        // out from its own window has set it nowhere else.
+        if (const auto record = map->GetMapData(building.buildingid(), building.buildinguid())) {
+            record->isWorld = building.status() == Protocol::Building2::WORLD;
+        }
+    }
     if (!deployed->isOutWorld || deployed->fishBotID <= 0 || buildings.empty()) return;
     const auto entities = Framework::GetGameSystem<GameEntitySystem>();
     if (!entities) return;
