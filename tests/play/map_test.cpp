@@ -455,6 +455,56 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     EXPECT_NEAR(again->GetNode()->Position().z, at.z, 0.01f);
 }
 
+// Two stored decorations of a kind are placed one after the other; the panel holds the first until the last is placed,
+// and then both go out together.
+TEST(PlayMap, TwoStoredDecorationsOfAKindArePlacedAgainTogether) {
+    constexpr int kStaghorn = 5002;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4).Decoration(kStaghorn, 3, 0, -4));
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> deco = FindStructure(kStaghorn);
+    ASSERT_TRUE(deco);
+    OpenTheEditPanel(player, deco);
+    player.Tap("UIEditPanelWindow/Storage/All");
+    player.WaitFor("UIConfirmWindow/Confirm");
+    player.Tap("UIConfirmWindow/Confirm");
+    player.Step(30);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.Step(30);
+    const auto placed = [&] {
+        const auto buildings = player.server().Read(player.uid()).buildings();
+        return std::ranges::count(buildings, CommonLib::Protocol::Building2::WORLD,
+                                  &CommonLib::Protocol::Building2::status) -
+               std::ranges::count_if(buildings, [&](const auto& b) { return b.buildingid() != kStaghorn; });
+    };
+    ASSERT_EQ(placed(), 0);
+
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    player.Tap("UIObjectManageWindow/Tap_Deco");
+    player.Step(10);
+    EXPECT_TRUE(player.Sees("2 stored of 2"));
+    Handle<Platform::Node> card;
+    for (const auto& text : player.Find("UIObjectManageWindow/DecoList")->GetComponentsInChildren<Platform::Text>()) {
+        if (text->GetText() == "0 / 2") card = text->GetNode()->Parent()->Parent();
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIInfoPopupWindow/Setup", 10s);
+    player.Tap("UIInfoPopupWindow/Setup");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    // The first waits with the panel while the second is being placed.
+    EXPECT_EQ(placed(), 0);
+    player.ExpectInStep();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntil("the deploy", [&] { return placed() == 2; });
+}
+
 TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3));
     player.EnterTheField();

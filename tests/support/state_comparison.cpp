@@ -106,6 +106,12 @@ const std::vector<Allowance> kMayDiffer = {
      "the landmark of an area just opened is written down with skin 1, which nothing reads of a landmark"},
     {"Production_List/Farmlands/Product", When::Harvested,
      "a harvest empties the field's record in place and leaves the count of what grew; the server forgets the crop"},
+    {"Building_List/Skins", When::OwnSkin,
+     "skin 0 is each building's own look: an unlocked field records it as owned, which the server's list never names "
+     "and nothing reads"},
+    {"Map_Records", When::EditHoldsObject,
+     "an object taken out of storage in edit mode is placed on the client at once, and on the server once the edit is "
+     "confirmed"},
 
     // Kept on the client until a later request tells the server, or until what plays out has ended.
     {"Fish_List/Fishes/AcquireTime", When::ClientHoldsZero,
@@ -529,7 +535,9 @@ Protocol::Building_List_Response ClientBuildings(const Game::UserDatabase& db) {
             building.set_skinid(0);
         }
     }
-    for (const int skin : db.user_MapDataModel->skinList) reply.add_skins(skin);
+    for (const int skin : db.user_MapDataModel->skinList) {
+        if (skin != 0) reply.add_skins(skin);  // When::OwnSkin
+    }
     return reply;
 }
 
@@ -549,11 +557,25 @@ std::string MapRecordText(int uid, bool isWorld) {
     return fmt::format("{} {}", uid, isWorld ? "placed" : "stored");
 }
 
-MapRecords ClientMapRecords(const Game::UserDatabase& db) {
+MapRecords ClientMapRecords(const Game::UserDatabase& db, const Protocol::Building_List_Response& buildings) {
+    // When::EditHoldsObject: what the edit holds stands where the server has it until the edit is confirmed.
+    std::map<int, bool> held;
+    if (const auto entities = Game::FieldEntities()) {
+        for (const auto& record : entities->PendingRecords()) {
+            const auto building =
+                std::ranges::find(buildings.buildings(), record.buildinguid(), &Protocol::Building2::buildinguid);
+            if (building != buildings.buildings().end()) {
+                held[record.buildinguid()] = building->status() == Protocol::Building2::WORLD;
+            }
+        }
+    }
     MapRecords records;
-    for (const auto& [tid, held] : db.user_MapDataModel->userMapDataModel_Dic) {
+    for (const auto& [tid, kept] : db.user_MapDataModel->userMapDataModel_Dic) {
         if (!HasMapRecord(tid)) continue;
-        for (const auto& record : held) records[tid].insert(MapRecordText(record->OID, record->isWorld));
+        for (const auto& record : kept) {
+            const auto inEdit = held.find(record->OID);
+            records[tid].insert(MapRecordText(record->OID, inEdit == held.end() ? record->isWorld : inEdit->second));
+        }
     }
     return records;
 }
@@ -971,7 +993,7 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     comparison.Pair("Building_List", ClientBuildings(*db), buildings);
     // The map records are made as the field is built.
     if (db->user_MapDataModel->userMapDataModel_Dic.Count() > 0) {
-        const MapRecords clientRecords = ClientMapRecords(*db);
+        const MapRecords clientRecords = ClientMapRecords(*db, buildings);
         const MapRecords serverRecords = ServerMapRecords(buildings);
         std::set<int> kinds;
         for (const auto& [tid, records] : clientRecords) kinds.insert(tid);

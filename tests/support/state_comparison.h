@@ -30,7 +30,7 @@ struct Divergence {
     std::string server;
 };
 
-// When a field may differ from the server's. The first few are read from the values themselves, the two that follow
+// When a field may differ from the server's. The first few are read from the values themselves, the four that follow
 // are made good where the client's side is made, and the rest follow from what goes on in the game as the two sides
 // are compared.
 enum class When {
@@ -42,6 +42,8 @@ enum class When {
     CleanHelpCountsAgree,   // both clean help counts agree and their times lie less than the interval apart
     LandmarkJustOpened,     // a landmark's record holds skin 1 on the client
     Harvested,              // a crop field's record holds no crop on the client
+    OwnSkin,                // the client's owned skins name skin 0
+    EditHoldsObject,        // the edit in progress has taken an object out of storage
     LessonPlays,            // a lesson is shown
     LessonMarksItsTrigger,  // a lesson is shown, and the client alone has the first voyage's or the free box's bit
     FishWindowOpen,         // the fish window is open

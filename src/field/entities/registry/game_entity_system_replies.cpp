@@ -234,8 +234,7 @@ void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingC
     // what the server keeps and what the next login reads, while the object itself stands on its map node.
     maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID, RootLocal(reply.pos),
                           reply.rotY);
-    // Skin 0 is the building's own look, which nobody owns.
-    if (reply.skinID != 0) maps->AddSkin(reply.skinID);
+    maps->AddSkin(reply.skinID);
     entity->BodyPart()->ResetActorSkin(row->resName);
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entity->Uid()));
     entity->ShowLevelObject(1);
