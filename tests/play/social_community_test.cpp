@@ -40,6 +40,35 @@ TEST(PlaySocial, ARefusedFriendListAsksForNothingMoreAndOpensNoWindow) {
     OpenFriends(player);
 }
 
+// The friends added today are as the server last told them, and a like on the next day tells nothing of them: the
+// client's state still agrees with the server's by what each reply brought.
+TEST(PlaySocial, AFriendAddedYesterdayAndALikeTodayLeaveTheClientAsTheServerToldIt) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    OpenFriends(player);
+    player.Tap("UICommunityWindow/Tab_Search");
+    player.Type("UICommunityWindow/SearchInput", "kelp");
+    player.Tap("UICommunityWindow/Search");
+    player.WaitUntil("the result", [&] { return player.Sees("Kelp Hollow"); });
+    player.Tap("UICommunityWindow/AddPage/FriendCell/Add");
+    player.WaitUntil("the new friend", [&] { return ServerFriends(player) == 1; });
+    player.Tap("UICommunityWindow/Close");
+    player.WaitUntilGone("UICommunityWindow");
+
+    player.SkipTime(26h);
+    player.Tap("UIFieldRootPageWindow/Btn_Rank");
+    player.WaitUntil("the ranking", [&] { return player.CanTap("UIRankingWindow/Rewards"); });
+    player.Tap("UIRankingWindow/DecoList/RankLine[0]/Visit");
+    player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_Like");
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_Like");
+    player.WaitFor("UIThumbsWindow/GoodDeco");
+    player.Tap("UIThumbsWindow/GoodDeco");
+    player.WaitUntil("the like", [&] { return player.Text("UIThumbsWindow/GoodDeco/Count") == "1"; });
+    EXPECT_EQ(UserDB()->communityDataModel->DailyCount, 1);
+    player.ExpectInStep();
+}
+
 TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     Player player(Account().Level(5).TutorialsDone().Cash(100).With(
         [](Server::User& user) { user.save.mutable_cleaning()->set_helps(1); }));
