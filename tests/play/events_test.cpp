@@ -495,6 +495,25 @@ TEST(PlayEvents, ASeasonOfThePassEndsWhileItIsOpenAndTheNextStartsFromNothing) {
     EXPECT_EQ(player.Text("UIEventPassWindow/PassTimer/Time"), "30d 23h");
 }
 
+TEST(PlayEvents, APremiumPassBoughtAsTheDayTurnedUnderItsConfirmationOpensThePremiumTrack) {
+    Player player(Account().Level(5).TutorialsDone().Cash(500));
+    WaitForTheField(player);
+    OpenThePass(player);
+    player.Tap("UIEventPassWindow/BuyPremium");
+    player.WaitFor("UISystemPopup/Cash");
+    // The day's turn renews the daily challenges and closes the window behind the confirmation.
+    player.SkipTime(26h);
+    player.WaitUntilGone("UIEventPassWindow");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    OpenThePass(player);
+    EXPECT_FALSE(player.IsShown("UIEventPassWindow/BuyPremium"));
+    EXPECT_FALSE(player.IsShown("UIEventPassWindow/Rewards/Premium/Lock"));
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+}
+
 // Taps the claim button of the challenge that reads so.
 void ClaimChallenge(Player& player, const std::string& list, const std::string& title) {
     Handle<Node> button;

@@ -4,6 +4,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
+#include "features/events/tables/event_pass_table.h"
 #include "features/production/windows/result/reward_result.h"
 #include "features/shop/tables/shop_table.h"
 #include "framework/core/framework.h"
@@ -69,6 +70,15 @@ int RewardCountOf(const ShopPackageData& package, int itemID) {
     }
     // A gain that the catalogue does not list shows what the package says of it: nothing.
     return 0;
+}
+
+// The pass window marks its premium track bought as it hears the reply, but the day's turn may have closed it under
+// the confirmation; the record must still say so, or the track stays locked until the next day.
+void MarkPassPremiumBought(int shopID) {
+    const auto passes = Framework::GetTable<EventPassTable>();
+    const auto pass = passes ? passes->GetCurrEventPassData() : nullptr;
+    if (!pass || pass->preminum_ShopID != std::to_string(shopID)) return;
+    if (const auto record = UserAccount()->userEventPassData.Get(pass->id)) record->isPremiumPurchased = true;
 }
 
 }  // namespace
@@ -249,6 +259,7 @@ void GamePurchaseSystem::OnPackage(const BillingPackageGoodsRecvPacket& reply) {
     }
     SetTotals(reply);
     if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
+    MarkPassPremiumBought(shopID);
     UIBus()->Send_Event_OnShopFixedItemCheck(shopID);
     UserAccount()->StoreBuffs(reply.buffInfo);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
