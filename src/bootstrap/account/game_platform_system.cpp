@@ -10,6 +10,7 @@
 #include "framework/util/cached_data.h"
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
+#include "packets/auth_packets.h"
 
 #include "platform/scene/type.h"
 
@@ -17,12 +18,6 @@ namespace Game {
 namespace {
 
 constexpr int kStartingStorageLevel = 1;
-
-constexpr eProtocolID kHeard[] = {
-    eProtocolID::PROTOCOL_REQ_SUMMARY_INFO,    eProtocolID::LOGINPROTOCOL_RECV,  eProtocolID::PROTOCOL_CHANGE_PLATFORM,
-    eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH, eProtocolID::PROTOCOL_TRUST_AUTH, eProtocolID::PROTOCOL_CREATE_ACCOUNT,
-    eProtocolID::PROTOCOL_REQ_ACCOUNT,
-};
 
 std::string ProfileFile() {
     return Cached_Data::FolderPath() + Cached_Data::FileName(Cached_Data::eCachedDataType::Cached_Profile);
@@ -49,14 +44,19 @@ void GamePlatformSystem::Initialize() {
 }
 
 void GamePlatformSystem::_OnAddEventListener() {
-    for (const eProtocolID id : kHeard) AddPacketListener(id, {this, &GamePlatformSystem::OnEventNet_Result});
+    // The title takes the sign-in replies; this system only lets the progress checks see them.
+    m_Replies.ListenForChecks<AccountSummaryInfoRecvPacket>(this);
+    m_Replies.ListenForChecks<ReqAuthLoginRecvPacket>(this);
+    m_Replies.ListenForChecks<CheckPlatformExistRecvPacket>(this);
+    m_Replies.Listen(this, &GamePlatformSystem::OnAccountCreate);
+    m_Replies.Listen(this, &GamePlatformSystem::OnAccountInfo);
     if (const auto handler = SocialHandler::Instance()) {
         handler->OnSocialResult.Add(this, &GamePlatformSystem::OnSocialResult);
     }
 }
 
 void GamePlatformSystem::_OnRemoveEventListener() {
-    for (const eProtocolID id : kHeard) RemovePacketListener(id, {this, &GamePlatformSystem::OnEventNet_Result});
+    m_Replies.StopAll();
     if (const auto handler = SocialHandler::Instance()) {
         handler->OnSocialResult.Remove(this, &GamePlatformSystem::OnSocialResult);
     }
@@ -74,51 +74,51 @@ void GamePlatformSystem::ReqAccountInfo() {
     QueuePacket<AccountInfoReqSendPacket>();
 }
 
-void GamePlatformSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+void GamePlatformSystem::OnAccountInfo(const Ref<AccountInfoRecvPacket>& info) {
     const auto account = userDB->account;
-    if (const auto info = packet.As<AccountInfoRecvPacket>()) {
-        TitleFSMState::SendEvent(Title::eEvent::MakeNickname_Success);
-        // Only "no account" arrives as a failure; an account that exists is never made twice.
-        if (!info->isNetSuccess || info->accountID.empty()) return AccountCreate();
-        account->SetAccountID(info->accountID);
-        account->SetUserExp(info->exp);
-        account->SetUserCash(info->nerovaCash);
-        account->SetUserLife(info->life);
-        account->SetUserLevel(info->lv);
-        account->SetProfileID(info->profileID, info->frameID, info->gender, info->age);
-        account->SetWorldName(info->worldName);
-        account->SetHeart(info->heart);
-        account->SetInviteCode(info->inviteCode);
-        account->SetLifeUpdateTimeTick(info->lifeUpdateTimeTick);
-        account->SetUserDecoPoint(info->decoPoint);
-        account->userPrevDecoPoint = info->decoPoint;
-        account->SetAdCount(info->adCount);
-        account->SetAdLastUpdateTime(info->adLastUpdateTime);
-        userDB->m_cTutorialDataModel->SetTriggerTuto(info->TutorialTrigger);
-        if (const auto cached = ReadProfileCache()) {
-            account->SetProfileIconUsable(cached->profileIconUse);
-            account->SetProfileID(cached->profileFishID, 0, 0, 0);
-            account->SetWorldName(cached->worldName);
-        }
-        userDB->userHouseModel->SetStorageLevel(info->storageLv);
-    } else if (const auto created = packet.As<AccountCreateRecvPacket>()) {
-        account->SetAccountID(created->accountID);
-        account->SetUserExp(created->exp);
-        account->SetUserCash(created->nerovaCash);
-        account->SetUserLife(created->life);
-        account->SetUserLevel(created->lv);
-        account->SetLifeUpdateTimeTick(created->lifeUpdateTimeTick);
-        account->SetHeart(created->heart);
-        account->SetShareFishID(created->shareFishID);
-        account->SetSocialPoint(created->socialPoint);
-        account->SetInviteCode(created->inviteCode);
-        userDB->userHouseModel->SetStorageLevel(kStartingStorageLevel);
-        account->SetUserDecoPoint(created->decoPoint);
-        account->userPrevDecoPoint = created->decoPoint;
-        userDB->m_cTutorialDataModel->SetTriggerTuto(created->TutorialTrigger);
-    } else {
-        return;
+    TitleFSMState::SendEvent(Title::eEvent::MakeNickname_Success);
+    // Only "no account" arrives as a failure; an account that exists is never made twice.
+    if (!info->isNetSuccess || info->accountID.empty()) return AccountCreate();
+    account->SetAccountID(info->accountID);
+    account->SetUserExp(info->exp);
+    account->SetUserCash(info->nerovaCash);
+    account->SetUserLife(info->life);
+    account->SetUserLevel(info->lv);
+    account->SetProfileID(info->profileID, info->frameID, info->gender, info->age);
+    account->SetWorldName(info->worldName);
+    account->SetHeart(info->heart);
+    account->SetInviteCode(info->inviteCode);
+    account->SetLifeUpdateTimeTick(info->lifeUpdateTimeTick);
+    account->SetUserDecoPoint(info->decoPoint);
+    account->userPrevDecoPoint = info->decoPoint;
+    account->SetAdCount(info->adCount);
+    account->SetAdLastUpdateTime(info->adLastUpdateTime);
+    userDB->m_cTutorialDataModel->SetTriggerTuto(info->TutorialTrigger);
+    if (const auto cached = ReadProfileCache()) {
+        account->SetProfileIconUsable(cached->profileIconUse);
+        account->SetProfileID(cached->profileFishID, 0, 0, 0);
+        account->SetWorldName(cached->worldName);
     }
+    userDB->userHouseModel->SetStorageLevel(info->storageLv);
+    RefreshProfileCache();
+}
+
+void GamePlatformSystem::OnAccountCreate(const Ref<AccountCreateRecvPacket>& created) {
+    const auto account = userDB->account;
+    account->SetAccountID(created->accountID);
+    account->SetUserExp(created->exp);
+    account->SetUserCash(created->nerovaCash);
+    account->SetUserLife(created->life);
+    account->SetUserLevel(created->lv);
+    account->SetLifeUpdateTimeTick(created->lifeUpdateTimeTick);
+    account->SetHeart(created->heart);
+    account->SetShareFishID(created->shareFishID);
+    account->SetSocialPoint(created->socialPoint);
+    account->SetInviteCode(created->inviteCode);
+    userDB->userHouseModel->SetStorageLevel(kStartingStorageLevel);
+    account->SetUserDecoPoint(created->decoPoint);
+    account->userPrevDecoPoint = created->decoPoint;
+    userDB->m_cTutorialDataModel->SetTriggerTuto(created->TutorialTrigger);
     RefreshProfileCache();
 }
 

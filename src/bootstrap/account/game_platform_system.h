@@ -6,9 +6,12 @@
 
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace Game {
 
+struct AccountCreateRecvPacket;
+struct AccountInfoRecvPacket;
 class UserDatabase;
 
 class GamePlatformSystem : public GameSystemMonoBase {
@@ -25,12 +28,15 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
+    // The replies that it hears, all of them successes.
+    void OnAccountInfo(const Ref<AccountInfoRecvPacket>& reply);
+    void OnAccountCreate(const Ref<AccountCreateRecvPacket>& reply);
     void OnSocialResult(bool isSuccess, std::string userID) {}
     void OnFBFirebaseResult() {}
     void RefreshProfileCache();
 
     Ref<UserDatabase> userDB;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -53,30 +53,6 @@ constexpr int kStoneBuilding = 101;
 constexpr int kFirstPage = 1;
 constexpr int kStartingStorageLevel = 1;
 
-constexpr eProtocolID kHeard[] = {
-    eProtocolID::PROTOCOL_REQ_ACCOUNT,
-    eProtocolID::PROTOCOL_CREATE_ACCOUNT,
-    eProtocolID::PROTOCOL_REQ_FISHLIST,
-    eProtocolID::PROTOCOL_REQ_FISHCOLLECTION,
-    eProtocolID::PROTOCOL_REQ_BUILDINGLIST,
-    eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME,
-    eProtocolID::PROTOCOL_REQ_PRODUCTION_LIST,
-    eProtocolID::PROTOCOL_REQ_EXPEDITION_LIST,
-    eProtocolID::PROTOCOL_REQ_LANDMARKINFO_LIST,
-    eProtocolID::PROTOCOL_REQ_POSTBOX_LIST,
-    eProtocolID::PROTOCOL_REQ_UPDATEQUILLON,
-    eProtocolID::PROTOCOL_REQ_STOREINFO,
-    eProtocolID::PROTOCOL_BUFF_LIST,
-    eProtocolID::PROTOCOL_ACHIEVEMENT_LIST,
-    eProtocolID::PROTOCOL_FRIEND_LIST,
-    eProtocolID::PROTOCOL_REQ_RANDOM_SHOP_LIST,
-    eProtocolID::PROTOCOL_REQ_REFRESH_BOX,
-    eProtocolID::PROTOCOL_GUESTBOOK_LIST,
-    eProtocolID::PROTOCOL_REQ_PREV_RANK_INFO,
-    eProtocolID::PROTOCOL_REQ_LIKE_LIST,
-    eProtocolID::PROTOCOL_REQ_LIKE_CLICK,
-};
-
 void FillCommon(const AccountRecord& reply) {
     const auto account = UserDB()->account;
     account->SetAccountID(reply.accountID);
@@ -288,79 +264,161 @@ void TitleState_Request::SendNext(const Ref<GameNetSendPacket>& packet) {
 }
 
 void TitleState_Request::_OnAddEventListener() {
-    for (const eProtocolID id : kHeard) AddPacketListener(id, {this, &TitleState_Request::OnRecvPacket});
+    m_Replies.Listen(this, &TitleState_Request::OnAccountInfo);
+    m_Replies.Listen(this, &TitleState_Request::OnAccountCreate);
+    m_Replies.Listen(this, &TitleState_Request::OnStoreInfo);
+    m_Replies.Listen(this, &TitleState_Request::OnFishCollectionReq);
+    m_Replies.Listen(this, &TitleState_Request::OnExpeditionList);
+    m_Replies.Listen(this, &TitleState_Request::OnBuildingList);
+    m_Replies.Listen(this, &TitleState_Request::OnLandmarkInfo);
+    m_Replies.Listen(this, &TitleState_Request::OnTimeGet);
+    m_Replies.Listen(this, &TitleState_Request::OnProductionList);
+    m_Replies.Listen(this, &TitleState_Request::OnPostBoxList);
+    m_Replies.Listen(this, &TitleState_Request::OnBuffList);
+    m_Replies.Listen(this, &TitleState_Request::OnAchievementList);
+    m_Replies.Listen(this, &TitleState_Request::OnFriendList);
+    m_Replies.Listen(this, &TitleState_Request::OnRandomShopList);
+    m_Replies.Listen(this, &TitleState_Request::OnStoreBoxRefresh);
+    m_Replies.Listen(this, &TitleState_Request::OnGuestBookList);
+    m_Replies.Listen(this, &TitleState_Request::OnPrevRankInfo);
+    m_Replies.Listen(this, &TitleState_Request::OnLikeList);
+    // These need nothing but the next step.
+    m_Replies.Listen<FishListRecvPacket>(this, &TitleState_Request::OnOtherReply);
+    m_Replies.Listen<UpdateQuillonRecvPacket>(this, &TitleState_Request::OnOtherReply);
+    m_Replies.Listen<LikeClickRecvPacket>(this, &TitleState_Request::OnOtherReply);
 }
 
 void TitleState_Request::_OnRemoveEventListener() {
-    for (const eProtocolID id : kHeard) RemovePacketListener(id, {this, &TitleState_Request::OnRecvPacket});
+    m_Replies.StopAll();
 }
 
-void TitleState_Request::OnRecvPacket(const Ref<NetRecvPacket>& packet) {
-    const auto database = UserDB();
-    if (const auto info = packet.As<AccountInfoRecvPacket>()) {
-        // Only "no account" reaches here as a failure, and a success without a name is an account that was never
-        // made: any other failure stops the login and must not make a second account.
-        if (!info->isNetSuccess || info->accountID.empty()) {
-            CreateAccount();
-        } else {
-            FillInfo(*info);
-        }
-    } else if (const auto created = packet.As<AccountCreateRecvPacket>()) {
-        FillCreated(*created);
-    } else if (const auto store = packet.As<StoreInfoRecvPacket>()) {
-        for (const auto& counter : store->productCount) database->account->SetShopNetData(counter);
-    } else if (const auto collection = packet.As<FishCollectionReqRecvPacket>()) {
-        for (const int fish : collection->fishIDs) database->userHouseModel->SetPossessedFishIDs(fish);
-        for (const int family : collection->rewardFamilyIDs) {
-            database->userHouseModel->SetPossessedRewardFamilyIDs(family);
-        }
-    } else if (const auto expeditions = packet.As<ExpeditionListRecvPacket>()) {
-        FillExpeditions(*expeditions->netResponse);
-    } else if (const auto buildings = packet.As<BuildingListRecvpacket>()) {
-        FillBuildings(*buildings->netResponse);
-    } else if (const auto landmarks = packet.As<RequestLandmarkInfoRecvPacket>()) {
-        FillLandmarks(*landmarks->netResponse);
-    } else if (const auto time = packet.As<TimeGetRecvPacket>()) {
-        database->environmentModel->Set_SserverData(time->serverTime, time->cultureName);
-    } else if (const auto production = packet.As<ReqProductionListRecvPacket>()) {
-        database->user_ProductionModel->Set_netProductionData(production->netResponse->farmlands());
-    } else if (const auto mail = packet.As<PostBoxListRecvPacket>()) {
-        FillMail(*mail);
-    } else if (const auto buffs = packet.As<BuffListRecvPacket>()) {
-        database->account->BuffInfoDic.Clear();
-        for (const auto& buff : buffs->netResponse->buffinfos()) database->account->StoreBuff(buff);
-    } else if (const auto achievements = packet.As<AchievementListRecvPacket>()) {
-        FillAchievements(*achievements->netResponse);
-    } else if (const auto friends = packet.As<FriendListRecvPacket>()) {
-        const auto community = database->communityDataModel;
-        community->FriendList.clear();
-        for (const auto& entry : friends->netResponse->friend_()) {
-            community->FriendList.push_back(MakeRef<Protocol::FriendInfo>(entry));
-        }
-        community->DailyCount = friends->netResponse->dailycount();
-    } else if (const auto shop = packet.As<RandomShopListRecvPacket>()) {
-        const auto randomShop = database->m_cRandomShopDataModel;
-        randomShop->ClearAll();
-        randomShop->SetResetCnt(shop->netResponse->resetcount());
-        randomShop->SetResetRemainTime(shop->netResponse->resettime());
-        for (const auto& product : shop->netResponse->products()) {
-            randomShop->Add(MakeRef<RandomShopProduct>(product));
-        }
-    } else if (const auto boxes = packet.As<StoreBoxRefreshRecvPacket>()) {
-        FillBoxes(*boxes->netResponse);
-    } else if (const auto guestBook = packet.As<GuestBookListRecvPacket>()) {
-        const auto community = database->communityDataModel;
-        community->GuestBookList.clear();
-        for (const auto& entry : guestBook->netResponse->guestbooks()) {
-            community->GuestBookList.push_back(MakeRef<Protocol::GuestBook>(entry));
-        }
-        community->GuestBookTotalPage = guestBook->netResponse->totalpage();
-    } else if (const auto ranks = packet.As<PrevRankInfoRecvPacket>()) {
-        FillRankings(*ranks->netResponse);
-    } else if (const auto likes = packet.As<LikeListRecvPacket>()) {
-        database->communityDataModel->ClearLikeUserList();
-        for (const uint32_t uid : likes->netResponse->uids()) database->communityDataModel->AddLikeUser(uid);
+void TitleState_Request::OnAccountInfo(const Ref<AccountInfoRecvPacket>& info) {
+    // Only "no account" reaches here as a failure, and a success without a name is an account that was never
+    // made: any other failure stops the login and must not make a second account.
+    if (!info->isNetSuccess || info->accountID.empty()) {
+        CreateAccount();
+    } else {
+        FillInfo(*info);
     }
+    Advance();
+}
+
+void TitleState_Request::OnAccountCreate(const Ref<AccountCreateRecvPacket>& created) {
+    FillCreated(*created);
+    Advance();
+}
+
+void TitleState_Request::OnStoreInfo(const Ref<StoreInfoRecvPacket>& store) {
+    const auto database = UserDB();
+    for (const auto& counter : store->productCount) database->account->SetShopNetData(counter);
+    Advance();
+}
+
+void TitleState_Request::OnFishCollectionReq(const Ref<FishCollectionReqRecvPacket>& collection) {
+    const auto database = UserDB();
+    for (const int fish : collection->fishIDs) database->userHouseModel->SetPossessedFishIDs(fish);
+    for (const int family : collection->rewardFamilyIDs) {
+        database->userHouseModel->SetPossessedRewardFamilyIDs(family);
+    }
+    Advance();
+}
+
+void TitleState_Request::OnExpeditionList(const Ref<ExpeditionListRecvPacket>& expeditions) {
+    FillExpeditions(*expeditions->netResponse);
+    Advance();
+}
+
+void TitleState_Request::OnBuildingList(const Ref<BuildingListRecvpacket>& buildings) {
+    FillBuildings(*buildings->netResponse);
+    Advance();
+}
+
+void TitleState_Request::OnLandmarkInfo(const Ref<RequestLandmarkInfoRecvPacket>& landmarks) {
+    FillLandmarks(*landmarks->netResponse);
+    Advance();
+}
+
+void TitleState_Request::OnTimeGet(const Ref<TimeGetRecvPacket>& time) {
+    const auto database = UserDB();
+    database->environmentModel->Set_SserverData(time->serverTime, time->cultureName);
+    Advance();
+}
+
+void TitleState_Request::OnProductionList(const Ref<ReqProductionListRecvPacket>& production) {
+    const auto database = UserDB();
+    database->user_ProductionModel->Set_netProductionData(production->netResponse->farmlands());
+    Advance();
+}
+
+void TitleState_Request::OnPostBoxList(const Ref<PostBoxListRecvPacket>& mail) {
+    FillMail(*mail);
+    Advance();
+}
+
+void TitleState_Request::OnBuffList(const Ref<BuffListRecvPacket>& buffs) {
+    const auto database = UserDB();
+    database->account->BuffInfoDic.Clear();
+    for (const auto& buff : buffs->netResponse->buffinfos()) database->account->StoreBuff(buff);
+    Advance();
+}
+
+void TitleState_Request::OnAchievementList(const Ref<AchievementListRecvPacket>& achievements) {
+    FillAchievements(*achievements->netResponse);
+    Advance();
+}
+
+void TitleState_Request::OnFriendList(const Ref<FriendListRecvPacket>& friends) {
+    const auto database = UserDB();
+    const auto community = database->communityDataModel;
+    community->FriendList.clear();
+    for (const auto& entry : friends->netResponse->friend_()) {
+        community->FriendList.push_back(MakeRef<Protocol::FriendInfo>(entry));
+    }
+    community->DailyCount = friends->netResponse->dailycount();
+    Advance();
+}
+
+void TitleState_Request::OnRandomShopList(const Ref<RandomShopListRecvPacket>& shop) {
+    const auto database = UserDB();
+    const auto randomShop = database->m_cRandomShopDataModel;
+    randomShop->ClearAll();
+    randomShop->SetResetCnt(shop->netResponse->resetcount());
+    randomShop->SetResetRemainTime(shop->netResponse->resettime());
+    for (const auto& product : shop->netResponse->products()) {
+        randomShop->Add(MakeRef<RandomShopProduct>(product));
+    }
+    Advance();
+}
+
+void TitleState_Request::OnStoreBoxRefresh(const Ref<StoreBoxRefreshRecvPacket>& boxes) {
+    FillBoxes(*boxes->netResponse);
+    Advance();
+}
+
+void TitleState_Request::OnGuestBookList(const Ref<GuestBookListRecvPacket>& guestBook) {
+    const auto database = UserDB();
+    const auto community = database->communityDataModel;
+    community->GuestBookList.clear();
+    for (const auto& entry : guestBook->netResponse->guestbooks()) {
+        community->GuestBookList.push_back(MakeRef<Protocol::GuestBook>(entry));
+    }
+    community->GuestBookTotalPage = guestBook->netResponse->totalpage();
+    Advance();
+}
+
+void TitleState_Request::OnPrevRankInfo(const Ref<PrevRankInfoRecvPacket>& ranks) {
+    FillRankings(*ranks->netResponse);
+    Advance();
+}
+
+void TitleState_Request::OnLikeList(const Ref<LikeListRecvPacket>& likes) {
+    const auto database = UserDB();
+    database->communityDataModel->ClearLikeUserList();
+    for (const uint32_t uid : likes->netResponse->uids()) database->communityDataModel->AddLikeUser(uid);
+    Advance();
+}
+
+void TitleState_Request::OnOtherReply(const Ref<NetRecvPacket>&) {
     Advance();
 }
 

@@ -8,12 +8,32 @@
 #include "bootstrap/content/version_manager.h"
 #include "bootstrap/title/title_fsm.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace Platform {
 class WebRequest;
 }
 
 namespace Game {
+
+struct AccountCreateRecvPacket;
+struct AccountInfoRecvPacket;
+struct AchievementListRecvPacket;
+struct BuffListRecvPacket;
+struct BuildingListRecvpacket;
+struct ExpeditionListRecvPacket;
+struct FishCollectionReqRecvPacket;
+struct FriendListRecvPacket;
+struct GuestBookListRecvPacket;
+struct LikeListRecvPacket;
+struct PostBoxListRecvPacket;
+struct PrevRankInfoRecvPacket;
+struct RandomShopListRecvPacket;
+struct ReqProductionListRecvPacket;
+struct RequestLandmarkInfoRecvPacket;
+struct StoreBoxRefreshRecvPacket;
+struct StoreInfoRecvPacket;
+struct TimeGetRecvPacket;
 
 class GameClientConfig;
 class GameNetSendPacket;
@@ -192,9 +212,28 @@ protected:
 private:
     void MakeSequence();
     void SendNext(const Ref<GameNetSendPacket>& packet);
-    void OnRecvPacket(const Ref<NetRecvPacket>& packet);
+    void OnAccountInfo(const Ref<AccountInfoRecvPacket>& reply);
+    void OnAccountCreate(const Ref<AccountCreateRecvPacket>& reply);
+    void OnStoreInfo(const Ref<StoreInfoRecvPacket>& reply);
+    void OnFishCollectionReq(const Ref<FishCollectionReqRecvPacket>& reply);
+    void OnExpeditionList(const Ref<ExpeditionListRecvPacket>& reply);
+    void OnBuildingList(const Ref<BuildingListRecvpacket>& reply);
+    void OnLandmarkInfo(const Ref<RequestLandmarkInfoRecvPacket>& reply);
+    void OnTimeGet(const Ref<TimeGetRecvPacket>& reply);
+    void OnProductionList(const Ref<ReqProductionListRecvPacket>& reply);
+    void OnPostBoxList(const Ref<PostBoxListRecvPacket>& reply);
+    void OnBuffList(const Ref<BuffListRecvPacket>& reply);
+    void OnAchievementList(const Ref<AchievementListRecvPacket>& reply);
+    void OnFriendList(const Ref<FriendListRecvPacket>& reply);
+    void OnRandomShopList(const Ref<RandomShopListRecvPacket>& reply);
+    void OnStoreBoxRefresh(const Ref<StoreBoxRefreshRecvPacket>& reply);
+    void OnGuestBookList(const Ref<GuestBookListRecvPacket>& reply);
+    void OnPrevRankInfo(const Ref<PrevRankInfoRecvPacket>& reply);
+    void OnLikeList(const Ref<LikeListRecvPacket>& reply);
+    void OnOtherReply(const Ref<NetRecvPacket>& reply);
     void CreateAccount();
     void Advance();
+    ReplyListener m_Replies;
 };
 
 class TitleState_Movie : public TitleFSMState {

@@ -10,6 +10,7 @@
 #include "data/tables/sqlite_system.h"
 #include "framework/fsm/fsm_state.h"
 #include "net/game_network_system.h"
+#include "packets/account_packets.h"
 #include "packets/auth_packets.h"
 #include "packets/building_packets.h"
 #include "packets/expedition_packets.h"
@@ -23,30 +24,6 @@
 
 namespace Game {
 namespace {
-
-constexpr eProtocolID kHeard[] = {
-    eProtocolID::LOGINPROTOCOL_RECV,
-    eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH,
-    eProtocolID::PROTOCOL_CHANGE_PLATFORM,
-    eProtocolID::PROTOCOL_CREATE_AUTH,
-    eProtocolID::PROTOCOL_CREATE_ACCOUNT,
-    eProtocolID::PROTOCOL_TRUST_AUTH,
-    eProtocolID::PROTOCOL_REQ_ACCOUNT,
-    eProtocolID::PROTOCOL_REQ_FISHLIST,
-    eProtocolID::PROTOCOL_REQ_FISHBOOK_LIST,
-    eProtocolID::PROTOCOL_REQ_BUILDINGLIST,
-    eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME,
-    eProtocolID::PROTOCOL_REQ_TETRA_QUESTLIST,
-    eProtocolID::PROTOCOL_REQ_FRIEND_LIST,
-    eProtocolID::PROTOCOL_REQ_FREE_GIFT_LIST,
-    eProtocolID::PROTOCOL_REQ_MAPEXPAND_LIST,
-    eProtocolID::PROTOCOL_REQ_BREED_LIST,
-    eProtocolID::PROTOCOL_REQ_BREED_LIST_UPDATE,
-    eProtocolID::PROTOCOL_REQ_PRODUCTION_LIST,
-    eProtocolID::PROTOCOL_REQ_EXPEDITION_LIST,
-    eProtocolID::PROTOCOL_REQ_LANDMARKINFO_LIST,
-    eProtocolID::PROTOCOL_REQ_POSTBOX_LIST,
-};
 
 // The title cannot go on without the reply, so a request that ends without one ends the game, unless the title has
 // moved on by itself, as it does when the platform's sign-in has expired.
@@ -86,11 +63,24 @@ void TitleSystem::Clear() {
 }
 
 void TitleSystem::_OnAddEventListener() {
-    for (const eProtocolID id : kHeard) AddPacketListener(id, {this, &TitleSystem::OnEventNet_Result});
+    m_Replies.Listen(this, &TitleSystem::OnSignedIn);
+    m_Replies.ListenForChecks<CheckPlatformExistRecvPacket>(this);
+    m_Replies.Listen(this, &TitleSystem::OnNamed);
+    // The states read the rest with their own listeners; these let the progress checks see them too.
+    m_Replies.ListenForChecks<AccountCreateRecvPacket>(this);
+    m_Replies.ListenForChecks<AccountInfoRecvPacket>(this);
+    m_Replies.ListenForChecks<FishListRecvPacket>(this);
+    m_Replies.ListenForChecks<Fishbook_List_Receivepacket>(this);
+    m_Replies.ListenForChecks<BuildingListRecvpacket>(this);
+    m_Replies.ListenForChecks<TimeGetRecvPacket>(this);
+    m_Replies.ListenForChecks<ReqProductionListRecvPacket>(this);
+    m_Replies.ListenForChecks<ExpeditionListRecvPacket>(this);
+    m_Replies.ListenForChecks<RequestLandmarkInfoRecvPacket>(this);
+    m_Replies.ListenForChecks<PostBoxListRecvPacket>(this);
 }
 
 void TitleSystem::_OnRemoveEventListener() {
-    for (const eProtocolID id : kHeard) RemovePacketListener(id, {this, &TitleSystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void TitleSystem::ReqSignUp() {
@@ -159,16 +149,15 @@ Routine TitleSystem::Prepare_DB() {
     co_await NextFrame();
 }
 
-void TitleSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    uint64_t gameUID = 0;
-    if (const auto login = packet.As<ReqAuthLoginRecvPacket>()) {
-        gameUID = login->game_UID;
-    } else if (const auto nickname = packet.As<CreateNicknameRecvPacket>()) {
-        gameUID = nickname->game_UID;
-    } else {
-        // The other replies are read by the states' own listeners; the packets are released by the queue.
-        return;
-    }
+void TitleSystem::OnSignedIn(const ReqAuthLoginRecvPacket& reply) {
+    TakeGameUID(reply.game_UID);
+}
+
+void TitleSystem::OnNamed(const CreateNicknameRecvPacket& reply) {
+    TakeGameUID(reply.game_UID);
+}
+
+void TitleSystem::TakeGameUID(uint64_t gameUID) {
     UserDB()->account->SetAccountID(chached_AccountID);
     SocialHandler::Instance()->SetGameUID(gameUID);
     if (const auto scene = TitleScene::Get()) scene->ShowGameUID(static_cast<int32_t>(gameUID));

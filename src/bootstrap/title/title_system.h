@@ -7,8 +7,12 @@
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
 #include "net/network_system.h"
+#include "net/reply_listener.h"
 
 namespace Game {
+
+struct CreateNicknameRecvPacket;
+struct ReqAuthLoginRecvPacket;
 
 class TitleSystem : public GameSystemMonoBase {
 public:
@@ -63,10 +67,14 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
+    // The replies that it hears, all of them successes.
+    void OnSignedIn(const ReqAuthLoginRecvPacket& reply);
+    void OnNamed(const CreateNicknameRecvPacket& reply);
+    void TakeGameUID(uint64_t gameUID);
 
     Handle<NetworkSystem> netSystem;
     Handle<NetworkSystem> gameNetSystem;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -19,12 +19,14 @@
 #include "framework/core/map_container.h"
 #include "framework/core/system_mono_base.h"
 #include "framework/entity/entity_uid.h"
+#include "net/reply_listener.h"
 #include "platform/core/routine.h"
 #include "ui/bus/ui_event_payloads.h"
 #include "ui/define_ui.h"
 
 namespace CommonLib::Protocol {
 class Item2;
+class Item_Buy_With_Cash_Response;
 class FishRecipe;
 class ProductCount;
 enum Fish_eStatus : int;
@@ -39,6 +41,18 @@ namespace Game {
 // The ice crystal's state.
 NEROVA_ENUM(eIceLandmarkStatus, Idle, Reward, Ready);
 
+struct AccountBuyFrameRecvPacket;
+struct AccountBuyProfileRecvPacket;
+struct BuffListRecvPacket;
+struct BuildingDeployRecvPacket;
+struct ExpAddReqRecvPacket;
+struct FishBuyRecipeRecvPacket;
+struct ItemAddReqRecvpacket;
+struct ItemBuyWithCashReqRecvPacket;
+struct ItemListRecvPacket;
+struct LifeNerovaCashAddReqRecvPacket;
+struct RecipeMaterialBuyWithCashRecvPacket;
+struct UpdateLifeRecvPacket;
 class PopupUI;
 struct NetFishData;
 struct ExpLevelData;
@@ -197,7 +211,6 @@ public:
     void RequestMoveFishManual(EntityUID _fishUID);
     void RequestMoveFishAuto(int, int, bool) {}
 
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
     void SystemPopupHideAction(const Handle<PopupUI>& ui);
 
     std::vector<int> unlockItemIDList;
@@ -223,7 +236,20 @@ private:
     void OnAddProductionQueue(const Ref<UIEventPayloads::ProductionEventData>&) {}
     void OnCheckSkip(const Ref<UIEventPayloads::CheckSkipData>& data);
     void OnLifeCollected(int64_t updatedLife, int64_t updateTick);
-    void OnDeployed(const Ref<NN::NetRecvPacket>& packet);
+    // The replies that it hears, all of them successes.
+    void OnExpAdded(const ExpAddReqRecvPacket& reply);
+    void OnBuffList(const BuffListRecvPacket& reply);
+    void OnTotalsAdded(const LifeNerovaCashAddReqRecvPacket& reply);
+    void OnLifeUpdated(const UpdateLifeRecvPacket& reply);
+    void OnItemAdded(const ItemAddReqRecvpacket& reply);
+    void OnItemList(const ItemListRecvPacket& reply);
+    void OnItemsBought(const ItemBuyWithCashReqRecvPacket& reply);
+    void OnMaterialsBought(const RecipeMaterialBuyWithCashRecvPacket& reply);
+    void TakePurchase(const Protocol::Item_Buy_With_Cash_Response& bought);
+    void OnRecipeBought(const FishBuyRecipeRecvPacket& recipe);
+    void OnDeployed(const BuildingDeployRecvPacket& deployed);
+    void OnProfileBought(const AccountBuyProfileRecvPacket& profile);
+    void OnFrameBought(const AccountBuyFrameRecvPacket& frame);
     void CheckCleanStatus(int beforeStat, int afterStat);
     void PlayMainButtonTweens(float duration, bool play);
     std::vector<int>* UnlockList(const std::string& key);
@@ -236,6 +262,7 @@ private:
     bool notiBuffListMade = false;
     RoutineHandle manualCallBackRoutine;
     std::map<Define_UI::eMenu, uint32_t> environmentTotalsTaken;
+    ReplyListener m_Replies;
 };
 
 // The account system of the running field, or empty outside it.

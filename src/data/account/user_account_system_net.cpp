@@ -34,27 +34,6 @@
 namespace Game {
 namespace {
 
-constexpr eProtocolID kReplies[] = {
-    eProtocolID::PROTOCOL_REQ_ADDEXP,
-    eProtocolID::PROTOCOL_REQ_CASHANDLIFE,
-    eProtocolID::PROTOCOL_REQ_ITEMLIST,
-    eProtocolID::PROTOCOL_REQ_ITEMADD,
-    eProtocolID::PROTOCOL_REQ_ITEMSELL,
-    eProtocolID::PROTOCOL_REQ_ITEMBUY_WITHCASH,
-    eProtocolID::PROTOCOL_REQ_QUESLOTADD,
-    eProtocolID::PROTOCOL_REQ_LEVELUP_REWARD,
-    eProtocolID::PROTOCOL_BUFF_LIST,
-    eProtocolID::PROTOCOL_REQ_RECIPEMATERIAL_BUY_WITHCASH,
-    eProtocolID::PROTOCOL_REQ_STORAGE_UPGRADE,
-    eProtocolID::PROTOCOL_REQ_UPDATE_LIFE,
-    eProtocolID::PROTOCOL_UPDATE_GREETINGMESSAGE,
-    eProtocolID::PROTOCOL_UPDATE_WORLDNAME,
-    eProtocolID::PROTOCOL_REQ_FISHEBUYRECIPE,
-    eProtocolID::PROTOCOL_REQ_BUILDINGDEPLOY,
-    eProtocolID::PROTOCOL_REQ_BUY_PROFILE,
-    eProtocolID::PROTOCOL_REQ_BUY_FRAME,
-};
-
 constexpr float kNoticeFontSize = 50;
 
 // Queues a request; without a network the request is dropped with a note in the log.
@@ -83,11 +62,28 @@ void GiveThumbnail(int id) {
 }  // namespace
 
 void UserAccountSystem::AddReplyListeners() {
-    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
+    m_Replies.Listen(this, &UserAccountSystem::OnExpAdded);
+    m_Replies.Listen(this, &UserAccountSystem::OnTotalsAdded);
+    m_Replies.Listen(this, &UserAccountSystem::OnItemList);
+    m_Replies.Listen(this, &UserAccountSystem::OnItemAdded);
+    // The inventory window, the level-up window and the storage take these replies themselves.
+    m_Replies.ListenForChecks<ItemSellRecvPacket>(this);
+    m_Replies.Listen(this, &UserAccountSystem::OnItemsBought);
+    m_Replies.ListenForChecks<AccountLevelupRewardRecvPacket>(this);
+    m_Replies.Listen(this, &UserAccountSystem::OnBuffList);
+    m_Replies.Listen(this, &UserAccountSystem::OnMaterialsBought);
+    m_Replies.ListenForChecks<StorageExpandReqRecvPacket>(this);
+    m_Replies.Listen(this, &UserAccountSystem::OnLifeUpdated);
+    m_Replies.ListenForChecks<UpdateGreetingMessageRecvPacket>(this);
+    m_Replies.ListenForChecks<UpdateWorldNameRecvPacket>(this);
+    m_Replies.Listen(this, &UserAccountSystem::OnRecipeBought);
+    m_Replies.Listen(this, &UserAccountSystem::OnDeployed);
+    m_Replies.Listen(this, &UserAccountSystem::OnProfileBought);
+    m_Replies.Listen(this, &UserAccountSystem::OnFrameBought);
 }
 
 void UserAccountSystem::RemoveReplyListeners() {
-    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 // Requests
@@ -193,64 +189,75 @@ void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
 
 // Replies
 
-void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    if (!packet) return;
-    const Ref<User_HouseModel> house = UserHouse();
-    const Ref<AccountModel> account = UserAccount();
-    if (const auto exp = packet.As<ExpAddReqRecvPacket>()) {
-        CheckLevelupPacket(exp->lv);
-    } else if (const auto buffs = packet.As<BuffListRecvPacket>()) {
-        if (buffs->netResponse) account->ReplaceBuffs(buffs->netResponse->buffinfos());
-        const auto page = UIFieldRootPageWindow::GetInstance();
-        if (const auto bar = page ? page->GetUserDataWindow() : nullptr) bar->UpdateUIBuff();
-    } else if (packet.As<AccountLevelupRewardRecvPacket>() || packet.As<ItemSellRecvPacket>()) {
-        // The level-up window and the inventory window take their own replies.
-    } else if (const auto added = packet.As<LifeNerovaCashAddReqRecvPacket>()) {
-        if (const auto& reply = added->netResponse) {
-            SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
-        }
-        RefreshMoneyBar();
-    } else if (const auto life = packet.As<UpdateLifeRecvPacket>()) {
-        if (life->netResponse)
-            OnLifeCollected(life->netResponse->updatedlife(), life->netResponse->lifeupdatetimetick());
-    } else if (const auto item = packet.As<ItemAddReqRecvpacket>()) {
-        SetStoredItemCount(item->ItemTID, item->ItemCount);
-    } else if (const auto list = packet.As<ItemListRecvPacket>()) {
-        if (list->netResponse) house->SetStorageItemCounts(list->netResponse->items());
-        if (const auto bus = UIBus()) bus->Send_CheckGlobalPanelNoti();
-    } else if (const Protocol::Item_Buy_With_Cash_Response* bought =
-                   packet.As<ItemBuyWithCashReqRecvPacket>()
-                       ? packet.As<ItemBuyWithCashReqRecvPacket>()->netResponse.Get()
-                   : packet.As<RecipeMaterialBuyWithCashRecvPacket>()
-                       ? packet.As<RecipeMaterialBuyWithCashRecvPacket>()->netResponse.Get()
-                       : nullptr) {
-        house->SetStorageItemCounts(bought->updateditem());
-        SetFiveTotals(bought->life(), bought->nerovacash(), bought->ao(), bought->coral(), bought->seaweed());
-    } else if (const auto recipe = packet.As<FishBuyRecipeRecvPacket>()) {
-        SetFiveTotals(recipe->updateLife, static_cast<int>(recipe->updateNerovaCash), recipe->updateAO,
-                      recipe->updateCoral, recipe->updateSeaweed);
-        if (recipe->updateItem)
-            house->Set_Storage_Item_Count(recipe->updateItem->itemid(), recipe->updateItem->stack());
-        if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateStorageData);
-        house->Add_Recipe(recipe->fishRecipe.recipeid(), recipe->fishRecipe.count(), true);
-        ShowWindow("UIGettingRecipeWindow", {recipe->fishRecipe.recipeid()});
-    } else if (packet.As<BuildingDeployRecvPacket>()) {
-        OnDeployed(packet);
-    } else if (const auto profile = packet.As<AccountBuyProfileRecvPacket>()) {
-        if (const auto& reply = profile->netResponse) {
-            SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
-            RefreshMoneyBar();
-            GiveThumbnail<ThumbNailTable>(reply->profileid());
-        }
-        if (packet->callBackAction) packet->callBackAction();
-    } else if (const auto frame = packet.As<AccountBuyFrameRecvPacket>()) {
-        if (const auto& reply = frame->netResponse) {
-            SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
-            RefreshMoneyBar();
-            GiveThumbnail<ThumbNailFrameTable>(reply->frameid());
-        }
-        if (packet->callBackAction) packet->callBackAction();
+void UserAccountSystem::OnExpAdded(const ExpAddReqRecvPacket& reply) {
+    CheckLevelupPacket(reply.lv);
+}
+
+void UserAccountSystem::OnBuffList(const BuffListRecvPacket& reply) {
+    if (reply.netResponse) UserAccount()->ReplaceBuffs(reply.netResponse->buffinfos());
+    const auto page = UIFieldRootPageWindow::GetInstance();
+    if (const auto bar = page ? page->GetUserDataWindow() : nullptr) bar->UpdateUIBuff();
+}
+
+void UserAccountSystem::OnTotalsAdded(const LifeNerovaCashAddReqRecvPacket& reply) {
+    if (const auto& added = reply.netResponse) {
+        SetFiveTotals(added->life(), added->nerovacash(), added->ao(), added->coral(), added->seaweed());
     }
+    RefreshMoneyBar();
+}
+
+void UserAccountSystem::OnLifeUpdated(const UpdateLifeRecvPacket& reply) {
+    if (reply.netResponse) OnLifeCollected(reply.netResponse->updatedlife(), reply.netResponse->lifeupdatetimetick());
+}
+
+void UserAccountSystem::OnItemAdded(const ItemAddReqRecvpacket& reply) {
+    SetStoredItemCount(reply.ItemTID, reply.ItemCount);
+}
+
+void UserAccountSystem::OnItemList(const ItemListRecvPacket& reply) {
+    if (reply.netResponse) UserHouse()->SetStorageItemCounts(reply.netResponse->items());
+    if (const auto bus = UIBus()) bus->Send_CheckGlobalPanelNoti();
+}
+
+void UserAccountSystem::OnItemsBought(const ItemBuyWithCashReqRecvPacket& reply) {
+    if (reply.netResponse) TakePurchase(*reply.netResponse);
+}
+
+void UserAccountSystem::OnMaterialsBought(const RecipeMaterialBuyWithCashRecvPacket& reply) {
+    if (reply.netResponse) TakePurchase(*reply.netResponse);
+}
+
+void UserAccountSystem::TakePurchase(const Protocol::Item_Buy_With_Cash_Response& bought) {
+    UserHouse()->SetStorageItemCounts(bought.updateditem());
+    SetFiveTotals(bought.life(), bought.nerovacash(), bought.ao(), bought.coral(), bought.seaweed());
+}
+
+void UserAccountSystem::OnRecipeBought(const FishBuyRecipeRecvPacket& recipe) {
+    const Ref<User_HouseModel> house = UserHouse();
+    SetFiveTotals(recipe.updateLife, static_cast<int>(recipe.updateNerovaCash), recipe.updateAO, recipe.updateCoral,
+                  recipe.updateSeaweed);
+    if (recipe.updateItem) house->Set_Storage_Item_Count(recipe.updateItem->itemid(), recipe.updateItem->stack());
+    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateStorageData);
+    house->Add_Recipe(recipe.fishRecipe.recipeid(), recipe.fishRecipe.count(), true);
+    ShowWindow("UIGettingRecipeWindow", {recipe.fishRecipe.recipeid()});
+}
+
+void UserAccountSystem::OnProfileBought(const AccountBuyProfileRecvPacket& profile) {
+    if (const auto& reply = profile.netResponse) {
+        SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
+        RefreshMoneyBar();
+        GiveThumbnail<ThumbNailTable>(reply->profileid());
+    }
+    if (profile.callBackAction) profile.callBackAction();
+}
+
+void UserAccountSystem::OnFrameBought(const AccountBuyFrameRecvPacket& frame) {
+    if (const auto& reply = frame.netResponse) {
+        SetFiveTotals(reply->life(), reply->nerovacash(), reply->ao(), reply->coral(), reply->seaweed());
+        RefreshMoneyBar();
+        GiveThumbnail<ThumbNailFrameTable>(reply->frameid());
+    }
+    if (frame.callBackAction) frame.callBackAction();
 }
 
 void UserAccountSystem::OnLifeCollected(int64_t updatedLife, int64_t updateTick) {
@@ -273,10 +280,9 @@ void UserAccountSystem::OnLifeCollected(int64_t updatedLife, int64_t updateTick)
     if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->QuestCheck_HarvestLifeFromStone(gain);
 }
 
-void UserAccountSystem::OnDeployed(const Ref<NetRecvPacket>& packet) {
-    const auto deployed = packet.As<BuildingDeployRecvPacket>();
-    if (!deployed->netResponse) return;
-    const auto& buildings = deployed->netResponse->updatedbuildings();
+void UserAccountSystem::OnDeployed(const BuildingDeployRecvPacket& deployed) {
+    if (!deployed.netResponse) return;
+    const auto& buildings = deployed.netResponse->updatedbuildings();
     const auto map = UserDB()->user_MapDataModel;
     for (const Protocol::Building2& building : buildings) {
         map->UpdateBuildingData(building);
@@ -286,7 +292,7 @@ void UserAccountSystem::OnDeployed(const Ref<NetRecvPacket>& packet) {
             record->isWorld = building.status() == Protocol::Building2::WORLD;
         }
     }
-    if (!deployed->isOutWorld || deployed->fishBotID <= 0 || buildings.empty()) return;
+    if (!deployed.isOutWorld || deployed.fishBotID <= 0 || buildings.empty()) return;
     const auto entities = Framework::GetGameSystem<GameEntitySystem>();
     if (!entities) return;
     const Protocol::Building2& first = buildings.at(0);

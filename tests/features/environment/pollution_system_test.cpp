@@ -2,6 +2,7 @@
 #include "data/player/account_model.h"
 #include "field/map/tables/world_area_table.h"
 #include "packets/clean_packets.h"
+#include "tests/support/replies.h"
 #include "tests/support/tables_fixture.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ protected:
         Insert("World_Area", "ID, Pollutant_limit_Count", "(1, 2), (2, 2), (3, 3), (4, 4), (5, 4), (6, 5)");
         Build<World_Area_Table>();
         SetServerTime("2030-05-01 12:00");
+        AddSystem<GameNetworkSystem, NetworkSystem>();
         pollution = AddGameSystem<PollutionSystem>();
     }
 
@@ -35,7 +37,7 @@ protected:
         }
         info->netResponse->set_cleannodeid(cleanNode);
         info->netResponse->set_cleanpoint(10);
-        pollution->OnEventNet_Result(info);
+        Deliver(info);
     }
 
     Handle<PollutionSystem> pollution;
@@ -74,7 +76,7 @@ TEST_F(Pollution, ARandomCreateReplyReplacesTheListAndRewardsEndOnlyTheirOwnJob)
     create->netResponse->add_randomnodes()->set_nodeid(6);
     create->netResponse->add_randomnodes()->set_nodeid(8);
     create->netResponse->add_friends()->set_uid(99);
-    pollution->OnEventNet_Result(create);
+    Deliver(create);
     const auto& info = *pollution->NetCleanInfo();
     EXPECT_EQ(info.lastupdatetimetics(), 1234);
     EXPECT_FALSE(pollution->GetMyRandomClean(5));
@@ -84,14 +86,14 @@ TEST_F(Pollution, ARandomCreateReplyReplacesTheListAndRewardsEndOnlyTheirOwnJob)
     const auto other = Reply<CleanRandomRewardRecvPacket>();
     other->nodeID = 8;
     other->netResponse->set_cleanpoint(13);
-    pollution->OnEventNet_Result(other);
+    Deliver(other);
     EXPECT_EQ(info.cleannodeid(), 6);
     EXPECT_EQ(info.cleanpoint(), 13);
 
     const auto own = Reply<CleanRandomRewardRecvPacket>();
     own->nodeID = 6;
     own->netResponse->set_cleanpoint(13);
-    pollution->OnEventNet_Result(own);
+    Deliver(own);
     EXPECT_EQ(info.cleannodeid(), 0);
 }
 

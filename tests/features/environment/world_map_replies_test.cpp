@@ -4,6 +4,7 @@
 #include "features/environment/expedition/world_map/ui_world_map_window.h"
 #include "features/environment/models/expedition_data.h"
 #include "packets/expedition_packets.h"
+#include "tests/support/replies.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -21,6 +22,8 @@ protected:
         UserAccount()->expeditionDic.Set(kFirstZone, record);
         return ShowWindow<UIWorldMapWindow>();
     }
+
+    Handle<GameNetworkSystem> network = AddSystem<GameNetworkSystem, NetworkSystem>();
 
     // The reward reply, with every total as it stands.
     Ref<ExpeditionRewardRecvPacket> RewardWithoutGain(int stars) {
@@ -41,7 +44,7 @@ protected:
 
 TEST_F(WorldMapReplies, ARewardThatBringsNothingStillEarnsItsStarWithoutAPopup) {
     const auto map = OpenWithAReturnedVoyage();
-    map->OnEventNet_Result(RewardWithoutGain(1));
+    Deliver(RewardWithoutGain(1));
     EXPECT_FALSE(UserAccount()->GetExpeditionData(kFirstZone));
     EXPECT_EQ(UserAccount()->GetExpeditionMap(kFirstZone)->QuestStar, 1);
     EXPECT_FALSE(screen.IsShown("UIItemresultWindow"));

@@ -5,6 +5,7 @@
 #include "field/entities/models/environment_model.h"
 #include "packets/quest_packets.h"
 #include "protocol/messages/Quest.pb.h"
+#include "tests/support/replies.h"
 #include "tests/support/tables_fixture.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ protected:
         Insert("Quest", "ID, Object_Count", "(11, 1), (12, 1), (21, 1), (22, 1), (23, 1)");
         Insert("Quest_Main", "ID, Quest_ID1, Quest_ID2, Next_ID", "(1, 11, 12, 0)");
         Build<Quest_Table>();
+        AddSystem<GameNetworkSystem, NetworkSystem>();
         quests = AddGameSystem<QuestSystem>();
         QuestSystem::Events()->Event_QuestList.Add(this, [this] { ++lists; });
         QuestSystem::Events()->Event_DailyQuestListUpdate.Add(this, [this] { ++renewals; });
@@ -47,24 +49,24 @@ protected:
 };
 
 TEST_F(QuestReplies, AListWhoseArraysDifferInLengthInstallsNothing) {
-    quests->OnEventNet_Result(List(3));
+    Deliver(List(3));
     EXPECT_EQ(Model().m_cMainQuestInfo->m_cChapterInfo->m_nID, 0);
     EXPECT_TRUE(Model().m_cDailyQuestInfo->m_lstSubQuestInfos.empty());
     EXPECT_EQ(lists, 0);
 
-    quests->OnEventNet_Result(List(2));
+    Deliver(List(2));
     EXPECT_EQ(Model().m_cMainQuestInfo->m_lstSubQuestInfos.size(), 2u);
     EXPECT_EQ(Model().m_cDailyQuestInfo->m_lstSubQuestInfos.size(), 3u);
     EXPECT_EQ(lists, 1);
 }
 
 TEST_F(QuestReplies, ARewardMarksTheQuestAtItsIndexInTheKindAskedFor) {
-    quests->OnEventNet_Result(List(2));
+    Deliver(List(2));
     const auto reward = [&](eReqQuestType type, int index) {
         quests->ReqQuestReward(type, index);
         const auto reply = MakeRef<QuestRewardRecvPacket>();
         reply->rewardedIndex = index;
-        quests->OnEventNet_Result(reply);
+        Deliver(reply);
     };
     reward(QUEST_DAILY, 2);
     EXPECT_EQ(Model().m_cDailyQuestInfo->m_lstSubQuestInfos.at(2)->m_byReward, 1);
@@ -76,7 +78,7 @@ TEST_F(QuestReplies, ARewardMarksTheQuestAtItsIndexInTheKindAskedFor) {
     EXPECT_EQ(Model().GetCurSubQuestID(Define_UI::eQuestChapterType::Main), 12);
 
     quests->ReqQuestRewardTotal(QUEST_DAILY);
-    quests->OnEventNet_Result(MakeRef<QuestRewardTotalRecvPacket>());
+    Deliver(MakeRef<QuestRewardTotalRecvPacket>());
     EXPECT_EQ(Model().m_cDailyQuestInfo->m_cChapterInfo->m_byReward, 1);
     EXPECT_EQ(Model().m_cMainQuestInfo->m_cChapterInfo->m_byReward, 0);
 }
@@ -84,7 +86,7 @@ TEST_F(QuestReplies, ARewardMarksTheQuestAtItsIndexInTheKindAskedFor) {
 TEST_F(QuestReplies, ADueDailySetIsAnnouncedHalfASecondLater) {
     SetServerTime("2030-05-01 12:00");
     constexpr int64_t kSecond = 10'000'000;
-    quests->OnEventNet_Result(List(2, user->environmentModel->Get_CurrTick() - 10 * kSecond));
+    Deliver(List(2, user->environmentModel->Get_CurrTick() - 10 * kSecond));
     StepSeconds(0.3f);
     EXPECT_EQ(renewals, 0);
     StepSeconds(0.4f);

@@ -4,6 +4,7 @@
 #include "features/social/models/ranking_data_model.h"
 #include "packets/friend_packets.h"
 #include "protocol/messages/Account2.pb.h"
+#include "tests/support/replies.h"
 #include "tests/support/tables_fixture.h"
 
 #include "packets/clean_packets.h"
@@ -17,6 +18,7 @@ protected:
         Insert("Constant", "Constant_Type, Value", "(137, 5), (109, 10), (108, 30), (156, 5)");
         framework->BuildTableDataManager();
         SetServerTime("2030-05-01 12:00");
+        AddSystem<GameNetworkSystem, NetworkSystem>();
         pollution = AddGameSystem<PollutionSystem>();
         community = AddGameSystem<CommunitySystem>();
     }
@@ -36,10 +38,10 @@ protected:
 
 TEST_F(Community, TheRecommendedListWaitsFromItsSecondReply) {
     EXPECT_TRUE(community->IsMyField());
-    community->OnEventNet_Result(Reply<RecommendFriendListRecvPacket>());
+    Deliver(Reply<RecommendFriendListRecvPacket>());
     EXPECT_EQ(community->RecommendFriendTime(), -1);
     EXPECT_FALSE(community->IsFirstRecommendFriendRefresh());
-    community->OnEventNet_Result(Reply<RecommendFriendListRecvPacket>());
+    Deliver(Reply<RecommendFriendListRecvPacket>());
     EXPECT_EQ(community->RecommendFriendTime(), DateTime::Parse("2030-05-01 12:00").Ticks() + 3'000'000'000);
 }
 
@@ -54,7 +56,7 @@ TEST_F(Community, AnAddedFriendLeavesTheSearchAndTheCountComesFromTheReply) {
     added->netResponse->set_dailycount(7);
     bool completed = false;
     added->callBackAction = {community.Get(), [&] { completed = true; }};
-    community->OnEventNet_Result(added);
+    Deliver(added);
     EXPECT_TRUE(completed);
     EXPECT_EQ(Model().DailyCount, 7);
     ASSERT_EQ(Model().SearchFriendList.size(), 1u);
@@ -79,10 +81,10 @@ TEST_F(Community, UserDetailsWriteLikesByFieldAndRanksOnlyForThePlayer) {
     };
 
     // A friend's details, asked for at home: the player's rank stays.
-    community->OnEventNet_Result(detail(42));
+    Deliver(detail(42));
     EXPECT_EQ(ranks.Get(eRankType::Decoration)->m_nRankNo, MyRankInfo().m_nRankNo);
     EXPECT_EQ(Model().m_dicMyLikeInfos.Get(eVisitVoteType::FishLovely), 9);
-    community->OnEventNet_Result(detail(0));
+    Deliver(detail(0));
     EXPECT_EQ(ranks.Get(eRankType::Decoration)->m_nRankNo, 1);
 
     // On a friend's field the friend's list is replaced.
@@ -93,7 +95,7 @@ TEST_F(Community, UserDetailsWriteLikesByFieldAndRanksOnlyForThePlayer) {
     EXPECT_EQ(community->netFriendVisitResponse->account().likeinfos_size(), 1);
     EXPECT_EQ(community->netFriendVisitResponse->account().likeinfos(0).count(), 4);
     Model().m_dicMyLikeInfos.Clear();
-    community->OnEventNet_Result(detail(42));
+    Deliver(detail(42));
     EXPECT_EQ(Model().m_dicMyLikeInfos.Count(), 0);
     ASSERT_EQ(community->netFriendVisitResponse->account().likeinfos_size(), 1);
     EXPECT_EQ(community->netFriendVisitResponse->account().likeinfos(0).type(), 0);
@@ -103,20 +105,20 @@ TEST_F(Community, AFriendCleanIsCreditedAndALateOneAtHomePlacesNothing) {
     const auto info = MakeRef<CleanInfoRecvPacket>();
     info->netResponse = MakeRef<Clean_Info_Response>();
     info->netResponse->set_cleanpoint(5);
-    pollution->OnEventNet_Result(info);
+    Deliver(info);
 
     community->currWorldGameUID = 42;
     const auto friendInfo = Reply<FriendCleanInfoRecvPacket>();
     auto* node = friendInfo->netResponse->add_randomnodes();
     node->set_nodeid(3);
     node->set_ownerstatus(2);
-    community->OnEventNet_Result(friendInfo);
+    Deliver(friendInfo);
 
     const auto cleaned = Reply<FriendCleanRecvPacket>();
     cleaned->nodeID = 3;
     cleaned->netResponse->set_cleanpoint(8);
     cleaned->netResponse->set_cleanhelpcount(1);
-    community->OnEventNet_Result(cleaned);
+    Deliver(cleaned);
     EXPECT_EQ(pollution->GetFriendCleanData(3)->ownerstatus(), 0);
     EXPECT_EQ(pollution->NetCleanInfo()->cleanpoint(), 8);
     EXPECT_EQ(pollution->CleanHelpCount(), 1);
@@ -124,7 +126,7 @@ TEST_F(Community, AFriendCleanIsCreditedAndALateOneAtHomePlacesNothing) {
     community->currWorldGameUID = 0;
     const auto late = Reply<FriendCleanCreateRecvPacket>();
     late->netResponse->add_randomnodes()->set_nodeid(9);
-    community->OnEventNet_Result(late);
+    Deliver(late);
     EXPECT_FALSE(pollution->GetFriendCleanData(9));
 }
 

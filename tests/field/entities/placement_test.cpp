@@ -16,6 +16,9 @@
 #include "packets/production_packets.h"
 #include "protocol/messages/Building2.pb.h"
 #include "tests/field/entities/entity_fixture.h"
+#include "tests/support/replies.h"
+#include "ui/bus/ui_event.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
 
 namespace Game {
@@ -145,14 +148,14 @@ TEST_F(Placement, ACropFieldFollowsThePlantingAndTheHarvest) {
     planted->addedProduct = MakeRef<Protocol::Farmland>();
     planted->addedProduct->set_buildinguid(40);
     planted->addedProduct->mutable_product()->set_itemid(5);
-    entities->OnEventNet_Result(planted);
+    Deliver(planted);
     EXPECT_EQ(first->ActiveState(), Actor::eState::FarmLandContruct);
     EXPECT_EQ(first->GetModel<FarmlandModel>()->net_FarmlandProduct->product().itemid(), 5);
 
     for (const auto& each : {first, second}) each->SetActiveBehaviourState(Actor::eState::FarmLandHarvest);
     const auto harvested = MakeRef<ReqAcquireFarmlandProductionRecvPacket>();
     harvested->buildingUID = {40, 41};
-    entities->OnEventNet_Result(harvested);
+    Deliver(harvested);
     // Only the first field of a harvest goes back to idle.
     EXPECT_EQ(first->ActiveState(), Actor::eState::FarmLandIdle);
     EXPECT_EQ(second->ActiveState(), Actor::eState::FarmLandHarvest);
@@ -163,8 +166,18 @@ TEST_F(Placement, AConfirmedMultiMoveSettlesItsStructures) {
     moved->GetNode()->SetPosition(Vector3(5, 0, 5));
     const auto reply = MakeRef<BuildingMultiMoveRecvPacket>();
     reply->structureEntitys = {moved};
-    entities->OnEventNet_Result(reply);
+    Deliver(reply);
     EXPECT_EQ(moved->GetModel()->pos, Vector3(5, 0, 5));
+}
+
+// The checks after the listeners, which end in the money bar, run only for a reply that somebody hears: the field
+// hears these two although it makes nothing of them.
+TEST_F(Placement, AFinishedBuildingAndAFinishedFactoryRunReachTheProgressChecks) {
+    int checked = 0;
+    UIBus()->myEvent->Event_MoneyBarEvent.Add(this, [&] { ++checked; });
+    Deliver(MakeRef<BuildingCompleteRecvPacket>());
+    Deliver(MakeRef<ReqCompleteFactoryProductionRecvPacket>());
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(Placement, ARefusedHarvestGivesTheCropBack) {

@@ -34,18 +34,6 @@ namespace {
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
-constexpr eProtocolID kReplies[] = {
-    eProtocolID::CLEAN_RANDOM_START,
-    eProtocolID::CLEAN_RANDOM_REWARD,
-    eProtocolID::CLEAN_RANDOM_CREATE,
-    eProtocolID::CLEAN_INFO,
-    eProtocolID::CLEAN_FIX_REWARD,
-    eProtocolID::CLEAN_AREA_START,
-    eProtocolID::CLEAN_AREA_REWARD,
-    eProtocolID::CLEAN_SUBTIME,
-    eProtocolID::CLEAN_HELP_COUNT_ADD_WITH_CASH,
-    eProtocolID::CLEAN_HELP_COUNT_ADD_WITH_AD,
-};
 
 void SetStoredCounts(const auto& items) {
     const auto accounts = UserAccountSys();
@@ -121,11 +109,20 @@ int PollutionSystem::Constant(eConstantType type) const {
 }
 
 void PollutionSystem::_OnAddEventListener() {
-    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &PollutionSystem::OnEventNet_Result});
+    m_Replies.Listen(this, &PollutionSystem::OnCleanInfo);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanHelpCountAddWithCash);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanHelpCountAddWithAD);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomCreate);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanAreaStart);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomStart);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanFixReward);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanAreaReward);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomReward);
+    m_Replies.Listen(this, &PollutionSystem::OnCleanSubTime);
 }
 
 void PollutionSystem::_OnRemoveEventListener() {
-    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &PollutionSystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void PollutionSystem::SetCleanHelpCount(int count) {
@@ -304,108 +301,127 @@ void PollutionSystem::RefreshCleanAlertIcon() {
     }
 }
 
-void PollutionSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
-    const auto account = UserAccount();
-    if (const auto info = packet.As<CleanInfoRecvPacket>()) {
-        netCleanInfo = info->netResponse ? info->netResponse : MakeRef<Clean_Info_Response>();
-        if (const Handle<MapExpandManager> map = MapExpandManager::Get()) {
-            map->GeneratePollution();
-            const auto tutorial = UserDB()->m_cTutorialDataModel;
-            const bool effectDone = tutorial && tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoDecoEffect);
-            map->GenerateFixedPollution(
-                static_cast<int>(effectDone ? Actor::eState::GiftBox_Idle : Actor::eState::GiftBox_Lock));
-        }
-        RefreshCleanAlertIcon();
-    } else if (const auto cash = packet.As<CleanHelpCountAddWithCashRecvPacket>()) {
-        if (!cash->netResponse || !netCleanInfo) return;
-        netCleanInfo->set_cleanhelpcount(cash->netResponse->cleanhelpcount());
-        netCleanInfo->set_cleanhelpcountlastupdatetick(cash->netResponse->cleanhelpcountlastupdatetick());
-        if (const auto accounts = UserAccountSys()) {
-            accounts->SetUserCash(cash->netResponse->nerovacash());
-        } else {
-            account->SetUserCash(cash->netResponse->nerovacash());
-        }
-        LogCollectSystem::UseCash(LogCollectSystem::Cash_ChargeCleanPoint);
-    } else if (const auto advert = packet.As<CleanHelpCountAddWithADRecvPacket>()) {
-        if (!advert->netResponse || !netCleanInfo) return;
-        const auto& reply = *advert->netResponse;
-        netCleanInfo->set_cleanhelpcount(reply.cleanhelpcount());
-        netCleanInfo->set_cleanhelpcountlastupdatetick(reply.cleanhelpcountlastupdatetick());
-        account->SetAdCount(reply.adcount());
-        account->SetAdLastUpdateTime(reply.adlastupdatetime());
-        SetStoredCounts(reply.updateditems());
-        LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::ChargeCleanPoint);
-    } else if (const auto create = packet.As<CleanRandomCreateRecvPacket>()) {
-        if (!create->netResponse || !netCleanInfo) return;
-        const auto& reply = *create->netResponse;
-        netCleanInfo->set_lastupdatetimetics(reply.lastupdatetimetics());
-        netCleanInfo->clear_friends();
-        netCleanInfo->clear_visitors();
-        *netCleanInfo->mutable_visitors() = reply.visitors();
-        *netCleanInfo->mutable_friends() = reply.friends();
-        const auto hasNode = [](const auto& list, int nodeID) {
-            return std::ranges::any_of(list, [&](const CleanRandom& random) { return random.nodeid() == nodeID; });
-        };
-        std::vector<std::pair<int, int>> added;
-        std::vector<int> removed;
-        for (const auto& random : reply.randomnodes()) {
-            if (!hasNode(netCleanInfo->randomnodes(), random.nodeid()))
-                added.emplace_back(random.nodeid(), random.pollutantid());
-        }
-        for (const auto& random : netCleanInfo->randomnodes()) {
-            if (!hasNode(reply.randomnodes(), random.nodeid())) removed.push_back(random.nodeid());
-        }
-        const Handle<MapExpandManager> map = MapExpandManager::Get();
-        if (map) map->RefreshPollution(added, removed);
-        *netCleanInfo->mutable_randomnodes() = reply.randomnodes();
-        if (map) map->RefreshPollutionData();
-        SetAreaClean(reply.areaclean());
-        RefreshCleanAlertIcon();
-        if (packet->callBackAction) packet->callBackAction();
-    } else if (const auto area = packet.As<CleanAreaStartRecvPacket>()) {
-        if (!area->netResponse || !netCleanInfo) return;
-        netCleanInfo->set_cleanendtime(area->netResponse->cleanendtimeticks());
-        netCleanInfo->set_cleannodeid(area->NodeID);
-        if (packet->callBackAction) packet->callBackAction();
-        RefreshCleanAlertIcon();
-    } else if (const auto random = packet.As<CleanRandomStartRecvPacket>()) {
-        if (!random->netResponse || !netCleanInfo) return;
-        netCleanInfo->set_cleanendtime(random->netResponse->cleanendtimeticks());
-        netCleanInfo->set_cleannodeid(random->NodeID);
-        if (packet->callBackAction) packet->callBackAction();
-        RefreshCleanAlertIcon();
-    } else if (const auto fix = packet.As<CleanFixRewardRecvPacket>()) {
-        if (!fix->netResponse) return;
-        const auto& reply = *fix->netResponse;
-        if (netCleanInfo) {
-            netCleanInfo->set_fixlastupdateticks(reply.fixlastupdateticks());
-            netCleanInfo->set_fixcount(reply.fixcount());
-        }
-        account->SetAdCount(reply.adcount());
-        account->SetAdLastUpdateTime(reply.adlastupdatetime());
-        ShowReward(reply, kGiftBoxRewardOpen, {}, false);
-        if (packet->callBackAction) packet->callBackAction();
-    } else if (const auto areaReward = packet.As<CleanAreaRewardRecvPacket>()) {
-        if (!areaReward->netResponse || !netCleanInfo) return;
-        netCleanInfo->set_cleannodeid(0);
-        const int gained = areaReward->netResponse->cleanpoint() - netCleanInfo->cleanpoint();
-        netCleanInfo->set_cleanpoint(areaReward->netResponse->cleanpoint());
-        OnCleanReward(packet, gained, true);
-    } else if (const auto randomReward = packet.As<CleanRandomRewardRecvPacket>()) {
-        if (!randomReward->netResponse || !netCleanInfo) return;
-        if (netCleanInfo->cleannodeid() == randomReward->nodeID) netCleanInfo->set_cleannodeid(0);
-        const int gained = randomReward->netResponse->cleanpoint() - netCleanInfo->cleanpoint();
-        netCleanInfo->set_cleanpoint(randomReward->netResponse->cleanpoint());
-        OnCleanReward(packet, gained, false);
-    } else if (const auto subTime = packet.As<CleanSubTimeRecvPacket>()) {
-        if (!subTime->netResponse) return;
-        const auto& reply = *subTime->netResponse;
-        if (netCleanInfo) netCleanInfo->set_cleanendtime(reply.cleanendtimeticks());
-        account->SetAdCount(reply.adcount());
-        account->SetAdLastUpdateTime(reply.adlastupdatetime());
-        SetStoredCounts(reply.updateditems());
-        if (packet->callBackAction) packet->callBackAction();
+void PollutionSystem::OnCleanInfo(const Ref<CleanInfoRecvPacket>& info) {
+    netCleanInfo = info->netResponse ? info->netResponse : MakeRef<Clean_Info_Response>();
+    if (const Handle<MapExpandManager> map = MapExpandManager::Get()) {
+        map->GeneratePollution();
+        const auto tutorial = UserDB()->m_cTutorialDataModel;
+        const bool effectDone = tutorial && tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoDecoEffect);
+        map->GenerateFixedPollution(
+            static_cast<int>(effectDone ? Actor::eState::GiftBox_Idle : Actor::eState::GiftBox_Lock));
     }
+    RefreshCleanAlertIcon();
+}
+
+void PollutionSystem::OnCleanHelpCountAddWithCash(const Ref<CleanHelpCountAddWithCashRecvPacket>& cash) {
+    const auto account = UserAccount();
+    if (!cash->netResponse || !netCleanInfo) return;
+    netCleanInfo->set_cleanhelpcount(cash->netResponse->cleanhelpcount());
+    netCleanInfo->set_cleanhelpcountlastupdatetick(cash->netResponse->cleanhelpcountlastupdatetick());
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserCash(cash->netResponse->nerovacash());
+    } else {
+        account->SetUserCash(cash->netResponse->nerovacash());
+    }
+    LogCollectSystem::UseCash(LogCollectSystem::Cash_ChargeCleanPoint);
+}
+
+void PollutionSystem::OnCleanHelpCountAddWithAD(const Ref<CleanHelpCountAddWithADRecvPacket>& advert) {
+    const auto account = UserAccount();
+    if (!advert->netResponse || !netCleanInfo) return;
+    const auto& reply = *advert->netResponse;
+    netCleanInfo->set_cleanhelpcount(reply.cleanhelpcount());
+    netCleanInfo->set_cleanhelpcountlastupdatetick(reply.cleanhelpcountlastupdatetick());
+    account->SetAdCount(reply.adcount());
+    account->SetAdLastUpdateTime(reply.adlastupdatetime());
+    SetStoredCounts(reply.updateditems());
+    LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::ChargeCleanPoint);
+}
+
+void PollutionSystem::OnCleanRandomCreate(const Ref<CleanRandomCreateRecvPacket>& create) {
+    if (!create->netResponse || !netCleanInfo) return;
+    const auto& reply = *create->netResponse;
+    netCleanInfo->set_lastupdatetimetics(reply.lastupdatetimetics());
+    netCleanInfo->clear_friends();
+    netCleanInfo->clear_visitors();
+    *netCleanInfo->mutable_visitors() = reply.visitors();
+    *netCleanInfo->mutable_friends() = reply.friends();
+    const auto hasNode = [](const auto& list, int nodeID) {
+        return std::ranges::any_of(list, [&](const CleanRandom& random) { return random.nodeid() == nodeID; });
+    };
+    std::vector<std::pair<int, int>> added;
+    std::vector<int> removed;
+    for (const auto& random : reply.randomnodes()) {
+        if (!hasNode(netCleanInfo->randomnodes(), random.nodeid()))
+            added.emplace_back(random.nodeid(), random.pollutantid());
+    }
+    for (const auto& random : netCleanInfo->randomnodes()) {
+        if (!hasNode(reply.randomnodes(), random.nodeid())) removed.push_back(random.nodeid());
+    }
+    const Handle<MapExpandManager> map = MapExpandManager::Get();
+    if (map) map->RefreshPollution(added, removed);
+    *netCleanInfo->mutable_randomnodes() = reply.randomnodes();
+    if (map) map->RefreshPollutionData();
+    SetAreaClean(reply.areaclean());
+    RefreshCleanAlertIcon();
+    if (create->callBackAction) create->callBackAction();
+}
+
+void PollutionSystem::OnCleanAreaStart(const Ref<CleanAreaStartRecvPacket>& area) {
+    if (!area->netResponse || !netCleanInfo) return;
+    netCleanInfo->set_cleanendtime(area->netResponse->cleanendtimeticks());
+    netCleanInfo->set_cleannodeid(area->NodeID);
+    if (area->callBackAction) area->callBackAction();
+    RefreshCleanAlertIcon();
+}
+
+void PollutionSystem::OnCleanRandomStart(const Ref<CleanRandomStartRecvPacket>& random) {
+    if (!random->netResponse || !netCleanInfo) return;
+    netCleanInfo->set_cleanendtime(random->netResponse->cleanendtimeticks());
+    netCleanInfo->set_cleannodeid(random->NodeID);
+    if (random->callBackAction) random->callBackAction();
+    RefreshCleanAlertIcon();
+}
+
+void PollutionSystem::OnCleanFixReward(const Ref<CleanFixRewardRecvPacket>& fix) {
+    const auto account = UserAccount();
+    if (!fix->netResponse) return;
+    const auto& reply = *fix->netResponse;
+    if (netCleanInfo) {
+        netCleanInfo->set_fixlastupdateticks(reply.fixlastupdateticks());
+        netCleanInfo->set_fixcount(reply.fixcount());
+    }
+    account->SetAdCount(reply.adcount());
+    account->SetAdLastUpdateTime(reply.adlastupdatetime());
+    ShowReward(reply, kGiftBoxRewardOpen, {}, false);
+    if (fix->callBackAction) fix->callBackAction();
+}
+
+void PollutionSystem::OnCleanAreaReward(const Ref<CleanAreaRewardRecvPacket>& areaReward) {
+    if (!areaReward->netResponse || !netCleanInfo) return;
+    netCleanInfo->set_cleannodeid(0);
+    const int gained = areaReward->netResponse->cleanpoint() - netCleanInfo->cleanpoint();
+    netCleanInfo->set_cleanpoint(areaReward->netResponse->cleanpoint());
+    OnCleanReward(areaReward, gained, true);
+}
+
+void PollutionSystem::OnCleanRandomReward(const Ref<CleanRandomRewardRecvPacket>& randomReward) {
+    if (!randomReward->netResponse || !netCleanInfo) return;
+    if (netCleanInfo->cleannodeid() == randomReward->nodeID) netCleanInfo->set_cleannodeid(0);
+    const int gained = randomReward->netResponse->cleanpoint() - netCleanInfo->cleanpoint();
+    netCleanInfo->set_cleanpoint(randomReward->netResponse->cleanpoint());
+    OnCleanReward(randomReward, gained, false);
+}
+
+void PollutionSystem::OnCleanSubTime(const Ref<CleanSubTimeRecvPacket>& subTime) {
+    const auto account = UserAccount();
+    if (!subTime->netResponse) return;
+    const auto& reply = *subTime->netResponse;
+    if (netCleanInfo) netCleanInfo->set_cleanendtime(reply.cleanendtimeticks());
+    account->SetAdCount(reply.adcount());
+    account->SetAdLastUpdateTime(reply.adlastupdatetime());
+    SetStoredCounts(reply.updateditems());
+    if (subTime->callBackAction) subTime->callBackAction();
 }
 
 void PollutionSystem::OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int gained, bool isArea) {

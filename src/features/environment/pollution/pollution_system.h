@@ -9,11 +9,22 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "protocol/messages/Clean.pb.h"
 #include "protocol/messages/Friend.pb.h"
 
 namespace Game {
 
+struct CleanAreaRewardRecvPacket;
+struct CleanAreaStartRecvPacket;
+struct CleanFixRewardRecvPacket;
+struct CleanHelpCountAddWithADRecvPacket;
+struct CleanHelpCountAddWithCashRecvPacket;
+struct CleanInfoRecvPacket;
+struct CleanRandomCreateRecvPacket;
+struct CleanRandomRewardRecvPacket;
+struct CleanRandomStartRecvPacket;
+struct CleanSubTimeRecvPacket;
 class GameRule_ConstantTable;
 class GiftBoxEntity;
 class PollutionEntity;
@@ -74,8 +85,17 @@ public:
     int64_t CleanRandomCreateIntervalTick = 0;
     EntityUID giftboxUID = kEmptyEntityUID;
 
-    // Hears only successful replies.
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+    // The replies that it hears, all of them successes.
+    void OnCleanInfo(const Ref<CleanInfoRecvPacket>& reply);
+    void OnCleanHelpCountAddWithCash(const Ref<CleanHelpCountAddWithCashRecvPacket>& reply);
+    void OnCleanHelpCountAddWithAD(const Ref<CleanHelpCountAddWithADRecvPacket>& reply);
+    void OnCleanRandomCreate(const Ref<CleanRandomCreateRecvPacket>& reply);
+    void OnCleanAreaStart(const Ref<CleanAreaStartRecvPacket>& reply);
+    void OnCleanRandomStart(const Ref<CleanRandomStartRecvPacket>& reply);
+    void OnCleanFixReward(const Ref<CleanFixRewardRecvPacket>& reply);
+    void OnCleanAreaReward(const Ref<CleanAreaRewardRecvPacket>& reply);
+    void OnCleanRandomReward(const Ref<CleanRandomRewardRecvPacket>& reply);
+    void OnCleanSubTime(const Ref<CleanSubTimeRecvPacket>& reply);
 
 protected:
     void _OnAddEventListener() override;
@@ -92,6 +112,7 @@ private:
     Ref<GameRule_ConstantTable> constantTable;
     Ref<Clean_Info_Response> netCleanInfo;
     Ref<Friend_Clean_Info_Response> netFriendCleanInfo;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

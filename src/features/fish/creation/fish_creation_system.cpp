@@ -48,17 +48,14 @@ void FishCreationSystem::_OnAwake() {
 
 void FishCreationSystem::Initialize() {
     GameSystemMonoBase::Initialize();
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHDELIVERY, {this, &FishCreationSystem::OnEventNet_Result});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHOPEN, {this, &FishCreationSystem::OnEventNet_Result});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &FishCreationSystem::OnEventNet_Result});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHLIST, {this, &FishCreationSystem::OnFishListReply});
+    m_Replies.Listen<FishDeliveryRecvPacket>(this, &FishCreationSystem::OnDeliveryReply);
+    m_Replies.Listen<FishOpenDeliveryRecvPacket>(this, &FishCreationSystem::OnOpenReply);
+    m_Replies.Listen<FishMoveRecvPacket>(this, &FishCreationSystem::OnMoveReply);
+    m_Replies.Listen<FishListRecvPacket>(this, &FishCreationSystem::OnFishListReply);
 }
 
 void FishCreationSystem::_OnDestroy() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDELIVERY, {this, &FishCreationSystem::OnEventNet_Result});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHOPEN, {this, &FishCreationSystem::OnEventNet_Result});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &FishCreationSystem::OnEventNet_Result});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHLIST, {this, &FishCreationSystem::OnFishListReply});
+    m_Replies.StopAll();
     GameSystemMonoBase::_OnDestroy();
 }
 
@@ -89,16 +86,6 @@ void FishCreationSystem::ReqDeliveryFish(int recipeID, bool useCash) {
 
 void FishCreationSystem::ReqDeliveryFishOpen() {
     QueuePacket<FishOpenDeliveryReqSendPacket>(IsPlayingTutorial());
-}
-
-void FishCreationSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
-    if (packet.As<FishDeliveryRecvPacket>()) {
-        OnDeliveryReply(packet);
-    } else if (packet.As<FishOpenDeliveryRecvPacket>()) {
-        OnOpenReply(packet);
-    } else if (packet.As<FishMoveRecvPacket>()) {
-        OnMoveReply(packet);
-    }
 }
 
 void FishCreationSystem::OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet) {

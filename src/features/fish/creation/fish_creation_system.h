@@ -9,6 +9,7 @@
 #include "framework/core/map_container.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace CommonLib::Protocol {
 enum Fish_eStatus : int;
@@ -65,12 +66,12 @@ private:
     Ref<FishModel> MakeFishModel(int fishTID, int fishUID, int growthLevel, int growthExp, int64_t growthTime,
                                  int modelScale);
     Routine BuildDummyLibrary();
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
     void OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet);
     void OnOpenReply(const Ref<NN::NetRecvPacket>& packet);
     void OnMoveReply(const Ref<NN::NetRecvPacket>& packet);
     void OnFishListReply(const Ref<NN::NetRecvPacket>& packet);
     Handle<GameEntitySystem> Entities() const;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -23,9 +23,6 @@
 namespace Game {
 namespace {
 
-constexpr eProtocolID kReplies[] = {eProtocolID::PROTOCOL_ACHIEVEMENT_LIST, eProtocolID::PROTOCOL_ACHIEVEMENT_REWARD,
-                                    eProtocolID::PROTOCOL_REQ_QUEST_SHARE_PICTURE};
-
 constexpr int kFirstCountedKind = 1;
 constexpr int kLastCountedKind = 14;
 
@@ -60,11 +57,13 @@ void AchievementSystem::Initialize() {
 }
 
 void AchievementSystem::_OnAddEventListener() {
-    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &AchievementSystem::OnEventNet_Result});
+    m_Replies.Listen(this, &AchievementSystem::OnAchievementList);
+    m_Replies.Listen(this, &AchievementSystem::OnAchievementReward);
+    m_Replies.Listen(this, &AchievementSystem::OnQuestSharePicture);
 }
 
 void AchievementSystem::_OnRemoveEventListener() {
-    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &AchievementSystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void AchievementSystem::AchievementCheck(const Ref<NN::NetRecvPacket>& packet) {
@@ -93,47 +92,49 @@ void AchievementSystem::NetSend_AchievementReward(int16_t type, int16_t targetID
     if (GameNetworkSystem::Get()) QueuePacket<AchievementRewardSendPacket>(type, targetID, std::move(rewardCallback));
 }
 
-void AchievementSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
-    if (const auto list = packet.As<AchievementListRecvPacket>()) {
-        if (list->netResponse) FillAchievementList(*list->netResponse);
-        ShowWindow("UIAchievementWindow");
-    } else if (const auto reward = packet.As<AchievementRewardRecvPacket>()) {
-        const auto& reply = *reward->netResponse;
-        if (const auto record = UserAccount()->AchievementDic.Get(static_cast<eAchievementType>(reply.type()))) {
-            record->SetRewardLevel(reply.rewardlevel());
-        }
-        if (packet->callBackAction) packet->callBackAction();
+void AchievementSystem::OnAchievementList(const Ref<AchievementListRecvPacket>& list) {
+    if (list->netResponse) FillAchievementList(*list->netResponse);
+    ShowWindow("UIAchievementWindow");
+}
 
-        const auto account = UserAccount();
-        const auto house = UserHouse();
-        RewardMap rewards;
-        auto& items = rewards.Get(eItemResult::Item);
-        const auto rise = [&](int id, int total, int current) {
-            if (total > current) items[id] = total - current;
-        };
-        rise(kLifeID, reply.life(), account->userLife);
-        rise(kCashID, reply.nerovacash(), account->userCash);
-        rise(kAOID, reply.ao(), account->userNerovaOrganic);
-        rise(kCoralID, reply.coral(), account->userCoral);
-        rise(kSeaweedID, reply.seaweed(), account->userSeaweeds);
-        for (const auto& item : reply.items())
-            rise(item.itemid(), item.stack(), house->GetStoredProductCount(item.itemid()));
-
-        if (const auto accounts = UserAccountSys()) {
-            accounts->SetUserLife(reply.life());
-            accounts->SetUserCash(reply.nerovacash());
-            accounts->SetUserAO(reply.ao());
-            accounts->SetUserCoral(reply.coral());
-            accounts->SetUserSeaweed(reply.seaweed());
-            for (const auto& item : reply.items()) accounts->SetStoredItemCount(item.itemid(), item.stack());
-        }
-        ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Achievement});
-        if (const auto page = UIFieldRootPageWindow::GetInstance()) {
-            if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();
-        }
-    } else if (Is<QuestSharePictureRecvPacket>(*packet)) {
-        CheckNormal(eAchievementType::Share_Photo, 1);
+void AchievementSystem::OnAchievementReward(const Ref<AchievementRewardRecvPacket>& reward) {
+    const auto& reply = *reward->netResponse;
+    if (const auto record = UserAccount()->AchievementDic.Get(static_cast<eAchievementType>(reply.type()))) {
+        record->SetRewardLevel(reply.rewardlevel());
     }
+    if (reward->callBackAction) reward->callBackAction();
+
+    const auto account = UserAccount();
+    const auto house = UserHouse();
+    RewardMap rewards;
+    auto& items = rewards.Get(eItemResult::Item);
+    const auto rise = [&](int id, int total, int current) {
+        if (total > current) items[id] = total - current;
+    };
+    rise(kLifeID, reply.life(), account->userLife);
+    rise(kCashID, reply.nerovacash(), account->userCash);
+    rise(kAOID, reply.ao(), account->userNerovaOrganic);
+    rise(kCoralID, reply.coral(), account->userCoral);
+    rise(kSeaweedID, reply.seaweed(), account->userSeaweeds);
+    for (const auto& item : reply.items())
+        rise(item.itemid(), item.stack(), house->GetStoredProductCount(item.itemid()));
+
+    if (const auto accounts = UserAccountSys()) {
+        accounts->SetUserLife(reply.life());
+        accounts->SetUserCash(reply.nerovacash());
+        accounts->SetUserAO(reply.ao());
+        accounts->SetUserCoral(reply.coral());
+        accounts->SetUserSeaweed(reply.seaweed());
+        for (const auto& item : reply.items()) accounts->SetStoredItemCount(item.itemid(), item.stack());
+    }
+    ShowWindow("UIItemresultWindow", {MakeRef<RewardMap>(rewards), eResultOpenType::Achievement});
+    if (const auto page = UIFieldRootPageWindow::GetInstance()) {
+        if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();
+    }
+}
+
+void AchievementSystem::OnQuestSharePicture(const Ref<QuestSharePictureRecvPacket>& reply) {
+    CheckNormal(eAchievementType::Share_Photo, 1);
 }
 
 }  // namespace Game

@@ -5,12 +5,17 @@
 #include "data/rows/enums.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace CommonLib::Protocol {
 class Achievement_List_Response;
 }
 
 namespace Game {
+
+struct AchievementListRecvPacket;
+struct AchievementRewardRecvPacket;
+struct QuestSharePictureRecvPacket;
 
 class AchievementSystem : public GameSystemMonoBase {
 public:
@@ -32,7 +37,11 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+    // The replies that it hears, all of them successes.
+    void OnAchievementList(const Ref<AchievementListRecvPacket>& reply);
+    void OnAchievementReward(const Ref<AchievementRewardRecvPacket>& reply);
+    void OnQuestSharePicture(const Ref<QuestSharePictureRecvPacket>& reply);
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

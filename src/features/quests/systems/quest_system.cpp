@@ -1,6 +1,9 @@
 #include "features/quests/systems/quest_system.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include "features/environment/pollution/pollution_entity.h"
 #include "field/map/tables/world_pollutant_tables.h"
 
@@ -76,6 +79,157 @@ void SetOne(QuestInfo& info) {
     info.m_nGetCount = 1;
 }
 
+void AddOne(QuestInfo& info, bool when = true) {
+    if (when) ++info.m_nGetCount;
+}
+
+bool IsAnyOf(K kind, std::initializer_list<K> kinds) {
+    return std::ranges::find(kinds, kind) != kinds.end();
+}
+
+// What a reply counts for one quest, whose row names the target.
+using ReplyCounter = std::function<void(const NN::NetRecvPacket& packet, QuestInfo& info, int target)>;
+
+template <class Packet>
+std::pair<const eProtocolID, ReplyCounter> Counts(void (*count)(const Packet&, QuestInfo&, int target)) {
+    return {Packet::ID, [count](const NN::NetRecvPacket& packet, QuestInfo& info, int target) {
+                if (const auto* reply = dynamic_cast<const Packet*>(&packet)) count(*reply, info, target);
+            }};
+}
+
+// One for each quest of those kinds.
+template <class Packet>
+std::pair<const eProtocolID, ReplyCounter> CountsOneFor(std::initializer_list<K> kinds) {
+    const std::vector<K> counted(kinds);
+    return {Packet::ID, [counted](const NN::NetRecvPacket& packet, QuestInfo& info, int) {
+                if (dynamic_cast<const Packet*>(&packet))
+                    AddOne(info, std::ranges::find(counted, info.m_eQuestType) != counted.end());
+            }};
+}
+
+void CountSummons(const FishOpenDeliveryRecvPacket& reply, QuestInfo& info, int target) {
+    const K kind = info.m_eQuestType;
+    if (IsAnyOf(kind, {K::Summon, K::Summon_Once, K::Summon_Calling, K::Summon_Calling_Once})) {
+        AddOne(info, reply.addedFish.fishid() == target);
+    } else if (IsAnyOf(kind, {K::Summon_All, K::Summon_Calling_All})) {
+        AddOne(info);
+    }
+}
+
+void CountClamPrizes(const LandmarkGiantCalmRecvPacket& reply, QuestInfo& info, int) {
+    if (info.m_eQuestType == K::Local_Giantclam && reply.netResponse) {
+        info.m_nGetCount += reply.netResponse->viewitems_size();
+    }
+}
+
+void CountSkinTheme(const BuildingSetSkinRecvPacket& reply, QuestInfo& info, int target) {
+    if (info.m_eQuestType != K::Build_Skin_Theme) return;
+    const auto skins = Framework::GetTable<Building_Skin_Table>();
+    const auto skinRow = skins ? skins->GetData(reply.skinID) : nullptr;
+    if (!skinRow) {
+        Logger::Error("cant find data in Building_Skin_Table TABLE : ID - {0}", reply.skinID);
+    } else if (skinRow->Skin_Theme_ID == target) {
+        SetOne(info);
+    }
+}
+
+void CountPicture(const QuestTakePictureRecvPacket& reply, QuestInfo& info, int target) {
+    if (info.m_eQuestType == K::Take_Picture_Fish) AddOne(info, reply.m_nFishID == target);
+    if (info.m_eQuestType == K::Take_Picture) AddOne(info);
+}
+
+void CountUpgrade(const BuildingUpgradeRecvPacket& reply, QuestInfo& info, int target) {
+    const K kind = info.m_eQuestType;
+    const auto map = UserMap();
+    if (!map) return;
+    if (kind == K::Stone_Upgrade_Once || kind == K::Factory_Upgrade_Once) {
+        for (const auto& building : map->GetBuildingListbyTID(target)) {
+            if (building->uid == reply.Building_uid) {
+                SetOne(info);
+                break;
+            }
+        }
+    } else if (kind == K::Coralgroup_Upgrade_Once || kind == K::Coralgroup_Upgrade_All) {
+        const auto building = map->buildings_Dic.Get(reply.Building_uid);
+        if (!building) return;
+        const auto base = BaseBuilding(building->tid);
+        if (!base) {
+            Logger::Error("cant find data in Building_Table TABLE : ID - {0}", building->tid);
+        } else if (base->buildingType == eBuildingType::Nature) {
+            AddOne(info);
+        }
+    }
+}
+
+void CountBuilt(const BuildingCreateRecvpacket& reply, QuestInfo& info, int target) {
+    if (reply.buildingTID != target) return;
+    if (info.m_eQuestType == K::Build) AddOne(info);
+    if (info.m_eQuestType == K::Build_Once || info.m_eQuestType == K::Build_Open) SetOne(info);
+}
+
+void CountCleaned(const Handle<PollutionEntity>& entity, QuestInfo& info, int target) {
+    if (info.m_eQuestType == K::Clean_Pollutant_All) AddOne(info);
+    if (info.m_eQuestType != K::Clean_Pollutant) return;
+    const auto model = entity ? entity->pollutionModel() : nullptr;
+    AddOne(info, model && model->pollutionData && model->pollutionData->tableData.ID == target);
+}
+
+void CountAreaCleaned(const CleanAreaRewardRecvPacket& reply, QuestInfo& info, int target) {
+    CountCleaned(reply.pollutionEntity, info, target);
+}
+
+void CountRandomCleaned(const CleanRandomRewardRecvPacket& reply, QuestInfo& info, int target) {
+    CountCleaned(reply.pollutionEntity, info, target);
+}
+
+template <class Reply>
+void CountBox(const Reply& reply, QuestInfo& info, int target) {
+    if (info.m_eQuestType == K::Gacha_Box) AddOne(info, reply.shopID == target);
+    if (info.m_eQuestType == K::Gacha_Box_All) AddOne(info);
+}
+
+void CountHarvest(const ReqAcquireFarmlandProductionRecvPacket& reply, QuestInfo& info, int) {
+    AddOne(info, info.m_eQuestType == (reply.isCoral ? K::Use_Coral_Factory_All : K::Use_Seaweed_Factory_All));
+}
+
+void CountDailyTotal(const QuestRewardTotalRecvPacket& reply, QuestInfo& info, int) {
+    AddOne(info, info.m_eQuestType == K::Complete_Daily_Quest && reply.Type == CommonLib::Protocol::QUEST_DAILY);
+}
+
+// The replies that count for quests by themselves, beside the totals that CheckHaveCount reads.
+const std::map<eProtocolID, ReplyCounter>& ReplyCounters() {
+    static const std::map<eProtocolID, ReplyCounter> counters = {
+        Counts(CountSummons),
+        CountsOneFor<FishLevelUpRecvPacket>({K::Fish_Levelup}),
+        CountsOneFor<FishGrowthTouchRecvPacket>({K::Product_Fish_Exp}),
+        CountsOneFor<RequestLandmarkCoralRecvPacket>({K::Local_CoralTree}),
+        CountsOneFor<LandmarkRewardIceCrystalRecvPacket>({K::Local_Icecrystal}),
+        CountsOneFor<RequestLandmarkLightHouseRecvPacket>({K::Local_Lighthouse}),
+        // The replies that spend an advert or its ticket.
+        CountsOneFor<AttendanceUpdateContinueRecvPacket>({K::Watch_AD}),
+        CountsOneFor<AttendanceRewardYesterdayRecvPacket>({K::Watch_AD}),
+        CountsOneFor<ExpeditionSubTimeRecvPacket>({K::Watch_AD}),
+        CountsOneFor<FishDeliverySubTimeRecvPacket>({K::Watch_AD}),
+        CountsOneFor<ReqProductionFarmlandSubTimeRecvPacket>({K::Watch_AD}),
+        CountsOneFor<QuestSharePictureRecvPacket>({K::Share_Picture}),
+        Counts(CountClamPrizes),
+        CountsOneFor<VisitFriendRecvPacket>({K::Visit_Friend_Nerova}),
+        Counts(CountSkinTheme),
+        Counts(CountPicture),
+        Counts(CountUpgrade),
+        Counts(CountBuilt),
+        Counts(CountAreaCleaned),
+        Counts(CountRandomCleaned),
+        CountsOneFor<CleanFixRewardRecvPacket>({K::Open_GiftBox, K::Watch_AD}),
+        Counts(CountBox<EtcBuyRecvPacket>),
+        Counts(CountBox<EtcADBuyRecvPacket>),
+        CountsOneFor<FriendCleanRecvPacket>({K::Clean_Friend_Pollutant_All}),
+        Counts(CountHarvest),
+        Counts(CountDailyTotal),
+    };
+    return counters;
+}
+
 }  // namespace
 
 QuestInfos QuestSystem::AllEntries() const {
@@ -117,100 +271,9 @@ void QuestSystem::QuestCheck(const Ref<NN::NetRecvPacket>& packet) {
 }
 
 void QuestSystem::CountReply(const NN::NetRecvPacket& packet, QuestInfo& info, const Quest_Data& row) const {
-    const K kind = info.m_eQuestType;
-    const int target = row.Object_Type_ID;
-    const auto add = [&](bool when = true) {
-        if (when) ++info.m_nGetCount;
-    };
-
-    if (const auto* opened = dynamic_cast<const FishOpenDeliveryRecvPacket*>(&packet)) {
-        const bool same = opened->addedFish.fishid() == target;
-        if (kind == K::Summon || kind == K::Summon_Once || kind == K::Summon_Calling ||
-            kind == K::Summon_Calling_Once) {
-            add(same);
-        } else if (kind == K::Summon_All || kind == K::Summon_Calling_All) {
-            add();
-        }
-    } else if (Is<FishLevelUpRecvPacket>(packet)) {
-        add(kind == K::Fish_Levelup);
-    } else if (Is<FishGrowthTouchRecvPacket>(packet)) {
-        add(kind == K::Product_Fish_Exp);
-    } else if (Is<RequestLandmarkCoralRecvPacket>(packet)) {
-        add(kind == K::Local_CoralTree);
-    } else if (Is<LandmarkRewardIceCrystalRecvPacket>(packet)) {
-        add(kind == K::Local_Icecrystal);
-    } else if (Is<RequestLandmarkLightHouseRecvPacket>(packet)) {
-        add(kind == K::Local_Lighthouse);
-    } else if (Is<AttendanceUpdateContinueRecvPacket>(packet) || Is<AttendanceRewardYesterdayRecvPacket>(packet) ||
-               Is<ExpeditionSubTimeRecvPacket>(packet) || Is<FishDeliverySubTimeRecvPacket>(packet) ||
-               Is<ReqProductionFarmlandSubTimeRecvPacket>(packet)) {
-        add(kind == K::Watch_AD);
-    } else if (Is<QuestSharePictureRecvPacket>(packet)) {
-        add(kind == K::Share_Picture);
-    } else if (const auto* clam = dynamic_cast<const LandmarkGiantCalmRecvPacket*>(&packet)) {
-        if (kind == K::Local_Giantclam && clam->netResponse) info.m_nGetCount += clam->netResponse->viewitems_size();
-    } else if (Is<VisitFriendRecvPacket>(packet)) {
-        add(kind == K::Visit_Friend_Nerova);
-    } else if (const auto* skin = dynamic_cast<const BuildingSetSkinRecvPacket*>(&packet)) {
-        if (kind != K::Build_Skin_Theme) return;
-        const auto skins = Framework::GetTable<Building_Skin_Table>();
-        const auto skinRow = skins ? skins->GetData(skin->skinID) : nullptr;
-        if (!skinRow) {
-            Logger::Error("cant find data in Building_Skin_Table TABLE : ID - {0}", skin->skinID);
-        } else if (skinRow->Skin_Theme_ID == target) {
-            SetOne(info);
-        }
-    } else if (const auto* picture = dynamic_cast<const QuestTakePictureRecvPacket*>(&packet)) {
-        if (kind == K::Take_Picture_Fish) add(picture->m_nFishID == target);
-        if (kind == K::Take_Picture) add();
-    } else if (const auto* upgrade = dynamic_cast<const BuildingUpgradeRecvPacket*>(&packet)) {
-        const auto map = UserMap();
-        if (!map) return;
-        if (kind == K::Stone_Upgrade_Once || kind == K::Factory_Upgrade_Once) {
-            for (const auto& building : map->GetBuildingListbyTID(target)) {
-                if (building->uid == upgrade->Building_uid) {
-                    SetOne(info);
-                    break;
-                }
-            }
-        } else if (kind == K::Coralgroup_Upgrade_Once || kind == K::Coralgroup_Upgrade_All) {
-            const auto building = map->buildings_Dic.Get(upgrade->Building_uid);
-            if (!building) return;
-            const auto base = BaseBuilding(building->tid);
-            if (!base) {
-                Logger::Error("cant find data in Building_Table TABLE : ID - {0}", building->tid);
-            } else if (base->buildingType == eBuildingType::Nature) {
-                add();
-            }
-        }
-    } else if (const auto* created = dynamic_cast<const BuildingCreateRecvpacket*>(&packet)) {
-        if (created->buildingTID != target) return;
-        if (kind == K::Build) add();
-        if (kind == K::Build_Once || kind == K::Build_Open) SetOne(info);
-    } else if (Is<CleanAreaRewardRecvPacket>(packet) || Is<CleanRandomRewardRecvPacket>(packet)) {
-        if (kind == K::Clean_Pollutant_All) add();
-        if (kind != K::Clean_Pollutant) return;
-        Handle<PollutionEntity> entity;
-        if (const auto* area = dynamic_cast<const CleanAreaRewardRecvPacket*>(&packet)) entity = area->pollutionEntity;
-        if (const auto* random = dynamic_cast<const CleanRandomRewardRecvPacket*>(&packet)) {
-            entity = random->pollutionEntity;
-        }
-        const auto model = entity ? entity->pollutionModel() : nullptr;
-        add(model && model->pollutionData && model->pollutionData->tableData.ID == target);
-    } else if (Is<CleanFixRewardRecvPacket>(packet)) {
-        add(kind == K::Open_GiftBox || kind == K::Watch_AD);
-    } else if (const auto* etc = dynamic_cast<const EtcBuyRecvPacket*>(&packet)) {
-        if (kind == K::Gacha_Box) add(etc->shopID == target);
-        if (kind == K::Gacha_Box_All) add();
-    } else if (const auto* etcAD = dynamic_cast<const EtcADBuyRecvPacket*>(&packet)) {
-        if (kind == K::Gacha_Box) add(etcAD->shopID == target);
-        if (kind == K::Gacha_Box_All) add();
-    } else if (Is<FriendCleanRecvPacket>(packet)) {
-        add(kind == K::Clean_Friend_Pollutant_All);
-    } else if (const auto* crops = dynamic_cast<const ReqAcquireFarmlandProductionRecvPacket*>(&packet)) {
-        add(kind == (crops->isCoral ? K::Use_Coral_Factory_All : K::Use_Seaweed_Factory_All));
-    } else if (const auto* total = dynamic_cast<const QuestRewardTotalRecvPacket*>(&packet)) {
-        add(kind == K::Complete_Daily_Quest && total->Type == CommonLib::Protocol::QUEST_DAILY);
+    const auto& counters = ReplyCounters();
+    if (const auto counter = counters.find(packet.protocolID); counter != counters.end()) {
+        counter->second(packet, info, row.Object_Type_ID);
     }
 }
 

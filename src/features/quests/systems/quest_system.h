@@ -12,6 +12,7 @@
 #include "framework/core/event.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "platform/core/routine.h"
 
 namespace CommonLib::Protocol {
@@ -23,10 +24,13 @@ class ObjectEntity;
 
 namespace Game {
 
+struct EventpassInfoRecvPacket;
 class HeldTotals;
 struct Quest_Data;
 struct QuestListRecvPacket;
 struct QuestOpenMainRecvPacket;
+struct QuestRewardRecvPacket;
+struct QuestRewardTotalRecvPacket;
 struct QuestUpdateRecvPacket;
 class PopupUI;
 
@@ -110,9 +114,6 @@ public:
     int m_nEtcGachaTutoTargetQuestID = 0;
     int m_nDecoCreateTutoTargetQuestID = 0;
 
-    // The listener of the quest replies.
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
-
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
@@ -121,6 +122,9 @@ private:
     void OnQuestList(const QuestListRecvPacket& reply);
     void OnOpenMain(const QuestOpenMainRecvPacket& reply);
     void OnDailyUpdate(const QuestUpdateRecvPacket& reply);
+    void OnReward(const QuestRewardRecvPacket& reply);
+    void OnRewardTotal(const QuestRewardTotalRecvPacket& reply);
+    void OnEventPassInfo(const EventpassInfoRecvPacket& reply);
     bool InstallDaily(const CommonLib::Protocol::QuestDaily& daily);
     template <class Reply>
     void SetRewardInfo(const Reply& reply, bool isTotal);
@@ -134,6 +138,7 @@ private:
     eReqQuestType m_eSendRewardPacketQuestType{};
     int64_t m_lRefreshRemainTime = 0;
     RoutineHandle m_RefreshRoutine;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -41,13 +41,6 @@ namespace {
 using CommonLib::Protocol::QUEST_DAILY;
 using CommonLib::Protocol::QUEST_MAIN;
 
-constexpr eProtocolID kReplies[] = {
-    eProtocolID::PROTOCOL_REQ_QUEST_LIST,          eProtocolID::PROTOCOL_REQ_QUEST_UPDATE,
-    eProtocolID::PROTOCOL_REQ_QUEST_REWARD,        eProtocolID::PROTOCOL_REQ_QUEST_REWARD_TOTAL,
-    eProtocolID::PROTOCOL_REQ_QUEST_OPEN_MAIN,     eProtocolID::PROTOCOL_REQ_QUEST_TAKE_PICTURE,
-    eProtocolID::PROTOCOL_REQ_QUEST_SHARE_PICTURE, eProtocolID::PROTOCOL_REQ_EVENTPASS_INFO,
-};
-
 // The landmark of the second area, whose HUD waits for the expand lesson.
 constexpr int kSecondAreaLandmark = 8002;
 
@@ -123,11 +116,19 @@ void QuestSystem::Initialize() {
 }
 
 void QuestSystem::_OnAddEventListener() {
-    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &QuestSystem::OnEventNet_Result});
+    m_Replies.Listen(this, &QuestSystem::OnQuestList);
+    m_Replies.Listen(this, &QuestSystem::OnDailyUpdate);
+    m_Replies.Listen(this, &QuestSystem::OnReward);
+    m_Replies.Listen(this, &QuestSystem::OnRewardTotal);
+    m_Replies.Listen(this, &QuestSystem::OnOpenMain);
+    // Only the quest check makes something of these.
+    m_Replies.ListenForChecks<QuestTakePictureRecvPacket>(this);
+    m_Replies.ListenForChecks<QuestSharePictureRecvPacket>(this);
+    m_Replies.Listen(this, &QuestSystem::OnEventPassInfo);
 }
 
 void QuestSystem::_OnRemoveEventListener() {
-    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &QuestSystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -178,21 +179,17 @@ void QuestSystem::Event_RefreshDailyQuest() {
 // ---------------------------------------------------------------------------------------------------------------
 // Replies
 
-void QuestSystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
-    if (const auto list = packet.As<QuestListRecvPacket>()) {
-        OnQuestList(*list);
-    } else if (const auto opened = packet.As<QuestOpenMainRecvPacket>()) {
-        OnOpenMain(*opened);
-    } else if (const auto update = packet.As<QuestUpdateRecvPacket>()) {
-        OnDailyUpdate(*update);
-    } else if (const auto reward = packet.As<QuestRewardRecvPacket>()) {
-        SetRewardInfo(*reward, false);
-    } else if (const auto total = packet.As<QuestRewardTotalRecvPacket>()) {
-        SetRewardInfo(*total, true);
-    } else if (const auto pass = packet.As<EventpassInfoRecvPacket>()) {
-        if (const auto account = UserAccount()) account->SetEventPassData(pass->netResponse.Get());
-        if (pass->afterAction) pass->afterAction();
-    }
+void QuestSystem::OnReward(const QuestRewardRecvPacket& reply) {
+    SetRewardInfo(reply, false);
+}
+
+void QuestSystem::OnRewardTotal(const QuestRewardTotalRecvPacket& reply) {
+    SetRewardInfo(reply, true);
+}
+
+void QuestSystem::OnEventPassInfo(const EventpassInfoRecvPacket& reply) {
+    if (const auto account = UserAccount()) account->SetEventPassData(reply.netResponse.Get());
+    if (reply.afterAction) reply.afterAction();
 }
 
 void QuestSystem::OnQuestList(const QuestListRecvPacket& reply) {

@@ -12,6 +12,9 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
 #include "net/protocol_id.h"
+#include "packets/account_packets.h"
+#include "packets/fish_packets.h"
+#include "packets/quest_packets.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 
@@ -21,14 +24,6 @@ namespace {
 constexpr int kRewardClickMessage = 506;
 constexpr int kObjectPickingMessage = 602;
 constexpr float kFishSummonWait = 19;
-constexpr int kNetReplies[] = {
-    static_cast<int>(eProtocolID::PROTOCOL_REQ_QUEST_LIST),
-    static_cast<int>(eProtocolID::PROTOCOL_REQ_QUEST_OPEN_MAIN),
-    static_cast<int>(eProtocolID::PROTOCOL_REQ_QUEST_REWARD),
-    static_cast<int>(eProtocolID::PROTOCOL_REQ_FISHDELIVERY),
-    static_cast<int>(eProtocolID::PROTOCOL_REQ_FISHOPEN),
-    static_cast<int>(eProtocolID::PROTOCOL_REQ_UPDATE_TUTORIAL),
-};
 
 }  // namespace
 
@@ -82,9 +77,12 @@ void UITutorialWindow::AddEventListener() {
     PopupUI::AddEventListener();
     // A show that interrupts a hide finds the listeners still there.
     RemoveEventListener();
-    for (const int id : kNetReplies) {
-        AddPacketListener(static_cast<eProtocolID>(id), {this, &UITutorialWindow::OnEventNet_Result});
-    }
+    m_Replies.Listen(this, &UITutorialWindow::OnQuestList);
+    m_Replies.Listen(this, &UITutorialWindow::OnMainQuestOpened);
+    m_Replies.Listen(this, &UITutorialWindow::OnQuestRewarded);
+    m_Replies.Listen(this, &UITutorialWindow::OnFishDelivered);
+    m_Replies.Listen(this, &UITutorialWindow::OnFishOpened);
+    m_Replies.ListenForChecks<AccountUpdateTutorialRecvPacket>(this);
     if (const auto events = Framework::GetEvent<TutorialSystem::Event>()) {
         events->Event_TutorialObjectPicking.Add(this, &UITutorialWindow::OnEventTutorialObjectPicking);
         events->Event_TutorialClickUI.Add(this, &UITutorialWindow::OnEventTutorialClickUI);
@@ -93,9 +91,7 @@ void UITutorialWindow::AddEventListener() {
 
 void UITutorialWindow::RemoveEventListener() {
     PopupUI::RemoveEventListener();
-    for (const int id : kNetReplies) {
-        RemovePacketListener(static_cast<eProtocolID>(id), {this, &UITutorialWindow::OnEventNet_Result});
-    }
+    m_Replies.StopAll();
     if (const auto events = Framework::GetEvent<TutorialSystem::Event>()) {
         events->Event_TutorialObjectPicking.Remove(this, &UITutorialWindow::OnEventTutorialObjectPicking);
         events->Event_TutorialClickUI.Remove(this, &UITutorialWindow::OnEventTutorialClickUI);
@@ -169,38 +165,35 @@ void UITutorialWindow::OnEventTutorialObjectPicking() {
     if (m_cTutorialInfo && m_cTutorialInfo->m_nLastTutorialID == kObjectPickingMessage) Play(0);
 }
 
-void UITutorialWindow::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    switch (packet->protocolID) {
-        case eProtocolID::PROTOCOL_REQ_QUEST_LIST: {
-            if (!m_cTutorialInfo || m_cTutorialInfo->m_nLastTutorialChapterID != m_nProductLifeTutoChapterID) break;
-            const auto quests = m_cUserInfo ? m_cUserInfo->questModel : nullptr;
-            const auto& infos = quests ? quests->m_cMainQuestInfo->m_lstSubQuestInfos : QuestInfos{};
-            if (infos.empty() || infos.front()->m_byReward != 1) break;
-            // The first quest was claimed without the lesson, so the lesson is skipped. Its last message must not
-            // stay behind, or the next chapter would start after it.
-            m_cTutorialInfo->SetLastTutorialID(0);
-            if (m_cTutorialSystem) m_cTutorialSystem->ReqTutorialUpdate(m_nQuestRewardGetTutoChapterID);
-            m_cTutorialInfo->SetLastTutorialChapterID(m_nQuestRewardGetTutoChapterID);
-            Play(0);
-            break;
-        }
-        case eProtocolID::PROTOCOL_REQ_QUEST_OPEN_MAIN:
-            ReqTutorialUpdate(m_nTutorialChapterID);
-            Play(0);
-            break;
-        case eProtocolID::PROTOCOL_REQ_FISHDELIVERY:
-            Play(0);
-            break;
-        case eProtocolID::PROTOCOL_REQ_FISHOPEN:
-            if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
-            StartRoutine(FishSummonEffectDelay());
-            break;
-        case eProtocolID::PROTOCOL_REQ_QUEST_REWARD:
-            StartRoutine(QuestRewardGetDelay());
-            break;
-        default:
-            break;
-    }
+void UITutorialWindow::OnQuestList(const QuestListRecvPacket&) {
+    if (!m_cTutorialInfo || m_cTutorialInfo->m_nLastTutorialChapterID != m_nProductLifeTutoChapterID) return;
+    const auto quests = m_cUserInfo ? m_cUserInfo->questModel : nullptr;
+    const auto& infos = quests ? quests->m_cMainQuestInfo->m_lstSubQuestInfos : QuestInfos{};
+    if (infos.empty() || infos.front()->m_byReward != 1) return;
+    // The first quest was claimed without the lesson, so the lesson is skipped. Its last message must not stay
+    // behind, or the next chapter would start after it.
+    m_cTutorialInfo->SetLastTutorialID(0);
+    if (m_cTutorialSystem) m_cTutorialSystem->ReqTutorialUpdate(m_nQuestRewardGetTutoChapterID);
+    m_cTutorialInfo->SetLastTutorialChapterID(m_nQuestRewardGetTutoChapterID);
+    Play(0);
+}
+
+void UITutorialWindow::OnMainQuestOpened(const QuestOpenMainRecvPacket&) {
+    ReqTutorialUpdate(m_nTutorialChapterID);
+    Play(0);
+}
+
+void UITutorialWindow::OnFishDelivered(const FishDeliveryRecvPacket&) {
+    Play(0);
+}
+
+void UITutorialWindow::OnFishOpened(const FishOpenDeliveryRecvPacket&) {
+    if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
+    StartRoutine(FishSummonEffectDelay());
+}
+
+void UITutorialWindow::OnQuestRewarded(const QuestRewardRecvPacket&) {
+    StartRoutine(QuestRewardGetDelay());
 }
 
 float UITutorialWindow::FishSummonWait() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/rows/enums.h"
+#include "net/reply_listener.h"
 #include "ui/window/popup_ui.h"
 
 namespace Platform {
@@ -13,6 +14,11 @@ class Text;
 
 namespace Game {
 
+struct FishDeliveryRecvPacket;
+struct FishOpenDeliveryRecvPacket;
+struct QuestListRecvPacket;
+struct QuestOpenMainRecvPacket;
+struct QuestRewardRecvPacket;
 class TutorialChapter_Table;
 class TutorialDataModel;
 class TutorialSystem;
@@ -60,7 +66,11 @@ protected:
     void Open(const Values& values) override;
 
 private:
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
+    void OnQuestList(const QuestListRecvPacket& reply);
+    void OnMainQuestOpened(const QuestOpenMainRecvPacket& reply);
+    void OnFishDelivered(const FishDeliveryRecvPacket& reply);
+    void OnFishOpened(const FishOpenDeliveryRecvPacket& reply);
+    void OnQuestRewarded(const QuestRewardRecvPacket& reply);
     void OnEventTutorialClickUI();
     void OnEventTutorialObjectPicking();
     Routine FishSummonEffectDelay();
@@ -77,6 +87,7 @@ private:
     int m_nProductLifeTutoChapterID = 0;
     int m_nQuestRewardGetTutoChapterID = 0;
     bool m_isMade = false;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

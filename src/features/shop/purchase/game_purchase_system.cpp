@@ -97,16 +97,10 @@ void GamePurchaseSystem::_OnDisable() {
 }
 
 void GamePurchaseSystem::Listen(bool add) {
-    const PacketAction handler{this, &GamePurchaseSystem::OnResultNetwork};
-    for (const eProtocolID id :
-         {eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODS, eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION,
-          eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSPACKAGE}) {
-        if (add) {
-            AddPacketListener(id, handler);
-        } else {
-            RemovePacketListener(id, handler);
-        }
-    }
+    if (!add) return m_Replies.StopAll();
+    m_Replies.Listen<BillingIngameGoodsRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
+    m_Replies.Listen<BillingIngameGoodsFunctionRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
+    m_Replies.Listen<BillingPackageGoodsRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
 }
 
 void GamePurchaseSystem::BuyProduct(int _ID) {

@@ -7,6 +7,7 @@
 #include "features/production/windows/result/reward_result.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "ui/bus/ui_event_payloads.h"
 
 namespace Game {
@@ -47,6 +48,7 @@ private:
     void Listen(bool add);
 
     Ref<Shop_Table> shopTable;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -3,28 +3,17 @@
 #include "data/account/user_account_system.h"
 #include "framework/util/std.h"
 #include "net/game_network_system.h"
+#include "packets/clean_packets.h"
+#include "packets/event_packets.h"
+#include "packets/expedition_packets.h"
+#include "packets/fish_packets.h"
+#include "packets/landmark_packets.h"
+#include "packets/production_packets.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
 namespace Game {
-namespace {
-
-// Every operation that a ticket can pay for.
-constexpr eProtocolID kTicketReplies[] = {
-    eProtocolID::PROTOCOL_REQ_FISHAUTO_ACQUIRE_REWARDAD,
-    eProtocolID::CLEAN_HELP_COUNT_ADD_WITH_AD,
-    eProtocolID::CLEAN_SUBTIME,
-    eProtocolID::PROTOCOL_REQ_ATTENDANCE_REWARD_YESTERDAY,
-    eProtocolID::PROTOCOL_REQ_ATTENDANCE_UPDATE_CONTINUE,
-    eProtocolID::PROTOCOL_REQ_EXPEDITION_SUBTIME,
-    eProtocolID::PROTOCOL_REQ_LANDMARKICE_SUBTIME,
-    eProtocolID::PROTOCOL_REQ_LANDMARKLIGHTRE_REWARD,
-    eProtocolID::PROTOCOL_REQ_FISHDELIVERY_SUBTIME,
-    eProtocolID::PROTOCOL_REQ_SUBTIME_FARMLAND_PRODUCTION,
-};
-
-}  // namespace
 
 void UIAdskipToolTipObject::Describe(Type<UIAdskipToolTipObject>& type) {
     type.Field("ticketCount_txt", &UIAdskipToolTipObject::ticketCount_txt);
@@ -44,15 +33,19 @@ void UIAdskipToolTipObject::_OnDisable() {
     Listen(false);
 }
 
+// The replies of every operation that a ticket can pay for.
 void UIAdskipToolTipObject::Listen(bool add) {
-    const PacketAction handler{this, &UIAdskipToolTipObject::OnReply};
-    for (const eProtocolID id : kTicketReplies) {
-        if (add) {
-            AddPacketListener(id, handler);
-        } else {
-            RemovePacketListener(id, handler);
-        }
-    }
+    if (!add) return m_Replies.StopAll();
+    m_Replies.Listen<FishOfflineWithADRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<CleanHelpCountAddWithADRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<CleanSubTimeRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<AttendanceRewardYesterdayRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<AttendanceUpdateContinueRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<ExpeditionSubTimeRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<LandmarkSubTimeIceCrystalRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<RequestLandmarkLightHouseReRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<FishDeliverySubTimeRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
+    m_Replies.Listen<ReqProductionFarmlandSubTimeRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
 }
 
 void UIAdskipToolTipObject::OnReply(const Ref<NetRecvPacket>&) {

@@ -3,6 +3,7 @@
 
 #include "framework/core/mono_base.h"
 #include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace Platform {
 class Text;
@@ -30,6 +31,7 @@ private:
     void Listen(bool add);
 
     Handle<UserAccountSystem> userAccountSystem;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -42,17 +42,6 @@ constexpr int64_t kTicksPerMinute = 600'000'000;
 // The game mode of a friend's field, whose rule makes the friend's factory.
 constexpr int kFriendGameMode = 2;
 
-// In the order in which they are listened for.
-constexpr eProtocolID kReplies[] = {
-    eProtocolID::PROTOCOL_FRIEND_LIST,         eProtocolID::PROTOCOL_RECOMMEND_FRIEND_LIST,
-    eProtocolID::PROTOCOL_FRIEND_VISIT,        eProtocolID::PROTOCOL_GUESTBOOK_DELETE,
-    eProtocolID::PROTOCOL_GUESTBOOK_INSERT,    eProtocolID::PROTOCOL_GUESTBOOK_LIST,
-    eProtocolID::PROTOCOL_GUESTBOOK_UPDATE,    eProtocolID::PROTOCOL_GET_USER_DETAIL,
-    eProtocolID::PROTOCOL_FRIEND_DELETE,       eProtocolID::PROTOCOL_FRIEND_ADD,
-    eProtocolID::PROTOCOL_FRIEND_CLEAN,        eProtocolID::PROTOCOL_FRIEND_CLEAN_INFO,
-    eProtocolID::PROTOCOL_FRIEND_CLEAN_CREATE,
-};
-
 // A request that cannot be made is reported and dropped.
 template <class T, class... Args>
 void Send(Args&&... arguments) {
@@ -90,11 +79,23 @@ void CommunitySystem::Initialize() {
 }
 
 void CommunitySystem::_OnAddEventListener() {
-    for (const eProtocolID id : kReplies) AddPacketListener(id, {this, &CommunitySystem::OnEventNet_Result});
+    m_Replies.Listen(this, &CommunitySystem::OnFriendList);
+    m_Replies.Listen(this, &CommunitySystem::OnRecommendedFriends);
+    m_Replies.Listen(this, &CommunitySystem::OnVisit);
+    m_Replies.Listen<GuestBookDeleteRecvPacket>(this, &CommunitySystem::OnGuestBookPage);
+    m_Replies.Listen<GuestBookInsertRecvPacket>(this, &CommunitySystem::OnGuestBookPage);
+    m_Replies.Listen<GuestBookListRecvPacket>(this, &CommunitySystem::OnGuestBookPage);
+    m_Replies.Listen(this, &CommunitySystem::OnGuestBookUpdated);
+    m_Replies.Listen(this, &CommunitySystem::OnUserDetail);
+    m_Replies.Listen(this, &CommunitySystem::OnFriendDeleted);
+    m_Replies.Listen(this, &CommunitySystem::OnFriendAdded);
+    m_Replies.Listen(this, &CommunitySystem::OnFriendClean);
+    m_Replies.Listen(this, &CommunitySystem::OnFriendCleanInfo);
+    m_Replies.Listen(this, &CommunitySystem::OnFriendCleanCreated);
 }
 
 void CommunitySystem::_OnRemoveEventListener() {
-    for (const eProtocolID id : kReplies) RemovePacketListener(id, {this, &CommunitySystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 bool CommunitySystem::IsMyField() const {
@@ -200,68 +201,90 @@ void CommunitySystem::NetSend_LikeClick(uint32_t uid, eVisitVoteType likeType) {
     Send<LikeClickSendPacket>(uid, likeType);
 }
 
-void CommunitySystem::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
-    CommunityDataModel& model = *userDB->communityDataModel;
-    if (const auto list = packet.As<FriendListRecvPacket>()) {
-        if (list->netResponse) {
-            Refill(model.FriendList, list->netResponse->friend_());
-            model.DailyCount = list->netResponse->dailycount();
-        }
-    } else if (packet.As<FriendCleanRecvPacket>()) {
-        OnFriendClean(*packet);
-    } else if (const auto info = packet.As<FriendCleanInfoRecvPacket>()) {
-        // Once home, a late reply has no field to go to.
-        if (info->netResponse && pollutionSystem && !IsMyField())
-            pollutionSystem->SetNetFriendCleanInfo(info->netResponse);
-    } else if (const auto create = packet.As<FriendCleanCreateRecvPacket>()) {
-        if (create->netResponse && pollutionSystem && !IsMyField()) {
-            auto clean = pollutionSystem->NetFriendCleanInfo();
-            if (!clean) {
-                clean = MakeRef<PollutionSystem::Friend_Clean_Info_Response>();
-                pollutionSystem->SetNetFriendCleanInfo(clean);
-            }
-            const auto& reply = *create->netResponse;
-            clean->set_cleanlastupdateticks(reply.cleanlastupdateticks());
-            *clean->mutable_randomnodes() = reply.randomnodes();
-            *clean->mutable_friends() = reply.friends();
-            if (const Handle<MapExpandManager> map = MapExpandManager::Get()) map->GenerateFriendPollution();
-        }
-    } else if (const auto added = packet.As<FriendAddRecvPacket>()) {
-        if (added->netResponse) {
-            const auto& reply = *added->netResponse;
-            model.FriendList.push_back(MakeRef<CommunityDataModel::FriendInfo>(reply.friend_()));
-            std::erase_if(model.SearchFriendList,
-                          [&](const auto& found) { return found->uid() == reply.friend_().uid(); });
-            model.DailyCount = reply.dailycount();
-        }
-    } else if (const auto removed = packet.As<FriendDeleteRecvPacket>()) {
-        std::erase_if(model.FriendList, [&](const auto& info) { return info->uid() == removed->friendUID; });
-    } else if (packet.As<GetUserDetailRecvPacket>()) {
-        OnUserDetail(*packet);
-    } else if (const auto insert = packet.As<GuestBookInsertRecvPacket>()) {
-        if (insert->netResponse) RefillGuestBook(model, *insert->netResponse);
-    } else if (const auto page = packet.As<GuestBookListRecvPacket>()) {
-        if (page->netResponse) RefillGuestBook(model, *page->netResponse);
-    } else if (const auto erased = packet.As<GuestBookDeleteRecvPacket>()) {
-        if (erased->netResponse) RefillGuestBook(model, *erased->netResponse);
-    } else if (packet.As<GuestBookUpdateRecvPacket>()) {
-        // The write window's completion changes the held entry itself.
-    } else if (const auto recommended = packet.As<RecommendFriendListRecvPacket>()) {
-        if (recommended->netResponse) Refill(model.RecFriendList, recommended->netResponse->friends());
-        if (isFirstRecommendFriendRefresh) {
-            isFirstRecommendFriendRefresh = false;
-        } else {
-            recommendFriendTime =
-                ServerNow() + GameConstant(eConstantType::Community_Recommand_Friend_Refresh_Time) * kTicksPerMinute;
-        }
-    } else if (const auto visit = packet.As<VisitFriendRecvPacket>()) {
-        if (visit->netResponse) {
-            const Ref<Friend_Visit_Response> reply = visit->netResponse;
-            const uint32_t friendUID = visit->friendUID;
-            StartRoutine(WaitVisitFriend({this, [this, reply, friendUID] { CollectThenVisit(reply, friendUID); }}));
-        }
+void CommunitySystem::OnFriendList(const Ref<FriendListRecvPacket>& reply) {
+    if (reply->netResponse) {
+        CommunityDataModel& model = *userDB->communityDataModel;
+        Refill(model.FriendList, reply->netResponse->friend_());
+        model.DailyCount = reply->netResponse->dailycount();
     }
-    if (packet->callBackAction) packet->callBackAction();
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnFriendCleanInfo(const Ref<FriendCleanInfoRecvPacket>& reply) {
+    // Once home, a late reply has no field to go to.
+    if (reply->netResponse && pollutionSystem && !IsMyField())
+        pollutionSystem->SetNetFriendCleanInfo(reply->netResponse);
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnFriendCleanCreated(const Ref<FriendCleanCreateRecvPacket>& reply) {
+    if (reply->netResponse && pollutionSystem && !IsMyField()) {
+        auto clean = pollutionSystem->NetFriendCleanInfo();
+        if (!clean) {
+            clean = MakeRef<PollutionSystem::Friend_Clean_Info_Response>();
+            pollutionSystem->SetNetFriendCleanInfo(clean);
+        }
+        const auto& created = *reply->netResponse;
+        clean->set_cleanlastupdateticks(created.cleanlastupdateticks());
+        *clean->mutable_randomnodes() = created.randomnodes();
+        *clean->mutable_friends() = created.friends();
+        if (const Handle<MapExpandManager> map = MapExpandManager::Get()) map->GenerateFriendPollution();
+    }
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnFriendAdded(const Ref<FriendAddRecvPacket>& reply) {
+    if (reply->netResponse) {
+        CommunityDataModel& model = *userDB->communityDataModel;
+        const auto& added = *reply->netResponse;
+        model.FriendList.push_back(MakeRef<CommunityDataModel::FriendInfo>(added.friend_()));
+        std::erase_if(model.SearchFriendList, [&](const auto& found) { return found->uid() == added.friend_().uid(); });
+        model.DailyCount = added.dailycount();
+    }
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnFriendDeleted(const Ref<FriendDeleteRecvPacket>& reply) {
+    std::erase_if(userDB->communityDataModel->FriendList,
+                  [&](const auto& info) { return info->uid() == reply->friendUID; });
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnGuestBookPage(const Ref<NN::NetRecvPacket>& reply) {
+    CommunityDataModel& model = *userDB->communityDataModel;
+    if (const auto insert = reply.As<GuestBookInsertRecvPacket>(); insert && insert->netResponse) {
+        RefillGuestBook(model, *insert->netResponse);
+    } else if (const auto page = reply.As<GuestBookListRecvPacket>(); page && page->netResponse) {
+        RefillGuestBook(model, *page->netResponse);
+    } else if (const auto erased = reply.As<GuestBookDeleteRecvPacket>(); erased && erased->netResponse) {
+        RefillGuestBook(model, *erased->netResponse);
+    }
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+// The write window's completion changes the held entry itself.
+void CommunitySystem::OnGuestBookUpdated(const Ref<GuestBookUpdateRecvPacket>& reply) {
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnRecommendedFriends(const Ref<RecommendFriendListRecvPacket>& reply) {
+    if (reply->netResponse) Refill(userDB->communityDataModel->RecFriendList, reply->netResponse->friends());
+    if (isFirstRecommendFriendRefresh) {
+        isFirstRecommendFriendRefresh = false;
+    } else {
+        recommendFriendTime =
+            ServerNow() + GameConstant(eConstantType::Community_Recommand_Friend_Refresh_Time) * kTicksPerMinute;
+    }
+    if (reply->callBackAction) reply->callBackAction();
+}
+
+void CommunitySystem::OnVisit(const Ref<VisitFriendRecvPacket>& reply) {
+    if (reply->netResponse) {
+        const Ref<Friend_Visit_Response> visit = reply->netResponse;
+        const uint32_t friendUID = reply->friendUID;
+        StartRoutine(WaitVisitFriend({this, [this, visit, friendUID] { CollectThenVisit(visit, friendUID); }}));
+    }
+    if (reply->callBackAction) reply->callBackAction();
 }
 
 Routine CommunitySystem::WaitVisitFriend(Action<> continuation) {
@@ -335,8 +358,12 @@ void CommunitySystem::SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t 
     if (const auto loading = LoadingManager::Instance()) loading->HideFriendLoadingWindow();
 }
 
-void CommunitySystem::OnUserDetail(const NN::NetRecvPacket& packet) {
-    const auto& detail = static_cast<const GetUserDetailRecvPacket&>(packet);
+void CommunitySystem::OnUserDetail(const Ref<GetUserDetailRecvPacket>& packet) {
+    ShowUserDetail(*packet);
+    if (packet->callBackAction) packet->callBackAction();
+}
+
+void CommunitySystem::ShowUserDetail(const GetUserDetailRecvPacket& detail) {
     if (!detail.netResponse) return;
     const auto& reply = *detail.netResponse;
     CommunityDataModel& model = *userDB->communityDataModel;
@@ -366,8 +393,12 @@ void CommunitySystem::OnUserDetail(const NN::NetRecvPacket& packet) {
     }
 }
 
-void CommunitySystem::OnFriendClean(const NN::NetRecvPacket& packet) {
-    const auto& cleaned = static_cast<const FriendCleanRecvPacket&>(packet);
+void CommunitySystem::OnFriendClean(const Ref<FriendCleanRecvPacket>& packet) {
+    TakeFriendClean(*packet);
+    if (packet->callBackAction) packet->callBackAction();
+}
+
+void CommunitySystem::TakeFriendClean(const FriendCleanRecvPacket& cleaned) {
     if (!cleaned.netResponse || !pollutionSystem) return;
     const auto& reply = *cleaned.netResponse;
     auto* record = pollutionSystem->GetFriendCleanData(cleaned.nodeID);

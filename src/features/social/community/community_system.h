@@ -9,12 +9,22 @@
 #include "features/social/models/community_data_model.h"
 #include "framework/core/map_container.h"
 #include "framework/core/system_mono_base.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "protocol/messages/Friend.pb.h"
 
 namespace Game {
 
 struct BuildingLevelData;
+struct FriendAddRecvPacket;
+struct FriendCleanCreateRecvPacket;
+struct FriendCleanInfoRecvPacket;
+struct FriendCleanRecvPacket;
+struct FriendDeleteRecvPacket;
+struct FriendListRecvPacket;
+struct GetUserDetailRecvPacket;
+struct GuestBookUpdateRecvPacket;
+struct RecommendFriendListRecvPacket;
+struct VisitFriendRecvPacket;
 class PollutionSystem;
 class UIEventInteractiveSystem;
 class UserDatabase;
@@ -62,9 +72,6 @@ public:
     Ref<Friend_Visit_Response> netFriendVisitResponse;
     MapContainer<int, Ref<BuildingLevelData>> buildings_Dic;
 
-    // Hears only successful replies.
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
-
     // Shows the friend loading window, and at the end of the frame runs the continuation.
     Routine WaitVisitFriend(Action<> continuation);
 
@@ -73,17 +80,31 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnUserDetail(const NN::NetRecvPacket& packet);
+    // The replies that it hears, all of them successes. Each runs the request's completion at its end.
+    void OnFriendList(const Ref<FriendListRecvPacket>& reply);
+    void OnRecommendedFriends(const Ref<RecommendFriendListRecvPacket>& reply);
+    void OnVisit(const Ref<VisitFriendRecvPacket>& reply);
+    void OnGuestBookPage(const Ref<NN::NetRecvPacket>& reply);
+    void OnGuestBookUpdated(const Ref<GuestBookUpdateRecvPacket>& reply);
+    void OnUserDetail(const Ref<GetUserDetailRecvPacket>& reply);
+    void OnFriendDeleted(const Ref<FriendDeleteRecvPacket>& reply);
+    void OnFriendAdded(const Ref<FriendAddRecvPacket>& reply);
+    void OnFriendClean(const Ref<FriendCleanRecvPacket>& reply);
+    void OnFriendCleanInfo(const Ref<FriendCleanInfoRecvPacket>& reply);
+    void OnFriendCleanCreated(const Ref<FriendCleanCreateRecvPacket>& reply);
+    void ShowUserDetail(const GetUserDetailRecvPacket& detail);
+    void TakeFriendClean(const FriendCleanRecvPacket& cleaned);
+
     // The visit, once the own bots have collected: the friend's world model, and the switch of field.
     void CollectThenVisit(Ref<Friend_Visit_Response> reply, uint32_t friendUID);
     void SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t friendUID);
-    void OnFriendClean(const NN::NetRecvPacket& packet);
 
     Ref<UserDatabase> userDB;
     Handle<PollutionSystem> pollutionSystem;
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
     bool isFirstRecommendFriendRefresh = true;
     int64_t recommendFriendTime = -1;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

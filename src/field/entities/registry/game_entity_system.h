@@ -9,6 +9,7 @@
 #include "data/rows/enums.h"
 #include "field/entities/actor/actor_entity.h"
 #include "framework/core/system_mono_base.h"
+#include "net/reply_listener.h"
 #include "platform/core/per_run.h"
 #include "ui/define_ui.h"
 
@@ -52,6 +53,8 @@ class PollutionEntity;
 class PollutionModel;
 struct BuildingCreateRecvpacket;
 struct BuildingMoveRecvpacket;
+struct BuildingMultiMoveRecvPacket;
+struct ReqCompleteFarmProductionRecvPacket;
 struct EtcBuyRecvPacket;
 struct FishAutoAcquireRecvPacket;
 struct BuildingOpenRecvPacket;
@@ -208,7 +211,6 @@ public:
     void NetSend_AutoAcquireAO(const MapContainer<int, std::vector<int>>& fishes, bool acquireEffect,
                                const Action<>& callback = {});
     void NetSend_AutoAcquireAO_ADReward(bool isTicket);
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     // Without telling the interface.
     void SetStoredItemCount(int TID, int count);
 
@@ -279,7 +281,7 @@ protected:
     virtual float PlacementLift(eBuildingType type) const { return 0; }
 
 private:
-    // The branches of OnEventNet_Result.
+    // What the field makes of each reply that it hears.
     struct Replies {
         static void Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply);
         static void Finished(const ReqCompleteFarmlandProductionRecvPacket& reply);
@@ -292,6 +294,8 @@ private:
         static void Unlocked(GameEntitySystem& self, const BuildingCreateRecvpacket& reply);
         static void Collected(GameEntitySystem& self, const FishAutoAcquireRecvPacket& reply);
         static void BoxBought(const EtcBuyRecvPacket& reply);
+        static void MultiMoved(GameEntitySystem& self, const BuildingMultiMoveRecvPacket& reply);
+        static void Farmed(GameEntitySystem& self, const ReqCompleteFarmProductionRecvPacket& reply);
     };
 
     void OnSystemSetUpFinished();
@@ -305,6 +309,7 @@ private:
     std::vector<Protocol::MultiMoveBuilding> worldOutBuildingList;
     std::vector<Handle<StructureEntity>> parentsStructures;
     Ref<BuildingModel> tempObjectDataModel;
+    ReplyListener m_Replies;
 };
 
 // The registry of the player's own field. Empty while no field is loaded.

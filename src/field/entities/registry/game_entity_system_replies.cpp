@@ -59,38 +59,6 @@ Vector3 RootLocal(const Vector3& world) {
     return field && field->entityRoot ? field->entityRoot->InverseTransformPoint(world) : world;
 }
 
-// Every id that the field listens for. The dispatcher's quest, red-dot and achievement checks run only for replies
-// that have a listener, so the ids without a branch here count too.
-constexpr eProtocolID kListenedReplies[] = {
-    eProtocolID::PROTOCOL_REQ_BUILDINGCREATE,
-    eProtocolID::PROTOCOL_REQ_BUILDINGSETSKIN,
-    eProtocolID::PROTOCOL_REQ_BUILDINGMULTIMOVE,
-    eProtocolID::PROTOCOL_REQ_BUILDINGCOMPLETE,
-    eProtocolID::PROTOCOL_REQ_BUILDINGOPEN,
-    eProtocolID::PROTOCOL_REQ_BUILDINGMOVE,
-    eProtocolID::PROTOCOL_REQ_PRODUCTCREATE,
-    eProtocolID::PROTOCOL_REQ_PRODUCTCOMPLETE,
-    eProtocolID::PROTOCOL_REQ_ACQUIRE,
-    eProtocolID::PROTOCOL_REQ_CREATE_FACTORY_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_ACQUIRE_FACTORY_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_ADD_QUEUE_SLOT_FACTORY,
-    eProtocolID::PROTOCOL_REQ_COMPLETE_FACTORY_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_FISHAUTO_ACQUIRE,
-    eProtocolID::PROTOCOL_REQ_FISHAUTO_ACQUIRE_REWARDAD,
-    eProtocolID::PROTOCOL_REQ_CREATE_FARMLAND_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_ACQUIRE_FARMLAND_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_COMPLETE_FARMLAND_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_CREATE_FARM_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_ACQUIRE_FARM_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_ADD_SLOT_FARM,
-    eProtocolID::PROTOCOL_REQ_COMPLETE_FARM_PRODUCTION,
-    eProtocolID::PROTOCOL_REQ_ETC_BUY,
-    eProtocolID::PROTOCOL_REQ_MAPEXPAND_CREATE,
-    eProtocolID::PROTOCOL_REQ_MAPEXPAND_COMPLETE,
-    eProtocolID::PROTOCOL_REQ_MAPEXPAND_OPEN,
-    eProtocolID::PROTOCOL_REQ_MAPEXPAND_UPDATE,
-};
-
 }  // namespace
 
 void GameEntitySystem::_OnAddEventListener() {
@@ -100,7 +68,22 @@ void GameEntitySystem::_OnAddEventListener() {
     if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
         input->Event_UIObjEvent.Add(this, &GameEntitySystem::OnUIEvent);
     }
-    for (const eProtocolID id : kListenedReplies) AddPacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
+    m_Replies.Listen(this, &Replies::Created);
+    m_Replies.Listen(this, &Replies::Skinned);
+    m_Replies.Listen(this, &Replies::MultiMoved);
+    // The progress checks that follow the listeners count a finished building and a finished factory run only
+    // when somebody hears them, and nobody else does.
+    m_Replies.ListenForChecks<BuildingCompleteRecvPacket>(this);
+    m_Replies.Listen(this, &Replies::Opened);
+    m_Replies.Listen(this, &Replies::Moved);
+    m_Replies.ListenForChecks<ReqCompleteFactoryProductionRecvPacket>(this);
+    m_Replies.Listen(this, &Replies::Collected);
+    m_Replies.Listen(this, &Replies::OfflineReward);
+    m_Replies.Listen(this, &Replies::Planted);
+    m_Replies.Listen(this, &Replies::Harvested);
+    m_Replies.Listen(this, &Replies::Finished);
+    m_Replies.Listen(this, &Replies::Farmed);
+    m_Replies.Listen(this, &Replies::BoxBought);
 }
 
 void GameEntitySystem::_OnRemoveEventListener() {
@@ -111,8 +94,7 @@ void GameEntitySystem::_OnRemoveEventListener() {
         snapping->TouchPosEvent.Remove(this, &GameEntitySystem::OnTouchCreateObjectEvent);
         snapping->CroppingEvent.Remove(this, &GameEntitySystem::OnCroppingEvent);
     }
-    for (const eProtocolID id : kListenedReplies)
-        RemovePacketListener(id, {this, &GameEntitySystem::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void GameEntitySystem::OnSystemSetUpFinished() {
@@ -122,36 +104,20 @@ void GameEntitySystem::OnSystemSetUpFinished() {
     }
 }
 
-void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    if (!packet) return;
-    if (const auto planted = packet.As<ReqCreateFarmlandProductionRecvPacket>())
-        return Replies::Planted(*this, *planted);
-    if (const auto done = packet.As<ReqCompleteFarmlandProductionRecvPacket>()) return Replies::Finished(*done);
-    if (const auto harvested = packet.As<ReqAcquireFarmlandProductionRecvPacket>()) {
-        return Replies::Harvested(*this, *harvested);
+void GameEntitySystem::Replies::MultiMoved(GameEntitySystem& self, const BuildingMultiMoveRecvPacket& reply) {
+    for (const auto& structure : reply.structureEntitys) {
+        if (structure) self.SettleMoved(structure);
     }
-    if (const auto multiMoved = packet.As<BuildingMultiMoveRecvPacket>()) {
-        for (const auto& structure : multiMoved->structureEntitys) {
-            if (structure) SettleMoved(structure);
-        }
-        return;
-    }
-    if (const auto moved = packet.As<BuildingMoveRecvpacket>()) return Replies::Moved(*this, *moved);
-    if (const auto opened = packet.As<BuildingOpenRecvPacket>()) return Replies::Opened(*this, *opened);
-    if (const auto skinned = packet.As<BuildingSetSkinRecvPacket>()) return Replies::Skinned(*this, *skinned);
-    if (const auto offline = packet.As<FishOfflineWithADRecvPacket>()) return Replies::OfflineReward(*offline);
-    if (const auto created = packet.As<BuildingCreateRecvpacket>()) return Replies::Created(*this, *created);
-    if (const auto collected = packet.As<FishAutoAcquireRecvPacket>()) return Replies::Collected(*this, *collected);
-    if (const auto box = packet.As<EtcBuyRecvPacket>()) return Replies::BoxBought(*box);
-    // A farm's run finished with cash: no request of the game sends this one.
-    if (const auto farmed = packet.As<ReqCompleteFarmProductionRecvPacket>()) {
-        if (const auto accounts = UserAccountSys()) accounts->SetUserCash(farmed->cash);
-        const auto farm = FindStructureEntity(farmed->buildingUID);
-        const auto model = farm ? farm->GetModel<FarmModel>() : nullptr;
-        const auto run = model ? model->GetProductionModel(farmed->productID) : nullptr;
-        if (run) run->endTimeTicks = 0;
-        if (const auto window = FindWindow<UIFarmWindow>()) window->SetProductionList();
-    }
+}
+
+// A farm's run finished with cash: no request of the game sends this one.
+void GameEntitySystem::Replies::Farmed(GameEntitySystem& self, const ReqCompleteFarmProductionRecvPacket& reply) {
+    if (const auto accounts = UserAccountSys()) accounts->SetUserCash(reply.cash);
+    const auto farm = self.FindStructureEntity(reply.buildingUID);
+    const auto model = farm ? farm->GetModel<FarmModel>() : nullptr;
+    const auto run = model ? model->GetProductionModel(reply.productID) : nullptr;
+    if (run) run->endTimeTicks = 0;
+    if (const auto window = FindWindow<UIFarmWindow>()) window->SetProductionList();
 }
 
 void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCreateRecvpacket& reply) {

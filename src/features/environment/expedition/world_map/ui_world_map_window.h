@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/environment/tables/expedition_zone_data.h"
+#include "net/reply_listener.h"
 #include "ui/window/popup_ui.h"
 
 namespace Platform {
@@ -72,7 +73,6 @@ public:
 
     void RequestOpenMap();
     void RequestRecieveReward(int zoneID);
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
 
     void InitFish();
     void CreateFish(const Ref<ExpeditionData>& record);
@@ -158,6 +158,7 @@ private:
     void OnMapOpened(const Ref<NetRecvPacket>& packet);
 
     bool m_SideListWasOpen = false;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

@@ -84,13 +84,13 @@ void GainItems(RewardMap& rewards, const auto& items) {
 }  // namespace
 
 void UIWorldMapWindow::AddEventListener() {
-    for (const eProtocolID id :
-         {eProtocolID::PROTOCOL_REQ_EXPEDITION_COMPLETE, eProtocolID::PROTOCOL_REQ_EXPEDITION_REWARD,
-          eProtocolID::PROTOCOL_REQ_EXPEDITION_SUBTIME, eProtocolID::PROTOCOL_REQ_EXPEDITION_SELLITEM,
-          eProtocolID::PROTOCOL_REQ_EXPEDITION_SELLFISH, eProtocolID::PROTOCOL_REQ_EXPEDITION_OPEN_MAP}) {
-        RemovePacketListener(id, {this, &UIWorldMapWindow::OnEventNet_Result});
-        AddPacketListener(id, {this, &UIWorldMapWindow::OnEventNet_Result});
-    }
+    // Listening again puts these behind the other listeners, as every show did.
+    m_Replies.Listen<ExpeditionCompleteRecvPacket>(this, &UIWorldMapWindow::OnCompleted);
+    m_Replies.Listen<ExpeditionRewardRecvPacket>(this, &UIWorldMapWindow::OnRewarded);
+    m_Replies.Listen<ExpeditionSubTimeRecvPacket>(this, &UIWorldMapWindow::OnTimeCut);
+    m_Replies.Listen<ExpeditionSellItemRecvPacket>(this, &UIWorldMapWindow::OnItemSold);
+    m_Replies.Listen<ExpeditionSellFishRecvPacket>(this, &UIWorldMapWindow::OnFishSold);
+    m_Replies.Listen<ExpeditionOpenMapRecvPacket>(this, &UIWorldMapWindow::OnMapOpened);
 }
 
 void UIWorldMapWindow::RemoveEventListener() {
@@ -138,15 +138,6 @@ void UIWorldMapWindow::OnStarted(const Ref<NetRecvPacket>& packet) {
     UpdateZone();
     UpdateSideScrollPopup(0, true);
     if (record->expedition.fishuid() != 0) RemoveFromField(record->expedition.fishuid());
-}
-
-void UIWorldMapWindow::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    if (packet.As<ExpeditionCompleteRecvPacket>()) return OnCompleted(packet);
-    if (packet.As<ExpeditionSellItemRecvPacket>()) return OnItemSold(packet);
-    if (packet.As<ExpeditionSellFishRecvPacket>()) return OnFishSold(packet);
-    if (packet.As<ExpeditionRewardRecvPacket>()) return OnRewarded(packet);
-    if (packet.As<ExpeditionSubTimeRecvPacket>()) return OnTimeCut(packet);
-    if (packet.As<ExpeditionOpenMapRecvPacket>()) return OnMapOpened(packet);
 }
 
 void UIWorldMapWindow::OnCompleted(const Ref<NetRecvPacket>& packet) {
