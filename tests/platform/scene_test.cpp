@@ -56,9 +56,13 @@ struct Stop {
 class Diver : public Probe {
 public:
     static void Describe(Type<Diver>& type) {
-        type.Field("buddy", &Diver::buddy).Field("route", &Diver::route).Field("onSurface", &Diver::onSurface);
+        type.Field("buddy", &Diver::buddy)
+            .Field("route", &Diver::route)
+            .Field("onSurface", &Diver::onSurface)
+            .Field("crew", &Diver::crew);
     }
     Handle<Probe> buddy;
+    std::vector<Handle<Node>> crew;
     std::vector<Stop> route;
     Bindings<> onSurface;
 };
@@ -249,10 +253,30 @@ TEST_F(SceneTest, ACopyPointsIntoItselfAndIsCreatedWithItsFieldsSet) {
     EXPECT_THAT(Calls(), ElementsAre("Test(Clone) ping 3", "Buddy ping 4"));
 }
 
+TEST_F(SceneTest, ARepeatNumbersItsCopiesAndARangeReferencesThemAll) {
+    const Handle<Node> root = Load(R"xml(
+        <node>
+          <Diver crew="#Cell1, #Cell{2..3}/Seat, #Spare"/>
+          <repeat count="3" from="1">
+            <node name="Cell${index}"><Probe number="${index}"/><node name="Seat"><Probe number="${index}"/></node></node>
+          </repeat>
+          <repeat count="0"><node name="Never"/></repeat>
+          <node name="Spare"/>
+        </node>)xml");
+    std::vector<std::string> crew;
+    for (const Handle<Node>& member : root->GetComponent<Diver>()->crew) {
+        const Handle<Probe> probe = member->GetComponent<Probe>();
+        crew.push_back(member->Name() + (probe ? " " + std::to_string(probe->number) : ""));
+    }
+    EXPECT_THAT(crew, ElementsAre("Cell1 1", "Seat 2", "Seat 3", "Spare"));
+    EXPECT_EQ(root->ChildCount(), 4);
+}
+
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine) {
     for (const char* mistake : {"<Nothing/>", "<Probe size='1'/>", "<Probe number='many'/>", "<Diver buddy='#Lost'/>",
                                 "<Diver onSurface='Pong'/>", "<use template='Lost'/>", "<node layer='Sky'/>",
-                                "<use template='Test'/>", "<node name='${who}'/>", "<node></wrong>"}) {
+                                "<use template='Test'/>", "<node name='${who}'/>", "<node></wrong>", "<repeat/>",
+                                "<repeat count='two'/>", "<Diver crew='#Cell{3..1}'/>", "<Diver crew='#Cell{1.3}'/>"}) {
         EXPECT_THAT([&] { Load(fmt::format("<node>\n{}\n</node>", mistake)); },
                     testing::ThrowsMessage<MarkupError>(HasSubstr("content/templates/Test.xml:2: ")))
             << mistake;

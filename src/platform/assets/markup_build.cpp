@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
@@ -35,6 +36,31 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
         pieces.push_back(piece.substr(0, piece.find_last_not_of(kBlanks) + 1));
     }
     return pieces;
+}
+
+// The number that the whole text spells, if it spells one.
+std::optional<int> WholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+// A reference "#Cell{0..9}" in a list stands for "#Cell0" to "#Cell9"; any other item stands for itself.
+std::vector<std::string> ExpandRange(std::string_view item) {
+    const size_t open = item.find('{');
+    if (!item.starts_with('#') || open == item.npos) return {std::string(item)};
+    const size_t close = item.find('}', open);
+    const size_t dots = item.find("..", open);
+    if (close == item.npos || dots == item.npos || dots > close) throw Error("a range is written {first..last}");
+    const auto first = WholeNumber(item.substr(open + 1, dots - open - 1));
+    const auto last = WholeNumber(item.substr(dots + 2, close - dots - 2));
+    if (!first || !last || *last < *first) throw Error("a range is written {first..last}, with first <= last");
+    std::vector<std::string> items;
+    for (int index = *first; index <= *last; ++index) {
+        items.push_back(fmt::format("{}{}{}", item.substr(0, open), index, item.substr(close + 1)));
+    }
+    return items;
 }
 
 Value ParseArgument(std::string_view text) {
@@ -119,8 +145,10 @@ public:
         Source item = *this;
         item.m_Element = nullptr;
         for (const std::string_view text : Split(m_Text, ',')) {
-            item.m_Text = text;
-            read(item);
+            for (const std::string& expanded : ExpandRange(text)) {
+                item.m_Text = expanded;
+                read(item);
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 // Reading XML into elements, and replacing each <use> by its template.
 #include <fmt/format.h>
 
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -157,6 +158,7 @@ private:
         }
 
         if (element.tag == "slot") return FillSlot(element, written, result);
+        if (element.tag == "repeat") return Repeat(element, written, result);
         for (const Element& child : written.children) Expand(child, element.children);
         result.push_back(element.tag == "use" ? Use(std::move(element)) : std::move(element));
     }
@@ -170,6 +172,33 @@ private:
             for (const Element& child : written.children) Expand(child, result);
         }
         for (size_t i = first; forward && i < result.size(); ++i) result[i].Set({"slot", *forward, slot.origin});
+    }
+
+    // <repeat count="3" from="1" as="index">: the children once for each number, with ${index} standing for it.
+    void Repeat(Element& repeat, const Element& written, Elements& result) {
+        const auto number = [&](std::string_view name, int otherwise) {
+            const std::optional<std::string> text = Take(repeat, name);
+            if (!text) return otherwise;
+            int value = 0;
+            const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (error != std::errc() || end != text->data() + text->size() || value < 0) {
+                ThrowAt(repeat.origin, fmt::format("{} is a whole number, not \"{}\"", name, *text));
+            }
+            return value;
+        };
+        const int count = number("count", -1);
+        if (count < 0) ThrowAt(repeat.origin, "a repeat says how often, with count");
+        const int from = number("from", 0);
+        const std::string name = Take(repeat, "as").value_or("index");
+        if (!repeat.attributes.empty()) ThrowAt(repeat.origin, "a repeat has no " + repeat.attributes.front().name);
+
+        auto outer = m_Parameters.extract(name);
+        for (int index = from; index < from + count; ++index) {
+            m_Parameters.insert_or_assign(name, InScope({name, std::to_string(index), repeat.origin}));
+            for (const Element& child : written.children) Expand(child, result);
+        }
+        m_Parameters.erase(name);
+        if (outer) m_Parameters.insert(std::move(outer));
     }
 
     Element Use(Element use) {
