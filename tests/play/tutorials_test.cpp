@@ -12,6 +12,7 @@
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -72,6 +73,31 @@ TEST(PlayQuests, TheDarkOfTheFirstLessonLeavesTheStoneInItsLight) {
         EXPECT_LT(glm::distance(light.Center(), onScreen), light.height / 40) << size.x;
         player.Screenshot("the stone in its light at " + std::to_string(static_cast<int>(size.x)));
     }
+}
+
+// A speech of two lines, and the dialogue that opens the first chapter, stand where they end from their first letter:
+// neither grows as its text is typed or as the dialogue's Next button shows.
+TEST(PlayQuests, ATypedTextsBoxKeepsItsSizeFromTheFirstLetter) {
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    TapTheLessonUntil(player, 102);
+    const Platform::Rect typing = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/ScenarioBg"));
+    player.Wait(5s);
+    EXPECT_EQ(Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/ScenarioBg")), typing);
+
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    TapTheLessonUntil(player, 302);
+    player.WaitFor("UIQuestDialog/TapArea", 30s);
+    player.WaitUntil("the dialogue's first letters", [&] {
+        return !player.Find("UIQuestDialog/Comment")->GetComponent<Platform::Text>()->GetText().empty();
+    });
+    const Platform::Rect panel = Platform::Canvas::ScreenBounds(player.Find("UIQuestDialog/Panel"));
+    EXPECT_FALSE(player.IsShown("UIQuestDialog/Next"));
+    player.Tap("UIQuestDialog/TapArea");
+    player.WaitFor("UIQuestDialog/Next");
+    EXPECT_EQ(Platform::Canvas::ScreenBounds(player.Find("UIQuestDialog/Panel")), panel);
+    player.Screenshot("the chapter's dialogue typed out");
 }
 
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {

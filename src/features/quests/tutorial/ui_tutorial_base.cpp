@@ -36,6 +36,22 @@ constexpr const char* kNone = "None";
 constexpr const char* kDelayAnimTrigger = "DelayAnimTrigger";
 constexpr int kCoralGroupStoneTalkStep = 7;
 
+// A text being typed keeps the room of its whole text, so that its box has its final size from the first letter
+// and does not grow line by line. A label that has not been laid out yet takes its room at the next letter.
+void ReserveRoom(const Handle<Text>& label, const std::string& text) {
+    if (!label) return;
+    const auto rect = RectTransform::Of(label->GetNode());
+    const float width = rect->LastInnerRect().width;
+    float height = 0;
+    if (label->GetNode()->IsActiveInHierarchy() && width > 0) {
+        const std::string shown = label->GetText();
+        label->SetText(text);
+        height = label->ContentHeight(width);
+        label->SetText(shown);
+    }
+    if (rect->GetPlacement().minSize.y != height) rect->Edit().minSize.y = height;
+}
+
 const char* AnchorName(int anchor) {
     static constexpr const char* kNames[] = {"None",          "Top_Left",      "Top_Center",   "Top_Right",
                                              "Middle_Left",   "Middle_Center", "Middle_Right", "Bottom_Left",
@@ -199,6 +215,7 @@ Routine UITutorial_Base::TypeWriterEffect(std::string text) {
     const std::vector<Handle<Text>> labels = {window->m_txtDesc, window->m_txtScenarioDesc, window->m_txtDialogDesc};
     for (const auto& label : labels) {
         if (label) label->SetText("");
+        ReserveRoom(label, text);
     }
     const std::u32string letters = Platform::Strings::ToUtf32(text);
     std::u32string typed;
@@ -216,6 +233,7 @@ Routine UITutorial_Base::TypeWriterEffect(std::string text) {
         typed.push_back(letters[index++]);
         const std::string shown = Platform::Strings::ToUtf8(typed);
         for (const auto& label : labels) {
+            ReserveRoom(label, text);
             if (label) label->SetText(shown);
         }
         co_await Seconds(m_fTypeWriterSpeed);
