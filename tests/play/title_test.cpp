@@ -17,6 +17,7 @@
 #include "framework/util/go.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/core/paths.h"
 #include "platform/device/device.h"
@@ -191,6 +192,9 @@ TEST(PlayTitle, TheTermsSayWhereNoProgramOpensTheirPages) {
         player.WaitUntil(test.address, [&] {
             return player.Sees(std::string("No program on this computer opens this address: ") + test.address);
         });
+        // It stands beneath the terms, not on their edge.
+        const auto notice = Platform::Canvas::ScreenBounds(player.Find("DeviceNotice/Text")->Parent());
+        EXPECT_FALSE(notice.Overlaps(Platform::Canvas::ScreenBounds(player.Find("UITitleClauseWindow/Panel"))));
         player.Screenshot(test.opener[0] == '/' ? "no opener" : "opener gave up");
     }
     // The notice leaves the terms as they were.
