@@ -17,6 +17,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/fx/sound/game_sound_system.h"
 #include "ui/window/popup_manager.h"
 
 namespace Testing {
@@ -211,6 +212,26 @@ TEST(PlayMainscreen, TheOptionsSwitchesSurviveARestartAndThePushDetailOpensTheAl
     EXPECT_FALSE(Setting().isStoneTalkOn);
     EXPECT_FALSE(Setting().isGamePushOn);
     EXPECT_EQ(Setting().graphicLevel, 0);
+}
+
+// The options' music switch stops the field's music and starts it again, and stores nothing.
+TEST(PlayMainscreen, TheOptionsMusicSwitchStopsAndStartsTheFieldsMusic) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    const auto playing = [] { return Game::GameSound()->player->isPlayBGM(); };
+    player.WaitUntil("the field's music", playing);
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); });
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("its settings", [&] { return player.CanTap("UIAccountProfileWindow/Options"); });
+    player.Tap("UIAccountProfileWindow/Options");
+    player.WaitFor("UIOptionWindow/Music");
+    player.Tap("UIOptionWindow/Music");
+    player.Wait(1s);
+    EXPECT_FALSE(playing());
+    player.Tap("UIOptionWindow/Music");
+    player.WaitUntil("the field's music again", playing, 5s);
+    EXPECT_TRUE(Setting().isBgmSoundOn);
 }
 
 TEST(PlayMainscreen, ALevelUpShowsItsPopupAndPaysItsRewardOnce) {
