@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
@@ -405,6 +407,26 @@ TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsS
     }
 }
 
+// Opens My reef's decorations, which tell how many are stored, and sets up the kind whose card counts as given, so that
+// the edit panel holds it.
+void SetUpAStoredDecorationFromMyReef(Player& player, std::string_view stored, std::string_view count) {
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    player.Tap("UIObjectManageWindow/Tap_Deco");
+    player.Step(10);
+    EXPECT_TRUE(player.Sees(std::string(stored)));
+    Handle<Platform::Node> card;
+    for (const auto& text : player.Find("UIObjectManageWindow/DecoList")->GetComponentsInChildren<Platform::Text>()) {
+        if (text->GetText() == count) card = text->GetNode()->Parent()->Parent();
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
+    player.WaitFor("UIInfoPopupWindow/Setup", 10s);
+    player.Tap("UIInfoPopupWindow/Setup");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+}
+
 TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     constexpr int kStaghorn = 5002;
     Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4));
@@ -419,21 +441,7 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     ASSERT_EQ(SavedBuilding(player, kStaghorn).status(), CommonLib::Protocol::Building2::STORAGE);
 
     // My reef lists it as stored; its card places it again in the middle of the screen.
-    player.Tap("UIFieldRootPageWindow/Btn_Storage");
-    player.WaitFor("UIObjectManageWindow/FishList");
-    player.Tap("UIObjectManageWindow/Tap_Deco");
-    player.Step(10);
-    EXPECT_TRUE(player.Sees("1 stored of 1"));
-    Handle<Platform::Node> card;
-    for (const auto& text : player.Find("UIObjectManageWindow/DecoList")->GetComponentsInChildren<Platform::Text>()) {
-        if (text->GetText() == "0 / 1") card = text->GetNode()->Parent()->Parent();
-    }
-    ASSERT_TRUE(card);
-    player.Tap(card);
-    player.WaitFor("UIInfoPopupWindow/Setup", 10s);
-    player.Tap("UIInfoPopupWindow/Setup");
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
-    player.Step(10);
+    SetUpAStoredDecorationFromMyReef(player, "1 stored of 1", "0 / 1");
     player.Screenshot("placing again");
     player.Tap("UIEditPanelWindow/Confirm");
     player.Step(10);
@@ -478,21 +486,7 @@ TEST(PlayMap, TwoStoredDecorationsOfAKindArePlacedAgainTogether) {
     };
     ASSERT_EQ(placed(), 0);
 
-    player.Tap("UIFieldRootPageWindow/Btn_Storage");
-    player.WaitFor("UIObjectManageWindow/FishList");
-    player.Tap("UIObjectManageWindow/Tap_Deco");
-    player.Step(10);
-    EXPECT_TRUE(player.Sees("2 stored of 2"));
-    Handle<Platform::Node> card;
-    for (const auto& text : player.Find("UIObjectManageWindow/DecoList")->GetComponentsInChildren<Platform::Text>()) {
-        if (text->GetText() == "0 / 2") card = text->GetNode()->Parent()->Parent();
-    }
-    ASSERT_TRUE(card);
-    player.Tap(card);
-    player.WaitFor("UIInfoPopupWindow/Setup", 10s);
-    player.Tap("UIInfoPopupWindow/Setup");
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
-    player.Step(10);
+    SetUpAStoredDecorationFromMyReef(player, "2 stored of 2", "0 / 2");
     player.Tap("UIEditPanelWindow/Confirm");
     player.Step(10);
     // The first waits with the panel while the second is being placed.
