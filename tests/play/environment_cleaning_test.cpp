@@ -207,8 +207,8 @@ TEST(PlayEnvironment, ACoolingCoralTreeCountsDownAndClosesBackToItsCoolTime) {
     player.WaitUntil("the cool time again", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 10s);
 }
 
-// Opens the ready lighthouse, picks the first box and watches the advert that offers another.
-Handle<ActorEntity> FirstBoxAndAdvert(Player& player, int& cashAfterFirst) {
+// Opens the ready lighthouse and picks the first box, after which an advert offers another.
+Handle<ActorEntity> FirstBox(Player& player) {
     const auto lighthouse = Landmark(kLighthouse);
     player.WaitUntil(
         "the ready lighthouse",
@@ -216,6 +216,12 @@ Handle<ActorEntity> FirstBoxAndAdvert(Player& player, int& cashAfterFirst) {
     OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
     player.Tap("UILandmarkLightTowerHudWindow/Box1");
     player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    return lighthouse;
+}
+
+// Opens the ready lighthouse, picks the first box and watches the advert that offers another.
+Handle<ActorEntity> FirstBoxAndAdvert(Player& player, int& cashAfterFirst) {
+    const auto lighthouse = FirstBox(player);
     cashAfterFirst = player.server().Read(player.uid()).items().at(2);
     player.Tap("UILandmarkLightTowerHudWindow/Advert/Watch");
     player.WaitUntilGone("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
@@ -248,13 +254,7 @@ std::string CashShown(Player& player) {
 TEST(PlayEnvironment, TheLighthousesCashCountsOnceOnTheMoneyBar) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
     player.EnterTheField();
-    const auto lighthouse = Landmark(kLighthouse);
-    player.WaitUntil(
-        "the ready lighthouse",
-        [&] { return lighthouse && lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
-    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
-    player.Tap("UILandmarkLightTowerHudWindow/Box1");
-    player.WaitFor("UILandmarkLightTowerHudWindow/Advert/Watch", 20s);
+    const auto lighthouse = FirstBox(player);
     const auto icons = NN::Framework::GetGameSystem<UIAnimatedObjectSystem>();
     ASSERT_TRUE(icons->isWorkAniObject());
     const std::string total = std::to_string(UserAccount()->userCash);
