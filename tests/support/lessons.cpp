@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -86,6 +87,11 @@ Handle<ActorEntity> TheCoralGroupToWake() {
     return nullptr;
 }
 
+bool TheCameraFollowsAFish() {
+    const auto camera = Game::FieldCamera();
+    return camera && camera->FollowTarget() && camera->FollowTarget()->GetComponentInParent<Game::FishEntity>(true);
+}
+
 // Where a control stands once it shows; a control of a window also has its path, a field object has none.
 struct NamedControl {
     std::function<Rect(Player&)> bounds;
@@ -101,8 +107,7 @@ NamedControl OnTheField(Handle<ActorEntity> (*find)()) {
 }
 
 // What the text of a step names, by message: a person taps it where it stands, and the lesson's Next area over it
-// takes the tap, while a tap on the dim beside it is lost. Message 1102 points where the coral group stands while
-// the camera rests, and the camera may still follow the fish then.
+// takes the tap, while a tap on the dim beside it is lost.
 const std::map<int, NamedControl>& NamedControls() {
     static const std::map<int, NamedControl> kNamed = {
         {103, OnTheField(Stone)},
@@ -143,8 +148,16 @@ const std::map<int, NamedControl>& NamedControls() {
     return kNamed;
 }
 
+// What a speech speaks of, by message, where that is a part of a window: it stays in sight beside the speech.
+const std::map<int, std::vector<std::string>>& SpokenOf() {
+    static const std::map<int, std::vector<std::string>> kSpokenOf = {
+        {609, {"UIRecipeWindow/RecipeName", "UIRecipeWindow/Materials"}},
+    };
+    return kSpokenOf;
+}
+
 // A speech stands wholly on the screen and leaves the titles of the framed windows beneath it in sight, the close
-// buttons of the windows, and the control that the next step waits for where that is shown already.
+// buttons of the windows, what it speaks of, and the control that the next step waits for where that is shown already.
 void ExpectTheSpeechInSight(Player& player) {
     if (!player.IsShown(kText)) return;
     const Rect speech = Canvas::ScreenBounds(player.Find(kText));
@@ -164,6 +177,11 @@ void ExpectTheSpeechInSight(Player& player) {
         if (close->IsActiveInHierarchy() && !close->IsChildOf(player.Find("UITutorialWindow"))) {
             EXPECT_FALSE(Canvas::ScreenBounds(close).Overlaps(speech))
                 << "the speech covers " << close->Path() << " at " << step;
+        }
+    }
+    if (const auto spoken = SpokenOf().find(LessonMessage()); spoken != SpokenOf().end()) {
+        for (const std::string& path : spoken->second) {
+            EXPECT_FALSE(BoundsOf(player, path).Overlaps(speech)) << "the speech covers " << path << " at " << step;
         }
     }
     const auto next = NamedControls().find(LessonMessage() + 1);
@@ -250,6 +268,12 @@ void TapTheLesson(Player& player) {
     // A quest's experience may raise the level, whose notice comes before the lesson goes on.
     if (player.CanTap(kLevelUp)) return player.Tap(kLevelUp);
     if (TapTheNamedControl(player)) return;
+    // A frame stands still on the screen, so while the camera follows a swimming fish it rings only that fish, which
+    // the steps that name it frame.
+    for (const char* frame : {kSquare, kCircle}) {
+        EXPECT_FALSE(player.IsShown(frame) && TheCameraFollowsAFish())
+            << "a frame stands still on the moving field at message " << LessonMessage();
+    }
     ExpectTheSpeechInSight(player);
     PictureTheLesson(player);
     for (const char* path : {kNext, kText, kDialogue}) {
@@ -314,6 +338,14 @@ void MoveTheCamera(Player& player) {
 
 void OpenTheFirstChapter(Player& player) {
     TapTheLessonUntil(player, 302);
+    // The chapter's dialogue speaks of the stone, which stays in sight above it, from its foot to its middle.
+    player.WaitFor("UIQuestDialog/Panel", 30s);
+    player.Wait(1s);
+    const Rect panel = Canvas::ScreenBounds(player.Find("UIQuestDialog/Panel"));
+    for (const Handle<Node>& point : {Stone()->GetNode(), Stone()->AttachPoint(Game::ePosition::Center)}) {
+        EXPECT_FALSE(panel.Contains(Vector2(Platform::Camera::Main()->WorldToScreenPoint(point->Position()))))
+            << "the chapter's dialogue covers the stone";
+    }
     ReadTheDialogue(player);
     player.WaitUntil("the Life lesson", [] { return LessonMessage() == 401; }, 30s);
     EXPECT_EQ(player.server().Read(player.uid()).main_quests().id(), 1);
