@@ -88,18 +88,15 @@ void TitleState_VerifyAccount::_OnEnter() {
 }
 
 void TitleState_VerifyAccount::_OnAddEventListener() {
-    AddPacketListener(eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH, {this, &TitleState_VerifyAccount::OnRecvPacket});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_LOGINSUMMARY_INFO, {this, &TitleState_VerifyAccount::OnRecvPacket});
+    m_Replies.Listen(this, &TitleState_VerifyAccount::OnRecvPacket);
+    m_Replies.ListenForChecks<AuthSummaryInfoRecvPacket>(this);
 }
 
 void TitleState_VerifyAccount::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH, {this, &TitleState_VerifyAccount::OnRecvPacket});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_LOGINSUMMARY_INFO, {this, &TitleState_VerifyAccount::OnRecvPacket});
+    m_Replies.StopAll();
 }
 
-void TitleState_VerifyAccount::OnRecvPacket(const Ref<NetRecvPacket>& packet) {
-    const auto reply = packet.As<CheckPlatformExistRecvPacket>();
-    if (!reply) return;
+void TitleState_VerifyAccount::OnRecvPacket(const Ref<CheckPlatformExistRecvPacket>& reply) {
     StopAllRoutines();
     waitSceneChange = false;
     if (reply->result != eNetworkResult::SUCCESS) return;
@@ -242,15 +239,15 @@ void TitleState_RequestSignUp::_OnEnter() {
 }
 
 void TitleState_RequestSignUp::_OnAddEventListener() {
-    AddPacketListener(eProtocolID::LOGINPROTOCOL_RECV, {this, &TitleState_RequestSignUp::OnRecvPacket});
+    m_Replies.Listen(this, &TitleState_RequestSignUp::OnRecvPacket);
 }
 
 void TitleState_RequestSignUp::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::LOGINPROTOCOL_RECV, {this, &TitleState_RequestSignUp::OnRecvPacket});
+    m_Replies.StopAll();
 }
 
-void TitleState_RequestSignUp::OnRecvPacket(const Ref<NetRecvPacket>& packet) {
-    if (packet.As<ReqAuthLoginRecvPacket>()) SendEvent(eEvent::SignUp_Success);
+void TitleState_RequestSignUp::OnRecvPacket(const Ref<ReqAuthLoginRecvPacket>&) {
+    SendEvent(eEvent::SignUp_Success);
 }
 
 NEROVA_COMPONENT(TitleState_GDPR);

@@ -21,6 +21,7 @@ struct AccountInfoRecvPacket;
 struct AchievementListRecvPacket;
 struct BuffListRecvPacket;
 struct BuildingListRecvpacket;
+struct CheckPlatformExistRecvPacket;
 struct ExpeditionListRecvPacket;
 struct FishCollectionReqRecvPacket;
 struct FriendListRecvPacket;
@@ -29,6 +30,7 @@ struct LikeListRecvPacket;
 struct PostBoxListRecvPacket;
 struct PrevRankInfoRecvPacket;
 struct RandomShopListRecvPacket;
+struct ReqAuthLoginRecvPacket;
 struct ReqProductionListRecvPacket;
 struct RequestLandmarkInfoRecvPacket;
 struct StoreBoxRefreshRecvPacket;
@@ -144,11 +146,13 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnRecvPacket(const Ref<NetRecvPacket>& packet);
+    void OnRecvPacket(const Ref<CheckPlatformExistRecvPacket>& reply);
     void AskAboutFacebookAccount();
     void AskAboutAccount();
     Routine WaitSceneChange();
     Routine RequestLogin();
+
+    ReplyListener m_Replies;
 };
 
 class TitleState_Clause : public TitleFSMState {
@@ -163,7 +167,9 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnRecvPacket(const Ref<NetRecvPacket>& packet);
+    void OnRecvPacket(const Ref<ReqAuthLoginRecvPacket>& reply);
+
+    ReplyListener m_Replies;
 };
 
 class TitleState_GDPR : public TitleFSMState {

@@ -341,14 +341,14 @@ void UITitleMakeNicknameWindow::_OnAddEventListener() {
     if (const auto title = TitleSystem::Get()) {
         title->myEvent->Event_Nickname.Add(this, &UITitleMakeNicknameWindow::OnEventNet_Nickname);
     }
-    AddPacketListener(eProtocolID::PROTOCOL_CREATE_AUTH, {this, &UITitleMakeNicknameWindow::OnEventNet_Result});
+    m_Replies.Listen(this, &UITitleMakeNicknameWindow::OnEventNet_Result);
 }
 
 void UITitleMakeNicknameWindow::_OnRemoveEventListener() {
     if (const auto title = TitleSystem::Get()) {
         title->myEvent->Event_Nickname.Remove(this, &UITitleMakeNicknameWindow::OnEventNet_Nickname);
     }
-    RemovePacketListener(eProtocolID::PROTOCOL_CREATE_AUTH, {this, &UITitleMakeNicknameWindow::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void UITitleMakeNicknameWindow::Update() {
@@ -380,8 +380,7 @@ void UITitleMakeNicknameWindow::OnEventUI_OK() {
     }
 }
 
-void UITitleMakeNicknameWindow::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    if (!packet.As<CreateNicknameRecvPacket>()) return;
+void UITitleMakeNicknameWindow::OnEventNet_Result(const Ref<CreateNicknameRecvPacket>&) {
     TitleFSMState::SendEvent(eEvent::MakeNickname_Success);
     Close();
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bootstrap/title/title_system.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "ui/window/framework/ui_page_window.h"
 #include "ui/window/framework/ui_window.h"
 
@@ -17,6 +17,8 @@ class Text;
 }  // namespace Platform
 
 namespace Game {
+
+struct CreateNicknameRecvPacket;
 
 // The title's message box with one or two buttons.
 class UITitlePopupWindow : public UIPanelWindow {
@@ -176,7 +178,7 @@ public:
     static void Describe(Type<UITitleMakeNicknameWindow>& type);
 
     void OnEventUI_OK();
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
+    void OnEventNet_Result(const Ref<CreateNicknameRecvPacket>& reply);
     void OnEventNet_Nickname(const Ref<TitleSystem::Event::TitleEventData>& param);
     void ControlLogInPopUp(bool show);
 
@@ -196,6 +198,8 @@ protected:
 
 private:
     void Update() override;
+
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

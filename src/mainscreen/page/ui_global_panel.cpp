@@ -123,12 +123,12 @@ void UIGlobalPanel::_OnEnable() {
 }
 
 void UIGlobalPanel::_OnAddEventListener() {
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_ATTENDANCE_INFO, {this, &UIGlobalPanel::OnAttendanceInfo});
+    m_Replies.Listen(this, &UIGlobalPanel::OnAttendanceInfo);
     if (const auto events = UIEvents()) events->Event_CheckGlobalPanelNoti.Add(this, &UIGlobalPanel::CheckNoti);
 }
 
 void UIGlobalPanel::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_ATTENDANCE_INFO, {this, &UIGlobalPanel::OnAttendanceInfo});
+    m_Replies.StopAll();
     if (const auto events = UIEvents()) events->Event_CheckGlobalPanelNoti.Remove(this, &UIGlobalPanel::CheckNoti);
 }
 
@@ -417,9 +417,7 @@ void UIGlobalPanel::OnClickBtnEvent() {
 // ---------------------------------------------------------------------------------------------------------------
 // Attendance
 
-void UIGlobalPanel::OnAttendanceInfo(const Ref<NetRecvPacket>& packet) {
-    const auto reply = packet.As<AttendanceInfoRecvPacket>();
-    if (!reply) return;
+void UIGlobalPanel::OnAttendanceInfo(const Ref<AttendanceInfoRecvPacket>& reply) {
     const auto model = UserDB()->m_cAttendanceDataModel;
     model->m_isCheckYesterday = reply->Yesterday == 1;
     model->m_isCheckToday = false;

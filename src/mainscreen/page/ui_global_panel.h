@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/core/mono_base.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "platform/core/per_run.h"
 
 namespace Platform {
@@ -53,7 +53,7 @@ public:
     void OnClickBtnEvent();
 
     // The attendance reply: the calendar opens unless the automatic check finds nothing to show.
-    void OnAttendanceInfo(const Ref<NetRecvPacket>& packet);
+    void OnAttendanceInfo(const Ref<AttendanceInfoRecvPacket>& reply);
 
     Handle<Node> guestBookNoti;
     bool blockProfileNoti = false;
@@ -90,6 +90,7 @@ private:
     Ref<Sprite> resultSrptie;
     Vector2 captureRect{0};
     Handle<Node> structureEntity;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

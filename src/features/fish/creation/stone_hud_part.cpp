@@ -76,7 +76,7 @@ void StoneHudPart::_OnAddEventListener() {
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
         timer->PartEvent()->Event_TimerCompleted.Add(this, &StoneHudPart::OnLifeReady);
     }
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, {this, &StoneHudPart::OnLifeCollected});
+    m_Replies.Listen(this, &StoneHudPart::OnLifeCollected);
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Add(this, &StoneHudPart::OnFishGauge);
         bus->myEvent->Event_UpgradeHud.Add(this, &StoneHudPart::OnUpgradeHud);
@@ -88,7 +88,7 @@ void StoneHudPart::_OnRemoveEventListener() {
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
         timer->PartEvent()->Event_TimerCompleted.Remove(this, &StoneHudPart::OnLifeReady);
     }
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, {this, &StoneHudPart::OnLifeCollected});
+    m_Replies.StopAll();
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Remove(this, &StoneHudPart::OnFishGauge);
         bus->myEvent->Event_UpgradeHud.Remove(this, &StoneHudPart::OnUpgradeHud);
@@ -143,9 +143,8 @@ void StoneHudPart::ResetHudGaugeCo() {
     std::exchange(lifeGaugeCo, nullptr).Stop();
 }
 
-void StoneHudPart::OnLifeCollected(const Ref<NN::NetRecvPacket>& packet) {
-    const Ref<UpdateLifeRecvPacket> reply = packet.As<UpdateLifeRecvPacket>();
-    if (!reply || !reply->netResponse || !IsStone()) return;
+void StoneHudPart::OnLifeCollected(const Ref<UpdateLifeRecvPacket>& reply) {
+    if (!reply->netResponse || !IsStone()) return;
     // The account system applies the reply in the field, with the flight to the money bar.
     if (UserAccountSys()) return;
     const Ref<AccountModel> account = UserAccount();

@@ -69,16 +69,14 @@ void FishTimerPart::PostInitialize() {
 
 void FishTimerPart::_OnAddEventListener() {
     ActorTimerPart::_OnAddEventListener();
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHGROWTHTOUCH, {this, &FishTimerPart::OnTouchFish});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHLEVELUP, {this, &FishTimerPart::OnLevelUpFish});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHACQUIRE, {this, &FishTimerPart::OnReciveFishAqe});
+    m_Replies.Listen(this, &FishTimerPart::OnTouchFish);
+    m_Replies.Listen(this, &FishTimerPart::OnLevelUpFish);
+    m_Replies.Listen(this, &FishTimerPart::OnReciveFishAqe);
 }
 
 void FishTimerPart::_OnRemoveEventListener() {
     ActorTimerPart::_OnRemoveEventListener();
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHGROWTHTOUCH, {this, &FishTimerPart::OnTouchFish});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHLEVELUP, {this, &FishTimerPart::OnLevelUpFish});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHACQUIRE, {this, &FishTimerPart::OnReciveFishAqe});
+    m_Replies.StopAll();
 }
 
 void FishTimerPart::_OnDisable() {
@@ -140,15 +138,13 @@ void FishTimerPart::ProceedAutoAccAO() {
     if (const Ref<NetFishData> record = Record()) record->LastAcquireTime = 0;
 }
 
-void FishTimerPart::OnTouchFish(const Ref<NN::NetRecvPacket>& packet) {
-    const Ref<FishGrowthTouchRecvPacket> reply = packet.As<FishGrowthTouchRecvPacket>();
-    if (!reply || !fishmodel || reply->FishUID != fishmodel->fishuID) return;
+void FishTimerPart::OnTouchFish(const Ref<FishGrowthTouchRecvPacket>& reply) {
+    if (!fishmodel || reply->FishUID != fishmodel->fishuID) return;
     owner->SetActiveBehaviourState(Actor::eState::Fish_Growth, FishGrowthState::MakeStateData(reply));
 }
 
-void FishTimerPart::OnLevelUpFish(const Ref<NN::NetRecvPacket>& packet) {
-    const Ref<FishLevelUpRecvPacket> reply = packet.As<FishLevelUpRecvPacket>();
-    if (!reply || !fishmodel || reply->FishUID != fishmodel->fishuID) return;
+void FishTimerPart::OnLevelUpFish(const Ref<FishLevelUpRecvPacket>& reply) {
+    if (!fishmodel || reply->FishUID != fishmodel->fishuID) return;
     fishmodel->GrowthExp = reply->GrowthExp;
     fishmodel->GrowthLevel = reply->GrowthLevel;
     fishmodel->GrowthTime = reply->GrowthTime;
@@ -215,9 +211,8 @@ Routine FishTimerPart::ShowExpeditionIcon(int fishUID) {
     }
 }
 
-void FishTimerPart::OnReciveFishAqe(const Ref<NN::NetRecvPacket>& packet) {
-    const Ref<FishAcquireRecvPacket> reply = packet.As<FishAcquireRecvPacket>();
-    if (!reply || !fishmodel || reply->UpdatedFishID != fishmodel->fishuID) return;
+void FishTimerPart::OnReciveFishAqe(const Ref<FishAcquireRecvPacket>& reply) {
+    if (!fishmodel || reply->UpdatedFishID != fishmodel->fishuID) return;
     const int before = UserAccount()->userNerovaOrganic;
     if (const auto accounts = UserAccountSys()) {
         const Handle<Camera> camera = Camera::Main();

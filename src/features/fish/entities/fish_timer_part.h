@@ -3,12 +3,15 @@
 #pragma once
 
 #include "field/entities/parts/actor_timer_part.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace Game {
 
 class FishHudPart;
 class FishModel;
+struct FishAcquireRecvPacket;
+struct FishGrowthTouchRecvPacket;
+struct FishLevelUpRecvPacket;
 struct NetFishData;
 
 class FishTimerPart : public ActorTimerPart {
@@ -31,10 +34,6 @@ public:
     // From the record's last collection, a random share of the level's spread.
     void RunAOTimer();
 
-    void OnTouchFish(const Ref<NN::NetRecvPacket>& packet);
-    void OnLevelUpFish(const Ref<NN::NetRecvPacket>& packet);
-    void OnReciveFishAqe(const Ref<NN::NetRecvPacket>& packet);
-
     Ref<FishModel> fishmodel;
     Handle<FishHudPart> hudpart;
 
@@ -44,6 +43,9 @@ protected:
     void _OnDisable() override;
 
 private:
+    void OnTouchFish(const Ref<FishGrowthTouchRecvPacket>& reply);
+    void OnLevelUpFish(const Ref<FishLevelUpRecvPacket>& reply);
+    void OnReciveFishAqe(const Ref<FishAcquireRecvPacket>& reply);
     Ref<NetFishData> Record() const;
     Routine StartHappyTimer(int64_t endTick);
     Routine ShowExpeditionIcon(int fishUID);
@@ -51,6 +53,7 @@ private:
 
     RoutineHandle HappytimerCo;
     bool isStopHappyTimer = false;
+    ReplyListener m_Replies;
 };
 
 // The end of the AO wait: the AO is ready this many ticks after the last collection.

@@ -143,11 +143,11 @@ void UIMailDetailInfo::_OnStart() {
 }
 
 void UIMailDetailInfo::_OnAddEventListener() {
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_POSTBOX_REWARD, {this, &UIMailDetailInfo::OnEventNet_Result});
+    m_Replies.Listen(this, &UIMailDetailInfo::OnEventNet_Result);
 }
 
 void UIMailDetailInfo::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_POSTBOX_REWARD, {this, &UIMailDetailInfo::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void UIMailDetailInfo::SetData(int mailID) {
@@ -198,9 +198,7 @@ void UIMailDetailInfo::ReqMailReward() {
     if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) QueuePacket<PostBoxRewardSendPacket>(m_nMailID);
 }
 
-void UIMailDetailInfo::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
-    const auto reply = packet.As<PostBoxRewardRecvPacket>();
-    if (!reply) return;
+void UIMailDetailInfo::OnEventNet_Result(const Ref<PostBoxRewardRecvPacket>& reply) {
     const auto account = UserAccount();
     const auto accounts = UserAccountSys();
     const auto house = UserDB()->userHouseModel;

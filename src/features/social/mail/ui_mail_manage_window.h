@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "net/reply_listener.h"
 #include "packets/postbox_packets.h"
 #include "ui/bus/ui_event.h"
 #include "ui/widgets/objects/ui_object.h"
@@ -60,10 +61,11 @@ protected:
 
 private:
     void ReqMailReward();
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
+    void OnEventNet_Result(const Ref<PostBoxRewardRecvPacket>& reply);
     MailRewardSlots Slots() const { return {m_arrRewardIcons, m_arrRewardIconBgs, m_arrRewardCnts}; }
 
     int m_nMailID = 0;
+    ReplyListener m_Replies;
 };
 
 class UIListItemMail : public UIGridItemObject {

@@ -35,16 +35,15 @@ void ActorUpgradeEvent::Send_UpgradeEvent(int mapIndex) {
 }
 
 void ActorUpgradePart::_OnAddEventListener() {
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_BUILDINGUPGRADE, {this, &ActorUpgradePart::RecvUpgradeData});
+    m_Replies.Listen(this, &ActorUpgradePart::RecvUpgradeData);
 }
 
 void ActorUpgradePart::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_BUILDINGUPGRADE, {this, &ActorUpgradePart::RecvUpgradeData});
+    m_Replies.StopAll();
 }
 
-void ActorUpgradePart::RecvUpgradeData(const Ref<NetRecvPacket>& packet) {
-    const auto reply = packet.As<BuildingUpgradeRecvPacket>();
-    if (!reply || EntityUID(static_cast<int>(reply->entityUID)) != EntityUID(static_cast<int>(owner->Uid()))) return;
+void ActorUpgradePart::RecvUpgradeData(const Ref<BuildingUpgradeRecvPacket>& reply) {
+    if (EntityUID(static_cast<int>(reply->entityUID)) != EntityUID(static_cast<int>(owner->Uid()))) return;
     const int level = reply->Building_Level;
     if (owner->Kind() == eEntityType::Building) {
         switch (owner->GetModel<BuildingModel>()->BuildingType()) {

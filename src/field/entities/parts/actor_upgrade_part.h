@@ -3,12 +3,11 @@
 #pragma once
 
 #include "field/entities/actor/actor_part.h"
-
-namespace NN {
-class NetRecvPacket;
-}
+#include "net/reply_listener.h"
 
 namespace Game {
+
+struct BuildingUpgradeRecvPacket;
 
 class ActorUpgradeEvent : public ActorEvent {
 public:
@@ -27,10 +26,12 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void RecvUpgradeData(const Ref<NetRecvPacket>& packet);
+    void RecvUpgradeData(const Ref<BuildingUpgradeRecvPacket>& reply);
     void UpgradeNature(int level);
     void UpgradeFarmland(int level);
     void UpgradeStone(int level);
+
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

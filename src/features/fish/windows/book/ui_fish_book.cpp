@@ -144,10 +144,8 @@ NEROVA_COMPONENT(UIFishBookToolTipObject);
 void UIFishBookToolTipObject::Initialize(int fishID) {
     fishdata = FishRow(fishID);
     if (!fishdata) return;
-    if (!listening) {
-        listening = true;
-        AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishBookToolTipObject::OnDeleteReply});
-    }
+    // Only so that the checks which follow the listeners count a release made from here.
+    m_Replies.ListenForChecks<FishDeleteRecvPacket>(this);
     ShowTitle();
     if (!fish) MakeFishModel();
     SetCounts();
@@ -188,10 +186,7 @@ void UIFishBookToolTipObject::OnClose() {
         if (creation && fishdata) creation->ReleaseDummyObject(fishdata->id);
         fish = nullptr;
     }
-    if (listening) {
-        listening = false;
-        RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishBookToolTipObject::OnDeleteReply});
-    }
+    m_Replies.StopAll();
     GetNode()->SetActive(false);
 }
 

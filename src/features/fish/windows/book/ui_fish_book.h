@@ -6,6 +6,7 @@
 
 #include "data/rows/enums.h"
 #include "features/fish/windows/fish_kind_tooltip.h"
+#include "net/reply_listener.h"
 #include "platform/canvas/pointer.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
@@ -79,9 +80,8 @@ public:
 
 private:
     void SetCounts();
-    void OnDeleteReply(const Ref<NetRecvPacket>&) {}
 
-    bool listening = false;
+    ReplyListener m_Replies;
 };
 
 class UIFishBookBubbleWindow : public PopupUI, public PressHandler, public DragHandler {

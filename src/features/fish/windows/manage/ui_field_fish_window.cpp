@@ -73,13 +73,8 @@ void UIFieldFishWindow::Describe(Type<UIFieldFishWindow>& type) {
 NEROVA_COMPONENT(UIFieldFishWindow);
 
 void UIFieldFishWindow::AddEventListener() {
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHGROWTHTOUCH, {this, &UIFieldFishWindow::OnNetResult});
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHLEVELUP, {this, &UIFieldFishWindow::OnNetResult});
-}
-
-void UIFieldFishWindow::RemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHGROWTHTOUCH, {this, &UIFieldFishWindow::OnNetResult});
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHLEVELUP, {this, &UIFieldFishWindow::OnNetResult});
+    ListenFor<FishGrowthTouchRecvPacket>(&UIFieldFishWindow::OnGrowthTouched);
+    ListenFor<FishLevelUpRecvPacket>(&UIFieldFishWindow::OnLeveledUp);
 }
 
 void UIFieldFishWindow::Open(const Values& values) {
@@ -217,26 +212,24 @@ void UIFieldFishWindow::OnClickLandmark(int landmarkID) {
     GoToLandmark(FieldEntities()->landMarkList.Get(landmarkID));
 }
 
-void UIFieldFishWindow::OnNetResult(const Ref<NetRecvPacket>& packet) {
-    if (netRecvCo.IsRunning()) return;
-    netRecvCo = StartRoutine(WaitForInputNetData(packet));
+void UIFieldFishWindow::OnGrowthTouched(const Ref<FishGrowthTouchRecvPacket>& reply) {
+    WaitUntilShown(reply->FishUID, &FishModel::GrowthExp, reply->GrowthExp);
 }
 
-Routine UIFieldFishWindow::WaitForInputNetData(Ref<NetRecvPacket> packet) {
-    while (_currFishModel) {
-        if (const auto touch = packet.As<FishGrowthTouchRecvPacket>()) {
-            if (touch->FishUID != _currUID) break;
-            if (_currFishModel->GrowthExp == touch->GrowthExp) {
-                SetInfo();
-                break;
-            }
-        } else if (const auto levelUp = packet.As<FishLevelUpRecvPacket>()) {
-            if (levelUp->FishUID != _currUID) break;
-            if (_currFishModel->GrowthLevel == levelUp->GrowthLevel) {
-                SetInfo();
-                break;
-            }
-        } else {
+void UIFieldFishWindow::OnLeveledUp(const Ref<FishLevelUpRecvPacket>& reply) {
+    WaitUntilShown(reply->FishUID, &FishModel::GrowthLevel, reply->GrowthLevel);
+}
+
+void UIFieldFishWindow::WaitUntilShown(int fishUID, int FishModel::* field, int value) {
+    if (netRecvCo.IsRunning()) return;
+    netRecvCo = StartRoutine(WaitForInputNetData(fishUID, field, value));
+}
+
+// Shows the fish again once its model holds the reply's value.
+Routine UIFieldFishWindow::WaitForInputNetData(int fishUID, int FishModel::* field, int value) {
+    while (_currFishModel && fishUID == _currUID) {
+        if ((*_currFishModel).*field == value) {
+            SetInfo();
             break;
         }
         co_await EndOfFrame();

@@ -14,6 +14,8 @@ namespace Game {
 class FishModel;
 class Item_Wheretoget;
 struct Fish_Data;
+struct FishGrowthTouchRecvPacket;
+struct FishLevelUpRecvPacket;
 
 class UIFieldFishWindow : public PopupUI {
 public:
@@ -42,12 +44,13 @@ public:
 
 protected:
     void AddEventListener() override;
-    void RemoveEventListener() override;
     void Open(const Values& values) override;
 
 private:
-    void OnNetResult(const Ref<NetRecvPacket>& packet);
-    Routine WaitForInputNetData(Ref<NetRecvPacket> packet);
+    void OnGrowthTouched(const Ref<FishGrowthTouchRecvPacket>& reply);
+    void OnLeveledUp(const Ref<FishLevelUpRecvPacket>& reply);
+    void WaitUntilShown(int fishUID, int FishModel::* field, int value);
+    Routine WaitForInputNetData(int fishUID, int FishModel::* field, int value);
     void Notice(const std::string& text);
     void OnClickRecipe(int recipeID);
     void OnClickLandmark(int landmarkID);

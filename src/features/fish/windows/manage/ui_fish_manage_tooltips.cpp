@@ -220,7 +220,8 @@ void UIFishManageToolTipObject::RegisterListeners() {
     listening = true;
     if (const auto bus = UIBus())
         bus->myEvent->Event_CloseSellFish.Add(this, &UIFishManageToolTipObject::ShutDownWindow);
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &UIFishManageToolTipObject::OnMoveReply});
+    // Only so that the checks which follow the listeners count a move made from here.
+    m_Replies.ListenForChecks<FishMoveRecvPacket>(this);
 }
 
 void UIFishManageToolTipObject::UnregisterListeners() {
@@ -228,7 +229,7 @@ void UIFishManageToolTipObject::UnregisterListeners() {
         listening = false;
         if (const auto bus = UIBus())
             bus->myEvent->Event_CloseSellFish.Remove(this, &UIFishManageToolTipObject::ShutDownWindow);
-        RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHMOVE, {this, &UIFishManageToolTipObject::OnMoveReply});
+        m_Replies.StopAll();
     }
     GetNode()->SetActive(false);
 }
@@ -260,11 +261,11 @@ void UIFishSellToolTipObject::Describe(Type<UIFishSellToolTipObject>& type) {
 NEROVA_COMPONENT(UIFishSellToolTipObject);
 
 void UIFishSellToolTipObject::_OnEnable() {
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+    m_Replies.Listen(this, &UIFishSellToolTipObject::OnDeleteReply);
 }
 
 void UIFishSellToolTipObject::_OnDisable() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+    m_Replies.StopAll();
     ButtonPressing = false;
     StopAllRoutines();
 }
@@ -346,9 +347,7 @@ void UIFishSellToolTipObject::OnSellFish() {
     QueuePacket<FishDeleteReqSendPacket>(uids);
 }
 
-void UIFishSellToolTipObject::OnDeleteReply(const Ref<NetRecvPacket>& packet) {
-    const Ref<FishDeleteRecvPacket> reply = packet.As<FishDeleteRecvPacket>();
-    if (!reply) return;
+void UIFishSellToolTipObject::OnDeleteReply(const Ref<FishDeleteRecvPacket>& reply) {
     const int sold = static_cast<int>(reply->updatedFishUIDs.size());
     const int refund = RecellPrice * (fishdata ? fishdata->rank : 0) * sold;
     if (const auto bus = UIBus()) {
@@ -379,7 +378,7 @@ void UIFishSellToolTipObject::OnDeleteReply(const Ref<NetRecvPacket>& packet) {
 
 void UIFishSellToolTipObject::OnClose() {
     if (GetNode()->Parent()) GetNode()->Parent()->SetActive(false);
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FISHDEL, {this, &UIFishSellToolTipObject::OnDeleteReply});
+    m_Replies.StopAll();
 }
 
 // The carousel cell

@@ -8,6 +8,7 @@
 #include "data/player/net_fish_data.h"
 #include "features/fish/windows/fish_kind_tooltip.h"
 #include "framework/entity/object_entity.h"
+#include "net/reply_listener.h"
 #include "platform/canvas/pointer.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
@@ -22,6 +23,7 @@ namespace Game {
 
 class NRVWButton;
 struct Fish_Data;
+struct FishDeleteRecvPacket;
 
 // The owned fish of one kind.
 struct FishManageData {
@@ -103,9 +105,9 @@ private:
     Routine ButtonPressEnum(bool toWorld);
     void RegisterListeners();
     void UnregisterListeners();
-    void OnMoveReply(const Ref<NetRecvPacket>&) {}
 
     bool listening = false;
+    ReplyListener m_Replies;
 };
 
 // Chooses how many fish of a kind to sell and shows the Life they bring back.
@@ -142,7 +144,9 @@ private:
     void ReflashText();
     int Refund() const;
     Routine ButtonPressEnum(bool plus);
-    void OnDeleteReply(const Ref<NetRecvPacket>& packet);
+    void OnDeleteReply(const Ref<FishDeleteRecvPacket>& reply);
+
+    ReplyListener m_Replies;
 };
 
 // One owned fish in the fish management carousel. It grows while it sits in the middle of the screen and moves its

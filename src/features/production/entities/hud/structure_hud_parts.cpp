@@ -328,12 +328,12 @@ void DecoHudPart::Initialize() {
 
 void DecoHudPart::_OnAddEventListener() {
     StructureHudPart::_OnAddEventListener();
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_FIXED_REWARD, {this, &DecoHudPart::OnReward});
+    m_Replies.Listen(this, &DecoHudPart::OnReward);
     if (const auto events = UIEvents()) events->Event_ShopFixedItemCheck.Add(this, &DecoHudPart::OnShopCheck);
 }
 
 void DecoHudPart::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_FIXED_REWARD, {this, &DecoHudPart::OnReward});
+    m_Replies.StopAll();
     if (const auto events = UIEvents()) events->Event_ShopFixedItemCheck.Remove(this, &DecoHudPart::OnShopCheck);
     StructureHudPart::_OnRemoveEventListener();
 }
@@ -396,9 +396,8 @@ void DecoHudPart::OnClickIconLayer(bool fromUI) {
     _FreeHud(0);
 }
 
-void DecoHudPart::OnReward(const Ref<NetRecvPacket>& packet) {
-    const auto reply = packet.As<FixedChargeReqRecvPacket>();
-    if (!reply || !decoData || std::ranges::count(decoData->Production_IDs, reply->productID) == 0) return;
+void DecoHudPart::OnReward(const Ref<FixedChargeReqRecvPacket>& reply) {
+    if (!decoData || std::ranges::count(decoData->Production_IDs, reply->productID) == 0) return;
     const auto& message = *reply->netResponse;
     // The time comes first: the idle state counts down to it as soon as it is entered.
     const auto shop = Framework::GetTable<Shop_Table>();

@@ -7,7 +7,7 @@
 #include "features/production/models/production_building_models.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace Game {
 
@@ -131,11 +131,12 @@ protected:
 private:
     Routine ShowActivatePoint();
     void ShowActivateHud();
-    void OnReward(const Ref<NetRecvPacket>& packet);
+    void OnReward(const Ref<FixedChargeReqRecvPacket>& reply);
     void OnShopCheck(int productID);
 
     RoutineHandle decohudCo;
     bool m_RoutineStarted = false;
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game

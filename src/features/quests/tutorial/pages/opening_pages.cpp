@@ -24,7 +24,7 @@
 #include "framework/entity/object_entity.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
-#include "net/protocol_id.h"
+#include "packets/account_packets.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/device/device.h"
@@ -333,12 +333,12 @@ NEROVA_COMPONENT(UITutorial_ProductLife);
 
 void UITutorial_ProductLife::_OnAddEventListener() {
     UITutorial_Base::_OnAddEventListener();
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, {this, &UITutorial_ProductLife::OnEventNet_Result});
+    m_Replies.Listen(this, &UITutorial_ProductLife::OnEventNet_Result);
 }
 
 void UITutorial_ProductLife::_OnRemoveEventListener() {
     UITutorial_Base::_OnRemoveEventListener();
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, {this, &UITutorial_ProductLife::OnEventNet_Result});
+    m_Replies.StopAll();
 }
 
 void UITutorial_ProductLife::ShowTutorial() {
@@ -366,7 +366,7 @@ void UITutorial_ProductLife::OnClickNext() {
     PlayOn(0);
 }
 
-void UITutorial_ProductLife::OnEventNet_Result(const Ref<NetRecvPacket>&) {
+void UITutorial_ProductLife::OnEventNet_Result(const Ref<UpdateLifeRecvPacket>&) {
     if (!GetNode()->IsActiveInHierarchy() || GetTutorialIdx() != 3) return;
     if (m_cTutorialInfo && m_cTutorialInfo->m_nLastTutorialID != m_nTutorialID) return;
     m_cTutorialSystem->Play(0);

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "features/quests/tutorial/ui_tutorial_base.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 
 namespace Game {
 
 class EntityEffectPart;
+struct UpdateLifeRecvPacket;
 
 class UITutorial_WakeUpStone : public UITutorial_Base {
 public:
@@ -82,7 +83,9 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
+    void OnEventNet_Result(const Ref<UpdateLifeRecvPacket>& reply);
+
+    ReplyListener m_Replies;
 };
 
 class UITutorial_MainQuestRewardGet : public UITutorial_Base {

@@ -172,7 +172,7 @@ void UIFieldMenuQuest::_OnStart() {
 }
 
 void UIFieldMenuQuest::_OnAddEventListener() {
-    AddPacketListener(eProtocolID::PROTOCOL_REQ_QUEST_UPDATE, {this, &UIFieldMenuQuest::OnEventNet_Result});
+    m_Replies.Listen(this, &UIFieldMenuQuest::OnEventNet_Result);
     if (const auto quests = QuestSystem::Events()) {
         quests->Event_QuestList.Add(this, &UIFieldMenuQuest::OnEvent_QuestList);
         quests->Event_OpenMainQuest.Add(this, &UIFieldMenuQuest::OnEvent_OpenMainQuest);
@@ -192,7 +192,7 @@ void UIFieldMenuQuest::_OnAddEventListener() {
 }
 
 void UIFieldMenuQuest::_OnRemoveEventListener() {
-    RemovePacketListener(eProtocolID::PROTOCOL_REQ_QUEST_UPDATE, {this, &UIFieldMenuQuest::OnEventNet_Result});
+    m_Replies.StopAll();
     if (const auto quests = QuestSystem::Events()) {
         quests->Event_QuestList.Remove(this, &UIFieldMenuQuest::OnEvent_QuestList);
         quests->Event_OpenMainQuest.Remove(this, &UIFieldMenuQuest::OnEvent_OpenMainQuest);
@@ -416,9 +416,9 @@ void UIFieldMenuQuest::OnClickDailyQuestBtn() {
     ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
 }
 
-void UIFieldMenuQuest::OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet) {
+void UIFieldMenuQuest::OnEventNet_Result(const Ref<QuestUpdateRecvPacket>&) {
     // The quest system registered first, so the renewed set is already installed.
-    if (packet.As<QuestUpdateRecvPacket>()) ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
+    ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
 }
 
 void UIFieldMenuQuest::OnEvent_QuestUpdate() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/mono_base.h"
-#include "net/net_packet.h"
+#include "net/reply_listener.h"
 #include "platform/core/routine.h"
 
 namespace Platform {
@@ -17,6 +17,8 @@ class Text;
 }  // namespace Platform
 
 namespace Game {
+
+struct QuestUpdateRecvPacket;
 
 class UIFieldMenuQuest : public MonoBase {
 public:
@@ -92,7 +94,7 @@ private:
     Routine HideUnlockLater(float delay);
     Routine OpenDialogAtEndOfFrame();
 
-    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
+    void OnEventNet_Result(const Ref<QuestUpdateRecvPacket>& reply);
     void OnEvent_QuestList();
     void OnEvent_OpenMainQuest();
     void OnEvent_QuestUpdate();
@@ -103,6 +105,8 @@ private:
     void OnEvent_NotiFishNewPoint();
     void OnEvent_NotiRecipeNewPoint() {}
     void OnEvent_MainQuestOpenEffectStart();
+
+    ReplyListener m_Replies;
 };
 
 }  // namespace Game
