@@ -309,7 +309,7 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
 }
 
 template <class OnContact>
-void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onContact) {
+void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, int firstLayer, OnContact onContact) {
     if (sweep.direction == Vector3(0)) return;
     PutInPlace(mask);
     if (++m_Casts == 0) {
@@ -330,15 +330,11 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onCont
         if (std::exchange(collider.m_SeenInCast, m_Casts) == m_Casts) return false;
         return MayReach(sweep, collider.m_Low, collider.m_High) && meet(collider);
     };
-
-    for (Collider* collider : m_Unfiled) {
-        if ((mask >> collider->GetNode()->Layer() & 1) != 0 && test(*collider)) return;
-    }
-    for (int layer = 0; layer < kLayers; ++layer) {
-        if ((mask >> layer & 1) == 0) continue;
+    // Whether onContact has had enough.
+    const auto searchLayer = [&](int layer) {
         LayerIndex& index = m_Layers[layer];
         for (Collider* collider : index.wide) {
-            if (test(*collider)) return;
+            if (test(*collider)) return true;
         }
         const auto testEntry = [&](uint32_t place) {
             Entry& entry = index.entries[place];
@@ -349,17 +345,27 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, OnContact onCont
             for (Collider* collider : m_Colliders) {
                 const Collider::Place& place = collider->m_Place;
                 if (place.kind == Collider::Place::kCells && place.layer == layer && testEntry(collider->m_Entry)) {
-                    return;
+                    return true;
                 }
             }
         }
-        if (isDone) return;
+        return isDone;
+    };
+
+    for (Collider* collider : m_Unfiled) {
+        if ((mask >> collider->GetNode()->Layer() & 1) != 0 && test(*collider)) return;
+    }
+    const bool hasFirst = firstLayer >= 0 && firstLayer < kLayers && (mask >> firstLayer & 1) != 0;
+    if (hasFirst && searchLayer(firstLayer)) return;
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if ((mask >> layer & 1) == 0 || (hasFirst && layer == firstLayer)) continue;
+        if (searchLayer(layer)) return;
     }
 }
 
 std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
     std::vector<RaycastHit> hits;
-    ForEachContact(sweep, mask, [&](Collider& collider, const Contact& contact) {
+    ForEachContact(sweep, mask, -1, [&](Collider& collider, const Contact& contact) {
         const Vector3 point = sweep.origin + sweep.direction * contact.distance - contact.normal * sweep.radius;
         hits.push_back({&collider, point, contact.normal, contact.distance});
         return false;
@@ -373,7 +379,12 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
 
 bool PhysicsWorld::HitsAny(const Sweep& sweep, int mask) {
     bool isHit = false;
-    ForEachContact(sweep, mask, [&](const Collider&, const Contact&) { return isHit = true; });
+    // The same casts come again frame after frame, so the layer that stopped the last one is the likeliest to stop
+    // this one. Whichever layer is searched first, the answer is the same.
+    ForEachContact(sweep, mask, m_LastStoppingLayer, [&](const Collider& collider, const Contact&) {
+        m_LastStoppingLayer = collider.GetNode()->Layer();
+        return isHit = true;
+    });
     return isHit;
 }
 

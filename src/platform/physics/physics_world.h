@@ -72,9 +72,10 @@ private:
         Vector3 high{-std::numeric_limits<float>::infinity()};
     };
 
-    // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true.
+    // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true. The
+    // colliders of `firstLayer`, if it is one of the mask's, are met before those of the other layers.
     template <class OnContact>
-    void ForEachContact(const Sweep& sweep, int mask, OnContact onContact);
+    void ForEachContact(const Sweep& sweep, int mask, int firstLayer, OnContact onContact);
     // Calls `visit` at least once with the entry of each collider on the layer that the sweep may meet, and false when
     // the index cannot tell them more cheaply than the whole list could.
     template <class Visit>
@@ -115,6 +116,8 @@ private:
     std::vector<std::pair<std::size_t, Collider*>> m_Near;
     uint64_t m_Enablings = 0;
     uint32_t m_Casts = 0;
+    // The layer of the collider that last stopped a cast of HitsAny.
+    int m_LastStoppingLayer = -1;
     std::vector<Pair> m_Touching;
 };
 
