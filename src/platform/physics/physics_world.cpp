@@ -54,6 +54,12 @@ bool IsFinite(const Vector3& vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
 
+// Whether two boxes are apart along an axis; never when one has a NaN.
+bool AreApart(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB) {
+    return lowA.x > highB.x || lowB.x > highA.x || lowA.z > highB.z || lowB.z > highA.z || lowA.y > highB.y ||
+           lowB.y > highA.y;
+}
+
 template <class T>
 void EraseOne(std::vector<T>& list, T item) {
     const auto place = std::ranges::find(list, item);
@@ -389,9 +395,8 @@ bool PhysicsWorld::HitsAny(const Sweep& sweep, int mask) {
 }
 
 bool PhysicsWorld::Touch(const Collider& a, const Collider& b) {
-    const bool isApart = a.m_Low.x > b.m_High.x || b.m_Low.x > a.m_High.x || a.m_Low.z > b.m_High.z ||
-                         b.m_Low.z > a.m_High.z || a.m_Low.y > b.m_High.y || b.m_Low.y > a.m_High.y;
-    return !isApart && a.GetNode() != b.GetNode() && std::visit(Overlaps(), *a.m_Shape, *b.m_Shape);
+    return !AreApart(a.m_Low, a.m_High, b.m_Low, b.m_High) && a.GetNode() != b.GetNode() &&
+           std::visit(Overlaps(), *a.m_Shape, *b.m_Shape);
 }
 
 void PhysicsWorld::FileUnchangedTriggers() {
@@ -399,6 +404,8 @@ void PhysicsWorld::FileUnchangedTriggers() {
     m_TriggerCells.clear();
     m_WideTriggers.clear();
     m_AreTriggersFiled = true;
+    m_TriggerCellsLow = Vector3(std::numeric_limits<float>::infinity());
+    m_TriggerCellsHigh = Vector3(-std::numeric_limits<float>::infinity());
     for (std::size_t i = 0; i < triggers.size(); ++i) {
         const Collider& trigger = *triggers[i];
         if (trigger.m_NeedsTriggerTest) {
@@ -411,6 +418,8 @@ void PhysicsWorld::FileUnchangedTriggers() {
             m_WideTriggers.push_back(i);
             continue;
         }
+        m_TriggerCellsLow = glm::min(m_TriggerCellsLow, trigger.m_Low);
+        m_TriggerCellsHigh = glm::max(m_TriggerCellsHigh, trigger.m_High);
         for (int x = cells->lowX; x <= cells->highX; ++x) {
             for (int z = cells->lowZ; z <= cells->highZ; ++z) m_TriggerCells.emplace_back(CellKey(x, z), i);
         }
@@ -426,6 +435,11 @@ const std::vector<std::pair<std::size_t, Collider*>>& PhysicsWorld::NearChangedC
     std::vector<std::pair<std::size_t, Collider*>>& near = m_Near;
     near.clear();
     for (Collider* changed : m_TriggerTests) {
+        // Apart from the box around the triggers filed by squares, it is apart from each of them, as Touch would find.
+        if (AreApart(changed->m_Low, changed->m_High, m_TriggerCellsLow, m_TriggerCellsHigh)) {
+            for (const std::size_t i : wide) near.emplace_back(i, changed);
+            continue;
+        }
         const std::optional<Cells> cells = CellsOf(changed->m_Low, changed->m_High);
         if (!cells) {
             for (std::size_t i = 0; i < triggers.size(); ++i) {

@@ -110,6 +110,9 @@ private:
     using CellEntry = std::pair<uint64_t, std::size_t>;
     std::vector<CellEntry> m_TriggerCells;
     std::vector<std::size_t> m_WideTriggers;
+    // The box around the boxes of the triggers in m_TriggerCells.
+    Vector3 m_TriggerCellsLow{0};
+    Vector3 m_TriggerCellsHigh{0};
     // Whether that filing holds every trigger as it is now: none has changed, come or gone since.
     bool m_AreTriggersFiled = false;
     // What NearChangedColliders found last, kept for the same reason.
