@@ -38,9 +38,18 @@ struct Overlaps {
     }
 };
 
+// What std::floor gives, without the call to the library that a processor without SSE4.1 needs and that every cast
+// would make a dozen times. From 2^23 on every float is a whole number, and so are the infinities; NaN stays NaN.
+float Floor(float value) {
+    constexpr float kWhole = 8388608;
+    if (!(std::abs(value) < kWhole)) return value;
+    const auto truncated = static_cast<float>(static_cast<int32_t>(value));
+    return truncated > value ? truncated - 1 : truncated;
+}
+
 // The square that holds the coordinate, kept within [lowest, highest].
 int CellOf(float coordinate, int lowest, int highest) {
-    const float cell = std::floor(coordinate / kCellSize);
+    const float cell = Floor(coordinate / kCellSize);
     if (!(cell >= static_cast<float>(lowest))) return lowest;
     if (!(cell <= static_cast<float>(highest))) return highest;
     return static_cast<int>(cell);
@@ -167,8 +176,15 @@ void PhysicsWorld::File(Collider& collider) {
     if (place.kind == Collider::Place::kCells) {
         // Also when it stays on its squares, as it may have moved up or down.
         LayerIndex& index = m_Layers[place.layer];
-        index.low = glm::min(index.low, low);
-        index.high = glm::max(index.high, high);
+        if (glm::any(glm::lessThan(low, index.low)) || glm::any(glm::greaterThan(high, index.high))) {
+            index.low = glm::min(index.low, low);
+            index.high = glm::max(index.high, high);
+            constexpr int kAny = std::numeric_limits<int>::max();
+            index.span = {.lowX = CellOf(index.low.x, -kAny, kAny),
+                          .lowZ = CellOf(index.low.z, -kAny, kAny),
+                          .highX = CellOf(index.high.x, -kAny, kAny),
+                          .highZ = CellOf(index.high.z, -kAny, kAny)};
+        }
     } else {
         place.lowX = place.lowZ = 0, place.highX = place.highZ = -1;
     }
@@ -267,11 +283,7 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
     const auto at = [&](int axis, float distance) {
         return direction[axis] == 0 ? origin[axis] : origin[axis] + direction[axis] * distance;
     };
-    constexpr int kAny = std::numeric_limits<int>::max();
-    const int lowestX = CellOf(index.low.x, -kAny, kAny);
-    const int highestX = CellOf(index.high.x, -kAny, kAny);
-    const int lowestZ = CellOf(index.low.z, -kAny, kAny);
-    const int highestZ = CellOf(index.high.z, -kAny, kAny);
+    const auto [lowestX, lowestZ, highestX, highestZ] = index.span;
     const int firstColumn = CellOf(std::min(at(0, from), at(0, to)) - reach, lowestX, highestX);
     const int lastColumn = CellOf(std::max(at(0, from), at(0, to)) + reach, lowestX, highestX);
     // The rows of a column that the sweep comes near, as a range that may be empty.

@@ -67,9 +67,10 @@ private:
         // The places in `entries` that no collider holds.
         std::vector<uint32_t> freeEntries;
         std::vector<Collider*> wide;
-        // The world box around everything ever filed in `cells`, which no cast need look beyond.
+        // The world box around everything ever filed in `cells`, which no cast need look beyond, and its squares.
         Vector3 low{std::numeric_limits<float>::infinity()};
         Vector3 high{-std::numeric_limits<float>::infinity()};
+        Cells span;
     };
 
     // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true. The
