@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <ranges>
 
@@ -175,6 +178,49 @@ TEST_F(SceneTest, AWorldRotationAndScaleEqualTheProductsOverTheAncestorsAfterEve
             ASSERT_EQ(each->Rotation(), expected) << "round " << round;
             ASSERT_EQ(each->LossyScale(), scale(*each)) << "round " << round;
             ASSERT_EQ(each->Forward(), expected * kForward) << "round " << round;
+        }
+    }
+}
+
+// Unturned parents and a scale of 1 let a place or a rotation pass through unchanged, which must give the bits of the
+// full turn and division: a zero of negative sign, an infinity and NaN among them.
+TEST_F(SceneTest, APlaceAndARotationSetUnderUnturnedParentsHaveTheBitsOfTheFullTurn) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const auto bits = [](const auto& value) {
+        std::array<uint32_t, sizeof(value) / sizeof(float)> parts{};
+        std::memcpy(parts.data(), &value, sizeof(value));
+        return parts;
+    };
+    const Handle<Node> root = Node::Create("Root");
+    const Handle<Node> middle = Node::Create("Middle", root);
+    const Handle<Node> child = Node::Create("Child", middle);
+    root->SetLocalPosition({0, -5, 0});
+    // Level by level from the root, as the engine undoes them.
+    const auto local = [&](Vector3 place) {
+        for (const Handle<Node>& level : {root, middle}) {
+            place = glm::conjugate(level->LocalRotation()) * (place - level->LocalPosition());
+            for (int axis = 0; axis < 3; ++axis) {
+                const float scale = level->LocalScale()[axis];
+                place[axis] = scale == 0 ? 0 : place[axis] / scale;
+            }
+        }
+        return place;
+    };
+    const Vector3 places[] = {{1.5f, -2, 3}, {0, -0.0f, 5}, {-0.0f, -0.0f, -0.0f}, {kInfinity, 1, 2}, {kNaN, 0, -0.0f}};
+    const Quaternion rotations[] = {Euler(10, 20, 30), {1, 0, 0, 0}, {-0.0f, 0, 1, -0.0f}, {0.5f, -0.5f, 0.5f, -0.5f}};
+    for (const int parents : {0, 1, 2}) {
+        if (parents == 1) middle->SetLocalScale({2, 1, 0});
+        if (parents == 2) middle->SetLocalRotation(Euler(0, 90, 0));
+        for (const Vector3& place : places) {
+            child->SetPosition(place);
+            EXPECT_EQ(bits(child->LocalPosition()), bits(local(place))) << parents << ": " << place.x << " " << place.z;
+        }
+        for (const Quaternion& rotation : rotations) {
+            child->SetRotation(rotation);
+            const Quaternion expected = glm::normalize(glm::inverse(middle->Rotation()) * rotation);
+            EXPECT_EQ(bits(child->LocalRotation()), bits(expected))
+                << parents << ": " << rotation.w << " " << rotation.x;
         }
     }
 }

@@ -1,6 +1,30 @@
 #include "platform/scene/node.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace Platform {
+namespace {
+
+bool IsNegativeZero(float value) {
+    return value == 0 && std::signbit(value);
+}
+
+// Turning by a rotation of w 1 and zero axis adds only zeros to each part, so a finite part keeps its bits unless it is
+// a zero of negative sign, which the sum may make positive. Where it keeps them, the turn can be left out.
+bool KeepsTheBits(const Quaternion& rotation, const Vector3& parts) {
+    if (rotation.w != 1 || rotation.x != 0 || rotation.y != 0 || rotation.z != 0) return false;
+    return std::ranges::none_of(std::array{parts.x, parts.y, parts.z},
+                                [](float part) { return !std::isfinite(part) || IsNegativeZero(part); });
+}
+
+bool KeepsTheBits(const Quaternion& rotation, const Quaternion& turned) {
+    return KeepsTheBits(rotation, Vector3(turned.x, turned.y, turned.z)) && std::isfinite(turned.w) &&
+           !IsNegativeZero(turned.w);
+}
+
+}  // namespace
 
 void Node::SetLocalPosition(const Vector3& position) {
     if (std::exchange(m_Position, position) != m_Position) MarkMoved();
@@ -55,7 +79,9 @@ Quaternion Node::Rotation() const {
 }
 
 void Node::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
+    if (!m_Parent) return SetLocalRotation(rotation);
+    const Quaternion parent = m_Parent->Rotation();
+    SetLocalRotation(KeepsTheBits(parent, rotation) ? rotation : glm::inverse(parent) * rotation);
 }
 
 Vector3 Node::LossyScale() const {
@@ -76,8 +102,12 @@ void Node::RotateAround(const Vector3& point, const Vector3& axis, float angle) 
 // Undone level by level rather than through the inverse matrix, which a scale of zero would fill with NaN.
 Vector3 Node::InverseTransformPoint(const Vector3& world) const {
     const Vector3 inParent = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
-    Vector3 local = glm::conjugate(m_Rotation) * (inParent - m_Position);
-    for (int axis = 0; axis < 3; ++axis) local[axis] = m_Scale[axis] == 0 ? 0 : local[axis] / m_Scale[axis];
+    const Vector3 offset = inParent - m_Position;
+    Vector3 local = KeepsTheBits(m_Rotation, offset) ? offset : glm::conjugate(m_Rotation) * offset;
+    for (int axis = 0; axis < 3; ++axis) {
+        // Dividing by 1 keeps the bits.
+        if (m_Scale[axis] != 1) local[axis] = m_Scale[axis] == 0 ? 0 : local[axis] / m_Scale[axis];
+    }
     return local;
 }
 
