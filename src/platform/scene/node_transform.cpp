@@ -73,9 +73,11 @@ void Node::SetPosition(const Vector3& position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
+// A node that has moved is often read for its rotation alone, before anything needs its matrix, so the rotation is
+// worked out without the matrix and not kept: the same product as LocalToWorld's.
 Quaternion Node::Rotation() const {
-    LocalToWorld();
-    return m_WorldRotation;
+    if (!m_HasMoved) return m_WorldRotation;
+    return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation;
 }
 
 void Node::SetRotation(const Quaternion& rotation) {
