@@ -5,7 +5,10 @@
 #include "data/player/user_house_model.h"
 #include "features/social/community/community_system.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/controls/selectable.h"
+#include "platform/device/device.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/play/social_journey.h"
@@ -17,6 +20,7 @@ using namespace Game;
 
 constexpr int kStarPicture = 3;
 constexpr int kGoldFrame = 2;
+constexpr const char* kNotOpened = "No program on this computer opens this address: ";
 
 void OpenOwnProfile(Player& player) {
     player.Tap("UIFieldRootPageWindow/Btn_Profile");
@@ -30,6 +34,33 @@ void EditText(Player& player, const std::string& button, const std::string& text
     player.Type("UITextEditWindow/Input", text);
     player.Tap(paid ? "UITextEditWindow/CashConfirm" : "UITextEditWindow/Confirm");
     player.WaitUntilGone("UITextEditWindow");
+}
+
+// What the device says of a page that no program opened lies across none of the settings' buttons, and names the
+// address without what it carries: the policy, and the mail to the support with the player's details.
+TEST(PlaySocial, TheSettingsSayWhereNoProgramOpensTheirPages) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    OpenOwnProfile(player);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitFor("UIAccountProfileWindow/Settings/Policy");
+    Platform::Device::UseOpener("/nonexistent/opener");
+    player.Tap("UIAccountProfileWindow/Settings/Policy");
+    player.WaitUntil("the notice",
+                     [&] { return player.Sees(std::string(kNotOpened) + "https://nerova.example/legal"); });
+    const auto notice = Platform::Canvas::ScreenBounds(player.Find("DeviceNotice/Text")->Parent());
+    for (const auto& control :
+         player.Find("UIAccountProfileWindow/Settings")->GetComponentsInChildren<Platform::Selectable>()) {
+        EXPECT_FALSE(notice.Overlaps(Platform::Canvas::ScreenBounds(control->GetNode())))
+            << "the notice covers " << control->GetNode()->Path();
+    }
+    player.Screenshot("the policy's notice");
+
+    player.Tap("UIAccountProfileWindow/Settings/Options");
+    player.Tap("UIOptionWindow/ShowSetting");
+    player.Tap("UIOptionWindow/SettingBoard/Support");
+    player.WaitUntil("the support's notice",
+                     [&] { return player.Sees(std::string(kNotOpened) + "mailto:support@nerova.example"); });
 }
 
 TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {

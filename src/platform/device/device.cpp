@@ -56,9 +56,10 @@ PerRun<std::string> g_Opener;
 std::mutex g_FailedLock;
 std::vector<std::string> g_Failed;
 
+// The notice names the address without its query, which for a mail holds the whole letter.
 void TellNotOpened(const std::string& address) {
     Log::Warning("Nothing could open an address");
-    DeviceNotice::Show("DeviceAddressNotOpened", address);
+    DeviceNotice::Show("DeviceAddressNotOpened", address.substr(0, address.find('?')));
 }
 
 void TellFailedOpeners() {
