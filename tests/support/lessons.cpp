@@ -387,6 +387,9 @@ void RaiseTheFirstFish(Player& player) {
     TapTheLessonUntil(player, 1101, 60);
     WaitForTheReport(player, 10);
     EXPECT_GT(player.server().Read(player.uid()).fishes(0).growthlevel(), growth);
+    // The coral group's window is titled with its look, which is the coral group's own until another is bought.
+    TapTheLessonUntil(player, 1104, 20);
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Rose Reef");
     TapTheLessonUntil(player, 1114, 60);
     FinishTheLesson(player);
 
