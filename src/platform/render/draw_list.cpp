@@ -80,11 +80,13 @@ void DrawList::AddRenderer(Renderer& renderer, const Matrix4& worldToScreen, flo
 
 void DrawList::AddBillboard(const std::array<Vector3, 4>& corners, const Ref<Texture>& texture, const Color& color,
                             float glow) {
+    const float halfWidth = std::min(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3])) / 2;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         m_Vertices.push_back({.position = m_Transform * Vector4(corners[i], 1),
                               .uv = {kQuadCorners[i].x, 1 - kQuadCorners[i].y},
                               .color = Pixel::From(color),
-                              .shape = {0, glow, 0, 0}});
+                              .shape = {0, glow, 0, 0},
+                              .softness = halfWidth});
     }
     AddFan(Batch::Kind::Pictures, texture, corners.size());
 }

@@ -50,7 +50,8 @@ public:
     void AddRenderer(Renderer& renderer, const Matrix4& worldToScreen, float alpha = 1);
 
     // A picture with corners anywhere in space: bottom left, top left, top right, bottom right. At `glow` 1 it only
-    // adds light to what lies behind it.
+    // adds light to what lies behind it. Drawn by a camera, it fades out where it comes nearer than half its width to
+    // what lies behind it.
     void AddBillboard(const std::array<Vector3, 4>& corners, const Ref<Texture>& texture, const Color& color,
                       float glow = 0);
 
@@ -61,8 +62,8 @@ public:
         Vector2 uv;        // for a box, the pixels from its centre
         Pixel color;
         Pixel borderColor;
-        Vector4 shape;  // a box: half width, half height, radius, border width; a picture: grey, glow
-        float softness;
+        Vector4 shape;   // a box: half width, half height, radius, border width; a picture: grey, glow
+        float softness;  // a box: pixels; a picture in space: units of depth
     };
 
     struct Batch {

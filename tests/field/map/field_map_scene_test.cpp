@@ -11,6 +11,8 @@
 #include "field/map/scene/map_region_obj.h"
 #include "field/map/scene/node_object.h"
 #include "platform/core/screen.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/screen_driver.h"
@@ -46,6 +48,29 @@ TEST_F(FieldMapScene, EveryNodeTakesTheAreaOfItsRegion) {
     for (const Handle<MapRegionObj>& region : Node::FindComponents<MapRegionObj>()) {
         // The first collider of a region is its floor.
         EXPECT_EQ(region->GetNode()->GetComponentInChildren<Collider>(true)->GetNode(), region->targetMapObject);
+    }
+}
+
+// The floors of the areas and those between them tile the field, so that the deep beneath shows nowhere through it.
+TEST_F(FieldMapScene, TheFloorsCoverTheFieldOnceEach) {
+    constexpr float kHalfField = 48;
+    constexpr float kCell = 3;
+    std::vector<Bounds> floors;
+    for (const Handle<MeshRenderer>& renderer : Node::FindComponents<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->mesh->isGround) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.size.x > 2 * kHalfField) continue;  // the deep
+        EXPECT_NEAR(bounds.Max().y, 0, 0.5f) << renderer->GetNode()->Name();
+        floors.push_back(bounds);
+    }
+    for (float x = -kHalfField + kCell / 2; x < kHalfField; x += kCell) {
+        for (float z = -kHalfField + kCell / 2; z < kHalfField; z += kCell) {
+            const auto covers = [&](const Bounds& floor) {
+                return std::abs(x - floor.center.x) < floor.size.x / 2 &&
+                       std::abs(z - floor.center.z) < floor.size.z / 2;
+            };
+            EXPECT_EQ(std::ranges::count_if(floors, covers), 1) << "at " << x << ", " << z;
+        }
     }
 }
 

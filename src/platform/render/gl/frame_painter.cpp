@@ -19,6 +19,7 @@ constexpr int kSmoothSamples = 4;
 constexpr const char* kSkin = "#define SKIN\n";
 constexpr const char* kGround = "#define GROUND\n";
 constexpr const char* kTextured = "#define TEXTURED\n";
+constexpr const char* kSoft = "#define SOFT\n";
 
 Vector3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
@@ -67,6 +68,7 @@ FramePainter::FramePainter()
       m_Lens({kScreenVertex}, {kLensFragment}),
       m_PlainPicture({kListVertex}, {kPictureFragment}),
       m_Picture({kListVertex}, {kTextured, kPictureFragment}),
+      m_SoftPicture({kListVertex}, {kTextured, kSoft, kPictureFragment}),
       m_Box({kListVertex}, {kBoxFragment}),
       m_Caustics(PaintCaustics(), Texture::Usage::Tile) {
     glFrontFace(GL_CW);
@@ -122,7 +124,7 @@ void FramePainter::DrawCamera(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     DrawOpaque();
     if (camera.clearFlags == CameraClear::Skybox) DrawSky(camera);
-    DrawTranslucent();
+    DrawTranslucent(&camera);
     DrawLens(camera);
 }
 
@@ -210,15 +212,25 @@ void FramePainter::DrawOpaque() {
     DrawMeshes(RenderQueue::Pass::Solid);
 }
 
-void FramePainter::DrawTranslucent() {
+void FramePainter::DrawTranslucent(const Camera* camera) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawMeshes(RenderQueue::Pass::Translucent);
-    DrawList2D(m_Queue.Billboards(), Matrix4(1), m_BillboardBuffers);
+    const bool soft = camera && !camera->orthographic && !m_Queue.Billboards().Batches().empty();
+    if (soft) {
+        // The pictures read the depth of what was drawn before them from a copy.
+        m_Target->CopyTo(m_LensInput->name, GL_DEPTH_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Target->name);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_LensInput->depth);
+        glActiveTexture(GL_TEXTURE0);
+        m_SoftPicture.Use().Set("uDepth", 1).Set("uClipPlanes", Vector2(camera->nearClipPlane, camera->farClipPlane));
+    }
+    DrawList2D(m_Queue.Billboards(), Matrix4(1), m_BillboardBuffers, soft);
     glDepthMask(GL_TRUE);
 }
 
-void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers) {
+void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers, bool soft) {
     using Vertex = DrawList::Vertex;
     if (list.Batches().empty()) return;
     glEnable(GL_BLEND);
@@ -240,8 +252,9 @@ void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const
             continue;
         }
         Program& program = batch.kind == DrawList::Batch::Kind::Boxes ? m_Box
-                           : batch.texture                            ? m_Picture
-                                                                      : m_PlainPicture;
+                           : !batch.texture                           ? m_PlainPicture
+                           : soft                                     ? m_SoftPicture
+                                                                      : m_Picture;
         program.Use().Set("uToClip", toClip);
         if (batch.texture) DeviceTexture::Bind(*batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
@@ -258,7 +271,7 @@ void FramePainter::DrawInWindow(const DrawList::Batch& batch) {
         glEnable(GL_DEPTH_TEST);
         DrawOpaque();
     }
-    DrawTranslucent();
+    DrawTranslucent(nullptr);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -34,12 +34,13 @@ private:
     void PrepareMeshes();
     void DrawMeshes(RenderQueue::Pass pass);
     void DrawOpaque();
-    void DrawTranslucent();
-    void DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers);
+    // With a camera in perspective, pictures in space fade out where they come near what lies behind them.
+    void DrawTranslucent(const Camera* camera);
+    void DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers, bool soft = false);
     void DrawInWindow(const DrawList::Batch& batch);
     Program& UseWater(Program& program) const;
 
-    Program m_PlainMesh, m_SkinnedMesh, m_GroundMesh, m_Sky, m_Lens, m_PlainPicture, m_Picture, m_Box;
+    Program m_PlainMesh, m_SkinnedMesh, m_GroundMesh, m_Sky, m_Lens, m_PlainPicture, m_Picture, m_SoftPicture, m_Box;
     Texture m_Caustics;
     DeviceObject m_InstanceBuffer{glGenBuffers, glDeleteBuffers};
     DeviceObject m_NoVertices{glGenVertexArrays, glDeleteVertexArrays};

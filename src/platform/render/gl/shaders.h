@@ -172,12 +172,27 @@ inline constexpr const char* kPictureFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;
+flat in float vSoftness;
 uniform sampler2D uTexture;
 out vec4 result;
+#ifdef SOFT
+uniform highp sampler2D uDepth;
+uniform vec2 uClipPlanes;
+// How far in front of what stands behind it this point of a picture in space is, as a share of its softness. A flat
+// picture that reaches into the floor fades out towards it instead of showing where it is cut.
+float clearance() {
+    float behind = uClipPlanes.x * uClipPlanes.y /
+                   mix(uClipPlanes.y, uClipPlanes.x, texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r);
+    return vSoftness > 0.0 ? clamp((behind - 1.0 / gl_FragCoord.w) / vSoftness, 0.0, 1.0) : 1.0;
+}
+#endif
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
     color *= texture(uTexture, vUv, -0.3);
+#endif
+#ifdef SOFT
+    color *= clearance();
 #endif
     result = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vShape.x), color.a * (1.0 - vShape.y));
 }

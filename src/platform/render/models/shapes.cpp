@@ -212,7 +212,12 @@ void Terrain(const Recipe& recipe, Sculptor& sculptor) {
     constexpr float kHillSpacing = 9;
     constexpr float kPatchSpacing = 6;
     const Vector2 size = recipe.Pair("size", Vector2(40));
+    // `cells` runs along the longer side; the shorter one gets as many as keep the cells square, so that a narrow floor
+    // has its corners where those of the wider ones beside it are.
     const int cells = recipe.Count("cells", 20);
+    const float longer = std::max(size.x, size.y);
+    const int columns = std::max(1, static_cast<int>(std::lround(cells * size.x / longer)));
+    const int rows = std::max(1, static_cast<int>(std::lround(cells * size.y / longer)));
     const float hills = recipe.Number("hills", 0.3f);
     const float rim = recipe.Number("rim", 0);
     const float rimStart = recipe.Number("rimStart", 0.6f);
@@ -224,10 +229,10 @@ void Terrain(const Recipe& recipe, Sculptor& sculptor) {
     const auto noiseAt = [&](float x, float z, float spacing) {
         return SmoothNoise(Vector3(x + origin.x, spacing * spacing, z + origin.y) / spacing);
     };
-    PointGrid grid(cells + 1);
-    for (int row = 0; row <= cells; ++row) {
-        for (int column = 0; column <= cells; ++column) {
-            const Vector2 across = Vector2(Share(column, cells), Share(row, cells)) * 2.0f - 1.0f;
+    PointGrid grid(rows + 1);
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            const Vector2 across = Vector2(Share(column, columns), Share(row, rows)) * 2.0f - 1.0f;
             const Vector2 spot = across * size / 2.0f;
             const float hill = noiseAt(spot.x, spot.y, kHillSpacing);
             const float outward = std::pow(glm::length(across * across), 0.5f);  // 1 on a square with round corners
