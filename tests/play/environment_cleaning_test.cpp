@@ -80,8 +80,11 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     player.Tap("UIStoneHudWindow/Slot_Ad");
     player.WaitUntil(
         "the shorter cleaning", [&] { return PollutionSystem::Get()->NetCleanInfo()->cleanendtime() < before; }, 20s);
-    // The advert took five of the barrel's fifteen minutes.
+    // The advert took five of the barrel's fifteen minutes, and one of the day's views, which the window shows.
     EXPECT_EQ(before - PollutionSystem::Get()->NetCleanInfo()->cleanendtime(), 5 * 60 * 10'000'000LL);
+    EXPECT_EQ(player.server().Read(player.uid()).ad_count(), 4);
+    player.Step(2);
+    EXPECT_EQ(player.Text("UIStoneHudWindow/Slot_Ad/Views"), "4/10");
 
     player.SkipTime(11min);
     player.WaitUntil(

@@ -290,7 +290,11 @@ void UIStoneHudWindow::ReqCompletePollutionAds(bool isTicket) {
                                          }
                                          const auto system = PollutionSystem::Get();
                                          const auto info = system ? system->NetCleanInfo() : nullptr;
-                                         if (info && ServerNow() >= info->cleanendtime()) Hide();
+                                         if (info && ServerNow() >= info->cleanendtime()) return Hide();
+                                         // The window stays with the cleaning, and its advert button shows the view
+                                         // just spent, or the recharge once there is none left.
+                                         ShowAdCount();
+                                         RestartAdChargeGauge();
                                      }},
                                     isTicket);
 }
