@@ -302,6 +302,43 @@ TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPe
     EXPECT_EQ(Game::UserDB()->account->userLife, player.server().Read(player.uid()).items().at(1));
 }
 
+// The player has moved the camera to the far edge of the first area, so that above the shop's cells the screen shows
+// only the locked area beyond it. The decoration dragged out there starts on the open floor in sight, not where the
+// holder was, inside the stone, and it is bought where it is seen.
+TEST(PlayMap, ADecorationDraggedOutOverALockedAreaStartsOnTheOpenFloorInSight) {
+    constexpr int kKelp = 5006;
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    player.EnterTheField();
+    for (int drag = 0; drag < 3; ++drag) player.DragBetween(Middle(), Middle() - Vector2(0, 400));
+    player.Step(60);
+    player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
+    const Vector2 cell = Platform::Canvas::ScreenBounds(ShopCellNamed(player, "Kelp")).Center();
+    player.PressAt(cell);
+    player.MoveTo(Vector2(cell.x, Screen::Height() * 0.9f), 0.8s);
+    player.Release();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+
+    const Handle<Game::ActorEntity> held = Game::Snapping()->currentGrabEntity;
+    ASSERT_TRUE(held);
+    const Vector3 preview = held->GetNode()->Position();
+    const Vector2 seen = OnScreen(held->GetNode());
+    EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
+        << seen.x << ", " << seen.y;
+    const Vector3 stone = Game::FieldEntities()->FindEntityByType(Game::eEntityType::Stone)->GetNode()->Position();
+    EXPECT_NEAR(preview.y, stone.y, 0.5f);
+    EXPECT_GT(glm::distance(preview, stone), 4.0f);
+    player.Screenshot("in sight");
+
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the purchase", [&] { return SavedCount(player, kKelp) == 1; }, 10s);
+    // The server keeps the position on the field's own floor, where the preview stood.
+    const auto saved = SavedBuilding(player, kKelp);
+    EXPECT_NEAR(saved.posy() / 1000.0f, 0, 0.5f);
+    EXPECT_NEAR(saved.posz() / 1000.0f, preview.z, 0.1f);
+}
+
 int AreaCleanOnTheServer(Player& player) {
     int clean = 0;
     player.server().WithUser(player.uid(), [&](Server::User& user) { clean = user.AreaClean(); });

@@ -177,8 +177,15 @@ void SnappingTarget::OnObjectCreateEvent(const Ref<EventData>& data) {
     const Vector3 point = temp->centerPos ? ScreenCentrePoint() : Vector3(Input::PointerPosition(), 0);
     const Handle<Camera> main = Camera::Main();
     if (main && targetTransform) {
-        const auto hit = Physics::Raycast(main->ScreenPointToRay(Vector2(point)), kFingerRay,
-                                          Layers::Mask({"Building", "PickingObj", "Terrain", "Plane"}));
+        auto hit = Physics::Raycast(main->ScreenPointToRay(Vector2(point)), kFingerRay,
+                                    Layers::Mask({"Building", "PickingObj", "Terrain", "Plane"}));
+        // Where the finger shows no open floor, as over a locked area, the preview starts on the floor beneath the
+        // point that the camera looks around, which stays in the open area: left where the holder was, it would stand
+        // out of sight, inside the stone at first, and be bought there.
+        if (!hit && customCamera) {
+            hit =
+                Physics::Raycast(GetDownRay(customCamera->currentMovePos), kPutRay, Layers::Mask({"Terrain", "Plane"}));
+        }
         if (hit) targetTransform->SetPosition(hit->point);
     }
     if (targetTransform) SetGrabbedObject(targetTransform->GetComponent<ActorEntity>());
