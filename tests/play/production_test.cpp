@@ -493,6 +493,8 @@ TEST(PlayProduction, ACoralGroupIsActivatedAndThenUpgradedFromItsHint) {
     ASSERT_EQ(level(), 0);
     const auto life = [&] { return player.server().Read(player.uid()).items().at(kLife); };
 
+    const std::string reefsAir = "UIUserDataWindow/Btn_Air/UsableCount";
+    const std::string airBefore = player.Text(reefsAir);
     // A coral group that is not yet awake opens its window at once.
     player.TapAt(OnScreen(group->GetNode()) + Vector2(0, -25));
     player.WaitFor("UIBuildingWindow/Upgrade", 10s);
@@ -506,6 +508,11 @@ TEST(PlayProduction, ACoralGroupIsActivatedAndThenUpgradedFromItsHint) {
     player.WaitUntil("the next level's button", [&] { return player.CanTap("UIBuildingWindow/Upgrade"); }, 20s);
     player.Tap("UIBuildingWindow/Close");
     player.WaitUntilGone("UIBuildingWindow", 10s);
+    // The air that it gives has flown to the money bar, whose air counter shows the reef's air beside the fish's.
+    player.WaitUntil(
+        "the reef's air",
+        [&] { return player.Text(reefsAir) == std::to_string(Game::UserDB()->account->userEnableAirCount()); }, 10s);
+    EXPECT_NE(player.Text(reefsAir), airBefore);
 
     // Awake, it shows the hint that its next level can be paid for; the hint leads through its action bar.
     const auto hud = group->HudPart();
