@@ -61,6 +61,7 @@ TEST(PlaySocial, TheSettingsSayWhereNoProgramOpensTheirPages) {
     player.Tap("UIOptionWindow/SettingBoard/Support");
     player.WaitUntil("the support's notice",
                      [&] { return player.Sees(std::string(kNotOpened) + "mailto:support@nerova.example"); });
+    player.Screenshot("the support's notice");
 }
 
 TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
