@@ -8,6 +8,8 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/render_queue.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/scene.h"
 
@@ -157,6 +159,35 @@ TEST_F(Render, AnIconIsOneRow) {
     EXPECT_NE(Sprite::Find("Recipe")->GetTexture()->Pixels().pixels, leaf.pixels);
     for (const char* name : {"Loop", "Broken", "Unknown", ""}) EXPECT_FALSE(Sprite::Find(name)) << name;
     EXPECT_EQ(Bitmap::Decode(leaf.EncodePng()).value().pixels, leaf.pixels);
+}
+
+// A picture in space that stands nearer to a wall than half its width fades towards it, so that where a floor cuts one
+// shows no straight edge; one well clear of the wall shows whole.
+TEST_F(Render, APictureInSpaceFadesOutNearWhatLiesBehindIt) {
+    const Display display(Display::Mode::Offscreen);
+    const auto camera = Place<Camera>({0, 0, -10});
+    camera->clearFlags = CameraClear::SolidColor;
+    const auto wall = Show("Terrain_Area1", {0, 0, 0});
+    wall->GetNode()->SetEulerAngles({-90, 0, 0});
+    wall->GetNode()->SetLocalScale({1, 0.001f, 1});
+    const auto brightness = [] {
+        const Pixel middle = Display::Capture().At(Screen::Width() / 2, Screen::Height() / 2);
+        return middle.r + middle.g + middle.b;
+    };
+    const int bare = brightness();
+
+    const auto picture = Place<SpriteRenderer>();
+    picture->sprite = Sprite::Find("Fx_Dot");
+    ASSERT_TRUE(picture->sprite);
+    picture->GetNode()->SetLocalScale(Vector3(200 / picture->sprite->Size().x));  // one unit from the middle to a side
+    const auto shown = [&](float clearance) {
+        picture->GetNode()->SetPosition({0, 0, -clearance});
+        return brightness() - bare;
+    };
+    const int close = shown(0.1f);
+    const int clear = shown(4);
+    EXPECT_GT(clear, 150);
+    EXPECT_LT(close, clear / 4);
 }
 
 TEST_F(Render, TheReefIsDrawnWithinTheBudget) {
