@@ -1,7 +1,7 @@
 // The game's queue of request packets. One request is in flight at a time, under the loading indicator; its reply goes
 // to the listeners, and a failure of the exchange opens a popup whose closing decides how the game goes on.
 //
-//     AddPacketListener(eProtocolID::PROTOCOL_REQ_FISHACQUIRE, {this, &FishHud::OnRecvPacket});
+//     m_Replies.Listen(this, &FishHud::OnCollected);  // a ReplyListener; a window uses ListenFor
 //     QueuePacket<FishAcquireReqSendPacket>(fishUID)->failureAction = {this, &FishHud::Unlock};
 #pragma once
 
@@ -100,7 +100,8 @@ Ref<T> QueuePacket(Args&&... arguments) {
     return packet;
 }
 
-// Both do nothing while there is no network system.
+// Both do nothing while there is no network system. Game code listens through ReplyListener or a window's ListenFor,
+// which stand on these.
 void AddPacketListener(eProtocolID packetID, const PacketAction& listener);
 void RemovePacketListener(eProtocolID packetID, const PacketAction& listener);
 

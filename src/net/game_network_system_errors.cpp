@@ -22,8 +22,8 @@ void GameNetworkSystem::OnClientErrorCallback(const NetworkLayer::Response& resp
 }
 
 GameNetworkSystem::ErrorNotice GameNetworkSystem::_NoticeOf(eNetworkResult result) const {
-    const auto table = Framework::GetTable<Net_NetworkResult_Table>();
-    if (const auto row = table ? table->GetStringKeyByNamecode(ResultName(result)) : nullptr) {
+    const auto table = Framework::RequireTable<Net_NetworkResult_Table>();
+    if (const auto row = table->GetStringKeyByNamecode(ResultName(result))) {
         return {STD::Format(Hooks::LocalText(row->localStringKey), ToInt(result)), row->Solution_Type};
     }
     return {ResultName(result), eNetworkSolutions::ShutDown};

@@ -159,8 +159,7 @@ void UITitleClauseWindow::OnClickNext() {
 namespace {
 
 Ref<Url_Data> UrlsOfLanguage() {
-    const auto table = Framework::GetTable<Url_Table>();
-    if (!table) return nullptr;
+    const auto table = Framework::RequireTable<Url_Table>();
     const auto own = table->GetData(SocialHandler::CurrentLanguage());
     return own ? own : table->GetData("en");
 }

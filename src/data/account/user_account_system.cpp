@@ -75,8 +75,8 @@ Vector2 ScreenCentre() {
 // Life cycle
 
 void UserAccountSystem::Initialize() {
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    expLevelData = levels ? levels->GetExpLevelData(1) : nullptr;
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    expLevelData = levels->GetExpLevelData(1);
     const Ref<AccountModel> account = UserAccount();
     if (ModeConfigurationSystem::IsEditMode()) {
         account->SetAccountID(AccountID("EditModeTester"));
@@ -90,7 +90,7 @@ void UserAccountSystem::Initialize() {
     account->SetUserSeaweedLimit(kDisplayLimit);
     account->SetUserCoralLimit(kDisplayLimit);
     account->SetUserDecoPointLimit(kDisplayLimit);
-    if (const auto row = levels ? levels->GetExpLevelData(account->userLv) : nullptr) {
+    if (const auto row = levels->GetExpLevelData(account->userLv)) {
         expLevelData = row;
         account->SetUserLevelupExp(row->exp);
     }
@@ -278,8 +278,8 @@ int UserAccountSystem::GetStoredProductCount(int _TID) const {
 }
 
 int UserAccountSystem::GetAdSkipTicketCount() const {
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto ticket = items->GetAdSkipTicketData();
     return ticket ? GetStoredProductCount(ticket->id) : 0;
 }
 
@@ -352,8 +352,8 @@ void UserAccountSystem::ShowAssetAlertPopup(eItemType _type) {
     switch (_type) {
         case eItemType::Life:
         case eItemType::NerovaCash: {
-            const auto items = Framework::GetTable<Items_Table>();
-            const auto row = items ? items->GetData(static_cast<int>(_type)) : nullptr;
+            const auto items = Framework::RequireTable<Items_Table>();
+            const auto row = items->GetData(static_cast<int>(_type));
             const std::string name = row ? LocalString::Get(row->nameCode) : std::string();
             const std::string title = LocalString::Get("UIPopupNotEnoughPriceTitle", name);
             const std::string body = LocalString::Get("UIPopupNotEnoughPriceDesc", name);

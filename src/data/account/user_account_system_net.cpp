@@ -53,8 +53,8 @@ void RefreshMoneyBar() {
 
 template <class Table>
 void GiveThumbnail(int id) {
-    const auto table = Framework::GetTable<Table>();
-    if (const auto row = table ? table->GetData(id) : nullptr) {
+    const auto table = Framework::RequireTable<Table>();
+    if (const auto row = table->GetData(id)) {
         if (const auto accounts = UserAccountSys()) accounts->SetStoredItemCount(row->tableData.Reward_Item_ID, 1);
     }
 }

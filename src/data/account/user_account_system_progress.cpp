@@ -77,8 +77,8 @@ void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos
 void UserAccountSystem::LevelUp() {
     const Ref<AccountModel> account = UserAccount();
     if (!account->isLevelUp) return;
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    if (const auto row = levels ? levels->GetExpLevelData(account->userLv) : nullptr) {
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    if (const auto row = levels->GetExpLevelData(account->userLv)) {
         expLevelData = row;
         account->SetUserLevelupExp(row->exp);
     }
@@ -313,9 +313,8 @@ int UserAccountSystem::GetInstitutionCount() const {
 void UserAccountSystem::SetStorageLevel(int _level) {
     const Ref<User_HouseModel> house = UserHouse();
     house->SetStorageLevel(_level);
-    const auto storage = Framework::GetTable<Storage_Table>();
-    if (const auto row = storage ? storage->GetStorageData(_level) : nullptr)
-        house->SetMaxStorageCount(row->storage_Capacity);
+    const auto storage = Framework::RequireTable<Storage_Table>();
+    if (const auto row = storage->GetStorageData(_level)) house->SetMaxStorageCount(row->storage_Capacity);
 }
 
 int UserAccountSystem::GetStorageLevel() const {
@@ -434,8 +433,8 @@ int UserAccountSystem::GetTotalFishCount() const {
 namespace {
 
 bool IsEventFish(int fishID) {
-    const auto events = Framework::GetTable<EventTable>();
-    return events && events->IsEventFish(fishID);
+    const auto events = Framework::RequireTable<EventTable>();
+    return events->IsEventFish(fishID);
 }
 
 template <class Keep>
@@ -503,8 +502,8 @@ float UserAccountSystem::setRecipePeace(int _recipeID, int _count) {
     const auto recipe = getRecipeData(_recipeID);
     if (!recipe) return 0;
     recipe->recipeCount = _count;
-    const auto recipes = Framework::GetTable<FishRecipeTable>();
-    const auto row = recipes ? recipes->GetData(_recipeID) : nullptr;
+    const auto recipes = Framework::RequireTable<FishRecipeTable>();
+    const auto row = recipes->GetData(_recipeID);
     if (!row || row->pieceCount <= 0) return 0;
     const float fraction = static_cast<float>(_count) / static_cast<float>(row->pieceCount);
     if (fraction < 1) return fraction;

@@ -109,8 +109,8 @@ namespace {
 
 // The world of the game mode that is being shown.
 Ref<DEZGameModeModel> CurrentWorld() {
-    const auto modes = Framework::GetGameDatabase<GameSystemDatabase>();
-    return modes && modes->gameModeModel ? modes->gameModeModel.As<DEZGameModeModel>() : nullptr;
+    const auto modes = Framework::RequireGameDatabase<GameSystemDatabase>();
+    return modes->gameModeModel ? modes->gameModeModel.As<DEZGameModeModel>() : nullptr;
 }
 
 }  // namespace

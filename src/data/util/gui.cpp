@@ -45,8 +45,7 @@ bool IsLandmarkFamily(int family) {
 }  // namespace
 
 std::string GetIconResName(int iconID) {
-    const auto table = Framework::GetTable<GUITable>();
-    if (!table) return "";
+    const auto table = Framework::RequireTable<GUITable>();
     const auto icon = table->GetIconData(table->GetIconData(iconID) ? iconID : kFallbackIconID);
     return icon ? icon->resName : "";
 }
@@ -56,12 +55,10 @@ Ref<Sprite> GetIconSprite(int iconID) {
 }
 
 Ref<Sprite> GetIconSpriteByItemID(int itemID) {
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto fishes = Framework::GetTable<FishTable>();
-    if (items && fishes) {
-        if (const auto item = items->GetData(itemID)) return GetIconSprite(item->iconID);
-        if (const auto fish = fishes->GetData(itemID)) return GetIconSprite(fish->iconID);
-    }
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto fishes = Framework::RequireTable<FishTable>();
+    if (const auto item = items->GetData(itemID)) return GetIconSprite(item->iconID);
+    if (const auto fish = fishes->GetData(itemID)) return GetIconSprite(fish->iconID);
     return GetIconSprite(kFallbackIconID);
 }
 

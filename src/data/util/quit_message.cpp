@@ -18,8 +18,8 @@ namespace {
 using namespace Game;
 
 bool CanAfford(int itemID, int count) {
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto item = items ? items->GetData(itemID) : nullptr;
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto item = items->GetData(itemID);
     if (!item) return false;
     if (item->itemType == eItemType::Item) return UserHouse()->GetStoredProductCount(itemID) >= count;
     const auto accounts = UserAccountSys();
@@ -27,10 +27,10 @@ bool CanAfford(int itemID, int count) {
 }
 
 bool CanSummonAFish() {
-    const auto recipes = Framework::GetTable<FishRecipeTable>();
-    const auto permits = Framework::GetTable<FishDecoPoint_Table>();
+    const auto recipes = Framework::RequireTable<FishRecipeTable>();
+    const auto permits = Framework::RequireTable<FishDecoPoint_Table>();
     const Ref<User_HouseModel> house = UserHouse();
-    if (!recipes || !permits || house->user_FishDeliveryData->fishID != 0) return false;
+    if (house->user_FishDeliveryData->fishID != 0) return false;
     const int decoPoints = UserAccount()->userDecoPoint;
     for (const auto& [id, recipe] : recipes->GetContainer()) {
         if (!recipe || recipe->ItemIdList.empty()) continue;
@@ -46,9 +46,9 @@ bool CanSummonAFish() {
 }
 
 bool CanSendAnExpedition() {
-    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
     const auto isSendable = [](const auto& zone) { return zone.GetStatus() == eExpeditionZoneStatus::Sendable; };
-    return zones && FirstRecord(zones->GetContainer(), isSendable);
+    return static_cast<bool>(FirstRecord(zones->GetContainer(), isSendable));
 }
 
 bool HasIdleFarmland() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "framework/core/configuration.h"
 #include "framework/core/event.h"
@@ -79,6 +80,30 @@ public:
     template <class T>
     static void RemoveEvent() {
         instance->eventManager->Remove<T>();
+    }
+
+    // The same look-ups for a road on which the object always exists, such as a table or a database that start-up
+    // makes: a missing one throws, which the engine reports as a fault where it called into the game, where the Get
+    // above would let the caller go on without it. Use Get where the object may be absent.
+    template <class T, class TBase = T>
+    static SystemRef<T> RequireSystem() {
+        return Required<T>(GetSystem<T, TBase>());
+    }
+    template <class T>
+    static SystemRef<T> RequireGameSystem() {
+        return Required<T>(GetGameSystem<T>());
+    }
+    template <class T>
+    static Ref<T> RequireTable() {
+        return Required<T>(GetTable<T>());
+    }
+    template <class T>
+    static Ref<T> RequireGameDatabase() {
+        return Required<T>(GetGameDatabase<T>());
+    }
+    template <class T>
+    static Ref<T> RequireEvent() {
+        return Required<T>(GetEvent<T>());
     }
 
     template <class T, class TBase = T>
@@ -173,6 +198,13 @@ protected:
     virtual Ref<IGlobalObjectPoolsBuilder> _MakeGlobalObjectPoolsBuilder();
     virtual Handle<ISceneLoader> _MakeInstance_MainSceneLoader();
     virtual Handle<SystemMonoBase> _MakeInstance_NetworkSystem() { return nullptr; }
+
+private:
+    template <class T, class Found>
+    static Found Required(Found found) {
+        if (!found) throw Error("there is no " + TypeName(typeid(T)));
+        return found;
+    }
 };
 
 }  // namespace NN

@@ -80,8 +80,8 @@ bool CanPayCash(int amount) {
 }
 
 bool HasAdSkipTicket() {
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto ticket = items->GetAdSkipTicketData();
     return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
 }
 
@@ -91,8 +91,8 @@ Handle<ActorEntity> EntityOf(EntityUID uid) {
 }
 
 Ref<FishRecipeData> RecipeOf(int recipeID) {
-    const auto recipes = Framework::GetTable<FishRecipeTable>();
-    return recipes ? recipes->GetData(recipeID) : nullptr;
+    const auto recipes = Framework::RequireTable<FishRecipeTable>();
+    return recipes->GetData(recipeID);
 }
 
 }  // namespace
@@ -294,8 +294,8 @@ void UIStoneHudWindow::StoneHudSetting() {
     const auto model = world ? world->GetStoneModel(static_cast<int>(_currUID)) : nullptr;
     Ref<Building_BaseData> stone = model ? model->BuildingData() : nullptr;
     if (!stone) {
-        const auto buildings = Framework::GetTable<Building_Table>();
-        const auto first = buildings ? buildings->GetStoneDatabyIndex(0) : nullptr;
+        const auto buildings = Framework::RequireTable<Building_Table>();
+        const auto first = buildings->GetStoneDatabyIndex(0);
         const auto atLevel = first ? buildings->GetStoneData(first->typeID, UserAccount()->stoneLevel) : nullptr;
         stone = atLevel ? atLevel : first;
     }
@@ -384,8 +384,8 @@ Ref<FarmlandModel> UIStoneHudWindow::ShownFarmland() const {
 }
 
 void UIStoneHudWindow::ShowUpgradeSlots(int nextPriceID, const BuildingModel& model) {
-    const auto prices = Framework::GetTable<Building_Price_Table>();
-    const bool hasNext = prices && prices->GetData(nextPriceID);
+    const auto prices = Framework::RequireTable<Building_Price_Table>();
+    const bool hasNext = static_cast<bool>(prices->GetData(nextPriceID));
     ShowSlot(StoneHudIcon::eInfo, !hasNext);
     ShowSlot(StoneHudIcon::eUpgrade, hasNext);
     if (hasNext && UpgradeIconGroup.size() >= 2) {
@@ -568,8 +568,7 @@ void UIStoneHudWindow::OnClickBtnAds() {
         ReqCompleteWatchAds(true);
         return;
     }
-    const auto mediation = Framework::GetSystem<MediationSystem>();
-    if (!mediation) return;
+    const auto mediation = Framework::RequireSystem<MediationSystem>();
     if (mediation->IsShowVideo()) {
         int adType = kAdTypeResourceProduction;
         if (currMenu == eMenu::GiftBox) adType = kAdTypePurification;

@@ -354,8 +354,8 @@ void UIStoneHudWindow::OnClickMoveToAdventure() {
         ShowMessage(LocalString::Get("AlertPopupNotEnoughFishLvDesc"));
         return;
     }
-    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
-    const int zoneID = zones ? zones->FindSuitableExpedition(row->rank) : ExpeditionZoneTable::kNoOpenZone;
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+    const int zoneID = zones->FindSuitableExpedition(row->rank);
     switch (zoneID) {
         case ExpeditionZoneTable::kNotEnoughTickets:
             ShowMessage(LocalString::Get("AlertPopupNotEnoughMapDesc"));
@@ -531,15 +531,14 @@ void UIStoneHudWindow::NatureSetting() {
     const auto model = ShownStructure();
     const auto row = model ? model->BuildingData().As<NatureBuilding_Data>() : nullptr;
     if (!row) return;
-    const auto buildings = Framework::GetTable<Building_Table>();
-    const auto next =
-        buildings ? buildings->GetNatureData(row->typeID, row->building_level + 1, row->skin_ID) : nullptr;
+    const auto buildings = Framework::RequireTable<Building_Table>();
+    const auto next = buildings->GetNatureData(row->typeID, row->building_level + 1, row->skin_ID);
     if (const auto entity = ShownEntity()) {
         if (const auto hud = entity->HudPart()) hud->_FreeHud(0);
         ShowUpgradeSlots(row->GetNextPriceID(), *model);
     }
-    const auto skins = Framework::GetTable<Building_Skin_Table>();
-    const auto skin = skins ? skins->GetData(row->skin_ID) : nullptr;
+    const auto skins = Framework::RequireTable<Building_Skin_Table>();
+    const auto skin = skins->GetData(row->skin_ID);
     if (buildingName) {
         buildingName->SetText(LocalString::Get("UiPopupBuildingHudTitle", skin ? LocalString::Get(skin->Skin_Name) : "",
                                                row->building_level, next ? "" : LocalString::Get("UICommonMaxDesc1")));
@@ -561,8 +560,8 @@ void UIStoneHudWindow::DecoSetting() {
     const auto row = model ? model->DecoRow() : nullptr;
     ShowSlot(11, row && row->DecoType == eDecoType::Special);
     if (!row) return;
-    const auto shop = Framework::GetTable<Shop_Table>();
-    if (shop && !row->Production_IDs.empty() && shop->GetShopPackageData(row->Production_IDs.front()) && fcIconImage) {
+    const auto shop = Framework::RequireTable<Shop_Table>();
+    if (!row->Production_IDs.empty() && shop->GetShopPackageData(row->Production_IDs.front()) && fcIconImage) {
         fcIconImage->SetSprite(GUI::GetIconSprite(kFixedChargeIcon));
     }
     if (const auto entity = ShownEntity()) {

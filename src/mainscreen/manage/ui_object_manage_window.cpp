@@ -47,8 +47,8 @@ constexpr int kRowLength = 5;
 constexpr float kVersionScale = 0.01f;
 
 bool IsEventFish(int fishID) {
-    const auto events = Framework::GetTable<EventTable>();
-    return events && events->IsEventFish(fishID);
+    const auto events = Framework::RequireTable<EventTable>();
+    return events->IsEventFish(fishID);
 }
 
 }  // namespace
@@ -152,11 +152,11 @@ void UIObjectManageWindow::SetSortLabel() {
 // Records
 
 void UIObjectManageWindow::SortFamilies(std::vector<int>& familyIDs, eFamilyTierSort order) {
-    const auto collections = Framework::GetTable<FishCollection_Table>();
+    const auto collections = Framework::RequireTable<FishCollection_Table>();
     // The order of a family, or nothing. Families without a row sort after the others, so that the comparison stays
     // a strict weak order whatever the table holds.
     const auto orderOf = [&](int familyID) -> std::optional<int> {
-        const auto row = collections ? collections->GetData(familyID) : nullptr;
+        const auto row = collections->GetData(familyID);
         if (!row) {
             Logger::Error("cant find data in FishCollection TABLE : ID - {0}", familyID);
             return std::nullopt;
@@ -175,8 +175,7 @@ void UIObjectManageWindow::SortFamilies(std::vector<int>& familyIDs, eFamilyTier
 void UIObjectManageWindow::FishDataInit() {
     fishObjectData.clear();
     fishObjectData_Event.clear();
-    const auto fishes = Framework::GetTable<FishTable>();
-    if (!fishes) return;
+    const auto fishes = Framework::RequireTable<FishTable>();
     // The table's own list takes the order, so it keeps the one chosen here last.
     std::vector<int>& families = fishes->GetFamilyIDList();
     SortFamilies(families, m_eCurFamilyTierSort);
@@ -221,13 +220,11 @@ std::vector<UIObjectManageWindow::RowData> UIObjectManageWindow::LayOutRows(cons
 }
 
 void UIObjectManageWindow::DecoDataInit() {
-    const auto buildings = Framework::GetTable<Building_Table>();
+    const auto buildings = Framework::RequireTable<Building_Table>();
     std::vector<int> ids;
     const float version = static_cast<float>(GameConstant(eConstantType::Deco_Display_Version)) * kVersionScale;
-    if (buildings) {
-        for (const auto& deco : buildings->GetDecoContainer().Values()) {
-            if (deco->Version_Check <= version) ids.push_back(deco->id);
-        }
+    for (const auto& deco : buildings->GetDecoContainer().Values()) {
+        if (deco->Version_Check <= version) ids.push_back(deco->id);
     }
     int total = 0;
     int stored = 0;
@@ -237,11 +234,9 @@ void UIObjectManageWindow::DecoDataInit() {
 }
 
 void UIObjectManageWindow::EtcDataInit() {
-    const auto buildings = Framework::GetTable<Building_Table>();
+    const auto buildings = Framework::RequireTable<Building_Table>();
     std::vector<int> ids;
-    if (buildings) {
-        for (const auto& etc : buildings->GetETCContainer().Values()) ids.push_back(etc->id);
-    }
+    for (const auto& etc : buildings->GetETCContainer().Values()) ids.push_back(etc->id);
     int total = 0;
     int stored = 0;
     etcObjectData = LayOutRows(ids, ToggleType::Etc, total, stored);
@@ -273,7 +268,7 @@ void UIObjectManageWindow::SetTapData() {
         }
         kinds = static_cast<int>(seen.size());
     };
-    const auto fishes = Framework::GetTable<FishTable>();
+    const auto fishes = Framework::RequireTable<FishTable>();
     if (name == "Tap_Fish" || name == "Tap_EvFish") {
         const bool event = name == "Tap_EvFish";
         _toggleType = event ? ToggleType::Fish_Event : ToggleType::Fish;
@@ -286,7 +281,7 @@ void UIObjectManageWindow::SetTapData() {
         } else {
             fishCounts(event, kinds, owned);
         }
-        const int all = fishes ? (event ? fishes->GetEventFishCount() : fishes->GetNomalFishCount()) : 0;
+        const int all = event ? fishes->GetEventFishCount() : fishes->GetNomalFishCount();
         if (title) title->SetText(LocalString::Get(event ? "UIPopupEventFishManageTitle" : "UiPopupFishManageTitle"));
         if (subjectCount) subjectCount->SetText(LocalString::Get("UiPopupFishManageSubject", kinds, all));
         if (totalCount) totalCount->SetText(LocalString::Get("UiPopupFishManageTotal", owned));

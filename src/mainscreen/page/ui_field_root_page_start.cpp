@@ -92,9 +92,8 @@ void UIFieldRootPageWindow::SetTriggerBannerFromAccount() {
         SetActiveTriggerBannerIcon(false, 0);
         return;
     }
-    if (const auto table = Framework::GetTable<TriggerBannerTable>()) {
-        table->SetTriggerBannerIcon(banner->triggerConditionType, banner->triggerValue);
-    }
+    Framework::RequireTable<TriggerBannerTable>()->SetTriggerBannerIcon(banner->triggerConditionType,
+                                                                        banner->triggerValue);
 }
 
 void UIFieldRootPageWindow::UnlockField() {

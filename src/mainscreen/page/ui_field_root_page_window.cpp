@@ -165,15 +165,14 @@ void UIFieldRootPageWindow::_OnInitialize() {
     HudOn(false);
     AnimatedObjectsOn(false);
 
-    if (const auto chapters = Framework::GetTable<TutorialChapter_Table>()) {
-        const auto chapterOf = [&](eTutoContinueType type) {
-            const auto row = chapters->GetDataTutoByContinueType(type);
-            return row ? row->ID : 0;
-        };
-        m_nQuestOpenTutoChapterID = chapterOf(eTutoContinueType::TutoQuest);
-        m_nFishAOTutoChapterID = chapterOf(eTutoContinueType::TutoFishAO);
-        m_nCoralGroupTutoChapterID = chapterOf(eTutoContinueType::TutoNature);
-    }
+    const auto chapters = Framework::RequireTable<TutorialChapter_Table>();
+    const auto chapterOf = [&](eTutoContinueType type) {
+        const auto row = chapters->GetDataTutoByContinueType(type);
+        return row ? row->ID : 0;
+    };
+    m_nQuestOpenTutoChapterID = chapterOf(eTutoContinueType::TutoQuest);
+    m_nFishAOTutoChapterID = chapterOf(eTutoContinueType::TutoFishAO);
+    m_nCoralGroupTutoChapterID = chapterOf(eTutoContinueType::TutoNature);
 }
 
 void UIFieldRootPageWindow::_OnOpen() {
@@ -364,9 +363,9 @@ void UIFieldRootPageWindow::OnGacahButtonOnOff(bool isOn) {
     int64_t readyTick = 0;
     const auto& boxes = UserDB()->boxDataModel->BoxList;
     if (boxes.size() >= 2) {
-        const auto shop = Framework::GetTable<Shop_Table>();
+        const auto shop = Framework::RequireTable<Shop_Table>();
         for (const auto& box : boxes) {
-            const auto row = shop ? shop->GetShopBoxData(box->shopid()) : nullptr;
+            const auto row = shop->GetShopBoxData(box->shopid());
             if (!row) continue;
             if (row->boxType != eBoxType::ETC_AdBox && row->boxType != eBoxType::ETC_TimerBox) continue;
             if (readyTick == 0 || box->refreshtime() < readyTick) readyTick = box->refreshtime();

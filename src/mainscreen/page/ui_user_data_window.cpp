@@ -135,9 +135,9 @@ void UIUserDataWindow::Update() {
 void UIUserDataWindow::OnGainExp(const Ref<UIEventPayloads::UserAccount_ExpEventData>& data) {
     earnedExp = data->gainExp;
     const Ref<AccountModel> account = UserAccount();
-    const auto levels = Framework::GetTable<ExpLevelTable>();
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
     const int level = account->isLevelUp ? account->userLv - 1 : account->userLv;
-    const auto row = levels ? levels->GetExpLevelData(level) : nullptr;
+    const auto row = levels->GetExpLevelData(level);
     if (row && expScore) expScore->SetGauge(earnedExp, row->exp, eLocalCategory::Exp, true);
     RefreshGlobalPanel();
 }
@@ -197,8 +197,8 @@ void UIUserDataWindow::UpdateUserDataUI() {
 
 void UIUserDataWindow::UpdateExpCount() {
     const auto account = UserAccount();
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    const auto row = levels ? levels->GetExpLevelData(account->userLv) : nullptr;
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    const auto row = levels->GetExpLevelData(account->userLv);
     if (!row) return;
     Show(expScore, account->userExp, row->exp);
     RefreshGlobalPanel();
@@ -293,8 +293,8 @@ Routine UIUserDataWindow::AutoDisableCleanSpeechBubble(float seconds) {
 }
 
 std::string UIUserDataWindow::GetIcon(int _iconTID) const {
-    const auto icons = Framework::GetTable<GUITable>();
-    const auto row = icons ? icons->GetIconData(_iconTID) : nullptr;
+    const auto icons = Framework::RequireTable<GUITable>();
+    const auto row = icons->GetIconData(_iconTID);
     return row ? row->resName : std::string();
 }
 

@@ -129,9 +129,9 @@ void UIGameSettingWindow::_OnEnable() {
         }
     }
 
-    const auto urls = Framework::GetTable<Url_Table>();
-    currentUrlData = urls ? urls->GetData(language) : nullptr;
-    if (!currentUrlData && urls) currentUrlData = urls->GetData("en");
+    const auto urls = Framework::RequireTable<Url_Table>();
+    currentUrlData = urls->GetData(language);
+    if (!currentUrlData) currentUrlData = urls->GetData("en");
 }
 
 void UIGameSettingWindow::_OnDisable() {

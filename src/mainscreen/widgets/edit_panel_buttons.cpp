@@ -66,8 +66,8 @@ NEROVA_COMPONENT(UICategoryItem);
 void UICategoryItem::_OnAwake() {
     uIInteractionButton = InteractionButtonAbove(GetNode());
     if (curMenu != eMenu::Shop_Sub_Deco) return;
-    const auto decos = Framework::GetTable<ShopDecoTable>();
-    if (const auto row = decos ? decos->GetData(objTID) : nullptr) objName = row->resName;
+    const auto decos = Framework::RequireTable<ShopDecoTable>();
+    if (const auto row = decos->GetData(objTID)) objName = row->resName;
 }
 
 void UICategoryItem::OnClick() {

@@ -96,13 +96,13 @@ void UILevelupPopup::SetReward(int life, int cash) {
     rewardList.clear();
     if (life > 0) rewardList.push_back({kLifeItemID, life, eLocalCategory::Life});
     if (cash > 0) rewardList.push_back({kCashItemID, cash, eLocalCategory::NerovaCash});
-    const auto items = Framework::GetTable<Items_Table>();
+    const auto items = Framework::RequireTable<Items_Table>();
     for (size_t index = 0; index < rewardObjects.size(); ++index) {
         const Handle<UIObject>& slot = rewardObjects[index];
         const bool shown = index < rewardList.size();
         slot->GetNode()->SetActive(shown);
         if (!shown || rewardList[index].TID <= 0) continue;
-        const auto row = items ? items->GetData(rewardList[index].TID) : nullptr;
+        const auto row = items->GetData(rewardList[index].TID);
         if (row) slot->SetIcon(row->iconID, rewardList[index].Count);
     }
 }

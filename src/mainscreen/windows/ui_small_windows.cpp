@@ -41,8 +41,8 @@ void UIRewardWindow::AddEventListener() {
 }
 
 void UIRewardWindow::SetRewardWindow(int rewardID) {
-    const auto rewards = Framework::GetTable<Reward_Table>();
-    rewardData = rewards ? rewards->GetData(rewardID) : nullptr;
+    const auto rewards = Framework::RequireTable<Reward_Table>();
+    rewardData = rewards->GetData(rewardID);
     SetRewardItems();
 }
 
@@ -78,8 +78,7 @@ void UIAlarmPopupWindow::Open(const Values& values) {
     pushToggleList.clear();
     // Only the switches that a rule stands behind are shown.
     for (const auto& toggle : toggleBtns) toggle->GetNode()->SetActive(false);
-    const auto rules = Framework::GetTable<PushRuleTable>();
-    if (!rules) return;
+    const auto rules = Framework::RequireTable<PushRuleTable>();
     int index = 0;
     for (const auto& [id, rule] : rules->GetContainerList()) {
         InitializeToggleBtn(index++, rule->pushType, rule->pushParam);

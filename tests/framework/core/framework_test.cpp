@@ -4,6 +4,7 @@
 #include "framework/core/singleton.h"
 #include "framework/core/static_routine.h"
 #include "platform/assets/resources.h"
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/scene/type.h"
 #include "tests/support/framework_fixture.h"
@@ -54,6 +55,13 @@ struct SampleGame : Framework {
         MakeGameDatabase<Database>();
     }
 };
+
+Routine AskForTheSceneSystem() {
+    co_await NextFrame();
+    g_Calls->push_back("asks");
+    Framework::RequireGameSystem<SceneSystem>();
+    g_Calls->push_back("goes on");
+}
 
 struct SampleConfig : ConfigurationData {
     static void Describe(Type<SampleConfig>& type) { type.Field("port", &SampleConfig::port); }
@@ -140,6 +148,14 @@ TEST_F(FrameworkCore, ASceneChangeEndsOnlyWhatDependsOnTheScene) {
     EXPECT_THAT(TakeCalls(), ElementsAre("pre S", "clear S", "clear event"));
     EXPECT_FALSE(node || Framework::GetGameSystem<SceneSystem>() || Framework::GetEvent<TideEvent>());
     EXPECT_TRUE(Framework::GetGameSystem<LastingSystem>() && Framework::GetEvent<EventElement>());
+
+    // Where the object must be there, its absence is a fault that names its class, and the road goes no further.
+    EXPECT_EQ(Framework::RequireGameSystem<LastingSystem>(), Framework::GetGameSystem<LastingSystem>());
+    EXPECT_THROW(Framework::RequireEvent<TideEvent>(), Error);
+    StaticRoutine::Run(AskForTheSceneSystem());
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("asks"));
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(testing::HasSubstr(TypeName(typeid(SceneSystem)))));
 }
 
 TEST_F(FrameworkCore, TheFrameworkRegistryRefusesGameSystems) {

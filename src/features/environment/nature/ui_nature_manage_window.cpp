@@ -258,8 +258,8 @@ void UINatureManageWindow::UpdateUI() {
         case eSkinStatus::Lock: {
             if (buyButtonImage) buyButtonImage->SetEnabled(false);
             if (disableButtonImage) disableButtonImage->SetSprite(NN::GUI::GetIconSprite(UINatureItem::kLockedIcon));
-            const auto zones = Framework::GetTable<ExpeditionZoneTable>();
-            const auto zone = zones ? zones->GetData(zones->GetZoneIDbySkinTheme(skin.Skin_Theme_ID)) : nullptr;
+            const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+            const auto zone = zones->GetData(zones->GetZoneIDbySkinTheme(skin.Skin_Theme_ID));
             descript->SetText(Coloured("<#ff99bc>", LocalString::Get("UiPopupBuildingManagerDescLock",
                                                                      zone ? zone->tableData.Expedition_Zone_Grade : 0,
                                                                      zone ? zone->GetAreaName() : std::string())));

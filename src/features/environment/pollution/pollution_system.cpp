@@ -172,8 +172,7 @@ void PollutionSystem::EditorSendRandomClean() {
 }
 
 int PollutionSystem::CleanRandomMaxCount() const {
-    const auto areas = Framework::GetTable<World_Area_Table>();
-    if (!areas) return 0;
+    const auto areas = Framework::RequireTable<World_Area_Table>();
     const int lastArea = Constant(eConstantType::Contents_Open_Area);
     const int openArea = UserAccount()->openArea;
     int limit = 0;

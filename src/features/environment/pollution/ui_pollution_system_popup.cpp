@@ -127,9 +127,9 @@ void UIPollutionSystemPopup::RefreshUI_PollutantCleanGuide() {
     int sum = 0;
     const auto pollution = PollutionSystem::Get();
     const auto info = pollution ? pollution->NetCleanInfo() : nullptr;
-    const auto nodes = Framework::GetTable<World_Pollutant_NodeTable>();
-    const auto pollutants = Framework::GetTable<World_PollutantTable>();
-    if (info && nodes && pollutants) {
+    const auto nodes = Framework::RequireTable<World_Pollutant_NodeTable>();
+    const auto pollutants = Framework::RequireTable<World_PollutantTable>();
+    if (info) {
         for (const int nodeID : info->areanodes()) {
             const auto node = nodes->GetData(nodeID);
             if (!node || node->pollutantIDList.empty()) continue;
@@ -157,8 +157,8 @@ void UIPollutionSystemPopup::RefreshUI_AreaOpenPollutionDownWarning() {
     if (titleText) titleText->SetText(LocalString::Get("UIEnvironmentDecreasePollutionTitle2"));
     if (bodyText) bodyText->SetText(LocalString::Get("UIEnvironmentDecreasePollutionDesc2"));
     const int nextArea = UserAccount()->openArea + 1;
-    const auto nodes = Framework::GetTable<World_Pollutant_NodeTable>();
-    const int sum = nodes ? nodes->GetSumOneshotAreaTypePollution(nextArea) : 0;
+    const auto nodes = Framework::RequireTable<World_Pollutant_NodeTable>();
+    const int sum = nodes->GetSumOneshotAreaTypePollution(nextArea);
     if (m_txtOpenAreaDecreaseClean) m_txtOpenAreaDecreaseClean->SetText(fmt::format("{0}-{1}", "<#ff99bc>", sum));
 }
 
@@ -221,10 +221,10 @@ void UIPollutionSystemPopup::OnClickBtnEtcBuy() {
 void UIPollutionSystemPopup::OnClickBtnCoralUpgrade() {
     const auto core = FieldCore();
     const auto world = core ? core->GetCurrModeModel() : nullptr;
-    const auto prices = Framework::GetTable<Building_Price_Table>();
+    const auto prices = Framework::RequireTable<Building_Price_Table>();
     const int openArea = UserAccount()->openArea;
     std::vector<UpgradeCandidate> candidates;
-    if (world && prices) {
+    if (world) {
         for (const auto& model : world->GetStructureModelByType(eBuildingType::Nature)) {
             if (!model || !model->BuildingData() || model->BuildingData()->AreaID > openArea ||
                 !model->CheckUpgradeCondition()) {

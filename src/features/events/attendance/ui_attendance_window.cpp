@@ -48,8 +48,8 @@ constexpr eADType kAdAttendance = eADType(6);
 using AdShowType = LogCollectSystem::AdShowType;
 
 Ref<AttendanceDay_Data> DayReward(int month, int day) {
-    const auto table = Framework::GetTable<AttendanceDay_Table>();
-    return table ? table->GetData(month, day) : nullptr;
+    const auto table = Framework::RequireTable<AttendanceDay_Table>();
+    return table->GetData(month, day);
 }
 
 Ref<Items_Data> ItemOf(int itemID) {
@@ -68,8 +68,7 @@ bool HasRoomFor(int itemID, int count) {
 void WatchAdvert(Component* owner, const std::function<void(bool isTicket)>& send, AdShowType shown) {
     if (UserAccount()->HasAdSkipBuff()) return send(false);
     if (UserAccountSys()->HasAdSkipTicket()) return send(true);
-    const auto mediation = Framework::GetSystem<MediationSystem>();
-    if (!mediation) return;
+    const auto mediation = Framework::RequireSystem<MediationSystem>();
     if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(kAdAttendance);
     mediation->ShowVideo({owner, [send, shown] {
                               LogCollectSystem::AdSHow(shown);

@@ -30,8 +30,8 @@ constexpr int kFailureIcon = 71002;
 constexpr const char* kCountdown = "TimeRemainCo";
 
 Ref<ShopPackageData> PackageOf(const Ref<TriggerBannerData>& banner) {
-    const auto shop = Framework::GetTable<Shop_Table>();
-    return banner && shop ? shop->GetShopPackageData(banner->ProductID) : nullptr;
+    const auto shop = Framework::RequireTable<Shop_Table>();
+    return banner ? shop->GetShopPackageData(banner->ProductID) : nullptr;
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void UITrigerBannerPopup::OnUIEvent(const Ref<UIEventPayloads::Event_ShopItemRes
 
 void UITrigerBannerPopup::Hide(const Values& values) {
     PopupUI::Hide(values);
-    const auto table = Framework::GetTable<TriggerBannerTable>();
+    const auto table = Framework::RequireTable<TriggerBannerTable>();
     const auto record = UserAccount()->currTriggerBannerData;
     const auto package = PackageOf(bannerData);
     const auto bought = package ? UserAccount()->netShopDataDic.Get(package->ID) : nullptr;
@@ -151,7 +151,7 @@ void UITrigerBannerPopup::Hide(const Values& values) {
             record->triggerValue == bannerData->ShowConditionParam) {
             userAccountSystem->ClearActiveTriggerBannerData();
         }
-    } else if (record && table && !table->IsTriggerBannerActive(record->triggerConditionType, record->triggerValue)) {
+    } else if (record && !table->IsTriggerBannerActive(record->triggerConditionType, record->triggerValue)) {
         userAccountSystem->ClearActiveTriggerBannerData();
     }
     StopRoutine(kCountdown);

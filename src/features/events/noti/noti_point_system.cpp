@@ -41,8 +41,8 @@ bool Contains(const std::vector<int>& list, int value) {
 }
 
 bool IsComplete(const QuestInfo& info) {
-    const auto quests = Framework::GetTable<Quest_Table>();
-    const auto row = quests ? quests->GetData(info.m_nID) : nullptr;
+    const auto quests = Framework::RequireTable<Quest_Table>();
+    const auto row = quests->GetData(info.m_nID);
     return row && info.m_nGetCount >= row->Object_Count;
 }
 
@@ -179,8 +179,7 @@ bool NotiPointSystem::HasRecipeInputs(int recipeID) const {
 
 bool NotiPointSystem::CanMakeRecipe(int recipeID) const {
     if (!m_cUserInfo || !m_cFishRecipeTable || !m_cFishRecipeTable->GetData(recipeID)) return false;
-    const auto permits = Framework::GetTable<FishDecoPoint_Table>();
-    if (!permits) return false;
+    const auto permits = Framework::RequireTable<FishDecoPoint_Table>();
     const int permit = permits->GetFishPermitCount(recipeID, m_cUserInfo->account->userDecoPoint);
     if (m_cUserInfo->userHouseModel->GetFishCountBySameRecipe(recipeID) >= permit) return false;
     return HasRecipeInputs(recipeID);
@@ -257,9 +256,9 @@ void NotiPointSystem::CheckEnableFishSummon() {
 
 void NotiPointSystem::CheckEnableExpeditionComplete() {
     if (!m_cUserInfo) return;
-    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
     for (const auto& [id, map] : m_cUserInfo->account->expeditionMapDic) {
-        const auto zone = zones ? zones->GetData(map->ExpeditionID) : nullptr;
+        const auto zone = zones->GetData(map->ExpeditionID);
         if (zone && zone->GetStatus() == eExpeditionZoneStatus::Reward) {
             SetNotiRedPoint(eNotiRedPoint::CompleteExpedition, true);
             return;
@@ -286,12 +285,12 @@ void NotiPointSystem::CheckRewardableDailyQuest() {
 
 void NotiPointSystem::CheckRewardableAchievement() {
     if (!m_cUserInfo) return;
-    const auto table = Framework::GetTable<AchievementTable>();
+    const auto table = Framework::RequireTable<AchievementTable>();
     for (int kind = static_cast<int>(eAchievementType::User_Level_Check);
          kind <= static_cast<int>(eAchievementType::Share_Photo); ++kind) {
         const auto record = m_cUserInfo->account->AchievementDic.Get(static_cast<eAchievementType>(kind));
         // A kind without a record or without a row to work on does not qualify.
-        if (!record || !record->tableData || !table) continue;
+        if (!record || !record->tableData) continue;
         if (record->count() >= record->tableData->Object_Count &&
             table->IsExistNextAchievement(record->type, record->rewardLevel())) {
             SetNotiRedPoint(eNotiRedPoint::RewardableAchievement, true);
@@ -303,8 +302,8 @@ void NotiPointSystem::CheckRewardableAchievement() {
 
 void NotiPointSystem::CheckEventPassData() {
     if (!m_cUserInfo) return;
-    const auto passes = Framework::GetTable<EventPassTable>();
-    const auto current = passes ? passes->GetCurrEventPassData() : nullptr;
+    const auto passes = Framework::RequireTable<EventPassTable>();
+    const auto current = passes->GetCurrEventPassData();
     if (!current) return;
     const int points = m_cUserInfo->userHouseModel->GetStoredProductCount(current->eventPassItemID);
     const auto& records = m_cUserInfo->account->userEventPassData;
@@ -344,8 +343,7 @@ void NotiPointSystem::CheckEventPassData() {
 void NotiPointSystem::CheckFamilyReward() {
     if (!m_cUserInfo) return;
     const auto& house = *m_cUserInfo->userHouseModel;
-    const auto fishes = Framework::GetTable<FishTable>();
-    if (!fishes) return;
+    const auto fishes = Framework::RequireTable<FishTable>();
     std::vector<int> looked;
     for (const int fishID : house.user_FishIDs) {
         const auto fish = fishes->GetData(fishID);

@@ -114,7 +114,7 @@ void LocalPush::Clear_Notification_AOS() {
 
 void LocalPush::InitLocalPushSetting() {
     pushSendSetting.clear();
-    const auto rules = Framework::GetTable<PushRuleTable>();
+    const auto rules = Framework::RequireTable<PushRuleTable>();
     for (int kind = 1; kind < static_cast<int>(ePushType::MaxCount); ++kind) {
         const auto type = static_cast<ePushType>(kind);
         PushSendSetting setting{type, false};
@@ -140,7 +140,7 @@ void LocalPush::InitLocalPushSetting() {
             }
             setting.pushValue = switches;
         } else {
-            setting.pushValue = stored.empty() ? (rules && rules->GetNotiDefualtOption(type, 0)) : ParseBool(stored);
+            setting.pushValue = stored.empty() ? rules->GetNotiDefualtOption(type, 0) : ParseBool(stored);
         }
         pushSendSetting.push_back(setting);
     }
@@ -238,8 +238,7 @@ void LocalPush::Send_Notification_AOS(const std::vector<PushData>& list) {
 
 std::vector<LocalPush::PushData> LocalPush::MakePushList() const {
     std::vector<PushData> list;
-    const auto db = UserDB();
-    if (!db) return list;
+    const auto db = Framework::RequireGameDatabase<UserDatabase>();
     const auto& clock = *db->environmentModel;
     const auto add = [&](Index index, int64_t endTick, const std::string& title, const std::string& description) {
         const auto seconds = static_cast<int>(clock.Get_RemainTicks(endTick) / kTicksPerSecond);
@@ -251,10 +250,9 @@ std::vector<LocalPush::PushData> LocalPush::MakePushList() const {
     if (IsLocalPushOn(ePushType::FullHeart)) {
         const auto world = HomeWorld();
         const auto stoneModel = world && !world->stoneModelList.empty() ? world->GetStoneModel() : nullptr;
-        const auto buildings = Framework::GetTable<Building_Table>();
-        const auto stone = stoneModel && stoneModel->buildingData && buildings
-                               ? buildings->GetStoneData(stoneModel->buildingData->id)
-                               : nullptr;
+        const auto buildings = Framework::RequireTable<Building_Table>();
+        const auto stone =
+            stoneModel && stoneModel->buildingData ? buildings->GetStoneData(stoneModel->buildingData->id) : nullptr;
         if (stone) {
             const int capacity = stone->storage_item_count + account->GetLifeStorageBuff(stone->storage_item_count);
             const int yield = stone->product_Item_Count + account->GetLifeProductBuff(stone->product_Item_Count);
@@ -284,19 +282,18 @@ std::vector<LocalPush::PushData> LocalPush::MakePushList() const {
             LocalString::Get("PushLocalCreationFishTitle"), LocalString::Get("PushLocalCreationFishDesc"));
     }
 
-    if (const auto zones = Framework::GetTable<ExpeditionZoneTable>()) {
-        for (const auto& [zoneID, expedition] : account->expeditionDic) {
-            const auto zone = zones->GetData(zoneID);
-            if (!zone || zone->GetStatus() != eExpeditionZoneStatus::Tour) continue;
-            const int grade = zone->tableData.Expedition_Zone_Grade;
-            if (!IsLocalPushOn(ePushType::ExpeditionEnd, grade)) continue;
-            add(static_cast<Index>(ExpeditionIndex(grade)), expedition->expedition.endtimetick(),
-                LocalString::Get("PushLocalExpeditionFinishTtile"), LocalString::Get("PushLocalExpeditionFinishDesc"));
-        }
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+    for (const auto& [zoneID, expedition] : account->expeditionDic) {
+        const auto zone = zones->GetData(zoneID);
+        if (!zone || zone->GetStatus() != eExpeditionZoneStatus::Tour) continue;
+        const int grade = zone->tableData.Expedition_Zone_Grade;
+        if (!IsLocalPushOn(ePushType::ExpeditionEnd, grade)) continue;
+        add(static_cast<Index>(ExpeditionIndex(grade)), expedition->expedition.endtimetick(),
+            LocalString::Get("PushLocalExpeditionFinishTtile"), LocalString::Get("PushLocalExpeditionFinishDesc"));
     }
 
-    const auto shop = Framework::GetTable<Shop_Table>();
-    if (IsLocalPushOn(ePushType::EtcBoxTime) && db->boxDataModel && shop) {
+    const auto shop = Framework::RequireTable<Shop_Table>();
+    if (IsLocalPushOn(ePushType::EtcBoxTime) && db->boxDataModel) {
         for (const auto& box : db->boxDataModel->BoxList) {
             if (box->refreshtime() == 0) continue;
             const auto goods = shop->GetShopBoxData(box->shopid());

@@ -80,8 +80,7 @@ void ReviewSystem::OnAnswer(int button) {
     IsReview = true;
     gameClientConfig->reviewDataModel->alreadyReview = true;
     LocalDataManager::Instance()->SaveReviewData();
-    const auto urls = Framework::GetTable<Url_Table>();
-    if (!urls) return;
+    const auto urls = Framework::RequireTable<Url_Table>();
     auto url = urls->GetData(SocialHandler::CurrentLanguage());
     if (!url) url = urls->GetData("en");
     if (url) Platform::Device::OpenAddress(url->aosReview);

@@ -66,8 +66,8 @@ void TriggerBannerTable::SetTriggerBannerIcon(eShowConditionType type, int value
     if (!RecordedEnd(type, value)) Record(*offer);
     if (const auto accounts = UserAccountSys()) accounts->SetActiveTriggerBannerData();
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
-        const auto shop = Framework::GetTable<Shop_Table>();
-        const auto package = shop ? shop->GetShopPackageData(offer->ProductID) : nullptr;
+        const auto shop = Framework::RequireTable<Shop_Table>();
+        const auto package = shop->GetShopPackageData(offer->ProductID);
         page->SetActiveTriggerBannerIcon(IsTriggerBannerActive(type, value), package ? package->resourceIcon : 0);
     }
 }

@@ -47,9 +47,9 @@ eConstantType SummonZoomOf(const Fish_Data& row) {
 }
 
 bool IsScenarioDone() {
-    const Ref<TutorialChapter_Table> chapters = Framework::GetTable<TutorialChapter_Table>();
+    const Ref<TutorialChapter_Table> chapters = Framework::RequireTable<TutorialChapter_Table>();
     const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
-    return chapters && tutorial && chapters->IsCompleteScenarioTutorial(tutorial->m_nLastTutorialChapterID);
+    return tutorial && chapters->IsCompleteScenarioTutorial(tutorial->m_nLastTutorialChapterID);
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ Handle<GameEntitySystem> FishCreationSystem::Entities() const {
 Routine FishCreationSystem::BuildDummyLibrary() {
     dummyParent = Node::Create("_DummyParent", GetNode());
     dummyParent->SetLocalScale(Vector3(1));
-    const Ref<FishTable> fish = Framework::GetTable<FishTable>();
-    if (!fish) co_return;
+    const Ref<FishTable> fish = Framework::RequireTable<FishTable>();
     for (const auto& [id, row] : fish->GetContainer()) {
         if (row->resName.empty() || dummyFishes.ContainsKey(id)) continue;
         const Handle<Node> model =
@@ -76,6 +75,7 @@ Routine FishCreationSystem::BuildDummyLibrary() {
         dummyFishes.Add(id, model);
         model->SetActive(false);
     }
+    co_return;
 }
 
 // The road from recipe to fish

@@ -65,9 +65,8 @@ void StoneHudPart::Initialize() {
             messageHud->GetNode()->SetActive(true);
         }
     }
-    const Ref<TutorialChapter_Table> chapters = Framework::GetTable<TutorialChapter_Table>();
-    const Ref<TutorialChapter_Data> wakeUp =
-        chapters ? chapters->GetDataTutoByContinueType(eTutoContinueType::TutoWakeUp) : nullptr;
+    const Ref<TutorialChapter_Table> chapters = Framework::RequireTable<TutorialChapter_Table>();
+    const Ref<TutorialChapter_Data> wakeUp = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoWakeUp);
     m_nWakeUpTutoChapterID = wakeUp ? wakeUp->ID : 0;
 }
 

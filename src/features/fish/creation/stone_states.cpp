@@ -37,8 +37,8 @@ Ref<NetFishDeliveryData> Delivery() {
 }
 
 Ref<FishRecipeData> DeliveryRecipe() {
-    const Ref<FishRecipeTable> recipes = Framework::GetTable<FishRecipeTable>();
-    return recipes ? recipes->GetData(Delivery()->recipeID) : nullptr;
+    const Ref<FishRecipeTable> recipes = Framework::RequireTable<FishRecipeTable>();
+    return recipes->GetData(Delivery()->recipeID);
 }
 
 Handle<StoneHudPart> StoneHud(const Handle<ObjectEntity>& owner) {

@@ -68,8 +68,8 @@ Routine BreedingStartBehaviourState::RunProfile(Handle<SchoolZoneController> spa
         co_return;
     }
     const AnimationCurveEventProfile profile = *spawner->_animationCurveProfile;
-    const Ref<FXTable> effects = Framework::GetTable<FXTable>();
-    const Ref<EffectData> effect = effects ? effects->GetEffectData(kStartEffect) : nullptr;
+    const Ref<FXTable> effects = Framework::RequireTable<FXTable>();
+    const Ref<EffectData> effect = effects->GetEffectData(kStartEffect);
     const float duration = effect ? effect->duration : 0;
     while (Time::Now() - start <= duration) {
         co_await EndOfFrame();

@@ -148,8 +148,8 @@ void FishGrowthState::_OnEnter() {
 
 Routine FishGrowthState::PlayGrowthEffect() {
     if (effectPart) effectPart->Play(kGrowthEffect, true);
-    const Ref<FXTable> effects = Framework::GetTable<FXTable>();
-    const Ref<EffectData> growth = effects ? effects->GetEffectData(kGrowthEffect) : nullptr;
+    const Ref<FXTable> effects = Framework::RequireTable<FXTable>();
+    const Ref<EffectData> growth = effects->GetEffectData(kGrowthEffect);
     co_await Seconds(growth ? growth->duration : 0);
 
     const float from = maxExp > 0 ? preExp / maxExp : 1;

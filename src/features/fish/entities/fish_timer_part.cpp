@@ -162,8 +162,8 @@ void FishTimerPart::OnLevelUpFish(const Ref<FishLevelUpRecvPacket>& reply) {
     owner->SetActiveBehaviourState(Actor::eState::LevelUp);
 
     const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
-    const Ref<ExpeditionZoneTable> zones = Framework::GetTable<ExpeditionZoneTable>();
-    const Ref<ExpeditionZoneData> zone = zones ? zones->GetData(kExpeditionTutorialZone) : nullptr;
+    const Ref<ExpeditionZoneTable> zones = Framework::RequireTable<ExpeditionZoneTable>();
+    const Ref<ExpeditionZoneData> zone = zones->GetData(kExpeditionTutorialZone);
     if (celebrated && tutorial && !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart) && zone &&
         zone->GetAvailableFishCount() >= 1) {
         tutorial->SetLastTutorialID(0);

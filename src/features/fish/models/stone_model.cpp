@@ -18,16 +18,16 @@ void StoneModel::_Startup(EntityUID entityUID, Ref<Building_BaseData> building) 
 
 int StoneModel::GetStoneUpgradeCondition() const {
     const Ref<Building_BaseData> row = BuildingData();
-    const Ref<Building_Price_Table> prices = Framework::GetTable<Building_Price_Table>();
-    const Ref<Building_Price_Data> next = row && prices ? prices->GetData(row->id + 1) : nullptr;
+    const Ref<Building_Price_Table> prices = Framework::RequireTable<Building_Price_Table>();
+    const Ref<Building_Price_Data> next = row ? prices->GetData(row->id + 1) : nullptr;
     if (!next) return kNoNextLevel;
     const Ref<AccountModel> account = UserAccount();
     if (account->openArea < next->area_level) return 0;
-    const Ref<Items_Table> items = Framework::GetTable<Items_Table>();
+    const Ref<Items_Table> items = Framework::RequireTable<Items_Table>();
     for (size_t i = 0; i < next->input_ItemIDs.size() && i < next->input_Counts.size(); ++i) {
         const int itemID = next->input_ItemIDs[i];
         const int count = next->input_Counts[i];
-        const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
+        const Ref<Items_Data> item = items->GetData(itemID);
         const eItemType kind = item ? item->itemType : eItemType::None;
         const auto accounts = UserAccountSys();
         const bool hasIt = !accounts ? (kind == eItemType::Item ? UserHouse()->GetStoredProductCount(itemID) >= count

@@ -22,8 +22,8 @@ void SchoolControllerBase::ChangeSchoolData(const Ref<SchoolZoneData>& data) {
 
 void SchoolControllerBase::ChangeSchoolData(int zoneID) {
     ZoneTableID = zoneID;
-    const Ref<SchoolZoneTable> table = Framework::GetTable<SchoolZoneTable>();
-    _schoolZoneData = table ? table->GetData(zoneID) : nullptr;
+    const Ref<SchoolZoneTable> table = Framework::RequireTable<SchoolZoneTable>();
+    _schoolZoneData = table->GetData(zoneID);
 }
 
 Handle<NRVW_SchoolZone> NRVW_SchoolController::FindSchoolZone(int schoolGroupID) const {

@@ -80,8 +80,8 @@ void DecoModel::RefleshActiveState() {
     for (const int productID : deco->Production_IDs) {
         if (!account->netShopDataDic.ContainsKey(productID)) continue;
         activeProductID = productID;
-        const auto shop = Framework::GetTable<Shop_Table>();
-        const auto package = shop ? shop->GetShopPackageData(productID) : nullptr;
+        const auto shop = Framework::RequireTable<Shop_Table>();
+        const auto package = shop->GetShopPackageData(productID);
         const int64_t rewardTime = package && package->show_Location == 1 ? account->deruvRewardTime : INT64_MIN;
         isActive = rewardTime < ServerNow();
         return;

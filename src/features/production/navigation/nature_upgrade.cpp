@@ -23,8 +23,7 @@ constexpr int kLife = 1;
 }  // namespace
 
 Ref<BuildingModel> PickNatureToUpgrade(const std::vector<Ref<BuildingModel>>& structures, int openArea) {
-    const auto prices = Framework::GetTable<Building_Price_Table>();
-    if (!prices) return nullptr;
+    const auto prices = Framework::RequireTable<Building_Price_Table>();
     Ref<BuildingModel> target;
     bool lifeChosen = false;
     int best = std::numeric_limits<int>::max();

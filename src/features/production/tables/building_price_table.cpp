@@ -71,11 +71,11 @@ int Building_Price_Table::GetAddSumDecopoint(int buildingID, int level) const {
 bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts) {
     const auto accounts = UserAccountSys();
     if (!accounts) return false;
-    const auto items = Framework::GetTable<Items_Table>();
+    const auto items = Framework::RequireTable<Items_Table>();
     for (size_t i = 0; i < itemIDs.size(); ++i) {
         const int itemID = itemIDs[i];
         const int count = i < counts.size() ? counts[i] : 0;
-        const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
+        const Ref<Items_Data> item = items->GetData(itemID);
         const eItemType type = item ? item->itemType : eItemType::None;
         const bool covered = type == eItemType::Item ? accounts->CheckStockCount(itemID, count, false)
                                                      : accounts->CheckAssets(static_cast<int>(type), count, false, 0);

@@ -78,8 +78,7 @@ void AchievementSystem::AchievementCheck(const Ref<NN::NetRecvPacket>& packet) {
 }
 
 void AchievementSystem::CheckNormal(eAchievementType type, int addCnt) {
-    const auto db = UserDB();
-    if (!db || !db->account) return;
+    const auto db = Framework::RequireGameDatabase<UserDatabase>();
     // Before the first list there is nothing to count on; the list brings the server's count.
     if (const auto record = db->account->AchievementDic.Get(type)) record->SetCount(record->count() + addCnt);
 }

@@ -43,13 +43,13 @@ namespace {
 using K = eQuestType;
 
 Ref<Quest_Data> QuestRow(int questID) {
-    const auto table = Framework::GetTable<Quest_Table>();
-    return table ? table->GetData(questID) : nullptr;
+    const auto table = Framework::RequireTable<Quest_Table>();
+    return table->GetData(questID);
 }
 
 Ref<Building_BaseData> BaseBuilding(int tid) {
-    const auto table = Framework::GetTable<Building_Table>();
-    return table ? table->GetBaseBuildingData(tid) : nullptr;
+    const auto table = Framework::RequireTable<Building_Table>();
+    return table->GetBaseBuildingData(tid);
 }
 
 // The buildings of the player's map whose base data has the type, in the world or in storage.
@@ -124,8 +124,8 @@ void CountClamPrizes(const LandmarkGiantCalmRecvPacket& reply, QuestInfo& info, 
 
 void CountSkinTheme(const BuildingSetSkinRecvPacket& reply, QuestInfo& info, int target) {
     if (info.m_eQuestType != K::Build_Skin_Theme) return;
-    const auto skins = Framework::GetTable<Building_Skin_Table>();
-    const auto skinRow = skins ? skins->GetData(reply.skinID) : nullptr;
+    const auto skins = Framework::RequireTable<Building_Skin_Table>();
+    const auto skinRow = skins->GetData(reply.skinID);
     if (!skinRow) {
         Logger::Error("cant find data in Building_Skin_Table TABLE : ID - {0}", reply.skinID);
     } else if (skinRow->Skin_Theme_ID == target) {
@@ -234,9 +234,7 @@ const std::map<eProtocolID, ReplyCounter>& ReplyCounters() {
 
 QuestInfos QuestSystem::AllEntries() const {
     QuestInfos entries;
-    const auto db = UserDB();
-    if (!db || !db->questModel) return entries;
-    const auto& model = *db->questModel;
+    const auto& model = *Framework::RequireGameDatabase<UserDatabase>()->questModel;
     for (const QuestInfos* list : std::initializer_list<const QuestInfos*>{
              &model.m_cMainQuestInfo->m_lstSubQuestInfos, &model.m_cDailyQuestInfo->m_lstSubQuestInfos,
              &model.dailyEventPassInfo, &model.mainEventPassInfo}) {
@@ -278,8 +276,8 @@ void QuestSystem::CountReply(const NN::NetRecvPacket& packet, QuestInfo& info, c
 }
 
 void QuestSystem::CheckHaveCount(const Ref<QuestInfo>& info, const Ref<Quest_Data>& row) const {
-    const auto db = UserDB();
-    if (!db || !info || !row) return;
+    const auto db = Framework::RequireGameDatabase<UserDatabase>();
+    if (!info || !row) return;
     const auto& account = *db->account;
     const auto& house = *db->userHouseModel;
     const int target = row->Object_Type_ID;
@@ -354,10 +352,10 @@ void QuestSystem::CheckHaveCount(const Ref<QuestInfo>& info, const Ref<Quest_Dat
             count = static_cast<int>(house.user_FishDataList.size());
             break;
         case K::Summon_Tier_Check: {
-            const auto fishTable = Framework::GetTable<FishTable>();
+            const auto fishTable = Framework::RequireTable<FishTable>();
             int tier = 0;
             for (const auto& fish : house.user_FishDataList) {
-                const auto fishRow = fishTable ? fishTable->GetData(fish->TID) : nullptr;
+                const auto fishRow = fishTable->GetData(fish->TID);
                 if (!fishRow) {
                     Logger::Error("cant find data in Fish TABLE : ID - {0}", fish->TID);
                     continue;
@@ -463,9 +461,7 @@ void QuestSystem::GainQuest(eQuestType kind, int amount) {
 }
 
 void QuestSystem::QuestCheck_ItemAdd(int itemID, int change) {
-    const auto db = UserDB();
-    if (!db || !db->questModel) return;
-    const auto& model = *db->questModel;
+    const auto& model = *Framework::RequireGameDatabase<UserDatabase>()->questModel;
     for (const QuestInfos* list : std::initializer_list<const QuestInfos*>{
              &model.m_cMainQuestInfo->m_lstSubQuestInfos, &model.m_cDailyQuestInfo->m_lstSubQuestInfos}) {
         for (const auto& info : *list) {
@@ -503,8 +499,8 @@ void QuestSystem::CheckUseRecipe() {
 
 void QuestSystem::CheckExpedition(int expeditionID) {
     for (const auto& info : GetCurQuestInfos(K::Expedition_All)) ++info->m_nGetCount;
-    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
-    const auto zone = zones ? zones->GetData(expeditionID) : nullptr;
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+    const auto zone = zones->GetData(expeditionID);
     if (!zone) {
         Logger::Error("cant find data in ExpeditionZone TABLE : ID - {0}", expeditionID);
         return;
@@ -516,8 +512,8 @@ void QuestSystem::CheckExpedition(int expeditionID) {
 }
 
 void QuestSystem::CheckExpeditionComplete(int expeditionID) {
-    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
-    const auto zone = zones ? zones->GetData(expeditionID) : nullptr;
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+    const auto zone = zones->GetData(expeditionID);
     if (!zone) {
         Logger::Error("cant find data in ExpeditionZone TABLE : ID - {0}", expeditionID);
         return;

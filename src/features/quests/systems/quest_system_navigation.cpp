@@ -73,7 +73,7 @@ std::vector<Handle<ActorEntity>> BuildingsOfType(eBuildingType type) {
 // The cheapest next level among the buildings of a type whose area is open; one at its top level only while nothing
 // else was found. With preferLower, a lower level wins at an equal price.
 Handle<ActorEntity> CheapestUpgrade(eBuildingType type, bool preferLower) {
-    const auto prices = Framework::GetTable<Building_Price_Table>();
+    const auto prices = Framework::RequireTable<Building_Price_Table>();
     Handle<ActorEntity> chosen;
     int lowest = std::numeric_limits<int>::max();
     int chosenLevel = 0;
@@ -85,7 +85,7 @@ Handle<ActorEntity> CheapestUpgrade(eBuildingType type, bool preferLower) {
             if (!chosen) chosen = entity;
             continue;
         }
-        const auto price = prices ? prices->GetPricedataWithLevel(data->typeID, data->building_level + 1) : nullptr;
+        const auto price = prices->GetPricedataWithLevel(data->typeID, data->building_level + 1);
         if (!price) continue;
         const int cost = price->input_Counts.empty() ? 0 : price->input_Counts.front();
         if (cost < lowest || (preferLower && cost == lowest && data->building_level < chosenLevel)) {
@@ -267,8 +267,8 @@ void QuestSystem::GoToNavi(const Ref<Quest_Data>& row) {
                 if (recipe->recipeID == target) owned = recipe;
             }
             const int made = house->GetFishCountBySameRecipe(target);
-            const auto permits = Framework::GetTable<FishDecoPoint_Table>();
-            const int permitted = permits ? permits->GetFishPermitCount(target, UserDB()->account->userDecoPoint) : 0;
+            const auto permits = Framework::RequireTable<FishDecoPoint_Table>();
+            const int permitted = permits->GetFishPermitCount(target, UserDB()->account->userDecoPoint);
             const auto delivery = house->user_FishDeliveryData;
             const bool isDelivering = delivery && delivery->fishID >= 1;
             if (owned && owned->isOpen && made < permitted && !isDelivering) {

@@ -66,8 +66,8 @@ bool IsTriggerDone(eTutoTriggerType type) {
 }
 
 int TargetQuestOf(eTutoTriggerType type) {
-    const auto table = Framework::GetTable<TutorialChapter_Table>();
-    const auto row = table ? table->GetDataByTutoTriggerType(type) : nullptr;
+    const auto table = Framework::RequireTable<TutorialChapter_Table>();
+    const auto row = table->GetDataByTutoTriggerType(type);
     return row ? row->Type_ID : 0;
 }
 
@@ -140,8 +140,8 @@ void QuestSystem::ReqQuestList() {
 }
 
 void QuestSystem::ReqEventPassInfo(Action<> afterAction) {
-    const auto passes = Framework::GetTable<EventPassTable>();
-    if (!passes || !passes->GetCurrEventPassData()) {
+    const auto passes = Framework::RequireTable<EventPassTable>();
+    if (!passes->GetCurrEventPassData()) {
         if (const auto account = UserAccount()) account->SetEventPassData(nullptr);
         return;
     }
@@ -167,9 +167,8 @@ void QuestSystem::ReqQuestRewardTotal(eReqQuestType type) {
 }
 
 int64_t QuestSystem::GetDailyQuestUpdateRemainTime() const {
-    const auto db = UserDB();
-    if (!db || !db->questModel) return 0;
-    return db->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick - ServerNow();
+    return Framework::RequireGameDatabase<UserDatabase>()->questModel->m_cDailyQuestInfo->m_lUpdateTimeTick -
+           ServerNow();
 }
 
 void QuestSystem::Event_RefreshDailyQuest() {
@@ -218,8 +217,8 @@ void QuestSystem::OnQuestList(const QuestListRecvPacket& reply) {
     if (const auto events = Events()) events->Send_QuestListResult();
     RestartRefreshTimer();
 
-    const auto chapters = Framework::GetTable<TutorialChapter_Table>();
-    const auto expand = chapters ? chapters->GetDataByTutoTriggerType(eTutoTriggerType::TutoExpand) : nullptr;
+    const auto chapters = Framework::RequireTable<TutorialChapter_Table>();
+    const auto expand = chapters->GetDataByTutoTriggerType(eTutoTriggerType::TutoExpand);
     if (!IsTriggerDone(eTutoTriggerType::TutoExpand) && expand &&
         quests->GetCurSubQuestID(Define_UI::eQuestChapterType::Main) > expand->Type_ID) {
         if (const auto tutorials = TutorialSystem::Get())

@@ -77,8 +77,8 @@ std::optional<std::string> NameKey(K kind, int target, std::string& fallback) {
                    : missing("cant find data in World_Pollutant TABLE : ID - {0}");
     }
     if (kind == K::Gacha_Box) {
-        const auto shops = Framework::GetTable<Shop_Table>();
-        const auto row = shops ? shops->GetShopBoxData(target) : nullptr;
+        const auto shops = Framework::RequireTable<Shop_Table>();
+        const auto row = shops->GetShopBoxData(target);
         return row ? std::optional(row->name) : missing("cant find data in Shop TABLE : ID - {0}");
     }
     return std::nullopt;

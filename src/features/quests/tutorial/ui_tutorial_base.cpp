@@ -118,13 +118,12 @@ void UITutorial_Base::_OnAwake() {
     m_cTutorialInfo = m_cUserInfo ? m_cUserInfo->m_cTutorialDataModel : nullptr;
     m_cUIFieldRoot = UIFieldRootPageWindow::GetInstance();
     m_cHudSystem = Framework::GetGameSystem<HudSystem>();
-    if (const auto chapters = Framework::GetTable<TutorialChapter_Table>()) {
-        if (const auto row = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoNature)) {
-            m_nCoralGroupTutoChapterID = row->ID;
-        }
-        if (const auto row = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoFishCreate)) {
-            m_nFishSummonStartTutoChapterID = row->ID;
-        }
+    const auto chapters = Framework::RequireTable<TutorialChapter_Table>();
+    if (const auto row = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoNature)) {
+        m_nCoralGroupTutoChapterID = row->ID;
+    }
+    if (const auto row = chapters->GetDataTutoByContinueType(eTutoContinueType::TutoFishCreate)) {
+        m_nFishSummonStartTutoChapterID = row->ID;
     }
 }
 
@@ -148,13 +147,13 @@ void UITutorial_Base::Open(const Handle<UITutorialWindow>& window, int nTutorial
 }
 
 Ref<TutorialMessage_Data> UITutorial_Base::MessageRow() const {
-    const auto messages = Framework::GetTable<TutorialMessage_Table>();
-    return messages ? messages->GetData(m_nTutorialID) : nullptr;
+    const auto messages = Framework::RequireTable<TutorialMessage_Table>();
+    return messages->GetData(m_nTutorialID);
 }
 
 bool UITutorial_Base::IsLastMessage() const {
-    const auto chapters = Framework::GetTable<TutorialChapter_Table>();
-    return chapters && chapters->GetLastTutoMessageID(m_nTutorialChapterID) == m_nTutorialID;
+    const auto chapters = Framework::RequireTable<TutorialChapter_Table>();
+    return chapters->GetLastTutoMessageID(m_nTutorialChapterID) == m_nTutorialID;
 }
 
 int UITutorial_Base::CurrentStep() const {

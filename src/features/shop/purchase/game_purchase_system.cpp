@@ -75,8 +75,8 @@ int RewardCountOf(const ShopPackageData& package, int itemID) {
 // The pass window marks its premium track bought as it hears the reply, but the day's turn may have closed it under
 // the confirmation; the record must still say so, or the track stays locked until the next day.
 void MarkPassPremiumBought(int shopID) {
-    const auto passes = Framework::GetTable<EventPassTable>();
-    const auto pass = passes ? passes->GetCurrEventPassData() : nullptr;
+    const auto passes = Framework::RequireTable<EventPassTable>();
+    const auto pass = passes->GetCurrEventPassData();
     if (!pass || pass->preminum_ShopID != std::to_string(shopID)) return;
     if (const auto record = UserAccount()->userEventPassData.Get(pass->id)) record->isPremiumPurchased = true;
 }

@@ -346,9 +346,7 @@ void CommunitySystem::SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t 
         model->modelScale = fish.size();
         world->AddFish(model);
     }
-    if (const auto databases = Framework::GetGameDatabase<GameSystemDatabase>()) {
-        databases->friendGameModeModel = world;
-    }
+    Framework::RequireGameDatabase<GameSystemDatabase>()->friendGameModeModel = world;
     if (const auto map = MapExpandManager::Get()) map->GenerateObjectFriend(true, world);
     if (const auto cameras = Framework::GetGameSystem<FieldCameraSystem>(); cameras && cameras->customCamera) {
         cameras->customCamera->ChangeDefaultValue();

@@ -276,8 +276,8 @@ void UIGuestBookWriteWindow::Notice(const std::string& key) {
 
 void UIGuestBookWriteWindow::OnClickBtnSend() {
     const std::string text = inputField->GetText();
-    const auto words = Framework::GetTable<BadWordChattingTable>();
-    if (words && words->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
+    const auto words = Framework::RequireTable<BadWordChattingTable>();
+    if (words->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
     if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Greeting_String_Min))
         return Notice("AlertMessageguestbookWritingErrorDesc");
     const auto community = CommunitySystem::Get();

@@ -576,8 +576,7 @@ void UIAccountProfileWindow::OnClickBtnProduceUI() {
 }
 
 void UIAccountProfileWindow::OnClickPolicy() {
-    const auto urls = Framework::GetTable<Url_Table>();
-    if (!urls) return;
+    const auto urls = Framework::RequireTable<Url_Table>();
     auto row = urls->GetData(SocialHandler::CurrentLanguage());
     if (!row) row = urls->GetData("en");
     if (row) Platform::Device::OpenAddress(row->LegalPolicy);

@@ -27,8 +27,8 @@ constexpr int kIconGenderMale = 2059;
 constexpr int kIconGenderFemale = 2060;
 
 int FriendLimit(int level) {
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    const auto row = levels ? levels->GetExpLevelData(level) : nullptr;
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    const auto row = levels->GetExpLevelData(level);
     return row ? row->maxFriendNum : 0;
 }
 

@@ -22,14 +22,14 @@ int ShownFrameID(int frameID) {
 }
 
 Ref<Sprite> ProfilePictureSprite(int profileID) {
-    const auto table = Framework::GetTable<ThumbNailTable>();
-    const auto row = table ? table->GetData(static_cast<int16_t>(profileID)) : nullptr;
+    const auto table = Framework::RequireTable<ThumbNailTable>();
+    const auto row = table->GetData(static_cast<int16_t>(profileID));
     return row ? NN::GUI::GetIconSprite(row->tableData.Icon) : nullptr;
 }
 
 Ref<Sprite> ProfileFrameSprite(int frameID) {
-    const auto table = Framework::GetTable<ThumbNailFrameTable>();
-    const auto row = table ? table->GetData(ShownFrameID(frameID)) : nullptr;
+    const auto table = Framework::RequireTable<ThumbNailFrameTable>();
+    const auto row = table->GetData(ShownFrameID(frameID));
     return row ? NN::GUI::GetIconSprite(row->tableData.Icon) : nullptr;
 }
 
@@ -56,8 +56,8 @@ void UIProfilePic::SetData(uint64_t uid, const Ref<Sprite>& picture, int frameID
     if (const auto frame = ProfileFrameSprite(frameID); frame && frameImage) frameImage->SetSprite(frame);
     if (levelText) levelText->SetText(std::to_string(level));
     if (levelText_U) levelText_U->SetText(std::to_string(level));
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    const auto row = levels ? levels->GetExpLevelData(level) : nullptr;
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    const auto row = levels->GetExpLevelData(level);
     if (expGauge && row && row->exp > 0) {
         expGauge->SetFillAmount(std::clamp(static_cast<float>(exp) / static_cast<float>(row->exp), 0.0f, 1.0f));
     }

@@ -133,11 +133,11 @@ void UITextEditWindow::Notice(const std::string& key) {
 
 void UITextEditWindow::OnClickBtnSend() {
     const std::string text = inputField->GetText();
-    const auto names = Framework::GetTable<BadWordTable>();
-    const auto chat = Framework::GetTable<BadWordChattingTable>();
+    const auto names = Framework::RequireTable<BadWordTable>();
+    const auto chat = Framework::RequireTable<BadWordChattingTable>();
     switch (editType) {
         case textEditWindowType::WorldName: {
-            if (names && names->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
+            if (names->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
             if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Nickname_String_Min))
                 return Notice("UiPopupUserInfoProfileEdit");
             const int price = RenamePrice();
@@ -148,7 +148,7 @@ void UITextEditWindow::OnClickBtnSend() {
         }
         case textEditWindowType::Greeting:
         case textEditWindowType::FriendMemo:
-            if (chat && chat->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
+            if (chat->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
             if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Greeting_String_Min))
                 return Notice("UiPopupGreetingMessageEdit");
             if (editType == textEditWindowType::Greeting) return RequestUpdateGreeting(text);

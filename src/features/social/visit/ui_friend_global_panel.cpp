@@ -31,8 +31,8 @@ namespace Game {
 namespace {
 
 int FriendLimit() {
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    const auto row = levels ? levels->GetExpLevelData(UserAccount()->userLv) : nullptr;
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    const auto row = levels->GetExpLevelData(UserAccount()->userLv);
     return row ? row->maxFriendNum : 0;
 }
 

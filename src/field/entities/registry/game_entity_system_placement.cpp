@@ -70,8 +70,8 @@ void CameraBackToNormal() {
 // A model that is not a preview joins the world of the game mode.
 void AddToWorld(const Ref<BuildingModel>& model, bool isTemp) {
     if (isTemp) return;
-    const auto modes = Framework::GetGameDatabase<GameSystemDatabase>();
-    if (const auto world = modes ? modes->gameModeModel.As<DEZGameModeModel>() : nullptr) world->AddStructure(model);
+    const auto modes = Framework::RequireGameDatabase<GameSystemDatabase>();
+    if (const auto world = modes->gameModeModel.As<DEZGameModeModel>()) world->AddStructure(model);
 }
 
 // The structure that the placement grid holds.

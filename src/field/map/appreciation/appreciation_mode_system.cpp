@@ -76,8 +76,8 @@ void AppreciationModeSystem::_OnStart() {
         hub->Event_UIMenuCloseEvent.Add(this, &AppreciationModeSystem::OnUICloseEvent);
     }
     const auto effects = Effects();
-    const auto table = Framework::GetTable<FXTable>();
-    const auto row = table ? table->GetEffectData(kDecoyEffect) : nullptr;
+    const auto table = Framework::RequireTable<FXTable>();
+    const auto row = table->GetEffectData(kDecoyEffect);
     if (effects && row && uifxRoot && uifxRoot->ChildCount() > 0) {
         uiDecoyParticle = effects->GetEffect(row);
         if (uiDecoyParticle) {

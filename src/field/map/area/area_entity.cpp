@@ -125,9 +125,9 @@ void ExpandAreaOpeningBehaviourState::_playEffect(bool isFarmLand) {
         if (animPart && animPart->animator) animPart->animator->speed = 1;
         return;
     }
-    const auto table = Framework::GetTable<FXTable>();
+    const auto table = Framework::RequireTable<FXTable>();
     const auto effects = Effects();
-    const auto row = table ? table->GetEffectData(dataModel->expandMapData->Fx_StartID) : nullptr;
+    const auto row = table->GetEffectData(dataModel->expandMapData->Fx_StartID);
     if (!row || !effects) return;
     if (const auto particle = effects->GetEffect(row)) {
         particle->Play(actor->GetNode()->Position(), false);

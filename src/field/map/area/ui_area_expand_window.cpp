@@ -300,9 +300,7 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     if (const auto marks = NotiPointSystem::Get())
         marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::UnLockDecoBuy, true);
     user->account->SetOpenArea(areaID);
-    if (const auto banners = Framework::GetTable<TriggerBannerTable>()) {
-        banners->SetTriggerBannerIcon(eShowConditionType::AreaOpen, areaID);
-    }
+    Framework::RequireTable<TriggerBannerTable>()->SetTriggerBannerIcon(eShowConditionType::AreaOpen, areaID);
     if (const Handle<CustomCamera> camera = FieldCamera()) camera->ChangeDefaultValue();
     for (const Protocol::Item2& item : reply->netResponse->updateditem()) {
         user->userHouseModel->Set_Storage_Item_Count(item.itemid(), item.stack());

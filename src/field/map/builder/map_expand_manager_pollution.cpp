@@ -33,8 +33,8 @@ void MapExpandManager::SendCleanInfo() {
 }
 
 void MapExpandManager::InitFixedNode() {
-    const Ref<World_Pollutant_NodeTable> nodes = Framework::GetTable<World_Pollutant_NodeTable>();
-    if (!nodes || !nodes->FixedPollutionNodeData) return;
+    const Ref<World_Pollutant_NodeTable> nodes = Framework::RequireTable<World_Pollutant_NodeTable>();
+    if (!nodes->FixedPollutionNodeData) return;
     const int openedArea = UserDB()->account->openArea;
     for (const Handle<NodeObject>& node : AllNodes()) {
         if (IsFreeNode(*node, openedArea) && node->structID == nodes->FixedPollutionNodeData->tableData.ID) {
@@ -62,8 +62,8 @@ Ref<PollutionModel> MakePollutionModel(EntityUID uid, const Ref<World_PollutantD
 }
 
 Ref<World_PollutantData> FirstPollutantOf(int nodeID) {
-    const auto nodes = Framework::GetTable<World_Pollutant_NodeTable>();
-    const auto row = nodes ? nodes->GetData(nodeID) : nullptr;
+    const auto nodes = Framework::RequireTable<World_Pollutant_NodeTable>();
+    const auto row = nodes->GetData(nodeID);
     if (!row || row->pollutantIDList.empty()) return nullptr;
     return Framework::GetTable<World_PollutantTable>()->GetData(row->pollutantIDList.front());
 }
@@ -85,8 +85,8 @@ Handle<PollutionEntity> MapExpandManager::CreatePollutionOn(const Handle<NodeObj
                                                             bool switchColliderOff) {
     const auto data = pollutantID != 0 ? Framework::GetTable<World_PollutantTable>()->GetData(pollutantID)
                                        : FirstPollutantOf(node->structID);
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
-    if (!data || !entities) return nullptr;
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
+    if (!data) return nullptr;
     const auto pollutant = entities->CreatePollution(CreatePollutionModel(data, node), node->GetNode()->Position(),
                                                      Actor::eState::Pollution_Spawn);
     if (!pollutant) return nullptr;
@@ -96,8 +96,7 @@ Handle<PollutionEntity> MapExpandManager::CreatePollutionOn(const Handle<NodeObj
 }
 
 Handle<PollutionEntity> MapExpandManager::PollutionEntityOn(int nodeID) const {
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
-    if (!entities) return nullptr;
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
     for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
         const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
         if (model && model->NodeID() == nodeID) return pollutant;
@@ -107,8 +106,8 @@ Handle<PollutionEntity> MapExpandManager::PollutionEntityOn(int nodeID) const {
 
 void MapExpandManager::GeneratePollution() {
     const auto pollution = PollutionSystem::Get();
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
-    if (!pollution || !pollution->NetCleanInfo() || !entities) return;
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
+    if (!pollution || !pollution->NetCleanInfo()) return;
     for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
         if (!pollutant) continue;
         if (const auto core = FieldCore()) {
@@ -127,10 +126,10 @@ void MapExpandManager::GeneratePollution() {
 }
 
 void MapExpandManager::GenerateFixedPollution(int state) {
-    const auto pollutants = Framework::GetTable<World_PollutantTable>();
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    const auto pollutants = Framework::RequireTable<World_PollutantTable>();
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
     if (!m_FixedPollutionNode) InitFixedNode();
-    if (!pollutants || !pollutants->FixedPollutantData || !m_FixedPollutionNode || !entities) return;
+    if (!pollutants->FixedPollutantData || !m_FixedPollutionNode) return;
     const auto model = MakeRef<PollutionModel>();
     model->_Startup(GameEntitySystem::MakeUID(), pollutants->FixedPollutantData, m_FixedPollutionNode->structID);
     model->Initialize();
@@ -148,9 +147,9 @@ void MapExpandManager::RefreshPollution(const std::vector<std::pair<int, int>>& 
         const auto node = nodeObjDic.Get(nodeID);
         if (node && !PollutionEntityOn(nodeID)) CreatePollutionOn(node, pollutantID, true);
     }
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
     for (const int nodeID : removed) {
-        if (!nodeObjDic.Get(nodeID) || !entities) continue;
+        if (!nodeObjDic.Get(nodeID)) continue;
         if (const auto pollutant = PollutionEntityOn(nodeID)) {
             if (const auto core = FieldCore()) {
                 if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
@@ -161,8 +160,7 @@ void MapExpandManager::RefreshPollution(const std::vector<std::pair<int, int>>& 
 }
 
 void MapExpandManager::RefreshPollutionData() {
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
-    if (!entities) return;
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
     for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
         if (const auto hud = pollutant ? pollutant->pollutionHudPart() : nullptr) hud->UpdateHudData();
     }
@@ -215,11 +213,11 @@ void MapExpandManager::GenerateFriendPollution() {
         }
     }
     entities->RemoveEntity(eEntityType::Pollution);
-    const auto pollutants = Framework::GetTable<World_PollutantTable>();
+    const auto pollutants = Framework::RequireTable<World_PollutantTable>();
     for (const auto& random : pollution->NetFriendCleanInfo()->randomnodes()) {
         const auto node = nodeObjDic.Get(random.nodeid());
         const auto record = pollution->GetFriendCleanData(random.nodeid());
-        const auto data = pollutants ? pollutants->GetData(random.pollutantid()) : nullptr;
+        const auto data = pollutants->GetData(random.pollutantid());
         if (!node || !record || record->ownerstatus() == 1 || !data) continue;
         // The object HUD finds the pollutant's model among the friend world's.
         const auto model = CreatePollutionModel(entities, data, node);

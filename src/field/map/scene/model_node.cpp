@@ -37,7 +37,7 @@ NEROVA_COMPONENT(Model_Node);
 
 void Model_Node::_OnStart() {
     if (nodeID == 0) nodeID = defaultNodeID;
-    if (const auto nodes = Framework::GetTable<World_Node_Table>()) nodeData = nodes->GetData(nodeID);
+    nodeData = Framework::RequireTable<World_Node_Table>()->GetData(nodeID);
     for (const Handle<Renderer>& renderer : GetNode()->GetComponentsInChildren<Renderer>(true)) {
         shaderRendererList.push_back(renderer);
     }

@@ -211,8 +211,8 @@ void UIWatchModeWindow::ApplyPresetMode() {
         return;
     }
     if (currPreset == 1) SaveCameraPose();
-    const auto table = Framework::GetTable<WatchModeTable>();
-    const auto row = table ? table->GetData(UserDB()->account->openArea) : nullptr;
+    const auto table = Framework::RequireTable<WatchModeTable>();
+    const auto row = table->GetData(UserDB()->account->openArea);
     if (!row) return;
     const WatchModeDatas::Preset preset = row->GetPreset(currPreset, camera->IsPotrait);
     camera->SetPresetMode(currPreset, preset.position, preset.rotation, preset.distance);

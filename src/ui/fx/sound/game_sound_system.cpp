@@ -42,8 +42,8 @@ bool IsMusicOn() {
 }
 
 Ref<SoundData> AudibleSound(int soundID) {
-    const Ref<FXTable> table = Framework::GetTable<FXTable>();
-    return table && AreEffectsOn() ? table->GetSoundData(soundID) : nullptr;
+    const Ref<FXTable> table = Framework::RequireTable<FXTable>();
+    return AreEffectsOn() ? table->GetSoundData(soundID) : nullptr;
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void GameSoundPlayer::PlayLoopFX(int soundID) {
 }
 
 void GameSoundPlayer::PlayOneShotBGM(int bgmID) {
-    const Ref<FXTable> table = Framework::GetTable<FXTable>();
-    if (!table || !IsMusicOn()) return;
+    const Ref<FXTable> table = Framework::RequireTable<FXTable>();
+    if (!IsMusicOn()) return;
     if (const auto music = table->GetBGMData(bgmID)) SoundPlayer::PlayOneShotBGM(*music);
 }
 

@@ -62,8 +62,8 @@ void UISellTooltipObject::Initialize(int itemID, int count, const Vector3& pos, 
     if (data) {
         if (text_Name) text_Name->SetText(LocalString::Get(data->nameCode));
         if (data->itemType == eItemType::Goods) {
-            const auto table = Framework::GetTable<Building_Table>();
-            const auto building = table ? table->GetBaseBuildingData(data->buildingID) : nullptr;
+            const auto table = Framework::RequireTable<Building_Table>();
+            const auto building = table->GetBaseBuildingData(data->buildingID);
             if (building) Logger::Error("{0}", building->nameCode);
         }
         if (const std::string desc = GUI::GetItemDesc(data); !desc.empty() && text_Desc) text_Desc->SetText(desc);

@@ -264,7 +264,8 @@ void UIExpeditionFishInfoWindow::OnPopupButton(int button) {
                 RequestExpeditionSubTime(uid, false);
             } else if (const auto accounts = UserAccountSys(); accounts && accounts->HasAdSkipTicket()) {
                 RequestExpeditionSubTime(uid, true);
-            } else if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
+            } else {
+                const auto mediation = Framework::RequireSystem<MediationSystem>();
                 if (mediation->IsShowVideo())
                     RequestLogAdStartSendPacket::RequestLogAdStart(eADType::TimeSaving_Expedition);
                 mediation->ShowVideo({this, [this, uid] {

@@ -35,13 +35,13 @@ bool IsTravelling(const Entry& entry) {
 }
 
 bool IsEventFish(int fishID) {
-    const auto events = Framework::GetTable<EventTable>();
-    return events && events->IsEventFish(fishID);
+    const auto events = Framework::RequireTable<EventTable>();
+    return events->IsEventFish(fishID);
 }
 
 bool IsEventRunning() {
-    const auto events = Framework::GetTable<EventTable>();
-    return events && events->isExpeditionEvent();
+    const auto events = Framework::RequireTable<EventTable>();
+    return events->isExpeditionEvent();
 }
 
 }  // namespace

@@ -193,8 +193,8 @@ void UIExpeditionHudWindow::UpdateUI() {
                                         DateTimeUtil::ConvertSecToRemainingTime(row.Expedition_Time, false, false)));
 
     for (const auto& [id, category] : zoneData->GetRewardList()) AddRewardIcon(id, static_cast<int>(category));
-    const auto events = Framework::GetTable<EventTable>();
-    if (events && events->isExpeditionEvent()) {
+    const auto events = Framework::RequireTable<EventTable>();
+    if (events->isExpeditionEvent()) {
         if (const auto reward = events->GetExpeditionRewardData(row.Expedition_Zone_Grade)) {
             for (const int id : reward->RewardItemIDs) {
                 if (id != 0) AddRewardIcon(id, static_cast<int>(InfoPopupCategory::Info_Item));
@@ -290,8 +290,7 @@ void UIExpeditionHudWindow::OnClickBtnShowAD() {
         RequestExpeditionSubTime(true);
         return;
     }
-    const auto mediation = Framework::GetSystem<MediationSystem>();
-    if (!mediation) return;
+    const auto mediation = Framework::RequireSystem<MediationSystem>();
     if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType::TimeSaving_Expedition);
     mediation->ShowVideo({this, [this] {
                               LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::Expedition);

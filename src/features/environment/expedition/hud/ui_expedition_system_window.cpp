@@ -92,8 +92,8 @@ void UIExpeditionSystemWindow::UpdateUI() {
     const int level = netFishData->GrowthLevel;
     int rewardItem = row->SellRewardID;
     int rewardCount = level >= 1 && level <= std::ssize(row->SellRewardCounts) ? row->SellRewardCounts[level - 1] : 0;
-    const auto events = Framework::GetTable<EventTable>();
-    const auto event = events ? events->GetCurrExpeditionEvent() : nullptr;
+    const auto events = Framework::RequireTable<EventTable>();
+    const auto event = events->GetCurrExpeditionEvent();
     const auto eventReward = event && row->family >= kFirstEventFamily
                                  ? events->GetExpeditionRewardData(zoneData->tableData.Expedition_Zone_Grade)
                                  : nullptr;

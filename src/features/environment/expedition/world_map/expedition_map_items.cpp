@@ -27,8 +27,8 @@ using enum eExpeditionZoneStatus;
 constexpr const char* kLiftState = "WmLockedHideAnim";
 
 Ref<ExpeditionZoneData> Zone(int zoneID) {
-    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
-    return zones ? zones->GetData(zoneID) : nullptr;
+    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+    return zones->GetData(zoneID);
 }
 
 void SetShown(const Handle<Node>& node, bool show) {
@@ -300,8 +300,8 @@ void ExpeditionOpenMapItem::Describe(Type<ExpeditionOpenMapItem>& type) {
 NEROVA_COMPONENT(ExpeditionOpenMapItem);
 
 void ExpeditionOpenMapItem::_OnEnable() {
-    const auto grades = Framework::GetTable<ExpeditionZoneGradeTable>();
-    gradeData = grades ? grades->GetData(openLevel) : nullptr;
+    const auto grades = Framework::RequireTable<ExpeditionZoneGradeTable>();
+    gradeData = grades->GetData(openLevel);
     UpdateUI();
 }
 

@@ -50,8 +50,8 @@ constexpr int kFishProcessIcon = 3;
 constexpr Vector3 kNoticePos{0, 10, 0};
 
 bool HasAdSkipTicket() {
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto ticket = items->GetAdSkipTicketData();
     return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
 }
 
@@ -282,8 +282,7 @@ void UILandmarkIcebergHudWindow::OnClickBtnSubTime() {
     }
     if (account->HasAdSkipBuff()) return SendSubTime(false);
     if (HasAdSkipTicket()) return SendSubTime(true);
-    const auto mediation = Framework::GetSystem<MediationSystem>();
-    if (!mediation) return;
+    const auto mediation = Framework::RequireSystem<MediationSystem>();
     if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType::AdditionalReward_Landmark);
     mediation->ShowVideo({this, [this] {
                               LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::IceLandmark);

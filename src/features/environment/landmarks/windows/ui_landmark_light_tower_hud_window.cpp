@@ -47,8 +47,8 @@ constexpr int kPickSound = 10404;
 constexpr float kReleaseDistance = 15;
 
 bool HasAdSkipTicket() {
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto ticket = items ? items->GetAdSkipTicketData() : nullptr;
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto ticket = items->GetAdSkipTicketData();
     return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
 }
 
@@ -317,8 +317,7 @@ void UILandmarkLightTowerHudWindow::OnClickAdButton() {
         IdleOthers();
         return;
     }
-    const auto mediation = Framework::GetSystem<MediationSystem>();
-    if (!mediation) return;
+    const auto mediation = Framework::RequireSystem<MediationSystem>();
     if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType::AdditionalReward_Landmark);
     mediation->ShowVideo({this,
                           [this] {

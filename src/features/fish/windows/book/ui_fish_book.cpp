@@ -34,8 +34,8 @@ constexpr float kAutoTurnSpeed = 40;
 constexpr int kRingCount = 1000;
 
 Ref<Fish_Data> FishRow(int fishID) {
-    const Ref<FishTable> table = Framework::GetTable<FishTable>();
-    return table ? table->GetData(fishID) : nullptr;
+    const Ref<FishTable> table = Framework::RequireTable<FishTable>();
+    return table->GetData(fishID);
 }
 
 void ForwardToInput(void (GameUserInputSystem::*send)(Define_UI::eMenu, const Ref<PointerEvent>&),

@@ -75,8 +75,8 @@ void BreedInfoObject::SetInfoObject(int visitingFishID, int myFishID) {
     }
     // Whatever the two fish are, a rule is drawn; a finished feature would look it up from them.
     const int ruleID = Random::Range(kFirstRule, kFirstRule + kRuleCount);
-    const Ref<BreedingTable> rules = Framework::GetTable<BreedingTable>();
-    breedRuleData = rules ? rules->GetBreedingRuleData(ruleID) : nullptr;
+    const Ref<BreedingTable> rules = Framework::RequireTable<BreedingTable>();
+    breedRuleData = rules->GetBreedingRuleData(ruleID);
     breedinfo = breedRuleData ? rules->GetBreedingInfoData(breedRuleData->breedingInfoID) : nullptr;
     breedSubInfo->SetActive(true);
     text_breedingTimer->SetText(breedinfo ? std::to_string(breedinfo->breedTime) : "");

@@ -18,8 +18,8 @@ namespace {
 constexpr int kPriceIcon = 2001;
 
 Ref<Fish_Data> FishRow(int fishID) {
-    const Ref<FishTable> table = Framework::GetTable<FishTable>();
-    return table ? table->GetData(fishID) : nullptr;
+    const Ref<FishTable> table = Framework::RequireTable<FishTable>();
+    return table->GetData(fishID);
 }
 
 }  // namespace

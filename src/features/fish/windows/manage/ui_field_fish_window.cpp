@@ -42,13 +42,13 @@ using eWTGState = Item_Wheretoget::eWTGState;
 constexpr float kNoticeSize = 30;
 
 bool IsEventFish(int fishID) {
-    const Ref<EventTable> events = Framework::GetTable<EventTable>();
-    return events && events->IsEventFish(fishID);
+    const Ref<EventTable> events = Framework::RequireTable<EventTable>();
+    return events->IsEventFish(fishID);
 }
 
 bool IsEventRunning(int recipeID) {
-    const Ref<EventTable> events = Framework::GetTable<EventTable>();
-    return events && events->DoingRecipeEvent(recipeID);
+    const Ref<EventTable> events = Framework::RequireTable<EventTable>();
+    return events->DoingRecipeEvent(recipeID);
 }
 
 std::string AreaName(const Ref<World_Area_Data>& area) {

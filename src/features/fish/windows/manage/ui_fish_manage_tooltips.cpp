@@ -45,8 +45,8 @@ constexpr float kNoticeSize = 50;
 constexpr int kLifeItem = 1;
 
 Ref<Fish_Data> FishRow(int fishID) {
-    const Ref<FishTable> table = Framework::GetTable<FishTable>();
-    return table ? table->GetData(fishID) : nullptr;
+    const Ref<FishTable> table = Framework::RequireTable<FishTable>();
+    return table->GetData(fishID);
 }
 
 // The player's fish of one kind, in the order of the fish list.

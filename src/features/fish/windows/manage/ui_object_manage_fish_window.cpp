@@ -282,17 +282,16 @@ void UIObjectManageFishWindow::RefreshUI(bool isChildReflesh) {
     m_txtWhereGetToFishLabel->SetText(GUI::GetStringWhereGetToFish(m_nFishTID));
 
     const std::vector<int> groups = Framework::GetTable<FishRecipeGroupTable>()->getRecipeGroupIDsByFishID(m_nFishTID);
-    const Ref<EventTable> events = Framework::GetTable<EventTable>();
+    const Ref<EventTable> events = Framework::RequireTable<EventTable>();
     for (const int group : groups) {
         const Ref<FishRecipeData> recipe = Framework::GetTable<FishRecipeTable>()->GetData(group);
         if (!recipe) continue;
         Item_Wheretoget::WheretogetItem entry;
         entry.descript = LocalString::Get(recipe->Local_String);
         entry.action = {this, [this, id = recipe->Recipe_ID] { OnClickRecipe(id); }};
-        const bool closed =
-            UserAccount()->openArea < recipe->getExpandArea ||
-            (preToggleType == ToggleType::Fish_Event && !(events && events->DoingRecipeEvent(recipe->Recipe_ID))) ||
-            recipe->recipe_type == eRecipeType::Event_Reservation;
+        const bool closed = UserAccount()->openArea < recipe->getExpandArea ||
+                            (preToggleType == ToggleType::Fish_Event && !events->DoingRecipeEvent(recipe->Recipe_ID)) ||
+                            recipe->recipe_type == eRecipeType::Event_Reservation;
         entry.wtgState = closed ? Item_Wheretoget::eWTGState::NotOpen : Item_Wheretoget::eWTGState::None;
         m_cItemWhereToGet->ScrollCellContent(Value(entry));
     }
@@ -487,7 +486,7 @@ void UIObjectManageFishWindow::OnClickBtnNextFamily() {
 void UIObjectManageFishWindow::OnClickRecipe(int recipeID) {
     const Ref<FishRecipeData> recipe = Framework::GetTable<FishRecipeTable>()->GetData(recipeID);
     if (!recipe) return;
-    const Ref<EventTable> events = Framework::GetTable<EventTable>();
+    const Ref<EventTable> events = Framework::RequireTable<EventTable>();
     const bool fromEvents = preToggleType == ToggleType::Fish_Event;
     if (UserAccount()->openArea < recipe->getExpandArea) {
         const Ref<World_Area_Data> area = Framework::GetTable<World_Area_Table>()->GetData(recipe->getExpandArea);
@@ -498,7 +497,7 @@ void UIObjectManageFishWindow::OnClickRecipe(int recipeID) {
         return ShowFishNotice(
             LocalString::Get("AlertMessageEventRecipeNowDisableDesc01", LocalString::Get(recipe->dropDesc)));
     }
-    if (fromEvents && !(events && events->DoingRecipeEvent(recipeID))) {
+    if (fromEvents && !events->DoingRecipeEvent(recipeID)) {
         return ShowFishNotice(
             LocalString::Get("AlertMessageEventRecipeNowDisableDesc", LocalString::Get(recipe->dropDesc)));
     }

@@ -80,9 +80,8 @@ void UIGettingRecipeWindow::ButtonInterActiveSet() {
 }
 
 void UIGettingRecipeWindow::CheckExpendBanner() {
-    const Ref<TriggerBannerTable> banners = Framework::GetTable<TriggerBannerTable>();
-    const auto banner =
-        banners ? banners->GetBannerTriggerType(eShowConditionType::AreaOpen, UserAccount()->openArea) : nullptr;
+    const Ref<TriggerBannerTable> banners = Framework::RequireTable<TriggerBannerTable>();
+    const auto banner = banners->GetBannerTriggerType(eShowConditionType::AreaOpen, UserAccount()->openArea);
     if (banner) ShowWindow("UITrigerBannerPopup", {banner});
 }
 

@@ -26,8 +26,8 @@ namespace {
 constexpr int kPutInSound = 10013;
 
 eItemType KindOf(int itemID) {
-    const Ref<Items_Table> items = Framework::GetTable<Items_Table>();
-    const Ref<Items_Data> item = items ? items->GetData(itemID) : nullptr;
+    const Ref<Items_Table> items = Framework::RequireTable<Items_Table>();
+    const Ref<Items_Data> item = items->GetData(itemID);
     return item ? item->itemType : eItemType::None;
 }
 
@@ -41,8 +41,8 @@ int OwnedIngredient(int itemID) {
 
 bool HasIngredient(int itemID, int count) {
     const auto accounts = UserAccountSys();
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto item = items ? items->GetData(itemID) : nullptr;
+    const auto items = Framework::RequireTable<Items_Table>();
+    const auto item = items->GetData(itemID);
     if (!accounts || !item) return OwnedIngredient(itemID) >= count;
     return item->itemType == eItemType::Item ? accounts->CheckStockCount(itemID, count, false)
                                              : accounts->CheckAssets(item->itemType, count, false, 0);
@@ -146,9 +146,9 @@ void UIIngredientFishObject::SetIngredient() {
 }
 
 void UIIngredientFishObject::OnPointerClick(const Ref<PointerEvent>& pointer) {
-    const Ref<TutorialChapter_Table> chapters = Framework::GetTable<TutorialChapter_Table>();
+    const Ref<TutorialChapter_Table> chapters = Framework::RequireTable<TutorialChapter_Table>();
     const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
-    if (!chapters || !tutorial || !chapters->IsCompleteScenarioTutorial(tutorial->m_nLastTutorialChapterID)) return;
+    if (!tutorial || !chapters->IsCompleteScenarioTutorial(tutorial->m_nLastTutorialChapterID)) return;
     switch (KindOf(ingredientID)) {
         case eItemType::Area_Extend:
         case eItemType::Storage_Extend:

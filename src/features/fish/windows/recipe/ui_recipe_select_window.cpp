@@ -347,8 +347,8 @@ void UIRecipeSelectWindow::Open(const Values& values) {
     selectFilter = values.GetOr<int>(1, 0);
     const bool wantsEvents = values.GetOr<bool>(2, false);
     if (wantsEvents) selectFilter = kEventFilter;
-    const Ref<EventTable> events = Framework::GetTable<EventTable>();
-    isEvent = events && events->isRecipeEvent();
+    const Ref<EventTable> events = Framework::RequireTable<EventTable>();
+    isEvent = events->isRecipeEvent();
     eventToogleButton->SetActive(isEvent);
     emptyDesc->SetActive(false);
     SetRecipe();
@@ -392,12 +392,11 @@ void UIRecipeSelectWindow::SetRecipe() {
         }
         return;
     }
-    const Ref<EventTable> events = Framework::GetTable<EventTable>();
+    const Ref<EventTable> events = Framework::RequireTable<EventTable>();
     for (const auto& [id, row] : Framework::GetTable<FishRecipeTable>()->GetContainer()) {
         const eRecipeType kind = row->recipe_type;
         if (kind == eRecipeType::Event) {
-            if (isEvent && events && events->DoingRecipeEvent(id))
-                recipeCenterObjList_Event.push_back(SetEachRecipe(id));
+            if (isEvent && events->DoingRecipeEvent(id)) recipeCenterObjList_Event.push_back(SetEachRecipe(id));
         } else if (kind != eRecipeType::Event_Reservation && kind != eRecipeType::Landmark) {
             recipeCenterObjList.push_back(SetEachRecipe(id));
         }
@@ -408,20 +407,18 @@ void UIRecipeSelectWindow::SetFilterToggle() {
     std::vector<UIRecipeFilterToggle::ToggleData> records;
     records.push_back({0, UIRecipeFilterToggle::ToggleType::All, kAllAreasIcon, ""});
     const int opened = UserAccount()->openArea;
-    const Ref<World_Area_Table> areas = Framework::GetTable<World_Area_Table>();
-    const int areaCount = areas ? areas->dataContainer.Count() : 0;
-    if (areas) {
-        for (const auto& [id, area] : areas->GetContainer()) {
-            if (id <= opened) {
-                records.push_back({id, UIRecipeFilterToggle::ToggleType::Landmark, area->Limit_Area_Icon,
+    const Ref<World_Area_Table> areas = Framework::RequireTable<World_Area_Table>();
+    const int areaCount = areas->dataContainer.Count();
+    for (const auto& [id, area] : areas->GetContainer()) {
+        if (id <= opened) {
+            records.push_back({id, UIRecipeFilterToggle::ToggleType::Landmark, area->Limit_Area_Icon,
+                               LocalString::Get(area->Area_Name)});
+        } else {
+            if (opened != areaCount) {
+                records.push_back({id, UIRecipeFilterToggle::ToggleType::Lock, area->Limit_Area_Icon,
                                    LocalString::Get(area->Area_Name)});
-            } else {
-                if (opened != areaCount) {
-                    records.push_back({id, UIRecipeFilterToggle::ToggleType::Lock, area->Limit_Area_Icon,
-                                       LocalString::Get(area->Area_Name)});
-                }
-                break;
             }
+            break;
         }
     }
     toogleChildList = filterToggle->GetComponentsInChildren<UIRecipeFilterToggle>(true);
@@ -494,8 +491,8 @@ void UIRecipeSelectWindow::ScrollSetting(bool reselect) {
         ++total;
         if (card.isOpen) ++open;
     }
-    const Ref<World_Area_Table> areas = Framework::GetTable<World_Area_Table>();
-    if (selectFilter == 0 && areas) {
+    const Ref<World_Area_Table> areas = Framework::RequireTable<World_Area_Table>();
+    if (selectFilter == 0) {
         if (const Ref<World_Area_Data> next = areas->GetData(opened + 1)) {
             Content card;
             card.tID = UIRecipeCenterObject::kNextArea;

@@ -46,8 +46,8 @@ constexpr int kNamedShortfalls = 6;
 constexpr int kStoneLevelBase = 10100;
 
 Ref<Items_Data> ItemRow(int itemID) {
-    const Ref<Items_Table> items = Framework::GetTable<Items_Table>();
-    return items ? items->GetData(itemID) : nullptr;
+    const Ref<Items_Table> items = Framework::RequireTable<Items_Table>();
+    return items->GetData(itemID);
 }
 
 }  // namespace
@@ -84,9 +84,8 @@ int UIRecipeWindow::PriceOfShortfall(int itemID, int shortfall) {
     if (!item) return 0;
     if (item->itemType == eItemType::Life) {
         // One cash for every 40 seconds that the stone of the player's level needs for the missing life.
-        const Ref<Building_Table> buildings = Framework::GetTable<Building_Table>();
-        const Ref<Stone_Data> stone =
-            buildings ? buildings->GetStoneData(kStoneLevelBase + UserAccount()->stoneLevel) : nullptr;
+        const Ref<Building_Table> buildings = Framework::RequireTable<Building_Table>();
+        const Ref<Stone_Data> stone = buildings->GetStoneData(kStoneLevelBase + UserAccount()->stoneLevel);
         if (!stone || stone->product_Item_Count == 0) return 0;
         const float seconds = static_cast<float>(stone->product_Time) / static_cast<float>(stone->product_Item_Count);
         return static_cast<int>(std::ceil(seconds / kLifeSecondsPerCash * static_cast<float>(shortfall)));

@@ -400,8 +400,8 @@ void DecoHudPart::OnReward(const Ref<FixedChargeReqRecvPacket>& reply) {
     if (!decoData || std::ranges::count(decoData->Production_IDs, reply->productID) == 0) return;
     const auto& message = *reply->netResponse;
     // The time comes first: the idle state counts down to it as soon as it is entered.
-    const auto shop = Framework::GetTable<Shop_Table>();
-    const auto package = shop ? shop->GetShopPackageData(reply->productID) : nullptr;
+    const auto shop = Framework::RequireTable<Shop_Table>();
+    const auto package = shop->GetShopPackageData(reply->productID);
     if (package && package->show_Location == 1) UserAccount()->SetDeruvShopRewardTime(message.nextrewardtime());
     owner->SetActiveBehaviourState(Actor::eState::DecoSpecial_Idle);
 

@@ -50,8 +50,8 @@ void StructureStateBase::_OnPostInitialize() {
 void StructureStateBase::_playEffect(bool _isFarmLand) {
     const Ref<BuildingModel> model = Model();
     if (!model || !model->buildingData) return;
-    const auto table = Framework::GetTable<FXTable>();
-    const Ref<EffectData> effect = table ? table->GetEffectData(model->buildingData->Fx_StartID) : nullptr;
+    const auto table = Framework::RequireTable<FXTable>();
+    const Ref<EffectData> effect = table->GetEffectData(model->buildingData->Fx_StartID);
     if (!effect) return;
     if (_isFarmLand) {
         if (animPart && animPart->animator) animPart->animator->speed = Random::Range(0.8f, 2.0f);

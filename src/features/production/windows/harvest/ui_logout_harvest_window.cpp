@@ -136,7 +136,8 @@ void UILogoutHarvestWindow::OnClickBtnRewardAD() {
         SendDoubling(false);
     } else if (AdvertOffer::HasSkipTicket()) {
         SendDoubling(true);
-    } else if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
+    } else {
+        const auto mediation = Framework::RequireSystem<MediationSystem>();
         if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(kAdRewardAcquisition);
         mediation->ShowVideo({this, [this] {
                                   LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::RewardAcquisition_Attendance);

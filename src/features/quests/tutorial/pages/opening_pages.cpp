@@ -410,8 +410,8 @@ void UITutorial_MainQuestRewardGet::OnClickNext() {
         case 6: {
             const auto quests = m_cUserInfo ? m_cUserInfo->questModel : nullptr;
             const auto chapter = quests ? quests->m_cMainQuestInfo->m_cChapterInfo : nullptr;
-            const auto table = Framework::GetTable<QuestMain_Table>();
-            if (chapter && table && table->GetData(chapter->m_nID) && chapter->m_byReward == 0) {
+            const auto table = Framework::RequireTable<QuestMain_Table>();
+            if (chapter && table->GetData(chapter->m_nID) && chapter->m_byReward == 0) {
                 ShowWindow("UIQuestManageWindow", {Define_UI::eQuestChapterType::Main});
             }
             m_cUITutorialWindow->GetNode()->SetAsLastSibling();

@@ -431,8 +431,8 @@ void UIFieldMenuQuest::OnEvent_QuestUpdate() {
 }
 
 void UIFieldMenuQuest::OnClickEventQuestBtn() {
-    const auto passes = Framework::GetTable<EventPassTable>();
-    const auto pass = passes ? passes->GetCurrEventPassData() : nullptr;
+    const auto passes = Framework::RequireTable<EventPassTable>();
+    const auto pass = passes->GetCurrEventPassData();
     if (!pass) return;
     // A season that began during the game has no record yet, so its state is asked for as a stale one is.
     const auto entry = UserAccount()->userEventPassData.Get(pass->id);
@@ -447,8 +447,8 @@ void UIFieldMenuQuest::OnClickEventQuestBtn() {
 
 void UIFieldMenuQuest::OnClickBtnTriggerEvent() {
     const auto record = UserAccount()->currTriggerBannerData;
-    const auto table = Framework::GetTable<TriggerBannerTable>();
-    if (!record || !table) return;
+    const auto table = Framework::RequireTable<TriggerBannerTable>();
+    if (!record) return;
     if (const auto banner = table->GetBannerTriggerType(record->triggerConditionType, record->triggerValue)) {
         ShowWindow("UITrigerBannerPopup", {banner});
     }

@@ -27,9 +27,9 @@ std::vector<EtcItemCountObject> MakeBoxCountList(const BoxItems& viewItems) {
 
 void StoreBoxItems(const BoxItems& updatedItems) {
     const auto house = UserDB()->userHouseModel;
-    const auto items = Framework::GetTable<Items_Table>();
+    const auto items = Framework::RequireTable<Items_Table>();
     for (const auto& item : updatedItems) {
-        const auto row = items ? items->GetData(item.itemid()) : nullptr;
+        const auto row = items->GetData(item.itemid());
         const auto marks = NotiPointSystem::Get();
         if (marks && row && row->itemType == eItemType::Piece && house->GetStoredProductCount(item.itemid()) == 0) {
             marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::EtcPeace, true);

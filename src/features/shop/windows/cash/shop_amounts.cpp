@@ -26,12 +26,12 @@ int PerMinute(int amount, int seconds) {
 }
 
 int FishRate() {
-    const auto fishTable = Framework::GetTable<FishTable>();
+    const auto fishTable = Framework::RequireTable<FishTable>();
     const Ref<AccountModel> account = UserAccount();
     int rate = 0;
     for (const Ref<NetFishData>& fish : UserHouse()->user_FishDataList) {
         if (!fish || fish->eStatus == Protocol::Fish_eStatus_SHELTER) continue;
-        const auto row = fishTable ? fishTable->GetData(fish->TID) : nullptr;
+        const auto row = fishTable->GetData(fish->TID);
         if (!row) continue;
         const size_t g = fish->GrowthLevel < 1 ? 0 : static_cast<size_t>(fish->GrowthLevel - 1);
         if (g >= row->Growth_Product_Times.size() || row->Growth_Product_Times[g] < 1) continue;
@@ -60,8 +60,8 @@ int CropRate(int itemID, eItemType kind) {
 }
 
 int LifeRate() {
-    const auto buildings = Framework::GetTable<Building_Table>();
-    const auto first = buildings ? buildings->GetStoneData() : nullptr;
+    const auto buildings = Framework::RequireTable<Building_Table>();
+    const auto first = buildings->GetStoneData();
     const auto stone = first ? buildings->GetStoneData(first->typeID, UserAccount()->stoneLevel) : nullptr;
     if (!stone) return 0;
     const int count = stone->product_Item_Count;

@@ -313,7 +313,8 @@ void UIShopPublicItem::BuyBox() {
                 ReqEtcBoxADBuy(false);
             } else if (accounts->HasAdSkipTicket()) {
                 ReqEtcBoxADBuy(true);
-            } else if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
+            } else {
+                const auto mediation = Framework::RequireSystem<MediationSystem>();
                 if (mediation->IsShowVideo()) RequestLogAdStartSendPacket::RequestLogAdStart(eADType(kAdShop));
                 mediation->ShowVideo({this, [shopID] {
                                           LogCollectSystem::AdSHow(LogCollectSystem::AdShowType::BuyETC);

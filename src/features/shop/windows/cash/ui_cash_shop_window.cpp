@@ -441,10 +441,10 @@ void UICashShopWindow::OnUIEvent(const Ref<EventData>& event) {
 }
 
 void UICashShopWindow::OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecvPacket>& reply) {
-    const auto buffs = Framework::GetTable<BuffTable>();
+    const auto buffs = Framework::RequireTable<BuffTable>();
     const Ref<AccountModel> account = UserAccount();
     for (const Protocol::BuffInfo& buff : reply->buffInfos) {
-        const auto row = buffs ? buffs->GetData(buff.buffid()) : nullptr;
+        const auto row = buffs->GetData(buff.buffid());
         if (!row || row->tableData.Buff_Condition_Type != eBuffConditionType::Buy) continue;
         if (account->NotiBuffInfo.ContainsKey(buff.buffid())) continue;
         account->NotiBuffInfo[buff.buffid()] =

@@ -43,9 +43,9 @@ Handle<T> Part(const Handle<Node>& row, std::string_view name) {
 
 void AddRewardRows(UIShopFixedChargeItem::PackageShopData& row, const std::vector<int>& items,
                    const std::vector<int>& counts, const std::string& typeDesc) {
-    const auto table = Framework::GetTable<Items_Table>();
+    const auto table = Framework::RequireTable<Items_Table>();
     for (size_t i = 0; i < items.size(); ++i) {
-        const auto item = table ? table->GetData(items[i]) : nullptr;
+        const auto item = table->GetData(items[i]);
         row.itemIConIDs.push_back(item ? item->iconID : 0);
         row.itemCount.push_back(NN::STD::Thound_Format(i < counts.size() ? counts[i] : 0));
         row.itemTypeDesc.push_back(typeDesc);
@@ -138,8 +138,8 @@ void UIFixedChargeShopWindow::Open(const Values& values) {
     productIDs =
         values.Count() > 0 ? values[0].TryGet<std::vector<int>>().value_or(std::vector<int>{}) : std::vector<int>{};
     activeItemID = values.Count() > 1 ? values[1].TryGet<int>().value_or(0) : 0;
-    const auto shop = Framework::GetTable<Shop_Table>();
-    const auto first = shop && !productIDs.empty() ? shop->GetShopPackageData(productIDs.front()) : nullptr;
+    const auto shop = Framework::RequireTable<Shop_Table>();
+    const auto first = !productIDs.empty() ? shop->GetShopPackageData(productIDs.front()) : nullptr;
     show_Loation = first ? first->show_Location : 0;
 
     if (openHyperLinks) {
@@ -168,8 +168,7 @@ void UIFixedChargeShopWindow::Open(const Values& values) {
 
 void UIFixedChargeShopWindow::SetPackages() {
     fixedChargeShopData.clear();
-    const auto shop = Framework::GetTable<Shop_Table>();
-    if (!shop) return;
+    const auto shop = Framework::RequireTable<Shop_Table>();
     for (const auto& [id, package] : shop->shopPackageDataContainer) {
         if (!package->showType || package->show_Location != show_Loation) continue;
         if (std::ranges::count(productIDs, id) == 0) continue;

@@ -394,8 +394,8 @@ void UIObjectShopWindow::Open(const Values& values) {
             toggle->SetIsOnWithoutNotify(false);
         }
         if (toggle->GetNode()->Name() == "Tap_EvDeco") {
-            const auto events = Framework::GetTable<EventTable>();
-            toggle->GetNode()->SetActive(events && events->isDecoEvent());
+            const auto events = Framework::RequireTable<EventTable>();
+            toggle->GetNode()->SetActive(events->isDecoEvent());
         }
     }
     detailPopup->SetActive(false);
@@ -451,8 +451,8 @@ void UIObjectShopWindow::InitDecoScroll() {
             }
             continue;
         }
-        const auto events = Framework::GetTable<EventTable>();
-        const auto event = events ? events->GetCurrDecoEvent() : nullptr;
+        const auto events = Framework::RequireTable<EventTable>();
+        const auto event = events->GetCurrDecoEvent();
         if (!event) continue;
         const auto decos = Framework::GetTable<Building_Table>();
         for (const int id : event->DecorationIDs) {

@@ -34,8 +34,8 @@ namespace Game {
 namespace {
 
 int FriendLimit() {
-    const auto levels = Framework::GetTable<ExpLevelTable>();
-    const auto row = levels ? levels->GetExpLevelData(UserAccount()->userLv) : nullptr;
+    const auto levels = Framework::RequireTable<ExpLevelTable>();
+    const auto row = levels->GetExpLevelData(UserAccount()->userLv);
     return row ? row->maxFriendNum : 0;
 }
 
@@ -480,9 +480,7 @@ void UICommunityWindow::OnClickCleanHelpCountCharge() {
              if (account->HasAdSkipBuff()) return AddCleanHelp(false);
              if (const auto accounts = UserAccountSys(); accounts && accounts->HasAdSkipTicket())
                  return AddCleanHelp(true);
-             if (const auto mediation = Framework::GetSystem<MediationSystem>()) {
-                 mediation->ShowVideo({this, [this] { AddCleanHelp(false); }});
-             }
+             Framework::RequireSystem<MediationSystem>()->ShowVideo({this, [this] { AddCleanHelp(false); }});
          }});
 }
 
