@@ -6,6 +6,7 @@
 #include "framework/core/hooks.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 
@@ -24,9 +25,7 @@ const Hooks::Fill kFillMarkRebootLogin(Hooks::MarkRebootLogin, [](bool isRebooti
 
 }  // namespace
 
-void SocialHandler::Describe(Type<SocialHandler>& type) {
-    type.Field("majorVersion", &SocialHandler::majorVersion).Field("AppleLoginUrl", &SocialHandler::AppleLoginUrl);
-}
+NEROVA_DESCRIBE(SocialHandler, FIELDS(majorVersion, AppleLoginUrl));
 NEROVA_COMPONENT(SocialHandler);
 
 void SocialHandler::OnCreate() {

@@ -1,5 +1,6 @@
 #include "bootstrap/config/game_config.h"
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -12,12 +13,7 @@ void AddMissing(const Handle<Node>& node) {
 
 }  // namespace
 
-void GameClientConfig::Describe(Type<GameClientConfig>& type) {
-    type.Field("Major", &GameClientConfig::Major)
-        .Field("Version", &GameClientConfig::Version)
-        .Field("Revision", &GameClientConfig::Revision)
-        .Field("PatchRevision", &GameClientConfig::PatchRevision);
-}
+NEROVA_DESCRIBE(GameClientConfig, FIELDS(Major, Version, Revision, PatchRevision));
 NEROVA_COMPONENT(GameClientConfig);
 
 std::string GameClientConfig::ShowClientVersion() const {
@@ -30,11 +26,7 @@ void GameClientConfig::_DoResetData() {
     PatchRevision.clear();
 }
 
-void GameLoggerConfig::Describe(Type<GameLoggerConfig>& type) {
-    type.Field("devInfoLogLevel", &GameLoggerConfig::devInfoLogLevel)
-        .Field("devDebugLogLevel", &GameLoggerConfig::devDebugLogLevel)
-        .Field("logenable", &GameLoggerConfig::logenable);
-}
+NEROVA_DESCRIBE(GameLoggerConfig, FIELDS(devInfoLogLevel, devDebugLogLevel, logenable));
 NEROVA_COMPONENT(GameLoggerConfig);
 
 void GameLoggerConfig::_DoResetData() {
@@ -42,28 +34,13 @@ void GameLoggerConfig::_DoResetData() {
     logenable = false;
 }
 
-void BuiltInFishData::Describe(Type<BuiltInFishData>& type) {
-    type.Field("id", &BuiltInFishData::id).Field("count", &BuiltInFishData::count);
-}
+NEROVA_DESCRIBE(BuiltInFishData, FIELDS(id, count));
 
-void BuiltInBreedFishData::Describe(Type<BuiltInBreedFishData>& type) {
-    type.Field("id", &BuiltInBreedFishData::id).Field("count", &BuiltInBreedFishData::count);
-}
+NEROVA_DESCRIBE(BuiltInBreedFishData, FIELDS(id, count));
 
-void ModeConfigurationSystem::Describe(Type<ModeConfigurationSystem>& type) {
-    type.Field("testMode", &ModeConfigurationSystem::testMode)
-        .Field("mapName", &ModeConfigurationSystem::mapName)
-        .Field("cutSceneName", &ModeConfigurationSystem::cutSceneName)
-        .Field("fishData", &ModeConfigurationSystem::fishData)
-        .Field("breedFishData", &ModeConfigurationSystem::breedFishData)
-        .Field("mapDataPatch", &ModeConfigurationSystem::mapDataPatch)
-        .Field("fishReScalable", &ModeConfigurationSystem::fishReScalable)
-        .Field("smallFishScale", &ModeConfigurationSystem::smallFishScale)
-        .Field("mediumFishScale", &ModeConfigurationSystem::mediumFishScale)
-        .Field("bigFishScale", &ModeConfigurationSystem::bigFishScale)
-        .Field("stoneTalk", &ModeConfigurationSystem::stoneTalk)
-        .Field("isFishInclude", &ModeConfigurationSystem::isFishInclude);
-}
+NEROVA_DESCRIBE(ModeConfigurationSystem,
+                FIELDS(testMode, mapName, cutSceneName, fishData, breedFishData, mapDataPatch, fishReScalable,
+                       smallFishScale, mediumFishScale, bigFishScale, stoneTalk, isFishInclude));
 NEROVA_COMPONENT(ModeConfigurationSystem);
 
 bool ModeConfigurationSystem::IsEditMode() {
@@ -71,16 +48,10 @@ bool ModeConfigurationSystem::IsEditMode() {
     return config && config->testMode == eTestMode::Edit;
 }
 
-void ReporterConfiguration::Describe(Type<ReporterConfiguration>& type) {
-    type.Field("UseReporter", &ReporterConfiguration::UseReporter)
-        .Field("reporterTemplate", &ReporterConfiguration::reporterTemplate);
-}
+NEROVA_DESCRIBE(ReporterConfiguration, FIELDS(UseReporter, reporterTemplate));
 NEROVA_COMPONENT(ReporterConfiguration);
 
-void LocaliztionConfiguration::Describe(Type<LocaliztionConfiguration>& type) {
-    type.Field("UseReporter", &LocaliztionConfiguration::UseReporter)
-        .Field("CsvName", &LocaliztionConfiguration::CsvName);
-}
+NEROVA_DESCRIBE(LocaliztionConfiguration, FIELDS(UseReporter, CsvName));
 NEROVA_COMPONENT(LocaliztionConfiguration);
 
 void GameConfigurationDataRepository::Editor_UpdateConfiguration() {

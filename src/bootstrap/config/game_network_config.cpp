@@ -2,6 +2,7 @@
 
 #include "bootstrap/config/server_documents.h"
 #include "framework/core/hooks.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -14,22 +15,9 @@ const Hooks::Fill kFillUseLocalResource(Hooks::UseLocalResource, [] {
 
 }  // namespace
 
-void GameNetworkConfig::Describe(Type<GameNetworkConfig>& type) {
-    type.Field("UseNetWork", &GameNetworkConfig::UseNetWork)
-        .Field("UseLocalDB", &GameNetworkConfig::UseLocalDB)
-        .Field("UseLocalResource", &GameNetworkConfig::UseLocalResource)
-        .Field("serverType", &GameNetworkConfig::serverType)
-        .Field("port", &GameNetworkConfig::port)
-        .Field("autoLogin", &GameNetworkConfig::autoLogin)
-        .Field("localTimeout", &GameNetworkConfig::localTimeout)
-        .Field("CDNBASEURL", &GameNetworkConfig::CDNBASEURL)
-        .Field("bannerServerURL", &GameNetworkConfig::bannerServerURL)
-        .Field("GateFolder", &GameNetworkConfig::GateFolder)
-        .Field("PatchFolder", &GameNetworkConfig::PatchFolder)
-        .Field("serverVersionFileName", &GameNetworkConfig::serverVersionFileName)
-        .Field("serverCommonFileName", &GameNetworkConfig::serverCommonFileName)
-        .Field("useDataCompare", &GameNetworkConfig::useDataCompare);
-}
+NEROVA_DESCRIBE(GameNetworkConfig, FIELDS(UseNetWork, UseLocalDB, UseLocalResource, serverType, port, autoLogin,
+                                          localTimeout, CDNBASEURL, bannerServerURL, GateFolder, PatchFolder,
+                                          serverVersionFileName, serverCommonFileName, useDataCompare));
 NEROVA_COMPONENT(GameNetworkConfig);
 
 void GameNetworkConfig::_OnAwake() {

@@ -4,6 +4,7 @@
 #include "framework/util/io.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/core/paths.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 
@@ -22,9 +23,7 @@ const AssetBundleSaveItem* Named(const Ref<VersionData>& list, const std::string
 
 }  // namespace
 
-void VersionManager::Describe(Type<VersionManager>& type) {
-    type.Method("OnClickLoad", &VersionManager::OnClickLoad).Method("OnClickExport", &VersionManager::OnClickExport);
-}
+NEROVA_DESCRIBE(VersionManager, METHODS(OnClickLoad, OnClickExport));
 NEROVA_COMPONENT(VersionManager);
 
 void VersionManager::OnCreate() {

@@ -8,6 +8,7 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/device/preferences.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 #include "ui/window/system/fade_screen.h"
@@ -26,20 +27,9 @@ bool FormsAnAddress(const std::string& text) {
 
 }  // namespace
 
-void ConfigChangeScene::Describe(Type<ConfigChangeScene>& type) {
-    type.Field("assetBundleToggle", &ConfigChangeScene::assetBundleToggle)
-        .Field("ipInput", &ConfigChangeScene::ipInput)
-        .Field("portInput", &ConfigChangeScene::portInput)
-        .Method("OnClickDevelop", &ConfigChangeScene::OnClickDevelop)
-        .Method("OnClickQA", &ConfigChangeScene::OnClickQA)
-        .Method("OnClickReview", &ConfigChangeScene::OnClickReview)
-        .Method("OnClickLive", &ConfigChangeScene::OnClickLive)
-        .Method("OnClicStart", &ConfigChangeScene::OnClicStart)
-        .Method("OnClickDeveloperMachine", &ConfigChangeScene::OnClickDeveloperMachine)
-        .Method("OnClickClear", &ConfigChangeScene::OnClickClear)
-        .Method("OnClickGPGSLogout", &ConfigChangeScene::OnClickGPGSLogout)
-        .Method("OnClickAssetBundleUse", &ConfigChangeScene::OnClickAssetBundleUse);
-}
+NEROVA_DESCRIBE(ConfigChangeScene, FIELDS(assetBundleToggle, ipInput, portInput),
+                METHODS(OnClickDevelop, OnClickQA, OnClickReview, OnClickLive, OnClicStart, OnClickDeveloperMachine,
+                        OnClickClear, OnClickGPGSLogout, OnClickAssetBundleUse));
 NEROVA_COMPONENT(ConfigChangeScene);
 
 void ConfigChangeScene::_OnStart() {

@@ -5,6 +5,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 #include "ui/window/system/fade_screen.h"
@@ -23,9 +24,7 @@ bool IsLoaded(const std::string& name) {
 
 }  // namespace
 
-void IntroScene::Describe(Type<IntroScene>& type) {
-    type.Field("m_UICamera", &IntroScene::m_UICamera);
-}
+NEROVA_DESCRIBE(IntroScene, FIELDS(m_UICamera));
 NEROVA_COMPONENT(IntroScene);
 
 Routine IntroScene::_OnSceneStartPipeLine() {
@@ -38,11 +37,7 @@ Routine IntroScene::_OnSceneStartPipeLine() {
     }
 }
 
-void UIIntroMainPageWindow::Describe(Type<UIIntroMainPageWindow>& type) {
-    type.Field("m_LogoWidgets", &UIIntroMainPageWindow::m_LogoWidgets)
-        .Field("m_LogoDisplayTime", &UIIntroMainPageWindow::m_LogoDisplayTime)
-        .Field("m_LogoCloseWaitTime", &UIIntroMainPageWindow::m_LogoCloseWaitTime);
-}
+NEROVA_DESCRIBE(UIIntroMainPageWindow, FIELDS(m_LogoWidgets, m_LogoDisplayTime, m_LogoCloseWaitTime));
 NEROVA_COMPONENT(UIIntroMainPageWindow);
 
 void UIIntroMainPageWindow::_OnOpen() {
@@ -60,15 +55,8 @@ Routine UIIntroMainPageWindow::_MainProcess() {
     GameFramework::Get()->LoadMainScene(Frame::eMainScene::Title_Scene);
 }
 
-void IntroEndTimeline::Describe(Type<IntroEndTimeline>& type) {
-    type.Field("vMainCam", &IntroEndTimeline::vMainCam)
-        .Field("m_imgBg", &IntroEndTimeline::m_imgBg)
-        .Field("m_txtTouchToStart", &IntroEndTimeline::m_txtTouchToStart)
-        .Field("m_fFadeTime", &IntroEndTimeline::m_fFadeTime)
-        .Field("customCamera", &IntroEndTimeline::customCamera)
-        .Method("StartTimeline", &IntroEndTimeline::StartTimeline)
-        .Method("FinishTimeline", &IntroEndTimeline::FinishTimeline);
-}
+NEROVA_DESCRIBE(IntroEndTimeline, FIELDS(vMainCam, m_imgBg, m_txtTouchToStart, m_fFadeTime, customCamera),
+                METHODS(StartTimeline, FinishTimeline));
 NEROVA_COMPONENT(IntroEndTimeline);
 
 void IntroEndTimeline::StartTimeline() {
@@ -76,9 +64,7 @@ void IntroEndTimeline::StartTimeline() {
     if (m_txtTouchToStart) m_txtTouchToStart->SetAlpha(0);
 }
 
-void RebootScene::Describe(Type<RebootScene>& type) {
-    type.Field("m_UICamera", &RebootScene::m_UICamera);
-}
+NEROVA_DESCRIBE(RebootScene, FIELDS(m_UICamera));
 NEROVA_COMPONENT(RebootScene);
 
 void RebootScene::_OnStart() {

@@ -27,6 +27,7 @@
 #include "platform/device/video_player.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
@@ -64,22 +65,10 @@ void ShowSoundSystem(bool isShown) {
 
 }  // namespace
 
-void TitleScene::Describe(Type<TitleScene>& type) {
-    type.Field("bg", &TitleScene::bg)
-        .Field("bgGroup", &TitleScene::bgGroup)
-        .Field("verInfo", &TitleScene::verInfo)
-        .Field("serverInfo", &TitleScene::serverInfo)
-        .Field("patchVerInfo", &TitleScene::patchVerInfo)
-        .Field("VideoDim", &TitleScene::VideoDim)
-        .Field("logoImage", &TitleScene::logoImage)
-        .Field("canvasTarget", &TitleScene::canvasTarget)
-        .Field("vplayer", &TitleScene::vplayer)
-        .Field("eff", &TitleScene::eff)
-        .Field("spriteAtlas", &TitleScene::spriteAtlas)
-        .Field("bgAtlas", &TitleScene::bgAtlas)
-        .Field("titleUIRoot", &TitleScene::titleUIRoot)
-        .Method("OnClickVideoSkip", &TitleScene::OnClickVideoSkip);
-}
+NEROVA_DESCRIBE(TitleScene,
+                FIELDS(bg, bgGroup, verInfo, serverInfo, patchVerInfo, VideoDim, logoImage, canvasTarget, vplayer, eff,
+                       spriteAtlas, bgAtlas, titleUIRoot),
+                METHODS(OnClickVideoSkip));
 NEROVA_COMPONENT(TitleScene);
 
 void TitleScene::_OnAwake() {

@@ -19,6 +19,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/device/rewarded_video.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/system/alert_popup.h"
@@ -43,18 +44,9 @@ bool RunsOn(const std::string& system) {
 
 }  // namespace
 
-void UITitlePopupWindow::Describe(Type<UITitlePopupWindow>& type) {
-    type.Field("titleLB", &UITitlePopupWindow::titleLB)
-        .Field("subTitleLB", &UITitlePopupWindow::subTitleLB)
-        .Field("subTitleLB2", &UITitlePopupWindow::subTitleLB2)
-        .Field("descLB", &UITitlePopupWindow::descLB)
-        .Field("lButtonLB", &UITitlePopupWindow::lButtonLB)
-        .Field("rButtonLB", &UITitlePopupWindow::rButtonLB)
-        .Field("lButton", &UITitlePopupWindow::lButton)
-        .Field("rButton", &UITitlePopupWindow::rButton)
-        .Method("OnClickLButton", &UITitlePopupWindow::OnClickLButton)
-        .Method("OnClickRButton", &UITitlePopupWindow::OnClickRButton);
-}
+NEROVA_DESCRIBE(UITitlePopupWindow,
+                FIELDS(titleLB, subTitleLB, subTitleLB2, descLB, lButtonLB, rButtonLB, lButton, rButton),
+                METHODS(OnClickLButton, OnClickRButton));
 NEROVA_COMPONENT(UITitlePopupWindow);
 
 void UITitlePopupWindow::SetPopupData(const std::string& title, const std::string& subtitle,
@@ -90,11 +82,7 @@ void UITitlePopupWindow::OnClickRButton() {
     if (rButtonClick) rButtonClick();
 }
 
-void UITitleLoginPopupWindow::Describe(Type<UITitleLoginPopupWindow>& type) {
-    type.Field("appleLoginButton", &UITitleLoginPopupWindow::appleLoginButton)
-        .Field("gpgsLoginButton", &UITitleLoginPopupWindow::gpgsLoginButton)
-        .Method("OnClickLoginButton", &UITitleLoginPopupWindow::OnClickLoginButton);
-}
+NEROVA_DESCRIBE(UITitleLoginPopupWindow, FIELDS(appleLoginButton, gpgsLoginButton), METHODS(OnClickLoginButton));
 NEROVA_COMPONENT(UITitleLoginPopupWindow);
 
 void UITitleLoginPopupWindow::SetLoginPlatform() {
@@ -107,17 +95,9 @@ void UITitleLoginPopupWindow::OnClickLoginButton(int loginType) {
     Close();
 }
 
-void UITitleClauseWindow::Describe(Type<UITitleClauseWindow>& type) {
-    type.Field("loginBtnDisable", &UITitleClauseWindow::loginBtnDisable)
-        .Field("clause01On", &UITitleClauseWindow::clause01On)
-        .Field("clause02On", &UITitleClauseWindow::clause02On)
-        .Method("OnClickClause01", &UITitleClauseWindow::OnClickClause01)
-        .Method("OnClickClause02", &UITitleClauseWindow::OnClickClause02)
-        .Method("OnClickAllAgree", &UITitleClauseWindow::OnClickAllAgree)
-        .Method("OnClickNext", &UITitleClauseWindow::OnClickNext)
-        .Method("OnClickOpenLink01", &UITitleClauseWindow::OnClickOpenLink01)
-        .Method("OnClickOpenLink02", &UITitleClauseWindow::OnClickOpenLink02);
-}
+NEROVA_DESCRIBE(UITitleClauseWindow, FIELDS(loginBtnDisable, clause01On, clause02On),
+                METHODS(OnClickClause01, OnClickClause02, OnClickAllAgree, OnClickNext, OnClickOpenLink01,
+                        OnClickOpenLink02));
 NEROVA_COMPONENT(UITitleClauseWindow);
 
 void UITitleClauseWindow::_OnOpen() {
@@ -174,13 +154,7 @@ void UITitleClauseWindow::OnClickOpenLink02() {
     if (const auto urls = UrlsOfLanguage()) Device::OpenAddress(urls->PrivacyPolicy);
 }
 
-void UITitleProgressWindow::Describe(Type<UITitleProgressWindow>& type) {
-    type.Field("progressFG", &UITitleProgressWindow::progressFG)
-        .Field("countLB", &UITitleProgressWindow::countLB)
-        .Field("descLB", &UITitleProgressWindow::descLB)
-        .Field("minTimer", &UITitleProgressWindow::minTimer)
-        .Field("maxTimer", &UITitleProgressWindow::maxTimer);
-}
+NEROVA_DESCRIBE(UITitleProgressWindow, FIELDS(progressFG, countLB, descLB, minTimer, maxTimer));
 NEROVA_COMPONENT(UITitleProgressWindow);
 
 void UITitleProgressWindow::Open(ResponseHandle::Handle handle, Ref<OpenParam> openParam) {
@@ -218,9 +192,7 @@ void UITitleProgressWindow::Update() {
     nextChangeTimer = Time::Now() + Random::Range(minTimer, maxTimer);
 }
 
-void UITitleTouchStartWindow::Describe(Type<UITitleTouchStartWindow>& type) {
-    type.Method("OnClickTouch", &UITitleTouchStartWindow::OnClickTouch);
-}
+NEROVA_DESCRIBE(UITitleTouchStartWindow, METHODS(OnClickTouch));
 NEROVA_COMPONENT(UITitleTouchStartWindow);
 
 void UITitleTouchStartWindow::OnClickTouch() {
@@ -286,10 +258,7 @@ Routine UITitleResourceLoadingPageWindow::_OnOpenRoutine() {
     if (widget) widget->Close();
 }
 
-void UITitleLoginWindow::Describe(Type<UITitleLoginWindow>& type) {
-    type.Field("m_ServerLogInDesc", &UITitleLoginWindow::m_ServerLogInDesc)
-        .Method("OnEventUI_Login", &UITitleLoginWindow::OnEventUI_Login);
-}
+NEROVA_DESCRIBE(UITitleLoginWindow, FIELDS(m_ServerLogInDesc), METHODS(OnEventUI_Login));
 NEROVA_COMPONENT(UITitleLoginWindow);
 
 void UITitleLoginWindow::_OnInitialize() {
@@ -317,15 +286,9 @@ void UITitleLoginWindow::OnEventNet_Login(const Ref<TitleSystem::Event::TitleEve
     Close();
 }
 
-void UITitleMakeNicknameWindow::Describe(Type<UITitleMakeNicknameWindow>& type) {
-    type.Field("m_PopupRoot", &UITitleMakeNicknameWindow::m_PopupRoot)
-        .Field("m_UserIDInput", &UITitleMakeNicknameWindow::m_UserIDInput)
-        .Field("m_PasswordInput", &UITitleMakeNicknameWindow::m_PasswordInput)
-        .Field("placeholder_ID", &UITitleMakeNicknameWindow::placeholder_ID)
-        .Field("placeholder_PW", &UITitleMakeNicknameWindow::placeholder_PW)
-        .Field("titleNameField", &UITitleMakeNicknameWindow::titleNameField)
-        .Method("OnEventUI_OK", &UITitleMakeNicknameWindow::OnEventUI_OK);
-}
+NEROVA_DESCRIBE(UITitleMakeNicknameWindow,
+                FIELDS(m_PopupRoot, m_UserIDInput, m_PasswordInput, placeholder_ID, placeholder_PW, titleNameField),
+                METHODS(OnEventUI_OK));
 NEROVA_COMPONENT(UITitleMakeNicknameWindow);
 
 void UITitleMakeNicknameWindow::_OnInitialize() {

@@ -6,6 +6,7 @@
 #include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
 
@@ -19,11 +20,7 @@ void SetChildText(const Handle<Node>& panel, const char* name, const std::string
 
 }  // namespace
 
-void UIDataCompareWindow::Describe(Type<UIDataCompareWindow>& type) {
-    type.Field("t_myData", &UIDataCompareWindow::t_myData)
-        .Field("t_serverData", &UIDataCompareWindow::t_serverData)
-        .Method("OnClickUseServerData", &UIDataCompareWindow::OnClickUseServerData);
-}
+NEROVA_DESCRIBE(UIDataCompareWindow, FIELDS(t_myData, t_serverData), METHODS(OnClickUseServerData));
 NEROVA_COMPONENT(UIDataCompareWindow);
 
 void UIDataCompareWindow::Open(const Values& values) {

@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 
@@ -63,14 +64,8 @@ void GetComponentIfNotAssigned(Demo& demo) {
 
 }  // namespace
 
-void DemoControllerCamStutter::Describe(Type<DemoControllerCamStutter>& type) {
-    type.Field("textInfo", &DemoControllerCamStutter::textInfo)
-        .Field("textDetail", &DemoControllerCamStutter::textDetail)
-        .Field("touchInputController", &DemoControllerCamStutter::touchInputController)
-        .Field("touchCamera", &DemoControllerCamStutter::touchCamera)
-        .Method("ToggleCamMode", &DemoControllerCamStutter::ToggleCamMode)
-        .Method("ToggleSmoothing", &DemoControllerCamStutter::ToggleSmoothing);
-}
+NEROVA_DESCRIBE(DemoControllerCamStutter, FIELDS(textInfo, textDetail, touchInputController, touchCamera),
+                METHODS(ToggleCamMode, ToggleSmoothing));
 NEROVA_COMPONENT(DemoControllerCamStutter);
 
 void DemoControllerCamStutter::_OnAwake() {
@@ -184,12 +179,7 @@ void DemoControllerCamStutter::OnDragStop(Vector3 stop, Vector3 momentum) {
     SetTextDetail("OnDragStop(dragStopPos: " + Shown(stop) + ", dragFinalMomentum: " + Shown(momentum) + ")");
 }
 
-void DemoControllerTests::Describe(Type<DemoControllerTests>& type) {
-    type.Field("textSetup", &DemoControllerTests::textSetup)
-        .Field("textInfo", &DemoControllerTests::textInfo)
-        .Method("OnButtonNextScene", &DemoControllerTests::OnButtonNextScene)
-        .Method("OnButtonPrevScene", &DemoControllerTests::OnButtonPrevScene);
-}
+NEROVA_DESCRIBE(DemoControllerTests, FIELDS(textSetup, textInfo), METHODS(OnButtonNextScene, OnButtonPrevScene));
 NEROVA_COMPONENT(DemoControllerTests);
 
 void DemoControllerTests::_OnAwake() {
@@ -219,15 +209,10 @@ void DemoControllerTests::SwitchScene(int step) {
     Scenes::Load(kTestScenes[next].first);
 }
 
-void DemoControllerDebug::Describe(Type<DemoControllerDebug>& type) {
-    type.Field("templateToSpawn", &DemoControllerDebug::templateToSpawn)
-        .Field("fieldPickingController", &DemoControllerDebug::fieldPickingController)
-        .Field("touchCamera", &DemoControllerDebug::touchCamera)
-        .Field("touchInputController", &DemoControllerDebug::touchInputController)
-        .Field("colliderForProgrammaticSelect", &DemoControllerDebug::colliderForProgrammaticSelect)
-        .Method("SpawnNewItem", &DemoControllerDebug::SpawnNewItem)
-        .Method("SpawnNewItemAndStartDrag", &DemoControllerDebug::SpawnNewItemAndStartDrag);
-}
+NEROVA_DESCRIBE(DemoControllerDebug,
+                FIELDS(templateToSpawn, fieldPickingController, touchCamera, touchInputController,
+                       colliderForProgrammaticSelect),
+                METHODS(SpawnNewItem, SpawnNewItemAndStartDrag));
 NEROVA_COMPONENT(DemoControllerDebug);
 
 void DemoControllerDebug::_OnAwake() {
@@ -283,14 +268,9 @@ void PerformanceTestController::_OnStart() {
     Log::Info(fmt::format("swOld.Elapsed: {}, swNew.Elapsed: {}", oldElapsed, newElapsed));
 }
 
-void TutorialDemoController::Describe(Type<TutorialDemoController>& type) {
-    type.Field("fieldPickingController", &TutorialDemoController::fieldPickingController)
-        .Field("touchCamera", &TutorialDemoController::touchCamera)
-        .Field("touchInputController", &TutorialDemoController::touchInputController)
-        .Field("colliderForProgrammaticSelect", &TutorialDemoController::colliderForProgrammaticSelect)
-        .Method("SelectCollider", &TutorialDemoController::SelectCollider)
-        .Method("DeselectCollider", &TutorialDemoController::DeselectCollider);
-}
+NEROVA_DESCRIBE(TutorialDemoController,
+                FIELDS(fieldPickingController, touchCamera, touchInputController, colliderForProgrammaticSelect),
+                METHODS(SelectCollider, DeselectCollider));
 NEROVA_COMPONENT(TutorialDemoController);
 
 void TutorialDemoController::_OnAwake() {

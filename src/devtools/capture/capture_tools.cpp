@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/texture.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
 #include "ui/text/local_string.h"
@@ -43,9 +44,7 @@ void LogCaptureSystem::Startup(const std::string& name) {
     GO::MakeSceneNode(name, GameFramework::Get()->GetNode(), false);
 }
 
-void CaptureScreen::Describe(Type<CaptureScreen>& type) {
-    type.Field("camera", &CaptureScreen::camera).Method("ClickScreenShot", &CaptureScreen::ClickScreenShot);
-}
+NEROVA_DESCRIBE(CaptureScreen, FIELDS(camera), METHODS(ClickScreenShot));
 NEROVA_COMPONENT(CaptureScreen);
 
 void CaptureScreen::_OnAwake() {
@@ -65,9 +64,7 @@ void CaptureScreen::ClickScreenShot() {
     if (!picture.SavePng(file)) throw std::runtime_error("cannot write " + file);
 }
 
-void DevSceneStartup::Describe(Type<DevSceneStartup>& type) {
-    type.Field("systems", &DevSceneStartup::systems).Field("texts", &DevSceneStartup::texts);
-}
+NEROVA_DESCRIBE(DevSceneStartup, FIELDS(systems, texts));
 NEROVA_COMPONENT(DevSceneStartup);
 
 void DevSceneStartup::OnCreate() {

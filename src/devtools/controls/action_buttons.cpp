@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -21,12 +22,7 @@ constexpr Color kRed{1, 0, 0, 1};
 
 }  // namespace
 
-void UIIngameButton::Describe(Type<UIIngameButton>& type) {
-    type.Field("label_RouletteSub", &UIIngameButton::label_RouletteSub)
-        .Method("ClickOn", &UIIngameButton::ClickOn)
-        .Method("ClickOff", &UIIngameButton::ClickOff)
-        .Method("OnPress", &UIIngameButton::OnPress);
-}
+NEROVA_DESCRIBE(UIIngameButton, FIELDS(label_RouletteSub), METHODS(ClickOn, ClickOff, OnPress));
 NEROVA_COMPONENT(UIIngameButton);
 NEROVA_COMPONENT(UIAttackButton);
 
@@ -43,11 +39,7 @@ void UIIngameButton::OnPress(bool pressed) {
     }
 }
 
-void UISkillButton::Describe(Type<UISkillButton>& type) {
-    type.Field("Slot", &UISkillButton::Slot)
-        .Method("SkillButtonClickOn", &UISkillButton::SkillButtonClickOn)
-        .Method("SkillButtonClickRelease", &UISkillButton::SkillButtonClickRelease);
-}
+NEROVA_DESCRIBE(UISkillButton, FIELDS(Slot), METHODS(SkillButtonClickOn, SkillButtonClickRelease));
 NEROVA_COMPONENT(UISkillButton);
 
 void UISkillButton::ButtonClickOn() {
@@ -64,11 +56,7 @@ void UISkillButton::ButtonClickOff() {
     SkilClickRelease(Slot, GetNode());
 }
 
-void UISKillCancelButton::Describe(Type<UISKillCancelButton>& type) {
-    type.Field("uisprite", &UISKillCancelButton::uisprite)
-        .Method("OnPressSkilCancelBtn", &UISKillCancelButton::OnPressSkilCancelBtn)
-        .Method("SkillCancelBtnColorChange", &UISKillCancelButton::SkillCancelBtnColorChange);
-}
+NEROVA_DESCRIBE(UISKillCancelButton, FIELDS(uisprite), METHODS(OnPressSkilCancelBtn, SkillCancelBtnColorChange));
 NEROVA_COMPONENT(UISKillCancelButton);
 
 void UISKillCancelButton::OnStart() {

@@ -10,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -22,19 +23,9 @@ constexpr Color kRingOff{0, 0.7f, 1, 1};
 
 template <class Pad>
 void DescribeState(Type<Pad>& type) {
-    type.Field("changeValue", &Pad::changeValue)
-        .Field("target", &Pad::target)
-        .Field("scale", &Pad::scale)
-        .Field("radius", &Pad::radius)
-        .Field("centerOnPress", &Pad::centerOnPress)
-        .Field("normalize", &Pad::normalize)
-        .Field("fadeOutAlpha", &Pad::fadeOutAlpha)
-        .Field("fadeOutDelay", &Pad::fadeOutDelay)
-        .Field("widgetsToFade", &Pad::widgetsToFade)
-        .Field("widgetsToCenter", &Pad::widgetsToCenter)
-        .Field("doubleTapTimeWindow", &Pad::doubleTapTimeWindow)
-        .Field("doubleTapMessageTarget", &Pad::doubleTapMessageTarget)
-        .Field("doubleTabMethodeName", &Pad::doubleTabMethodeName);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(changeValue, target, scale, radius, centerOnPress, normalize, fadeOutAlpha,
+                                         fadeOutDelay, widgetsToFade, widgetsToCenter, doubleTapTimeWindow,
+                                         doubleTapMessageTarget, doubleTabMethodeName));
 }
 
 // Where the finger is on the UI plane: the last touch, seen from the pad's canvas.
@@ -257,10 +248,7 @@ void UIMoveDpad::_OnUpdate() {
     }
 }
 
-void UISkillDpad::Describe(Type<UISkillDpad>& type) {
-    type.Field("sprite_DpadBack", &UISkillDpad::sprite_DpadBack)
-        .Method("DapdColorChange", &UISkillDpad::DapdColorChange);
-}
+NEROVA_DESCRIBE(UISkillDpad, FIELDS(sprite_DpadBack), METHODS(DapdColorChange));
 NEROVA_COMPONENT(UISkillDpad);
 
 void UISkillDpad::_OnStart() {

@@ -5,6 +5,7 @@
 #include "devtools/school/schooling_child.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -18,61 +19,18 @@ float Around(float half) {
 
 }  // namespace
 
-void SchoolController::Describe(Type<SchoolController>& type) {
-    type.Field("_point_Start", &SchoolController::_point_Start)
-        .Field("_wayPoint_Trs", &SchoolController::_wayPoint_Trs)
-        .Field("_point_End", &SchoolController::_point_End)
-        .Field("_reverse", &SchoolController::_reverse)
-        .Field("_customWaypoint", &SchoolController::_customWaypoint)
-        .Field("_childTemplate", &SchoolController::_childTemplate)
-        .Field("_childAmount", &SchoolController::_childAmount)
-        .Field("_groupChildToNewTransform", &SchoolController::_groupChildToNewTransform)
-        .Field("_groupTransform", &SchoolController::_groupTransform)
-        .Field("_groupName", &SchoolController::_groupName)
-        .Field("_groupChildToSchool", &SchoolController::_groupChildToSchool)
-        .Field("_spawnSphere", &SchoolController::_spawnSphere)
-        .Field("_spawnSphereDepth", &SchoolController::_spawnSphereDepth)
-        .Field("_spawnSphereHeight", &SchoolController::_spawnSphereHeight)
-        .Field("_childSpeedMultipler", &SchoolController::_childSpeedMultipler)
-        .Field("_minSpeed", &SchoolController::_minSpeed)
-        .Field("_maxSpeed", &SchoolController::_maxSpeed)
-        .Field("_boostSpeed", &SchoolController::_boostSpeed)
-        .Field("_speedCurveMultiplier", &SchoolController::_speedCurveMultiplier)
-        .Field("_minScale", &SchoolController::_minScale)
-        .Field("_maxScale", &SchoolController::_maxScale)
-        .Field("_minDamping", &SchoolController::_minDamping)
-        .Field("_maxDamping", &SchoolController::_maxDamping)
-        .Field("_waypointDistance", &SchoolController::_waypointDistance)
-        .Field("_minAnimationSpeed", &SchoolController::_minAnimationSpeed)
-        .Field("_maxAnimationSpeed", &SchoolController::_maxAnimationSpeed)
-        .Field("_randomPositionTimerMax", &SchoolController::_randomPositionTimerMax)
-        .Field("_randomPositionTimerMin", &SchoolController::_randomPositionTimerMin)
-        .Field("_acceleration", &SchoolController::_acceleration)
-        .Field("_brake", &SchoolController::_brake)
-        .Field("_positionSphere", &SchoolController::_positionSphere)
-        .Field("_positionSphereDepth", &SchoolController::_positionSphereDepth)
-        .Field("_positionSphereHeight", &SchoolController::_positionSphereHeight)
-        .Field("_childTriggerPos", &SchoolController::_childTriggerPos)
-        .Field("_forceChildWaypoints", &SchoolController::_forceChildWaypoints)
-        .Field("_autoRandomPosition", &SchoolController::_autoRandomPosition)
-        .Field("_forcedRandomDelay", &SchoolController::_forcedRandomDelay)
-        .Field("_posOffset", &SchoolController::_posOffset)
-        .Field("fixWaypoint", &SchoolController::fixWaypoint)
-        .Field("_avoidance", &SchoolController::_avoidance)
-        .Field("_avoidAngle", &SchoolController::_avoidAngle)
-        .Field("_avoidDistance", &SchoolController::_avoidDistance)
-        .Field("_avoidSpeed", &SchoolController::_avoidSpeed)
-        .Field("_stopDistance", &SchoolController::_stopDistance)
-        .Field("_stopSpeedMultiplier", &SchoolController::_stopSpeedMultiplier)
-        .Field("_avoidanceMask", &SchoolController::_avoidanceMask)
-        .Field("_push", &SchoolController::_push)
-        .Field("_pushDistance", &SchoolController::_pushDistance)
-        .Field("_pushForce", &SchoolController::_pushForce)
-        .Field("_bubbles", &SchoolController::_bubbles)
-        .Field("_updateDivisor", &SchoolController::_updateDivisor)
-        .Method("AutoRandomWaypointPosition", &SchoolController::AutoRandomWaypointPosition)
-        .Method("SetRandomWaypointPosition", &SchoolController::SetRandomWaypointPosition);
-}
+NEROVA_DESCRIBE(SchoolController,
+                FIELDS(_point_Start, _wayPoint_Trs, _point_End, _reverse, _customWaypoint, _childTemplate, _childAmount,
+                       _groupChildToNewTransform, _groupTransform, _groupName, _groupChildToSchool, _spawnSphere,
+                       _spawnSphereDepth, _spawnSphereHeight, _childSpeedMultipler, _minSpeed, _maxSpeed, _boostSpeed,
+                       _speedCurveMultiplier, _minScale, _maxScale, _minDamping, _maxDamping, _waypointDistance,
+                       _minAnimationSpeed, _maxAnimationSpeed, _randomPositionTimerMax, _randomPositionTimerMin,
+                       _acceleration, _brake, _positionSphere, _positionSphereDepth, _positionSphereHeight,
+                       _childTriggerPos, _forceChildWaypoints, _autoRandomPosition, _forcedRandomDelay, _posOffset,
+                       fixWaypoint, _avoidance, _avoidAngle, _avoidDistance, _avoidSpeed, _stopDistance,
+                       _stopSpeedMultiplier, _avoidanceMask, _push, _pushDistance, _pushForce, _bubbles,
+                       _updateDivisor),
+                METHODS(AutoRandomWaypointPosition, SetRandomWaypointPosition));
 NEROVA_COMPONENT(SchoolController);
 
 void SchoolController::OnEnter() {

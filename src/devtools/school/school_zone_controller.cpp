@@ -1,20 +1,13 @@
 #include "devtools/school/school_zone_controller.h"
 
 #include "platform/core/random.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void SchoolZoneController::Describe(Type<SchoolZoneController>& type) {
-    type.Field("_areaPos", &SchoolZoneController::_areaPos)
-        .Field("_startAreaPos", &SchoolZoneController::_startAreaPos)
-        .Field("_startAreaWidth", &SchoolZoneController::_startAreaWidth)
-        .Field("_startAreaDepth", &SchoolZoneController::_startAreaDepth)
-        .Field("_startAreaHeight", &SchoolZoneController::_startAreaHeight)
-        .Field("_createScaleCurve", &SchoolZoneController::_createScaleCurve)
-        .Field("_animationCurveProfile", &SchoolZoneController::_animationCurveProfile)
-        .Field("IsAwakePos", &SchoolZoneController::IsAwakePos);
-}
+NEROVA_DESCRIBE(SchoolZoneController, FIELDS(_areaPos, _startAreaPos, _startAreaWidth, _startAreaDepth,
+                                             _startAreaHeight, _createScaleCurve, _animationCurveProfile, IsAwakePos));
 NEROVA_COMPONENT(SchoolZoneController);
 
 void SchoolZoneController::_OnAwake() {

@@ -5,6 +5,7 @@
 #include "devtools/school/school_zone_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -16,19 +17,10 @@ constexpr float kStuckGrowth = 0.25f;
 
 }  // namespace
 
-void schooling_01_child::Describe(Type<schooling_01_child>& type) {
-    type.Field("_curSpawner", &schooling_01_child::_curSpawner)
-        .Field("_originSpawner", &schooling_01_child::_originSpawner)
-        .Field("_speedBooster", &schooling_01_child::_speedBooster)
-        .Field("_speed", &schooling_01_child::_speed)
-        .Field("_updateSeed", &schooling_01_child::_updateSeed)
-        .Field("needCurrentPosition", &schooling_01_child::needCurrentPosition)
-        .Field("IsLocalTransform", &schooling_01_child::IsLocalTransform)
-        .Field("animator", &schooling_01_child::animator)
-        .Field("maxTurnAngle", &schooling_01_child::maxTurnAngle)
-        .Field("turnMultiValue", &schooling_01_child::turnMultiValue)
-        .Method("SetRandomWaypoint", &schooling_01_child::SetRandomWaypoint);
-}
+NEROVA_DESCRIBE(schooling_01_child,
+                FIELDS(_curSpawner, _originSpawner, _speedBooster, _speed, _updateSeed, needCurrentPosition,
+                       IsLocalTransform, animator, maxTurnAngle, turnMultiValue),
+                METHODS(SetRandomWaypoint));
 NEROVA_COMPONENT(schooling_01_child);
 
 void schooling_01_child::Wander(float delay) {

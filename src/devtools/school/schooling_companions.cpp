@@ -5,6 +5,7 @@
 #include "devtools/school/school_zone_controller.h"
 #include "devtools/school/schooling_child.h"
 #include "platform/core/random.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -32,11 +33,8 @@ Handle<schooling_01_child> MakeSchoolingFish(const Handle<schooling_01_child>& o
 }
 
 void schooling_01::Describe(Type<schooling_01>& type) {
-    type.Field("template", &schooling_01::_template)
-        .Field("amount", &schooling_01::amount)
-        .Field("spawners", &schooling_01::spawners)
-        .Field("fishSpeed", &schooling_01::fishSpeed)
-        .Field("flockingIndex", &schooling_01::flockingIndex);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(amount, spawners, fishSpeed, flockingIndex));
+    type.Field("template", &schooling_01::_template);
 }
 NEROVA_COMPONENT(schooling_01);
 
@@ -61,12 +59,8 @@ void schooling_01::Move() {
 }
 
 void schooling_01_auto_starter::Describe(Type<schooling_01_auto_starter>& type) {
-    type.Field("isArray", &schooling_01_auto_starter::isArray)
-        .Field("amount", &schooling_01_auto_starter::amount)
-        .Field("template", &schooling_01_auto_starter::_template)
-        .Field("templates", &schooling_01_auto_starter::templates)
-        .Field("spawner", &schooling_01_auto_starter::spawner)
-        .Field("randomStartpos", &schooling_01_auto_starter::randomStartpos);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(isArray, amount, templates, spawner, randomStartpos));
+    type.Field("template", &schooling_01_auto_starter::_template);
 }
 NEROVA_COMPONENT(schooling_01_auto_starter);
 
@@ -87,9 +81,7 @@ void schooling_01_auto_starter::OnStart() {
     }
 }
 
-void schooling_01_spot_changespawner::Describe(Type<schooling_01_spot_changespawner>& type) {
-    type.Field("spawners", &schooling_01_spot_changespawner::spawners);
-}
+NEROVA_DESCRIBE(schooling_01_spot_changespawner, FIELDS(spawners));
 NEROVA_COMPONENT(schooling_01_spot_changespawner);
 
 void schooling_01_spot_changespawner::OnTriggerEnter(const Handle<Collider>& other) {

@@ -6,6 +6,7 @@
 #include "platform/canvas/image.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -25,18 +26,10 @@ bool IsOnResultLine(int reel, int row) {
 
 }  // namespace
 
-void DisplayItemSlot::Describe(Type<DisplayItemSlot>& type) {
-    type.Field("slotSprite", &DisplayItemSlot::slotSprite);
-}
+NEROVA_DESCRIBE(DisplayItemSlot, FIELDS(slotSprite));
 
-void TestSlotMachineManager::Describe(Type<TestSlotMachineManager>& type) {
-    type.Field("slotSkillObject", &TestSlotMachineManager::slotSkillObject)
-        .Field("slot", &TestSlotMachineManager::slot)
-        .Field("skillSprites", &TestSlotMachineManager::skillSprites)
-        .Field("displayItemSlots", &TestSlotMachineManager::displayItemSlots)
-        .Field("displayResultImage", &TestSlotMachineManager::displayResultImage)
-        .Field("itemCnt", &TestSlotMachineManager::itemCnt);
-}
+NEROVA_DESCRIBE(TestSlotMachineManager,
+                FIELDS(slotSkillObject, slot, skillSprites, displayItemSlots, displayResultImage, itemCnt));
 NEROVA_COMPONENT(TestSlotMachineManager);
 
 void TestSlotMachineManager::OnStart() {

@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 #include "ui/window/system/alert_popup.h"
@@ -21,14 +22,8 @@ constexpr int kSampleLevel = 23;
 
 }  // namespace
 
-void TimelineSample::Describe(Type<TimelineSample>& type) {
-    type.Field("createFishTimeline", &TimelineSample::createFishTimeline)
-        .Field("createFishVCam", &TimelineSample::createFishVCam)
-        .Field("createFishParticle", &TimelineSample::createFishParticle)
-        .Method("Init", &TimelineSample::Init)
-        .Method("OnEnableCreateFishTimeline", &TimelineSample::OnEnableCreateFishTimeline)
-        .Method("TimelineFinish", &TimelineSample::TimelineFinish);
-}
+NEROVA_DESCRIBE(TimelineSample, FIELDS(createFishTimeline, createFishVCam, createFishParticle),
+                METHODS(Init, OnEnableCreateFishTimeline, TimelineFinish));
 NEROVA_COMPONENT(TimelineSample);
 
 void TimelineSample::OnEnableCreateFishTimeline() {
@@ -40,11 +35,7 @@ void TimelineSample::TimelineFinish() {
     if (endAction) std::exchange(endAction, nullptr)();
 }
 
-void ExplorationSpawnTester::Describe(Type<ExplorationSpawnTester>& type) {
-    type.Field("spawnTemplate", &ExplorationSpawnTester::spawnTemplate)
-        .Field("spawnDistanceFactor", &ExplorationSpawnTester::spawnDistanceFactor)
-        .Field("spwanPosRandomRadius", &ExplorationSpawnTester::spwanPosRandomRadius);
-}
+NEROVA_DESCRIBE(ExplorationSpawnTester, FIELDS(spawnTemplate, spawnDistanceFactor, spwanPosRandomRadius));
 NEROVA_COMPONENT(ExplorationSpawnTester);
 
 void ExplorationSpawnTester::OnGUI() {
@@ -63,9 +54,7 @@ void ExplorationSpawnTester::ClickSpawn() {
     copy->SetActive(true);
 }
 
-void zTestLoadAddtiveScene::Describe(Type<zTestLoadAddtiveScene>& type) {
-    type.Field("SceneNames", &zTestLoadAddtiveScene::SceneNames);
-}
+NEROVA_DESCRIBE(zTestLoadAddtiveScene, FIELDS(SceneNames));
 NEROVA_COMPONENT(zTestLoadAddtiveScene);
 
 void zTestLoadAddtiveScene::_OnStart() {
@@ -74,9 +63,7 @@ void zTestLoadAddtiveScene::_OnStart() {
     }
 }
 
-void dummyWorking::Describe(Type<dummyWorking>& type) {
-    type.Method("OnClick", &dummyWorking::OnClick);
-}
+NEROVA_DESCRIBE(dummyWorking, METHODS(OnClick));
 NEROVA_COMPONENT(dummyWorking);
 
 void dummyWorking::OnClick() {
@@ -96,11 +83,7 @@ void Guide_StringMaker::_OnStart() {
     (void)maker.ToString();
 }
 
-void FrameWorkTester::Describe(Type<FrameWorkTester>& type) {
-    type.Field("gamemonobase", &FrameWorkTester::gamemonobase)
-        .Field("monobase", &FrameWorkTester::monobase)
-        .Field("mediation", &FrameWorkTester::mediation);
-}
+NEROVA_DESCRIBE(FrameWorkTester, FIELDS(gamemonobase, monobase, mediation));
 NEROVA_COMPONENT(FrameWorkTester);
 
 }  // namespace Game

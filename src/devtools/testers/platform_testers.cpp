@@ -7,6 +7,7 @@
 #include "framework/core/framework.h"
 #include "platform/core/screen.h"
 #include "platform/device/sign_in.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -106,7 +107,8 @@ void SocialFBTester::OnGUI_Draw() {
 }
 
 void logintest::Describe(Type<logintest>& type) {
-    type.Field("IsShow", &logintest::IsShow).Field("social", &logintest::socialHandler);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(IsShow));
+    type.Field("social", &logintest::socialHandler);
 }
 NEROVA_COMPONENT(logintest);
 
@@ -148,9 +150,7 @@ void logintest::ShowHashKey() {
     nativeTest = true;
 }
 
-void mediationTester::Describe(Type<mediationTester>& type) {
-    type.Field("target", &mediationTester::target);
-}
+NEROVA_DESCRIBE(mediationTester, FIELDS(target));
 NEROVA_COMPONENT(mediationTester);
 
 void mediationTester::OnGUI() {

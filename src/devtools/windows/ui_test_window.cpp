@@ -5,6 +5,7 @@
 #include "platform/canvas/controls/slider.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/tooltips/ui_tooltip_popup_windows.h"
@@ -22,22 +23,11 @@ std::string Filler(int repeats) {
 
 }  // namespace
 
-void UITestWindow::Describe(Type<UITestWindow>& type) {
-    type.Field("leftBotButton", &UITestWindow::leftBotButton)
-        .Field("centerBotButton", &UITestWindow::centerBotButton)
-        .Field("rightBotButton", &UITestWindow::rightBotButton)
-        .Field("leftTopButton", &UITestWindow::leftTopButton)
-        .Field("centerTopButton", &UITestWindow::centerTopButton)
-        .Field("rightTopButton", &UITestWindow::rightTopButton)
-        .Field("closeButton", &UITestWindow::closeButton)
-        .Method("OnClickButtonLeftBot", &UITestWindow::OnClickButtonLeftBot)
-        .Method("OnClickButtonCenterBot", &UITestWindow::OnClickButtonCenterBot)
-        .Method("OnClickButtonRightBot", &UITestWindow::OnClickButtonRightBot)
-        .Method("OnClickButtonLeftTop", &UITestWindow::OnClickButtonLeftTop)
-        .Method("OnClickButtonCenterTop", &UITestWindow::OnClickButtonCenterTop)
-        .Method("OnClickButtonRightTop", &UITestWindow::OnClickButtonRightTop)
-        .Method("OnClickButtonClose", &UITestWindow::OnClickButtonClose);
-}
+NEROVA_DESCRIBE(UITestWindow,
+                FIELDS(leftBotButton, centerBotButton, rightBotButton, leftTopButton, centerTopButton, rightTopButton,
+                       closeButton),
+                METHODS(OnClickButtonLeftBot, OnClickButtonCenterBot, OnClickButtonRightBot, OnClickButtonLeftTop,
+                        OnClickButtonCenterTop, OnClickButtonRightTop, OnClickButtonClose));
 NEROVA_COMPONENT(UITestWindow);
 
 void UITestWindow::Show(const Values& values) {
@@ -73,13 +63,8 @@ void UITestWindow::OnClickButtonRightTop() {
     ShowToolTip(rightTopButton, eToolTipType::Normal, 9);
 }
 
-void UIInteractionWindow::Describe(Type<UIInteractionWindow>& type) {
-    type.Field("InteractionButton", &UIInteractionWindow::InteractionButton)
-        .Field("InteractionBar", &UIInteractionWindow::InteractionBar)
-        .Method("AtiveButton", &UIInteractionWindow::AtiveButton)
-        .Method("AtiveBar", &UIInteractionWindow::AtiveBar)
-        .Method("SetSlider", &UIInteractionWindow::SetSlider);
-}
+NEROVA_DESCRIBE(UIInteractionWindow, FIELDS(InteractionButton, InteractionBar),
+                METHODS(AtiveButton, AtiveBar, SetSlider));
 NEROVA_COMPONENT(UIInteractionWindow);
 
 void UIInteractionWindow::_OnOpen() {
@@ -104,9 +89,7 @@ void UIInteractionWindow::SetSlider(float value) {
     if (InteractionSlider) InteractionSlider->SetValue(value);
 }
 
-void UIScrollTestCell::Describe(Type<UIScrollTestCell>& type) {
-    type.Field("text", &UIScrollTestCell::text).Field("element", &UIScrollTestCell::element);
-}
+NEROVA_DESCRIBE(UIScrollTestCell, FIELDS(text, element));
 NEROVA_COMPONENT(UIScrollTestCell);
 
 void UIScrollTestCell::ScrollCellIndex(int index) {
@@ -116,9 +99,7 @@ void UIScrollTestCell::ScrollCellIndex(int index) {
     GetNode()->SetName(label);
 }
 
-void UIScrollTestList::Describe(Type<UIScrollTestList>& type) {
-    type.Field("list", &UIScrollTestList::list).Field("count", &UIScrollTestList::count);
-}
+NEROVA_DESCRIBE(UIScrollTestList, FIELDS(list, count));
 NEROVA_COMPONENT(UIScrollTestList);
 
 void UIScrollTestList::OnStart() {

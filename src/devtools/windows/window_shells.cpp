@@ -2,20 +2,15 @@
 
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UICharacterInfoWindow::Describe(Type<UICharacterInfoWindow>& type) {
-    type.Field("label_CharacterInfo_Name", &UICharacterInfoWindow::label_CharacterInfo_Name)
-        .Field("label_CharacterInfo_Power", &UICharacterInfoWindow::label_CharacterInfo_Power)
-        .Field("label_CharacterInfo_Level", &UICharacterInfoWindow::label_CharacterInfo_Level)
-        .Field("sprite_CharacterInfo_Face", &UICharacterInfoWindow::sprite_CharacterInfo_Face);
-}
+NEROVA_DESCRIBE(UICharacterInfoWindow, FIELDS(label_CharacterInfo_Name, label_CharacterInfo_Power,
+                                              label_CharacterInfo_Level, sprite_CharacterInfo_Face));
 
-void UICharacterWellspringWindow::Describe(Type<UICharacterWellspringWindow>& type) {
-    type.Field("sprite_characterWellspring_hp", &UICharacterWellspringWindow::sprite_characterWellspring_hp);
-}
+NEROVA_DESCRIBE(UICharacterWellspringWindow, FIELDS(sprite_characterWellspring_hp));
 
 NEROVA_COMPONENT(UICharacterInfoWindow);
 NEROVA_COMPONENT(UICharacterWellspringWindow);

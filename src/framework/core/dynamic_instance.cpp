@@ -1,14 +1,12 @@
 #include "framework/core/dynamic_instance.h"
 
 #include "framework/util/go.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace NN {
 
-void DynamicInstance::Describe(Type<DynamicInstance>& type) {
-    type.Field("m_Template", &DynamicInstance::m_Template)
-        .Field("m_IsResetTransform", &DynamicInstance::m_IsResetTransform);
-}
+NEROVA_DESCRIBE(DynamicInstance, FIELDS(m_Template, m_IsResetTransform));
 NEROVA_COMPONENT(DynamicInstance);
 
 void DynamicInstance::_OnAwake() {

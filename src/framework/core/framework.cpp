@@ -3,6 +3,7 @@
 #include "framework/core/hooks.h"
 #include "framework/core/singleton.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace NN {
@@ -26,16 +27,9 @@ int Scaled(int pixels, float scale) {
 
 }  // namespace
 
-void Framework::Describe(Type<Framework>& type) {
-    type.Field("frameRate", &Framework::frameRate)
-        .Field("firstSceneName", &Framework::firstSceneName)
-        .Field("rebootingScene", &Framework::rebootingScene)
-        .Field("emptyScene", &Framework::emptyScene)
-        .Field("mainScene", &Framework::mainScene)
-        .Field("MainBGM", &Framework::MainBGM)
-        .Field("ScreenScale", &Framework::ScreenScale)
-        .Method("OnClickConnectToSelectServer", &Framework::OnClickConnectToSelectServer);
-}
+NEROVA_DESCRIBE(Framework,
+                FIELDS(frameRate, firstSceneName, rebootingScene, emptyScene, mainScene, MainBGM, ScreenScale),
+                METHODS(OnClickConnectToSelectServer));
 NEROVA_COMPONENT(Framework);
 
 int Framework::OriginalWidth() {

@@ -3,6 +3,7 @@
 #include "framework/entity/entity_animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace NN {
@@ -23,9 +24,7 @@ void DestroyNow(const Handle<T>& component) {
 
 }  // namespace
 
-void EntityAnimator::Describe(Type<EntityAnimator>& type) {
-    type.Field("animator", &EntityAnimator::animator);
-}
+NEROVA_DESCRIBE(EntityAnimator, FIELDS(animator));
 NEROVA_COMPONENT(EntityAnimator);
 
 void EntityBodyMeshPart::Startup(const Handle<ObjectEntity>& entity, Ref<BodyMeshModel> model, bool loadBodyMesh) {

@@ -15,6 +15,7 @@
 #include "packets/account_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/render/material.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -65,9 +66,7 @@ void UIHudItemBase::CloseObjectHud() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void UIStoneHudItem::Describe(Type<UIStoneHudItem>& type) {
-    type.Field("tooltipOffset", &UIStoneHudItem::tooltipOffset);
-}
+NEROVA_DESCRIBE(UIStoneHudItem, FIELDS(tooltipOffset));
 NEROVA_COMPONENT(UIStoneHudItem);
 
 void UIStoneHudItem::Initialize() {
@@ -153,9 +152,7 @@ void UIStoneHudItem::ShowInfo() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void UINatureHudItem::Describe(Type<UINatureHudItem>& type) {
-    type.Field("tooltipOffset", &UINatureHudItem::tooltipOffset);
-}
+NEROVA_DESCRIBE(UINatureHudItem, FIELDS(tooltipOffset));
 NEROVA_COMPONENT(UINatureHudItem);
 
 void UINatureHudItem::Initialize() {

@@ -43,6 +43,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -97,45 +98,16 @@ Ref<FishRecipeData> RecipeOf(int recipeID) {
 
 }  // namespace
 
-void UIStoneHudWindow::Describe(Type<UIStoneHudWindow>& type) {
-    type.Field("IConGroup", &UIStoneHudWindow::IConGroup)
-        .Field("UpgradeIconGroup", &UIStoneHudWindow::UpgradeIconGroup)
-        .Field("SpawnStateICon", &UIStoneHudWindow::SpawnStateICon)
-        .Field("Gage", &UIStoneHudWindow::Gage)
-        .Field("InOutputItem", &UIStoneHudWindow::InOutputItem)
-        .Field("buildingName", &UIStoneHudWindow::buildingName)
-        .Field("InputCount", &UIStoneHudWindow::InputCount)
-        .Field("OutputCount", &UIStoneHudWindow::OutputCount)
-        .Field("OutputItemImage", &UIStoneHudWindow::OutputItemImage)
-        .Field("inoutPutAni", &UIStoneHudWindow::inoutPutAni)
-        .Field("ImmeditateCharge", &UIStoneHudWindow::ImmeditateCharge)
-        .Field("m_txtAdCount", &UIStoneHudWindow::m_txtAdCount)
-        .Field("m_txtAdDecreaseTime", &UIStoneHudWindow::m_txtAdDecreaseTime)
-        .Field("m_imgAdGauge", &UIStoneHudWindow::m_imgAdGauge)
-        .Field("adSkipToolTipObj", &UIStoneHudWindow::adSkipToolTipObj)
-        .Field("NotiRedPointSummon", &UIStoneHudWindow::NotiRedPointSummon)
-        .Field("NotiNewPointNewRecipe", &UIStoneHudWindow::NotiNewPointNewRecipe)
-        .Field("NotiNewPointGroupSkinBuy", &UIStoneHudWindow::NotiNewPointGroupSkinBuy)
-        .Field("deleteCost", &UIStoneHudWindow::deleteCost)
-        .Field("deleteCostImage", &UIStoneHudWindow::deleteCostImage)
-        .Field("m_imgPollutionGauge", &UIStoneHudWindow::m_imgPollutionGauge)
-        .Field("autoAoCount", &UIStoneHudWindow::autoAoCount)
-        .Field("fcIconImage", &UIStoneHudWindow::fcIconImage)
-        .Method("OnClickBtnClose", &UIStoneHudWindow::OnClickBtnClose)
-        .Method("OnClickInfo", &UIStoneHudWindow::OnClickInfo)
-        .Method("OnClickSpawn", &UIStoneHudWindow::OnClickSpawn)
-        .Method("OnClickImmediate", &UIStoneHudWindow::OnClickImmediate)
-        .Method("OnClickBtnAds", &UIStoneHudWindow::OnClickBtnAds)
-        .Method("OnClickDeletePollution", &UIStoneHudWindow::OnClickDeletePollution)
-        .Method("OnClickRewardPollution", &UIStoneHudWindow::OnClickRewardPollution)
-        .Method("OnClickSkinChange", &UIStoneHudWindow::OnClickSkinChange)
-        .Method("OnClickPhoto", &UIStoneHudWindow::OnClickPhoto)
-        .Method("OnClickMoveToAdventure", &UIStoneHudWindow::OnClickMoveToAdventure)
-        .Method("OnClickRecieveAccAO", &UIStoneHudWindow::OnClickRecieveAccAO)
-        .Method("OnClickSendStorage", &UIStoneHudWindow::OnClickSendStorage)
-        .Method("OnClickEditMode", &UIStoneHudWindow::OnClickEditMode)
-        .Method("OnClickFixedCharge", &UIStoneHudWindow::OnClickFixedCharge);
-}
+NEROVA_DESCRIBE(UIStoneHudWindow,
+                FIELDS(IConGroup, UpgradeIconGroup, SpawnStateICon, Gage, InOutputItem, buildingName, InputCount,
+                       OutputCount, OutputItemImage, inoutPutAni, ImmeditateCharge, m_txtAdCount, m_txtAdDecreaseTime,
+                       m_imgAdGauge, adSkipToolTipObj, NotiRedPointSummon, NotiNewPointNewRecipe,
+                       NotiNewPointGroupSkinBuy, deleteCost, deleteCostImage, m_imgPollutionGauge, autoAoCount,
+                       fcIconImage),
+                METHODS(OnClickBtnClose, OnClickInfo, OnClickSpawn, OnClickImmediate, OnClickBtnAds,
+                        OnClickDeletePollution, OnClickRewardPollution, OnClickSkinChange, OnClickPhoto,
+                        OnClickMoveToAdventure, OnClickRecieveAccAO, OnClickSendStorage, OnClickEditMode,
+                        OnClickFixedCharge));
 NEROVA_COMPONENT(UIStoneHudWindow);
 
 void UIStoneHudWindow::OnCreate() {

@@ -38,6 +38,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -95,54 +96,17 @@ std::string AreaName(int areaID) {
 
 }  // namespace
 
-void UIInfoPopupWindow::Describe(Type<UIInfoPopupWindow>& type) {
-    type.Field("title", &UIInfoPopupWindow::title)
-        .Field("Item_Icon", &UIInfoPopupWindow::Item_Icon)
-        .Field("categoryObj", &UIInfoPopupWindow::categoryObj)
-        .Field("building_SetupButton", &UIInfoPopupWindow::building_SetupButton)
-        .Field("building_SetupMaskObj", &UIInfoPopupWindow::building_SetupMaskObj)
-        .Field("ItemCountRoot", &UIInfoPopupWindow::ItemCountRoot)
-        .Field("item_Count", &UIInfoPopupWindow::item_Count)
-        .Field("Item_Desc", &UIInfoPopupWindow::Item_Desc)
-        .Field("Info_Money", &UIInfoPopupWindow::Info_Money)
-        .Field("Money_Desc", &UIInfoPopupWindow::Money_Desc)
-        .Field("itemNavigatorGrid", &UIInfoPopupWindow::itemNavigatorGrid)
-        .Field("itemWTGscrollRect", &UIInfoPopupWindow::itemWTGscrollRect)
-        .Field("Item_WhereToGetRoot", &UIInfoPopupWindow::Item_WhereToGetRoot)
-        .Field("tmpIcon", &UIInfoPopupWindow::tmpIcon)
-        .Field("storageCount", &UIInfoPopupWindow::storageCount)
-        .Field("worldConut", &UIInfoPopupWindow::worldConut)
-        .Field("expenditionCount", &UIInfoPopupWindow::expenditionCount)
-        .Field("useAirCount", &UIInfoPopupWindow::useAirCount)
-        .Field("productInterval", &UIInfoPopupWindow::productInterval)
-        .Field("productivity", &UIInfoPopupWindow::productivity)
-        .Field("levelIndicator", &UIInfoPopupWindow::levelIndicator)
-        .Field("Fish_Desc", &UIInfoPopupWindow::Fish_Desc)
-        .Field("m_txtWhereGetToFishLabel", &UIInfoPopupWindow::m_txtWhereGetToFishLabel)
-        .Field("fishNavigatorGrid", &UIInfoPopupWindow::fishNavigatorGrid)
-        .Field("Fish_WhereToGet", &UIInfoPopupWindow::Fish_WhereToGet)
-        .Field("Fish_WhereToGetRoot", &UIInfoPopupWindow::Fish_WhereToGetRoot)
-        .Field("deco_Category", &UIInfoPopupWindow::deco_Category)
-        .Field("deco_desc", &UIInfoPopupWindow::deco_desc)
-        .Field("Deco_BuyConition", &UIInfoPopupWindow::Deco_BuyConition)
-        .Field("deco_DecoPointValue", &UIInfoPopupWindow::deco_DecoPointValue)
-        .Field("deco_BuffEffectDesc", &UIInfoPopupWindow::deco_BuffEffectDesc)
-        .Field("deco_EnvironmentControlRoot", &UIInfoPopupWindow::deco_EnvironmentControlRoot)
-        .Field("deco_BuffEffectRoot", &UIInfoPopupWindow::deco_BuffEffectRoot)
-        .Field("etc_Desc", &UIInfoPopupWindow::etc_Desc)
-        .Field("airCount", &UIInfoPopupWindow::airCount)
-        .Field("cleanCount", &UIInfoPopupWindow::cleanCount)
-        .Field("etc_DecoPointValue", &UIInfoPopupWindow::etc_DecoPointValue)
-        .Field("etc_EnvironmentControlRoot", &UIInfoPopupWindow::etc_EnvironmentControlRoot)
-        .Field("RecipeDesc", &UIInfoPopupWindow::RecipeDesc)
-        .Field("recipeLockObj", &UIInfoPopupWindow::recipeLockObj)
-        .Field("recipePieceObj", &UIInfoPopupWindow::recipePieceObj)
-        .Field("reicpePieceCount", &UIInfoPopupWindow::reicpePieceCount)
-        .Field("recipeNavigatorGrid", &UIInfoPopupWindow::recipeNavigatorGrid)
-        .Field("recipeWTGscrollRect", &UIInfoPopupWindow::recipeWTGscrollRect)
-        .Field("Recipe_WhereToGetRoot", &UIInfoPopupWindow::Recipe_WhereToGetRoot)
-        .Method("OnClickBuildingSetup", &UIInfoPopupWindow::OnClickBuildingSetup);
-}
+NEROVA_DESCRIBE(UIInfoPopupWindow,
+                FIELDS(title, Item_Icon, categoryObj, building_SetupButton, building_SetupMaskObj, ItemCountRoot,
+                       item_Count, Item_Desc, Info_Money, Money_Desc, itemNavigatorGrid, itemWTGscrollRect,
+                       Item_WhereToGetRoot, tmpIcon, storageCount, worldConut, expenditionCount, useAirCount,
+                       productInterval, productivity, levelIndicator, Fish_Desc, m_txtWhereGetToFishLabel,
+                       fishNavigatorGrid, Fish_WhereToGet, Fish_WhereToGetRoot, deco_Category, deco_desc,
+                       Deco_BuyConition, deco_DecoPointValue, deco_BuffEffectDesc, deco_EnvironmentControlRoot,
+                       deco_BuffEffectRoot, etc_Desc, airCount, cleanCount, etc_DecoPointValue,
+                       etc_EnvironmentControlRoot, RecipeDesc, recipeLockObj, recipePieceObj, reicpePieceCount,
+                       recipeNavigatorGrid, recipeWTGscrollRect, Recipe_WhereToGetRoot),
+                METHODS(OnClickBuildingSetup));
 NEROVA_COMPONENT(UIInfoPopupWindow);
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -53,33 +54,12 @@ bool IsEventFish(int fishID) {
 
 }  // namespace
 
-void UIObjectManageWindow::Describe(Type<UIObjectManageWindow>& type) {
-    type.Field("fishScroll", &UIObjectManageWindow::fishScroll)
-        .Field("fishScroll_Event", &UIObjectManageWindow::fishScroll_Event)
-        .Field("decoScroll", &UIObjectManageWindow::decoScroll)
-        .Field("etcScroll", &UIObjectManageWindow::etcScroll)
-        .Field("leftContents", &UIObjectManageWindow::leftContents)
-        .Field("_toggleGruop", &UIObjectManageWindow::_toggleGruop)
-        .Field("sortingBtnObj", &UIObjectManageWindow::sortingBtnObj)
-        .Field("title", &UIObjectManageWindow::title)
-        .Field("subjectCount", &UIObjectManageWindow::subjectCount)
-        .Field("totalCount", &UIObjectManageWindow::totalCount)
-        .Field("subtitle", &UIObjectManageWindow::subtitle)
-        .Field("m_txtFamilyTierSort", &UIObjectManageWindow::m_txtFamilyTierSort)
-        .Field("longPressPopup", &UIObjectManageWindow::longPressPopup)
-        .Field("longPressPopupCount", &UIObjectManageWindow::longPressPopupCount)
-        .Field("ToWorldButtonMask", &UIObjectManageWindow::ToWorldButtonMask)
-        .Field("ToShelterButtonMask", &UIObjectManageWindow::ToShelterButtonMask)
-        .Field("fishAirCount", &UIObjectManageWindow::fishAirCount)
-        .Method("OnClickBtnClose", &UIObjectManageWindow::OnClickBtnClose)
-        .Method("OnToggleChange", &UIObjectManageWindow::OnToggleChange)
-        .Method("OnClickBtnFamilyTierSort", &UIObjectManageWindow::OnClickBtnFamilyTierSort)
-        .Method("OnClickOutall", &UIObjectManageWindow::OnClickOutall)
-        .Method("OnClickSendFishToWorld", &UIObjectManageWindow::OnClickSendFishToWorld)
-        .Method("OnClickSendFishToShelter", &UIObjectManageWindow::OnClickSendFishToShelter)
-        .Method("closeLongPressPopup", &UIObjectManageWindow::closeLongPressPopup)
-        .Method("OnClickBuildingSet", &UIObjectManageWindow::OnClickBuildingSet);
-}
+NEROVA_DESCRIBE(UIObjectManageWindow,
+                FIELDS(fishScroll, fishScroll_Event, decoScroll, etcScroll, leftContents, _toggleGruop, sortingBtnObj,
+                       title, subjectCount, totalCount, subtitle, m_txtFamilyTierSort, longPressPopup,
+                       longPressPopupCount, ToWorldButtonMask, ToShelterButtonMask, fishAirCount),
+                METHODS(OnClickBtnClose, OnToggleChange, OnClickBtnFamilyTierSort, OnClickOutall,
+                        OnClickSendFishToWorld, OnClickSendFishToShelter, closeLongPressPopup, OnClickBuildingSet));
 NEROVA_COMPONENT(UIObjectManageWindow);
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -44,6 +44,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -120,25 +121,11 @@ void AnimatedObjectsOn(bool on) {
 
 }  // namespace
 
-void UIFieldRootPageWindow::Describe(Type<UIFieldRootPageWindow>& type) {
-    type.Field("m_goIntroDim", &UIFieldRootPageWindow::m_goIntroDim)
-        .Field("TopRightGroup", &UIFieldRootPageWindow::TopRightGroup)
-        .Field("TopLeftBuffGroup", &UIFieldRootPageWindow::TopLeftBuffGroup)
-        .Field("normalModeObjects", &UIFieldRootPageWindow::normalModeObjects)
-        .Field("socialModeObjects", &UIFieldRootPageWindow::socialModeObjects)
-        .Field("MainUIBtns", &UIFieldRootPageWindow::MainUIBtns)
-        .Field("uiGlobalPanel", &UIFieldRootPageWindow::uiGlobalPanel)
-        .Field("btnObjectPool", &UIFieldRootPageWindow::btnObjectPool)
-        .Field("m_cIntroTimeline", &UIFieldRootPageWindow::m_cIntroTimeline)
-        .Field("cleanPointTargetHome", &UIFieldRootPageWindow::cleanPointTargetHome)
-        .Field("cleanPointTargetAway", &UIFieldRootPageWindow::cleanPointTargetAway)
-        .Field("triggerBannerIcon", &UIFieldRootPageWindow::triggerBannerIcon)
-        .Field("triggerTimer", &UIFieldRootPageWindow::triggerTimer)
-        .Field("friendNoti", &UIFieldRootPageWindow::friendNoti)
-        .Method("OnClickFriendProfile", &UIFieldRootPageWindow::OnClickFriendProfile)
-        .Method("OnClickEnvironment", &UIFieldRootPageWindow::OnClickEnvironment)
-        .Method("OnClickBtnBuyCash", &UIFieldRootPageWindow::OnClickBtnBuyCash);
-}
+NEROVA_DESCRIBE(UIFieldRootPageWindow,
+                FIELDS(m_goIntroDim, TopRightGroup, TopLeftBuffGroup, normalModeObjects, socialModeObjects, MainUIBtns,
+                       uiGlobalPanel, btnObjectPool, m_cIntroTimeline, cleanPointTargetHome, cleanPointTargetAway,
+                       triggerBannerIcon, triggerTimer, friendNoti),
+                METHODS(OnClickFriendProfile, OnClickEnvironment, OnClickBtnBuyCash));
 NEROVA_COMPONENT(UIFieldRootPageWindow);
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "features/social/profile/ui_profile_pic.h"
 #include "features/social/visit/ui_friend_global_panel.h"
 #include "platform/device/preferences.h"
+#include "platform/scene/describe.h"
 #include "ui/window/loading/loading_manager.h"
 
 #include "bootstrap/account/social_handler.h"
@@ -65,44 +66,15 @@ void Notice(const std::string& key, const Vector3& position = Vector3(0)) {
 
 }  // namespace
 
-void UIGlobalPanel::Describe(Type<UIGlobalPanel>& type) {
-    type.Field("creation_Newmark", &UIGlobalPanel::creation_Newmark)
-        .Field("shop_Newmark", &UIGlobalPanel::shop_Newmark)
-        .Field("m_goMaillNewIcon", &UIGlobalPanel::m_goMaillNewIcon)
-        .Field("m_goAchievementRedIcon", &UIGlobalPanel::m_goAchievementRedIcon)
-        .Field("m_cUIFieldMenuQuest", &UIGlobalPanel::m_cUIFieldMenuQuest)
-        .Field("m_goMenuEtcRedPoint", &UIGlobalPanel::m_goMenuEtcRedPoint)
-        .Field("m_goMenuEtcNewPoint", &UIGlobalPanel::m_goMenuEtcNewPoint)
-        .Field("m_goRankRedDot", &UIGlobalPanel::m_goRankRedDot)
-        .Field("uiProfilePic", &UIGlobalPanel::uiProfilePic)
-        .Field("guestBookNoti", &UIGlobalPanel::guestBookNoti)
-        .Field("CameraLockState", &UIGlobalPanel::CameraLockState)
-        .Field("TouchLockState", &UIGlobalPanel::TouchLockState)
-        .Field("CapturedImage", &UIGlobalPanel::CapturedImage)
-        .Method("OnClickBtnEtc", &UIGlobalPanel::OnClickBtnEtc)
-        .Method("OnClickBtnCreation", &UIGlobalPanel::OnClickBtnCreation)
-        .Method("OnClickBtnMake", &UIGlobalPanel::OnClickBtnMake)
-        .Method("OnClickBtnWorldMap", &UIGlobalPanel::OnClickBtnWorldMap)
-        .Method("OnClickBtnPhoto", &UIGlobalPanel::OnClickBtnPhoto)
-        .Method("OnClickBtnCameraLock", &UIGlobalPanel::OnClickBtnCameraLock)
-        .Method("OnClickBtnTouchLock", &UIGlobalPanel::OnClickBtnTouchLock)
-        .Method("OnClickBtnOption", &UIGlobalPanel::OnClickBtnOption)
-        .Method("OnClickBtnMail", &UIGlobalPanel::OnClickBtnMail)
-        .Method("ClickScreenShot", &UIGlobalPanel::ClickScreenShot)
-        .Method("OnClickBtnMapSave", &UIGlobalPanel::OnClickBtnMapSave)
-        .Method("OnClickBtnFishBook", &UIGlobalPanel::OnClickBtnFishBook)
-        .Method("OnClickBtnFaceBook", &UIGlobalPanel::OnClickBtnFaceBook)
-        .Method("OnClickBtnFaceBookFriend", &UIGlobalPanel::OnClickBtnFaceBookFriend)
-        .Method("OnClickBtnMyHome", &UIGlobalPanel::OnClickBtnMyHome)
-        .Method("OnClickBtnRecipe", &UIGlobalPanel::OnClickBtnRecipe)
-        .Method("OnClickMainManu", &UIGlobalPanel::OnClickMainManu)
-        .Method("OnClickShopMenu", &UIGlobalPanel::OnClickShopMenu)
-        .Method("OnClickAchievement", &UIGlobalPanel::OnClickAchievement)
-        .Method("OnClickBtnCommunity", &UIGlobalPanel::OnClickBtnCommunity)
-        .Method("OnClickBtnProfile", &UIGlobalPanel::OnClickBtnProfile)
-        .Method("OnClickBtnRanking", &UIGlobalPanel::OnClickBtnRanking)
-        .Method("OnClickBtnEvent", &UIGlobalPanel::OnClickBtnEvent);
-}
+NEROVA_DESCRIBE(UIGlobalPanel,
+                FIELDS(creation_Newmark, shop_Newmark, m_goMaillNewIcon, m_goAchievementRedIcon, m_cUIFieldMenuQuest,
+                       m_goMenuEtcRedPoint, m_goMenuEtcNewPoint, m_goRankRedDot, uiProfilePic, guestBookNoti,
+                       CameraLockState, TouchLockState, CapturedImage),
+                METHODS(OnClickBtnEtc, OnClickBtnCreation, OnClickBtnMake, OnClickBtnWorldMap, OnClickBtnPhoto,
+                        OnClickBtnCameraLock, OnClickBtnTouchLock, OnClickBtnOption, OnClickBtnMail, ClickScreenShot,
+                        OnClickBtnMapSave, OnClickBtnFishBook, OnClickBtnFaceBook, OnClickBtnFaceBookFriend,
+                        OnClickBtnMyHome, OnClickBtnRecipe, OnClickMainManu, OnClickShopMenu, OnClickAchievement,
+                        OnClickBtnCommunity, OnClickBtnProfile, OnClickBtnRanking, OnClickBtnEvent));
 NEROVA_COMPONENT(UIGlobalPanel);
 
 void UIGlobalPanel::_OnAwake() {

@@ -13,6 +13,7 @@
 #include "mainscreen/page/ui_global_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Clean.pb.h"
 #include "ui/bus/ui_event.h"
@@ -49,43 +50,14 @@ void Shift(const Handle<Node>& node, float dx) {
 
 }  // namespace
 
-void UIUserDataWindow::Describe(Type<UIUserDataWindow>& type) {
-    type.Field("userLevel", &UIUserDataWindow::userLevel)
-        .Field("expScore", &UIUserDataWindow::expScore)
-        .Field("heartScore", &UIUserDataWindow::heartScore)
-        .Field("cashScore", &UIUserDataWindow::cashScore)
-        .Field("aoScore", &UIUserDataWindow::aoScore)
-        .Field("coralScore", &UIUserDataWindow::coralScore)
-        .Field("seaweedsScore", &UIUserDataWindow::seaweedsScore)
-        .Field("fishairScore", &UIUserDataWindow::fishairScore)
-        .Field("usableairScore", &UIUserDataWindow::usableairScore)
-        .Field("cleanScore", &UIUserDataWindow::cleanScore)
-        .Field("decoPointScore", &UIUserDataWindow::decoPointScore)
-        .Field("uiBuffObject", &UIUserDataWindow::uiBuffObject)
-        .Field("userPopulation", &UIUserDataWindow::userPopulation)
-        .Field("DropMenuOn", &UIUserDataWindow::DropMenuOn)
-        .Field("DropMenuOff", &UIUserDataWindow::DropMenuOff)
-        .Field("DropAnimator", &UIUserDataWindow::DropAnimator)
-        .Field("attendRedDot", &UIUserDataWindow::attendRedDot)
-        .Field("sideMenuRedDot", &UIUserDataWindow::sideMenuRedDot)
-        .Field("m_goCleanAlert", &UIUserDataWindow::m_goCleanAlert)
-        .Field("m_goCleanAlertSpeechBubble", &UIUserDataWindow::m_goCleanAlertSpeechBubble)
-        .Field("m_goCleanAlertEffect", &UIUserDataWindow::m_goCleanAlertEffect)
-        .Field("m_txtCleanAlertSpeechBubble", &UIUserDataWindow::m_txtCleanAlertSpeechBubble)
-        .Method("OnClickBtnFishManager", &UIUserDataWindow::OnClickBtnFishManager)
-        .Method("OnClickBtnAir", &UIUserDataWindow::OnClickBtnAir)
-        .Method("OnClickBtnClean", &UIUserDataWindow::OnClickBtnClean)
-        .Method("OnClickBtnDecoPoint", &UIUserDataWindow::OnClickBtnDecoPoint)
-        .Method("OnClickBtnAO", &UIUserDataWindow::OnClickBtnAO)
-        .Method("OnClickBtnCoral", &UIUserDataWindow::OnClickBtnCoral)
-        .Method("OnClickBtnSeaweed", &UIUserDataWindow::OnClickBtnSeaweed)
-        .Method("OnClickBtnBuff", &UIUserDataWindow::OnClickBtnBuff)
-        .Method("OnClickShowDropMenuOn", &UIUserDataWindow::OnClickShowDropMenuOn)
-        .Method("OnClickShowDropMenuOff", &UIUserDataWindow::OnClickShowDropMenuOff)
-        .Method("OnClickCashShop", &UIUserDataWindow::OnClickCashShop)
-        .Method("OnClickBtnAttendance", &UIUserDataWindow::OnClickBtnAttendance)
-        .Method("OnClickBtnCleanAlert", &UIUserDataWindow::OnClickBtnCleanAlert);
-}
+NEROVA_DESCRIBE(UIUserDataWindow,
+                FIELDS(userLevel, expScore, heartScore, cashScore, aoScore, coralScore, seaweedsScore, fishairScore,
+                       usableairScore, cleanScore, decoPointScore, uiBuffObject, userPopulation, DropMenuOn,
+                       DropMenuOff, DropAnimator, attendRedDot, sideMenuRedDot, m_goCleanAlert,
+                       m_goCleanAlertSpeechBubble, m_goCleanAlertEffect, m_txtCleanAlertSpeechBubble),
+                METHODS(OnClickBtnFishManager, OnClickBtnAir, OnClickBtnClean, OnClickBtnDecoPoint, OnClickBtnAO,
+                        OnClickBtnCoral, OnClickBtnSeaweed, OnClickBtnBuff, OnClickShowDropMenuOn,
+                        OnClickShowDropMenuOff, OnClickCashShop, OnClickBtnAttendance, OnClickBtnCleanAlert));
 NEROVA_COMPONENT(UIUserDataWindow);
 
 void UIUserDataWindow::_OnAwake() {

@@ -19,6 +19,7 @@
 #include "platform/canvas/text/glyph_cache.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -57,29 +58,12 @@ std::string QueryValue(std::string text) {
 
 }  // namespace
 
-void UIGameSettingWindow::Describe(Type<UIGameSettingWindow>& type) {
-    type.Field("effSoundToggle", &UIGameSettingWindow::effSoundToggle)
-        .Field("bgmSoundToggle", &UIGameSettingWindow::bgmSoundToggle)
-        .Field("stoneTalkToggle", &UIGameSettingWindow::stoneTalkToggle)
-        .Field("eventPushToggle", &UIGameSettingWindow::eventPushToggle)
-        .Field("gamePushToggle", &UIGameSettingWindow::gamePushToggle)
-        .Field("pushDetailSetting", &UIGameSettingWindow::pushDetailSetting)
-        .Field("graphicLevelToggle", &UIGameSettingWindow::graphicLevelToggle)
-        .Field("languageToggleGroup", &UIGameSettingWindow::languageToggleGroup)
-        .Field("uiLanSettingTemplate", &UIGameSettingWindow::uiLanSettingTemplate)
-        .Field("snsBtnSceneNodes", &UIGameSettingWindow::snsBtnSceneNodes)
-        .Field("coupon", &UIGameSettingWindow::coupon)
-        .Method("OnClickBtnCoupon", &UIGameSettingWindow::OnClickBtnCoupon)
-        .Method("OnClickPushDetail", &UIGameSettingWindow::OnClickPushDetail)
-        .Method("OnClickCS", &UIGameSettingWindow::OnClickCS)
-        .Method("OnClickCommunity", &UIGameSettingWindow::OnClickCommunity)
-        .Method("OnClickNaverCafe", &UIGameSettingWindow::OnClickNaverCafe)
-        .Method("OnClickFacebook", &UIGameSettingWindow::OnClickFacebook)
-        .Method("OnClickTwitter", &UIGameSettingWindow::OnClickTwitter)
-        .Method("OnClickWeibo", &UIGameSettingWindow::OnClickWeibo)
-        .Method("OnClickCommunityCommon", &UIGameSettingWindow::OnClickCommunityCommon)
-        .Method("OnClickInsta", &UIGameSettingWindow::OnClickInsta);
-}
+NEROVA_DESCRIBE(UIGameSettingWindow,
+                FIELDS(effSoundToggle, bgmSoundToggle, stoneTalkToggle, eventPushToggle, gamePushToggle,
+                       pushDetailSetting, graphicLevelToggle, languageToggleGroup, uiLanSettingTemplate,
+                       snsBtnSceneNodes, coupon),
+                METHODS(OnClickBtnCoupon, OnClickPushDetail, OnClickCS, OnClickCommunity, OnClickNaverCafe,
+                        OnClickFacebook, OnClickTwitter, OnClickWeibo, OnClickCommunityCommon, OnClickInsta));
 NEROVA_COMPONENT(UIGameSettingWindow);
 
 void UIGameSettingWindow::_OnEnable() {

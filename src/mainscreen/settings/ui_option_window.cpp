@@ -8,30 +8,16 @@
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
 #include "platform/device/device.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Game {
 
-void UIOptionWindow::Describe(Type<UIOptionWindow>& type) {
-    type.Field("ToolTip", &UIOptionWindow::ToolTip)
-        .Field("BoardButton", &UIOptionWindow::BoardButton)
-        .Field("BoardLayers", &UIOptionWindow::BoardLayers)
-        .Field("soundonoff", &UIOptionWindow::soundonoff)
-        .Field("Talkonoff", &UIOptionWindow::Talkonoff)
-        .Field("Code", &UIOptionWindow::Code)
-        .Method("OnClickClose", &UIOptionWindow::OnClickClose)
-        .Method("OnClickLayer", &UIOptionWindow::OnClickLayer)
-        .Method("OnClickToolTipClose", &UIOptionWindow::OnClickToolTipClose)
-        .Method("OnClickBtnFaceBook", &UIOptionWindow::OnClickBtnFaceBook)
-        .Method("MainBGMOnOff", &UIOptionWindow::MainBGMOnOff)
-        .Method("TalkOnOff", &UIOptionWindow::TalkOnOff)
-        .Method("SetLanguage", &UIOptionWindow::SetLanguage)
-        .Method("OpenURLPage", &UIOptionWindow::OpenURLPage)
-        .Method("SetInfo", &UIOptionWindow::SetInfo)
-        .Method("OnClickCopyButton", &UIOptionWindow::OnClickCopyButton);
-}
+NEROVA_DESCRIBE(UIOptionWindow, FIELDS(ToolTip, BoardButton, BoardLayers, soundonoff, Talkonoff, Code),
+                METHODS(OnClickClose, OnClickLayer, OnClickToolTipClose, OnClickBtnFaceBook, MainBGMOnOff, TalkOnOff,
+                        SetLanguage, OpenURLPage, SetInfo, OnClickCopyButton));
 NEROVA_COMPONENT(UIOptionWindow);
 
 void UIOptionWindow::_OnInitialize(const Values& values) {

@@ -6,6 +6,7 @@
 #include "framework/core/logger.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/canvas/image.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -23,11 +24,7 @@ Handle<UIInteractionButton> InteractionButtonAbove(const Handle<Node>& node) {
 
 }  // namespace
 
-void UIEditPanelItemButton::Describe(Type<UIEditPanelItemButton>& type) {
-    type.Field("curMenu", &UIEditPanelItemButton::curMenu)
-        .Method("OnClick", &UIEditPanelItemButton::OnClick)
-        .Method("OnClickClose", &UIEditPanelItemButton::OnClickClose);
-}
+NEROVA_DESCRIBE(UIEditPanelItemButton, FIELDS(curMenu), METHODS(OnClick, OnClickClose));
 NEROVA_COMPONENT(UIEditPanelItemButton);
 
 void UIEditPanelItemButton::_OnAwake() {
@@ -53,14 +50,7 @@ void UIEditPanelItemButton::OnClickClose() {
     if (const auto input = InputHub()) input->Send_MenuCloseEvent(menuType);
 }
 
-void UICategoryItem::Describe(Type<UICategoryItem>& type) {
-    type.Field("objTID", &UICategoryItem::objTID)
-        .Field("curMenu", &UICategoryItem::curMenu)
-        .Field("objName", &UICategoryItem::objName)
-        .Field("objImage", &UICategoryItem::objImage)
-        .Field("_category", &UICategoryItem::_category)
-        .Method("OnClick", &UICategoryItem::OnClick);
-}
+NEROVA_DESCRIBE(UICategoryItem, FIELDS(objTID, curMenu, objName, objImage, _category), METHODS(OnClick));
 NEROVA_COMPONENT(UICategoryItem);
 
 void UICategoryItem::_OnAwake() {
@@ -74,11 +64,7 @@ void UICategoryItem::OnClick() {
     if (uIInteractionButton) uIInteractionButton->Set_ObjEventType(curMenu, objTID);
 }
 
-void UIEditCategoryItem::Describe(Type<UIEditCategoryItem>& type) {
-    type.Field("objID", &UIEditCategoryItem::objID)
-        .Field("curMenu", &UIEditCategoryItem::curMenu)
-        .Method("OnClick", &UIEditCategoryItem::OnClick);
-}
+NEROVA_DESCRIBE(UIEditCategoryItem, FIELDS(objID, curMenu), METHODS(OnClick));
 NEROVA_COMPONENT(UIEditCategoryItem);
 
 void UIEditCategoryItem::_OnAwake() {
@@ -89,9 +75,7 @@ void UIEditCategoryItem::OnClick() {
     if (uIInteractionButton) uIInteractionButton->Set_ObjEventType(curMenu, objID);
 }
 
-void ExpandPartsDeco::Describe(Type<ExpandPartsDeco>& type) {
-    type.Field("indexX", &ExpandPartsDeco::indexX).Field("indexY", &ExpandPartsDeco::indexY);
-}
+NEROVA_DESCRIBE(ExpandPartsDeco, FIELDS(indexX, indexY));
 NEROVA_COMPONENT(ExpandPartsDeco);
 
 }  // namespace Game

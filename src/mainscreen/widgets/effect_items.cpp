@@ -1,14 +1,15 @@
 #include "mainscreen/widgets/effect_items.h"
 
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
 void NRVWEffectItem::Describe(Type<NRVWEffectItem>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_IsPlaySEOnEnable));
     type.Field("isBlockInputEvent", &NRVWEffectItem::m_IsBlockInputEvent)
-        .Field("isPauseEventAction", &NRVWEffectItem::m_IsPauseEventAction)
-        .Field("m_IsPlaySEOnEnable", &NRVWEffectItem::m_IsPlaySEOnEnable);
+        .Field("isPauseEventAction", &NRVWEffectItem::m_IsPauseEventAction);
 }
 
 Handle<NRVWEffectItem> NRVWEffectItem::SetOnCompleteAction(Action<Handle<NRVWEffectItem>> action) {

@@ -15,6 +15,7 @@
 #include "packets/account_packets.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Account2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -36,16 +37,10 @@ constexpr int kCashItemID = 2;
 
 }  // namespace
 
-void UILevelupPopup::Describe(Type<UILevelupPopup>& type) {
-    type.Field("rewardObjects", &UILevelupPopup::rewardObjects)
-        .Field("text_Level", &UILevelupPopup::text_Level)
-        .Field("fx_BGBubble", &UILevelupPopup::fx_BGBubble)
-        .Field("levelUpTweenIn", &UILevelupPopup::levelUpTweenIn)
-        .Field("levelTweenIn", &UILevelupPopup::levelTweenIn)
-        .Field("levelUpBtutton", &UILevelupPopup::levelUpBtutton)
-        .Field("unlockTextF", &UILevelupPopup::unlockTextF)
-        .Method("OnClickClose", &UILevelupPopup::OnClickClose);
-}
+NEROVA_DESCRIBE(UILevelupPopup,
+                FIELDS(rewardObjects, text_Level, fx_BGBubble, levelUpTweenIn, levelTweenIn, levelUpBtutton,
+                       unlockTextF),
+                METHODS(OnClickClose));
 NEROVA_COMPONENT(UILevelupPopup);
 NEROVA_COMPONENT(UILevelInfoWindow);
 

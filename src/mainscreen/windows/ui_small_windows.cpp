@@ -7,23 +7,16 @@
 #include "field/map/input/game_user_input_system.h"
 #include "framework/util/go.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 
 namespace Game {
 
-void UIRewardWindow::Describe(Type<UIRewardWindow>& type) {
-    type.Field("gridLayoutGroup", &UIRewardWindow::gridLayoutGroup)
-        .Field("sampleObject", &UIRewardWindow::sampleObject);
-}
+NEROVA_DESCRIBE(UIRewardWindow, FIELDS(gridLayoutGroup, sampleObject));
 NEROVA_COMPONENT(UIRewardWindow);
 
-void UIBoostWindow::Describe(Type<UIBoostWindow>& type) {
-    type.Field("tmp_Title", &UIBoostWindow::tmp_Title)
-        .Field("tmp_Description", &UIBoostWindow::tmp_Description)
-        .Field("tmp_Button", &UIBoostWindow::tmp_Button)
-        .Field("tmp_Value", &UIBoostWindow::tmp_Value);
-}
+NEROVA_DESCRIBE(UIBoostWindow, FIELDS(tmp_Title, tmp_Description, tmp_Button, tmp_Value));
 NEROVA_COMPONENT(UIBoostWindow);
 
 void UIRewardWindow::_OnInitialize(const Values& values) {
@@ -67,9 +60,7 @@ Handle<MaterialItemObject> UIRewardWindow::GetRewardItemObject(int index) {
     return rewardList[index];
 }
 
-void UIAlarmPopupWindow::Describe(Type<UIAlarmPopupWindow>& type) {
-    type.Field("toggleBtns", &UIAlarmPopupWindow::toggleBtns);
-}
+NEROVA_DESCRIBE(UIAlarmPopupWindow, FIELDS(toggleBtns));
 NEROVA_COMPONENT(UIAlarmPopupWindow);
 
 void UIAlarmPopupWindow::Open(const Values& values) {

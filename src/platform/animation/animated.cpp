@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
 
@@ -25,9 +26,7 @@ void AdvanceAnimated() {
 
 static const Engine::Hook kAdvance(Engine::Phase::Animation, AdvanceAnimated);
 
-void Animated::Describe(Type<Animated>& type) {
-    type.Field("ignoreTimeScale", &Animated::ignoreTimeScale);
-}
+NEROVA_DESCRIBE(Animated, FIELDS(ignoreTimeScale));
 NEROVA_COMPONENT(Animated);
 
 void Animated::OnEnable() {

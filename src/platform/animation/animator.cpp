@@ -4,6 +4,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -22,17 +23,7 @@ struct FieldCodec<Ref<AnimatorController>> {
     static void Copy(const Ref<AnimatorController>& from, Ref<AnimatorController>& to, const CopyMap&) { to = from; }
 };
 
-void AnimatorState::Describe(Type<AnimatorState>& type) {
-    type.Field("name", &AnimatorState::name)
-        .Field("length", &AnimatorState::length)
-        .Field("loop", &AnimatorState::loop)
-        .Field("trigger", &AnimatorState::trigger)
-        .Field("when", &AnimatorState::when)
-        .Field("next", &AnimatorState::next)
-        .Field("fade", &AnimatorState::fade)
-        .Field("tracks", &AnimatorState::tracks)
-        .Field("events", &AnimatorState::events);
-}
+NEROVA_DESCRIBE(AnimatorState, FIELDS(name, length, loop, trigger, when, next, fade, tracks, events));
 
 Ref<AnimatorController> AnimatorController::Find(const std::string& path) {
     const Handle<Node> loaded = Resources::LoadTemplate(path);
@@ -51,9 +42,9 @@ std::vector<std::string> AnimatorController::Parameters() const {
 }
 
 void StatePlayer::Describe(Type<StatePlayer>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(speed));
     type.Property("controller", &StatePlayer::Controller, &StatePlayer::SetController)
-        .Property("states", &StatePlayer::Controller, &StatePlayer::SetController)
-        .Field("speed", &StatePlayer::speed);
+        .Property("states", &StatePlayer::Controller, &StatePlayer::SetController);
 }
 NEROVA_COMPONENT(StatePlayer);
 NEROVA_COMPONENT(Animator);

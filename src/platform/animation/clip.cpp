@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -60,12 +61,7 @@ TrackKeys TrackKeys::Parse(std::string_view text) {
     return parsed;
 }
 
-void Track::Describe(Type<Track>& type) {
-    type.Field("node", &Track::node)
-        .Field("property", &Track::property)
-        .Field("keys", &Track::keys)
-        .Field("ease", &Track::ease);
-}
+NEROVA_DESCRIBE(Track, FIELDS(node, property, keys, ease));
 
 Vector4 Track::Evaluate(float time) const {
     const auto next = std::ranges::upper_bound(keys.keys, time, {}, &TrackKeys::Key::time);
@@ -125,11 +121,6 @@ void BoundTracks::Set(const Target& target, const Vector4& value, float weight) 
     }
 }
 
-void ClipEvent::Describe(Type<ClipEvent>& type) {
-    type.Field("time", &ClipEvent::time)
-        .Field("call", &ClipEvent::call)
-        .Field("number", &ClipEvent::number)
-        .Field("text", &ClipEvent::text);
-}
+NEROVA_DESCRIBE(ClipEvent, FIELDS(time, call, number, text));
 
 }  // namespace Platform

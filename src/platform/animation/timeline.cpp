@@ -1,23 +1,13 @@
 #include "platform/animation/timeline.h"
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
 
-void Timeline::Signal::Describe(Type<Signal>& type) {
-    type.Field("time", &Signal::time).Field("call", &Signal::call);
-}
+NEROVA_DESCRIBE(Timeline::Signal, FIELDS(time, call));
 
-void Timeline::Describe(Type<Timeline>& type) {
-    type.Field("duration", &Timeline::duration)
-        .Field("speed", &Timeline::speed)
-        .Field("playOnEnable", &Timeline::playOnEnable)
-        .Field("tracks", &Timeline::tracks)
-        .Field("signals", &Timeline::signals)
-        .Field("onStopped", &Timeline::onStopped)
-        .Method("Play", &Timeline::Play)
-        .Method("Pause", &Timeline::Pause);
-}
+NEROVA_DESCRIBE(Timeline, FIELDS(duration, speed, playOnEnable, tracks, signals, onStopped), METHODS(Play, Pause));
 NEROVA_COMPONENT(Timeline);
 
 void Timeline::OnEnable() {

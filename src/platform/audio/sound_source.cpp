@@ -1,22 +1,14 @@
 #include "platform/audio/sound_source.h"
 
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
 
 constexpr float kLowestPitch = 0.1f;
 
-void SoundSource::Describe(Type<SoundSource>& type) {
-    type.Field("clip", &SoundSource::clip)
-        .Field("volume", &SoundSource::volume)
-        .Field("pitch", &SoundSource::pitch)
-        .Field("pan", &SoundSource::pan)
-        .Field("mute", &SoundSource::mute)
-        .Field("loop", &SoundSource::loop)
-        .Field("playOnAwake", &SoundSource::playOnAwake)
-        .Method("Play", &SoundSource::Play);
-}
+NEROVA_DESCRIBE(SoundSource, FIELDS(clip, volume, pitch, pan, mute, loop, playOnAwake), METHODS(Play));
 NEROVA_COMPONENT(SoundSource);
 NEROVA_COMPONENT(SoundListener);
 

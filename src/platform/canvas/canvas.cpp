@@ -5,6 +5,7 @@
 #include "platform/core/per_run.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
 
@@ -38,10 +39,10 @@ Canvas::Canvas() {
 }
 
 void Canvas::Describe(Type<Canvas>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(planeDistance));
     type.Field("order", &Canvas::m_SortingOrder)
         .Field("world", &Canvas::isInWorld)
         .Field("camera", &Canvas::m_Camera)
-        .Field("planeDistance", &Canvas::planeDistance)
         .Field("match", &Canvas::matchWidthOrHeight);
 }
 NEROVA_COMPONENT(Canvas);
@@ -220,9 +221,9 @@ void Canvas::OnParentChanged() {
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(blocksRaycasts));
     type.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
-        .Field("groupInteractable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        .Field("groupInteractable", &CanvasGroup::interactable);
 }
 NEROVA_COMPONENT(CanvasGroup);
 

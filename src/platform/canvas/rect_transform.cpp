@@ -1,6 +1,7 @@
 #include "platform/canvas/rect_transform.h"
 
 #include "platform/canvas/canvas.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -31,9 +32,8 @@ void RectTransform::Describe(Type<RectTransform>& type) {
                              "self", "anchor", "pivot", "margin", "padding"}) {
         type.Attribute(name, [name](RectTransform& rect, std::string_view value) { rect.Edit().Set(name, value); });
     }
-    type.Field("clip", &RectTransform::clip)
-        .Field("blocks", &RectTransform::blocks)
-        .Copied(&RectTransform::m_Placement)
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(clip, blocks));
+    type.Copied(&RectTransform::m_Placement)
         .Copied(&RectTransform::m_Position)
         .Property("pos", &RectTransform::LastAnchoredPosition, &RectTransform::SetAnchoredPosition);
 }

@@ -3,6 +3,7 @@
 #include "platform/assets/resources.h"
 #include "platform/canvas/text.h"
 #include "platform/core/per_run.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 
@@ -13,9 +14,7 @@ PerRun<Handle<Node>> g_Shown;
 
 class DeviceNoticePanel : public Component {
 public:
-    static void Describe(Type<DeviceNoticePanel>& type) {
-        type.Field("seconds", &DeviceNoticePanel::seconds).Field("label", &DeviceNoticePanel::label);
-    }
+    static void Describe(Type<DeviceNoticePanel>& type) { NEROVA_DESCRIBE_MEMBERS(type, FIELDS(seconds, label)); }
 
     void SetText(const std::string& text) { label->SetText(text); }
 

@@ -6,6 +6,7 @@
 #include "platform/core/per_run.h"
 #include "platform/core/time.h"
 #include "platform/device/service_support.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 
@@ -27,9 +28,8 @@ PerRun<State> g_State;
 class RewardedVideoPanel : public Component {
 public:
     static void Describe(Type<RewardedVideoPanel>& type) {
-        type.Field("seconds", &RewardedVideoPanel::seconds)
-            .Field("progress", &RewardedVideoPanel::progress)
-            .Method("OnClickClose", &RewardedVideoPanel::Close);
+        NEROVA_DESCRIBE_MEMBERS(type, FIELDS(seconds, progress));
+        type.Method("OnClickClose", &RewardedVideoPanel::Close);
     }
 
     Routine Play(std::string adUnit) {

@@ -1,12 +1,11 @@
 #include "platform/device/video_player.h"
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
 
-void VideoPlayer::Describe(Type<VideoPlayer>& type) {
-    type.Field("card", &VideoPlayer::card).Field("length", &VideoPlayer::length);
-}
+NEROVA_DESCRIBE(VideoPlayer, FIELDS(card, length));
 NEROVA_COMPONENT(VideoPlayer);
 
 void VideoPlayer::Play() {

@@ -2,6 +2,7 @@
 
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -131,9 +132,7 @@ Collider::Shape MeshCollider::MakeShape() const {
     return TriangleTree(std::move(triangles));
 }
 
-void Rigidbody::Describe(Type<Rigidbody>& type) {
-    type.Field("useGravity", &Rigidbody::useGravity).Field("isKinematic", &Rigidbody::isKinematic);
-}
+NEROVA_DESCRIBE(Rigidbody, FIELDS(useGravity, isKinematic));
 NEROVA_COMPONENT(Rigidbody);
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/per_run.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -15,17 +16,8 @@ Vector2 ScreenSize() {
 
 }  // namespace
 
-void Camera::Describe(Type<Camera>& type) {
-    type.Field("clearFlags", &Camera::clearFlags)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("depth", &Camera::depth)
-        .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
-}
+NEROVA_DESCRIBE(Camera, FIELDS(clearFlags, backgroundColor, cullingMask, depth, orthographic, orthographicSize,
+                               fieldOfView, nearClipPlane, farClipPlane));
 NEROVA_COMPONENT(Camera);
 
 void Camera::OnEnable() {

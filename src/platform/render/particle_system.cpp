@@ -4,6 +4,7 @@
 #include "platform/core/per_run.h"
 #include "platform/core/time.h"
 #include "platform/render/render_queue.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -17,33 +18,9 @@ const Markup::Shorthand kParticlesElement("particles", {"ParticleSystem"});
 
 }  // namespace
 
-void ParticleSystem::Describe(Type<ParticleSystem>& type) {
-    type.Field("duration", &ParticleSystem::duration)
-        .Field("loop", &ParticleSystem::loop)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("prewarm", &ParticleSystem::prewarm)
-        .Field("startDelay", &ParticleSystem::startDelay)
-        .Field("startLifetime", &ParticleSystem::startLifetime)
-        .Field("rate", &ParticleSystem::rate)
-        .Field("burst", &ParticleSystem::burst)
-        .Field("shape", &ParticleSystem::shape)
-        .Field("area", &ParticleSystem::area)
-        .Field("worldSpace", &ParticleSystem::worldSpace)
-        .Field("startSpeed", &ParticleSystem::startSpeed)
-        .Field("drag", &ParticleSystem::drag)
-        .Field("velocity", &ParticleSystem::velocity)
-        .Field("acceleration", &ParticleSystem::acceleration)
-        .Field("wobble", &ParticleSystem::wobble)
-        .Field("spin", &ParticleSystem::spin)
-        .Field("sprite", &ParticleSystem::sprite)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("growth", &ParticleSystem::growth)
-        .Field("vary", &ParticleSystem::vary)
-        .Field("stretch", &ParticleSystem::stretch)
-        .Field("endColor", &ParticleSystem::endColor)
-        .Field("glow", &ParticleSystem::glow)
-        .Field("fade", &ParticleSystem::fade);
-}
+NEROVA_DESCRIBE(ParticleSystem, FIELDS(duration, loop, playOnAwake, prewarm, startDelay, startLifetime, rate, burst,
+                                       shape, area, worldSpace, startSpeed, drag, velocity, acceleration, wobble, spin,
+                                       sprite, startSize, growth, vary, stretch, endColor, glow, fade));
 NEROVA_COMPONENT(ParticleSystem);
 
 void ParticleSystem::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/per_run.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -19,9 +20,7 @@ void PostProcessVolume::OnDisable() {
     std::erase(*enabledVolumes, this);
 }
 
-void DepthOfField::Describe(Type<DepthOfField>& type) {
-    type.Field("focalTransform", &DepthOfField::focalTransform);
-}
+NEROVA_DESCRIBE(DepthOfField, FIELDS(focalTransform));
 
 NEROVA_COMPONENT(PostProcessVolume);
 NEROVA_COMPONENT(PostProcessLayer);

@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/render/noise.h"
 #include "platform/render/render_queue.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -17,9 +18,8 @@ const Markup::Shorthand kModelElement("model", {"MeshRenderer"});
 }  // namespace
 
 void Renderer::Describe(Type<Renderer>& type) {
-    type.Field("material", &Renderer::m_Material)
-        .Field("sortingOrder", &Renderer::sortingOrder)
-        .Field("color", &Renderer::color);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(sortingOrder, color));
+    type.Field("material", &Renderer::m_Material);
 }
 NEROVA_COMPONENT(Renderer);
 
@@ -62,9 +62,7 @@ Color Renderer::Tint() const {
     return tint.WithAlpha(tint.a * Clamp01(FloatProperty("_Opacity", 1)));
 }
 
-void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-    type.Field("mesh", &MeshRenderer::mesh).Field("motionSpeed", &MeshRenderer::motionSpeed);
-}
+NEROVA_DESCRIBE(MeshRenderer, FIELDS(mesh, motionSpeed));
 NEROVA_COMPONENT(MeshRenderer);
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -100,9 +98,7 @@ void MeshRenderer::Submit(RenderQueue& queue) {
          .motion = {AdvanceBeat() * kFullTurn, kFullTurn / mesh->waveLength, FloatProperty("_GrayscaleAmount", 0), 0}});
 }
 
-void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
-    type.Field("sprite", &SpriteRenderer::sprite).Field("facesCamera", &SpriteRenderer::facesCamera);
-}
+NEROVA_DESCRIBE(SpriteRenderer, FIELDS(sprite, facesCamera));
 NEROVA_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Submit(RenderQueue& queue) {
@@ -115,9 +111,7 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
     queue.AddBillboard(node.Position(), right * half.x, up * half.y, sprite->GetTexture(), Tint(), 0);
 }
 
-void TrailRenderer::Describe(Type<TrailRenderer>& type) {
-    type.Field("time", &TrailRenderer::time).Field("width", &TrailRenderer::width);
-}
+NEROVA_DESCRIBE(TrailRenderer, FIELDS(time, width));
 NEROVA_COMPONENT(TrailRenderer);
 
 void TrailRenderer::OnDisable() {

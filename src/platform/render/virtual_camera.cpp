@@ -3,6 +3,7 @@
 #include "platform/core/per_run.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -20,13 +21,7 @@ Handle<VirtualCamera> LiveShot() {
 
 }  // namespace
 
-void VirtualCamera::Describe(Type<VirtualCamera>& type) {
-    type.Field("priority", &VirtualCamera::priority)
-        .Field("fieldOfView", &VirtualCamera::fieldOfView)
-        .Field("follow", &VirtualCamera::follow)
-        .Field("followOffset", &VirtualCamera::followOffset)
-        .Field("lookAt", &VirtualCamera::lookAt);
-}
+NEROVA_DESCRIBE(VirtualCamera, FIELDS(priority, fieldOfView, follow, followOffset, lookAt));
 NEROVA_COMPONENT(VirtualCamera);
 
 void VirtualCamera::OnEnable() {
@@ -42,9 +37,7 @@ void VirtualCamera::Aim() {
     if (lookAt) GetNode()->LookAt(lookAt->Position());
 }
 
-void CameraBrain::Describe(Type<CameraBrain>& type) {
-    type.Field("blendTime", &CameraBrain::blendTime);
-}
+NEROVA_DESCRIBE(CameraBrain, FIELDS(blendTime));
 NEROVA_COMPONENT(CameraBrain);
 
 CameraBrain::AxisProvider& CameraBrain::InputAxisProvider() {

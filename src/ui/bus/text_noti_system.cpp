@@ -5,6 +5,7 @@
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -15,9 +16,7 @@ constexpr float kRiseSeconds = 3;
 
 }  // namespace
 
-void TextNotiUIObj::Describe(Type<TextNotiUIObj>& type) {
-    type.Field("label", &TextNotiUIObj::label);
-}
+NEROVA_DESCRIBE(TextNotiUIObj, FIELDS(label));
 NEROVA_COMPONENT(TextNotiUIObj);
 
 void TextNotiUIObj::SetText(const std::string& text, const Vector3& position, const Handle<Node>& parent) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/framework.h"
 #include "framework/core/hooks.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/scene/stage_view.h"
 #include "ui/window/framework/ui_page_window.h"
@@ -14,11 +15,7 @@ const Hooks::Fill kFillSceneEvent(Hooks::MakeSceneEvent, [] { Framework::MakeEve
 
 }  // namespace
 
-void SceneBase::Describe(Type<SceneBase>& type) {
-    type.Field("m_UIWorkPage", &SceneBase::m_UIWorkPage)
-        .Field("m_StageWorkPage", &SceneBase::m_StageWorkPage)
-        .Field("m_WindowManager", &SceneBase::m_WindowManager);
-}
+NEROVA_DESCRIBE(SceneBase, FIELDS(m_UIWorkPage, m_StageWorkPage, m_WindowManager));
 NEROVA_COMPONENT(SceneBase);
 
 void SceneBase::_OnStart() {

@@ -3,15 +3,14 @@
 #include <ranges>
 
 #include "framework/util/go.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/scene/stage_view.h"
 #include "ui/window/framework/ui_page_window.h"
 
 namespace Game {
 
-void WorkPage::Describe(Type<WorkPage>& type) {
-    type.Field("m_AutoActiveChild", &WorkPage::m_AutoActiveChild).Field("m_LocalIndex", &WorkPage::m_LocalIndex);
-}
+NEROVA_DESCRIBE(WorkPage, FIELDS(m_AutoActiveChild, m_LocalIndex));
 NEROVA_COMPONENT(WorkPage);
 
 void WorkPage::Initialize() {
@@ -109,7 +108,8 @@ Handle<WorkPage> WorkPage::FindChildPageDeep(const std::string& pageName) const 
 }
 
 void UIWorkPage::Describe(Type<UIWorkPage>& type) {
-    type.Field("m_WindowTemplate", &UIWorkPage::m_WindowTemplate).Field("m_AttachTarget", &UIWorkPage::attachTarget);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_WindowTemplate));
+    type.Field("m_AttachTarget", &UIWorkPage::attachTarget);
 }
 NEROVA_COMPONENT(UIWorkPage);
 
@@ -143,8 +143,8 @@ void UIWorkPage::_OnDefocusPage() {
 }
 
 void StageWorkPage::Describe(Type<StageWorkPage>& type) {
-    type.Field("m_PageViewSource", &StageWorkPage::m_PageViewSource)
-        .Field("m_AttachTarget", &StageWorkPage::attachTarget);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_PageViewSource));
+    type.Field("m_AttachTarget", &StageWorkPage::attachTarget);
 }
 NEROVA_COMPONENT(StageWorkPage);
 

@@ -1,16 +1,12 @@
 #include "ui/widgets/nrvw_template_generator.h"
 
 #include "platform/canvas/template_pool.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void NRVWTemplateGenerator::Describe(Type<NRVWTemplateGenerator>& type) {
-    type.Field("templateName", &NRVWTemplateGenerator::templateName)
-        .Field("isMakeOnAwake", &NRVWTemplateGenerator::isMakeOnAwake)
-        .Field("templateObject", &NRVWTemplateGenerator::templateObject)
-        .Field("poolSize", &NRVWTemplateGenerator::poolSize);
-}
+NEROVA_DESCRIBE(NRVWTemplateGenerator, FIELDS(templateName, isMakeOnAwake, templateObject, poolSize));
 NEROVA_COMPONENT(NRVWTemplateGenerator);
 
 void NRVWTemplateGenerator::OnCreate() {

@@ -4,6 +4,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -16,14 +17,8 @@ Vector2 OutPosition() {
 
 }  // namespace
 
-void UIFollowTarget_PGUI::Describe(Type<UIFollowTarget_PGUI>& type) {
-    type.Field("MainCanvasRectTransform", &UIFollowTarget_PGUI::MainCanvasRectTransform)
-        .Field("OffSetY", &UIFollowTarget_PGUI::OffSetY)
-        .Field("OffsetX", &UIFollowTarget_PGUI::OffsetX)
-        .Field("Target_UI", &UIFollowTarget_PGUI::Target_UI)
-        .Field("UseScreenCliping", &UIFollowTarget_PGUI::UseScreenCliping)
-        .Field("Target", &UIFollowTarget_PGUI::Target);
-}
+NEROVA_DESCRIBE(UIFollowTarget_PGUI,
+                FIELDS(MainCanvasRectTransform, OffSetY, OffsetX, Target_UI, UseScreenCliping, Target));
 NEROVA_COMPONENT(UIFollowTarget_PGUI);
 
 void UIFollowTarget_PGUI::OnStart() {

@@ -2,6 +2,7 @@
 
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -21,13 +22,7 @@ constexpr std::pair<eMenu, const char*> kWarningKeys[] = {
 
 }  // namespace
 
-void SystemPopupOneButton::Describe(Type<SystemPopupOneButton>& type) {
-    type.Field("titleText", &SystemPopupOneButton::titleText)
-        .Field("bodyTexts", &SystemPopupOneButton::bodyTexts)
-        .Field("buttonTexts", &SystemPopupOneButton::buttonTexts)
-        .Method("OnClickButton", &SystemPopupOneButton::OnClickButton)
-        .Method("OnClickClose", &SystemPopupOneButton::OnClickClose);
-}
+NEROVA_DESCRIBE(SystemPopupOneButton, FIELDS(titleText, bodyTexts, buttonTexts), METHODS(OnClickButton, OnClickClose));
 NEROVA_COMPONENT(SystemPopupOneButton);
 NEROVA_COMPONENT(UIOneButtonSystemPopup);
 
@@ -47,10 +42,7 @@ void SystemPopupOneButton::OnClickButton(int index) {
     Hide();
 }
 
-void UIWarningWindow::Describe(Type<UIWarningWindow>& type) {
-    type.Field("text_description", &UIWarningWindow::text_description)
-        .Method("OnClickMoveBtn", &UIWarningWindow::OnClickMoveBtn);
-}
+NEROVA_DESCRIBE(UIWarningWindow, FIELDS(text_description), METHODS(OnClickMoveBtn));
 NEROVA_COMPONENT(UIWarningWindow);
 
 void UIWarningWindow::SetWarningWindow(eMenu type) {
@@ -70,11 +62,7 @@ void UIWarningWindow::OnClickBtnClose() {
     CloseWindow("UIEditPanelWindow");
 }
 
-void UINeedCashWindow::Describe(Type<UINeedCashWindow>& type) {
-    type.Field("tmp_Title", &UINeedCashWindow::tmp_Title)
-        .Field("tmp_Description", &UINeedCashWindow::tmp_Description)
-        .Method("OnClickConfirm", &UINeedCashWindow::OnClickConfirm);
-}
+NEROVA_DESCRIBE(UINeedCashWindow, FIELDS(tmp_Title, tmp_Description), METHODS(OnClickConfirm));
 NEROVA_COMPONENT(UINeedCashWindow);
 
 void UINeedCashWindow::OnClickConfirm() {
@@ -84,11 +72,7 @@ void UINeedCashWindow::OnClickConfirm() {
     }
 }
 
-void UIWindowAnimationEventListener::Describe(Type<UIWindowAnimationEventListener>& type) {
-    type.Field("component", &UIWindowAnimationEventListener::component)
-        .Field("method", &UIWindowAnimationEventListener::method)
-        .Method("AnimationEvent", &UIWindowAnimationEventListener::AnimationEvent);
-}
+NEROVA_DESCRIBE(UIWindowAnimationEventListener, FIELDS(component, method), METHODS(AnimationEvent));
 NEROVA_COMPONENT(UIWindowAnimationEventListener);
 
 // A template can only name a node, so the method picks the component.

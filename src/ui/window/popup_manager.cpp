@@ -5,6 +5,7 @@
 
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/core/per_run.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/window_effects.h"
 
@@ -15,9 +16,7 @@ PerRun<std::map<int, Handle<PopupManager>>> g_ManagersByDepth;
 
 }  // namespace
 
-void PopupManager::Describe(Type<PopupManager>& type) {
-    type.Field("depth", &PopupManager::depth).Field("defaultOrder", &PopupManager::defaultOrder);
-}
+NEROVA_DESCRIBE(PopupManager, FIELDS(depth, defaultOrder));
 NEROVA_COMPONENT(PopupManager);
 NEROVA_COMPONENT(GlobalPopupManager);
 

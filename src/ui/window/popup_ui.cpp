@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/window_effects.h"
@@ -29,15 +30,8 @@ constexpr const char* kObjectWindows[] = {"UIStoneHudWindow", "UIFieldFishWindow
 
 }  // namespace
 
-void PopupUI::Describe(Type<PopupUI>& type) {
-    type.Field("canvas", &PopupUI::canvas)
-        .Field("overCanvas", &PopupUI::overCanvas)
-        .Field("overCanver_Zorder", &PopupUI::overCanver_Zorder)
-        .Field("touchBackground", &PopupUI::touchBackground)
-        .Field("isBackAction", &PopupUI::isBackAction)
-        .Method("OnClickBtnClose", &PopupUI::OnClickBtnClose)
-        .Method("OnClickBtnBack", &PopupUI::OnClickBtnBack);
-}
+NEROVA_DESCRIBE(PopupUI, FIELDS(canvas, overCanvas, overCanver_Zorder, touchBackground, isBackAction),
+                METHODS(OnClickBtnClose, OnClickBtnBack));
 NEROVA_COMPONENT(PopupUI);
 
 void PopupUI::ShowPopupByManager(HideAction hidePopupAction, int defaultOrder, int order, const Values& values) {

@@ -1,5 +1,6 @@
 #include "ui/window/system_popup_manager.h"
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/message_windows.h"
 
@@ -12,11 +13,8 @@ constexpr int kReservedPlaces = 10;
 
 }  // namespace
 
-void SystemPopupManager::Describe(Type<SystemPopupManager>& type) {
-    type.Field("systemPopupOneButtonTemplate", &SystemPopupManager::systemPopupOneButtonTemplate)
-        .Field("systemPopupTemplate", &SystemPopupManager::systemPopupTemplate)
-        .Field("systemPopupTemplateAdditinal", &SystemPopupManager::systemPopupTemplateAdditinal);
-}
+NEROVA_DESCRIBE(SystemPopupManager,
+                FIELDS(systemPopupOneButtonTemplate, systemPopupTemplate, systemPopupTemplateAdditinal));
 NEROVA_COMPONENT(SystemPopupManager);
 
 void SystemPopupManager::OnCreate() {

@@ -1,6 +1,7 @@
 #include "ui/window/ui_confirm_window.h"
 
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/advert_offer.h"
@@ -18,19 +19,9 @@ void ShowIfGiven(const Handle<Text>& label, const std::string& text) {
 }  // namespace
 
 void UIConfirmWindow::Describe(Type<UIConfirmWindow>& type) {
-    type.Field("buttonList", &UIConfirmWindow::buttonList)
-        .Field("title", &UIConfirmWindow::title)
-        .Field("descript", &UIConfirmWindow::descript)
-        .Field("extraText1", &UIConfirmWindow::extraText1)
-        .Field("extraText2", &UIConfirmWindow::extraText2)
-        .Field("confirmBtnText", &UIConfirmWindow::confirmBtnText)
-        .Field("cancleBtnText", &UIConfirmWindow::cancleBtnText)
-        .Field("cashCount", &UIConfirmWindow::cashCount)
-        .Field("cashDec", &UIConfirmWindow::cashDec)
-        .Field("m_txtAdCount", &UIConfirmWindow::m_txtAdCount)
-        .Field("CheckBox", &UIConfirmWindow::CheckBox)
-        .Field("adSkipToolTipObj", &UIConfirmWindow::adSkipToolTipObj)
-        .Method<void, UIConfirmWindow, int>("OnClickButton", &UIConfirmWindow::OnClickBtnClose);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(buttonList, title, descript, extraText1, extraText2, confirmBtnText,
+                                         cancleBtnText, cashCount, cashDec, m_txtAdCount, CheckBox, adSkipToolTipObj));
+    type.Method<void, UIConfirmWindow, int>("OnClickButton", &UIConfirmWindow::OnClickBtnClose);
 }
 NEROVA_COMPONENT(UIConfirmWindow);
 

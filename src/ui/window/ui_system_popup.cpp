@@ -6,6 +6,7 @@
 #include "field/entities/models/environment_model.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/advert_offer.h"
@@ -14,28 +15,11 @@ namespace Game {
 
 using enum UISystemPopup::ButtonType;
 
-void UISystemPopup::Describe(Type<UISystemPopup>& type) {
-    type.Field("titleText", &UISystemPopup::titleText)
-        .Field("bodyText", &UISystemPopup::bodyText)
-        .Field("m_txtExtraText", &UISystemPopup::m_txtExtraText)
-        .Field("cashText", &UISystemPopup::cashText)
-        .Field("m_txtAdDecreaseTime", &UISystemPopup::m_txtAdDecreaseTime)
-        .Field("m_txtAdCount", &UISystemPopup::m_txtAdCount)
-        .Field("m_imgAdGauge", &UISystemPopup::m_imgAdGauge)
-        .Field("adSkipToolTipObj", &UISystemPopup::adSkipToolTipObj)
-        .Field("buttons", &UISystemPopup::buttons)
-        .Field("buttonTexts", &UISystemPopup::buttonTexts)
-        .Field("naviButtonGrid", &UISystemPopup::naviButtonGrid)
-        .Field("naviButtonParents", &UISystemPopup::naviButtonParents)
-        .Field("naviButtonImage", &UISystemPopup::naviButtonImage)
-        .Field("naviButtonTxt", &UISystemPopup::naviButtonTxt)
-        .Field("naviButton", &UISystemPopup::naviButton)
-        .Field("itemRoot", &UISystemPopup::itemRoot)
-        .Field("IconImage", &UISystemPopup::IconImage)
-        .Field("itemText", &UISystemPopup::itemText)
-        .Method("OnClickButton", &UISystemPopup::OnClickButton)
-        .Method("OnClickClose", &UISystemPopup::OnClickClose);
-}
+NEROVA_DESCRIBE(UISystemPopup,
+                FIELDS(titleText, bodyText, m_txtExtraText, cashText, m_txtAdDecreaseTime, m_txtAdCount, m_imgAdGauge,
+                       adSkipToolTipObj, buttons, buttonTexts, naviButtonGrid, naviButtonParents, naviButtonImage,
+                       naviButtonTxt, naviButton, itemRoot, IconImage, itemText),
+                METHODS(OnClickButton, OnClickClose));
 NEROVA_COMPONENT(UISystemPopup);
 
 void UISystemPopup::Open(const Values& values) {

@@ -27,6 +27,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/define_ui.h"
@@ -63,14 +64,7 @@ std::string Coloured(const std::string& colour, const std::string& text) {
 // ---------------------------------------------------------------------------------------------------------------
 // A skin
 
-void UINatureItem::Describe(Type<UINatureItem>& type) {
-    type.Field("mainImage", &UINatureItem::mainImage)
-        .Field("stateIcon", &UINatureItem::stateIcon)
-        .Field("title", &UINatureItem::title)
-        .Field("assetPriceText", &UINatureItem::assetPriceText)
-        .Field("newNoti", &UINatureItem::newNoti)
-        .Method("OnClickBtnItem", &UINatureItem::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(UINatureItem, FIELDS(mainImage, stateIcon, title, assetPriceText, newNoti), METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(UINatureItem);
 
 void UINatureItem::SetData(const Ref<Building_Skin_Data>& skin, int level, bool, int currentSkinID,
@@ -101,25 +95,11 @@ void UINatureItem::OnClickBtnItem() {
 // ---------------------------------------------------------------------------------------------------------------
 // The window
 
-void UINatureManageWindow::Describe(Type<UINatureManageWindow>& type) {
-    type.Field("uiNatureItemList", &UINatureManageWindow::uiNatureItemList)
-        .Field("focusedUIItem", &UINatureManageWindow::focusedUIItem)
-        .Field("skinBillsObj", &UINatureManageWindow::skinBillsObj)
-        .Field("skinBillsIcon", &UINatureManageWindow::skinBillsIcon)
-        .Field("skinBillsCount", &UINatureManageWindow::skinBillsCount)
-        .Field("LvText", &UINatureManageWindow::LvText)
-        .Field("natureNameText", &UINatureManageWindow::natureNameText)
-        .Field("descript", &UINatureManageWindow::descript)
-        .Field("AssetGrid", &UINatureManageWindow::AssetGrid)
-        .Field("buttonObject", &UINatureManageWindow::buttonObject)
-        .Field("buyButtonImage", &UINatureManageWindow::buyButtonImage)
-        .Field("disableButton", &UINatureManageWindow::disableButton)
-        .Field("disableButtonImage", &UINatureManageWindow::disableButtonImage)
-        .Field("focusedObject", &UINatureManageWindow::focusedObject)
-        .Field("newNoti", &UINatureManageWindow::newNoti)
-        .Method("OnClickBtnBuy", &UINatureManageWindow::OnClickBtnBuy)
-        .Method("OnClickBtnLevelUp", &UINatureManageWindow::OnClickBtnLevelUp);
-}
+NEROVA_DESCRIBE(UINatureManageWindow,
+                FIELDS(uiNatureItemList, focusedUIItem, skinBillsObj, skinBillsIcon, skinBillsCount, LvText,
+                       natureNameText, descript, AssetGrid, buttonObject, buyButtonImage, disableButton,
+                       disableButtonImage, focusedObject, newNoti),
+                METHODS(OnClickBtnBuy, OnClickBtnLevelUp));
 NEROVA_COMPONENT(UINatureManageWindow);
 
 void UINatureManageWindow::_OnInitialize(const Values& values) {
@@ -349,12 +329,7 @@ void PreviewLevel(const Handle<NN::ObjectEntity>& entity, const Ref<BuildingMode
 // ---------------------------------------------------------------------------------------------------------------
 // The older window
 
-void UINatureWindow::Describe(Type<UINatureWindow>& type) {
-    type.Field("skinImage", &UINatureWindow::skinImage)
-        .Field("buyObject", &UINatureWindow::buyObject)
-        .Method("OnClickBtnBuy", &UINatureWindow::OnClickBtnBuy)
-        .Method("OnClickBtnLevelUp", &UINatureWindow::OnClickBtnLevelUp);
-}
+NEROVA_DESCRIBE(UINatureWindow, FIELDS(skinImage, buyObject), METHODS(OnClickBtnBuy, OnClickBtnLevelUp));
 NEROVA_COMPONENT(UINatureWindow);
 
 void UINatureWindow::Open(const Values& values) {

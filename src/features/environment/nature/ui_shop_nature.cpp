@@ -6,6 +6,7 @@
 #include "framework/core/framework.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 
@@ -31,11 +32,7 @@ void UIShopNature::ClosePage() {
     GetNode()->SetActive(false);
 }
 
-void UIShopNatureItem::Describe(Type<UIShopNatureItem>& type) {
-    type.Field("text_Population", &UIShopNatureItem::text_Population)
-        .Field("functionContainer", &UIShopNatureItem::functionContainer)
-        .Field("ownCountContainer", &UIShopNatureItem::ownCountContainer);
-}
+NEROVA_DESCRIBE(UIShopNatureItem, FIELDS(text_Population, functionContainer, ownCountContainer));
 NEROVA_COMPONENT(UIShopNatureItem);
 
 void UIShopNatureItem::ScrollCellContent(const Value& value) {

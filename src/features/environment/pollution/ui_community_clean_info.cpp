@@ -10,17 +10,13 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
 namespace Game {
 
-void UICommunityCleanInfo::Describe(Type<UICommunityCleanInfo>& type) {
-    type.Field("cleanPoint", &UICommunityCleanInfo::cleanPoint)
-        .Field("CleanHelpCount", &UICommunityCleanInfo::CleanHelpCount)
-        .Field("CleanHelpChargeTimer", &UICommunityCleanInfo::CleanHelpChargeTimer)
-        .Field("CleanHelpCountGauage", &UICommunityCleanInfo::CleanHelpCountGauage);
-}
+NEROVA_DESCRIBE(UICommunityCleanInfo, FIELDS(cleanPoint, CleanHelpCount, CleanHelpChargeTimer, CleanHelpCountGauage));
 NEROVA_COMPONENT(UICommunityCleanInfo);
 
 void UICommunityCleanInfo::OnEnable() {

@@ -23,6 +23,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -39,25 +40,12 @@ Define_UI::eCleanState GradeOf(int clean) {
 
 }  // namespace
 
-void UIPollutionSystemPopup::Describe(Type<UIPollutionSystemPopup>& type) {
-    type.Field("m_arrPopupPage", &UIPollutionSystemPopup::m_arrPopupPage)
-        .Field("m_imgBeforeCleanIcon", &UIPollutionSystemPopup::m_imgBeforeCleanIcon)
-        .Field("m_imgAfterCleanIcon", &UIPollutionSystemPopup::m_imgAfterCleanIcon)
-        .Field("m_txtBeforeCleanLabel", &UIPollutionSystemPopup::m_txtBeforeCleanLabel)
-        .Field("m_txtAfterCleanLabel", &UIPollutionSystemPopup::m_txtAfterCleanLabel)
-        .Field("m_txtBeforeClean", &UIPollutionSystemPopup::m_txtBeforeClean)
-        .Field("m_txtAfterClean", &UIPollutionSystemPopup::m_txtAfterClean)
-        .Field("m_txtDecreasePercentDesc", &UIPollutionSystemPopup::m_txtDecreasePercentDesc)
-        .Field("m_txtOpenAreaDecreaseClean", &UIPollutionSystemPopup::m_txtOpenAreaDecreaseClean)
-        .Field("m_txtCleanGuideInfoCleanCount", &UIPollutionSystemPopup::m_txtCleanGuideInfoCleanCount)
-        .Field("m_cWarningColor", &UIPollutionSystemPopup::m_cWarningColor)
-        .Field("m_cDangerColor", &UIPollutionSystemPopup::m_cDangerColor)
-        .Field("m_goBtnCancel", &UIPollutionSystemPopup::m_goBtnCancel)
-        .Method("OnClickBtnOK", &UIPollutionSystemPopup::OnClickBtnOK)
-        .Method("OnClickBtnCancel", &UIPollutionSystemPopup::OnClickBtnCancel)
-        .Method("OnClickBtnCoralUpgrade", &UIPollutionSystemPopup::OnClickBtnCoralUpgrade)
-        .Method("OnClickBtnEtcBuy", &UIPollutionSystemPopup::OnClickBtnEtcBuy);
-}
+NEROVA_DESCRIBE(UIPollutionSystemPopup,
+                FIELDS(m_arrPopupPage, m_imgBeforeCleanIcon, m_imgAfterCleanIcon, m_txtBeforeCleanLabel,
+                       m_txtAfterCleanLabel, m_txtBeforeClean, m_txtAfterClean, m_txtDecreasePercentDesc,
+                       m_txtOpenAreaDecreaseClean, m_txtCleanGuideInfoCleanCount, m_cWarningColor, m_cDangerColor,
+                       m_goBtnCancel),
+                METHODS(OnClickBtnOK, OnClickBtnCancel, OnClickBtnCoralUpgrade, OnClickBtnEtcBuy));
 NEROVA_COMPONENT(UIPollutionSystemPopup);
 
 std::string UIPollutionSystemPopup::GetCleanStateText(eCleanState state) {

@@ -28,6 +28,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -85,19 +86,10 @@ void SetActive(const Handle<Node>& node, bool isActive) {
 // ---------------------------------------------------------------------------------------------------------------
 // A day
 
-void UIListItemDailyAttendance::Describe(Type<UIListItemDailyAttendance>& type) {
-    type.Field("m_go4thDay", &UIListItemDailyAttendance::m_go4thDay)
-        .Field("m_go7thDay", &UIListItemDailyAttendance::m_go7thDay)
-        .Field("m_goComplete", &UIListItemDailyAttendance::m_goComplete)
-        .Field("m_goAds", &UIListItemDailyAttendance::m_goAds)
-        .Field("m_goToday", &UIListItemDailyAttendance::m_goToday)
-        .Field("m_txtDay", &UIListItemDailyAttendance::m_txtDay)
-        .Field("m_txtAdWatchCnt", &UIListItemDailyAttendance::m_txtAdWatchCnt)
-        .Field("m_imgAdGauge", &UIListItemDailyAttendance::m_imgAdGauge)
-        .Field("m_cAnim", &UIListItemDailyAttendance::m_cAnim)
-        .Field("adSkipToolTipObj", &UIListItemDailyAttendance::adSkipToolTipObj)
-        .Method("OnClickDayBtn", &UIListItemDailyAttendance::OnClickDayBtn);
-}
+NEROVA_DESCRIBE(UIListItemDailyAttendance,
+                FIELDS(m_go4thDay, m_go7thDay, m_goComplete, m_goAds, m_goToday, m_txtDay, m_txtAdWatchCnt,
+                       m_imgAdGauge, m_cAnim, adSkipToolTipObj),
+                METHODS(OnClickDayBtn));
 NEROVA_COMPONENT(UIListItemDailyAttendance);
 
 void UIListItemDailyAttendance::Set(const Handle<UIAttendanceWindow>& window, int month, int day, bool isToday,
@@ -194,23 +186,12 @@ void UIListItemDailyAttendance::OnClickDayBtn() {
 // ---------------------------------------------------------------------------------------------------------------
 // The calendar
 
-void UIAttendanceWindow::Describe(Type<UIAttendanceWindow>& type) {
-    type.Field("m_goDayBtnsRoot", &UIAttendanceWindow::m_goDayBtnsRoot)
-        .Field("m_goContinuousComplete", &UIAttendanceWindow::m_goContinuousComplete)
-        .Field("m_goEnableGetContinuousReward", &UIAttendanceWindow::m_goEnableGetContinuousReward)
-        .Field("m_goEnableContinuousRewordFX", &UIAttendanceWindow::m_goEnableContinuousRewordFX)
-        .Field("m_txtTitle", &UIAttendanceWindow::m_txtTitle)
-        .Field("m_txtPeriod", &UIAttendanceWindow::m_txtPeriod)
-        .Field("m_txtContinuousTitle", &UIAttendanceWindow::m_txtContinuousTitle)
-        .Field("m_txtContinuousDay", &UIAttendanceWindow::m_txtContinuousDay)
-        .Field("m_txtContinuousRewardCnt", &UIAttendanceWindow::m_txtContinuousRewardCnt)
-        .Field("m_txtContinuousRewardName", &UIAttendanceWindow::m_txtContinuousRewardName)
-        .Field("m_imgContinuousRewardIcon", &UIAttendanceWindow::m_imgContinuousRewardIcon)
-        .Field("m_arrContinuousDayStepBg", &UIAttendanceWindow::m_arrContinuousDayStepBg)
-        .Field("m_arrContinuousDayStepForward", &UIAttendanceWindow::m_arrContinuousDayStepForward)
-        .Field("m_cContinuousAnim", &UIAttendanceWindow::m_cContinuousAnim)
-        .Method("OnClickBtnRewardContinuous", &UIAttendanceWindow::OnClickBtnRewardContinuous);
-}
+NEROVA_DESCRIBE(UIAttendanceWindow,
+                FIELDS(m_goDayBtnsRoot, m_goContinuousComplete, m_goEnableGetContinuousReward,
+                       m_goEnableContinuousRewordFX, m_txtTitle, m_txtPeriod, m_txtContinuousTitle, m_txtContinuousDay,
+                       m_txtContinuousRewardCnt, m_txtContinuousRewardName, m_imgContinuousRewardIcon,
+                       m_arrContinuousDayStepBg, m_arrContinuousDayStepForward, m_cContinuousAnim),
+                METHODS(OnClickBtnRewardContinuous));
 NEROVA_COMPONENT(UIAttendanceWindow);
 
 void UIAttendanceWindow::OnCreate() {

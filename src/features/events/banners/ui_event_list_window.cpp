@@ -9,18 +9,14 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Game {
 
-void Item_TapEventList::Describe(Type<Item_TapEventList>& type) {
-    type.Field("toggleTitle", &Item_TapEventList::toggleTitle)
-        .Field("toggle", &Item_TapEventList::toggle)
-        .Field("onBgImage", &Item_TapEventList::onBgImage)
-        .Field("offBgImage", &Item_TapEventList::offBgImage);
-}
+NEROVA_DESCRIBE(Item_TapEventList, FIELDS(toggleTitle, toggle, onBgImage, offBgImage));
 NEROVA_COMPONENT(Item_TapEventList);
 
 void Item_TapEventList::ScrollCellContent(const Value& value) {
@@ -46,12 +42,7 @@ void Item_TapEventList::_OnDisable() {
     addToggleAction = {};
 }
 
-void UIEventListWindow::Describe(Type<UIEventListWindow>& type) {
-    type.Field("rectScroll", &UIEventListWindow::rectScroll)
-        .Field("bannerImage", &UIEventListWindow::bannerImage)
-        .Field("bannerButton", &UIEventListWindow::bannerButton)
-        .Field("toggleGroup", &UIEventListWindow::toggleGroup);
-}
+NEROVA_DESCRIBE(UIEventListWindow, FIELDS(rectScroll, bannerImage, bannerButton, toggleGroup));
 NEROVA_COMPONENT(UIEventListWindow);
 
 void UIEventListWindow::Open(const Values& values) {

@@ -12,6 +12,7 @@
 #include "platform/canvas/template_pool.h"
 #include "platform/core/time.h"
 #include "platform/device/preferences.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
@@ -49,10 +50,7 @@ void Place(const Handle<Node>& node, const Handle<Node>& parent) {
 // ---------------------------------------------------------------------------------------------------------------
 // A banner of the strip, and a dot
 
-void RollingBannerItem::Describe(Type<RollingBannerItem>& type) {
-    type.Field("bg_sprite", &RollingBannerItem::bg_sprite)
-        .Method("OnClickButtonAction", &RollingBannerItem::OnClickButtonAction);
-}
+NEROVA_DESCRIBE(RollingBannerItem, FIELDS(bg_sprite), METHODS(OnClickButtonAction));
 NEROVA_COMPONENT(RollingBannerItem);
 
 void RollingBannerItem::SetCellContent(const Ref<BannerJsonData>& banner) {
@@ -68,24 +66,15 @@ void RollingBannerItem::OnClickButtonAction() {
     FireBanner(data->jsonData, false, nullptr);
 }
 
-void RollingBannerNaviItem::Describe(Type<RollingBannerNaviItem>& type) {
-    type.Field("toggle", &RollingBannerNaviItem::toggle);
-}
+NEROVA_DESCRIBE(RollingBannerNaviItem, FIELDS(toggle));
 NEROVA_COMPONENT(RollingBannerNaviItem);
 
 // ---------------------------------------------------------------------------------------------------------------
 // The rolling window
 
-void UIRollingBannerWindow::Describe(Type<UIRollingBannerWindow>& type) {
-    type.Field("RollingNaviItemParent", &UIRollingBannerWindow::RollingNaviItemParent)
-        .Field("bannerTransform", &UIRollingBannerWindow::bannerTransform)
-        .Field("btnclickMask", &UIRollingBannerWindow::btnclickMask)
-        .Field("leftArrow", &UIRollingBannerWindow::leftArrow)
-        .Field("righttArrow", &UIRollingBannerWindow::righttArrow)
-        .Field("moreViewButton", &UIRollingBannerWindow::moreViewButton)
-        .Method("OnClickMoveDirection", &UIRollingBannerWindow::OnClickMoveDirection)
-        .Method("OnClickBtnNomoreview", &UIRollingBannerWindow::OnClickBtnNomoreview);
-}
+NEROVA_DESCRIBE(UIRollingBannerWindow,
+                FIELDS(RollingNaviItemParent, bannerTransform, btnclickMask, leftArrow, righttArrow, moreViewButton),
+                METHODS(OnClickMoveDirection, OnClickBtnNomoreview));
 NEROVA_COMPONENT(UIRollingBannerWindow);
 
 void UIRollingBannerWindow::Open(const Values& values) {
@@ -265,9 +254,7 @@ void UIRollingBannerWindow::Hide(const Values& values) {
 // ---------------------------------------------------------------------------------------------------------------
 // The single banner
 
-void UIOneBannerWindow::Describe(Type<UIOneBannerWindow>& type) {
-    type.Field("bannerImg", &UIOneBannerWindow::bannerImg).Field("bannerButton", &UIOneBannerWindow::bannerButton);
-}
+NEROVA_DESCRIBE(UIOneBannerWindow, FIELDS(bannerImg, bannerButton));
 NEROVA_COMPONENT(UIOneBannerWindow);
 
 void UIOneBannerWindow::Open(const Values& values) {

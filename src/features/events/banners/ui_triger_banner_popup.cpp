@@ -13,6 +13,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event.h"
@@ -36,16 +37,9 @@ Ref<ShopPackageData> PackageOf(const Ref<TriggerBannerData>& banner) {
 
 }  // namespace
 
-void UITrigerBannerPopup::Describe(Type<UITrigerBannerPopup>& type) {
-    type.Field("bannerImage", &UITrigerBannerPopup::bannerImage)
-        .Field("priceObj", &UITrigerBannerPopup::priceObj)
-        .Field("priceCount", &UITrigerBannerPopup::priceCount)
-        .Field("itemCountObj", &UITrigerBannerPopup::itemCountObj)
-        .Field("itemSprite", &UITrigerBannerPopup::itemSprite)
-        .Field("itemCount", &UITrigerBannerPopup::itemCount)
-        .Field("timerText", &UITrigerBannerPopup::timerText)
-        .Method("OnClickBtnBuy", &UITrigerBannerPopup::OnClickBtnBuy);
-}
+NEROVA_DESCRIBE(UITrigerBannerPopup,
+                FIELDS(bannerImage, priceObj, priceCount, itemCountObj, itemSprite, itemCount, timerText),
+                METHODS(OnClickBtnBuy));
 NEROVA_COMPONENT(UITrigerBannerPopup);
 
 void UITrigerBannerPopup::_OnInitialize(const Values& values) {

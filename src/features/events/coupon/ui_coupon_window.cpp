@@ -8,15 +8,12 @@
 #include "net/game_network_system.h"
 #include "packets/auth_packets.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UICouponWindow::Describe(Type<UICouponWindow>& type) {
-    type.Field("inputField", &UICouponWindow::inputField)
-        .Method("OnSelectInputField", &UICouponWindow::OnSelectInputField)
-        .Method("OnClickBtnSend", &UICouponWindow::OnClickBtnSend);
-}
+NEROVA_DESCRIBE(UICouponWindow, FIELDS(inputField), METHODS(OnSelectInputField, OnClickBtnSend));
 NEROVA_COMPONENT(UICouponWindow);
 
 void UICouponWindow::AddEventListener() {

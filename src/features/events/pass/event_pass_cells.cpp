@@ -12,6 +12,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -51,33 +52,13 @@ void PassNotice(const std::string& key) {
 // ---------------------------------------------------------------------------------------------------------------
 // A level
 
-void Item_EvPassReward::Describe(Type<Item_EvPassReward>& type) {
-    type.Field("exp_Gauge", &Item_EvPassReward::exp_Gauge)
-        .Field("full_Gauge_Obj", &Item_EvPassReward::full_Gauge_Obj)
-        .Field("effectDummy", &Item_EvPassReward::effectDummy)
-        .Field("level", &Item_EvPassReward::level)
-        .Field("boostingCash_Obj", &Item_EvPassReward::boostingCash_Obj)
-        .Field("boostingCash_txt", &Item_EvPassReward::boostingCash_txt)
-        .Field("normal_Reward_Obj", &Item_EvPassReward::normal_Reward_Obj)
-        .Field("normal_Reward_Icon", &Item_EvPassReward::normal_Reward_Icon)
-        .Field("normal_Reward_Name", &Item_EvPassReward::normal_Reward_Name)
-        .Field("normal_Reward_Count", &Item_EvPassReward::normal_Reward_Count)
-        .Field("normal_Reward_Get", &Item_EvPassReward::normal_Reward_Get)
-        .Field("normal_Reward_Done", &Item_EvPassReward::normal_Reward_Done)
-        .Field("premium_Reward_Obj", &Item_EvPassReward::premium_Reward_Obj)
-        .Field("premium_Reward_Icon", &Item_EvPassReward::premium_Reward_Icon)
-        .Field("premium_Reward_Name", &Item_EvPassReward::premium_Reward_Name)
-        .Field("premium_Reward_Count", &Item_EvPassReward::premium_Reward_Count)
-        .Field("premium_Reward_Get", &Item_EvPassReward::premium_Reward_Get)
-        .Field("premium_Reward_Done", &Item_EvPassReward::premium_Reward_Done)
-        .Field("premium_MaskObj", &Item_EvPassReward::premium_MaskObj)
-        .Field("startObject", &Item_EvPassReward::startObject)
-        .Field("forDummyObj1", &Item_EvPassReward::forDummyObj1)
-        .Field("forDummyObj2", &Item_EvPassReward::forDummyObj2)
-        .Method("OnClickBtnReward", &Item_EvPassReward::OnClickBtnReward)
-        .Method("OnClickBtnItemInfo", &Item_EvPassReward::OnClickBtnItemInfo)
-        .Method("OnClickBtnBuyExp", &Item_EvPassReward::OnClickBtnBuyExp);
-}
+NEROVA_DESCRIBE(Item_EvPassReward,
+                FIELDS(exp_Gauge, full_Gauge_Obj, effectDummy, level, boostingCash_Obj, boostingCash_txt,
+                       normal_Reward_Obj, normal_Reward_Icon, normal_Reward_Name, normal_Reward_Count,
+                       normal_Reward_Get, normal_Reward_Done, premium_Reward_Obj, premium_Reward_Icon,
+                       premium_Reward_Name, premium_Reward_Count, premium_Reward_Get, premium_Reward_Done,
+                       premium_MaskObj, startObject, forDummyObj1, forDummyObj2),
+                METHODS(OnClickBtnReward, OnClickBtnItemInfo, OnClickBtnBuyExp));
 NEROVA_COMPONENT(Item_EvPassReward);
 
 void Item_EvPassReward::ScrollCellContent(const Value& value) {
@@ -216,17 +197,10 @@ void Item_EvPassReward::SetIsGetReward(CommonLib::Protocol::eReqPassType type) {
 // ---------------------------------------------------------------------------------------------------------------
 // A challenge
 
-void Item_EvPassChallenge::Describe(Type<Item_EvPassChallenge>& type) {
-    type.Field("quest_RedDot", &Item_EvPassChallenge::quest_RedDot)
-        .Field("disableCover", &Item_EvPassChallenge::disableCover)
-        .Field("quest_Process_Img", &Item_EvPassChallenge::quest_Process_Img)
-        .Field("quest_Desc_Txt", &Item_EvPassChallenge::quest_Desc_Txt)
-        .Field("quest_Reward_Txt", &Item_EvPassChallenge::quest_Reward_Txt)
-        .Field("quest_Process_Txt", &Item_EvPassChallenge::quest_Process_Txt)
-        .Field("reward_Btn", &Item_EvPassChallenge::reward_Btn)
-        .Field("complete_Obj", &Item_EvPassChallenge::complete_Obj)
-        .Method("OnClickQuestDone", &Item_EvPassChallenge::OnClickQuestDone);
-}
+NEROVA_DESCRIBE(Item_EvPassChallenge,
+                FIELDS(quest_RedDot, disableCover, quest_Process_Img, quest_Desc_Txt, quest_Reward_Txt,
+                       quest_Process_Txt, reward_Btn, complete_Obj),
+                METHODS(OnClickQuestDone));
 NEROVA_COMPONENT(Item_EvPassChallenge);
 
 void Item_EvPassChallenge::ScrollCellContent(const Value& value) {

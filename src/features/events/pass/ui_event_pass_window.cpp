@@ -29,6 +29,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_time_text.h"
@@ -62,30 +63,12 @@ void Stop(const Handle<ParticleSystem>& effect) {
 
 }  // namespace
 
-void UIEventPassWindow::Describe(Type<UIEventPassWindow>& type) {
-    type.Field("tapToggles", &UIEventPassWindow::tapToggles)
-        .Field("redNoti_list", &UIEventPassWindow::redNoti_list)
-        .Field("passPointGauge", &UIEventPassWindow::passPointGauge)
-        .Field("gaugeEffcect", &UIEventPassWindow::gaugeEffcect)
-        .Field("eff_ExpBar", &UIEventPassWindow::eff_ExpBar)
-        .Field("eff_ExpIcon", &UIEventPassWindow::eff_ExpIcon)
-        .Field("currLevelTxt", &UIEventPassWindow::currLevelTxt)
-        .Field("nextLevelTxt", &UIEventPassWindow::nextLevelTxt)
-        .Field("passPointTxt", &UIEventPassWindow::passPointTxt)
-        .Field("currCashTxt", &UIEventPassWindow::currCashTxt)
-        .Field("buyPremiumBtn", &UIEventPassWindow::buyPremiumBtn)
-        .Field("eventTimer", &UIEventPassWindow::eventTimer)
-        .Field("loopRect_Rewards", &UIEventPassWindow::loopRect_Rewards)
-        .Field("loopRect_DailyQuests", &UIEventPassWindow::loopRect_DailyQuests)
-        .Field("loopRect_PermananceQuests", &UIEventPassWindow::loopRect_PermananceQuests)
-        .Field("dailyBtnMask", &UIEventPassWindow::dailyBtnMask)
-        .Field("mainBtnMask", &UIEventPassWindow::mainBtnMask)
-        .Field("dailyRefleshTime", &UIEventPassWindow::dailyRefleshTime)
-        .Field("premiumBonusObj", &UIEventPassWindow::premiumBonusObj)
-        .Field("premiumBonusImage", &UIEventPassWindow::premiumBonusImage)
-        .Field("scrollMask", &UIEventPassWindow::scrollMask)
-        .Method("OnClickBtnBuyPremium", &UIEventPassWindow::OnClickBtnBuyPremium);
-}
+NEROVA_DESCRIBE(UIEventPassWindow,
+                FIELDS(tapToggles, redNoti_list, passPointGauge, gaugeEffcect, eff_ExpBar, eff_ExpIcon, currLevelTxt,
+                       nextLevelTxt, passPointTxt, currCashTxt, buyPremiumBtn, eventTimer, loopRect_Rewards,
+                       loopRect_DailyQuests, loopRect_PermananceQuests, dailyBtnMask, mainBtnMask, dailyRefleshTime,
+                       premiumBonusObj, premiumBonusImage, scrollMask),
+                METHODS(OnClickBtnBuyPremium));
 NEROVA_COMPONENT(UIEventPassWindow);
 
 // ---------------------------------------------------------------------------------------------------------------

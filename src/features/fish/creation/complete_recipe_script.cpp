@@ -6,6 +6,7 @@
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 
@@ -24,10 +25,7 @@ Handle<FieldPickingController> PickingController() {
 
 }  // namespace
 
-void CompleteRecipeScript::Describe(Type<CompleteRecipeScript>& type) {
-    type.Field("spriteRenderer", &CompleteRecipeScript::spriteRenderer)
-        .Method("OnPicked", &CompleteRecipeScript::OnPicked);
-}
+NEROVA_DESCRIBE(CompleteRecipeScript, FIELDS(spriteRenderer), METHODS(OnPicked));
 NEROVA_COMPONENT(CompleteRecipeScript);
 
 void CompleteRecipeScript::SetSprite(int iconID) {

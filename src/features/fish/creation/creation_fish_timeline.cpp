@@ -21,6 +21,7 @@
 #include "framework/entity/entity_animator.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -54,24 +55,11 @@ bool IsScenarioDone() {
 
 }  // namespace
 
-void CreationFishTimeline::Describe(Type<CreationFishTimeline>& type) {
-    type.Field("timelineObject", &CreationFishTimeline::timelineObject)
-        .Field("skipTime", &CreationFishTimeline::skipTime)
-        .Field("skipUIObject", &CreationFishTimeline::skipUIObject)
-        .Field("fishRoot", &CreationFishTimeline::fishRoot)
-        .Field("dummyPointOffset", &CreationFishTimeline::dummyPointOffset)
-        .Field("smallCreateFishMatCurve", &CreationFishTimeline::smallCreateFishMatCurve)
-        .Field("mediumCreateFishMatCurve", &CreationFishTimeline::mediumCreateFishMatCurve)
-        .Field("largeCreateFishMatCurve", &CreationFishTimeline::largeCreateFishMatCurve)
-        .Field("curvedAnimProperties", &CreationFishTimeline::curvedAnimProperties)
-        .Method("CreationFishObject", &CreationFishTimeline::CreationFishObject)
-        .Method("FocusingSoundEvent", &CreationFishTimeline::FocusingSoundEvent)
-        .Method("AppearFish", &CreationFishTimeline::AppearFish)
-        .Method("FinishSoundEvent", &CreationFishTimeline::FinishSoundEvent)
-        .Method("FollowCam", &CreationFishTimeline::FollowCam)
-        .Method("FinishTimeline", &CreationFishTimeline::FinishTimeline)
-        .Method("OnClickBtnSkip", &CreationFishTimeline::OnClickBtnSkip);
-}
+NEROVA_DESCRIBE(CreationFishTimeline,
+                FIELDS(timelineObject, skipTime, skipUIObject, fishRoot, dummyPointOffset, smallCreateFishMatCurve,
+                       mediumCreateFishMatCurve, largeCreateFishMatCurve, curvedAnimProperties),
+                METHODS(CreationFishObject, FocusingSoundEvent, AppearFish, FinishSoundEvent, FollowCam, FinishTimeline,
+                        OnClickBtnSkip));
 NEROVA_COMPONENT(CreationFishTimeline);
 
 void CreationFishTimeline::SetData(const Handle<StructureEntity>& stone, int fishUID, Protocol::Fish_eStatus status,
@@ -179,20 +167,9 @@ void CreationFishTimeline::FinishTimeline() {
 
 // The single cut-scene
 
-void CreationFishTimeline2::Describe(Type<CreationFishTimeline2>& type) {
-    using Self = CreationFishTimeline2;
-    type.Field("fishRoot", &Self::fishRoot)
-        .Field("createFishTimeline", &Self::createFishTimeline)
-        .Field("followVCam", &Self::followVCam)
-        .Field("createFishVCam", &Self::createFishVCam)
-        .Method("StartTimeline", &Self::StartTimeline)
-        .Method("CreationFishObject", &Self::CreationFishObject)
-        .Method("StartFishAnimation", &Self::StartFishAnimation)
-        .Method("FishAppearInScene", &Self::FishAppearInScene)
-        .Method("StartFishMove", &Self::StartFishMove)
-        .Method("StartFishIDLEAnimation", &Self::StartFishIDLEAnimation)
-        .Method("FinishTimeline", &Self::FinishTimeline);
-}
+NEROVA_DESCRIBE(CreationFishTimeline2, FIELDS(fishRoot, createFishTimeline, followVCam, createFishVCam),
+                METHODS(StartTimeline, CreationFishObject, StartFishAnimation, FishAppearInScene, StartFishMove,
+                        StartFishIDLEAnimation, FinishTimeline));
 NEROVA_COMPONENT(CreationFishTimeline2);
 
 void CreationFishTimeline2::_OnEnable() {

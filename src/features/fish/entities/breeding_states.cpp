@@ -8,6 +8,7 @@
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -38,10 +39,7 @@ void BreedingStartBehaviourState::BreedingStartBehaviourStateStateData::Clear(bo
     spawner = nullptr;
 }
 
-void BreedingStartBehaviourState::Describe(Type<BreedingStartBehaviourState>& type) {
-    type.Method("ShowFinishEffect", &BreedingStartBehaviourState::ShowFinishEffect)
-        .Method("OnPageEvent", &BreedingStartBehaviourState::OnPageEvent);
-}
+NEROVA_DESCRIBE(BreedingStartBehaviourState, METHODS(ShowFinishEffect, OnPageEvent));
 NEROVA_COMPONENT(BreedingStartBehaviourState);
 
 Ref<BreedingStartBehaviourState::BreedingStartBehaviourStateStateData> BreedingStartBehaviourState::MakeStateData(

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -51,13 +52,7 @@ void SchoolBase::Update() {
     SetAnimationSpeed();
 }
 
-void NRVW_SchoolChild::Describe(Type<NRVW_SchoolChild>& type) {
-    type.Field("avoidAngle", &NRVW_SchoolChild::avoidAngle)
-        .Field("avoidDistance", &NRVW_SchoolChild::avoidDistance)
-        .Field("avoidSpeed", &NRVW_SchoolChild::avoidSpeed)
-        .Field("stopDistance", &NRVW_SchoolChild::stopDistance)
-        .Field("stopSpeedMultiplier", &NRVW_SchoolChild::stopSpeedMultiplier);
-}
+NEROVA_DESCRIBE(NRVW_SchoolChild, FIELDS(avoidAngle, avoidDistance, avoidSpeed, stopDistance, stopSpeedMultiplier));
 NEROVA_COMPONENT(NRVW_SchoolChild);
 
 float NRVW_SchoolChild::ClampAngle(float angle, float min, float max) {

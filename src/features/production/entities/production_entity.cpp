@@ -6,6 +6,7 @@
 #include "field/entities/parts/body_parts.h"
 #include "field/entities/parts/drama_parts.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -35,10 +36,7 @@ void IngameProductionBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeS
     AddState<ProductionFinishState>(Actor::eState::Production_Produce_Finish);
 }
 
-void EntityCoralFactoryEffectController::Describe(Type<EntityCoralFactoryEffectController>& type) {
-    type.Field("idleEffcect", &EntityCoralFactoryEffectController::idleEffcect)
-        .Field("workingEffcect", &EntityCoralFactoryEffectController::workingEffcect);
-}
+NEROVA_DESCRIBE(EntityCoralFactoryEffectController, FIELDS(idleEffcect, workingEffcect));
 NEROVA_COMPONENT(EntityCoralFactoryEffectController);
 
 void EntityCoralFactoryEffectController::SetWorkingEffcect(bool active) {

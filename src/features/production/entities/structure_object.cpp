@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -13,9 +14,7 @@ int ShownLevels(int level, size_t levels) {
 
 }  // namespace
 
-void StructureObject::Describe(Type<StructureObject>& type) {
-    type.Field("objectList", &StructureObject::objectList).Field("zeroLevelObject", &StructureObject::zeroLevelObject);
-}
+NEROVA_DESCRIBE(StructureObject, FIELDS(objectList, zeroLevelObject));
 NEROVA_COMPONENT(StructureObject);
 
 void StructureObject::_OnAwake() {
@@ -40,14 +39,10 @@ void ColonyStructureObject::ShowObject(int level) {
     if (zeroLevelObject) zeroLevelObject->SetActive(shown == 0 && level != -1);
 }
 
-void TilePreviewChildData::Describe(Type<TilePreviewChildData>& type) {
-    type.Field("ChildList", &TilePreviewChildData::ChildList);
-}
+NEROVA_DESCRIBE(TilePreviewChildData, FIELDS(ChildList));
 NEROVA_COMPONENT(TilePreviewChildData);
 
-void TilePreviewStructure::Describe(Type<TilePreviewStructure>& type) {
-    type.Field("childs", &TilePreviewStructure::childs);
-}
+NEROVA_DESCRIBE(TilePreviewStructure, FIELDS(childs));
 NEROVA_COMPONENT(TilePreviewStructure);
 
 }  // namespace Game

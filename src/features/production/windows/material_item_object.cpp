@@ -5,13 +5,12 @@
 #include "framework/core/framework.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void MaterialItemObject::Describe(Type<MaterialItemObject>& type) {
-    type.Field("image_icon", &MaterialItemObject::image_icon).Field("text_count", &MaterialItemObject::text_count);
-}
+NEROVA_DESCRIBE(MaterialItemObject, FIELDS(image_icon, text_count));
 NEROVA_COMPONENT(MaterialItemObject);
 
 void MaterialItemObject::Initialize(int itemTID, const std::string& count) {

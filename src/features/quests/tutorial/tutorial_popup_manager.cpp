@@ -1,13 +1,12 @@
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 
 #include "features/quests/tutorial/ui_tutorial_window.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void TutorialPopupManager::Describe(Type<TutorialPopupManager>& type) {
-    type.Field("m_goTutorialWindowTemplate", &TutorialPopupManager::m_goTutorialWindowTemplate);
-}
+NEROVA_DESCRIBE(TutorialPopupManager, FIELDS(m_goTutorialWindowTemplate));
 NEROVA_COMPONENT(TutorialPopupManager);
 
 void TutorialPopupManager::OnCreate() {

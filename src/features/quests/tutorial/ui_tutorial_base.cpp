@@ -23,6 +23,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/strings.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -102,13 +103,9 @@ Handle<ActorEntity> UITutorial_Base::FirstBuildingOfType(int typeID) {
     return nullptr;
 }
 
-void UITutorial_Base::Describe(Type<UITutorial_Base>& type) {
-    type.Field("m_eTutorialChapterType", &UITutorial_Base::m_eTutorialChapterType)
-        .Field("m_eTutorialContinueType", &UITutorial_Base::m_eTutorialContinueType)
-        .Field("m_eTutorialTriggerType", &UITutorial_Base::m_eTutorialTriggerType)
-        .Field("m_fTypeWriterSpeed", &UITutorial_Base::m_fTypeWriterSpeed)
-        .Method("OnClickNext", &UITutorial_Base::OnClickNext);
-}
+NEROVA_DESCRIBE(UITutorial_Base,
+                FIELDS(m_eTutorialChapterType, m_eTutorialContinueType, m_eTutorialTriggerType, m_fTypeWriterSpeed),
+                METHODS(OnClickNext));
 NEROVA_COMPONENT(UITutorial_Base);
 
 void UITutorial_Base::_OnAwake() {

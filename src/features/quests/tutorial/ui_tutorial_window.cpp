@@ -16,6 +16,7 @@
 #include "packets/fish_packets.h"
 #include "packets/quest_packets.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -27,27 +28,11 @@ constexpr float kFishSummonWait = 19;
 
 }  // namespace
 
-void UITutorialWindow::Describe(Type<UITutorialWindow>& type) {
-    type.Field("m_goIndicatorRoot", &UITutorialWindow::m_goIndicatorRoot)
-        .Field("m_goHand", &UITutorialWindow::m_goHand)
-        .Field("m_goTextBoxArea", &UITutorialWindow::m_goTextBoxArea)
-        .Field("m_goDialog", &UITutorialWindow::m_goDialog)
-        .Field("m_goCloseBtn", &UITutorialWindow::m_goCloseBtn)
-        .Field("m_goDim", &UITutorialWindow::m_goDim)
-        .Field("m_goOffsetRoot", &UITutorialWindow::m_goOffsetRoot)
-        .Field("m_goNextBtn", &UITutorialWindow::m_goNextBtn)
-        .Field("m_arrFingerType", &UITutorialWindow::m_arrFingerType)
-        .Field("m_goTextBg", &UITutorialWindow::m_goTextBg)
-        .Field("m_goScenarioTextBg", &UITutorialWindow::m_goScenarioTextBg)
-        .Field("m_rtEffectSquare", &UITutorialWindow::m_rtEffectSquare)
-        .Field("m_rtEffectCircle", &UITutorialWindow::m_rtEffectCircle)
-        .Field("m_txtDesc", &UITutorialWindow::m_txtDesc)
-        .Field("m_txtScenarioDesc", &UITutorialWindow::m_txtScenarioDesc)
-        .Field("m_txtDialogDesc", &UITutorialWindow::m_txtDialogDesc)
-        .Field("m_vt2ScenarioTextBoxPos", &UITutorialWindow::m_vt2ScenarioTextBoxPos)
-        .Method("OnClickNext", &UITutorialWindow::OnClickNext)
-        .Method("OnClickDim", &UITutorialWindow::OnClickDim);
-}
+NEROVA_DESCRIBE(UITutorialWindow,
+                FIELDS(m_goIndicatorRoot, m_goHand, m_goTextBoxArea, m_goDialog, m_goCloseBtn, m_goDim, m_goOffsetRoot,
+                       m_goNextBtn, m_arrFingerType, m_goTextBg, m_goScenarioTextBg, m_rtEffectSquare, m_rtEffectCircle,
+                       m_txtDesc, m_txtScenarioDesc, m_txtDialogDesc, m_vt2ScenarioTextBoxPos),
+                METHODS(OnClickNext, OnClickDim));
 NEROVA_COMPONENT(UITutorialWindow);
 
 void UITutorialWindow::_OnInitialize(const Values& values) {

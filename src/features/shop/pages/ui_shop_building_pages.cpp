@@ -6,6 +6,7 @@
 #include "framework/core/framework.h"
 #include "framework/util/std.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
@@ -51,13 +52,8 @@ void UIShopFarmlandPage::LoadData() {
     records = FirstLevels(Framework::GetTable<Building_Table>()->GetFarmlandContainer());
 }
 
-void UIShopBuildingCell::Describe(Type<UIShopBuildingCell>& type) {
-    type.Field("text_Population", &UIShopBuildingCell::text_Population)
-        .Field("text_Requirement", &UIShopBuildingCell::text_Requirement)
-        .Field("functionContainer", &UIShopBuildingCell::functionContainer)
-        .Field("ownCountContainer", &UIShopBuildingCell::ownCountContainer)
-        .Field("requirementContainer", &UIShopBuildingCell::requirementContainer);
-}
+NEROVA_DESCRIBE(UIShopBuildingCell,
+                FIELDS(text_Population, text_Requirement, functionContainer, ownCountContainer, requirementContainer));
 NEROVA_COMPONENT(UIShopBuildingCell);
 
 void UIShopBuildingCell::ScrollCellContent(const Value& value) {

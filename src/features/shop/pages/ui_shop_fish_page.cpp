@@ -11,6 +11,7 @@
 #include "platform/canvas/text.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
@@ -25,15 +26,8 @@ Handle<FishCreationSystem> Creation() {
 
 }  // namespace
 
-void UIShopFishItem::Describe(Type<UIShopFishItem>& type) {
-    type.Field("fishStatue", &UIShopFishItem::fishStatue)
-        .Field("text_FishCount", &UIShopFishItem::text_FishCount)
-        .Field("fishCountContainer", &UIShopFishItem::fishCountContainer)
-        .Field("fishLockColor", &UIShopFishItem::fishLockColor)
-        .Field("fishUnlockColor", &UIShopFishItem::fishUnlockColor)
-        .Field("nameLockColor", &UIShopFishItem::nameLockColor)
-        .Field("nameUnlockColor", &UIShopFishItem::nameUnlockColor);
-}
+NEROVA_DESCRIBE(UIShopFishItem, FIELDS(fishStatue, text_FishCount, fishCountContainer, fishLockColor, fishUnlockColor,
+                                       nameLockColor, nameUnlockColor));
 NEROVA_COMPONENT(UIShopFishItem);
 
 void UIShopFishItem::ScrollCellContent(const Value& value) {

@@ -11,6 +11,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -37,26 +38,13 @@ int Held(int itemID) {
 
 NEROVA_COMPONENT(UIShopWindow);
 
-void UIShopPage::Describe(Type<UIShopPage>& type) {
-    type.Field("scroll", &UIShopPage::scroll)
-        .Method("LoadData", &UIShopPage::LoadData)
-        .Method("ShowPage", &UIShopPage::ShowPage)
-        .Method("ClosePage", &UIShopPage::ClosePage);
-}
+NEROVA_DESCRIBE(UIShopPage, FIELDS(scroll), METHODS(LoadData, ShowPage, ClosePage));
 NEROVA_COMPONENT(UIShopPage);
 
-void UIShopItemObject::Describe(Type<UIShopItemObject>& type) {
-    type.Field("text_ItemName", &UIShopItemObject::text_ItemName)
-        .Field("Bg_Tint", &UIShopItemObject::Bg_Tint)
-        .Field("image_Price", &UIShopItemObject::image_Price)
-        .Field("text_Price", &UIShopItemObject::text_Price)
-        .Field("text_LevelCondition", &UIShopItemObject::text_LevelCondition)
-        .Field("text_NewMark", &UIShopItemObject::text_NewMark)
-        .Field("newMark", &UIShopItemObject::newMark)
-        .Field("priceContainer", &UIShopItemObject::priceContainer)
-        .Field("levelContainer", &UIShopItemObject::levelContainer)
-        .Method("OnClickItem", &UIShopItemObject::OnClickItem);
-}
+NEROVA_DESCRIBE(UIShopItemObject,
+                FIELDS(text_ItemName, Bg_Tint, image_Price, text_Price, text_LevelCondition, text_NewMark, newMark,
+                       priceContainer, levelContainer),
+                METHODS(OnClickItem));
 NEROVA_COMPONENT(UIShopItemObject);
 
 void UIShopItemObject::Initialize(int playerLevel, int itemID, eUIMenuType kind) {
@@ -127,9 +115,7 @@ void UIShopItemObject::UnavailableItem() {
     if (Bg_Tint) Bg_Tint->SetActive(true);
 }
 
-void UIShopBuildingItem::Describe(Type<UIShopBuildingItem>& type) {
-    type.Field("text_HaveCount", &UIShopBuildingItem::text_HaveCount);
-}
+NEROVA_DESCRIBE(UIShopBuildingItem, FIELDS(text_HaveCount));
 NEROVA_COMPONENT(UIShopBuildingItem);
 
 void UIShopBuildingItem::InitItemInfo(eUIMenuType kind) {

@@ -10,14 +10,13 @@
 #include "packets/landmark_packets.h"
 #include "packets/production_packets.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
 namespace Game {
 
-void UIAdskipToolTipObject::Describe(Type<UIAdskipToolTipObject>& type) {
-    type.Field("ticketCount_txt", &UIAdskipToolTipObject::ticketCount_txt);
-}
+NEROVA_DESCRIBE(UIAdskipToolTipObject, FIELDS(ticketCount_txt));
 NEROVA_COMPONENT(UIAdskipToolTipObject);
 
 void UIAdskipToolTipObject::_OnAwake() {

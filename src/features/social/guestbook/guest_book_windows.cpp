@@ -14,6 +14,7 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -65,39 +66,13 @@ eBBSType BBSTypeOf(uint32_t writerUID, bool answered, uint32_t ownUID, bool isMy
 // ---------------------------------------------------------------------------------------------------------------
 // An entry
 
-void UIItemBBS::Describe(Type<UIItemBBS>& type) {
-    type.Field("playerMe", &UIItemBBS::playerMe)
-        .Field("playerOther", &UIItemBBS::playerOther)
-        .Field("subPlayerMe", &UIItemBBS::subPlayerMe)
-        .Field("subPlayerOther", &UIItemBBS::subPlayerOther)
-        .Field("itemBBSSub", &UIItemBBS::itemBBSSub)
-        .Field("mainSecretIcon", &UIItemBBS::mainSecretIcon)
-        .Field("subSecretIcon", &UIItemBBS::subSecretIcon)
-        .Field("mainSecretComment", &UIItemBBS::mainSecretComment)
-        .Field("subSecretComment", &UIItemBBS::subSecretComment)
-        .Field("mainTitle", &UIItemBBS::mainTitle)
-        .Field("mainComment", &UIItemBBS::mainComment)
-        .Field("mainDate", &UIItemBBS::mainDate)
-        .Field("mainReplyObject", &UIItemBBS::mainReplyObject)
-        .Field("mainEditObject", &UIItemBBS::mainEditObject)
-        .Field("mainDeleteObject", &UIItemBBS::mainDeleteObject)
-        .Field("mainProfilePic_L", &UIItemBBS::mainProfilePic_L)
-        .Field("mainProfilePic_R", &UIItemBBS::mainProfilePic_R)
-        .Field("mainTitleHeader", &UIItemBBS::mainTitleHeader)
-        .Field("subTitleHeader", &UIItemBBS::subTitleHeader)
-        .Field("subTitle", &UIItemBBS::subTitle)
-        .Field("subComment", &UIItemBBS::subComment)
-        .Field("subDate", &UIItemBBS::subDate)
-        .Field("subEditObject", &UIItemBBS::subEditObject)
-        .Field("subDeleteObject", &UIItemBBS::subDeleteObject)
-        .Field("subProfilePic_L", &UIItemBBS::subProfilePic_L)
-        .Field("subProfilePic_R", &UIItemBBS::subProfilePic_R)
-        .Method("OnClickBtnReply", &UIItemBBS::OnClickBtnReply)
-        .Method("OnClickBtnEdit", &UIItemBBS::OnClickBtnEdit)
-        .Method("OnClickBtnSubEdit", &UIItemBBS::OnClickBtnSubEdit)
-        .Method("OnClickBtnDelete", &UIItemBBS::OnClickBtnDelete)
-        .Method("OnClickBtnSubDelete", &UIItemBBS::OnClickBtnSubDelete);
-}
+NEROVA_DESCRIBE(UIItemBBS,
+                FIELDS(playerMe, playerOther, subPlayerMe, subPlayerOther, itemBBSSub, mainSecretIcon, subSecretIcon,
+                       mainSecretComment, subSecretComment, mainTitle, mainComment, mainDate, mainReplyObject,
+                       mainEditObject, mainDeleteObject, mainProfilePic_L, mainProfilePic_R, mainTitleHeader,
+                       subTitleHeader, subTitle, subComment, subDate, subEditObject, subDeleteObject, subProfilePic_L,
+                       subProfilePic_R),
+                METHODS(OnClickBtnReply, OnClickBtnEdit, OnClickBtnSubEdit, OnClickBtnDelete, OnClickBtnSubDelete));
 NEROVA_COMPONENT(UIItemBBS);
 
 void UIItemBBS::SetData(const UIItemInfo& info, const Action<int>& onDeleted) {
@@ -227,14 +202,8 @@ void UIItemBBS::OnClickBtnSubDelete() {
 // ---------------------------------------------------------------------------------------------------------------
 // Writing
 
-void UIGuestBookWriteWindow::Describe(Type<UIGuestBookWriteWindow>& type) {
-    type.Field("titleText", &UIGuestBookWriteWindow::titleText)
-        .Field("inputField", &UIGuestBookWriteWindow::inputField)
-        .Field("secretCheckMark", &UIGuestBookWriteWindow::secretCheckMark)
-        .Method("OnclickBtnSecretCheckBox", &UIGuestBookWriteWindow::OnclickBtnSecretCheckBox)
-        .Method("OnSelectInputField", &UIGuestBookWriteWindow::OnSelectInputField)
-        .Method("OnClickBtnSend", &UIGuestBookWriteWindow::OnClickBtnSend);
-}
+NEROVA_DESCRIBE(UIGuestBookWriteWindow, FIELDS(titleText, inputField, secretCheckMark),
+                METHODS(OnclickBtnSecretCheckBox, OnSelectInputField, OnClickBtnSend));
 NEROVA_COMPONENT(UIGuestBookWriteWindow);
 
 void UIGuestBookWriteWindow::AddEventListener() {

@@ -10,6 +10,7 @@
 #include "net/game_network_system.h"
 #include "platform/canvas/text.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -56,13 +57,8 @@ int64_t NextLikeResetTick(int64_t now) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void UIThumbsWindow::Describe(Type<UIThumbsWindow>& type) {
-    type.Field("m_arrLikeCnt", &UIThumbsWindow::m_arrLikeCnt)
-        .Field("m_goSelectEffect", &UIThumbsWindow::m_goSelectEffect)
-        .Field("m_goSelectEffect_Start", &UIThumbsWindow::m_goSelectEffect_Start)
-        .Field("timerText", &UIThumbsWindow::timerText)
-        .Method("OnClickLike", &UIThumbsWindow::OnClickLike);
-}
+NEROVA_DESCRIBE(UIThumbsWindow, FIELDS(m_arrLikeCnt, m_goSelectEffect, m_goSelectEffect_Start, timerText),
+                METHODS(OnClickLike));
 NEROVA_COMPONENT(UIThumbsWindow);
 
 void UIThumbsWindow::_OnInitialize(const Values& values) {
@@ -137,11 +133,7 @@ Routine UIThumbsWindow::ChoiseEffectCo(int kind) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void UILikeWindow::Describe(Type<UILikeWindow>& type) {
-    type.Field("m_arrLikeCnt", &UILikeWindow::m_arrLikeCnt)
-        .Field("m_goSelectEffect", &UILikeWindow::m_goSelectEffect)
-        .Method("OnClickLike", &UILikeWindow::OnClickLike);
-}
+NEROVA_DESCRIBE(UILikeWindow, FIELDS(m_arrLikeCnt, m_goSelectEffect), METHODS(OnClickLike));
 NEROVA_COMPONENT(UILikeWindow);
 
 void UILikeWindow::_OnInitialize(const Values& values) {

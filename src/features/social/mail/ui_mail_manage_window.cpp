@@ -23,6 +23,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -124,18 +125,10 @@ void MailRewardSlots::HideAll() const {
 // ---------------------------------------------------------------------------------------------------------------
 // Detail panel
 
-void UIMailDetailInfo::Describe(Type<UIMailDetailInfo>& type) {
-    type.Field("m_goRewardArea", &UIMailDetailInfo::m_goRewardArea)
-        .Field("m_goRewardGetBtn", &UIMailDetailInfo::m_goRewardGetBtn)
-        .Field("m_goRewardDisableCover", &UIMailDetailInfo::m_goRewardDisableCover)
-        .Field("m_txtTitle", &UIMailDetailInfo::m_txtTitle)
-        .Field("m_txtMsg", &UIMailDetailInfo::m_txtMsg)
-        .Field("m_arrRewardIcons", &UIMailDetailInfo::m_arrRewardIcons)
-        .Field("m_arrRewardIconBgs", &UIMailDetailInfo::m_arrRewardIconBgs)
-        .Field("m_arrRewardCnts", &UIMailDetailInfo::m_arrRewardCnts)
-        .Field("m_cUIMailManageWindow", &UIMailDetailInfo::m_cUIMailManageWindow)
-        .Method("OnClickBtnGetReward", &UIMailDetailInfo::OnClickBtnGetReward);
-}
+NEROVA_DESCRIBE(UIMailDetailInfo,
+                FIELDS(m_goRewardArea, m_goRewardGetBtn, m_goRewardDisableCover, m_txtTitle, m_txtMsg, m_arrRewardIcons,
+                       m_arrRewardIconBgs, m_arrRewardCnts, m_cUIMailManageWindow),
+                METHODS(OnClickBtnGetReward));
 NEROVA_COMPONENT(UIMailDetailInfo);
 
 void UIMailDetailInfo::_OnStart() {
@@ -246,23 +239,11 @@ void UIMailDetailInfo::OnEventNet_Result(const Ref<PostBoxRewardRecvPacket>& rep
 // ---------------------------------------------------------------------------------------------------------------
 // Mail line
 
-void UIListItemMail::Describe(Type<UIListItemMail>& type) {
-    type.Field("m_goSelected", &UIListItemMail::m_goSelected)
-        .Field("m_goNewIcon", &UIListItemMail::m_goNewIcon)
-        .Field("m_goCloseMailIcon", &UIListItemMail::m_goCloseMailIcon)
-        .Field("m_goOpenMailIcon", &UIListItemMail::m_goOpenMailIcon)
-        .Field("m_goDontDelCloseMailIcon", &UIListItemMail::m_goDontDelCloseMailIcon)
-        .Field("m_goDontDelOpenMailIcon", &UIListItemMail::m_goDontDelOpenMailIcon)
-        .Field("m_txtTitle", &UIListItemMail::m_txtTitle)
-        .Field("m_txtRemainTime", &UIListItemMail::m_txtRemainTime)
-        .Field("m_arrRewardIcons", &UIListItemMail::m_arrRewardIcons)
-        .Field("m_arrRewardIconBgs", &UIListItemMail::m_arrRewardIconBgs)
-        .Field("m_arrRewardCnts", &UIListItemMail::m_arrRewardCnts)
-        .Field("m_cNormalMailFontColor", &UIListItemMail::m_cNormalMailFontColor)
-        .Field("m_cConfirmMailFontColor", &UIListItemMail::m_cConfirmMailFontColor)
-        .Field("m_cNonDeletableMailFontColor", &UIListItemMail::m_cNonDeletableMailFontColor)
-        .Method("OnClickMailListItem", &UIListItemMail::OnClickMailListItem);
-}
+NEROVA_DESCRIBE(UIListItemMail,
+                FIELDS(m_goSelected, m_goNewIcon, m_goCloseMailIcon, m_goOpenMailIcon, m_goDontDelCloseMailIcon,
+                       m_goDontDelOpenMailIcon, m_txtTitle, m_txtRemainTime, m_arrRewardIcons, m_arrRewardIconBgs,
+                       m_arrRewardCnts, m_cNormalMailFontColor, m_cConfirmMailFontColor, m_cNonDeletableMailFontColor),
+                METHODS(OnClickMailListItem));
 NEROVA_COMPONENT(UIListItemMail);
 
 void UIListItemMail::_OnStart() {
@@ -356,15 +337,9 @@ void UIListItemMail::OnEvent_SelectMailListItem(const Ref<UIEvent::SelectMailLis
 // ---------------------------------------------------------------------------------------------------------------
 // Window
 
-void UIMailManageWindow::Describe(Type<UIMailManageWindow>& type) {
-    type.Field("m_goEmptyState", &UIMailManageWindow::m_goEmptyState)
-        .Field("m_goGetMailState", &UIMailManageWindow::m_goGetMailState)
-        .Field("m_cUIMailDetailInfo", &UIMailManageWindow::m_cUIMailDetailInfo)
-        .Field("m_cScrollRect", &UIMailManageWindow::m_cScrollRect)
-        .Field("m_cAnimator", &UIMailManageWindow::m_cAnimator)
-        .Method("OnClickBtnAllMailRemove", &UIMailManageWindow::OnClickBtnAllMailRemove)
-        .Method("OnClickBtnClose", &UIMailManageWindow::OnClickBtnClose);
-}
+NEROVA_DESCRIBE(UIMailManageWindow,
+                FIELDS(m_goEmptyState, m_goGetMailState, m_cUIMailDetailInfo, m_cScrollRect, m_cAnimator),
+                METHODS(OnClickBtnAllMailRemove, OnClickBtnClose));
 NEROVA_COMPONENT(UIMailManageWindow);
 
 void UIMailManageWindow::_OnInitialize(const Values& values) {

@@ -26,6 +26,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/device/device.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -66,9 +67,7 @@ void SetLastLogin(ePlatformCode code) {
 // ---------------------------------------------------------------------------------------------------------------
 // A recent visitor
 
-void UIItemVisitor::Describe(Type<UIItemVisitor>& type) {
-    type.Field("profilePic", &UIItemVisitor::profilePic).Method("OnClickBtnItem", &UIItemVisitor::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(UIItemVisitor, FIELDS(profilePic), METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(UIItemVisitor);
 
 void UIItemVisitor::ScrollCellContent(const Value& value) {
@@ -85,16 +84,8 @@ void UIItemVisitor::OnClickBtnItem() {
 // ---------------------------------------------------------------------------------------------------------------
 // Pictures and frames
 
-void UIItemProfilePic::Describe(Type<UIItemProfilePic>& type) {
-    type.Field("selectBG", &UIItemProfilePic::selectBG)
-        .Field("selectIcon", &UIItemProfilePic::selectIcon)
-        .Field("lockObject", &UIItemProfilePic::lockObject)
-        .Field("mainImage", &UIItemProfilePic::mainImage)
-        .Field("priceGO", &UIItemProfilePic::priceGO)
-        .Field("priceIcon", &UIItemProfilePic::priceIcon)
-        .Field("cost", &UIItemProfilePic::cost)
-        .Method("OnClickItem", &UIItemProfilePic::OnClickItem);
-}
+NEROVA_DESCRIBE(UIItemProfilePic, FIELDS(selectBG, selectIcon, lockObject, mainImage, priceGO, priceIcon, cost),
+                METHODS(OnClickItem));
 NEROVA_COMPONENT(UIItemProfilePic);
 NEROVA_COMPONENT(UIItemProfilePicBg);
 
@@ -187,70 +178,21 @@ void UIItemProfilePic::ConfirmBuy(int itemKind, int price) {
 // ---------------------------------------------------------------------------------------------------------------
 // The window
 
-void UIAccountProfileWindow::Describe(Type<UIAccountProfileWindow>& type) {
-    type.Field("worldNameText", &UIAccountProfileWindow::worldNameText)
-        .Field("greetingText", &UIAccountProfileWindow::greetingText)
-        .Field("accountText", &UIAccountProfileWindow::accountText)
-        .Field("recentGuestCountText", &UIAccountProfileWindow::recentGuestCountText)
-        .Field("textGender", &UIAccountProfileWindow::textGender)
-        .Field("textAge", &UIAccountProfileWindow::textAge)
-        .Field("m_arrLikeCnt", &UIAccountProfileWindow::m_arrLikeCnt)
-        .Field("basicPage", &UIAccountProfileWindow::basicPage)
-        .Field("textEditPage", &UIAccountProfileWindow::textEditPage)
-        .Field("profileEditPage", &UIAccountProfileWindow::profileEditPage)
-        .Field("upperBtnGroup", &UIAccountProfileWindow::upperBtnGroup)
-        .Field("underBtnGroup", &UIAccountProfileWindow::underBtnGroup)
-        .Field("profileEditBtn", &UIAccountProfileWindow::profileEditBtn)
-        .Field("BBSPage", &UIAccountProfileWindow::BBSPage)
-        .Field("BBSEmptyObj", &UIAccountProfileWindow::BBSEmptyObj)
-        .Field("PageBtnRoot", &UIAccountProfileWindow::PageBtnRoot)
-        .Field("ProfilePage", &UIAccountProfileWindow::ProfilePage)
-        .Field("GameSettingWindow", &UIAccountProfileWindow::GameSettingWindow)
-        .Field("PlatformBtn_Google", &UIAccountProfileWindow::PlatformBtn_Google)
-        .Field("PlatformBtn_Apple", &UIAccountProfileWindow::PlatformBtn_Apple)
-        .Field("PlatformLogin_Google", &UIAccountProfileWindow::PlatformLogin_Google)
-        .Field("PlatformLogout_Google", &UIAccountProfileWindow::PlatformLogout_Google)
-        .Field("FacebookLogin", &UIAccountProfileWindow::FacebookLogin)
-        .Field("FacebookLogout", &UIAccountProfileWindow::FacebookLogout)
-        .Field("PlatformLogin_Apple", &UIAccountProfileWindow::PlatformLogin_Apple)
-        .Field("PlatformLogout_Apple", &UIAccountProfileWindow::PlatformLogout_Apple)
-        .Field("textWorldNameEdit", &UIAccountProfileWindow::textWorldNameEdit)
-        .Field("textGreetingEdit", &UIAccountProfileWindow::textGreetingEdit)
-        .Field("animator", &UIAccountProfileWindow::animator)
-        .Field("thumbNailScroll", &UIAccountProfileWindow::thumbNailScroll)
-        .Field("thumbNailframeScroll", &UIAccountProfileWindow::thumbNailframeScroll)
-        .Field("recentGuestScroll", &UIAccountProfileWindow::recentGuestScroll)
-        .Field("recentGuestEmpty", &UIAccountProfileWindow::recentGuestEmpty)
-        .Field("BBSScroll", &UIAccountProfileWindow::BBSScroll)
-        .Field("UIBBSList", &UIAccountProfileWindow::UIBBSList)
-        .Field("PageNumList", &UIAccountProfileWindow::PageNumList)
-        .Field("baseProfilePic", &UIAccountProfileWindow::baseProfilePic)
-        .Field("editProfilePic", &UIAccountProfileWindow::editProfilePic)
-        .Field("iconGender", &UIAccountProfileWindow::iconGender)
-        .Field("GuestBookToggle", &UIAccountProfileWindow::GuestBookToggle)
-        .Field("ProfileToggle", &UIAccountProfileWindow::ProfileToggle)
-        .Method("OnClickLeftArrow", &UIAccountProfileWindow::OnClickLeftArrow)
-        .Method("OnClickLeftDoubleArrow", &UIAccountProfileWindow::OnClickLeftDoubleArrow)
-        .Method("OnClickRightArrow", &UIAccountProfileWindow::OnClickRightArrow)
-        .Method("OnClickRightDoubleArrow", &UIAccountProfileWindow::OnClickRightDoubleArrow)
-        .Method("OnCilckBtnProfileEdit", &UIAccountProfileWindow::OnCilckBtnProfileEdit)
-        .Method("OnClickBtnBackFromEditProfile", &UIAccountProfileWindow::OnClickBtnBackFromEditProfile)
-        .Method("OnClickBtnTextEdit", &UIAccountProfileWindow::OnClickBtnTextEdit)
-        .Method("OnClickBtnBackFromTextEdit", &UIAccountProfileWindow::OnClickBtnBackFromTextEdit)
-        .Method("OnClickBtnEditWorldName", &UIAccountProfileWindow::OnClickBtnEditWorldName)
-        .Method("OnClickBtnEditGreeting", &UIAccountProfileWindow::OnClickBtnEditGreeting)
-        .Method("OnClickBtnSave", &UIAccountProfileWindow::OnClickBtnSave)
-        .Method("OnClickSetting", &UIAccountProfileWindow::OnClickSetting)
-        .Method("OnClickBackFromSetting", &UIAccountProfileWindow::OnClickBackFromSetting)
-        .Method("OnClickBtnDetailNotiSetting", &UIAccountProfileWindow::OnClickBtnDetailNotiSetting)
-        .Method("OnClickBtnGameSetting", &UIAccountProfileWindow::OnClickBtnGameSetting)
-        .Method("OnClickBtnProduceUI", &UIAccountProfileWindow::OnClickBtnProduceUI)
-        .Method("OnClickPolicy", &UIAccountProfileWindow::OnClickPolicy)
-        .Method("OnClickBtnWriteGuestBook", &UIAccountProfileWindow::OnClickBtnWriteGuestBook)
-        .Method("OnClickBtnEditProfile", &UIAccountProfileWindow::OnClickBtnEditProfile)
-        .Method("OnClickPlatformLoginOut", &UIAccountProfileWindow::OnClickPlatformLoginOut)
-        .Method("OnClickFaceBookLoginOut", &UIAccountProfileWindow::OnClickFaceBookLoginOut);
-}
+NEROVA_DESCRIBE(UIAccountProfileWindow,
+                FIELDS(worldNameText, greetingText, accountText, recentGuestCountText, textGender, textAge,
+                       m_arrLikeCnt, basicPage, textEditPage, profileEditPage, upperBtnGroup, underBtnGroup,
+                       profileEditBtn, BBSPage, BBSEmptyObj, PageBtnRoot, ProfilePage, GameSettingWindow,
+                       PlatformBtn_Google, PlatformBtn_Apple, PlatformLogin_Google, PlatformLogout_Google,
+                       FacebookLogin, FacebookLogout, PlatformLogin_Apple, PlatformLogout_Apple, textWorldNameEdit,
+                       textGreetingEdit, animator, thumbNailScroll, thumbNailframeScroll, recentGuestScroll,
+                       recentGuestEmpty, BBSScroll, UIBBSList, PageNumList, baseProfilePic, editProfilePic, iconGender,
+                       GuestBookToggle, ProfileToggle),
+                METHODS(OnClickLeftArrow, OnClickLeftDoubleArrow, OnClickRightArrow, OnClickRightDoubleArrow,
+                        OnCilckBtnProfileEdit, OnClickBtnBackFromEditProfile, OnClickBtnTextEdit,
+                        OnClickBtnBackFromTextEdit, OnClickBtnEditWorldName, OnClickBtnEditGreeting, OnClickBtnSave,
+                        OnClickSetting, OnClickBackFromSetting, OnClickBtnDetailNotiSetting, OnClickBtnGameSetting,
+                        OnClickBtnProduceUI, OnClickPolicy, OnClickBtnWriteGuestBook, OnClickBtnEditProfile,
+                        OnClickPlatformLoginOut, OnClickFaceBookLoginOut));
 NEROVA_COMPONENT(UIAccountProfileWindow);
 
 void UIAccountProfileWindow::_OnInitialize(const Values& values) {
@@ -783,16 +725,9 @@ void UIAccountProfileWindow::OnSummary(const Ref<AccountSummaryInfoRecvPacket>& 
 // ---------------------------------------------------------------------------------------------------------------
 // Gender and age
 
-void UIPlayerProfileEditWindow::Describe(Type<UIPlayerProfileEditWindow>& type) {
-    type.Field("ageInputField", &UIPlayerProfileEditWindow::ageInputField)
-        .Field("ageCheckMark", &UIPlayerProfileEditWindow::ageCheckMark)
-        .Field("maleToggle", &UIPlayerProfileEditWindow::maleToggle)
-        .Field("femaleToggle", &UIPlayerProfileEditWindow::femaleToggle)
-        .Field("secretGenderToggle", &UIPlayerProfileEditWindow::secretGenderToggle)
-        .Method("OnAgeValueChanged", &UIPlayerProfileEditWindow::OnAgeValueChanged)
-        .Method("OnClickBtnAgeCheckBox", &UIPlayerProfileEditWindow::OnClickBtnAgeCheckBox)
-        .Method("OnClickBtnSend", &UIPlayerProfileEditWindow::OnClickBtnSend);
-}
+NEROVA_DESCRIBE(UIPlayerProfileEditWindow,
+                FIELDS(ageInputField, ageCheckMark, maleToggle, femaleToggle, secretGenderToggle),
+                METHODS(OnAgeValueChanged, OnClickBtnAgeCheckBox, OnClickBtnSend));
 NEROVA_COMPONENT(UIPlayerProfileEditWindow);
 
 namespace {

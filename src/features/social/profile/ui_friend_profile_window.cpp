@@ -12,6 +12,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -73,23 +74,11 @@ std::string GreetingOrDefault(const std::string& greeting) {
     return greeting.empty() ? LocalString::Get("UiUserInfoGreetingMessage") : greeting;
 }
 
-void UIFriendProfileWindow::Describe(Type<UIFriendProfileWindow>& type) {
-    type.Field("profilePic", &UIFriendProfileWindow::profilePic)
-        .Field("genderImage", &UIFriendProfileWindow::genderImage)
-        .Field("worldNameText", &UIFriendProfileWindow::worldNameText)
-        .Field("gameUIDText", &UIFriendProfileWindow::gameUIDText)
-        .Field("ageText", &UIFriendProfileWindow::ageText)
-        .Field("friendCountText01", &UIFriendProfileWindow::friendCountText01)
-        .Field("friendCountText02", &UIFriendProfileWindow::friendCountText02)
-        .Field("greetingText", &UIFriendProfileWindow::greetingText)
-        .Field("addFriendButton", &UIFriendProfileWindow::addFriendButton)
-        .Field("deleteFriendButton", &UIFriendProfileWindow::deleteFriendButton)
-        .Field("visitButton", &UIFriendProfileWindow::visitButton)
-        .Field("visitBtnDiscover", &UIFriendProfileWindow::visitBtnDiscover)
-        .Method("OnClickBtnVisit", &UIFriendProfileWindow::OnClickBtnVisit)
-        .Method("OnClickBtnAddFriend", &UIFriendProfileWindow::OnClickBtnAddFriend)
-        .Method("OnClickBtnDeleteFriend", &UIFriendProfileWindow::OnClickBtnDeleteFriend);
-}
+NEROVA_DESCRIBE(UIFriendProfileWindow,
+                FIELDS(profilePic, genderImage, worldNameText, gameUIDText, ageText, friendCountText01,
+                       friendCountText02, greetingText, addFriendButton, deleteFriendButton, visitButton,
+                       visitBtnDiscover),
+                METHODS(OnClickBtnVisit, OnClickBtnAddFriend, OnClickBtnDeleteFriend));
 NEROVA_COMPONENT(UIFriendProfileWindow);
 
 void UIFriendProfileWindow::SetData(const Ref<FriendInfo>& info) {

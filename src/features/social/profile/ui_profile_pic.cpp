@@ -12,6 +12,7 @@
 #include "framework/core/framework.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
 
@@ -39,14 +40,8 @@ void ShowPlayerPicture(const Handle<UIProfilePic>& pic, const CommonLib::Protoco
     }
 }
 
-void UIProfilePic::Describe(Type<UIProfilePic>& type) {
-    type.Field("profileImage", &UIProfilePic::profileImage)
-        .Field("frameImage", &UIProfilePic::frameImage)
-        .Field("expGauge", &UIProfilePic::expGauge)
-        .Field("levelText", &UIProfilePic::levelText)
-        .Field("levelText_U", &UIProfilePic::levelText_U)
-        .Method("OnClickBtnItem", &UIProfilePic::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(UIProfilePic, FIELDS(profileImage, frameImage, expGauge, levelText, levelText_U),
+                METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(UIProfilePic);
 
 void UIProfilePic::SetData(uint64_t uid, const Ref<Sprite>& picture, int frameID, int level, int exp) {

@@ -15,6 +15,7 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -47,16 +48,9 @@ void GuardPlayerText(const Handle<InputField>& input, const Object& owner) {
     });
 }
 
-void UITextEditWindow::Describe(Type<UITextEditWindow>& type) {
-    type.Field("inputField", &UITextEditWindow::inputField)
-        .Field("titleText", &UITextEditWindow::titleText)
-        .Field("cashPriceText", &UITextEditWindow::cashPriceText)
-        .Field("disableCover", &UITextEditWindow::disableCover)
-        .Field("confirmBtn", &UITextEditWindow::confirmBtn)
-        .Field("cashConfirmBtn", &UITextEditWindow::cashConfirmBtn)
-        .Method("OnSelectInputField", &UITextEditWindow::OnSelectInputField)
-        .Method("OnClickBtnSend", &UITextEditWindow::OnClickBtnSend);
-}
+NEROVA_DESCRIBE(UITextEditWindow,
+                FIELDS(inputField, titleText, cashPriceText, disableCover, confirmBtn, cashConfirmBtn),
+                METHODS(OnSelectInputField, OnClickBtnSend));
 NEROVA_COMPONENT(UITextEditWindow);
 
 void UITextEditWindow::_OnInitialize(const Values& values) {

@@ -10,6 +10,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
@@ -27,12 +28,7 @@ int PlayerBandID(const std::vector<Ref<RankReward_Data>>& bands, int rank) {
     return bands.back()->ID;
 }
 
-void UIItemRankReward::Describe(Type<UIItemRankReward>& type) {
-    type.Field("m_goSelected", &UIItemRankReward::m_goSelected)
-        .Field("m_txtRankNo", &UIItemRankReward::m_txtRankNo)
-        .Field("m_txtRewardCnt", &UIItemRankReward::m_txtRewardCnt)
-        .Field("m_imgRewardItemType", &UIItemRankReward::m_imgRewardItemType);
-}
+NEROVA_DESCRIBE(UIItemRankReward, FIELDS(m_goSelected, m_txtRankNo, m_txtRewardCnt, m_imgRewardItemType));
 NEROVA_COMPONENT(UIItemRankReward);
 
 void UIItemRankReward::ScrollCellContent(const Ref<RankReward_Data>& band, int playerBandID) {
@@ -51,19 +47,10 @@ void UIItemRankReward::ScrollCellContent(const Ref<RankReward_Data>& band, int p
     if (iconID != 0) m_imgRewardItemType->SetSprite(NN::GUI::GetIconSprite(iconID));
 }
 
-void UIRankRewardWindow::Describe(Type<UIRankRewardWindow>& type) {
-    type.Field("m_cDecoToggle", &UIRankRewardWindow::m_cDecoToggle)
-        .Field("m_cPollutantToggle", &UIRankRewardWindow::m_cPollutantToggle)
-        .Field("m_goDecoRedDot", &UIRankRewardWindow::m_goDecoRedDot)
-        .Field("m_goPollutantRedDot", &UIRankRewardWindow::m_goPollutantRedDot)
-        .Field("m_arrUIItemRankReward", &UIRankRewardWindow::m_arrUIItemRankReward)
-        .Field("m_txtRankPeriod", &UIRankRewardWindow::m_txtRankPeriod)
-        .Field("m_txtMyRankLabel", &UIRankRewardWindow::m_txtMyRankLabel)
-        .Field("m_txtMyRankNo", &UIRankRewardWindow::m_txtMyRankNo)
-        .Field("m_imgRankTypeIcon", &UIRankRewardWindow::m_imgRankTypeIcon)
-        .Method("OnToggleDecoTab", &UIRankRewardWindow::OnToggleDecoTab)
-        .Method("OnTogglePollutantTab", &UIRankRewardWindow::OnTogglePollutantTab);
-}
+NEROVA_DESCRIBE(UIRankRewardWindow,
+                FIELDS(m_cDecoToggle, m_cPollutantToggle, m_goDecoRedDot, m_goPollutantRedDot, m_arrUIItemRankReward,
+                       m_txtRankPeriod, m_txtMyRankLabel, m_txtMyRankNo, m_imgRankTypeIcon),
+                METHODS(OnToggleDecoTab, OnTogglePollutantTab));
 NEROVA_COMPONENT(UIRankRewardWindow);
 
 void UIRankRewardWindow::_OnInitialize(const Values& values) {

@@ -21,6 +21,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
@@ -73,21 +74,11 @@ std::string RewardRemainText(int64_t ticks) {
 // ---------------------------------------------------------------------------------------------------------------
 // A line
 
-void UIItemRankInfo::Describe(Type<UIItemRankInfo>& type) {
-    type.Field("m_goTopRankerIconRoot", &UIItemRankInfo::m_goTopRankerIconRoot)
-        .Field("m_goRankNormalRankerIconRoot", &UIItemRankInfo::m_goRankNormalRankerIconRoot)
-        .Field("m_goFriendHomeBtn", &UIItemRankInfo::m_goFriendHomeBtn)
-        .Field("m_txtRankNo", &UIItemRankInfo::m_txtRankNo)
-        .Field("m_txtUserLv", &UIItemRankInfo::m_txtUserLv)
-        .Field("m_txtUserName", &UIItemRankInfo::m_txtUserName)
-        .Field("m_txtScore", &UIItemRankInfo::m_txtScore)
-        .Field("m_imgTopRankerIcon", &UIItemRankInfo::m_imgTopRankerIcon)
-        .Field("m_imgProfileIcon", &UIItemRankInfo::m_imgProfileIcon)
-        .Field("m_imgProfileFrame", &UIItemRankInfo::m_imgProfileFrame)
-        .Field("m_imgRankTypeIcon", &UIItemRankInfo::m_imgRankTypeIcon)
-        .Method("OnClickBtnFriendHome", &UIItemRankInfo::OnClickBtnFriendHome)
-        .Method("OnClickBtnFriend", &UIItemRankInfo::OnClickBtnFriend);
-}
+NEROVA_DESCRIBE(UIItemRankInfo,
+                FIELDS(m_goTopRankerIconRoot, m_goRankNormalRankerIconRoot, m_goFriendHomeBtn, m_txtRankNo, m_txtUserLv,
+                       m_txtUserName, m_txtScore, m_imgTopRankerIcon, m_imgProfileIcon, m_imgProfileFrame,
+                       m_imgRankTypeIcon),
+                METHODS(OnClickBtnFriendHome, OnClickBtnFriend));
 NEROVA_COMPONENT(UIItemRankInfo);
 
 void UIItemRankInfo::ScrollCellContent(const Value& value) {
@@ -177,33 +168,13 @@ void UIItemRankInfo::OnClickBtnFriend() {
 // ---------------------------------------------------------------------------------------------------------------
 // The window
 
-void UIRankingWindow::Describe(Type<UIRankingWindow>& type) {
-    type.Field("m_cDecoToggle", &UIRankingWindow::m_cDecoToggle)
-        .Field("m_cPollutantToggle", &UIRankingWindow::m_cPollutantToggle)
-        .Field("m_goDecoPage", &UIRankingWindow::m_goDecoPage)
-        .Field("m_goPollutantPage", &UIRankingWindow::m_goPollutantPage)
-        .Field("m_goRankRuleBtn", &UIRankingWindow::m_goRankRuleBtn)
-        .Field("m_goDecoRedDot", &UIRankingWindow::m_goDecoRedDot)
-        .Field("m_goPollutantRedDot", &UIRankingWindow::m_goPollutantRedDot)
-        .Field("m_cDecoScroll", &UIRankingWindow::m_cDecoScroll)
-        .Field("m_cPollutantScroll", &UIRankingWindow::m_cPollutantScroll)
-        .Field("m_txtMyLv", &UIRankingWindow::m_txtMyLv)
-        .Field("m_txtMyRankNo", &UIRankingWindow::m_txtMyRankNo)
-        .Field("m_txtRankPeriod", &UIRankingWindow::m_txtRankPeriod)
-        .Field("m_txtMyName", &UIRankingWindow::m_txtMyName)
-        .Field("m_txtMyScore", &UIRankingWindow::m_txtMyScore)
-        .Field("m_txtGetRewardPeriod", &UIRankingWindow::m_txtGetRewardPeriod)
-        .Field("m_imgMyProfileIcon", &UIRankingWindow::m_imgMyProfileIcon)
-        .Field("m_imgMyProfileFrame", &UIRankingWindow::m_imgMyProfileFrame)
-        .Field("m_imgRankTypeIcon", &UIRankingWindow::m_imgRankTypeIcon)
-        .Field("m_btnGetReward", &UIRankingWindow::m_btnGetReward)
-        .Method("OnToggleDecoTab", &UIRankingWindow::OnToggleDecoTab)
-        .Method("OnTogglePollutantTab", &UIRankingWindow::OnTogglePollutantTab)
-        .Method("OnClickBtnRewardInfoPage", &UIRankingWindow::OnClickBtnRewardInfoPage)
-        .Method("OnClickBtnScoringRule", &UIRankingWindow::OnClickBtnScoringRule)
-        .Method("OnClickBtnGetReward", &UIRankingWindow::OnClickBtnGetReward)
-        .Method("OnClickBtnMy", &UIRankingWindow::OnClickBtnMy);
-}
+NEROVA_DESCRIBE(UIRankingWindow,
+                FIELDS(m_cDecoToggle, m_cPollutantToggle, m_goDecoPage, m_goPollutantPage, m_goRankRuleBtn,
+                       m_goDecoRedDot, m_goPollutantRedDot, m_cDecoScroll, m_cPollutantScroll, m_txtMyLv, m_txtMyRankNo,
+                       m_txtRankPeriod, m_txtMyName, m_txtMyScore, m_txtGetRewardPeriod, m_imgMyProfileIcon,
+                       m_imgMyProfileFrame, m_imgRankTypeIcon, m_btnGetReward),
+                METHODS(OnToggleDecoTab, OnTogglePollutantTab, OnClickBtnRewardInfoPage, OnClickBtnScoringRule,
+                        OnClickBtnGetReward, OnClickBtnMy));
 NEROVA_COMPONENT(UIRankingWindow);
 
 void UIRankingWindow::_OnInitialize(const Values& values) {

@@ -21,6 +21,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -60,11 +61,7 @@ void ReturnHome(const Action<>& switchHuds) {
 // ---------------------------------------------------------------------------------------------------------------
 // A friend in the list
 
-void UIItemFriend::Describe(Type<UIItemFriend>& type) {
-    type.Field("profilePic", &UIItemFriend::profilePic)
-        .Field("worldNameText", &UIItemFriend::worldNameText)
-        .Method("OnClickBtnItem", &UIItemFriend::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(UIItemFriend, FIELDS(profilePic, worldNameText), METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(UIItemFriend);
 
 void UIItemFriend::ScrollCellContent(const Value& value) {
@@ -95,24 +92,11 @@ void UIItemFriend::OnClickBtnItem() {
 // ---------------------------------------------------------------------------------------------------------------
 // The panel
 
-void UIFriendGlobalPanel::Describe(Type<UIFriendGlobalPanel>& type) {
-    type.Field("ProfilePic", &UIFriendGlobalPanel::ProfilePic)
-        .Field("worldNameText", &UIFriendGlobalPanel::worldNameText)
-        .Field("gameUIDText", &UIFriendGlobalPanel::gameUIDText)
-        .Field("friendCountText", &UIFriendGlobalPanel::friendCountText)
-        .Field("addFriendBtn", &UIFriendGlobalPanel::addFriendBtn)
-        .Field("emptyMessage", &UIFriendGlobalPanel::emptyMessage)
-        .Field("recentGuestAnimator", &UIFriendGlobalPanel::recentGuestAnimator)
-        .Field("uiFriendItemScroll", &UIFriendGlobalPanel::uiFriendItemScroll)
-        .Field("m_txtLikeCnt", &UIFriendGlobalPanel::m_txtLikeCnt)
-        .Method("OnClickBtnProfile", &UIFriendGlobalPanel::OnClickBtnProfile)
-        .Method("OnClickBtnGuestBook", &UIFriendGlobalPanel::OnClickBtnGuestBook)
-        .Method("OnClickBtnAddFriend", &UIFriendGlobalPanel::OnClickBtnAddFriend)
-        .Method("OnClickBtnLike", &UIFriendGlobalPanel::OnClickBtnLike)
-        .Method("OnClickBtnOpenGuestList", &UIFriendGlobalPanel::OnClickBtnOpenGuestList)
-        .Method("OnCilckBtnCloseGuestList", &UIFriendGlobalPanel::OnCilckBtnCloseGuestList)
-        .Method("OnClickBtnMyHome", &UIFriendGlobalPanel::OnClickBtnMyHome);
-}
+NEROVA_DESCRIBE(UIFriendGlobalPanel,
+                FIELDS(ProfilePic, worldNameText, gameUIDText, friendCountText, addFriendBtn, emptyMessage,
+                       recentGuestAnimator, uiFriendItemScroll, m_txtLikeCnt),
+                METHODS(OnClickBtnProfile, OnClickBtnGuestBook, OnClickBtnAddFriend, OnClickBtnLike,
+                        OnClickBtnOpenGuestList, OnCilckBtnCloseGuestList, OnClickBtnMyHome));
 NEROVA_COMPONENT(UIFriendGlobalPanel);
 
 void UIFriendGlobalPanel::UpdateUI() {

@@ -37,6 +37,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -72,55 +73,15 @@ void SetSound(const Handle<NRVWButton>& button, int soundTID) {
 
 }  // namespace
 
-void Hud_PGUI::Describe(Type<Hud_PGUI>& type) {
-    using Self = Hud_PGUI;
-    type.Field("NonButton_Layer", &Self::NonButton_Layer)
-        .Field("FixedActive_Layer", &Self::FixedActive_Layer)
-        .Field("FixedActive_Effect", &Self::FixedActive_Effect)
-        .Field("FixedActive_Mask", &Self::FixedActive_Mask)
-        .Field("FixedActive_ICon", &Self::FixedActive_ICon)
-        .Field("Colony_Layer", &Self::Colony_Layer)
-        .Field("IconLayer", &Self::IconLayer)
-        .Field("LifeIcon", &Self::LifeIcon)
-        .Field("LifeIconImage", &Self::LifeIconImage)
-        .Field("NonBgTextU", &Self::NonBgTextU)
-        .Field("BgText", &Self::BgText)
-        .Field("Name_TextU", &Self::Name_TextU)
-        .Field("Icon_Time_Label", &Self::Icon_Time_Label)
-        .Field("Time_LabelU", &Self::Time_LabelU)
-        .Field("Cash_Button", &Self::Cash_Button)
-        .Field("Cash_LabelU", &Self::Cash_LabelU)
-        .Field("Event_Image", &Self::Event_Image)
-        .Field("ProfileBG_Image", &Self::ProfileBG_Image)
-        .Field("HudButton", &Self::HudButton)
-        .Field("IconBtn", &Self::IconBtn)
-        .Field("IconActivatePointBtn", &Self::IconActivatePointBtn)
-        .Field("IconColonyChangeBtn", &Self::IconColonyChangeBtn)
-        .Field("FCIconBtn", &Self::FCIconBtn)
-        .Field("activatePointObject", &Self::activatePointObject)
-        .Field("ActiveImage", &Self::ActiveImage)
-        .Field("ActiveTextU", &Self::ActiveTextU)
-        .Field("enviromentState", &Self::enviromentState)
-        .Field("activeEffect", &Self::activeEffect)
-        .Field("powerActiveEffect", &Self::powerActiveEffect)
-        .Field("harvastTextU", &Self::harvastTextU)
-        .Field("message_TextU", &Self::message_TextU)
-        .Field("messageObject", &Self::messageObject)
-        .Field("Gauge", &Self::Gauge)
-        .Field("GaugeBar", &Self::GaugeBar)
-        .Field("GaugeBar_bg", &Self::GaugeBar_bg)
-        .Field("GaugeTimer", &Self::GaugeTimer)
-        .Field("GaugeTimerBar", &Self::GaugeTimerBar)
-        .Field("GaugeTimerTextU", &Self::GaugeTimerTextU)
-        .Field("canvasgroup", &Self::canvasgroup)
-        .Field("tweenScale", &Self::tweenScale)
-        .Field("dotwMove", &Self::dotwMove)
-        .Field("uiFollow", &Self::uiFollow)
-        .Field("LifeIConAnim", &Self::LifeIConAnim)
-        .Method("OnClickIconLayer", &Self::OnClickIconLayer)
-        .Method("OnClickSkipProcess", &Self::OnClickSkipProcess)
-        .Method("CropHarvest", &Self::CropHarvest);
-}
+NEROVA_DESCRIBE(Hud_PGUI,
+                FIELDS(NonButton_Layer, FixedActive_Layer, FixedActive_Effect, FixedActive_Mask, FixedActive_ICon,
+                       Colony_Layer, IconLayer, LifeIcon, LifeIconImage, NonBgTextU, BgText, Name_TextU,
+                       Icon_Time_Label, Time_LabelU, Cash_Button, Cash_LabelU, Event_Image, ProfileBG_Image, HudButton,
+                       IconBtn, IconActivatePointBtn, IconColonyChangeBtn, FCIconBtn, activatePointObject, ActiveImage,
+                       ActiveTextU, enviromentState, activeEffect, powerActiveEffect, harvastTextU, message_TextU,
+                       messageObject, Gauge, GaugeBar, GaugeBar_bg, GaugeTimer, GaugeTimerBar, GaugeTimerTextU,
+                       canvasgroup, tweenScale, dotwMove, uiFollow, LifeIConAnim),
+                METHODS(OnClickIconLayer, OnClickSkipProcess, CropHarvest));
 NEROVA_COMPONENT(Hud_PGUI);
 
 void Hud_PGUI::Initialize(const Ref<ActorModel>& model, const Handle<ObjectEntity>& entity) {

@@ -1,6 +1,7 @@
 #include "field/entities/parts/animation_event_receiver.h"
 
 #include "framework/core/framework.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -19,20 +20,11 @@ std::pair<int, std::string> SplitNumber(const std::string& text) {
 NEROVA_COMPONENT(AnimationEventTag);
 NEROVA_COMPONENT(AnimationEventHolder);
 
-void AnimationCurveEventInfo::Describe(Type<AnimationCurveEventInfo>& type) {
-    type.Field("keyframe", &AnimationCurveEventInfo::keyframe)
-        .Field("methodName", &AnimationCurveEventInfo::methodName);
-}
+NEROVA_DESCRIBE(AnimationCurveEventInfo, FIELDS(keyframe, methodName));
 
-void AnimationCurveEventProfile::Describe(Type<AnimationCurveEventProfile>& type) {
-    type.Field("curve", &AnimationCurveEventProfile::curve).Field("info", &AnimationCurveEventProfile::info);
-}
+NEROVA_DESCRIBE(AnimationCurveEventProfile, FIELDS(curve, info));
 
-void AnimationEventTagSceneNode::Describe(Type<AnimationEventTagSceneNode>& type) {
-    type.Field("targets", &AnimationEventTagSceneNode::targets)
-        .Field("processTableKey", &AnimationEventTagSceneNode::processTableKey)
-        .Field("processTableValue", &AnimationEventTagSceneNode::processTableValue);
-}
+NEROVA_DESCRIBE(AnimationEventTagSceneNode, FIELDS(targets, processTableKey, processTableValue));
 NEROVA_COMPONENT(AnimationEventTagSceneNode);
 
 void AnimationEventTagSceneNode::OnCreate() {
@@ -45,25 +37,10 @@ void AnimationEventTagSceneNode::DoProcess(AnimationEventType type) {
     for (const Handle<Node>& target : targets) target->SetActive(entry->second == kShow);
 }
 
-void EntityAnimationEventReceiver::Describe(Type<EntityAnimationEventReceiver>& type) {
-    using Self = EntityAnimationEventReceiver;
-    type.Method("SceneNodeControlType1", &Self::SceneNodeControlType1)
-        .Method("SceneNodeControlType2", &Self::SceneNodeControlType2)
-        .Method("SceneNodeActiveControl", &Self::SceneNodeActiveControl)
-        .Method("StartAnimation", &Self::StartAnimation)
-        .Method("EndAnimation", &Self::EndAnimation)
-        .Method("Hit", &Self::Hit)
-        .Method("Skill", &Self::Skill)
-        .Method("ActionBreak", &Self::ActionBreak)
-        .Method("PlayEffect", &Self::PlayEffect)
-        .Method("PlaySound", &Self::PlaySound)
-        .Method("Shaking", &Self::Shaking)
-        .Method("Vignette", &Self::Vignette)
-        .Method("DOF", &Self::DOF)
-        .Method("PlayEffectForTest", &Self::PlayEffectForTest)
-        .Method("AnimationPause", &Self::AnimationPause)
-        .Method("AnimationText", &Self::AnimationText);
-}
+NEROVA_DESCRIBE(EntityAnimationEventReceiver,
+                METHODS(SceneNodeControlType1, SceneNodeControlType2, SceneNodeActiveControl, StartAnimation,
+                        EndAnimation, Hit, Skill, ActionBreak, PlayEffect, PlaySound, Shaking, Vignette, DOF,
+                        PlayEffectForTest, AnimationPause, AnimationText));
 NEROVA_COMPONENT(EntityAnimationEventReceiver);
 
 template <class TData, class Fill>

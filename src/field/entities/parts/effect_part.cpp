@@ -5,6 +5,7 @@
 #include "framework/core/framework.h"
 #include "platform/core/time.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/particles/particle_controller.h"
@@ -16,9 +17,7 @@ constexpr float kNextPlayStep = 0.1f;
 
 }  // namespace
 
-void EntityMeshEffect::Describe(Type<EntityMeshEffect>& type) {
-    type.Field("mashRenderer", &EntityMeshEffect::mashRenderer);
-}
+NEROVA_DESCRIBE(EntityMeshEffect, FIELDS(mashRenderer));
 NEROVA_COMPONENT(EntityMeshEffect);
 
 void EntityEffectPart::PostInitialize() {

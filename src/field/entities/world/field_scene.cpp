@@ -34,6 +34,7 @@
 #include "framework/util/go_assets.h"
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -66,9 +67,7 @@ Handle<T> MakeStartedSystem() {
 
 }  // namespace
 
-void FieldScene::Describe(Type<FieldScene>& type) {
-    type.Field("entityRootHeight", &FieldScene::entityRootHeight);
-}
+NEROVA_DESCRIBE(FieldScene, FIELDS(entityRootHeight));
 NEROVA_COMPONENT(FieldScene);
 
 void FieldScene::_OnAwake() {

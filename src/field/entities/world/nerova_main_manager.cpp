@@ -16,6 +16,7 @@
 #include "framework/util/go.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/material.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -41,26 +42,12 @@ constexpr int kExpeditionMusic = 20002;
 
 }  // namespace
 
-void NerovaMainManager::Describe(Type<NerovaMainManager>& type) {
-    using Self = NerovaMainManager;
-    type.Field("CreateFishTimeListObjectTemplate", &Self::CreateFishTimeListObjectTemplate)
-        .Field("ExpeditionStartTimelineObjectTemplate", &Self::ExpeditionStartTimelineObjectTemplate)
-        .Field("ExpeditionEndTimelineObjectTemplate", &Self::ExpeditionEndTimelineObjectTemplate)
-        .Field("cameraRoot", &Self::cameraRoot)
-        .Field("playableDirector", &Self::playableDirector)
-        .Field("skipTiming", &Self::skipTiming)
-        .Field("tempLevel", &Self::tempLevel)
-        .Field("stoneLevelupOpacityCurve", &Self::stoneLevelupOpacityCurve)
-        .Field("stoneLevelupDissolveCurve", &Self::stoneLevelupDissolveCurve)
-        .Field("stoneLevelupDivideCurve", &Self::stoneLevelupDivideCurve)
-        .Field("removePollutionEffectCurve", &Self::removePollutionEffectCurve)
-        .Field("targetFogColor", &Self::targetFogColor)
-        .Field("targetDistanceFogColor", &Self::targetDistanceFogColor)
-        .Field("targetSkyboxColor", &Self::targetSkyboxColor)
-        .Field("orgFogColor", &Self::orgFogColor)
-        .Field("orgDistanceFogColor", &Self::orgDistanceFogColor)
-        .Field("orgSkyboxColor", &Self::orgSkyboxColor);
-}
+NEROVA_DESCRIBE(NerovaMainManager,
+                FIELDS(CreateFishTimeListObjectTemplate, ExpeditionStartTimelineObjectTemplate,
+                       ExpeditionEndTimelineObjectTemplate, cameraRoot, playableDirector, skipTiming, tempLevel,
+                       stoneLevelupOpacityCurve, stoneLevelupDissolveCurve, stoneLevelupDivideCurve,
+                       removePollutionEffectCurve, targetFogColor, targetDistanceFogColor, targetSkyboxColor,
+                       orgFogColor, orgDistanceFogColor, orgSkyboxColor));
 NEROVA_COMPONENT(NerovaMainManager);
 
 void NerovaMainManager::_OnAwake() {
@@ -310,10 +297,7 @@ void NerovaMainManager::TimelineFinish() {
     ShowFadeEffect();
 }
 
-void AreaUpTimeLineEvent::Describe(Type<AreaUpTimeLineEvent>& type) {
-    type.Field("vCamObjectList", &AreaUpTimeLineEvent::vCamObjectList)
-        .Field("timelineList", &AreaUpTimeLineEvent::timelineList);
-}
+NEROVA_DESCRIBE(AreaUpTimeLineEvent, FIELDS(vCamObjectList, timelineList));
 NEROVA_COMPONENT(AreaUpTimeLineEvent);
 
 void AreaUpTimeLineEvent::OnStart() {

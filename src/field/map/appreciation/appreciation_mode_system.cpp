@@ -21,6 +21,7 @@
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
@@ -247,26 +248,12 @@ Ray AppreciationModeSystem::GetRayFromModeCamera(float x, float y) const {
 
 // The window.
 
-void UIViewWindow::Describe(Type<UIViewWindow>& type) {
-    using Self = UIViewWindow;
-    type.Field("slider_TouchTime", &Self::slider_TouchTime)
-        .Field("slider_PinchDistance", &Self::slider_PinchDistance)
-        .Field("slider_TouchDistance", &Self::slider_TouchDistance)
-        .Field("tmp_Resolution", &Self::tmp_Resolution)
-        .Field("tmp_TouchTime", &Self::tmp_TouchTime)
-        .Field("tmp_PinchDistance", &Self::tmp_PinchDistance)
-        .Field("tmp_PinchResultValue", &Self::tmp_PinchResultValue)
-        .Field("tmp_TouchDistance", &Self::tmp_TouchDistance)
-        .Field("tmp_DistanceResultValue", &Self::tmp_DistanceResultValue)
-        .Field("firstShowFade", &Self::firstShowFade)
-        .Field("tooltipFadeIn", &Self::tooltipFadeIn)
-        .Field("tooltipFadeOut", &Self::tooltipFadeOut)
-        .Method("OnClickToolTip", &Self::OnClickToolTip)
-        .Method("OnClickClose", &Self::OnClickClose)
-        .Method("ChangeTouchTimeValue", &Self::ChangeTouchTimeValue)
-        .Method("ChangePinchValue", &Self::ChangePinchValue)
-        .Method("ChangeTouchDistanceValue", &Self::ChangeTouchDistanceValue);
-}
+NEROVA_DESCRIBE(UIViewWindow,
+                FIELDS(slider_TouchTime, slider_PinchDistance, slider_TouchDistance, tmp_Resolution, tmp_TouchTime,
+                       tmp_PinchDistance, tmp_PinchResultValue, tmp_TouchDistance, tmp_DistanceResultValue,
+                       firstShowFade, tooltipFadeIn, tooltipFadeOut),
+                METHODS(OnClickToolTip, OnClickClose, ChangeTouchTimeValue, ChangePinchValue,
+                        ChangeTouchDistanceValue));
 NEROVA_COMPONENT(UIViewWindow);
 
 void UIViewWindow::Replay(const Handle<Node>& fade) {

@@ -1,19 +1,13 @@
 #include "field/map/appreciation/nrvw_finger_events.h"
 
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void NRVW_FingerEvents::Describe(Type<NRVW_FingerEvents>& type) {
-    using Self = NRVW_FingerEvents;
-    type.Field("IgnoreStartedOverGui", &Self::IgnoreStartedOverGui)
-        .Field("IgnoreIsOverGui", &Self::IgnoreIsOverGui)
-        .Field("RequiredTapCount", &Self::RequiredTapCount)
-        .Field("maximumMovement", &Self::maximumMovement)
-        .Field("minimumAge", &Self::minimumAge)
-        .Field("maximumDistance", &Self::maximumDistance);
-}
+NEROVA_DESCRIBE(NRVW_FingerEvents, FIELDS(IgnoreStartedOverGui, IgnoreIsOverGui, RequiredTapCount, maximumMovement,
+                                          minimumAge, maximumDistance));
 NEROVA_COMPONENT(NRVW_FingerEvents);
 
 void NRVW_FingerEvents::OnEnable() {

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -19,36 +20,11 @@ constexpr float kPivotGlide = 3;
 
 }  // namespace
 
-void OrbitCamera::Describe(Type<OrbitCamera>& type) {
-    using Self = OrbitCamera;
-    type.Field("targetFOV", &Self::targetFOV)
-        .Field("distance", &Self::distance)
-        .Field("minDistance", &Self::minDistance)
-        .Field("maxDistance", &Self::maxDistance)
-        .Field("initialAngleX", &Self::initialAngleX)
-        .Field("initialAngleY", &Self::initialAngleY)
-        .Field("invertAxisX", &Self::invertAxisX)
-        .Field("invertAxisY", &Self::invertAxisY)
-        .Field("xSpeed", &Self::xSpeed)
-        .Field("ySpeed", &Self::ySpeed)
-        .Field("zoomSpeed", &Self::zoomSpeed)
-        .Field("dampeningX", &Self::dampeningX)
-        .Field("dampeningY", &Self::dampeningY)
-        .Field("smoothingZoom", &Self::smoothingZoom)
-        .Field("limitY", &Self::limitY)
-        .Field("yMinLimit", &Self::yMinLimit)
-        .Field("yMaxLimit", &Self::yMaxLimit)
-        .Field("limitX", &Self::limitX)
-        .Field("autoRotateOn", &Self::autoRotateOn)
-        .Field("cameraCollision", &Self::cameraCollision)
-        .Field("collisionRadius", &Self::collisionRadius)
-        .Field("cameraCollisionMask", &Self::cameraCollisionMask)
-        .Field("castingMask", &Self::castingMask)
-        .Field("limitPosY", &Self::limitPosY)
-        .Field("appreciationModeHeight", &Self::appreciationModeHeight)
-        .Field("targetEulerAngle", &Self::targetEulerAngle)
-        .Field("eventBlocking", &Self::eventBlocking);
-}
+NEROVA_DESCRIBE(OrbitCamera,
+                FIELDS(targetFOV, distance, minDistance, maxDistance, initialAngleX, initialAngleY, invertAxisX,
+                       invertAxisY, xSpeed, ySpeed, zoomSpeed, dampeningX, dampeningY, smoothingZoom, limitY, yMinLimit,
+                       yMaxLimit, limitX, autoRotateOn, cameraCollision, collisionRadius, cameraCollisionMask,
+                       castingMask, limitPosY, appreciationModeHeight, targetEulerAngle, eventBlocking));
 NEROVA_COMPONENT(OrbitCamera);
 
 void OrbitCamera::OnCreate() {

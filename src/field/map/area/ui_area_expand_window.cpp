@@ -32,6 +32,7 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Account2.pb.h"
 #include "protocol/messages/Item2.pb.h"
@@ -65,27 +66,11 @@ void ShowInfo(InfoPopupCategory category, int id) {
 
 }  // namespace
 
-void UIAreaExpandWindow::Describe(Type<UIAreaExpandWindow>& type) {
-    using Self = UIAreaExpandWindow;
-    type.Field("Title", &Self::Title)
-        .Field("m_txtLandMarkDesc", &Self::m_txtLandMarkDesc)
-        .Field("m_txtUserAir", &Self::m_txtUserAir)
-        .Field("m_txtUserClean", &Self::m_txtUserClean)
-        .Field("m_txtQuestConditionDesc", &Self::m_txtQuestConditionDesc)
-        .Field("m_txtQuestConditionRate", &Self::m_txtQuestConditionRate)
-        .Field("m_imgLandBg", &Self::m_imgLandBg)
-        .Field("m_arrIngredients", &Self::m_arrIngredients)
-        .Field("m_arrIngredientIcons", &Self::m_arrIngredientIcons)
-        .Field("m_arrIngredientCnts", &Self::m_arrIngredientCnts)
-        .Field("m_arrIngredientAction", &Self::m_arrIngredientAction)
-        .Field("rewardObject", &Self::rewardObject)
-        .Field("rewardImage", &Self::rewardImage)
-        .Field("Disable_cover", &Self::Disable_cover)
-        .Method("OnClickButton", &Self::OnClickButton)
-        .Method("OnClickReward_00", &Self::OnClickReward_00)
-        .Method("OnClickReward_01", &Self::OnClickReward_01)
-        .Method("OnClickReward", &Self::OnClickReward);
-}
+NEROVA_DESCRIBE(UIAreaExpandWindow,
+                FIELDS(Title, m_txtLandMarkDesc, m_txtUserAir, m_txtUserClean, m_txtQuestConditionDesc,
+                       m_txtQuestConditionRate, m_imgLandBg, m_arrIngredients, m_arrIngredientIcons,
+                       m_arrIngredientCnts, m_arrIngredientAction, rewardObject, rewardImage, Disable_cover),
+                METHODS(OnClickButton, OnClickReward_00, OnClickReward_01, OnClickReward));
 NEROVA_COMPONENT(UIAreaExpandWindow);
 
 void UIAreaExpandWindow::AddEventListener() {
@@ -365,14 +350,7 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
 
 // The result window.
 
-void UIExpandResultWindow::Describe(Type<UIExpandResultWindow>& type) {
-    using Self = UIExpandResultWindow;
-    type.Field("Title", &Self::Title)
-        .Field("Desc", &Self::Desc)
-        .Field("topLetterBox", &Self::topLetterBox)
-        .Field("bottomLetterBox", &Self::bottomLetterBox)
-        .Method("AnimatorFinished", &Self::AnimatorFinished);
-}
+NEROVA_DESCRIBE(UIExpandResultWindow, FIELDS(Title, Desc, topLetterBox, bottomLetterBox), METHODS(AnimatorFinished));
 NEROVA_COMPONENT(UIExpandResultWindow);
 
 void UIExpandResultWindow::_OnInitialize(const Values& values) {

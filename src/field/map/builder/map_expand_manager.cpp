@@ -36,6 +36,7 @@
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Production.pb.h"
@@ -54,17 +55,9 @@ constexpr int kActivationIcon = 2008;
 
 }  // namespace
 
-void MapExpandManager::Describe(Type<MapExpandManager>& type) {
-    using Self = MapExpandManager;
-    type.Field("expeditionDisappearPoint", &Self::expeditionDisappearPoint)
-        .Field("worldCam", &Self::worldCam)
-        .Field("worldCamTarget", &Self::worldCamTarget)
-        .Field("worldVcam", &Self::worldVcam)
-        .Field("worldFxGroup", &Self::worldFxGroup)
-        .Field("mapRegionObjList", &Self::mapRegionObjList)
-        .Method("SyncCamera", &Self::SyncCamera)
-        .Method("FinishTimeline", &Self::FinishTimeline);
-}
+NEROVA_DESCRIBE(MapExpandManager,
+                FIELDS(expeditionDisappearPoint, worldCam, worldCamTarget, worldVcam, worldFxGroup, mapRegionObjList),
+                METHODS(SyncCamera, FinishTimeline));
 NEROVA_COMPONENT(MapExpandManager);
 
 void MapExpandManager::OnCreate() {

@@ -1,12 +1,11 @@
 #include "field/map/camera/camera_boundary.h"
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void CameraBoundary::Describe(Type<CameraBoundary>& type) {
-    type.Field("SizeX", &CameraBoundary::SizeX).Field("SizeZ", &CameraBoundary::SizeZ);
-}
+NEROVA_DESCRIBE(CameraBoundary, FIELDS(SizeX, SizeZ));
 NEROVA_COMPONENT(CameraBoundary);
 
 void CameraBoundary::ChangeBoundaryPoint(const Vector2& size) {

@@ -19,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/timeline/timeline_system.h"
 #include "ui/window/popup_manager.h"
@@ -40,35 +41,11 @@ float AngleBetweenAxes(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-void CustomCamera::Describe(Type<CustomCamera>& type) {
-    using Self = CustomCamera;
-    type.Field("target", &Self::target)
-        .Field("mainCamera", &Self::mainCamera)
-        .Field("cameraBoundary", &Self::cameraBoundary)
-        .Field("terrainMask", &Self::terrainMask)
-        .Field("postProcessVolume", &Self::postProcessVolume)
-        .Field("postProcessLayer", &Self::postProcessLayer)
-        .Field("depthOfField", &Self::depthOfField)
-        .Field("cameraBrain", &Self::cameraBrain)
-        .Field("defaultPos", &Self::defaultPos)
-        .Field("defaultRot", &Self::defaultRot)
-        .Field("defaultDistance", &Self::defaultDistance)
-        .Field("RotateSpeed", &Self::RotateSpeed)
-        .Field("RotateLerpSpeed", &Self::RotateLerpSpeed)
-        .Field("TiltSpeed", &Self::TiltSpeed)
-        .Field("TiltMin", &Self::TiltMin)
-        .Field("TiltMax", &Self::TiltMax)
-        .Field("ZoomLerpSpeed", &Self::ZoomLerpSpeed)
-        .Field("ZoomMin", &Self::ZoomMin)
-        .Field("LimitFactor", &Self::LimitFactor)
-        .Field("xSpeed", &Self::xSpeed)
-        .Field("ySpeed", &Self::ySpeed)
-        .Field("autoRotate", &Self::autoRotate)
-        .Field("dragScreenSpeed", &Self::dragScreenSpeed)
-        .Field("tiltFactor", &Self::tiltFactor)
-        .Field("rotateFactor", &Self::rotateFactor)
-        .Field("offsetMinDisatance", &Self::offsetMinDisatance);
-}
+NEROVA_DESCRIBE(CustomCamera,
+                FIELDS(target, mainCamera, cameraBoundary, terrainMask, postProcessVolume, postProcessLayer,
+                       depthOfField, cameraBrain, defaultPos, defaultRot, defaultDistance, RotateSpeed, RotateLerpSpeed,
+                       TiltSpeed, TiltMin, TiltMax, ZoomLerpSpeed, ZoomMin, LimitFactor, xSpeed, ySpeed, autoRotate,
+                       dragScreenSpeed, tiltFactor, rotateFactor, offsetMinDisatance));
 NEROVA_COMPONENT(CustomCamera);
 
 void CustomCamera::_OnAwake() {

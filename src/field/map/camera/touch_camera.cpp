@@ -2,20 +2,13 @@
 
 #include "framework/core/logger.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void TouchCamera::Describe(Type<TouchCamera>& type) {
-    type.Field("CameraAxes", &TouchCamera::CameraAxes)
-        .Field("CamZoom", &TouchCamera::CamZoom)
-        .Field("CamZoomMin", &TouchCamera::CamZoomMin)
-        .Field("CamZoomMax", &TouchCamera::CamZoomMax)
-        .Field("CamOverzoomMargin", &TouchCamera::CamOverzoomMargin)
-        .Field("EnableRotation", &TouchCamera::EnableRotation)
-        .Field("EnableTilt", &TouchCamera::EnableTilt)
-        .Field("IsSmoothingEnabled", &TouchCamera::IsSmoothingEnabled);
-}
+NEROVA_DESCRIBE(TouchCamera, FIELDS(CameraAxes, CamZoom, CamZoomMin, CamZoomMax, CamOverzoomMargin, EnableRotation,
+                                    EnableTilt, IsSmoothingEnabled));
 NEROVA_COMPONENT(TouchCamera);
 
 Handle<Camera> TouchCamera::Cam() const {

@@ -20,6 +20,7 @@
 #include "platform/core/screen.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -41,9 +42,7 @@ Vector3 ScreenCentrePoint() {
 
 }  // namespace
 
-void Actor_TouchPickablePart::Describe(Type<Actor_TouchPickablePart>& type) {
-    type.Field("PickableTransform", &Actor_TouchPickablePart::PickableTransform);
-}
+NEROVA_DESCRIBE(Actor_TouchPickablePart, FIELDS(PickableTransform));
 NEROVA_COMPONENT(Actor_TouchPickablePart);
 
 void Actor_TouchPickablePart::StartUp(const Handle<ActorEntity>& entity) {

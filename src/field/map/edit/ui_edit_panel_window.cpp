@@ -31,6 +31,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -55,26 +56,11 @@ float WrappedYaw(float yaw) {
 
 }  // namespace
 
-void UIEditPanelWindow::Describe(Type<UIEditPanelWindow>& type) {
-    using Self = UIEditPanelWindow;
-    type.Field("img_Confirm", &Self::img_Confirm)
-        .Field("img_Confirm_Mark", &Self::img_Confirm_Mark)
-        .Field("RoundPoint", &Self::RoundPoint)
-        .Field("MovePoint", &Self::MovePoint)
-        .Field("StorageButton", &Self::StorageButton)
-        .Field("priceObject", &Self::priceObject)
-        .Field("priceText", &Self::priceText)
-        .Field("priceIcon", &Self::priceIcon)
-        .Method("OnClickConfirm", &Self::OnClickConfirm)
-        .Method("OnClickRotate", &Self::OnClickRotate)
-        .Method("OnClickCancel", &Self::OnClickCancel)
-        .Method("OnClickBuildContinue", &Self::OnClickBuildContinue)
-        .Method("OnClickStorage", &Self::OnClickStorage)
-        .Method("OnButtonToMove", &Self::OnButtonToMove)
-        .Method("OnDragBegin", &Self::OnDragBegin)
-        .Method("OnDrag", &Self::OnDrag)
-        .Method("OnDragEnd", &Self::OnDragEnd);
-}
+NEROVA_DESCRIBE(UIEditPanelWindow,
+                FIELDS(img_Confirm, img_Confirm_Mark, RoundPoint, MovePoint, StorageButton, priceObject, priceText,
+                       priceIcon),
+                METHODS(OnClickConfirm, OnClickRotate, OnClickCancel, OnClickBuildContinue, OnClickStorage,
+                        OnButtonToMove, OnDragBegin, OnDrag, OnDragEnd));
 NEROVA_COMPONENT(UIEditPanelWindow);
 
 void UIEditPanelWindow::AddEventListener() {

@@ -5,6 +5,7 @@
 #include "framework/core/framework.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/scene/describe.h"
 #include "ui/widgets/objects/ui_movable_object.h"
 
 namespace Game {
@@ -14,9 +15,7 @@ constexpr float kHarvestingSeconds = 0.1f;
 
 }  // namespace
 
-void DraggableUIObject::Describe(Type<DraggableUIObject>& type) {
-    type.Field("type", &DraggableUIObject::type).Field("aspectRatio", &DraggableUIObject::aspectRatio);
-}
+NEROVA_DESCRIBE(DraggableUIObject, FIELDS(type, aspectRatio));
 NEROVA_COMPONENT(DraggableUIObject);
 
 void DraggableUIObject::_OnAwake() {

@@ -7,12 +7,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/describe.h"
 
 namespace Game {
 
-void TouchEffectScript::Describe(Type<TouchEffectScript>& type) {
-    type.Field("effectTemplate", &TouchEffectScript::effectTemplate).Field("uiCamera", &TouchEffectScript::uiCamera);
-}
+NEROVA_DESCRIBE(TouchEffectScript, FIELDS(effectTemplate, uiCamera));
 NEROVA_COMPONENT(TouchEffectScript);
 
 void TouchEffectScript::Update() {
@@ -58,13 +57,8 @@ Routine TouchEffectScript::PlayOnce(Handle<ParticleSystem> effect) {
     effect->GetNode()->SetActive(false);
 }
 
-void NRVWGetInputTouchAxis::Describe(Type<NRVWGetInputTouchAxis>& type) {
-    type.Field("speed", &NRVWGetInputTouchAxis::speed)
-        .Field("TouchSensitivity_x", &NRVWGetInputTouchAxis::TouchSensitivity_x)
-        .Field("TouchSensitivity_y", &NRVWGetInputTouchAxis::TouchSensitivity_y)
-        .Field("freeLookActive", &NRVWGetInputTouchAxis::freeLookActive)
-        .Field("currentDistance", &NRVWGetInputTouchAxis::currentDistance);
-}
+NEROVA_DESCRIBE(NRVWGetInputTouchAxis,
+                FIELDS(speed, TouchSensitivity_x, TouchSensitivity_y, freeLookActive, currentDistance));
 NEROVA_COMPONENT(NRVWGetInputTouchAxis);
 
 void NRVWGetInputTouchAxis::_OnStart() {

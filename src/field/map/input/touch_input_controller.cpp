@@ -7,6 +7,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 
@@ -29,12 +30,8 @@ std::vector<Touch> InputHelper::GetTouches() {
     return Input::Touches();
 }
 
-void TouchInputController::Describe(Type<TouchInputController>& type) {
-    type.Field("clickDurationThreshold", &TouchInputController::clickDurationThreshold)
-        .Field("doubleclickDurationThreshold", &TouchInputController::doubleclickDurationThreshold)
-        .Field("dragStartDistanceThresholdRelative", &TouchInputController::dragStartDistanceThresholdRelative)
-        .Field("longTapStartsDrag", &TouchInputController::longTapStartsDrag);
-}
+NEROVA_DESCRIBE(TouchInputController, FIELDS(clickDurationThreshold, doubleclickDurationThreshold,
+                                             dragStartDistanceThresholdRelative, longTapStartsDrag));
 NEROVA_COMPONENT(TouchInputController);
 
 void TouchInputController::Initialize() {

@@ -12,6 +12,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/window/popup_manager.h"
@@ -28,9 +29,7 @@ bool IsAny(Define_UI::eMenu menu, std::initializer_list<Define_UI::eMenu> menus)
 
 }  // namespace
 
-void FieldPickingController::Describe(Type<FieldPickingController>& type) {
-    type.Field("repeatEventSelectedOnClick", &FieldPickingController::repeatEventSelectedOnClick);
-}
+NEROVA_DESCRIBE(FieldPickingController, FIELDS(repeatEventSelectedOnClick));
 NEROVA_COMPONENT(FieldPickingController);
 
 void FieldPickingController::_OnAwake() {

@@ -31,6 +31,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -99,11 +100,7 @@ Menu ObjectPickingSystem::MenuOf(eBuildingType type) {
     }
 }
 
-void ObjectPickingSystem::Describe(Type<ObjectPickingSystem>& type) {
-    type.Field("textInfo", &ObjectPickingSystem::textInfo)
-        .Field("textDetail", &ObjectPickingSystem::textDetail)
-        .Field("introTextOnScreenTime", &ObjectPickingSystem::introTextOnScreenTime);
-}
+NEROVA_DESCRIBE(ObjectPickingSystem, FIELDS(textInfo, textDetail, introTextOnScreenTime));
 NEROVA_COMPONENT(ObjectPickingSystem);
 
 void ObjectPickingSystem::_OnAwake() {

@@ -7,6 +7,7 @@
 #include "framework/util/go.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/timeline.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -21,15 +22,8 @@ constexpr int kBurstSound = 10028;
 
 }  // namespace
 
-void MapRegionObj::Describe(Type<MapRegionObj>& type) {
-    type.Field("terrainID", &MapRegionObj::terrainID)
-        .Field("animator", &MapRegionObj::animator)
-        .Field("playableDirector", &MapRegionObj::playableDirector)
-        .Field("targetMapObject", &MapRegionObj::targetMapObject)
-        .Method("OpenExpandResultUI", &MapRegionObj::OpenExpandResultUI)
-        .Method("HideExpandResultUI", &MapRegionObj::HideExpandResultUI)
-        .Method("BrustEffectStart", &MapRegionObj::BrustEffectStart);
-}
+NEROVA_DESCRIBE(MapRegionObj, FIELDS(terrainID, animator, playableDirector, targetMapObject),
+                METHODS(OpenExpandResultUI, HideExpandResultUI, BrustEffectStart));
 NEROVA_COMPONENT(MapRegionObj);
 
 void MapRegionObj::OnCreate() {

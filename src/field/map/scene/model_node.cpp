@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 
 namespace Game {
 namespace {
@@ -23,16 +24,8 @@ Matrix4 LocalPlacement(const Node& node) {
 
 }  // namespace
 
-void Model_Node::Describe(Type<Model_Node>& type) {
-    type.Field("srcMeshObject", &Model_Node::srcMeshObject)
-        .Field("renderer1", &Model_Node::renderer1)
-        .Field("renderer2", &Model_Node::renderer2)
-        .Field("normalMat1", &Model_Node::normalMat1)
-        .Field("normalMat2", &Model_Node::normalMat2)
-        .Field("redMat1", &Model_Node::redMat1)
-        .Field("redMat2", &Model_Node::redMat2)
-        .Field("nodeID", &Model_Node::nodeID);
-}
+NEROVA_DESCRIBE(Model_Node,
+                FIELDS(srcMeshObject, renderer1, renderer2, normalMat1, normalMat2, redMat1, redMat2, nodeID));
 NEROVA_COMPONENT(Model_Node);
 
 void Model_Node::_OnStart() {

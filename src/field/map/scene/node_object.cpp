@@ -1,6 +1,7 @@
 #include "field/map/scene/node_object.h"
 
 #include "framework/util/go.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 using namespace Platform;
@@ -12,12 +13,7 @@ constexpr int kFirstCropFieldID = 1001;
 
 }  // namespace
 
-void NodeObject::Describe(Type<NodeObject>& type) {
-    type.Field("type", &NodeObject::type)
-        .Field("structID", &NodeObject::structID)
-        .Field("rootObj", &NodeObject::rootObj)
-        .Field("terrainID", &NodeObject::terrainID);
-}
+NEROVA_DESCRIBE(NodeObject, FIELDS(type, structID, rootObj, terrainID));
 NEROVA_COMPONENT(NodeObject);
 
 void NodeObject::EnableCollider(bool enable) {

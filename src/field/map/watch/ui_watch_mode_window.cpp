@@ -21,6 +21,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -46,37 +47,13 @@ void Trigger(const Handle<Animator>& animator, const std::string& name) {
 
 }  // namespace
 
-void UIWatchModeWindow::Describe(Type<UIWatchModeWindow>& type) {
-    using Self = UIWatchModeWindow;
-    type.Field("presetText", &Self::presetText)
-        .Field("timeTexts", &Self::timeTexts)
-        .Field("timeTextsPot", &Self::timeTextsPot)
-        .Field("toggleGroup", &Self::toggleGroup)
-        .Field("frameModeObject", &Self::frameModeObject)
-        .Field("MainUIGroup", &Self::MainUIGroup)
-        .Field("ScreenShotLogoGroup", &Self::ScreenShotLogoGroup)
-        .Field("ScreenShotLogo_LS", &Self::ScreenShotLogo_LS)
-        .Field("ScreenShotLogo_PO", &Self::ScreenShotLogo_PO)
-        .Field("SharingBtnGroup", &Self::SharingBtnGroup)
-        .Field("landScapeFrame", &Self::landScapeFrame)
-        .Field("potraitFrame", &Self::potraitFrame)
-        .Field("fxModeOffObj", &Self::fxModeOffObj)
-        .Field("fxModeOnObj", &Self::fxModeOnObj)
-        .Field("bgTouchObject", &Self::bgTouchObject)
-        .Field("rotateObjects", &Self::rotateObjects)
-        .Field("createFishResultObjects", &Self::createFishResultObjects)
-        .Field("SaveScreenShotBtn", &Self::SaveScreenShotBtn)
-        .Field("SharingBtn", &Self::SharingBtn)
-        .Field("animator", &Self::animator)
-        .Method("OnToggleChange", &Self::OnToggleChange)
-        .Method("OnClickBG", &Self::OnClickBG)
-        .Method("OnClickPresetBtn", &Self::OnClickPresetBtn)
-        .Method("OnClickFxMode", &Self::OnClickFxMode)
-        .Method("OnClickRotateScreen", &Self::OnClickRotateScreen)
-        .Method("OnClickSaveModeBtn", &Self::OnClickSaveModeBtn)
-        .Method("OnClickSaveScreenShotLocal", &Self::OnClickSaveScreenShotLocal)
-        .Method("OnClickSharingScreenShot", &Self::OnClickSharingScreenShot);
-}
+NEROVA_DESCRIBE(UIWatchModeWindow,
+                FIELDS(presetText, timeTexts, timeTextsPot, toggleGroup, frameModeObject, MainUIGroup,
+                       ScreenShotLogoGroup, ScreenShotLogo_LS, ScreenShotLogo_PO, SharingBtnGroup, landScapeFrame,
+                       potraitFrame, fxModeOffObj, fxModeOnObj, bgTouchObject, rotateObjects, createFishResultObjects,
+                       SaveScreenShotBtn, SharingBtn, animator),
+                METHODS(OnToggleChange, OnClickBG, OnClickPresetBtn, OnClickFxMode, OnClickRotateScreen,
+                        OnClickSaveModeBtn, OnClickSaveScreenShotLocal, OnClickSharingScreenShot));
 NEROVA_COMPONENT(UIWatchModeWindow);
 
 void UIWatchModeWindow::Show(const Values& values) {

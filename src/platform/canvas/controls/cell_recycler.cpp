@@ -2,13 +2,12 @@
 
 #include "platform/canvas/controls/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
 
-void CellRecycler::Describe(Type<CellRecycler>& type) {
-    type.Field("cellSize", &CellRecycler::cellSize);
-}
+NEROVA_DESCRIBE(CellRecycler, FIELDS(cellSize));
 NEROVA_COMPONENT(CellRecycler);
 
 void CellRecycler::PlaceCells() {

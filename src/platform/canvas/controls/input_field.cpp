@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -23,13 +24,9 @@ void InputField::Describe(Type<InputField>& type) {
     for (const char* name : {"fontSize", "color", "bold", "align"}) {
         type.Attribute(name, [name](InputField& field, auto value) { field.m_Block.EditStyle().Set(name, value); });
     }
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(characterLimit, multiline, onValueChanged, onEndEdit, onSelect));
     type.Attribute("text", [](InputField& field, auto value) { field.m_Text = DecodeUtf8(value); })
         .Field("placeholder", &InputField::m_Placeholder)
-        .Field("characterLimit", &InputField::characterLimit)
-        .Field("multiline", &InputField::multiline)
-        .Field("onValueChanged", &InputField::onValueChanged)
-        .Field("onEndEdit", &InputField::onEndEdit)
-        .Field("onSelect", &InputField::onSelect)
         .Copied(&InputField::m_Text)
         .Copied(&InputField::m_Block);
 }

@@ -5,6 +5,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -17,10 +18,10 @@ constexpr float kArrived = 1;
 }  // namespace
 
 void RecycledList::Describe(Type<RecycledList>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(centred));
     type.Field("cell", &RecycledList::m_CellTemplate)
         .Field("lanes", &RecycledList::m_Lanes)
-        .Field("spacing", &RecycledList::m_Spacing)
-        .Field("centred", &RecycledList::centred);
+        .Field("spacing", &RecycledList::m_Spacing);
 }
 NEROVA_COMPONENT(RecycledList);
 

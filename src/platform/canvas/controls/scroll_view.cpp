@@ -4,6 +4,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -23,12 +24,8 @@ constexpr float kLeastBarLength = 48;
 }  // namespace
 
 void ScrollView::Describe(Type<ScrollView>& type) {
-    type.Field("direction", &ScrollView::direction)
-        .Field("movement", &ScrollView::movement)
-        .Field("inertia", &ScrollView::inertia)
-        .Field("cancelDragIfFits", &ScrollView::cancelDragIfFits)
-        .Field("bar", &ScrollView::showsBar)
-        .Field("onValueChanged", &ScrollView::onValueChanged);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(direction, movement, inertia, cancelDragIfFits, onValueChanged));
+    type.Field("bar", &ScrollView::showsBar);
 }
 NEROVA_COMPONENT(ScrollView);
 

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -16,7 +17,8 @@ constexpr float kGreyingEnds = 0.5f;
 }  // namespace
 
 void Selectable::Describe(Type<Selectable>& type) {
-    type.Field("interactable", &Selectable::m_IsInteractable).Field("dims", &Selectable::dims);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(dims));
+    type.Field("interactable", &Selectable::m_IsInteractable);
 }
 NEROVA_COMPONENT(Selectable);
 

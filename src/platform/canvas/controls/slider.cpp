@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -15,11 +16,8 @@ constexpr float kLeastWidth = 240;
 }  // namespace
 
 void Slider::Describe(Type<Slider>& type) {
-    type.Field("min", &Slider::minValue)
-        .Field("max", &Slider::maxValue)
-        .Field("value", &Slider::m_Value)
-        .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Field("onValueChanged", &Slider::onValueChanged);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(wholeNumbers, onValueChanged));
+    type.Field("min", &Slider::minValue).Field("max", &Slider::maxValue).Field("value", &Slider::m_Value);
 }
 NEROVA_COMPONENT(Slider);
 

@@ -1,15 +1,16 @@
 #include "platform/canvas/controls/toggle.h"
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
 
 void Toggle::Describe(Type<Toggle>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(onValueChanged));
     type.Field("isOn", &Toggle::m_IsOn)
         .Field("group", &Toggle::m_Group)
         .Field("on", &Toggle::m_ShownWhenOn)
-        .Field("off", &Toggle::m_ShownWhenOff)
-        .Field("onValueChanged", &Toggle::onValueChanged);
+        .Field("off", &Toggle::m_ShownWhenOff);
 }
 NEROVA_COMPONENT(Toggle);
 
@@ -49,9 +50,7 @@ void Toggle::ShowState() {
     if (m_ShownWhenOff) m_ShownWhenOff->SetActive(!m_IsOn);
 }
 
-void ToggleGroup::Describe(Type<ToggleGroup>& type) {
-    type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-}
+NEROVA_DESCRIBE(ToggleGroup, FIELDS(allowSwitchOff));
 NEROVA_COMPONENT(ToggleGroup);
 
 std::vector<Handle<Toggle>> ToggleGroup::Toggles() const {

@@ -1,13 +1,12 @@
 #include "ui/fx/particles/particle_controller.h"
 
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void ParticleController::Describe(Type<ParticleController>& type) {
-    type.Field("totalDataPlayTime", &ParticleController::totalDataPlayTime);
-}
+NEROVA_DESCRIBE(ParticleController, FIELDS(totalDataPlayTime));
 NEROVA_COMPONENT(ParticleController);
 
 void ParticleController::_OnAwake() {

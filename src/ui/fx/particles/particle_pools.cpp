@@ -2,6 +2,7 @@
 
 #include "framework/util/go.h"
 #include "platform/core/random.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -32,15 +33,9 @@ void ParticleObjectPoolMono::Describe(Type<ParticleObjectPoolMono>& type) {
 }
 NEROVA_COMPONENT(ParticleObjectPoolMono);
 
-void ParticleListPlayer::Particle::Describe(Type<Particle>& type) {
-    type.Field("source", &Particle::source)
-        .Field("initPoolCount", &Particle::initPoolCount)
-        .Field("growCount", &Particle::growCount);
-}
+NEROVA_DESCRIBE(ParticleListPlayer::Particle, FIELDS(source, initPoolCount, growCount));
 
-void ParticleListPlayer::Describe(Type<ParticleListPlayer>& type) {
-    type.Field("particleList", &ParticleListPlayer::particleList);
-}
+NEROVA_DESCRIBE(ParticleListPlayer, FIELDS(particleList));
 NEROVA_COMPONENT(ParticleListPlayer);
 
 void ParticleListPlayer::_OnAwake() {

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void ParticleControllerWaitToDestroy::Describe(Type<ParticleControllerWaitToDestroy>& type) {
-    type.Field("isInitEnable", &ParticleControllerWaitToDestroy::isInitEnable);
-}
+NEROVA_DESCRIBE(ParticleControllerWaitToDestroy, FIELDS(isInitEnable));
 NEROVA_COMPONENT(ParticleControllerWaitToDestroy);
 
 void ParticleControllerWaitToDestroy::OnEnable() {

@@ -3,6 +3,7 @@
 #include "framework/util/go.h"
 #include "platform/canvas/image.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -12,12 +13,7 @@ constexpr float kWidgetAlpha = 0.003f;
 
 }  // namespace
 
-void UI3DParticle::Describe(Type<UI3DParticle>& type) {
-    type.Field("m_Particle", &UI3DParticle::m_Particle)
-        .Field("m_IsPreCreateParticleFromTemplate", &UI3DParticle::m_IsPreCreateParticleFromTemplate)
-        .Field("m_IsAutoStart", &UI3DParticle::m_IsAutoStart)
-        .Field("m_FakeWidget", &UI3DParticle::m_FakeWidget);
-}
+NEROVA_DESCRIBE(UI3DParticle, FIELDS(m_Particle, m_IsPreCreateParticleFromTemplate, m_IsAutoStart, m_FakeWidget));
 NEROVA_COMPONENT(UI3DParticle);
 
 void UI3DParticle::_OnAwake() {
@@ -82,9 +78,7 @@ bool UI3DParticle::isPaused() const {
     return m_ParticleObject && m_ParticleObject->IsPaused();
 }
 
-void UI3DParticleListPlayer::Describe(Type<UI3DParticleListPlayer>& type) {
-    type.Field("m_ParticleList", &UI3DParticleListPlayer::m_ParticleList);
-}
+NEROVA_DESCRIBE(UI3DParticleListPlayer, FIELDS(m_ParticleList));
 NEROVA_COMPONENT(UI3DParticleListPlayer);
 
 void UI3DParticleListPlayer::Play(int index) {
@@ -107,9 +101,7 @@ void UI3DParticleListPlayer::StopAll() {
     for (const auto& particle : m_ParticleList) particle->Stop();
 }
 
-void UI3DParticleListPlayerGroup::Describe(Type<UI3DParticleListPlayerGroup>& type) {
-    type.Field("m_ComponentList", &UI3DParticleListPlayerGroup::m_ComponentList);
-}
+NEROVA_DESCRIBE(UI3DParticleListPlayerGroup, FIELDS(m_ComponentList));
 NEROVA_COMPONENT(UI3DParticleListPlayerGroup);
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -97,15 +98,8 @@ void RaiseGain(eLocalCategory category, int count) {
 
 }  // namespace
 
-void AnimatedUIObject::Describe(Type<AnimatedUIObject>& type) {
-    type.Field("canvas", &AnimatedUIObject::canvas)
-        .Field("ui_MovableObject", &AnimatedUIObject::ui_MovableObject)
-        .Field("xPos_Curve", &AnimatedUIObject::xPos_Curve)
-        .Field("yPos_Curve", &AnimatedUIObject::yPos_Curve)
-        .Field("moveTwDuration", &AnimatedUIObject::moveTwDuration)
-        .Field("tweenDuration", &AnimatedUIObject::tweenDuration)
-        .Field("delay", &AnimatedUIObject::delay);
-}
+NEROVA_DESCRIBE(AnimatedUIObject,
+                FIELDS(canvas, ui_MovableObject, xPos_Curve, yPos_Curve, moveTwDuration, tweenDuration, delay));
 NEROVA_COMPONENT(AnimatedUIObject);
 
 void AnimatedUIObject::_OnDisable() {

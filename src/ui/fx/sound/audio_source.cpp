@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -21,12 +22,7 @@ void AudioSource::SetVolumeFactor(float factor) {
     SetVolume(m_Volume);
 }
 
-void AudioSourceComponent::Describe(Type<AudioSourceComponent>& type) {
-    type.Field("m_OrvenAudioSource", &AudioSourceComponent::m_OrvenAudioSource)
-        .Field("m_PlayOnStart", &AudioSourceComponent::m_PlayOnStart)
-        .Method("Play", &AudioSourceComponent::Play)
-        .Method("Stop", &AudioSourceComponent::Stop);
-}
+NEROVA_DESCRIBE(AudioSourceComponent, FIELDS(m_OrvenAudioSource, m_PlayOnStart), METHODS(Play, Stop));
 NEROVA_COMPONENT(AudioSourceComponent);
 
 void AudioSourceComponent::_OnAwake() {

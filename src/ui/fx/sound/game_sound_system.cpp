@@ -6,6 +6,7 @@
 #include "framework/core/framework.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -128,9 +129,7 @@ Routine GameSoundSystem::Ramp(float change, float duration) {
     }
 }
 
-void GameSoundPlayFX::Describe(Type<GameSoundPlayFX>& type) {
-    type.Field("TableID", &GameSoundPlayFX::TableID).Method("PlaySound", &GameSoundPlayFX::PlaySound);
-}
+NEROVA_DESCRIBE(GameSoundPlayFX, FIELDS(TableID), METHODS(PlaySound));
 NEROVA_COMPONENT(GameSoundPlayFX);
 
 void GameSoundPlayFX::PlaySound() {

@@ -8,20 +8,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 
 namespace Game {
 
-void BillboardObject::Describe(Type<BillboardObject>& type) {
-    type.Field("Camera", &BillboardObject::Camera)
-        .Field("Active", &BillboardObject::Active)
-        .Field("AutoInitCamera", &BillboardObject::AutoInitCamera)
-        .Field("isPerspective", &BillboardObject::isPerspective)
-        .Field("state", &BillboardObject::state)
-        .Field("camT", &BillboardObject::camT)
-        .Field("contT", &BillboardObject::contT);
-}
+NEROVA_DESCRIBE(BillboardObject, FIELDS(Camera, Active, AutoInitCamera, isPerspective, state, camT, contT));
 NEROVA_COMPONENT(BillboardObject);
 
 void BillboardObject::OnCreate() {
@@ -61,9 +54,7 @@ void BillboardObject::OnChangeCamera(const Ref<EventData>& data) {
     camT = change->cam->GetNode();
 }
 
-void UVScroll::Describe(Type<UVScroll>& type) {
-    type.Field("speed", &UVScroll::speed);
-}
+NEROVA_DESCRIBE(UVScroll, FIELDS(speed));
 NEROVA_COMPONENT(UVScroll);
 
 void UVScroll::OnCreate() {
@@ -77,15 +68,8 @@ void UVScroll::Update() {
     mainmaterial->mainTextureOffset = offset;
 }
 
-void MaterialPropertyChanger::Describe(Type<MaterialPropertyChanger>& type) {
-    type.Field("materials", &MaterialPropertyChanger::materials)
-        .Field("fogStart", &MaterialPropertyChanger::fogStart)
-        .Field("fogEnd", &MaterialPropertyChanger::fogEnd)
-        .Field("fogDensity", &MaterialPropertyChanger::fogDensity)
-        .Field("fogYStartPos", &MaterialPropertyChanger::fogYStartPos)
-        .Field("fogHeight", &MaterialPropertyChanger::fogHeight)
-        .Field("fogColor", &MaterialPropertyChanger::fogColor);
-}
+NEROVA_DESCRIBE(MaterialPropertyChanger,
+                FIELDS(materials, fogStart, fogEnd, fogDensity, fogYStartPos, fogHeight, fogColor));
 NEROVA_COMPONENT(MaterialPropertyChanger);
 
 void MaterialPropertyChanger::Update() {
@@ -103,9 +87,7 @@ void MaterialPropertyChanger::Update() {
     }
 }
 
-void SortingOrderChanger::Describe(Type<SortingOrderChanger>& type) {
-    type.Field("target", &SortingOrderChanger::target).Field("sortingOrder", &SortingOrderChanger::sortingOrder);
-}
+NEROVA_DESCRIBE(SortingOrderChanger, FIELDS(target, sortingOrder));
 NEROVA_COMPONENT(SortingOrderChanger);
 
 void SortingOrderChanger::SetOrder(int order) {
@@ -114,9 +96,7 @@ void SortingOrderChanger::SetOrder(int order) {
     sortingOrder = order;
 }
 
-void RandomAniCycleSpeed::Describe(Type<RandomAniCycleSpeed>& type) {
-    type.Field("anim", &RandomAniCycleSpeed::anim);
-}
+NEROVA_DESCRIBE(RandomAniCycleSpeed, FIELDS(anim));
 NEROVA_COMPONENT(RandomAniCycleSpeed);
 
 void RandomAniCycleSpeed::OnCreate() {
@@ -132,11 +112,7 @@ void RandomAniCycleSpeed::OnStart() {
     anim->speed = randomspeed;
 }
 
-void anim::Describe(Type<anim>& type) {
-    type.Field("DEFAULT_POWER", &anim::DEFAULT_POWER)
-        .Field("MIN_TIME", &anim::MIN_TIME)
-        .Field("MAX_TIME", &anim::MAX_TIME);
-}
+NEROVA_DESCRIBE(anim, FIELDS(DEFAULT_POWER, MIN_TIME, MAX_TIME));
 NEROVA_COMPONENT(anim);
 
 void anim::OnStart() {

@@ -2,6 +2,7 @@
 
 #include "field/map/input/game_user_input_system.h"
 #include "platform/animation/tween.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 
@@ -15,18 +16,8 @@ bool PassesGate(const PointerEvent& pointer) {
 
 }  // namespace
 
-void NRVWButton::Describe(Type<NRVWButton>& type) {
-    type.Field("targetScaleObject", &NRVWButton::targetScaleObject)
-        .Field("soundTID", &NRVWButton::soundTID)
-        .Field("pressInAniCurve", &NRVWButton::pressInAniCurve)
-        .Field("pressOutAniCurve", &NRVWButton::pressOutAniCurve)
-        .Field("pressInTime", &NRVWButton::pressInTime)
-        .Field("pressOutTime", &NRVWButton::pressOutTime)
-        .Field("pressInActScale", &NRVWButton::pressInActScale)
-        .Field("pressOutActScale", &NRVWButton::pressOutActScale)
-        .Field("onButtonDown", &NRVWButton::onButtonDown)
-        .Field("onButtonUp", &NRVWButton::onButtonUp);
-}
+NEROVA_DESCRIBE(NRVWButton, FIELDS(targetScaleObject, soundTID, pressInAniCurve, pressOutAniCurve, pressInTime,
+                                   pressOutTime, pressInActScale, pressOutActScale, onButtonDown, onButtonUp));
 NEROVA_COMPONENT(NRVWButton);
 NEROVA_COMPONENT(NRVWSelectable);
 

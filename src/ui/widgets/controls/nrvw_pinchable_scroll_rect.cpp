@@ -4,6 +4,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -15,13 +16,7 @@ constexpr float kSpringBackSeconds = 0.3f;
 
 }  // namespace
 
-void NRVWPinchableScrollRect::Describe(Type<NRVWPinchableScrollRect>& type) {
-    type.Field("zoomLerpSpeed", &NRVWPinchableScrollRect::zoomLerpSpeed)
-        .Field("currentZoom", &NRVWPinchableScrollRect::currentZoom)
-        .Field("mouseWheelSensitivity", &NRVWPinchableScrollRect::mouseWheelSensitivity)
-        .Field("minZoom", &NRVWPinchableScrollRect::minZoom)
-        .Field("maxZoom", &NRVWPinchableScrollRect::maxZoom);
-}
+NEROVA_DESCRIBE(NRVWPinchableScrollRect, FIELDS(zoomLerpSpeed, currentZoom, mouseWheelSensitivity, minZoom, maxZoom));
 NEROVA_COMPONENT(NRVWPinchableScrollRect);
 
 void NRVWPinchableScrollRect::OnEnable() {

@@ -4,6 +4,7 @@
 #include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -15,13 +16,7 @@ constexpr int kClockUnits = 3;
 
 }  // namespace
 
-void NRVWTimeText::Describe(Type<NRVWTimeText>& type) {
-    type.Field("textNumberSize", &NRVWTimeText::textNumberSize)
-        .Field("text_Time", &NRVWTimeText::text_Time)
-        .Field("timeTextU", &NRVWTimeText::timeTextU)
-        .Field("isGetOnlyNum", &NRVWTimeText::isGetOnlyNum)
-        .Field("textFormat", &NRVWTimeText::textFormat);
-}
+NEROVA_DESCRIBE(NRVWTimeText, FIELDS(textNumberSize, text_Time, timeTextU, isGetOnlyNum, textFormat));
 NEROVA_COMPONENT(NRVWTimeText);
 
 void NRVWTimeText::OnEnable() {

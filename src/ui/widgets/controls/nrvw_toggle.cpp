@@ -1,18 +1,14 @@
 #include "ui/widgets/controls/nrvw_toggle.h"
 
 #include "platform/animation/animator.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Game {
 
-void NRVWToggle::Describe(Type<NRVWToggle>& type) {
-    type.Field("index", &NRVWToggle::index)
-        .Field("graphic_ToggleOn", &NRVWToggle::graphic_ToggleOn)
-        .Field("graphic_ToggleOff", &NRVWToggle::graphic_ToggleOff)
-        .Field("soundTID", &NRVWToggle::soundTID);
-}
+NEROVA_DESCRIBE(NRVWToggle, FIELDS(index, graphic_ToggleOn, graphic_ToggleOff, soundTID));
 NEROVA_COMPONENT(NRVWToggle);
 
 void NRVWToggle::OnEnable() {

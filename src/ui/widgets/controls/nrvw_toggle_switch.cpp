@@ -3,6 +3,7 @@
 #include "platform/animation/tween.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -18,15 +19,7 @@ void SetAnchoredX(RectTransform& rect, float x) {
 
 }  // namespace
 
-void NRVWToggleSwitch::Describe(Type<NRVWToggleSwitch>& type) {
-    type.Field("isOn", &NRVWToggleSwitch::isOn)
-        .Field("onObject", &NRVWToggleSwitch::onObject)
-        .Field("offObject", &NRVWToggleSwitch::offObject)
-        .Field("bgImage", &NRVWToggleSwitch::bgImage)
-        .Field("toggleIndicator", &NRVWToggleSwitch::toggleIndicator)
-        .Field("tweenTime", &NRVWToggleSwitch::tweenTime)
-        .Field("valueChanged", &NRVWToggleSwitch::valueChanged);
-}
+NEROVA_DESCRIBE(NRVWToggleSwitch, FIELDS(isOn, onObject, offObject, bgImage, toggleIndicator, tweenTime, valueChanged));
 NEROVA_COMPONENT(NRVWToggleSwitch);
 
 void NRVWToggleSwitch::OnStart() {

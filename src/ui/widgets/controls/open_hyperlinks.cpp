@@ -3,15 +3,12 @@
 #include "platform/canvas/text.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void OpenHyperlinks::Describe(Type<OpenHyperlinks>& type) {
-    type.Field("doesColorChangeOnHover", &OpenHyperlinks::doesColorChangeOnHover)
-        .Field("hoverColor", &OpenHyperlinks::hoverColor)
-        .Field("pRichLabel", &OpenHyperlinks::pRichLabel);
-}
+NEROVA_DESCRIBE(OpenHyperlinks, FIELDS(doesColorChangeOnHover, hoverColor, pRichLabel));
 NEROVA_COMPONENT(OpenHyperlinks);
 
 void OpenHyperlinks::InitSettingMenual() {

@@ -2,6 +2,7 @@
 
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -9,8 +10,8 @@ namespace Game {
 using Define_UI::eMenu;
 
 void UIInteractionButton::Describe(Type<UIInteractionButton>& type) {
-    type.Field("select_menuType", &UIInteractionButton::select_menuType)
-        .Method("Set_MenuType",
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(select_menuType));
+    type.Method("Set_MenuType",
                 static_cast<void (UIInteractionButton::*)(const std::string&)>(&UIInteractionButton::Set_MenuType));
 }
 NEROVA_COMPONENT(UIInteractionButton);

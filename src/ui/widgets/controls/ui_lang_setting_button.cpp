@@ -1,6 +1,7 @@
 #include "ui/widgets/controls/ui_lang_setting_button.h"
 
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
@@ -30,9 +31,7 @@ std::string Title(eLocalLanguage language) {
 
 }  // namespace
 
-void UILangSettingButton::Describe(Type<UILangSettingButton>& type) {
-    type.Field("titleText", &UILangSettingButton::titleText).Field("language", &UILangSettingButton::language);
-}
+NEROVA_DESCRIBE(UILangSettingButton, FIELDS(titleText, language));
 NEROVA_COMPONENT(UILangSettingButton);
 
 void UILangSettingButton::SetLangType(eLocalLanguage type) {

@@ -8,6 +8,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 #include "ui/widgets/counters/account_values.h"
@@ -17,12 +18,7 @@ namespace Game {
 using Define_Items::eMoneyItemID;
 using enum Define_UI::eMoneyBarType;
 
-void UIMoneyBar::Describe(Type<UIMoneyBar>& type) {
-    type.Field("flexibleItemID", &UIMoneyBar::flexibleItemID)
-        .Field("m_eMoneyBarType", &UIMoneyBar::m_eMoneyBarType)
-        .Field("m_txtCount", &UIMoneyBar::m_txtCount)
-        .Field("iCon", &UIMoneyBar::iCon);
-}
+NEROVA_DESCRIBE(UIMoneyBar, FIELDS(flexibleItemID, m_eMoneyBarType, m_txtCount, iCon));
 NEROVA_COMPONENT(UIMoneyBar);
 
 void UIMoneyBar::_OnEnable() {

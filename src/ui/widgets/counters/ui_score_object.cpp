@@ -8,6 +8,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
@@ -26,21 +27,8 @@ Color IconColorOf(Define_UI::eCleanState state) {
 
 }  // namespace
 
-void UIScoreObject::Describe(Type<UIScoreObject>& type) {
-    type.Field("gauge", &UIScoreObject::gauge)
-        .Field("text_Count", &UIScoreObject::text_Count)
-        .Field("icon", &UIScoreObject::icon)
-        .Field("objType", &UIScoreObject::objType)
-        .Field("textFormat", &UIScoreObject::textFormat)
-        .Field("AutoRefresh", &UIScoreObject::AutoRefresh)
-        .Field("isSmooth", &UIScoreObject::isSmooth)
-        .Field("duration", &UIScoreObject::duration)
-        .Field("menu", &UIScoreObject::menu)
-        .Field("scaleCurve", &UIScoreObject::scaleCurve)
-        .Field("targetScale", &UIScoreObject::targetScale)
-        .Field("scaleTwDuration", &UIScoreObject::scaleTwDuration)
-        .Field("iEffectNum", &UIScoreObject::iEffectNum);
-}
+NEROVA_DESCRIBE(UIScoreObject, FIELDS(gauge, text_Count, icon, objType, textFormat, AutoRefresh, isSmooth, duration,
+                                      menu, scaleCurve, targetScale, scaleTwDuration, iEffectNum));
 NEROVA_COMPONENT(UIScoreObject);
 
 void UIScoreObject::_OnStart() {

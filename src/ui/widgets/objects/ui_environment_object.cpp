@@ -3,15 +3,12 @@
 #include "data/account/user_account_system.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UIEnvironmentObject::Describe(Type<UIEnvironmentObject>& type) {
-    type.Field("countText", &UIEnvironmentObject::countText)
-        .Method("OnClickObject", &UIEnvironmentObject::OnClickObject)
-        .Method("HideUI", &UIEnvironmentObject::HideUI);
-}
+NEROVA_DESCRIBE(UIEnvironmentObject, FIELDS(countText), METHODS(OnClickObject, HideUI));
 NEROVA_COMPONENT(UIEnvironmentObject);
 
 void UIEnvironmentObject::_OnStart() {

@@ -2,18 +2,13 @@
 
 #include "framework/util/go.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UIMovableObject::Describe(Type<UIMovableObject>& type) {
-    type.Field("heartTrailRenderer", &UIMovableObject::heartTrailRenderer)
-        .Field("expTrailRenderer", &UIMovableObject::expTrailRenderer)
-        .Field("cashTrailRenderer", &UIMovableObject::cashTrailRenderer)
-        .Field("itemTrailRenderer", &UIMovableObject::itemTrailRenderer)
-        .Field("fishEffectObject", &UIMovableObject::fishEffectObject)
-        .Field("fishBotAcuireEffect", &UIMovableObject::fishBotAcuireEffect);
-}
+NEROVA_DESCRIBE(UIMovableObject, FIELDS(heartTrailRenderer, expTrailRenderer, cashTrailRenderer, itemTrailRenderer,
+                                        fishEffectObject, fishBotAcuireEffect));
 NEROVA_COMPONENT(UIMovableObject);
 
 void UIMovableObject::AllTrailOff() {

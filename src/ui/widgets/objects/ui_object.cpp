@@ -6,6 +6,7 @@
 #include "framework/core/framework.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -31,9 +32,7 @@ std::string SpriteNameOrNone(int iconTID) {
 
 }  // namespace
 
-void UIObject::Describe(Type<UIObject>& type) {
-    type.Field("image_Icon", &UIObject::image_Icon).Field("text_Count", &UIObject::text_Count);
-}
+NEROVA_DESCRIBE(UIObject, FIELDS(image_Icon, text_Count));
 NEROVA_COMPONENT(UIObject);
 NEROVA_COMPONENT(UIGridItemObject);
 

@@ -13,6 +13,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -25,20 +26,9 @@ constexpr int kRightOfItem = 1;
 
 }  // namespace
 
-void UISellTooltipObject::Describe(Type<UISellTooltipObject>& type) {
-    type.Field("text_Name", &UISellTooltipObject::text_Name)
-        .Field("text_Desc", &UISellTooltipObject::text_Desc)
-        .Field("text_Refund", &UISellTooltipObject::text_Refund)
-        .Field("text_Count", &UISellTooltipObject::text_Count)
-        .Field("text_ButtonSell", &UISellTooltipObject::text_ButtonSell)
-        .Field("Tail_Left", &UISellTooltipObject::Tail_Left)
-        .Field("Tail_Right", &UISellTooltipObject::Tail_Right)
-        .Field("item", &UISellTooltipObject::item)
-        .Method("PlusItemCount", &UISellTooltipObject::PlusItemCount)
-        .Method("MinusItemCount", &UISellTooltipObject::MinusItemCount)
-        .Method("OnClickSell", &UISellTooltipObject::OnClickSell)
-        .Method("OnClose", &UISellTooltipObject::OnClose);
-}
+NEROVA_DESCRIBE(UISellTooltipObject,
+                FIELDS(text_Name, text_Desc, text_Refund, text_Count, text_ButtonSell, Tail_Left, Tail_Right, item),
+                METHODS(PlusItemCount, MinusItemCount, OnClickSell, OnClose));
 NEROVA_COMPONENT(UISellTooltipObject);
 
 void UISellTooltipObject::Initialize(int itemID, int count, const Vector3& pos, int side) {

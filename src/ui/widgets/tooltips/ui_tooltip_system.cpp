@@ -10,6 +10,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/widgets/counters/account_values.h"
 #include "ui/window/system/gui_camera_system.h"
@@ -34,20 +35,9 @@ void Show(const Handle<Node>& node, bool show) {
 
 }  // namespace
 
-void UITooltipObject::Describe(Type<UITooltipObject>& type) {
-    type.Field("container", &UITooltipObject::container)
-        .Field("topGroup", &UITooltipObject::topGroup)
-        .Field("timeGroup", &UITooltipObject::timeGroup)
-        .Field("center_ImageGroup_Top", &UITooltipObject::center_ImageGroup_Top)
-        .Field("center_ImageGroup_Bottom", &UITooltipObject::center_ImageGroup_Bottom)
-        .Field("center_TextGroup", &UITooltipObject::center_TextGroup)
-        .Field("bottomGroup", &UITooltipObject::bottomGroup)
-        .Field("text_Title", &UITooltipObject::text_Title)
-        .Field("text_Time", &UITooltipObject::text_Time)
-        .Field("text_BotteomText", &UITooltipObject::text_BotteomText)
-        .Field("text_Center", &UITooltipObject::text_Center)
-        .Field("itemObject", &UITooltipObject::itemObject);
-}
+NEROVA_DESCRIBE(UITooltipObject, FIELDS(container, topGroup, timeGroup, center_ImageGroup_Top, center_ImageGroup_Bottom,
+                                        center_TextGroup, bottomGroup, text_Title, text_Time, text_BotteomText,
+                                        text_Center, itemObject));
 NEROVA_COMPONENT(UITooltipObject);
 
 void UITooltipObject::Initialize(const Handle<Camera>& cam, const Handle<Node>& pivot) {

@@ -3,21 +3,13 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void KinetBase::Describe(Type<KinetBase>& type) {
-    type.Field("playOnStart", &KinetBase::playOnStart)
-        .Field("replayable", &KinetBase::replayable)
-        .Field("loopCount", &KinetBase::loopCount)
-        .Field("loopType", &KinetBase::loopType)
-        .Field("aniCurve", &KinetBase::aniCurve)
-        .Field("duration", &KinetBase::duration)
-        .Field("delay", &KinetBase::delay)
-        .Field("particle", &KinetBase::particle)
-        .Method("Kinet", &KinetBase::Kinet);
-}
+NEROVA_DESCRIBE(KinetBase, FIELDS(playOnStart, replayable, loopCount, loopType, aniCurve, duration, delay, particle),
+                METHODS(Kinet));
 NEROVA_COMPONENT(KinetBase);
 
 void KinetBase::OnEnable() {
@@ -35,9 +27,7 @@ Tween KinetBase::Run(const Tween& made) {
     return tween;
 }
 
-void KinetAlpha::Describe(Type<KinetAlpha>& type) {
-    type.Field("targetAlpha", &KinetAlpha::targetAlpha).Field("canvasGroup", &KinetAlpha::canvasGroup);
-}
+NEROVA_DESCRIBE(KinetAlpha, FIELDS(targetAlpha, canvasGroup));
 NEROVA_COMPONENT(KinetAlpha);
 
 Tween KinetAlpha::Kinet() {
@@ -49,9 +39,7 @@ void KinetAlpha::ResetColor() {
     if (canvasGroup) canvasGroup->SetAlpha(1);
 }
 
-void KinetMove::Describe(Type<KinetMove>& type) {
-    type.Field("isLocal", &KinetMove::isLocal).Field("from", &KinetMove::from).Field("to", &KinetMove::to);
-}
+NEROVA_DESCRIBE(KinetMove, FIELDS(isLocal, from, to));
 NEROVA_COMPONENT(KinetMove);
 
 Tween KinetMove::Kinet() {
@@ -84,9 +72,7 @@ void KinetMove::Place(const Vector3& position) {
     }
 }
 
-void KinetScale::Describe(Type<KinetScale>& type) {
-    type.Field("from", &KinetScale::from).Field("to", &KinetScale::to);
-}
+NEROVA_DESCRIBE(KinetScale, FIELDS(from, to));
 NEROVA_COMPONENT(KinetScale);
 
 Tween KinetScale::Scale(const Vector3& start, const Vector3& end) {
@@ -100,19 +86,9 @@ void KinetScale::PlayParticle() {
     particle->Play();
 }
 
-void KinetPunchScale::Describe(Type<KinetPunchScale>& type) {
-    type.Field("playOnStart", &KinetPunchScale::playOnStart)
-        .Field("loopCount", &KinetPunchScale::loopCount)
-        .Field("loopType", &KinetPunchScale::loopType)
-        .Field("aniCurve", &KinetPunchScale::aniCurve)
-        .Field("from", &KinetPunchScale::from)
-        .Field("to", &KinetPunchScale::to)
-        .Field("vibrato", &KinetPunchScale::vibrato)
-        .Field("elasticity", &KinetPunchScale::elasticity)
-        .Field("duration", &KinetPunchScale::duration)
-        .Field("delay", &KinetPunchScale::delay)
-        .Method("Kinet", &KinetPunchScale::Kinet);
-}
+NEROVA_DESCRIBE(KinetPunchScale,
+                FIELDS(playOnStart, loopCount, loopType, aniCurve, from, to, vibrato, elasticity, duration, delay),
+                METHODS(Kinet));
 NEROVA_COMPONENT(KinetPunchScale);
 
 void KinetPunchScale::_OnStart() {

@@ -6,6 +6,7 @@
 #include "framework/core/framework.h"
 #include "framework/util/go.h"
 #include "platform/animation/tween.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -20,9 +21,7 @@ Vector3 AtX(const Node& node, float x) {
 
 }  // namespace
 
-void LevelupSequence::Describe(Type<LevelupSequence>& type) {
-    type.Field("positions", &LevelupSequence::positions).Field("fishGroup", &LevelupSequence::fishGroup);
-}
+NEROVA_DESCRIBE(LevelupSequence, FIELDS(positions, fishGroup));
 NEROVA_COMPONENT(LevelupSequence);
 
 void LevelupSequence::_OnAddEventListener() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/scene/work_page.h"
 
@@ -43,10 +44,7 @@ void UIPageWidgetManager::Reset() {
     ClearStack();
 }
 
-void UIPageWindow::Describe(Type<UIPageWindow>& type) {
-    type.Field("m_WidgetList", &UIPageWindow::m_WidgetList)
-        .Method("DoReturnActivatedToParent", &UIPageWindow::DoReturnActivatedToParent);
-}
+NEROVA_DESCRIBE(UIPageWindow, FIELDS(m_WidgetList), METHODS(DoReturnActivatedToParent));
 NEROVA_COMPONENT(UIPageWindow);
 
 Handle<UIPageWidgetManager> UIPageWindow::WidgetManager() const {

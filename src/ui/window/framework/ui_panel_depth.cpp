@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "platform/canvas/canvas.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UIPanelDepth::Describe(Type<UIPanelDepth>& type) {
-    type.Field("m_PannelDepthLevel", &UIPanelDepth::m_PannelDepthLevel)
-        .Field("m_ControlDepth", &UIPanelDepth::m_ControlDepth)
-        .Field("m_LocalDepth", &UIPanelDepth::m_LocalDepth);
-}
+NEROVA_DESCRIBE(UIPanelDepth, FIELDS(m_PannelDepthLevel, m_ControlDepth, m_LocalDepth));
 NEROVA_COMPONENT(UIPanelDepth);
 
 int UIPanelDepth::PanelDepth() const {
@@ -52,9 +49,7 @@ void UIPanelDepth::Editor_CopyPropertyToChilds() {
     for (const auto& depth : GetComponentsInChildren<UIPanelDepth>(true)) depth->ApplyCapture(GetCapture());
 }
 
-void UIIndexer::Describe(Type<UIIndexer>& type) {
-    type.Field("m_Index", &UIIndexer::m_Index);
-}
+NEROVA_DESCRIBE(UIIndexer, FIELDS(m_Index));
 NEROVA_COMPONENT(UIIndexer);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -25,10 +26,7 @@ void UIScrollListItem::ScrollCellIndex(int index) {
     Clear();
 }
 
-void UIScrollListCtrl::Describe(Type<UIScrollListCtrl>& type) {
-    type.Field("m_DefaultShowItemCount", &UIScrollListCtrl::m_DefaultShowItemCount)
-        .Field("m_CancelDragItFits", &UIScrollListCtrl::m_CancelDragItFits);
-}
+NEROVA_DESCRIBE(UIScrollListCtrl, FIELDS(m_DefaultShowItemCount, m_CancelDragItFits));
 NEROVA_COMPONENT(UIScrollListCtrl);
 
 void UIScrollListCtrl::OnStart() {

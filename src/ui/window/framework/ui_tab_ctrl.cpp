@@ -5,14 +5,14 @@
 #include "framework/util/sort.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/image.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
 void UITabCtrl::Describe(Type<UITabCtrl>& type) {
-    type.Field("m_IgnoreSameTabIndex", &UITabCtrl::ignoreSameTabIndex)
-        .Field("m_StartIndex", &UITabCtrl::m_StartIndex)
-        .Field("m_IndexToStringBuffer", &UITabCtrl::m_IndexToStringBuffer);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_StartIndex, m_IndexToStringBuffer));
+    type.Field("m_IgnoreSameTabIndex", &UITabCtrl::ignoreSameTabIndex);
 }
 NEROVA_COMPONENT(UITabCtrl);
 
@@ -53,11 +53,7 @@ void UITabCtrl::_OnTabChage(int index) {
     if (index < std::ssize(m_IndexToStringBuffer)) Callback_TabChangeStr(m_IndexToStringBuffer[index]);
 }
 
-void UISpriteSwap::Describe(Type<UISpriteSwap>& type) {
-    type.Field("m_BaseSprite", &UISpriteSwap::m_BaseSprite)
-        .Field("m_SpriteList", &UISpriteSwap::m_SpriteList)
-        .Field("m_StartIndex", &UISpriteSwap::m_StartIndex);
-}
+NEROVA_DESCRIBE(UISpriteSwap, FIELDS(m_BaseSprite, m_SpriteList, m_StartIndex));
 NEROVA_COMPONENT(UISpriteSwap);
 NEROVA_COMPONENT(UISpriteSelecter);
 

@@ -5,6 +5,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/framework/ui_window_animator.h"
 
@@ -18,9 +19,8 @@ constexpr float kTransparentColliderAlpha = 0.01f;
 }  // namespace
 
 void UIWindow::Describe(Type<UIWindow>& type) {
-    type.Field("m_IsAutoDestroyOnClose", &UIWindow::isAutoDestroyOnClose)
-        .Field("m_DelayCloseTime", &UIWindow::m_DelayCloseTime)
-        .Method("Close", &UIWindow::Close);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_DelayCloseTime), METHODS(Close));
+    type.Field("m_IsAutoDestroyOnClose", &UIWindow::isAutoDestroyOnClose);
 }
 NEROVA_COMPONENT(UIWindow);
 
@@ -115,9 +115,7 @@ Handle<RectTransform> UIWindow::CanvasRectTransform() const {
     return m_Canvas ? RectTransform::Of(m_Canvas->GetNode()) : nullptr;
 }
 
-void UIModalCollider::Describe(Type<UIModalCollider>& type) {
-    type.Field("m_ModalSprite", &UIModalCollider::m_ModalSprite);
-}
+NEROVA_DESCRIBE(UIModalCollider, FIELDS(m_ModalSprite));
 NEROVA_COMPONENT(UIModalCollider);
 
 Handle<UIModalCollider> UIModalCollider::Get(const Handle<Node>& parent, bool isTransparent) {
@@ -128,10 +126,7 @@ Handle<UIModalCollider> UIModalCollider::Get(const Handle<Node>& parent, bool is
     return collider;
 }
 
-void UIPanelWindow::Describe(Type<UIPanelWindow>& type) {
-    type.Field("m_IsModalCollider", &UIPanelWindow::m_IsModalCollider)
-        .Field("m_IsTransparentModalCollider", &UIPanelWindow::m_IsTransparentModalCollider);
-}
+NEROVA_DESCRIBE(UIPanelWindow, FIELDS(m_IsModalCollider, m_IsTransparentModalCollider));
 NEROVA_COMPONENT(UIPanelWindow);
 
 void UIPanelWindow::_OnInitialize() {

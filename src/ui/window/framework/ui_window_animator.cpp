@@ -2,6 +2,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/widgets/tweens/kinet.h"
 
@@ -24,13 +25,7 @@ void UIWindowAnimator::ResetAnimation() {
     }
 }
 
-void UIWindowAnimator_GUITween::Describe(Type<UIWindowAnimator_GUITween>& type) {
-    type.Field("m_Tweeners", &UIWindowAnimator_GUITween::m_Tweeners)
-        .Field("playingTime", &UIWindowAnimator_GUITween::playingTime)
-        .Field("fadeTime", &UIWindowAnimator_GUITween::fadeTime)
-        .Field("delayTime", &UIWindowAnimator_GUITween::delayTime)
-        .Field("canvasGroup", &UIWindowAnimator_GUITween::canvasGroup);
-}
+NEROVA_DESCRIBE(UIWindowAnimator_GUITween, FIELDS(m_Tweeners, playingTime, fadeTime, delayTime, canvasGroup));
 NEROVA_COMPONENT(UIWindowAnimator_GUITween);
 
 float UIWindowAnimator_GUITween::GetAnimationTime(eAnimType) {

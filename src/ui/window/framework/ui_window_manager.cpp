@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "platform/canvas/canvas.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UIWindowLibrary::Describe(Type<UIWindowLibrary>& type) {
-    type.Field("m_WindowTemplates", &UIWindowLibrary::m_WindowTemplates)
-        .Field("m_AttachTargetObject", &UIWindowLibrary::m_AttachTargetObject);
-}
+NEROVA_DESCRIBE(UIWindowLibrary, FIELDS(m_WindowTemplates, m_AttachTargetObject));
 NEROVA_COMPONENT(UIWindowLibrary);
 NEROVA_COMPONENT(UIWindowManager);
 NEROVA_COMPONENT(UIWidgetManager);

@@ -4,6 +4,7 @@
 
 #include "bootstrap/game_resource.h"
 #include "framework/util/go.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/window_effects.h"
 
@@ -16,9 +17,7 @@ constexpr float kFriendWindowLingerSeconds = 2;
 
 }  // namespace
 
-void LoadingManager::Describe(Type<LoadingManager>& type) {
-    type.Field("defaultOrder", &LoadingManager::defaultOrder);
-}
+NEROVA_DESCRIBE(LoadingManager, FIELDS(defaultOrder));
 NEROVA_COMPONENT(LoadingManager);
 
 Handle<UIIndicatorWindow> LoadingManager::ShowIndicator(const std::string& name, bool showbg, bool showicon,

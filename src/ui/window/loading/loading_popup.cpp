@@ -2,6 +2,7 @@
 
 #include "framework/core/framework.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
@@ -38,9 +39,7 @@ void LoadingPopup::ApplyCaptureData(const LoadingPopupCaptureData& data) {
     openQueryCount = data.openQueryCount;
 }
 
-void UILoadingPopupObject::Describe(Type<UILoadingPopupObject>& type) {
-    type.Field("m_MessageLabel", &UILoadingPopupObject::m_MessageLabel);
-}
+NEROVA_DESCRIBE(UILoadingPopupObject, FIELDS(m_MessageLabel));
 NEROVA_COMPONENT(UILoadingPopupObject);
 
 void UILoadingPopupObject::SetMessage(const std::string& message) {

@@ -3,14 +3,13 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/window_effects.h"
 
 namespace Game {
 
-void LoadingUI::Describe(Type<LoadingUI>& type) {
-    type.Field("canvas", &LoadingUI::canvas).Field("overCanvas", &LoadingUI::overCanvas);
-}
+NEROVA_DESCRIBE(LoadingUI, FIELDS(canvas, overCanvas));
 NEROVA_COMPONENT(LoadingUI);
 NEROVA_COMPONENT(UIFriendLoadingWindow);
 
@@ -56,12 +55,7 @@ Routine LoadingUI::RunAfterAnimation(Action<> step) {
     step();
 }
 
-void UIIndicatorWindow::Describe(Type<UIIndicatorWindow>& type) {
-    type.Field("dimSceneNode", &UIIndicatorWindow::dimSceneNode)
-        .Field("bgSceneNode", &UIIndicatorWindow::bgSceneNode)
-        .Field("iconSceneNode", &UIIndicatorWindow::iconSceneNode)
-        .Field("maxDuration", &UIIndicatorWindow::maxDuration);
-}
+NEROVA_DESCRIBE(UIIndicatorWindow, FIELDS(dimSceneNode, bgSceneNode, iconSceneNode, maxDuration));
 NEROVA_COMPONENT(UIIndicatorWindow);
 
 void UIIndicatorWindow::OpenWindow(const std::string& name, bool showbg, bool showicon, bool autoclose) {

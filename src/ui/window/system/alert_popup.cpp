@@ -1,6 +1,7 @@
 #include "ui/window/system/alert_popup.h"
 
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
 
@@ -63,15 +64,8 @@ void AlertPopup::OnClosed(const Ref<ResponseResult>& result) {
     _DoOpen(suspended, false);
 }
 
-void UIAlertPopupObject::Describe(Type<UIAlertPopupObject>& type) {
-    type.Field("m_OneButton", &UIAlertPopupObject::m_OneButton)
-        .Field("m_TwoButtonA", &UIAlertPopupObject::m_TwoButtonA)
-        .Field("m_TwoButtonB", &UIAlertPopupObject::m_TwoButtonB)
-        .Field("m_MessageLabel", &UIAlertPopupObject::m_MessageLabel)
-        .Method("OnEvetUI_OneButton", &UIAlertPopupObject::OnEvetUI_OneButton)
-        .Method("OnEvetUI_TwoButtonA", &UIAlertPopupObject::OnEvetUI_TwoButtonA)
-        .Method("OnEvetUI_TwoButtonB", &UIAlertPopupObject::OnEvetUI_TwoButtonB);
-}
+NEROVA_DESCRIBE(UIAlertPopupObject, FIELDS(m_OneButton, m_TwoButtonA, m_TwoButtonB, m_MessageLabel),
+                METHODS(OnEvetUI_OneButton, OnEvetUI_TwoButtonA, OnEvetUI_TwoButtonB));
 NEROVA_COMPONENT(UIAlertPopupObject);
 
 void UIAlertPopupObject::_OnOpen() {
@@ -115,11 +109,7 @@ Ref<ResponseResult> UIAlertPopupObject::_MakeCloseResponseResult() {
     return MakeRef<ResponseResult>(data);
 }
 
-void UIAlertPopupWindow::Describe(Type<UIAlertPopupWindow>& type) {
-    type.Method("OnEventUI_ClickOne", &UIAlertPopupWindow::OnEventUI_ClickOne)
-        .Method("OnEventUI_ClickTwoA", &UIAlertPopupWindow::OnEventUI_ClickTwoA)
-        .Method("OnEventUI_ClickTwoB", &UIAlertPopupWindow::OnEventUI_ClickTwoB);
-}
+NEROVA_DESCRIBE(UIAlertPopupWindow, METHODS(OnEventUI_ClickOne, OnEventUI_ClickTwoA, OnEventUI_ClickTwoB));
 NEROVA_COMPONENT(UIAlertPopupWindow);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "ui/window/system/fade_screen.h"
 
 #include "platform/canvas/canvas.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/widgets/tweens/kinet.h"
 #include "ui/window/framework/ui_window_animator.h"
@@ -18,10 +19,7 @@ void OpenNewCover(SystemWindow& window, float fadeTime) {
 
 }  // namespace
 
-void UIFadeScreenObject::Describe(Type<UIFadeScreenObject>& type) {
-    type.Field("m_FadeTweener", &UIFadeScreenObject::m_FadeTweener)
-        .Field("m_GUIWindowTweener", &UIFadeScreenObject::m_GUIWindowTweener);
-}
+NEROVA_DESCRIBE(UIFadeScreenObject, FIELDS(m_FadeTweener, m_GUIWindowTweener));
 NEROVA_COMPONENT(UIFadeScreenObject);
 NEROVA_COMPONENT(UILetterScreenObject);
 

@@ -5,6 +5,7 @@
 #include "framework/util/go.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
 
@@ -22,9 +23,7 @@ void LogPopup::Open(const std::string& message) {
     window->Open();
 }
 
-void UILogPopupObject::Describe(Type<UILogPopupObject>& type) {
-    type.Field("_messagefield", &UILogPopupObject::_messagefield).Method("OnClickOK", &UILogPopupObject::OnClickOK);
-}
+NEROVA_DESCRIBE(UILogPopupObject, FIELDS(_messagefield), METHODS(OnClickOK));
 NEROVA_COMPONENT(UILogPopupObject);
 
 void UILogPopupObject::SetMessage(const std::string& message) {

@@ -8,6 +8,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/root_canvas.h"
@@ -105,21 +106,9 @@ void TooltipWindow::OpenBeside(const Handle<Node>& button, posType corner) {
     PlacePanel(subRoot, button, corner, targetPos, MARGINX, MARGINY);
 }
 
-void UIToolTipPopupWindow::Describe(Type<UIToolTipPopupWindow>& type) {
-    type.Field("titleText", &UIToolTipPopupWindow::titleText)
-        .Field("descText", &UIToolTipPopupWindow::descText)
-        .Field("subRoot", &UIToolTipPopupWindow::subRoot)
-        .Field("arrows", &UIToolTipPopupWindow::arrows)
-        .Field("airCurrMaxText", &UIToolTipPopupWindow::airCurrMaxText)
-        .Field("topObject", &UIToolTipPopupWindow::topObject)
-        .Field("airInfoObject", &UIToolTipPopupWindow::airInfoObject)
-        .Field("clearInfoObject", &UIToolTipPopupWindow::clearInfoObject)
-        .Field("startInfoObject", &UIToolTipPopupWindow::startInfoObject)
-        .Field("decoPointObject", &UIToolTipPopupWindow::decoPointObject)
-        .Field("buffItemTemplate", &UIToolTipPopupWindow::buffItemTemplate)
-        .Field("buffItemParent", &UIToolTipPopupWindow::buffItemParent)
-        .Field("etcInfoObject", &UIToolTipPopupWindow::etcInfoObject);
-}
+NEROVA_DESCRIBE(UIToolTipPopupWindow,
+                FIELDS(titleText, descText, subRoot, arrows, airCurrMaxText, topObject, airInfoObject, clearInfoObject,
+                       startInfoObject, decoPointObject, buffItemTemplate, buffItemParent, etcInfoObject));
 NEROVA_COMPONENT(UIToolTipPopupWindow);
 
 void UIToolTipPopupWindow::SetData(const Handle<Node>& button, eToolTipType type, const std::string& title,
@@ -183,11 +172,7 @@ void UIToolTipPopupWindow::FillBuffRows() {
     }
 }
 
-void UIBuffToolTipWindow::Describe(Type<UIBuffToolTipWindow>& type) {
-    type.Field("subRoot", &UIBuffToolTipWindow::subRoot)
-        .Field("arrows", &UIBuffToolTipWindow::arrows)
-        .Field("buffLoopScroll", &UIBuffToolTipWindow::buffLoopScroll);
-}
+NEROVA_DESCRIBE(UIBuffToolTipWindow, FIELDS(subRoot, arrows, buffLoopScroll));
 NEROVA_COMPONENT(UIBuffToolTipWindow);
 
 void UIBuffToolTipWindow::_OnInitialize(const Values& values) {

@@ -8,26 +8,18 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void ExplorationData::Describe(Type<ExplorationData>& type) {
-    type.Field("moveObj", &ExplorationData::moveObj)
-        .Field("terrainChunk", &ExplorationData::terrainChunk)
-        .Field("terrainDistance", &ExplorationData::terrainDistance)
-        .Field("SpawnForwardPoint", &ExplorationData::SpawnForwardPoint)
-        .Field("SpawnBackwardpoint", &ExplorationData::SpawnBackwardpoint)
-        .Field("terrainSpeed", &ExplorationData::terrainSpeed);
-}
+NEROVA_DESCRIBE(ExplorationData,
+                FIELDS(moveObj, terrainChunk, terrainDistance, SpawnForwardPoint, SpawnBackwardpoint, terrainSpeed));
 NEROVA_COMPONENT(ExplorationData);
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExplorationManager::Describe(Type<ExplorationManager>& type) {
-    type.Field("explorationDataName", &ExplorationManager::explorationDataName)
-        .Method("OnClickBtnBack2World", &ExplorationManager::OnClickBtnBack2World);
-}
+NEROVA_DESCRIBE(ExplorationManager, FIELDS(explorationDataName), METHODS(OnClickBtnBack2World));
 NEROVA_COMPONENT(ExplorationManager);
 
 void ExplorationManager::_OnAwake() {
@@ -70,9 +62,7 @@ void ExplorationManager::OnClickBtnBack2World() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExplorationMoveObj::Describe(Type<ExplorationMoveObj>& type) {
-    type.Field("target", &ExplorationMoveObj::target).Field("moveSpeed", &ExplorationMoveObj::moveSpeed);
-}
+NEROVA_DESCRIBE(ExplorationMoveObj, FIELDS(target, moveSpeed));
 NEROVA_COMPONENT(ExplorationMoveObj);
 
 void ExplorationMoveObj::_OnStart() {
@@ -109,17 +99,8 @@ void ExplorationTerrain::FixedUpdate() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExplorationSpawner::Describe(Type<ExplorationSpawner>& type) {
-    type.Field("target", &ExplorationSpawner::target)
-        .Field("symbolSpeed_Min", &ExplorationSpawner::symbolSpeed_Min)
-        .Field("symbolSpeed_Max", &ExplorationSpawner::symbolSpeed_Max)
-        .Field("count", &ExplorationSpawner::count)
-        .Field("spawnDelay", &ExplorationSpawner::spawnDelay)
-        .Field("startDelay", &ExplorationSpawner::startDelay)
-        .Field("loopDelay", &ExplorationSpawner::loopDelay)
-        .Field("templateName", &ExplorationSpawner::templateName)
-        .Field("poolSize", &ExplorationSpawner::poolSize);
-}
+NEROVA_DESCRIBE(ExplorationSpawner, FIELDS(target, symbolSpeed_Min, symbolSpeed_Max, count, spawnDelay, startDelay,
+                                           loopDelay, templateName, poolSize));
 NEROVA_COMPONENT(ExplorationSpawner);
 
 void ExplorationSpawner::Spawn() {
@@ -153,9 +134,7 @@ Routine ExplorationSpawner::Spawning() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExplorationSymbolObj::Describe(Type<ExplorationSymbolObj>& type) {
-    type.Field("speed", &ExplorationSymbolObj::speed);
-}
+NEROVA_DESCRIBE(ExplorationSymbolObj, FIELDS(speed));
 NEROVA_COMPONENT(ExplorationSymbolObj);
 
 void ExplorationSymbolObj::SetData(const Handle<ExplorationSpawner>& owner) {
@@ -201,9 +180,7 @@ void ExplorationSymbolObj::FixedUpdate() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExplorationSpawnItem::Describe(Type<ExplorationSpawnItem>& type) {
-    type.Field("delay", &ExplorationSpawnItem::delay);
-}
+NEROVA_DESCRIBE(ExplorationSpawnItem, FIELDS(delay));
 NEROVA_COMPONENT(ExplorationSpawnItem);
 
 void ExplorationSpawnItem::Update() {

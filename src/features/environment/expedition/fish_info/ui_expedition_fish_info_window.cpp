@@ -29,6 +29,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_time_text.h"
@@ -47,13 +48,8 @@ void SetShown(const Handle<Node>& node, bool show) {
 // ---------------------------------------------------------------------------------------------------------------
 // A cell
 
-void UIItemTourFish::Describe(Type<UIItemTourFish>& type) {
-    type.Field("image_Icon", &UIItemTourFish::image_Icon)
-        .Field("text_Count", &UIItemTourFish::text_Count)
-        .Field("selectObject", &UIItemTourFish::selectObject)
-        .Field("rewardIconObject", &UIItemTourFish::rewardIconObject)
-        .Method("OnClickBtnItem", &UIItemTourFish::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(UIItemTourFish, FIELDS(image_Icon, text_Count, selectObject, rewardIconObject),
+                METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(UIItemTourFish);
 
 void UIItemTourFish::ScrollCellContent(const Value& data) {
@@ -89,23 +85,10 @@ void UIItemTourFish::OnClickBtnItem() {
 // ---------------------------------------------------------------------------------------------------------------
 // The window
 
-void UIExpeditionFishInfoWindow::Describe(Type<UIExpeditionFishInfoWindow>& type) {
-    type.Field("sideFishScroll", &UIExpeditionFishInfoWindow::sideFishScroll)
-        .Field("titleText", &UIExpeditionFishInfoWindow::titleText)
-        .Field("secondTitleText", &UIExpeditionFishInfoWindow::secondTitleText)
-        .Field("remainTimeText", &UIExpeditionFishInfoWindow::remainTimeText)
-        .Field("gaugeImage", &UIExpeditionFishInfoWindow::gaugeImage)
-        .Field("tierImage", &UIExpeditionFishInfoWindow::tierImage)
-        .Field("fishRoot", &UIExpeditionFishInfoWindow::fishRoot)
-        .Field("bottomObject", &UIExpeditionFishInfoWindow::bottomObject)
-        .Field("sendButtonObject", &UIExpeditionFishInfoWindow::sendButtonObject)
-        .Field("rewardButtonObject", &UIExpeditionFishInfoWindow::rewardButtonObject)
-        .Field("noVoyageText", &UIExpeditionFishInfoWindow::noVoyageText)
-        .Field("adSkipToolTipObj", &UIExpeditionFishInfoWindow::adSkipToolTipObj)
-        .Field("fishScale", &UIExpeditionFishInfoWindow::fishScale)
-        .Method("OnClickBtnCompleteRequest", &UIExpeditionFishInfoWindow::OnClickBtnCompleteRequest)
-        .Method("OnClickBtnRewardRequest", &UIExpeditionFishInfoWindow::OnClickBtnRewardRequest);
-}
+NEROVA_DESCRIBE(UIExpeditionFishInfoWindow,
+                FIELDS(sideFishScroll, titleText, secondTitleText, remainTimeText, gaugeImage, tierImage, fishRoot,
+                       bottomObject, sendButtonObject, rewardButtonObject, noVoyageText, adSkipToolTipObj, fishScale),
+                METHODS(OnClickBtnCompleteRequest, OnClickBtnRewardRequest));
 NEROVA_COMPONENT(UIExpeditionFishInfoWindow);
 
 void UIExpeditionFishInfoWindow::_OnInitialize(const Values& values) {

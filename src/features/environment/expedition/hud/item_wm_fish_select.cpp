@@ -7,6 +7,7 @@
 #include "mainscreen/info_popup_category.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/text/local_string.h"
@@ -15,14 +16,8 @@
 
 namespace Game {
 
-void Item_WmFishSelect::Describe(Type<Item_WmFishSelect>& type) {
-    type.Field("disableCover", &Item_WmFishSelect::disableCover)
-        .Field("expeditionMark", &Item_WmFishSelect::expeditionMark)
-        .Field("expedition_Lock", &Item_WmFishSelect::expedition_Lock)
-        .Field("normalLvText", &Item_WmFishSelect::normalLvText)
-        .Field("iconImage", &Item_WmFishSelect::iconImage)
-        .Method("OnClickItem", &Item_WmFishSelect::OnClickItem);
-}
+NEROVA_DESCRIBE(Item_WmFishSelect, FIELDS(disableCover, expeditionMark, expedition_Lock, normalLvText, iconImage),
+                METHODS(OnClickItem));
 NEROVA_COMPONENT(Item_WmFishSelect);
 
 void Item_WmFishSelect::_OnAwake() {

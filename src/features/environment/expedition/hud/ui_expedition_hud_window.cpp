@@ -24,6 +24,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/template_pool.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -56,17 +57,9 @@ int64_t RemainingTicks(const Ref<ExpeditionData>& record) {
 // ---------------------------------------------------------------------------------------------------------------
 // A star mission
 
-void UIExpeditionQuestItem::Describe(Type<UIExpeditionQuestItem>& type) {
-    type.Field("descText", &UIExpeditionQuestItem::descText)
-        .Field("descRoot", &UIExpeditionQuestItem::descRoot)
-        .Field("rewardRoot", &UIExpeditionQuestItem::rewardRoot)
-        .Field("rewardDisableCover", &UIExpeditionQuestItem::rewardDisableCover)
-        .Field("starOn", &UIExpeditionQuestItem::starOn)
-        .Field("lockObj", &UIExpeditionQuestItem::lockObj)
-        .Field("index", &UIExpeditionQuestItem::index)
-        .Method("OnClickBtnIcon", &UIExpeditionQuestItem::OnClickBtnIcon)
-        .Method("OnClickBtnReward", &UIExpeditionQuestItem::OnClickBtnReward);
-}
+NEROVA_DESCRIBE(UIExpeditionQuestItem,
+                FIELDS(descText, descRoot, rewardRoot, rewardDisableCover, starOn, lockObj, index),
+                METHODS(OnClickBtnIcon, OnClickBtnReward));
 NEROVA_COMPONENT(UIExpeditionQuestItem);
 
 void UIExpeditionQuestItem::SetData(const Ref<ExpeditionZoneData>& zone, Action<int> action) {
@@ -109,34 +102,13 @@ void UIExpeditionQuestItem::ShowDesc(bool value) {
 // ---------------------------------------------------------------------------------------------------------------
 // The panel
 
-void UIExpeditionHudWindow::Describe(Type<UIExpeditionHudWindow>& type) {
-    type.Field("tourCostImage", &UIExpeditionHudWindow::tourCostImage)
-        .Field("buttonGroup", &UIExpeditionHudWindow::buttonGroup)
-        .Field("completeButton", &UIExpeditionHudWindow::completeButton)
-        .Field("adButton", &UIExpeditionHudWindow::adButton)
-        .Field("expeditionButton", &UIExpeditionHudWindow::expeditionButton)
-        .Field("inputButton", &UIExpeditionHudWindow::inputButton)
-        .Field("rewardGridRoot", &UIExpeditionHudWindow::rewardGridRoot)
-        .Field("inputLockObject", &UIExpeditionHudWindow::inputLockObject)
-        .Field("immediateCompleteRoot", &UIExpeditionHudWindow::immediateCompleteRoot)
-        .Field("noneCashRoot", &UIExpeditionHudWindow::noneCashRoot)
-        .Field("rewardRoot", &UIExpeditionHudWindow::rewardRoot)
-        .Field("expeditionFishListRoot", &UIExpeditionHudWindow::expeditionFishListRoot)
-        .Field("expeditionScroll", &UIExpeditionHudWindow::expeditionScroll)
-        .Field("totalTime", &UIExpeditionHudWindow::totalTime)
-        .Field("tourCostText", &UIExpeditionHudWindow::tourCostText)
-        .Field("adCountText", &UIExpeditionHudWindow::adCountText)
-        .Field("AdDecreaseTime", &UIExpeditionHudWindow::AdDecreaseTime)
-        .Field("m_imgAdGauge", &UIExpeditionHudWindow::m_imgAdGauge)
-        .Field("immediateCost", &UIExpeditionHudWindow::immediateCost)
-        .Field("expeditionMessageText", &UIExpeditionHudWindow::expeditionMessageText)
-        .Field("adSkipToolTipObj", &UIExpeditionHudWindow::adSkipToolTipObj)
-        .Field("uiExpeditionQuestList", &UIExpeditionHudWindow::uiExpeditionQuestList)
-        .Method("OnClickBtnComplteExpedition", &UIExpeditionHudWindow::OnClickBtnComplteExpedition)
-        .Method("OnClickBtnShowAD", &UIExpeditionHudWindow::OnClickBtnShowAD)
-        .Method("OnClickBtnExpeditionFishList", &UIExpeditionHudWindow::OnClickBtnExpeditionFishList)
-        .Method("OnClickBtnSellFishList", &UIExpeditionHudWindow::OnClickBtnSellFishList);
-}
+NEROVA_DESCRIBE(UIExpeditionHudWindow,
+                FIELDS(tourCostImage, buttonGroup, completeButton, adButton, expeditionButton, inputButton,
+                       rewardGridRoot, inputLockObject, immediateCompleteRoot, noneCashRoot, rewardRoot,
+                       expeditionFishListRoot, expeditionScroll, totalTime, tourCostText, adCountText, AdDecreaseTime,
+                       m_imgAdGauge, immediateCost, expeditionMessageText, adSkipToolTipObj, uiExpeditionQuestList),
+                METHODS(OnClickBtnComplteExpedition, OnClickBtnShowAD, OnClickBtnExpeditionFishList,
+                        OnClickBtnSellFishList));
 NEROVA_COMPONENT(UIExpeditionHudWindow);
 
 void UIExpeditionHudWindow::_OnInitialize(const Values& values) {

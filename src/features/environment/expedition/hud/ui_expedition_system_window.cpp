@@ -8,6 +8,7 @@
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -26,26 +27,12 @@ void SetShown(const Handle<Node>& node, bool show) {
 
 }  // namespace
 
-void UIExpeditionSystemWindow::Describe(Type<UIExpeditionSystemWindow>& type) {
-    type.Field("expeditionObject", &UIExpeditionSystemWindow::expeditionObject)
-        .Field("sellFishObject", &UIExpeditionSystemWindow::sellFishObject)
-        .Field("expeditionButton", &UIExpeditionSystemWindow::expeditionButton)
-        .Field("sellFishButton", &UIExpeditionSystemWindow::sellFishButton)
-        .Field("expeditionDiscover", &UIExpeditionSystemWindow::expeditionDiscover)
-        .Field("sellFishDiscover", &UIExpeditionSystemWindow::sellFishDiscover)
-        .Field("expeditionIconImage", &UIExpeditionSystemWindow::expeditionIconImage)
-        .Field("sellFishIconImage", &UIExpeditionSystemWindow::sellFishIconImage)
-        .Field("sellFishRewardImage", &UIExpeditionSystemWindow::sellFishRewardImage)
-        .Field("expeditionCostIconImage", &UIExpeditionSystemWindow::expeditionCostIconImage)
-        .Field("expeditionCostText", &UIExpeditionSystemWindow::expeditionCostText)
-        .Field("sellFishRewardName", &UIExpeditionSystemWindow::sellFishRewardName)
-        .Field("sellFishRewardCount", &UIExpeditionSystemWindow::sellFishRewardCount)
-        .Field("titleText", &UIExpeditionSystemWindow::titleText)
-        .Field("descText", &UIExpeditionSystemWindow::descText)
-        .Method("OnClickBtnSendFish", &UIExpeditionSystemWindow::OnClickBtnSendFish)
-        .Method("OnClickBtnSellFish", &UIExpeditionSystemWindow::OnClickBtnSellFish)
-        .Method("OnClickBtnSendFishByTutorial", &UIExpeditionSystemWindow::OnClickBtnSendFishByTutorial);
-}
+NEROVA_DESCRIBE(UIExpeditionSystemWindow,
+                FIELDS(expeditionObject, sellFishObject, expeditionButton, sellFishButton, expeditionDiscover,
+                       sellFishDiscover, expeditionIconImage, sellFishIconImage, sellFishRewardImage,
+                       expeditionCostIconImage, expeditionCostText, sellFishRewardName, sellFishRewardCount, titleText,
+                       descText),
+                METHODS(OnClickBtnSendFish, OnClickBtnSellFish, OnClickBtnSendFishByTutorial));
 NEROVA_COMPONENT(UIExpeditionSystemWindow);
 
 void UIExpeditionSystemWindow::_OnInitialize(const Values& values) {

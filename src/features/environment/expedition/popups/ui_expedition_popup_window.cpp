@@ -33,6 +33,7 @@
 #include "platform/canvas/template_pool.h"
 #include "platform/canvas/text.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/text/local_string.h"
@@ -107,62 +108,17 @@ void SortByRankThenId(std::vector<Entry>& entries) {
 
 }  // namespace
 
-void UIExpeditionPopupWindow::Describe(Type<UIExpeditionPopupWindow>& type) {
-    type.Field("titleText", &UIExpeditionPopupWindow::titleText)
-        .Field("timeText", &UIExpeditionPopupWindow::timeText)
-        .Field("fishEmptyText", &UIExpeditionPopupWindow::fishEmptyText)
-        .Field("rewardGridRoot", &UIExpeditionPopupWindow::rewardGridRoot)
-        .Field("uiItemIconTemplate", &UIExpeditionPopupWindow::uiItemIconTemplate)
-        .Field("costImage", &UIExpeditionPopupWindow::costImage)
-        .Field("tierIcon", &UIExpeditionPopupWindow::tierIcon)
-        .Field("costText", &UIExpeditionPopupWindow::costText)
-        .Field("buyButtonImage", &UIExpeditionPopupWindow::buyButtonImage)
-        .Field("sendText", &UIExpeditionPopupWindow::sendText)
-        .Field("fishScroll", &UIExpeditionPopupWindow::fishScroll)
-        .Field("rewardUIObj", &UIExpeditionPopupWindow::rewardUIObj)
-        .Field("sellFishUIObj", &UIExpeditionPopupWindow::sellFishUIObj)
-        .Field("starInfoUIObj", &UIExpeditionPopupWindow::starInfoUIObj)
-        .Field("itemInputUIObj", &UIExpeditionPopupWindow::itemInputUIObj)
-        .Field("questIngObj", &UIExpeditionPopupWindow::questIngObj)
-        .Field("starOnObj", &UIExpeditionPopupWindow::starOnObj)
-        .Field("starOnAnimator", &UIExpeditionPopupWindow::starOnAnimator)
-        .Field("sideStarOnObj", &UIExpeditionPopupWindow::sideStarOnObj)
-        .Field("descTexts", &UIExpeditionPopupWindow::descTexts)
-        .Field("lockObj", &UIExpeditionPopupWindow::lockObj)
-        .Field("shortCut02", &UIExpeditionPopupWindow::shortCut02)
-        .Field("shortCut03", &UIExpeditionPopupWindow::shortCut03)
-        .Field("tooltipPivot01", &UIExpeditionPopupWindow::tooltipPivot01)
-        .Field("tooltipPivot02", &UIExpeditionPopupWindow::tooltipPivot02)
-        .Field("tooltipPivot03", &UIExpeditionPopupWindow::tooltipPivot03)
-        .Field("subPopupRoot", &UIExpeditionPopupWindow::subPopupRoot)
-        .Field("rewardScrollRect", &UIExpeditionPopupWindow::rewardScrollRect)
-        .Field("sellItemImage", &UIExpeditionPopupWindow::sellItemImage)
-        .Field("sellItemGauge", &UIExpeditionPopupWindow::sellItemGauge)
-        .Field("sellItemProgress", &UIExpeditionPopupWindow::sellItemProgress)
-        .Field("itemHoldCount", &UIExpeditionPopupWindow::itemHoldCount)
-        .Field("sellItemButton", &UIExpeditionPopupWindow::sellItemButton)
-        .Field("sellItemDisableCover", &UIExpeditionPopupWindow::sellItemDisableCover)
-        .Field("sellFishAccCountText", &UIExpeditionPopupWindow::sellFishAccCountText)
-        .Field("sellFishProgressText", &UIExpeditionPopupWindow::sellFishProgressText)
-        .Field("sellCountGauge", &UIExpeditionPopupWindow::sellCountGauge)
-        .Field("rewardText", &UIExpeditionPopupWindow::rewardText)
-        .Field("sellCompleteMark", &UIExpeditionPopupWindow::sellCompleteMark)
-        .Field("rewardImage", &UIExpeditionPopupWindow::rewardImage)
-        .Field("rewardCountText", &UIExpeditionPopupWindow::rewardCountText)
-        .Field("sellFishDisableCover", &UIExpeditionPopupWindow::sellFishDisableCover)
-        .Method("OnClickLeftBtn", &UIExpeditionPopupWindow::OnClickLeftBtn)
-        .Method("OnClickRightBtn", &UIExpeditionPopupWindow::OnClickRightBtn)
-        .Method("OnClickBtnShortCut", &UIExpeditionPopupWindow::OnClickBtnShortCut)
-        .Method("OnClickBtnInfoStar01", &UIExpeditionPopupWindow::OnClickBtnInfoStar01)
-        .Method("OnClickBtnInfoStar02", &UIExpeditionPopupWindow::OnClickBtnInfoStar02)
-        .Method("OnClickBtnInfoStar03", &UIExpeditionPopupWindow::OnClickBtnInfoStar03)
-        .Method("OnClickOpenSellItemPopup", &UIExpeditionPopupWindow::OnClickOpenSellItemPopup)
-        .Method("OnClickOpenSellFishPopup", &UIExpeditionPopupWindow::OnClickOpenSellFishPopup)
-        .Method("OnClickCloseSubPopup", &UIExpeditionPopupWindow::OnClickCloseSubPopup)
-        .Method("OnClickSellItemBtn", &UIExpeditionPopupWindow::OnClickSellItemBtn)
-        .Method("OnClickSellFishBtn", &UIExpeditionPopupWindow::OnClickSellFishBtn)
-        .Method("OnClickBtnSendFish", &UIExpeditionPopupWindow::OnClickBtnSendFish);
-}
+NEROVA_DESCRIBE(UIExpeditionPopupWindow,
+                FIELDS(titleText, timeText, fishEmptyText, rewardGridRoot, uiItemIconTemplate, costImage, tierIcon,
+                       costText, buyButtonImage, sendText, fishScroll, rewardUIObj, sellFishUIObj, starInfoUIObj,
+                       itemInputUIObj, questIngObj, starOnObj, starOnAnimator, sideStarOnObj, descTexts, lockObj,
+                       shortCut02, shortCut03, tooltipPivot01, tooltipPivot02, tooltipPivot03, subPopupRoot,
+                       rewardScrollRect, sellItemImage, sellItemGauge, sellItemProgress, itemHoldCount, sellItemButton,
+                       sellItemDisableCover, sellFishAccCountText, sellFishProgressText, sellCountGauge, rewardText,
+                       sellCompleteMark, rewardImage, rewardCountText, sellFishDisableCover),
+                METHODS(OnClickLeftBtn, OnClickRightBtn, OnClickBtnShortCut, OnClickBtnInfoStar01, OnClickBtnInfoStar02,
+                        OnClickBtnInfoStar03, OnClickOpenSellItemPopup, OnClickOpenSellFishPopup, OnClickCloseSubPopup,
+                        OnClickSellItemBtn, OnClickSellFishBtn, OnClickBtnSendFish));
 NEROVA_COMPONENT(UIExpeditionPopupWindow);
 
 void UIExpeditionPopupWindow::_OnInitialize(const Values& values) {
@@ -525,21 +481,10 @@ Routine UIExpeditionPopupWindow::StarAnimation(int index, Action<> action) {
 // ---------------------------------------------------------------------------------------------------------------
 // The compact dispatch window
 
-void ExpeditionMainPopup::Describe(Type<ExpeditionMainPopup>& type) {
-    type.Field("titleText", &ExpeditionMainPopup::titleText)
-        .Field("timeText", &ExpeditionMainPopup::timeText)
-        .Field("rewardGridRoot", &ExpeditionMainPopup::rewardGridRoot)
-        .Field("uiItemIconTemplate", &ExpeditionMainPopup::uiItemIconTemplate)
-        .Field("costImage", &ExpeditionMainPopup::costImage)
-        .Field("tierIcon", &ExpeditionMainPopup::tierIcon)
-        .Field("costText", &ExpeditionMainPopup::costText)
-        .Field("buyButtonImage", &ExpeditionMainPopup::buyButtonImage)
-        .Field("sendText", &ExpeditionMainPopup::sendText)
-        .Field("worldMapUI", &ExpeditionMainPopup::worldMapUI)
-        .Field("mainObjectRoot", &ExpeditionMainPopup::mainObjectRoot)
-        .Field("messageBoxRoot", &ExpeditionMainPopup::messageBoxRoot)
-        .Method("OnClickBtnSendFish", &ExpeditionMainPopup::OnClickBtnSendFish);
-}
+NEROVA_DESCRIBE(ExpeditionMainPopup,
+                FIELDS(titleText, timeText, rewardGridRoot, uiItemIconTemplate, costImage, tierIcon, costText,
+                       buyButtonImage, sendText, worldMapUI, mainObjectRoot, messageBoxRoot),
+                METHODS(OnClickBtnSendFish));
 NEROVA_COMPONENT(ExpeditionMainPopup);
 
 void ExpeditionMainPopup::SetData(int zoneID, PacketAction reply) {
@@ -604,21 +549,10 @@ void ExpeditionMainPopup::OnClickBtnSendFish() {
 // ---------------------------------------------------------------------------------------------------------------
 // One travelling fish
 
-void ExpeditionFishInfoPopup::Describe(Type<ExpeditionFishInfoPopup>& type) {
-    type.Field("rewardButtonObject", &ExpeditionFishInfoPopup::rewardButtonObject)
-        .Field("sendButtonObject", &ExpeditionFishInfoPopup::sendButtonObject)
-        .Field("titleText", &ExpeditionFishInfoPopup::titleText)
-        .Field("timeTitleText", &ExpeditionFishInfoPopup::timeTitleText)
-        .Field("remainTimeText", &ExpeditionFishInfoPopup::remainTimeText)
-        .Field("costText", &ExpeditionFishInfoPopup::costText)
-        .Field("gaugeImage", &ExpeditionFishInfoPopup::gaugeImage)
-        .Field("tierImage", &ExpeditionFishInfoPopup::tierImage)
-        .Field("worldMapUI", &ExpeditionFishInfoPopup::worldMapUI)
-        .Field("fishRoot", &ExpeditionFishInfoPopup::fishRoot)
-        .Field("fishScale", &ExpeditionFishInfoPopup::fishScale)
-        .Method("OnClickBtnCompleteRequest", &ExpeditionFishInfoPopup::OnClickBtnCompleteRequest)
-        .Method("OnClickBtnRewardRequest", &ExpeditionFishInfoPopup::OnClickBtnRewardRequest);
-}
+NEROVA_DESCRIBE(ExpeditionFishInfoPopup,
+                FIELDS(rewardButtonObject, sendButtonObject, titleText, timeTitleText, remainTimeText, costText,
+                       gaugeImage, tierImage, worldMapUI, fishRoot, fishScale),
+                METHODS(OnClickBtnCompleteRequest, OnClickBtnRewardRequest));
 NEROVA_COMPONENT(ExpeditionFishInfoPopup);
 
 void ExpeditionFishInfoPopup::SetData(const UIItemTourFish::UIFishSelectData& entry) {

@@ -7,6 +7,7 @@
 #include "platform/animation/timeline.h"
 #include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
 
@@ -51,17 +52,9 @@ void ExpeditionCameraPlace::Restore(const Handle<CustomCamera>& camera) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExpeditionStartTimeline::Describe(Type<ExpeditionStartTimeline>& type) {
-    type.Field("worldMapWindowTemplate", &ExpeditionStartTimeline::worldMapWindowTemplate)
-        .Field("startVcamObject", &ExpeditionStartTimeline::startVcamObject)
-        .Field("camera", &ExpeditionStartTimeline::camera)
-        .Method("ShowExpeditionUI", &ExpeditionStartTimeline::ShowExpeditionUI)
-        .Method("ShowShowFxGroup", &ExpeditionStartTimeline::ShowShowFxGroup)
-        .Method("HideShowFxGroup", &ExpeditionStartTimeline::HideShowFxGroup)
-        .Method("SetDepthOnlyCamera", &ExpeditionStartTimeline::SetDepthOnlyCamera)
-        .Method("SetSkyBoxCamera", &ExpeditionStartTimeline::SetSkyBoxCamera)
-        .Method("FinishTimeline", &ExpeditionStartTimeline::FinishTimeline);
-}
+NEROVA_DESCRIBE(ExpeditionStartTimeline, FIELDS(worldMapWindowTemplate, startVcamObject, camera),
+                METHODS(ShowExpeditionUI, ShowShowFxGroup, HideShowFxGroup, SetDepthOnlyCamera, SetSkyBoxCamera,
+                        FinishTimeline));
 NEROVA_COMPONENT(ExpeditionStartTimeline);
 
 void ExpeditionStartTimeline::_OnEnable() {
@@ -114,12 +107,7 @@ void ExpeditionStartTimeline::FinishTimeline() {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExpeditionEndTimeline::Describe(Type<ExpeditionEndTimeline>& type) {
-    type.Field("customCamera", &ExpeditionEndTimeline::customCamera)
-        .Method("ShowShowFxGroup", &ExpeditionEndTimeline::ShowShowFxGroup)
-        .Method("HideShowFxGroup", &ExpeditionEndTimeline::HideShowFxGroup)
-        .Method("FinishTimeline", &ExpeditionEndTimeline::FinishTimeline);
-}
+NEROVA_DESCRIBE(ExpeditionEndTimeline, FIELDS(customCamera), METHODS(ShowShowFxGroup, HideShowFxGroup, FinishTimeline));
 NEROVA_COMPONENT(ExpeditionEndTimeline);
 
 void ExpeditionEndTimeline::_OnEnable() {

@@ -15,6 +15,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_time_text.h"
@@ -40,21 +41,10 @@ void SetShown(const Handle<Node>& node, bool show) {
 // ---------------------------------------------------------------------------------------------------------------
 // The marker
 
-void Hud_PGUI_WM::Describe(Type<Hud_PGUI_WM>& type) {
-    type.Field("mainAnimator", &Hud_PGUI_WM::mainAnimator)
-        .Field("rewardObject", &Hud_PGUI_WM::rewardObject)
-        .Field("tourObject", &Hud_PGUI_WM::tourObject)
-        .Field("nameText", &Hud_PGUI_WM::nameText)
-        .Field("tourTimeText", &Hud_PGUI_WM::tourTimeText)
-        .Field("activeObject", &Hud_PGUI_WM::activeObject)
-        .Field("rewardIconImage", &Hud_PGUI_WM::rewardIconImage)
-        .Field("gradeIconImage", &Hud_PGUI_WM::gradeIconImage)
-        .Field("rewardOnObj", &Hud_PGUI_WM::rewardOnObj)
-        .Field("rewardOffObj", &Hud_PGUI_WM::rewardOffObj)
-        .Field("startOnObj", &Hud_PGUI_WM::startOnObj)
-        .Field("exObjs", &Hud_PGUI_WM::exObjs)
-        .Method("OnClickBtnItem", &Hud_PGUI_WM::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(Hud_PGUI_WM,
+                FIELDS(mainAnimator, rewardObject, tourObject, nameText, tourTimeText, activeObject, rewardIconImage,
+                       gradeIconImage, rewardOnObj, rewardOffObj, startOnObj, exObjs),
+                METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(Hud_PGUI_WM);
 
 void Hud_PGUI_WM::SetData(const Ref<ExpeditionZoneData>& zone) {
@@ -118,11 +108,7 @@ void Hud_PGUI_WM::OnClickBtnItem() {
 // ---------------------------------------------------------------------------------------------------------------
 // The zone's picture
 
-void ExpeditionZoneItem::Describe(Type<ExpeditionZoneItem>& type) {
-    type.Field("hudObject", &ExpeditionZoneItem::hudObject)
-        .Field("mainAnimator", &ExpeditionZoneItem::mainAnimator)
-        .Method("OnCilckBtnItem", &ExpeditionZoneItem::OnCilckBtnItem);
-}
+NEROVA_DESCRIBE(ExpeditionZoneItem, FIELDS(hudObject, mainAnimator), METHODS(OnCilckBtnItem));
 NEROVA_COMPONENT(ExpeditionZoneItem);
 
 void ExpeditionZoneItem::SetData(const Handle<Node>& markerRoot, int zoneID, Action<int> action) {
@@ -195,11 +181,7 @@ void ExpeditionZoneItem::ClickBtnEvent() {
 // ---------------------------------------------------------------------------------------------------------------
 // The zone's node
 
-void ExpeditionZoneNode::Describe(Type<ExpeditionZoneNode>& type) {
-    type.Field("pathObject", &ExpeditionZoneNode::pathObject)
-        .Field("hudObjRoot", &ExpeditionZoneNode::hudObjRoot)
-        .Field("zoneID", &ExpeditionZoneNode::zoneID);
-}
+NEROVA_DESCRIBE(ExpeditionZoneNode, FIELDS(pathObject, hudObjRoot, zoneID));
 NEROVA_COMPONENT(ExpeditionZoneNode);
 
 void ExpeditionZoneNode::SetData(const Handle<Node>& markerRoot, Action<int> action) {
@@ -229,10 +211,7 @@ void ExpeditionZoneNode::UpdateUI() {
 // ---------------------------------------------------------------------------------------------------------------
 // The cloud
 
-void ExpeditionCloudItem::Describe(Type<ExpeditionCloudItem>& type) {
-    type.Field("scaleCtrlObject", &ExpeditionCloudItem::scaleCtrlObject)
-        .Field("cloudAnimator", &ExpeditionCloudItem::cloudAnimator);
-}
+NEROVA_DESCRIBE(ExpeditionCloudItem, FIELDS(scaleCtrlObject, cloudAnimator));
 NEROVA_COMPONENT(ExpeditionCloudItem);
 
 void ExpeditionCloudItem::SetData(int zoneID) {
@@ -291,12 +270,7 @@ Routine ExpeditionCloudItem::WaitForLift() {
 // ---------------------------------------------------------------------------------------------------------------
 // The button that opens a grade
 
-void ExpeditionOpenMapItem::Describe(Type<ExpeditionOpenMapItem>& type) {
-    type.Field("starCountText", &ExpeditionOpenMapItem::starCountText)
-        .Field("disableCover", &ExpeditionOpenMapItem::disableCover)
-        .Field("openLevel", &ExpeditionOpenMapItem::openLevel)
-        .Method("OnClickItem", &ExpeditionOpenMapItem::OnClickItem);
-}
+NEROVA_DESCRIBE(ExpeditionOpenMapItem, FIELDS(starCountText, disableCover, openLevel), METHODS(OnClickItem));
 NEROVA_COMPONENT(ExpeditionOpenMapItem);
 
 void ExpeditionOpenMapItem::_OnEnable() {

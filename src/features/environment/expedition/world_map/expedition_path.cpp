@@ -8,6 +8,7 @@
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -128,9 +129,7 @@ Vector3 ExpeditionPath::GetNextPointByPct(float fraction) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-void ExpeditionFishObject::Describe(Type<ExpeditionFishObject>& type) {
-    type.Field("FishUID", &ExpeditionFishObject::FishUID);
-}
+NEROVA_DESCRIBE(ExpeditionFishObject, FIELDS(FishUID));
 NEROVA_COMPONENT(ExpeditionFishObject);
 
 float ExpeditionFishObject::ElapsePct(int64_t totalTicks, int64_t remainingTicks) {

@@ -34,6 +34,7 @@
 #include "platform/canvas/template_pool.h"
 #include "platform/canvas/text.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -76,46 +77,14 @@ void CollectTagged(const Handle<Node>& node, std::vector<Handle<Node>>& into) {
 
 }  // namespace
 
-void UIWorldMapWindow::Describe(Type<UIWorldMapWindow>& type) {
-    type.Field("fishRoot", &UIWorldMapWindow::fishRoot)
-        .Field("mapScroll", &UIWorldMapWindow::mapScroll)
-        .Field("cloudRoot", &UIWorldMapWindow::cloudRoot)
-        .Field("canvasBot", &UIWorldMapWindow::canvasBot)
-        .Field("canvasTop", &UIWorldMapWindow::canvasTop)
-        .Field("expeditionWater", &UIWorldMapWindow::expeditionWater)
-        .Field("fishTourBtnRoot", &UIWorldMapWindow::fishTourBtnRoot)
-        .Field("fishTourBtnObj", &UIWorldMapWindow::fishTourBtnObj)
-        .Field("fishTourEmptyBtnObj", &UIWorldMapWindow::fishTourEmptyBtnObj)
-        .Field("topBarUI", &UIWorldMapWindow::topBarUI)
-        .Field("expandObjectRoot", &UIWorldMapWindow::expandObjectRoot)
-        .Field("expandDiscover", &UIWorldMapWindow::expandDiscover)
-        .Field("expandButtonAnimator", &UIWorldMapWindow::expandButtonAnimator)
-        .Field("homeButtonUI", &UIWorldMapWindow::homeButtonUI)
-        .Field("hudObjRoot", &UIWorldMapWindow::hudObjRoot)
-        .Field("aoHudText", &UIWorldMapWindow::aoHudText)
-        .Field("coralHudText", &UIWorldMapWindow::coralHudText)
-        .Field("seaweedHudText", &UIWorldMapWindow::seaweedHudText)
-        .Field("starHudText", &UIWorldMapWindow::starHudText)
-        .Field("cashAccount", &UIWorldMapWindow::cashAccount)
-        .Field("starGauge", &UIWorldMapWindow::starGauge)
-        .Field("redClamImage", &UIWorldMapWindow::redClamImage)
-        .Field("redClamScore", &UIWorldMapWindow::redClamScore)
-        .Field("greenClamImage", &UIWorldMapWindow::greenClamImage)
-        .Field("greenClamScore", &UIWorldMapWindow::greenClamScore)
-        .Field("blueClamImage", &UIWorldMapWindow::blueClamImage)
-        .Field("blueClamScore", &UIWorldMapWindow::blueClamScore)
-        .Field("yellowClamImage", &UIWorldMapWindow::yellowClamImage)
-        .Field("yellowClamScore", &UIWorldMapWindow::yellowClamScore)
-        .Field("rainbowClamImage", &UIWorldMapWindow::rainbowClamImage)
-        .Field("rainbowClamScore", &UIWorldMapWindow::rainbowClamScore)
-        .Field("fishBubbleEffectTemplate", &UIWorldMapWindow::fishBubbleEffectTemplate)
-        .Field("minZoom", &UIWorldMapWindow::minZoom)
-        .Field("maxZoom", &UIWorldMapWindow::maxZoom)
-        .Field("cloudTemplateName", &UIWorldMapWindow::cloudTemplateName)
-        .Method("OnClickBtnExpandMap", &UIWorldMapWindow::OnClickBtnExpandMap)
-        .Method("OnClickSideButton", &UIWorldMapWindow::OnClickSideButton)
-        .Method("BackGroundTouchAction", &UIWorldMapWindow::BackGroundTouchAction);
-}
+NEROVA_DESCRIBE(UIWorldMapWindow,
+                FIELDS(fishRoot, mapScroll, cloudRoot, canvasBot, canvasTop, expeditionWater, fishTourBtnRoot,
+                       fishTourBtnObj, fishTourEmptyBtnObj, topBarUI, expandObjectRoot, expandDiscover,
+                       expandButtonAnimator, homeButtonUI, hudObjRoot, aoHudText, coralHudText, seaweedHudText,
+                       starHudText, cashAccount, starGauge, redClamImage, redClamScore, greenClamImage, greenClamScore,
+                       blueClamImage, blueClamScore, yellowClamImage, yellowClamScore, rainbowClamImage,
+                       rainbowClamScore, fishBubbleEffectTemplate, minZoom, maxZoom, cloudTemplateName),
+                METHODS(OnClickBtnExpandMap, OnClickSideButton, BackGroundTouchAction));
 NEROVA_COMPONENT(UIWorldMapWindow);
 
 void UIWorldMapWindow::_OnInitialize(const Values& values) {

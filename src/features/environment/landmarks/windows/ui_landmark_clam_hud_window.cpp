@@ -31,6 +31,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
@@ -62,13 +63,7 @@ void Restart(const Handle<ParticleSystem>& particle) {
 
 // ---- A cell -------------------------------------------------------------------------------------------------------
 
-void UIClamSlotItem::Describe(Type<UIClamSlotItem>& type) {
-    type.Field("itemObj", &UIClamSlotItem::itemObj)
-        .Field("numObj", &UIClamSlotItem::numObj)
-        .Field("itemImage", &UIClamSlotItem::itemImage)
-        .Field("itemCntText", &UIClamSlotItem::itemCntText)
-        .Field("itemCntText2", &UIClamSlotItem::itemCntText2);
-}
+NEROVA_DESCRIBE(UIClamSlotItem, FIELDS(itemObj, numObj, itemImage, itemCntText, itemCntText2));
 NEROVA_COMPONENT(UIClamSlotItem);
 
 void UIClamSlotItem::SetItemData(int index, int itemID, int itemCount, const Handle<Node>& reel) {
@@ -106,13 +101,7 @@ void UIClamSlotItem::Update() {
 
 // ---- A reel -------------------------------------------------------------------------------------------------------
 
-void UISlotmachineRotate::Describe(Type<UISlotmachineRotate>& type) {
-    type.Field("slotKind", &UISlotmachineRotate::slotKind)
-        .Field("slotRoot", &UISlotmachineRotate::slotRoot)
-        .Field("resultEffect", &UISlotmachineRotate::resultEffect)
-        .Field("animCurve", &UISlotmachineRotate::animCurve)
-        .Field("decelateTurn", &UISlotmachineRotate::decelateTurn);
-}
+NEROVA_DESCRIBE(UISlotmachineRotate, FIELDS(slotKind, slotRoot, resultEffect, animCurve, decelateTurn));
 NEROVA_COMPONENT(UISlotmachineRotate);
 
 float UISlotmachineRotate::XOf(int key) const {
@@ -280,34 +269,12 @@ int UILandmarkClamHudWindow::GetCashGachaCost(int counted) {
     }
 }
 
-void UILandmarkClamHudWindow::Describe(Type<UILandmarkClamHudWindow>& type) {
-    type.Field("slotMachineRotate01", &UILandmarkClamHudWindow::slotMachineRotate01)
-        .Field("slotMachineRotate02", &UILandmarkClamHudWindow::slotMachineRotate02)
-        .Field("startButton", &UILandmarkClamHudWindow::startButton)
-        .Field("skipButton", &UILandmarkClamHudWindow::skipButton)
-        .Field("skipButtonDiscover", &UILandmarkClamHudWindow::skipButtonDiscover)
-        .Field("closeButton", &UILandmarkClamHudWindow::closeButton)
-        .Field("cashDisableCover", &UILandmarkClamHudWindow::cashDisableCover)
-        .Field("coinDisableCover", &UILandmarkClamHudWindow::coinDisableCover)
-        .Field("startDisableCover", &UILandmarkClamHudWindow::startDisableCover)
-        .Field("insertCashParticle", &UILandmarkClamHudWindow::insertCashParticle)
-        .Field("insertCoinParticle", &UILandmarkClamHudWindow::insertCoinParticle)
-        .Field("tryCountLeftText", &UILandmarkClamHudWindow::tryCountLeftText)
-        .Field("insertedCashText", &UILandmarkClamHudWindow::insertedCashText)
-        .Field("insertedItemText", &UILandmarkClamHudWindow::insertedItemText)
-        .Field("userCashText", &UILandmarkClamHudWindow::userCashText)
-        .Field("cashCostText", &UILandmarkClamHudWindow::cashCostText)
-        .Field("coinCostText", &UILandmarkClamHudWindow::coinCostText)
-        .Field("cashLimitText", &UILandmarkClamHudWindow::cashLimitText)
-        .Field("cashCoolTimeLeft", &UILandmarkClamHudWindow::cashCoolTimeLeft)
-        .Field("scoreObjects", &UILandmarkClamHudWindow::scoreObjects)
-        .Field("clamImages", &UILandmarkClamHudWindow::clamImages)
-        .Method("OnClickBtnInsertCash", &UILandmarkClamHudWindow::OnClickBtnInsertCash)
-        .Method("OnClickBtnInsertCoin", &UILandmarkClamHudWindow::OnClickBtnInsertCoin)
-        .Method("OnClickBtnStart", &UILandmarkClamHudWindow::OnClickBtnStart)
-        .Method("OnClickBtnSkip", &UILandmarkClamHudWindow::OnClickBtnSkip)
-        .Method("OnClickBtnClose", &UILandmarkClamHudWindow::OnClickBtnClose);
-}
+NEROVA_DESCRIBE(UILandmarkClamHudWindow,
+                FIELDS(slotMachineRotate01, slotMachineRotate02, startButton, skipButton, skipButtonDiscover,
+                       closeButton, cashDisableCover, coinDisableCover, startDisableCover, insertCashParticle,
+                       insertCoinParticle, tryCountLeftText, insertedCashText, insertedItemText, userCashText,
+                       cashCostText, coinCostText, cashLimitText, cashCoolTimeLeft, scoreObjects, clamImages),
+                METHODS(OnClickBtnInsertCash, OnClickBtnInsertCoin, OnClickBtnStart, OnClickBtnSkip, OnClickBtnClose));
 NEROVA_COMPONENT(UILandmarkClamHudWindow);
 
 void UILandmarkClamHudWindow::_OnInitialize(const Values& values) {

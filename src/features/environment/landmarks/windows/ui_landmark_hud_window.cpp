@@ -27,6 +27,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -54,10 +55,7 @@ Handle<ActorTimerPart> TimerOf(const Handle<ActorEntity>& entity) {
 
 // ---- The rubbing area ---------------------------------------------------------------------------------------------
 
-void CoralTreeAction::Describe(Type<CoralTreeAction>& type) {
-    type.Field("tickPerRate", &CoralTreeAction::tickPerRate)
-        .Field("interplationRate", &CoralTreeAction::interplationRate);
-}
+NEROVA_DESCRIBE(CoralTreeAction, FIELDS(tickPerRate, interplationRate));
 NEROVA_COMPONENT(CoralTreeAction);
 
 void CoralTreeAction::OnStart() {
@@ -102,21 +100,10 @@ void CoralTreeAction::OnEndDrag(const Ref<PointerEvent>& pointer) {
 
 // ---- The window ------------------------------------------------------------------------------------------------
 
-void UILandmarkHudWindow::Describe(Type<UILandmarkHudWindow>& type) {
-    type.Field("HandGuide", &UILandmarkHudWindow::HandGuide)
-        .Field("touchRect", &UILandmarkHudWindow::touchRect)
-        .Field("coralTreeGauge", &UILandmarkHudWindow::coralTreeGauge)
-        .Field("coralTreeAction", &UILandmarkHudWindow::coralTreeAction)
-        .Field("coralTreeTimer", &UILandmarkHudWindow::coralTreeTimer)
-        .Field("buttonDim", &UILandmarkHudWindow::buttonDim)
-        .Field("actionObj", &UILandmarkHudWindow::actionObj)
-        .Field("landMarkTitle", &UILandmarkHudWindow::landMarkTitle)
-        .Field("landMarkDesc", &UILandmarkHudWindow::landMarkDesc)
-        .Method("OnClickBtnClose", &UILandmarkHudWindow::OnClickBtnClose)
-        .Method("OnClickDim", &UILandmarkHudWindow::OnClickDim)
-        .Method("OpenAfterEffect", &UILandmarkHudWindow::OpenAfterEffect)
-        .Method("SetVolcano", &UILandmarkHudWindow::SetVolcano);
-}
+NEROVA_DESCRIBE(UILandmarkHudWindow,
+                FIELDS(HandGuide, touchRect, coralTreeGauge, coralTreeAction, coralTreeTimer, buttonDim, actionObj,
+                       landMarkTitle, landMarkDesc),
+                METHODS(OnClickBtnClose, OnClickDim, OpenAfterEffect, SetVolcano));
 NEROVA_COMPONENT(UILandmarkHudWindow);
 
 bool ReadLandmarkWindowArguments(const Values& values, int& buildingID, Ref<LandmarkData>& landmarkData,

@@ -31,6 +31,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -68,12 +69,7 @@ void Notice(const std::string& text, float size, const Vector3& at = kNoticePos)
 
 // ---- The item to hand in ------------------------------------------------------------------------------------------
 
-void UIIcebergPickingItem::Describe(Type<UIIcebergPickingItem>& type) {
-    type.Field("releseRectSize", &UIIcebergPickingItem::releseRectSize)
-        .Field("itemImage", &UIIcebergPickingItem::itemImage)
-        .Field("dragImage", &UIIcebergPickingItem::dragImage)
-        .Field("countText", &UIIcebergPickingItem::countText);
-}
+NEROVA_DESCRIBE(UIIcebergPickingItem, FIELDS(releseRectSize, itemImage, dragImage, countText));
 NEROVA_COMPONENT(UIIcebergPickingItem);
 
 void UIIcebergPickingItem::OnStart() {
@@ -124,22 +120,10 @@ void UIIcebergPickingItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
 
 // ---- The window ------------------------------------------------------------------------------------------------
 
-void UILandmarkIcebergHudWindow::Describe(Type<UILandmarkIcebergHudWindow>& type) {
-    type.Field("inputRoot", &UILandmarkIcebergHudWindow::inputRoot)
-        .Field("touchToRewardRoot", &UILandmarkIcebergHudWindow::touchToRewardRoot)
-        .Field("readyRoot", &UILandmarkIcebergHudWindow::readyRoot)
-        .Field("bottomMessageObj", &UILandmarkIcebergHudWindow::bottomMessageObj)
-        .Field("instantCompleteCostText", &UILandmarkIcebergHudWindow::instantCompleteCostText)
-        .Field("adSkipCountLeftText", &UILandmarkIcebergHudWindow::adSkipCountLeftText)
-        .Field("talkText", &UILandmarkIcebergHudWindow::talkText)
-        .Field("timeText", &UILandmarkIcebergHudWindow::timeText)
-        .Field("uIPickingItem", &UILandmarkIcebergHudWindow::uIPickingItem)
-        .Field("adSkipToolTipObj", &UILandmarkIcebergHudWindow::adSkipToolTipObj)
-        .Method("OnClickBtnReward", &UILandmarkIcebergHudWindow::OnClickBtnReward)
-        .Method("OnClickBtnInstantComplete", &UILandmarkIcebergHudWindow::OnClickBtnInstantComplete)
-        .Method("OnClickBtnSubTime", &UILandmarkIcebergHudWindow::OnClickBtnSubTime)
-        .Method("OnClickBtnClose", &UILandmarkIcebergHudWindow::OnClickBtnClose);
-}
+NEROVA_DESCRIBE(UILandmarkIcebergHudWindow,
+                FIELDS(inputRoot, touchToRewardRoot, readyRoot, bottomMessageObj, instantCompleteCostText,
+                       adSkipCountLeftText, talkText, timeText, uIPickingItem, adSkipToolTipObj),
+                METHODS(OnClickBtnReward, OnClickBtnInstantComplete, OnClickBtnSubTime, OnClickBtnClose));
 NEROVA_COMPONENT(UILandmarkIcebergHudWindow);
 
 void UILandmarkIcebergHudWindow::AddEventListener() {

@@ -26,6 +26,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -59,29 +60,11 @@ Handle<T> At(const std::vector<Handle<T>>& list, int index) {
 
 }  // namespace
 
-void UILandmarkLightTowerHudWindow::Describe(Type<UILandmarkLightTowerHudWindow>& type) {
-    type.Field("openBoxList", &UILandmarkLightTowerHudWindow::openBoxList)
-        .Field("idleBoxList", &UILandmarkLightTowerHudWindow::idleBoxList)
-        .Field("openBoxAnim", &UILandmarkLightTowerHudWindow::openBoxAnim)
-        .Field("boxCountList", &UILandmarkLightTowerHudWindow::boxCountList)
-        .Field("boxCountList_First", &UILandmarkLightTowerHudWindow::boxCountList_First)
-        .Field("openButton", &UILandmarkLightTowerHudWindow::openButton)
-        .Field("landMarkTitle", &UILandmarkLightTowerHudWindow::landMarkTitle)
-        .Field("landMarkDesc", &UILandmarkLightTowerHudWindow::landMarkDesc)
-        .Field("textADcount", &UILandmarkLightTowerHudWindow::textADcount)
-        .Field("tweenMove", &UILandmarkLightTowerHudWindow::tweenMove)
-        .Field("adSkipToolTipObj", &UILandmarkLightTowerHudWindow::adSkipToolTipObj)
-        .Method("OnClickBox", &UILandmarkLightTowerHudWindow::OnClickBox)
-        .Method("OnClickAdButton", &UILandmarkLightTowerHudWindow::OnClickAdButton)
-        .Method("OnShowAnimEnd", &UILandmarkLightTowerHudWindow::OnShowAnimEnd)
-        .Method("OnIdleAnimEnd", &UILandmarkLightTowerHudWindow::OnIdleAnimEnd)
-        .Method("OnHideSoundEvent", &UILandmarkLightTowerHudWindow::OnHideSoundEvent)
-        .Method("OnShowSoundEvent", &UILandmarkLightTowerHudWindow::OnShowSoundEvent)
-        .Method("OpenAfterEffect", &UILandmarkLightTowerHudWindow::OpenAfterEffect)
-        .Method("CoralStateChage", &UILandmarkLightTowerHudWindow::CoralStateChage)
-        .Method("SetVolcano", &UILandmarkLightTowerHudWindow::SetVolcano)
-        .Method("OnClickBtnClose", &UILandmarkLightTowerHudWindow::OnClickBtnClose);
-}
+NEROVA_DESCRIBE(UILandmarkLightTowerHudWindow,
+                FIELDS(openBoxList, idleBoxList, openBoxAnim, boxCountList, boxCountList_First, openButton,
+                       landMarkTitle, landMarkDesc, textADcount, tweenMove, adSkipToolTipObj),
+                METHODS(OnClickBox, OnClickAdButton, OnShowAnimEnd, OnIdleAnimEnd, OnHideSoundEvent, OnShowSoundEvent,
+                        OpenAfterEffect, CoralStateChage, SetVolcano, OnClickBtnClose));
 NEROVA_COMPONENT(UILandmarkLightTowerHudWindow);
 
 void UILandmarkLightTowerHudWindow::_OnInitialize(const Values& values) {

@@ -18,6 +18,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/material.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -52,13 +53,7 @@ FishBookInfo::FishBookInfo(int fishID, const Ref<Fish_Data>& row)
 
 // The cell
 
-void UIFIshBookItem::Describe(Type<UIFIshBookItem>& type) {
-    type.Field("bgTint", &UIFIshBookItem::bgTint)
-        .Field("CashBtn", &UIFIshBookItem::CashBtn)
-        .Field("CashText", &UIFIshBookItem::CashText)
-        .Field("icon", &UIFIshBookItem::icon)
-        .Method("OnCashButtonClick", &UIFIshBookItem::OnCashButtonClick);
-}
+NEROVA_DESCRIBE(UIFIshBookItem, FIELDS(bgTint, CashBtn, CashText, icon), METHODS(OnCashButtonClick));
 NEROVA_COMPONENT(UIFIshBookItem);
 
 void UIFIshBookItem::_OnAwake() {
@@ -125,20 +120,10 @@ void UIFIshBookItem::OnEndDrag(const Ref<PointerEvent>& pointer) {
 
 // The tooltip
 
-void UIFishBookToolTipObject::Describe(Type<UIFishBookToolTipObject>& type) {
-    type.Field("text_FishName", &UIFishBookToolTipObject::text_FishName)
-        .Field("text_HowToGet", &UIFishBookToolTipObject::text_HowToGet)
-        .Field("Total_Count", &UIFishBookToolTipObject::Total_Count)
-        .Field("Active_Count", &UIFishBookToolTipObject::Active_Count)
-        .Field("UnActive_Count", &UIFishBookToolTipObject::UnActive_Count)
-        .Field("FishZone", &UIFishBookToolTipObject::FishZone)
-        .Field("UIRoot", &UIFishBookToolTipObject::UIRoot)
-        .Field("Dim", &UIFishBookToolTipObject::Dim)
-        .Field("outCountText", &UIFishBookToolTipObject::outCountText)
-        .Field("outButtonMask", &UIFishBookToolTipObject::outButtonMask)
-        .Method("OnclickOutFishCount", &UIFishBookToolTipObject::OnclickOutFishCount)
-        .Method("OnClose", &UIFishBookToolTipObject::OnClose);
-}
+NEROVA_DESCRIBE(UIFishBookToolTipObject,
+                FIELDS(text_FishName, text_HowToGet, Total_Count, Active_Count, UnActive_Count, FishZone, UIRoot, Dim,
+                       outCountText, outButtonMask),
+                METHODS(OnclickOutFishCount, OnClose));
 NEROVA_COMPONENT(UIFishBookToolTipObject);
 
 void UIFishBookToolTipObject::Initialize(int fishID) {
@@ -192,11 +177,7 @@ void UIFishBookToolTipObject::OnClose() {
 
 // The floating view
 
-void UIFishBookBubbleWindow::Describe(Type<UIFishBookBubbleWindow>& type) {
-    type.Field("_canvasParent", &UIFishBookBubbleWindow::_canvasParent)
-        .Field("_centerObj", &UIFishBookBubbleWindow::_centerObj)
-        .Field("_itemGroup", &UIFishBookBubbleWindow::_itemGroup);
-}
+NEROVA_DESCRIBE(UIFishBookBubbleWindow, FIELDS(_canvasParent, _centerObj, _itemGroup));
 NEROVA_COMPONENT(UIFishBookBubbleWindow);
 
 float UIFishBookBubbleWindow::RingRadius(int entry) {

@@ -8,15 +8,12 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/random.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void BreedInfoSlotObject::Describe(Type<BreedInfoSlotObject>& type) {
-    type.Field("image_SelectedSlot", &BreedInfoSlotObject::image_SelectedSlot)
-        .Field("image_UnselectedSlot", &BreedInfoSlotObject::image_UnselectedSlot)
-        .Field("image_Icon", &BreedInfoSlotObject::image_Icon);
-}
+NEROVA_DESCRIBE(BreedInfoSlotObject, FIELDS(image_SelectedSlot, image_UnselectedSlot, image_Icon));
 NEROVA_COMPONENT(BreedInfoSlotObject);
 
 void BreedInfoSlotObject::Initialize() {
@@ -34,15 +31,10 @@ void BreedInfoSlotObject::OnSelectBreedFish(int fishID) {
     }
 }
 
-void BreedInfoObject::Describe(Type<BreedInfoObject>& type) {
-    type.Field("visitFishSlot", &BreedInfoObject::visitFishSlot)
-        .Field("myFishSlot", &BreedInfoObject::myFishSlot)
-        .Field("breedSubInfo", &BreedInfoObject::breedSubInfo)
-        .Field("text_breedingTimer", &BreedInfoObject::text_breedingTimer)
-        .Field("text_breedingCost", &BreedInfoObject::text_breedingCost)
-        .Field("image_breedingIcon", &BreedInfoObject::image_breedingIcon)
-        .Method("OnClickBreed", &BreedInfoObject::OnClickBreed);
-}
+NEROVA_DESCRIBE(BreedInfoObject,
+                FIELDS(visitFishSlot, myFishSlot, breedSubInfo, text_breedingTimer, text_breedingCost,
+                       image_breedingIcon),
+                METHODS(OnClickBreed));
 NEROVA_COMPONENT(BreedInfoObject);
 
 void BreedInfoObject::_OnAwake() {

@@ -8,6 +8,7 @@
 #include "mainscreen/widgets/edit_panel_buttons.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 
@@ -37,12 +38,7 @@ void UICreateFishWindow::OnClickBackground() {
     if (onClickBackground) onClickBackground();
 }
 
-void FishCreationSlotObject::Describe(Type<FishCreationSlotObject>& type) {
-    type.Field("icon", &FishCreationSlotObject::icon)
-        .Field("categoryItem", &FishCreationSlotObject::categoryItem)
-        .Field("selectEffect", &FishCreationSlotObject::selectEffect)
-        .Method("OnClickSlot", &FishCreationSlotObject::OnClickSlot);
-}
+NEROVA_DESCRIBE(FishCreationSlotObject, FIELDS(icon, categoryItem, selectEffect), METHODS(OnClickSlot));
 NEROVA_COMPONENT(FishCreationSlotObject);
 
 void FishCreationSlotObject::_OnAwake() {
@@ -72,11 +68,7 @@ void FishCreationSlotObject::OnSelect(const Ref<UIEvent::Event_SelectUIItemData>
     selectEffect->SetActive(payload->cur_Sel_Menu == categoryItem->curMenu && payload->index == index);
 }
 
-void FishCreationInfoObject::Describe(Type<FishCreationInfoObject>& type) {
-    type.Field("icon", &FishCreationInfoObject::icon)
-        .Field("timeText", &FishCreationInfoObject::timeText)
-        .Field("materials", &FishCreationInfoObject::materials);
-}
+NEROVA_DESCRIBE(FishCreationInfoObject, FIELDS(icon, timeText, materials));
 NEROVA_COMPONENT(FishCreationInfoObject);
 
 void FishCreationInfoObject::Initialize(int fishID, int price) {

@@ -15,6 +15,7 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -31,16 +32,8 @@ void SendMenu(Define_UI::eMenu menu) {
 
 }  // namespace
 
-void UISummonWindow::Describe(Type<UISummonWindow>& type) {
-    type.Field("titleText", &UISummonWindow::titleText)
-        .Field("titlePortraitText", &UISummonWindow::titlePortraitText)
-        .Field("newMark", &UISummonWindow::newMark)
-        .Field("newMarkPortrait", &UISummonWindow::newMarkPortrait)
-        .Field("removeText", &UISummonWindow::removeText)
-        .Field("removeTextPortrait", &UISummonWindow::removeTextPortrait)
-        .Field("horizontalObjects", &UISummonWindow::horizontalObjects)
-        .Field("portraitObjects", &UISummonWindow::portraitObjects);
-}
+NEROVA_DESCRIBE(UISummonWindow, FIELDS(titleText, titlePortraitText, newMark, newMarkPortrait, removeText,
+                                       removeTextPortrait, horizontalObjects, portraitObjects));
 NEROVA_COMPONENT(UISummonWindow);
 
 void UISummonWindow::Open(const Values& values) {
@@ -115,9 +108,7 @@ void UISummonWindow::Hide(const Values& values) {
     }
 }
 
-void UIMaxFishLimitWindow::Describe(Type<UIMaxFishLimitWindow>& type) {
-    type.Method("OnClickConfirm", &UIMaxFishLimitWindow::OnClickConfirm);
-}
+NEROVA_DESCRIBE(UIMaxFishLimitWindow, METHODS(OnClickConfirm));
 NEROVA_COMPONENT(UIMaxFishLimitWindow);
 
 void UIMaxFishLimitWindow::OnClickConfirm() {

@@ -27,6 +27,7 @@
 #include "packets/fish_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -57,19 +58,9 @@ std::string AreaName(const Ref<World_Area_Data>& area) {
 
 }  // namespace
 
-void UIFieldFishWindow::Describe(Type<UIFieldFishWindow>& type) {
-    type.Field("image_Rank", &UIFieldFishWindow::image_Rank)
-        .Field("image_ExpGauge", &UIFieldFishWindow::image_ExpGauge)
-        .Field("text_Title", &UIFieldFishWindow::text_Title)
-        .Field("text_Lv", &UIFieldFishWindow::text_Lv)
-        .Field("text_AOAmount", &UIFieldFishWindow::text_AOAmount)
-        .Field("text_AOInterval", &UIFieldFishWindow::text_AOInterval)
-        .Field("text_AirCount", &UIFieldFishWindow::text_AirCount)
-        .Field("text_image_ExpGauge", &UIFieldFishWindow::text_image_ExpGauge)
-        .Field("text_Desc", &UIFieldFishWindow::text_Desc)
-        .Field("m_txtWhereGetToFishLabel", &UIFieldFishWindow::m_txtWhereGetToFishLabel)
-        .Field("item_Wheretoget", &UIFieldFishWindow::item_Wheretoget);
-}
+NEROVA_DESCRIBE(UIFieldFishWindow,
+                FIELDS(image_Rank, image_ExpGauge, text_Title, text_Lv, text_AOAmount, text_AOInterval, text_AirCount,
+                       text_image_ExpGauge, text_Desc, m_txtWhereGetToFishLabel, item_Wheretoget));
 NEROVA_COMPONENT(UIFieldFishWindow);
 
 void UIFieldFishWindow::AddEventListener() {

@@ -26,6 +26,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -68,9 +69,7 @@ int FirstFishID(const FishManageData& record) {
 
 // A kind's cell
 
-void UIFishManageItem::Describe(Type<UIFishManageItem>& type) {
-    type.Field("icon", &UIFishManageItem::icon).Field("countText", &UIFishManageItem::countText);
-}
+NEROVA_DESCRIBE(UIFishManageItem, FIELDS(icon, countText));
 NEROVA_COMPONENT(UIFishManageItem);
 
 void UIFishManageItem::ScrollCellContent(const Value& data) {
@@ -86,11 +85,7 @@ void UIFishManageItem::OnPointerClick(const Ref<PointerEvent>& pointer) {
 
 // A kind's counts per growth level
 
-void UIFishEachManageWindow::Describe(Type<UIFishEachManageWindow>& type) {
-    type.Field("WorldFishText", &UIFishEachManageWindow::WorldFishText)
-        .Field("ShelterFishText", &UIFishEachManageWindow::ShelterFishText)
-        .Field("Fish_Name", &UIFishEachManageWindow::Fish_Name);
-}
+NEROVA_DESCRIBE(UIFishEachManageWindow, FIELDS(WorldFishText, ShelterFishText, Fish_Name));
 NEROVA_COMPONENT(UIFishEachManageWindow);
 
 void UIFishEachManageWindow::_OnInitialize(const Values& values) {
@@ -134,22 +129,10 @@ void UIFishEachManageWindow::SetFishData() {
 
 // The kind's tooltip
 
-void UIFishManageToolTipObject::Describe(Type<UIFishManageToolTipObject>& type) {
-    type.Field("text_FishName", &UIFishManageToolTipObject::text_FishName)
-        .Field("text_HowToGet", &UIFishManageToolTipObject::text_HowToGet)
-        .Field("Total_Count", &UIFishManageToolTipObject::Total_Count)
-        .Field("Active_Count", &UIFishManageToolTipObject::Active_Count)
-        .Field("UnActive_Count", &UIFishManageToolTipObject::UnActive_Count)
-        .Field("FishZone", &UIFishManageToolTipObject::FishZone)
-        .Field("UIRoot", &UIFishManageToolTipObject::UIRoot)
-        .Field("Dim", &UIFishManageToolTipObject::Dim)
-        .Field("buttonMask", &UIFishManageToolTipObject::buttonMask)
-        .Field("sellTooltip", &UIFishManageToolTipObject::sellTooltip)
-        .Method("OnClickWorldToStrage", &UIFishManageToolTipObject::OnClickWorldToStrage)
-        .Method("OnDownButton", &UIFishManageToolTipObject::OnDownButton)
-        .Method("OnUPButton", &UIFishManageToolTipObject::OnUPButton)
-        .Method("OnClickOutFish", &UIFishManageToolTipObject::OnClickOutFish);
-}
+NEROVA_DESCRIBE(UIFishManageToolTipObject,
+                FIELDS(text_FishName, text_HowToGet, Total_Count, Active_Count, UnActive_Count, FishZone, UIRoot, Dim,
+                       buttonMask, sellTooltip),
+                METHODS(OnClickWorldToStrage, OnDownButton, OnUPButton, OnClickOutFish));
 NEROVA_COMPONENT(UIFishManageToolTipObject);
 
 void UIFishManageToolTipObject::Initialize(const FishManageData& record) {
@@ -247,17 +230,8 @@ void UIFishManageToolTipObject::SendFishListPacket(const std::vector<Ref<NetFish
 
 // The sell tooltip
 
-void UIFishSellToolTipObject::Describe(Type<UIFishSellToolTipObject>& type) {
-    type.Field("outCountText", &UIFishSellToolTipObject::outCountText)
-        .Field("refunCost", &UIFishSellToolTipObject::refunCost)
-        .Field("UIRoot", &UIFishSellToolTipObject::UIRoot)
-        .Field("Dim", &UIFishSellToolTipObject::Dim)
-        .Method("OnclickOutFishCount", &UIFishSellToolTipObject::OnclickOutFishCount)
-        .Method("OnDownButton", &UIFishSellToolTipObject::OnDownButton)
-        .Method("OnUPButton", &UIFishSellToolTipObject::OnUPButton)
-        .Method("OnSellFish", &UIFishSellToolTipObject::OnSellFish)
-        .Method("OnClose", &UIFishSellToolTipObject::OnClose);
-}
+NEROVA_DESCRIBE(UIFishSellToolTipObject, FIELDS(outCountText, refunCost, UIRoot, Dim),
+                METHODS(OnclickOutFishCount, OnDownButton, OnUPButton, OnSellFish, OnClose));
 NEROVA_COMPONENT(UIFishSellToolTipObject);
 
 void UIFishSellToolTipObject::_OnEnable() {
@@ -383,36 +357,12 @@ void UIFishSellToolTipObject::OnClose() {
 
 // The carousel cell
 
-void UIFishMngCenterObject::Describe(Type<UIFishMngCenterObject>& type) {
-    using Self = UIFishMngCenterObject;
-    type.Field("MaxSizeRate", &Self::MaxSizeRate)
-        .Field("MinSizeRate", &Self::MinSizeRate)
-        .Field("MaxSizeRate_IconBg", &Self::MaxSizeRate_IconBg)
-        .Field("MinSizeRate_IconBg", &Self::MinSizeRate_IconBg)
-        .Field("MaxSizeRate_Icon", &Self::MaxSizeRate_Icon)
-        .Field("MinSizeRate_Icon", &Self::MinSizeRate_Icon)
-        .Field("status02", &Self::status02)
-        .Field("IconlayoutElement", &Self::IconlayoutElement)
-        .Field("layoutElement", &Self::layoutElement)
-        .Field("IconBgElement", &Self::IconBgElement)
-        .Field("IconElement", &Self::IconElement)
-        .Field("Icon", &Self::Icon)
-        .Field("RerationshipText", &Self::RerationshipText)
-        .Field("RerationshipText_each", &Self::RerationshipText_each)
-        .Field("AOText", &Self::AOText)
-        .Field("GageText", &Self::GageText)
-        .Field("GageImage", &Self::GageImage)
-        .Field("storageButton", &Self::storageButton)
-        .Field("worldButton", &Self::worldButton)
-        .Field("buttonForScroll", &Self::buttonForScroll)
-        .Field("SubjectGroup", &Self::SubjectGroup)
-        .Field("forEmptyItemObject", &Self::forEmptyItemObject)
-        .Field("stateIcon", &Self::stateIcon)
-        .Field("notiNew", &Self::notiNew)
-        .Method("OnClickInOutFish", &Self::OnClickInOutFish)
-        .Method("OnClickButtonScroll", &Self::OnClickButtonScroll)
-        .Method("OnClickSendExploration", &Self::OnClickSendExploration);
-}
+NEROVA_DESCRIBE(UIFishMngCenterObject,
+                FIELDS(MaxSizeRate, MinSizeRate, MaxSizeRate_IconBg, MinSizeRate_IconBg, MaxSizeRate_Icon,
+                       MinSizeRate_Icon, status02, IconlayoutElement, layoutElement, IconBgElement, IconElement, Icon,
+                       RerationshipText, RerationshipText_each, AOText, GageText, GageImage, storageButton, worldButton,
+                       buttonForScroll, SubjectGroup, forEmptyItemObject, stateIcon, notiNew),
+                METHODS(OnClickInOutFish, OnClickButtonScroll, OnClickSendExploration));
 NEROVA_COMPONENT(UIFishMngCenterObject);
 
 void UIFishMngCenterObject::_OnAwake() {

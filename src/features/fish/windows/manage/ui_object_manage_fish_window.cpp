@@ -28,6 +28,7 @@
 #include "packets/fish_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -85,13 +86,8 @@ int AirOfFish(int fishID) {
 
 // Cells
 
-void UIListItemFishMngObject::Describe(Type<UIListItemFishMngObject>& type) {
-    type.Field("m_imgExpGauge", &UIListItemFishMngObject::m_imgExpGauge)
-        .Field("m_txtLv", &UIListItemFishMngObject::m_txtLv)
-        .Field("m_arrStatuses", &UIListItemFishMngObject::m_arrStatuses)
-        .Field("m_toggle", &UIListItemFishMngObject::m_toggle)
-        .Method("OnClickBtnStatus", &UIListItemFishMngObject::OnClickBtnStatus);
-}
+NEROVA_DESCRIBE(UIListItemFishMngObject, FIELDS(m_imgExpGauge, m_txtLv, m_arrStatuses, m_toggle),
+                METHODS(OnClickBtnStatus));
 NEROVA_COMPONENT(UIListItemFishMngObject);
 
 void UIListItemFishMngObject::_OnEnable() {
@@ -173,40 +169,15 @@ void UIListItemFishMngObject::OnValueChange(bool isLock) {
 
 // The window
 
-void UIObjectManageFishWindow::Describe(Type<UIObjectManageFishWindow>& type) {
-    using Self = UIObjectManageFishWindow;
-    type.Field("m_txtCurFishFamilyName", &Self::m_txtCurFishFamilyName)
-        .Field("m_txtCurFishName", &Self::m_txtCurFishName)
-        .Field("m_txtCurAir", &Self::m_txtCurAir)
-        .Field("m_txtUseAir", &Self::m_txtUseAir)
-        .Field("m_txtFishDesc", &Self::m_txtFishDesc)
-        .Field("m_txtProductCycle", &Self::m_txtProductCycle)
-        .Field("m_txtProductValLv2", &Self::m_txtProductValLv2)
-        .Field("m_txtProductValLv3", &Self::m_txtProductValLv3)
-        .Field("m_txtEmpty", &Self::m_txtEmpty)
-        .Field("m_txtWhereGetToFishLabel", &Self::m_txtWhereGetToFishLabel)
-        .Field("m_arrTiers", &Self::m_arrTiers)
-        .Field("m_cItemWhereToGet", &Self::m_cItemWhereToGet)
-        .Field("m_cScrollRect", &Self::m_cScrollRect)
-        .Field("m_arrSortBtnGroup", &Self::m_arrSortBtnGroup)
-        .Field("m_arrFilterBtnGroup", &Self::m_arrFilterBtnGroup)
-        .Field("m_btnPrevFamily", &Self::m_btnPrevFamily)
-        .Field("m_btnNextFamily", &Self::m_btnNextFamily)
-        .Field("m_btnAllFishToWorld", &Self::m_btnAllFishToWorld)
-        .Field("m_btnAllFishToStorage", &Self::m_btnAllFishToStorage)
-        .Field("m_trsFishModelOffset", &Self::m_trsFishModelOffset)
-        .Field("m_cUIDragObj", &Self::m_cUIDragObj)
-        .Field("m_goAllToWorldBtnDisableCover", &Self::m_goAllToWorldBtnDisableCover)
-        .Field("m_goAllToStorageBtnDisablCover", &Self::m_goAllToStorageBtnDisablCover)
-        .Field("m_GradeImage", &Self::m_GradeImage)
-        .Method("OnClickBtnSort", &Self::OnClickBtnSort)
-        .Method("OnClickBtnFilter", &Self::OnClickBtnFilter)
-        .Method("OnClickBtnPrevFamily", &Self::OnClickBtnPrevFamily)
-        .Method("OnClickBtnNextFamily", &Self::OnClickBtnNextFamily)
-        .Method("OnClickBtnAllFishToWorld", &Self::OnClickBtnAllFishToWorld)
-        .Method("OnClickBtnAllFishToStorage", &Self::OnClickBtnAllFishToStorage)
-        .Method("OnClickBtnBack", &Self::OnClickBtnBack);
-}
+NEROVA_DESCRIBE(UIObjectManageFishWindow,
+                FIELDS(m_txtCurFishFamilyName, m_txtCurFishName, m_txtCurAir, m_txtUseAir, m_txtFishDesc,
+                       m_txtProductCycle, m_txtProductValLv2, m_txtProductValLv3, m_txtEmpty, m_txtWhereGetToFishLabel,
+                       m_arrTiers, m_cItemWhereToGet, m_cScrollRect, m_arrSortBtnGroup, m_arrFilterBtnGroup,
+                       m_btnPrevFamily, m_btnNextFamily, m_btnAllFishToWorld, m_btnAllFishToStorage,
+                       m_trsFishModelOffset, m_cUIDragObj, m_goAllToWorldBtnDisableCover,
+                       m_goAllToStorageBtnDisablCover, m_GradeImage),
+                METHODS(OnClickBtnSort, OnClickBtnFilter, OnClickBtnPrevFamily, OnClickBtnNextFamily,
+                        OnClickBtnAllFishToWorld, OnClickBtnAllFishToStorage, OnClickBtnBack));
 NEROVA_COMPONENT(UIObjectManageFishWindow);
 NEROVA_COMPONENT(UIFishModelDragArea);
 

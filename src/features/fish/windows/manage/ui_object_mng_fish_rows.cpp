@@ -18,6 +18,7 @@
 #include "packets/fish_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Fish2.pb.h"
@@ -37,14 +38,7 @@ const Color kItemBackground = Color(247 / 255.0f, 237 / 255.0f, 1.0f, 0.5f);
 
 // One item
 
-void UIObjectMngFishInnerItem::Describe(Type<UIObjectMngFishInnerItem>& type) {
-    type.Field("button", &UIObjectMngFishInnerItem::button)
-        .Field("bgImage", &UIObjectMngFishInnerItem::bgImage)
-        .Field("iconImage", &UIObjectMngFishInnerItem::iconImage)
-        .Field("textCount", &UIObjectMngFishInnerItem::textCount)
-        .Field("textCategory", &UIObjectMngFishInnerItem::textCategory)
-        .Field("notiNew", &UIObjectMngFishInnerItem::notiNew);
-}
+NEROVA_DESCRIBE(UIObjectMngFishInnerItem, FIELDS(button, bgImage, iconImage, textCount, textCategory, notiNew));
 NEROVA_COMPONENT(UIObjectMngFishInnerItem);
 
 void UIObjectMngFishInnerItem::SetInnerItem(const fishInnerItemData& data) {
@@ -122,19 +116,10 @@ void UIObjectMngFishInnerItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
 
 // A family row
 
-void UIObjectMngFishItem::Describe(Type<UIObjectMngFishItem>& type) {
-    type.Field("Grid", &UIObjectMngFishItem::Grid)
-        .Field("m_txtFamilyName", &UIObjectMngFishItem::m_txtFamilyName)
-        .Field("m_txtRewardCount", &UIObjectMngFishItem::m_txtRewardCount)
-        .Field("m_txtRewardBtnLabel", &UIObjectMngFishItem::m_txtRewardBtnLabel)
-        .Field("m_imgRewardIcon", &UIObjectMngFishItem::m_imgRewardIcon)
-        .Field("m_goRewardBtnDisableCover", &UIObjectMngFishItem::m_goRewardBtnDisableCover)
-        .Field("m_goHeaderGroup", &UIObjectMngFishItem::m_goHeaderGroup)
-        .Field("m_redDot", &UIObjectMngFishItem::m_redDot)
-        .Field("m_RewardObj", &UIObjectMngFishItem::m_RewardObj)
-        .Field("PrefbPath", &UIObjectMngFishItem::PrefbPath)
-        .Method("OnClickBtnReward", &UIObjectMngFishItem::OnClickBtnReward);
-}
+NEROVA_DESCRIBE(UIObjectMngFishItem,
+                FIELDS(Grid, m_txtFamilyName, m_txtRewardCount, m_txtRewardBtnLabel, m_imgRewardIcon,
+                       m_goRewardBtnDisableCover, m_goHeaderGroup, m_redDot, m_RewardObj, PrefbPath),
+                METHODS(OnClickBtnReward));
 NEROVA_COMPONENT(UIObjectMngFishItem);
 
 void UIObjectMngFishItem::ScrollCellContent(const Value& data) {

@@ -8,6 +8,7 @@
 #include "mainscreen/info_popup_category.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/text/local_string.h"
@@ -22,13 +23,7 @@ constexpr int kRecipeSound = 10015;
 
 }  // namespace
 
-void UIGettingRecipeWindow::Describe(Type<UIGettingRecipeWindow>& type) {
-    type.Field("closeButton", &UIGettingRecipeWindow::closeButton)
-        .Field("textTitle", &UIGettingRecipeWindow::textTitle)
-        .Field("centerPieceImage", &UIGettingRecipeWindow::centerPieceImage)
-        .Field("centerImage", &UIGettingRecipeWindow::centerImage)
-        .Field("makeableFishList", &UIGettingRecipeWindow::makeableFishList);
-}
+NEROVA_DESCRIBE(UIGettingRecipeWindow, FIELDS(closeButton, textTitle, centerPieceImage, centerImage, makeableFishList));
 NEROVA_COMPONENT(UIGettingRecipeWindow);
 
 void UIGettingRecipeWindow::Open(const Values& values) {

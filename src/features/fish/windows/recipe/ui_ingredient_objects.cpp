@@ -14,6 +14,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -48,11 +49,7 @@ bool HasIngredient(int itemID, int count) {
                                              : accounts->CheckAssets(item->itemType, count, false, 0);
 }
 
-void UIIngredientFishObject::Describe(Type<UIIngredientFishObject>& type) {
-    type.Field("Image_icon_Dis", &UIIngredientFishObject::Image_icon_Dis)
-        .Field("Image_icon_Check", &UIIngredientFishObject::Image_icon_Check)
-        .Field("_objDistacne", &UIIngredientFishObject::_objDistacne);
-}
+NEROVA_DESCRIBE(UIIngredientFishObject, FIELDS(Image_icon_Dis, Image_icon_Check, _objDistacne));
 NEROVA_COMPONENT(UIIngredientFishObject);
 
 void UIIngredientFishObject::Initialize(int itemID, int needCount, const Handle<Node>& dropTarget) {

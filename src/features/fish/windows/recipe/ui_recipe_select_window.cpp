@@ -23,6 +23,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -65,33 +66,12 @@ Handle<UIRecipeSelectWindow> OpenSelectWindow() {
 
 // Cards
 
-void UIRecipeCenterObject::Describe(Type<UIRecipeCenterObject>& type) {
-    type.Field("body", &UIRecipeCenterObject::body)
-        .Field("nameText", &UIRecipeCenterObject::nameText)
-        .Field("fishCountText", &UIRecipeCenterObject::fishCountText)
-        .Field("subject", &UIRecipeCenterObject::subject)
-        .Field("whereIcon", &UIRecipeCenterObject::whereIcon)
-        .Field("whereText", &UIRecipeCenterObject::whereText)
-        .Field("recipePeaceCout", &UIRecipeCenterObject::recipePeaceCout)
-        .Field("decoPointNeed", &UIRecipeCenterObject::decoPointNeed)
-        .Field("decoPointNeedText", &UIRecipeCenterObject::decoPointNeedText)
-        .Field("decoPointCover", &UIRecipeCenterObject::decoPointCover)
-        .Field("disabledText", &UIRecipeCenterObject::disabledText)
-        .Field("NotiRedPoint", &UIRecipeCenterObject::NotiRedPoint)
-        .Field("NotiNewPoint", &UIRecipeCenterObject::NotiNewPoint)
-        .Field("disabledMark", &UIRecipeCenterObject::disabledMark)
-        .Field("lockMark", &UIRecipeCenterObject::lockMark)
-        .Field("fishInfoMark", &UIRecipeCenterObject::fishInfoMark)
-        .Field("sectionImage", &UIRecipeCenterObject::sectionImage)
-        .Field("txtExpendDec", &UIRecipeCenterObject::txtExpendDec)
-        .Field("cardAnimator", &UIRecipeCenterObject::cardAnimator)
-        .Field("buttonForScroll", &UIRecipeCenterObject::buttonForScroll)
-        .Field("selected_Arr", &UIRecipeCenterObject::selected_Arr)
-        .Field("MinSizeRate", &UIRecipeCenterObject::MinSizeRate)
-        .Field("MaxSizeRate", &UIRecipeCenterObject::MaxSizeRate)
-        .Method("OnClickButtonScroll", &UIRecipeCenterObject::OnClickButtonScroll)
-        .Method("OnClickRecipeDetail", &UIRecipeCenterObject::OnClickRecipeDetail);
-}
+NEROVA_DESCRIBE(UIRecipeCenterObject,
+                FIELDS(body, nameText, fishCountText, subject, whereIcon, whereText, recipePeaceCout, decoPointNeed,
+                       decoPointNeedText, decoPointCover, disabledText, NotiRedPoint, NotiNewPoint, disabledMark,
+                       lockMark, fishInfoMark, sectionImage, txtExpendDec, cardAnimator, buttonForScroll, selected_Arr,
+                       MinSizeRate, MaxSizeRate),
+                METHODS(OnClickButtonScroll, OnClickRecipeDetail));
 NEROVA_COMPONENT(UIRecipeCenterObject);
 
 void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
@@ -242,12 +222,7 @@ void UIRecipeCenterObject::OnClickRecipeDetail() {
 
 // Filter toggles
 
-void UIRecipeFilterToggle::Describe(Type<UIRecipeFilterToggle>& type) {
-    type.Field("toggle", &UIRecipeFilterToggle::toggle)
-        .Field("icon_image", &UIRecipeFilterToggle::icon_image)
-        .Field("lock_image", &UIRecipeFilterToggle::lock_image)
-        .Method("OnClickLockBtn", &UIRecipeFilterToggle::OnClickLockBtn);
-}
+NEROVA_DESCRIBE(UIRecipeFilterToggle, FIELDS(toggle, icon_image, lock_image), METHODS(OnClickLockBtn));
 NEROVA_COMPONENT(UIRecipeFilterToggle);
 
 void UIRecipeFilterToggle::SetItemData(const ToggleData& toggleData) {
@@ -267,9 +242,7 @@ void UIRecipeFilterToggle::OnClickLockBtn() {
 
 // Makeable fish
 
-void UIMakeableFishObject::Describe(Type<UIMakeableFishObject>& type) {
-    type.Field("button", &UIMakeableFishObject::button).Field("checkMark", &UIMakeableFishObject::checkMark);
-}
+NEROVA_DESCRIBE(UIMakeableFishObject, FIELDS(button, checkMark));
 NEROVA_COMPONENT(UIMakeableFishObject);
 
 void UIMakeableFishObject::ScrollCellContent(const Value& data) {
@@ -282,26 +255,12 @@ void UIMakeableFishObject::ScrollCellContent(const Value& data) {
 
 // The window
 
-void UIRecipeSelectWindow::Describe(Type<UIRecipeSelectWindow>& type) {
-    type.Field("loopHorizontalScrollRect", &UIRecipeSelectWindow::loopHorizontalScrollRect)
-        .Field("loopHorizontalScrollRect_Event", &UIRecipeSelectWindow::loopHorizontalScrollRect_Event)
-        .Field("filterToggle", &UIRecipeSelectWindow::filterToggle)
-        .Field("togglePrebfs", &UIRecipeSelectWindow::togglePrebfs)
-        .Field("eventToogleButton", &UIRecipeSelectWindow::eventToogleButton)
-        .Field("eventToggle", &UIRecipeSelectWindow::eventToggle)
-        .Field("m_arrEventRecipeNotiRedPoints", &UIRecipeSelectWindow::m_arrEventRecipeNotiRedPoints)
-        .Field("emptyDesc", &UIRecipeSelectWindow::emptyDesc)
-        .Field("decoPointScore", &UIRecipeSelectWindow::decoPointScore)
-        .Field("decoPointLabel", &UIRecipeSelectWindow::decoPointLabel)
-        .Field("decoPointValue", &UIRecipeSelectWindow::decoPointValue)
-        .Field("filterTitle", &UIRecipeSelectWindow::filterTitle)
-        .Field("filterCount", &UIRecipeSelectWindow::filterCount)
-        .Field("makeableFishPanel", &UIRecipeSelectWindow::makeableFishPanel)
-        .Field("makeableFishList", &UIRecipeSelectWindow::makeableFishList)
-        .Field("windowAnimator", &UIRecipeSelectWindow::windowAnimator)
-        .Method("OnClickDecoInfo", &UIRecipeSelectWindow::OnClickDecoInfo)
-        .Method("OnChangeEventToggle", &UIRecipeSelectWindow::OnChangeEventToggle);
-}
+NEROVA_DESCRIBE(UIRecipeSelectWindow,
+                FIELDS(loopHorizontalScrollRect, loopHorizontalScrollRect_Event, filterToggle, togglePrebfs,
+                       eventToogleButton, eventToggle, m_arrEventRecipeNotiRedPoints, emptyDesc, decoPointScore,
+                       decoPointLabel, decoPointValue, filterTitle, filterCount, makeableFishPanel, makeableFishList,
+                       windowAnimator),
+                METHODS(OnClickDecoInfo, OnChangeEventToggle));
 NEROVA_COMPONENT(UIRecipeSelectWindow);
 
 void UIRecipeSelectWindow::_OnInitialize(const Values& values) {

@@ -25,6 +25,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -52,31 +53,12 @@ Ref<Items_Data> ItemRow(int itemID) {
 
 }  // namespace
 
-void UIRecipeWindow::Describe(Type<UIRecipeWindow>& type) {
-    type.Field("CenterAni", &UIRecipeWindow::CenterAni)
-        .Field("centerImage", &UIRecipeWindow::centerImage)
-        .Field("centerObjText", &UIRecipeWindow::centerObjText)
-        .Field("makeButtonText", &UIRecipeWindow::makeButtonText)
-        .Field("cashText", &UIRecipeWindow::cashText)
-        .Field("itemgroup", &UIRecipeWindow::itemgroup)
-        .Field("insertItemgroup", &UIRecipeWindow::insertItemgroup)
-        .Field("enoughtEffect", &UIRecipeWindow::enoughtEffect)
-        .Field("CenterEffect", &UIRecipeWindow::CenterEffect)
-        .Field("iconSpriteParents", &UIRecipeWindow::iconSpriteParents)
-        .Field("btnConfirm", &UIRecipeWindow::btnConfirm)
-        .Field("btnConfirmDisableObject", &UIRecipeWindow::btnConfirmDisableObject)
-        .Field("btnInputMaterial", &UIRecipeWindow::btnInputMaterial)
-        .Field("btnInputMaterialDisableObject", &UIRecipeWindow::btnInputMaterialDisableObject)
-        .Field("btnCash", &UIRecipeWindow::btnCash)
-        .Field("btnCashDisableCover", &UIRecipeWindow::btnCashDisableCover)
-        .Method("OnClickBtnInputMaterial", &UIRecipeWindow::OnClickBtnInputMaterial)
-        .Method("OnClickConfirm", &UIRecipeWindow::OnClickConfirm)
-        .Method("OnClickBuyItem", &UIRecipeWindow::OnClickBuyItem)
-        .Method("OnClickComfirmDelivery", &UIRecipeWindow::OnClickComfirmDelivery)
-        .Method("OnClickCancelDelivery", &UIRecipeWindow::OnClickCancelDelivery)
-        .Method("OnClickBtnBack", &UIRecipeWindow::OnClickBtnBack)
-        .Method("OnClickEventCenterObj", &UIRecipeWindow::OnClickEventCenterObj);
-}
+NEROVA_DESCRIBE(UIRecipeWindow,
+                FIELDS(CenterAni, centerImage, centerObjText, makeButtonText, cashText, itemgroup, insertItemgroup,
+                       enoughtEffect, CenterEffect, iconSpriteParents, btnConfirm, btnConfirmDisableObject,
+                       btnInputMaterial, btnInputMaterialDisableObject, btnCash, btnCashDisableCover),
+                METHODS(OnClickBtnInputMaterial, OnClickConfirm, OnClickBuyItem, OnClickComfirmDelivery,
+                        OnClickCancelDelivery, OnClickBtnBack, OnClickEventCenterObj));
 NEROVA_COMPONENT(UIRecipeWindow);
 
 int UIRecipeWindow::PriceOfShortfall(int itemID, int shortfall) {

@@ -29,6 +29,7 @@
 #include "packets/building_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -55,36 +56,13 @@ std::string Level(int level, const std::string& suffix = {}) {
 
 }  // namespace
 
-void UIBuildingWindow::Describe(Type<UIBuildingWindow>& type) {
-    type.Field("title", &UIBuildingWindow::title)
-        .Field("LvGrid", &UIBuildingWindow::LvGrid)
-        .Field("currLevel", &UIBuildingWindow::currLevel)
-        .Field("nextLevel", &UIBuildingWindow::nextLevel)
-        .Field("nextLevelGroup", &UIBuildingWindow::nextLevelGroup)
-        .Field("subject_sec", &UIBuildingWindow::subject_sec)
-        .Field("subject_title", &UIBuildingWindow::subject_title)
-        .Field("subject_value", &UIBuildingWindow::subject_value)
-        .Field("subject_Icon", &UIBuildingWindow::subject_Icon)
-        .Field("subject_des", &UIBuildingWindow::subject_des)
-        .Field("upgradeCondition_Icon", &UIBuildingWindow::upgradeCondition_Icon)
-        .Field("upgradeCondition_dec", &UIBuildingWindow::upgradeCondition_dec)
-        .Field("upgradeIngredient_Icon", &UIBuildingWindow::upgradeIngredient_Icon)
-        .Field("upgradeIngredient_value", &UIBuildingWindow::upgradeIngredient_value)
-        .Field("bottomObject", &UIBuildingWindow::bottomObject)
-        .Field("underDesc", &UIBuildingWindow::underDesc)
-        .Field("UnderGrid01", &UIBuildingWindow::UnderGrid01)
-        .Field("UnderGrid02", &UIBuildingWindow::UnderGrid02)
-        .Field("mainImage", &UIBuildingWindow::mainImage)
-        .Field("button", &UIBuildingWindow::button)
-        .Field("Disable_Cover", &UIBuildingWindow::Disable_Cover)
-        .Field("buffDecObj", &UIBuildingWindow::buffDecObj)
-        .Field("DecoDec_txt", &UIBuildingWindow::DecoDec_txt)
-        .Field("m_txtBuffEffect", &UIBuildingWindow::m_txtBuffEffect)
-        .Field("m_imgBuffEffectIcon", &UIBuildingWindow::m_imgBuffEffectIcon)
-        .Field("m_txtDecopoint", &UIBuildingWindow::m_txtDecopoint)
-        .Field("m_imgDecoPoint", &UIBuildingWindow::m_imgDecoPoint)
-        .Method("OnClickUpgrade", &UIBuildingWindow::OnClickUpgrade);
-}
+NEROVA_DESCRIBE(UIBuildingWindow,
+                FIELDS(title, LvGrid, currLevel, nextLevel, nextLevelGroup, subject_sec, subject_title, subject_value,
+                       subject_Icon, subject_des, upgradeCondition_Icon, upgradeCondition_dec, upgradeIngredient_Icon,
+                       upgradeIngredient_value, bottomObject, underDesc, UnderGrid01, UnderGrid02, mainImage, button,
+                       Disable_Cover, buffDecObj, DecoDec_txt, m_txtBuffEffect, m_imgBuffEffectIcon, m_txtDecopoint,
+                       m_imgDecoPoint),
+                METHODS(OnClickUpgrade));
 NEROVA_COMPONENT(UIBuildingWindow);
 
 void UIBuildingWindow::Open(const Values& values) {

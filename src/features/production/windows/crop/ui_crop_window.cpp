@@ -15,6 +15,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -93,9 +94,7 @@ void UICropWindow::OnSelectCrop(int itemID, const Handle<Node>& target) {
     if (itemID != 0) Framework::GetTable<Items_Table>()->GetData(itemID);
 }
 
-void UICropPickingItem::Describe(Type<UICropPickingItem>& type) {
-    type.Field("releseRectSize", &UICropPickingItem::releseRectSize).Field("IconRoot", &UICropPickingItem::IconRoot);
-}
+NEROVA_DESCRIBE(UICropPickingItem, FIELDS(releseRectSize, IconRoot));
 NEROVA_COMPONENT(UICropPickingItem);
 
 void UICropPickingItem::_OnAwake() {

@@ -8,22 +8,15 @@
 #include "framework/util/date_time_util.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Game {
 
-void Item_ManageETCInner::Describe(Type<Item_ManageETCInner>& type) {
-    type.Field("stockText", &Item_ManageETCInner::stockText)
-        .Field("lvText", &Item_ManageETCInner::lvText)
-        .Field("iconImage", &Item_ManageETCInner::iconImage)
-        .Field("gauge", &Item_ManageETCInner::gauge)
-        .Field("notiUpgrade", &Item_ManageETCInner::notiUpgrade)
-        .Field("disableCover", &Item_ManageETCInner::disableCover)
-        .Field("newMark", &Item_ManageETCInner::newMark)
-        .Method("OnClickBtnItem", &Item_ManageETCInner::OnClickBtnItem);
-}
+NEROVA_DESCRIBE(Item_ManageETCInner, FIELDS(stockText, lvText, iconImage, gauge, notiUpgrade, disableCover, newMark),
+                METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(Item_ManageETCInner);
 
 void Item_ManageETCInner::ScrollCellContent(const Value& data) {
@@ -60,11 +53,7 @@ void Item_ManageETCInner::OnClickBtnItem() {
     if (uiData && uiData->clickAction) uiData->clickAction(*uiData);
 }
 
-void Item_EtcStat::Describe(Type<Item_EtcStat>& type) {
-    type.Field("titleText", &Item_EtcStat::titleText)
-        .Field("statText", &Item_EtcStat::statText)
-        .Field("iconImage", &Item_EtcStat::iconImage);
-}
+NEROVA_DESCRIBE(Item_EtcStat, FIELDS(titleText, statText, iconImage));
 NEROVA_COMPONENT(Item_EtcStat);
 
 void Item_EtcStat::SetData(bool isBot, eEtcStatType type, const ETCData& data) {
@@ -91,11 +80,7 @@ void Item_EtcStat::SetData(bool isBot, eEtcStatType type, const ETCData& data) {
     }
 }
 
-void Item_Navigator::Describe(Type<Item_Navigator>& type) {
-    type.Field("iconImage", &Item_Navigator::iconImage)
-        .Field("Button", &Item_Navigator::Button)
-        .Field("DisableImage", &Item_Navigator::DisableImage);
-}
+NEROVA_DESCRIBE(Item_Navigator, FIELDS(iconImage, Button, DisableImage));
 NEROVA_COMPONENT(Item_Navigator);
 
 void Item_Navigator::ScrollCellContent(const Value& data) {
@@ -108,12 +93,7 @@ void Item_Navigator::ScrollCellContent(const Value& data) {
     DisableImage->SetActive(!item->isEnableGet);
 }
 
-void Item_Wheretoget::Describe(Type<Item_Wheretoget>& type) {
-    type.Field("textDec", &Item_Wheretoget::textDec)
-        .Field("buttonDec", &Item_Wheretoget::buttonDec)
-        .Field("button", &Item_Wheretoget::button)
-        .Field("buttonMask", &Item_Wheretoget::buttonMask);
-}
+NEROVA_DESCRIBE(Item_Wheretoget, FIELDS(textDec, buttonDec, button, buttonMask));
 NEROVA_COMPONENT(Item_Wheretoget);
 
 void Item_Wheretoget::ScrollCellContent(const Value& data) {
@@ -141,11 +121,7 @@ void Item_Wheretoget::ScrollCellContent(const Value& data) {
     }
 }
 
-void Item_BuffTooltip::Describe(Type<Item_BuffTooltip>& type) {
-    type.Field("titleText", &Item_BuffTooltip::titleText)
-        .Field("descText", &Item_BuffTooltip::descText)
-        .Field("dateText", &Item_BuffTooltip::dateText);
-}
+NEROVA_DESCRIBE(Item_BuffTooltip, FIELDS(titleText, descText, dateText));
 NEROVA_COMPONENT(Item_BuffTooltip);
 
 void Item_BuffTooltip::ScrollCellContent(const Value& data) {

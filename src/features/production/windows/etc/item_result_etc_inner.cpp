@@ -9,6 +9,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/text/local_string.h"
@@ -25,19 +26,9 @@ float Share(float count, int needed) {
 
 }  // namespace
 
-void Item_ResultETCInner::Describe(Type<Item_ResultETCInner>& type) {
-    type.Field("etcCountText", &Item_ResultETCInner::etcCountText)
-        .Field("etcItemImage", &Item_ResultETCInner::etcItemImage)
-        .Field("etcGaugeRoot", &Item_ResultETCInner::etcGaugeRoot)
-        .Field("etcGauge", &Item_ResultETCInner::etcGauge)
-        .Field("etcObject", &Item_ResultETCInner::etcObject)
-        .Field("etcLevelupMark", &Item_ResultETCInner::etcLevelupMark)
-        .Field("coinObject", &Item_ResultETCInner::coinObject)
-        .Field("coinBonusMark", &Item_ResultETCInner::coinBonusMark)
-        .Field("coinCountText", &Item_ResultETCInner::coinCountText)
-        .Field("animator", &Item_ResultETCInner::animator)
-        .Field("GageSpeed", &Item_ResultETCInner::GageSpeed);
-}
+NEROVA_DESCRIBE(Item_ResultETCInner,
+                FIELDS(etcCountText, etcItemImage, etcGaugeRoot, etcGauge, etcObject, etcLevelupMark, coinObject,
+                       coinBonusMark, coinCountText, animator, GageSpeed));
 NEROVA_COMPONENT(Item_ResultETCInner);
 
 void Item_ResultETCInner::PlayState(const char* state) {

@@ -27,6 +27,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -47,11 +48,7 @@ bool IsStored(const Ref<BuildingLevelData>& building) {
 
 }  // namespace
 
-void UIETCManageWindow::Describe(Type<UIETCManageWindow>& type) {
-    type.Field("itemScroll", &UIETCManageWindow::itemScroll)
-        .Field("countText", &UIETCManageWindow::countText)
-        .Method("TutorialEtcSelectItem", &UIETCManageWindow::TutorialEtcSelectItem);
-}
+NEROVA_DESCRIBE(UIETCManageWindow, FIELDS(itemScroll, countText), METHODS(TutorialEtcSelectItem));
 NEROVA_COMPONENT(UIETCManageWindow);
 
 void UIETCManageWindow::_OnInitialize(const Values& values) {
@@ -112,31 +109,11 @@ void UIETCManageWindow::Hide(const Values& values) {
     }
 }
 
-void UIETCManageInfoWindow::Describe(Type<UIETCManageInfoWindow>& type) {
-    type.Field("outObjDisableCover", &UIETCManageInfoWindow::outObjDisableCover)
-        .Field("upgradeDisableCover", &UIETCManageInfoWindow::upgradeDisableCover)
-        .Field("nextLevelObj", &UIETCManageInfoWindow::nextLevelObj)
-        .Field("redDot", &UIETCManageInfoWindow::redDot)
-        .Field("modelRoot", &UIETCManageInfoWindow::modelRoot)
-        .Field("objAnimator", &UIETCManageInfoWindow::objAnimator)
-        .Field("titleText", &UIETCManageInfoWindow::titleText)
-        .Field("descText", &UIETCManageInfoWindow::descText)
-        .Field("currLvText", &UIETCManageInfoWindow::currLvText)
-        .Field("nextLvText", &UIETCManageInfoWindow::nextLvText)
-        .Field("pieceCountText", &UIETCManageInfoWindow::pieceCountText)
-        .Field("upgradeMessageText", &UIETCManageInfoWindow::upgradeMessageText)
-        .Field("pieceCountGauge", &UIETCManageInfoWindow::pieceCountGauge)
-        .Field("iconImage", &UIETCManageInfoWindow::iconImage)
-        .Field("uIDragObj", &UIETCManageInfoWindow::uIDragObj)
-        .Field("etcStatList", &UIETCManageInfoWindow::etcStatList)
-        .Field("detailInfo", &UIETCManageInfoWindow::detailInfo)
-        .Field("modelRotationSpeed", &UIETCManageInfoWindow::modelRotationSpeed)
-        .Method("OnClickBtnLeft", &UIETCManageInfoWindow::OnClickBtnLeft)
-        .Method("OnClickBtnRight", &UIETCManageInfoWindow::OnClickBtnRight)
-        .Method("OnClickBtnUpgrade", &UIETCManageInfoWindow::OnClickBtnUpgrade)
-        .Method("OnClickBtnOutObject", &UIETCManageInfoWindow::OnClickBtnOutObject)
-        .Method("OnClickBtnDetailInfo", &UIETCManageInfoWindow::OnClickBtnDetailInfo);
-}
+NEROVA_DESCRIBE(UIETCManageInfoWindow,
+                FIELDS(outObjDisableCover, upgradeDisableCover, nextLevelObj, redDot, modelRoot, objAnimator, titleText,
+                       descText, currLvText, nextLvText, pieceCountText, upgradeMessageText, pieceCountGauge, iconImage,
+                       uIDragObj, etcStatList, detailInfo, modelRotationSpeed),
+                METHODS(OnClickBtnLeft, OnClickBtnRight, OnClickBtnUpgrade, OnClickBtnOutObject, OnClickBtnDetailInfo));
 NEROVA_COMPONENT(UIETCManageInfoWindow);
 
 void UIETCManageInfoWindow::AddEventListener() {
@@ -345,16 +322,8 @@ void UIETCManageInfoWindow::Hide(const Values& values) {
     currentLoadIndex = -1;
 }
 
-void EtcBoxTimeline::Describe(Type<EtcBoxTimeline>& type) {
-    type.Field("camTarget", &EtcBoxTimeline::camTarget)
-        .Field("playableList", &EtcBoxTimeline::playableList)
-        .Method("ShowResult", &EtcBoxTimeline::ShowResult)
-        .Method("ShakeRightSound", &EtcBoxTimeline::ShakeRightSound)
-        .Method("ShakeLeftSound", &EtcBoxTimeline::ShakeLeftSound)
-        .Method("ShakeFastSound", &EtcBoxTimeline::ShakeFastSound)
-        .Method("BoxBounce", &EtcBoxTimeline::BoxBounce)
-        .Method("ShiningBox", &EtcBoxTimeline::ShiningBox);
-}
+NEROVA_DESCRIBE(EtcBoxTimeline, FIELDS(camTarget, playableList),
+                METHODS(ShowResult, ShakeRightSound, ShakeLeftSound, ShakeFastSound, BoxBounce, ShiningBox));
 NEROVA_COMPONENT(EtcBoxTimeline);
 
 namespace {
@@ -409,9 +378,7 @@ void EtcBoxTimeline::ShiningBox() {
     PlaySound(10054);
 }
 
-void UIEtc3DObjRoot::Describe(Type<UIEtc3DObjRoot>& type) {
-    type.Method("EndAnimation", &UIEtc3DObjRoot::EndAnimation);
-}
+NEROVA_DESCRIBE(UIEtc3DObjRoot, METHODS(EndAnimation));
 NEROVA_COMPONENT(UIEtc3DObjRoot);
 NEROVA_COMPONENT(UIEtcBtn);
 

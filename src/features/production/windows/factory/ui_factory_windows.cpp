@@ -21,6 +21,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/input/input.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -39,13 +40,8 @@ std::string RemainingText(int64_t ticks) {
 
 }  // namespace
 
-void UIProductionSlot::Describe(Type<UIProductionSlot>& type) {
-    type.Field("text_Timer", &UIProductionSlot::text_Timer)
-        .Field("text_InstantPrice", &UIProductionSlot::text_InstantPrice)
-        .Field("button_Finish", &UIProductionSlot::button_Finish)
-        .Field("animator", &UIProductionSlot::animator)
-        .Method("OnClickInstantComplete", &UIProductionSlot::OnClickInstantComplete);
-}
+NEROVA_DESCRIBE(UIProductionSlot, FIELDS(text_Timer, text_InstantPrice, button_Finish, animator),
+                METHODS(OnClickInstantComplete));
 NEROVA_COMPONENT(UIProductionSlot);
 
 int UIProductionSlot::SkipPrice(int64_t left) {
@@ -141,12 +137,7 @@ void UIProductionSlot::OnClickInstantComplete() {
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCash, eSkipType::Production, actor, 1);
 }
 
-void UIProductQueue::Describe(Type<UIProductQueue>& type) {
-    type.Field("animator", &UIProductQueue::animator)
-        .Field("img_Box", &UIProductQueue::img_Box)
-        .Field("img_Box_Back", &UIProductQueue::img_Box_Back)
-        .Field("img_Shadow", &UIProductQueue::img_Shadow);
-}
+NEROVA_DESCRIBE(UIProductQueue, FIELDS(animator, img_Box, img_Box_Back, img_Shadow));
 NEROVA_COMPONENT(UIProductQueue);
 
 void UIProductQueue::_OnAwake() {
@@ -200,9 +191,7 @@ void UIProductQueue::PreviewQueue(const Ref<Items_Data>& item) {
     image_Icon->SetEnabled(item != nullptr);
 }
 
-void UIFinishedSlot::Describe(Type<UIFinishedSlot>& type) {
-    type.Field("fx_Appear", &UIFinishedSlot::fx_Appear);
-}
+NEROVA_DESCRIBE(UIFinishedSlot, FIELDS(fx_Appear));
 NEROVA_COMPONENT(UIFinishedSlot);
 
 void UIFinishedSlot::ClearSlot() {
@@ -215,32 +204,12 @@ void UIFinishedSlot::OpenSlot(bool open) {
     image_Icon->GetNode()->SetActive(false);
 }
 
-void UIFactoryWindow::Describe(Type<UIFactoryWindow>& type) {
-    type.Field("productionSlot", &UIFactoryWindow::productionSlot)
-        .Field("text_Title", &UIFactoryWindow::text_Title)
-        .Field("text_ExpandCost", &UIFactoryWindow::text_ExpandCost)
-        .Field("warningText", &UIFactoryWindow::warningText)
-        .Field("finishedContainer", &UIFactoryWindow::finishedContainer)
-        .Field("producingContainer", &UIFactoryWindow::producingContainer)
-        .Field("producingContent", &UIFactoryWindow::producingContent)
-        .Field("queueCells", &UIFactoryWindow::queueCells)
-        .Field("finishedSlotList", &UIFactoryWindow::finishedSlotList)
-        .Field("expandSlot", &UIFactoryWindow::expandSlot)
-        .Field("rect_BG", &UIFactoryWindow::rect_BG)
-        .Field("rect_BG_Bottom_L", &UIFactoryWindow::rect_BG_Bottom_L)
-        .Field("rect_BG_Bottom_R", &UIFactoryWindow::rect_BG_Bottom_R)
-        .Field("rect_Content", &UIFactoryWindow::rect_Content)
-        .Field("itemWidth", &UIFactoryWindow::itemWidth)
-        .Field("itemHeight", &UIFactoryWindow::itemHeight)
-        .Field("queueSpacing", &UIFactoryWindow::queueSpacing)
-        .Field("queueStartPos", &UIFactoryWindow::queueStartPos)
-        .Field("defaultWindowSize", &UIFactoryWindow::defaultWindowSize)
-        .Field("defaultQueueCount", &UIFactoryWindow::defaultQueueCount)
-        .Field("duration", &UIFactoryWindow::duration)
-        .Field("conveyDelay", &UIFactoryWindow::conveyDelay)
-        .Method("OnClickClose", &UIFactoryWindow::OnClickClose)
-        .Method("OnClickExpandProductionSlot", &UIFactoryWindow::OnClickExpandProductionSlot);
-}
+NEROVA_DESCRIBE(UIFactoryWindow,
+                FIELDS(productionSlot, text_Title, text_ExpandCost, warningText, finishedContainer, producingContainer,
+                       producingContent, queueCells, finishedSlotList, expandSlot, rect_BG, rect_BG_Bottom_L,
+                       rect_BG_Bottom_R, rect_Content, itemWidth, itemHeight, queueSpacing, queueStartPos,
+                       defaultWindowSize, defaultQueueCount, duration, conveyDelay),
+                METHODS(OnClickClose, OnClickExpandProductionSlot));
 NEROVA_COMPONENT(UIFactoryWindow);
 
 void UIFactoryWindow::Open(const Values& values) {
@@ -609,15 +578,9 @@ void UIFactoryWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
 }
 
-void UIFarmTooltipObject::Describe(Type<UIFarmTooltipObject>& type) {
-    type.Field("yOffset", &UIFarmTooltipObject::yOffset)
-        .Field("tmp_Timer", &UIFarmTooltipObject::tmp_Timer)
-        .Field("tmp_SkipCost", &UIFarmTooltipObject::tmp_SkipCost)
-        .Field("tmp_SkipText", &UIFarmTooltipObject::tmp_SkipText)
-        .Field("image_Product_Icon", &UIFarmTooltipObject::image_Product_Icon)
-        .Field("image_SkipCost_Icon", &UIFarmTooltipObject::image_SkipCost_Icon)
-        .Method("OnClickInstantComplete", &UIFarmTooltipObject::OnClickInstantComplete);
-}
+NEROVA_DESCRIBE(UIFarmTooltipObject,
+                FIELDS(yOffset, tmp_Timer, tmp_SkipCost, tmp_SkipText, image_Product_Icon, image_SkipCost_Icon),
+                METHODS(OnClickInstantComplete));
 NEROVA_COMPONENT(UIFarmTooltipObject);
 
 void UIFarmTooltipObject::Hide() {
@@ -658,12 +621,7 @@ void UIFarmTooltipObject::OnClickInstantComplete() {
     Hide();
 }
 
-void UIFarmSlot::Describe(Type<UIFarmSlot>& type) {
-    type.Field("image_ProductIcon", &UIFarmSlot::image_ProductIcon)
-        .Field("productObj", &UIFarmSlot::productObj)
-        .Field("tooltipPos", &UIFarmSlot::tooltipPos)
-        .Field("npc_Statue", &UIFarmSlot::npc_Statue);
-}
+NEROVA_DESCRIBE(UIFarmSlot, FIELDS(image_ProductIcon, productObj, tooltipPos, npc_Statue));
 NEROVA_COMPONENT(UIFarmSlot);
 
 void UIFarmSlot::Initialize(int slot) {
@@ -724,17 +682,9 @@ void UIFarmSlot::AcquireProduct() {
     productObj->SetActive(false);
 }
 
-void UIFarmWindow::Describe(Type<UIFarmWindow>& type) {
-    type.Field("farmSlotList", &UIFarmWindow::farmSlotList)
-        .Field("tooltipObject", &UIFarmWindow::tooltipObject)
-        .Field("expandBtn", &UIFarmWindow::expandBtn)
-        .Field("tmp_ExpandCost", &UIFarmWindow::tmp_ExpandCost)
-        .Field("tmp_Title", &UIFarmWindow::tmp_Title)
-        .Field("view", &UIFarmWindow::view)
-        .Field("rect_BG", &UIFarmWindow::rect_BG)
-        .Field("rect_Frame", &UIFarmWindow::rect_Frame)
-        .Method("ExpandSlot", &UIFarmWindow::ExpandSlot);
-}
+NEROVA_DESCRIBE(UIFarmWindow,
+                FIELDS(farmSlotList, tooltipObject, expandBtn, tmp_ExpandCost, tmp_Title, view, rect_BG, rect_Frame),
+                METHODS(ExpandSlot));
 NEROVA_COMPONENT(UIFarmWindow);
 
 void UIFarmWindow::Open(const Values& values) {

@@ -3,13 +3,12 @@
 #include "field/map/edit/snapping_target.h"
 #include "field/map/picking/object_picking_system.h"
 #include "platform/canvas/event_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void UIHarvestWindow::Describe(Type<UIHarvestWindow>& type) {
-    type.Field("buttonObj", &UIHarvestWindow::buttonObj).Field("BgObj", &UIHarvestWindow::BgObj);
-}
+NEROVA_DESCRIBE(UIHarvestWindow, FIELDS(buttonObj, BgObj));
 NEROVA_COMPONENT(UIHarvestWindow);
 
 void UIHarvestWindow::_OnInitialize(const Values& values) {

@@ -21,6 +21,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -40,14 +41,7 @@ bool IsInWorld(const Ref<BuildingLevelData>& building) {
 
 }  // namespace
 
-void UIETCAOGetItem::Describe(Type<UIETCAOGetItem>& type) {
-    type.Field("storageObj", &UIETCAOGetItem::storageObj)
-        .Field("lockObj", &UIETCAOGetItem::lockObj)
-        .Field("disableCover", &UIETCAOGetItem::disableCover)
-        .Field("iconImage", &UIETCAOGetItem::iconImage)
-        .Field("aoHarvestText", &UIETCAOGetItem::aoHarvestText)
-        .Field("levelText", &UIETCAOGetItem::levelText);
-}
+NEROVA_DESCRIBE(UIETCAOGetItem, FIELDS(storageObj, lockObj, disableCover, iconImage, aoHarvestText, levelText));
 NEROVA_COMPONENT(UIETCAOGetItem);
 
 void UIETCAOGetItem::ScrollCellContent(const Value& data) {
@@ -62,14 +56,9 @@ void UIETCAOGetItem::ScrollCellContent(const Value& data) {
     if (entry->etcData) iconImage->SetSprite(GUI::GetIconSprite(entry->etcData->iconID));
 }
 
-void UILogoutHarvestWindow::Describe(Type<UILogoutHarvestWindow>& type) {
-    type.Field("loopScroll", &UILogoutHarvestWindow::loopScroll)
-        .Field("aoGetCountText", &UILogoutHarvestWindow::aoGetCountText)
-        .Field("adSkipToolTipObj", &UILogoutHarvestWindow::adSkipToolTipObj)
-        .Field("m_txtAdCount", &UILogoutHarvestWindow::m_txtAdCount)
-        .Field("adRewardBtn_Obj", &UILogoutHarvestWindow::adRewardBtn_Obj)
-        .Method("OnClickBtnRewardAD", &UILogoutHarvestWindow::OnClickBtnRewardAD);
-}
+NEROVA_DESCRIBE(UILogoutHarvestWindow,
+                FIELDS(loopScroll, aoGetCountText, adSkipToolTipObj, m_txtAdCount, adRewardBtn_Obj),
+                METHODS(OnClickBtnRewardAD));
 NEROVA_COMPONENT(UILogoutHarvestWindow);
 
 std::vector<UILogoutHarvestWindow::Entry> UILogoutHarvestWindow::ShareOut(int changedAO) {

@@ -14,6 +14,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -54,20 +55,10 @@ std::vector<Ref<ActorData>> UpToTheSecondLocked(const std::vector<Ref<Items_Data
 
 }  // namespace
 
-void UIMakeItemList::Describe(Type<UIMakeItemList>& type) {
-    type.Field("loopScrollRect", &UIMakeItemList::loopScrollRect)
-        .Field("rect_ListBG", &UIMakeItemList::rect_ListBG)
-        .Field("btn_Arrow_L", &UIMakeItemList::btn_Arrow_L)
-        .Field("btn_Arrow_R", &UIMakeItemList::btn_Arrow_R)
-        .Field("itemViewCount", &UIMakeItemList::itemViewCount)
-        .Field("itemSpacing", &UIMakeItemList::itemSpacing)
-        .Field("borderSpacing", &UIMakeItemList::borderSpacing)
-        .Field("ArrowScrollSpeed", &UIMakeItemList::ArrowScrollSpeed)
-        .Method("OnRArrowClick", &UIMakeItemList::OnRArrowClick)
-        .Method("OnLArrowClick", &UIMakeItemList::OnLArrowClick)
-        .Method("OnScaleEvent", &UIMakeItemList::OnScaleEvent)
-        .Method("CloseList", &UIMakeItemList::CloseList);
-}
+NEROVA_DESCRIBE(UIMakeItemList,
+                FIELDS(loopScrollRect, rect_ListBG, btn_Arrow_L, btn_Arrow_R, itemViewCount, itemSpacing, borderSpacing,
+                       ArrowScrollSpeed),
+                METHODS(OnRArrowClick, OnLArrowClick, OnScaleEvent, CloseList));
 NEROVA_COMPONENT(UIMakeItemList);
 
 Handle<UIMakeItemList> UIMakeItemList::Ensure() {
@@ -301,9 +292,7 @@ void UIMakeItemList::OnScaleEvent(int number) {
     if (number == 1) cell->SetGrayscale(0);
 }
 
-void UIItemIcon::Describe(Type<UIItemIcon>& type) {
-    type.Field("icon", &UIItemIcon::icon).Field("button", &UIItemIcon::button);
-}
+NEROVA_DESCRIBE(UIItemIcon, FIELDS(icon, button));
 NEROVA_COMPONENT(UIItemIcon);
 
 void UIItemIcon::SetData(int id, int category, int expeditionID) {
@@ -320,9 +309,7 @@ void UIItemIcon::SetData(int id, int category, int expeditionID) {
     });
 }
 
-void UIBaseItem::Describe(Type<UIBaseItem>& type) {
-    type.Field("icon", &UIBaseItem::icon).Field("count", &UIBaseItem::count).Field("itemName", &UIBaseItem::itemName);
-}
+NEROVA_DESCRIBE(UIBaseItem, FIELDS(icon, count, itemName));
 NEROVA_COMPONENT(UIBaseItem);
 
 void UIBaseItem::SetData(int itemID, int stack) {

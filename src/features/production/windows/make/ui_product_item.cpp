@@ -15,6 +15,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -28,12 +29,7 @@ using eMenu = Define_UI::eMenu;
 
 }  // namespace
 
-void UIProductItem::Describe(Type<UIProductItem>& type) {
-    type.Field("ownCountObject", &UIProductItem::ownCountObject)
-        .Field("text_OwnCount", &UIProductItem::text_OwnCount)
-        .Field("tooltipOffset", &UIProductItem::tooltipOffset)
-        .Field("pickDistance", &UIProductItem::pickDistance);
-}
+NEROVA_DESCRIBE(UIProductItem, FIELDS(ownCountObject, text_OwnCount, tooltipOffset, pickDistance));
 NEROVA_COMPONENT(UIProductItem);
 
 void UIProductItem::ScrollCellContent(const Value& data) {
@@ -140,10 +136,7 @@ void UIProductItem::OnReleasePick(const Ref<PointerEvent>& pointer) {
     if (const auto input = InputHub()) input->Send_Event_OnUIInputEndDrag(makeItemData.menu, pointer);
 }
 
-void UIFarmlandHudItem::Describe(Type<UIFarmlandHudItem>& type) {
-    type.Field("tooltipOffset", &UIFarmlandHudItem::tooltipOffset)
-        .Field("pickDistance", &UIFarmlandHudItem::pickDistance);
-}
+NEROVA_DESCRIBE(UIFarmlandHudItem, FIELDS(tooltipOffset, pickDistance));
 NEROVA_COMPONENT(UIFarmlandHudItem);
 
 void UIFarmlandHudItem::ScrollCellContent(const Value& data) {
@@ -181,14 +174,7 @@ void UIFarmlandHudItem::ShowCrop() {
     if (const auto input = InputHub()) input->Send_MenuBtnEvent(eMenu::Select_Crop, {itemData->id});
 }
 
-void CropUIObject::Describe(Type<CropUIObject>& type) {
-    type.Field("offset", &CropUIObject::offset)
-        .Field("duration", &CropUIObject::duration)
-        .Field("appearDuration", &CropUIObject::appearDuration)
-        .Field("appearScale", &CropUIObject::appearScale)
-        .Field("appearCurve", &CropUIObject::appearCurve)
-        .Field("image", &CropUIObject::image);
-}
+NEROVA_DESCRIBE(CropUIObject, FIELDS(offset, duration, appearDuration, appearScale, appearCurve, image));
 NEROVA_COMPONENT(CropUIObject);
 
 void CropUIObject::_OnAwake() {
@@ -263,12 +249,7 @@ void CropUIObject::EndSequence() {
     GetNode()->SetActive(false);
 }
 
-void CropInfoObject::Describe(Type<CropInfoObject>& type) {
-    type.Field("cropName", &CropInfoObject::cropName)
-        .Field("priceIcon", &CropInfoObject::priceIcon)
-        .Field("cropPrice", &CropInfoObject::cropPrice)
-        .Field("time", &CropInfoObject::time);
-}
+NEROVA_DESCRIBE(CropInfoObject, FIELDS(cropName, priceIcon, cropPrice, time));
 NEROVA_COMPONENT(CropInfoObject);
 
 void CropInfoObject::Initialize(const ProductionObjectData& crop) {

@@ -14,6 +14,7 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "platform/canvas/controls/scroll_view.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "ui/text/local_string.h"
@@ -32,17 +33,8 @@ int PerMinute(float amount, float seconds) {
 
 }  // namespace
 
-void UIProduceInfoItem::Describe(Type<UIProduceInfoItem>& type) {
-    type.Field("produceType", &UIProduceInfoItem::produceType)
-        .Field("productTitleText", &UIProduceInfoItem::productTitleText)
-        .Field("firstCountText", &UIProduceInfoItem::firstCountText)
-        .Field("firstUnitText", &UIProduceInfoItem::firstUnitText)
-        .Field("firstDescText", &UIProduceInfoItem::firstDescText)
-        .Field("secondCountText", &UIProduceInfoItem::secondCountText)
-        .Field("secondUnitText", &UIProduceInfoItem::secondUnitText)
-        .Field("secondDescText", &UIProduceInfoItem::secondDescText)
-        .Field("secondLineObject", &UIProduceInfoItem::secondLineObject);
-}
+NEROVA_DESCRIBE(UIProduceInfoItem, FIELDS(produceType, productTitleText, firstCountText, firstUnitText, firstDescText,
+                                          secondCountText, secondUnitText, secondDescText, secondLineObject));
 NEROVA_COMPONENT(UIProduceInfoItem);
 
 void UIProduceInfoItem::UpdateUI() {
@@ -171,10 +163,7 @@ void UIProduceInfoItem::ShowCrops(bool coral) {
     firstCountText->SetText(STD::Thound_Format(totals.total));
 }
 
-void UIProduceWindow::Describe(Type<UIProduceWindow>& type) {
-    type.Field("produceInfoItems", &UIProduceWindow::produceInfoItems)
-        .Field("scrollRect", &UIProduceWindow::scrollRect);
-}
+NEROVA_DESCRIBE(UIProduceWindow, FIELDS(produceInfoItems, scrollRect));
 NEROVA_COMPONENT(UIProduceWindow);
 
 void UIProduceWindow::Show(const Values& values) {

@@ -17,6 +17,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/text/local_string.h"
@@ -32,29 +33,11 @@ constexpr eItemResult kPageOrder[] = {eItemResult::Item, eItemResult::RecipePiec
 
 }  // namespace
 
-void UIItemresultWindow::Describe(Type<UIItemresultWindow>& type) {
-    type.Field("CloseButton", &UIItemresultWindow::CloseButton)
-        .Field("NextButtonObject", &UIItemresultWindow::NextButtonObject)
-        .Field("pieceObject", &UIItemresultWindow::pieceObject)
-        .Field("pieceGageObject", &UIItemresultWindow::pieceGageObject)
-        .Field("pieceGageBg", &UIItemresultWindow::pieceGageBg)
-        .Field("pieceGage", &UIItemresultWindow::pieceGage)
-        .Field("pieceIcon", &UIItemresultWindow::pieceIcon)
-        .Field("itemIconObject", &UIItemresultWindow::itemIconObject)
-        .Field("itemICon", &UIItemresultWindow::itemICon)
-        .Field("unLockSceneNode", &UIItemresultWindow::unLockSceneNode)
-        .Field("newMark", &UIItemresultWindow::newMark)
-        .Field("titleText", &UIItemresultWindow::titleText)
-        .Field("itemNameText", &UIItemresultWindow::itemNameText)
-        .Field("itemCount", &UIItemresultWindow::itemCount)
-        .Field("MaxPieceParticle", &UIItemresultWindow::MaxPieceParticle)
-        .Field("selectNaviDot", &UIItemresultWindow::selectNaviDot)
-        .Field("NaviDotParents", &UIItemresultWindow::NaviDotParents)
-        .Field("GageSpeed", &UIItemresultWindow::GageSpeed)
-        .Method("OnClickNext", &UIItemresultWindow::OnClickNext)
-        .Method("OnClickEndNext", &UIItemresultWindow::OnClickEndNext)
-        .Method("OnClickItemInfo", &UIItemresultWindow::OnClickItemInfo);
-}
+NEROVA_DESCRIBE(UIItemresultWindow,
+                FIELDS(CloseButton, NextButtonObject, pieceObject, pieceGageObject, pieceGageBg, pieceGage, pieceIcon,
+                       itemIconObject, itemICon, unLockSceneNode, newMark, titleText, itemNameText, itemCount,
+                       MaxPieceParticle, selectNaviDot, NaviDotParents, GageSpeed),
+                METHODS(OnClickNext, OnClickEndNext, OnClickItemInfo));
 NEROVA_COMPONENT(UIItemresultWindow);
 
 std::string UIItemresultWindow::TitleKey(eResultOpenType type) {

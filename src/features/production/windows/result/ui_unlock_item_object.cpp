@@ -7,6 +7,7 @@
 #include "framework/core/framework.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -26,12 +27,7 @@ Ref<T> RecordOf(const UnlockItemInfo& info) {
 
 }  // namespace
 
-void UIUnlockItemObject::Describe(Type<UIUnlockItemObject>& type) {
-    type.Field("image_Icon", &UIUnlockItemObject::image_Icon)
-        .Field("tween", &UIUnlockItemObject::tween)
-        .Field("image_MarkBG", &UIUnlockItemObject::image_MarkBG)
-        .Field("text_Mark", &UIUnlockItemObject::text_Mark);
-}
+NEROVA_DESCRIBE(UIUnlockItemObject, FIELDS(image_Icon, tween, image_MarkBG, text_Mark));
 NEROVA_COMPONENT(UIUnlockItemObject);
 
 void UIUnlockItemObject::ScrollCellContent(const Value& data) {

@@ -13,14 +13,12 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
 
-void DragItemAutoScroll::Describe(Type<DragItemAutoScroll>& type) {
-    type.Field("relativeBorderSize", &DragItemAutoScroll::relativeBorderSize)
-        .Field("autoScrollSpeed", &DragItemAutoScroll::autoScrollSpeed);
-}
+NEROVA_DESCRIBE(DragItemAutoScroll, FIELDS(relativeBorderSize, autoScrollSpeed));
 NEROVA_COMPONENT(DragItemAutoScroll);
 
 void DragItemAutoScroll::OnCreate() {
@@ -55,9 +53,7 @@ void DragItemAutoScroll::LateUpdate() {
     if (move != Vector3(0)) main->SetPosition(main->Position() + move);
 }
 
-void UIWMItemInputWindow::Describe(Type<UIWMItemInputWindow>& type) {
-    type.Field("animator", &UIWMItemInputWindow::animator).Field("iconImage", &UIWMItemInputWindow::iconImage);
-}
+NEROVA_DESCRIBE(UIWMItemInputWindow, FIELDS(animator, iconImage));
 NEROVA_COMPONENT(UIWMItemInputWindow);
 
 void UIWMItemInputWindow::Show(const Values& values) {

@@ -18,6 +18,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -45,14 +46,7 @@ eStorageFilterType KindOfTab(const std::string& name) {
 
 }  // namespace
 
-void UIInventoryInnerItem::Describe(Type<UIInventoryInnerItem>& type) {
-    type.Field("SelectIcon", &UIInventoryInnerItem::SelectIcon)
-        .Field("PlusIcon", &UIInventoryInnerItem::PlusIcon)
-        .Field("itemBg", &UIInventoryInnerItem::itemBg)
-        .Field("bgImage", &UIInventoryInnerItem::bgImage)
-        .Field("newImage", &UIInventoryInnerItem::newImage)
-        .Field("textCategory", &UIInventoryInnerItem::textCategory);
-}
+NEROVA_DESCRIBE(UIInventoryInnerItem, FIELDS(SelectIcon, PlusIcon, itemBg, bgImage, newImage, textCategory));
 NEROVA_COMPONENT(UIInventoryInnerItem);
 
 void UIInventoryInnerItem::ScrollCellContent(const Value& data) {
@@ -120,24 +114,11 @@ void UIInventoryInnerItem::_OnDisable() {
     UIGridItemObject::_OnDisable();
 }
 
-void UIInventoryWindow::Describe(Type<UIInventoryWindow>& type) {
-    type.Field("InventoryCountText", &UIInventoryWindow::InventoryCountText)
-        .Field("SellCountText", &UIInventoryWindow::SellCountText)
-        .Field("SellObject", &UIInventoryWindow::SellObject)
-        .Field("sellDesc", &UIInventoryWindow::sellDesc)
-        .Field("m_btnSellMinus", &UIInventoryWindow::m_btnSellMinus)
-        .Field("m_btnSellPlus", &UIInventoryWindow::m_btnSellPlus)
-        .Field("expandButton", &UIInventoryWindow::expandButton)
-        .Field("tabGroup", &UIInventoryWindow::tabGroup)
-        .Field("loopHorizontalScrollRect", &UIInventoryWindow::loopHorizontalScrollRect)
-        .Method("OnToggleChange", &UIInventoryWindow::OnToggleChange)
-        .Method("SetSellCountButtonDown", &UIInventoryWindow::SetSellCountButtonDown)
-        .Method("SetSellCountButtonUP", &UIInventoryWindow::SetSellCountButtonUP)
-        .Method("ConfirmSell", &UIInventoryWindow::ConfirmSell)
-        .Method("CancleSell", &UIInventoryWindow::CancleSell)
-        .Method("OnOffSellDesc", &UIInventoryWindow::OnOffSellDesc)
-        .Method("OpenStorageExpansion", &UIInventoryWindow::OpenStorageExpansion);
-}
+NEROVA_DESCRIBE(UIInventoryWindow,
+                FIELDS(InventoryCountText, SellCountText, SellObject, sellDesc, m_btnSellMinus, m_btnSellPlus,
+                       expandButton, tabGroup, loopHorizontalScrollRect),
+                METHODS(OnToggleChange, SetSellCountButtonDown, SetSellCountButtonUP, ConfirmSell, CancleSell,
+                        OnOffSellDesc, OpenStorageExpansion));
 NEROVA_COMPONENT(UIInventoryWindow);
 
 void UIInventoryWindow::AddEventListener() {

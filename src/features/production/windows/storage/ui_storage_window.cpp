@@ -11,6 +11,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -57,17 +58,9 @@ void UIStorageItemObject::OnEndDrag(const Ref<PointerEvent>& pointer) {
 }
 NEROVA_COMPONENT(UIStorageItemObject);
 
-void UIStorageWindow::Describe(Type<UIStorageWindow>& type) {
-    type.Field("text_Title", &UIStorageWindow::text_Title)
-        .Field("text_SubTitle", &UIStorageWindow::text_SubTitle)
-        .Field("text_UpgradeBtn", &UIStorageWindow::text_UpgradeBtn)
-        .Field("text_StoredCount", &UIStorageWindow::text_StoredCount)
-        .Field("loopScroll", &UIStorageWindow::loopScroll)
-        .Field("sellTooltipObj", &UIStorageWindow::sellTooltipObj)
-        .Method("ChangePage", &UIStorageWindow::ChangePage)
-        .Method("UpgradeStorageSpace", &UIStorageWindow::UpgradeStorageSpace)
-        .Method("OnClickClose", &UIStorageWindow::OnClickClose);
-}
+NEROVA_DESCRIBE(UIStorageWindow,
+                FIELDS(text_Title, text_SubTitle, text_UpgradeBtn, text_StoredCount, loopScroll, sellTooltipObj),
+                METHODS(ChangePage, UpgradeStorageSpace, OnClickClose));
 NEROVA_COMPONENT(UIStorageWindow);
 
 void UIStorageWindow::_OnInitialize(const Values& values) {
@@ -234,10 +227,7 @@ void UIStorageWindow::OnClickClose() {
     Hide();
 }
 
-void UIStorageFullWindow::Describe(Type<UIStorageFullWindow>& type) {
-    type.Field("text_UpgradeF", &UIStorageFullWindow::text_UpgradeF)
-        .Method("OnClickConfirm", &UIStorageFullWindow::OnClickConfirm);
-}
+NEROVA_DESCRIBE(UIStorageFullWindow, FIELDS(text_UpgradeF), METHODS(OnClickConfirm));
 NEROVA_COMPONENT(UIStorageFullWindow);
 
 void UIStorageFullWindow::_OnInitialize(const Values& values) {
@@ -259,10 +249,7 @@ void UIStorageFullWindow::OnClickConfirm() {
     input->Send_MenuBtnEvent(eMenu::ExpandWindow_Storage, {storageEntity});
 }
 
-void UIStorageSlideButton::Describe(Type<UIStorageSlideButton>& type) {
-    type.Field("image_Gauge", &UIStorageSlideButton::image_Gauge)
-        .Field("text_Count", &UIStorageSlideButton::text_Count);
-}
+NEROVA_DESCRIBE(UIStorageSlideButton, FIELDS(image_Gauge, text_Count));
 NEROVA_COMPONENT(UIStorageSlideButton);
 
 }  // namespace Game

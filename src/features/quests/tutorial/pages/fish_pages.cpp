@@ -22,6 +22,7 @@
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
 
@@ -88,9 +89,7 @@ std::vector<Handle<FishEntity>> FishOnField() {
 
 // Calling the first fish.
 
-void UITutorial_FishSummonStart::Describe(Type<UITutorial_FishSummonStart>& type) {
-    type.Field("m_goRegistMaterialDim", &UITutorial_FishSummonStart::m_goRegistMaterialDim);
-}
+NEROVA_DESCRIBE(UITutorial_FishSummonStart, FIELDS(m_goRegistMaterialDim));
 NEROVA_COMPONENT(UITutorial_FishSummonStart);
 
 void UITutorial_FishSummonStart::ShowTutorial() {
@@ -142,9 +141,7 @@ void UITutorial_FishSummonStart::OnClickNext() {
 
 // Opening the delivered fish.
 
-void UITutorial_FishSummonFinish::Describe(Type<UITutorial_FishSummonFinish>& type) {
-    type.Method("OnFinishDeliveryEffect", &UITutorial_FishSummonFinish::OnFinishDeliveryEffect);
-}
+NEROVA_DESCRIBE(UITutorial_FishSummonFinish, METHODS(OnFinishDeliveryEffect));
 NEROVA_COMPONENT(UITutorial_FishSummonFinish);
 
 void UITutorial_FishSummonFinish::ShowTutorial() {
@@ -203,9 +200,7 @@ Routine UITutorial_FishSummonFinish::StoneComment() {
 
 // Touching the fish.
 
-void UITutorial_FishTouchBase::Describe(Type<UITutorial_FishTouchBase>& type) {
-    type.Method("DelayNextPlay", &UITutorial_FishTouchBase::DelayNextPlay);
-}
+NEROVA_DESCRIBE(UITutorial_FishTouchBase, METHODS(DelayNextPlay));
 NEROVA_COMPONENT(UITutorial_FishTouchBase);
 NEROVA_COMPONENT(UITutorial_FishExpUp);
 NEROVA_COMPONENT(UITutorial_FishLvUp);

@@ -28,6 +28,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/device/device.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/particles/particle_controller.h"
 #include "ui/window/popup_manager.h"
@@ -62,9 +63,7 @@ Handle<Animator> AnimatorUnder(const Handle<Node>& node) {
 
 // The wake-up page.
 
-void UITutorial_WakeUpStone::Describe(Type<UITutorial_WakeUpStone>& type) {
-    type.Field("m_goIntroFadeIn", &UITutorial_WakeUpStone::m_goIntroFadeIn);
-}
+NEROVA_DESCRIBE(UITutorial_WakeUpStone, FIELDS(m_goIntroFadeIn));
 NEROVA_COMPONENT(UITutorial_WakeUpStone);
 
 void UITutorial_WakeUpStone::_OnAwake() {
@@ -182,9 +181,7 @@ void UITutorial_WakeUpStone::OnClickNext() {
     PlayOn(0);
 }
 
-void UITutorial_WakeUpStone_AnimEventFunc::Describe(Type<UITutorial_WakeUpStone_AnimEventFunc>& type) {
-    type.Method("OnIntroFadeComplete", &UITutorial_WakeUpStone_AnimEventFunc::OnIntroFadeComplete);
-}
+NEROVA_DESCRIBE(UITutorial_WakeUpStone_AnimEventFunc, METHODS(OnIntroFadeComplete));
 NEROVA_COMPONENT(UITutorial_WakeUpStone_AnimEventFunc);
 
 void UITutorial_WakeUpStone_AnimEventFunc::_OnAwake() {

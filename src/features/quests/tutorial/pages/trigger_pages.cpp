@@ -32,6 +32,7 @@
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/window/popup_manager.h"
@@ -318,9 +319,7 @@ void UITutorial_SecondAreaPreview::OnClickNext() {
 
 // The first expedition.
 
-void UITutorial_Expedition::Describe(Type<UITutorial_Expedition>& type) {
-    type.Method("DelayedPlay", &UITutorial_Expedition::DelayedPlay);
-}
+NEROVA_DESCRIBE(UITutorial_Expedition, METHODS(DelayedPlay));
 NEROVA_COMPONENT(UITutorial_Expedition);
 
 void UITutorial_Expedition::ShowTutorial() {

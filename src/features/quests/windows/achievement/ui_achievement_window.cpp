@@ -12,6 +12,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
@@ -27,21 +28,10 @@ int RowID(const Record& record) {
 
 }  // namespace
 
-void Item_AchieveSelect::Describe(Type<Item_AchieveSelect>& type) {
-    type.Field("titleText", &Item_AchieveSelect::titleText)
-        .Field("descText", &Item_AchieveSelect::descText)
-        .Field("progressText", &Item_AchieveSelect::progressText)
-        .Field("rewardCount", &Item_AchieveSelect::rewardCount)
-        .Field("iconImage", &Item_AchieveSelect::iconImage)
-        .Field("rewardImage", &Item_AchieveSelect::rewardImage)
-        .Field("gaugeImage", &Item_AchieveSelect::gaugeImage)
-        .Field("rewardButton", &Item_AchieveSelect::rewardButton)
-        .Field("redDot", &Item_AchieveSelect::redDot)
-        .Field("m_goRewardGroup", &Item_AchieveSelect::m_goRewardGroup)
-        .Field("m_goCompleteGroup", &Item_AchieveSelect::m_goCompleteGroup)
-        .Method("OnClickRewardButton", &Item_AchieveSelect::OnClickRewardButton)
-        .Method("OnClickBgButton", &Item_AchieveSelect::OnClickBgButton);
-}
+NEROVA_DESCRIBE(Item_AchieveSelect,
+                FIELDS(titleText, descText, progressText, rewardCount, iconImage, rewardImage, gaugeImage, rewardButton,
+                       redDot, m_goRewardGroup, m_goCompleteGroup),
+                METHODS(OnClickRewardButton, OnClickBgButton));
 NEROVA_COMPONENT(Item_AchieveSelect);
 
 void Item_AchieveSelect::ScrollCellContent(const Value& data) {
@@ -88,9 +78,7 @@ void Item_AchieveSelect::OnClickRewardButton() {
     }
 }
 
-void UIAchievementWindow::Describe(Type<UIAchievementWindow>& type) {
-    type.Field("loopScroll", &UIAchievementWindow::loopScroll);
-}
+NEROVA_DESCRIBE(UIAchievementWindow, FIELDS(loopScroll));
 NEROVA_COMPONENT(UIAchievementWindow);
 
 void UIAchievementWindow::Show(const Values& values) {

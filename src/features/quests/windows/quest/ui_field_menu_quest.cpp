@@ -27,6 +27,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Quest.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -106,52 +107,19 @@ int IndexOf(const QuestInfos& quests, int questID) {
 
 }  // namespace
 
-void UIFieldMenuQuest::Describe(Type<UIFieldMenuQuest>& type) {
-    type.Field("m_goMainQuestBtn", &UIFieldMenuQuest::m_goMainQuestBtn)
-        .Field("m_goDailyQuestBtn", &UIFieldMenuQuest::m_goDailyQuestBtn)
-        .Field("m_goDailyOpenFXTemplate", &UIFieldMenuQuest::m_goDailyOpenFXTemplate)
-        .Field("m_goMainQuestBtnLock", &UIFieldMenuQuest::m_goMainQuestBtnLock)
-        .Field("m_goDim", &UIFieldMenuQuest::m_goDim)
-        .Field("m_goMainQuestRewardableFX", &UIFieldMenuQuest::m_goMainQuestRewardableFX)
-        .Field("m_goDailyQuestRewardableFX", &UIFieldMenuQuest::m_goDailyQuestRewardableFX)
-        .Field("m_goMainQuestRedPoint", &UIFieldMenuQuest::m_goMainQuestRedPoint)
-        .Field("m_goDailyQuestRedPoint", &UIFieldMenuQuest::m_goDailyQuestRedPoint)
-        .Field("m_goMainQuestSidebarOnOffBtn", &UIFieldMenuQuest::m_goMainQuestSidebarOnOffBtn)
-        .Field("m_goMenuSummonRedPoint", &UIFieldMenuQuest::m_goMenuSummonRedPoint)
-        .Field("m_goMenuDecoShopRedPoint", &UIFieldMenuQuest::m_goMenuDecoShopRedPoint)
-        .Field("m_goExpeditionRedPoint", &UIFieldMenuQuest::m_goExpeditionRedPoint)
-        .Field("m_goEventPassRedPoint", &UIFieldMenuQuest::m_goEventPassRedPoint)
-        .Field("m_goMainQuestNewPoint", &UIFieldMenuQuest::m_goMainQuestNewPoint)
-        .Field("m_goDailyQuestNewPoint", &UIFieldMenuQuest::m_goDailyQuestNewPoint)
-        .Field("m_goMenuSummonNewPoint", &UIFieldMenuQuest::m_goMenuSummonNewPoint)
-        .Field("m_goMenuDecoShopNewPoint", &UIFieldMenuQuest::m_goMenuDecoShopNewPoint)
-        .Field("m_goMainQuestRewardBtn", &UIFieldMenuQuest::m_goMainQuestRewardBtn)
-        .Field("m_goMainQuestNaviBtn", &UIFieldMenuQuest::m_goMainQuestNaviBtn)
-        .Field("m_goExpeditionLock", &UIFieldMenuQuest::m_goExpeditionLock)
-        .Field("m_goExpeditionOpenFXParent", &UIFieldMenuQuest::m_goExpeditionOpenFXParent)
-        .Field("m_goExpeditionOpenFXs", &UIFieldMenuQuest::m_goExpeditionOpenFXs)
-        .Field("m_txtMainQuestProgress", &UIFieldMenuQuest::m_txtMainQuestProgress)
-        .Field("m_txtMainQuestChapterName", &UIFieldMenuQuest::m_txtMainQuestChapterName)
-        .Field("m_txtMainQuestChapterDesc", &UIFieldMenuQuest::m_txtMainQuestChapterDesc)
-        .Field("m_txtDailyQuestProgress", &UIFieldMenuQuest::m_txtDailyQuestProgress)
-        .Field("m_imgMainQuestGauge", &UIFieldMenuQuest::m_imgMainQuestGauge)
-        .Field("m_imgMainQuestIcon", &UIFieldMenuQuest::m_imgMainQuestIcon)
-        .Field("m_imgDailyQuestGauge", &UIFieldMenuQuest::m_imgDailyQuestGauge)
-        .Field("m_imgDailyQuestIcon", &UIFieldMenuQuest::m_imgDailyQuestIcon)
-        .Field("m_fQuestOpenAlarmHideDelayTime", &UIFieldMenuQuest::m_fQuestOpenAlarmHideDelayTime)
-        .Field("m_animQuestBtn", &UIFieldMenuQuest::m_animQuestBtn)
-        .Field("m_animExpeditionBtnUnlock", &UIFieldMenuQuest::m_animExpeditionBtnUnlock)
-        .Method("OnClickMainQuestBtn", &UIFieldMenuQuest::OnClickMainQuestBtn)
-        .Method("OnClickMainQuestOnOffBtn", &UIFieldMenuQuest::OnClickMainQuestOnOffBtn)
-        .Method("OnClickMainQuestRewardBtn", &UIFieldMenuQuest::OnClickMainQuestRewardBtn)
-        .Method("OnClickBtnMainQuestNavi", &UIFieldMenuQuest::OnClickBtnMainQuestNavi)
-        .Method("OnClickDailyQuestBtn", &UIFieldMenuQuest::OnClickDailyQuestBtn)
-        .Method("OnClickEventQuestBtn", &UIFieldMenuQuest::OnClickEventQuestBtn)
-        .Method("OnClickBtnTriggerEvent", &UIFieldMenuQuest::OnClickBtnTriggerEvent)
-        .Method("OnClickDim", &UIFieldMenuQuest::OnClickDim)
-        .Method("OnEvent_QuestChapterOpenDialogStart", &UIFieldMenuQuest::OnEvent_QuestChapterOpenDialogStart)
-        .Method("OnEvent_QuestLockEffectStrat", &UIFieldMenuQuest::OnEvent_QuestLockEffectStrat);
-}
+NEROVA_DESCRIBE(UIFieldMenuQuest,
+                FIELDS(m_goMainQuestBtn, m_goDailyQuestBtn, m_goDailyOpenFXTemplate, m_goMainQuestBtnLock, m_goDim,
+                       m_goMainQuestRewardableFX, m_goDailyQuestRewardableFX, m_goMainQuestRedPoint,
+                       m_goDailyQuestRedPoint, m_goMainQuestSidebarOnOffBtn, m_goMenuSummonRedPoint,
+                       m_goMenuDecoShopRedPoint, m_goExpeditionRedPoint, m_goEventPassRedPoint, m_goMainQuestNewPoint,
+                       m_goDailyQuestNewPoint, m_goMenuSummonNewPoint, m_goMenuDecoShopNewPoint, m_goMainQuestRewardBtn,
+                       m_goMainQuestNaviBtn, m_goExpeditionLock, m_goExpeditionOpenFXParent, m_goExpeditionOpenFXs,
+                       m_txtMainQuestProgress, m_txtMainQuestChapterName, m_txtMainQuestChapterDesc,
+                       m_txtDailyQuestProgress, m_imgMainQuestGauge, m_imgMainQuestIcon, m_imgDailyQuestGauge,
+                       m_imgDailyQuestIcon, m_fQuestOpenAlarmHideDelayTime, m_animQuestBtn, m_animExpeditionBtnUnlock),
+                METHODS(OnClickMainQuestBtn, OnClickMainQuestOnOffBtn, OnClickMainQuestRewardBtn,
+                        OnClickBtnMainQuestNavi, OnClickDailyQuestBtn, OnClickEventQuestBtn, OnClickBtnTriggerEvent,
+                        OnClickDim, OnEvent_QuestChapterOpenDialogStart, OnEvent_QuestLockEffectStrat));
 NEROVA_COMPONENT(UIFieldMenuQuest);
 
 Handle<UIFieldMenuQuest> UIFieldMenuQuest::Get() {

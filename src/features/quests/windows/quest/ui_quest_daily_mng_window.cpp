@@ -17,6 +17,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Quest.pb.h"
 #include "ui/text/local_string.h"
@@ -59,20 +60,10 @@ int PercentOf(int part, int whole) {
 // ---------------------------------------------------------------------------------------------------------------
 // A slot
 
-void UIDailySubQuestItem::Describe(Type<UIDailySubQuestItem>& type) {
-    type.Field("m_txtDesc", &UIDailySubQuestItem::m_txtDesc)
-        .Field("m_txtComplete", &UIDailySubQuestItem::m_txtComplete)
-        .Field("m_imgQuestIcon", &UIDailySubQuestItem::m_imgQuestIcon)
-        .Field("m_imgGaugeProgress", &UIDailySubQuestItem::m_imgGaugeProgress)
-        .Field("m_goLock", &UIDailySubQuestItem::m_goLock)
-        .Field("m_goSelected", &UIDailySubQuestItem::m_goSelected)
-        .Field("m_goEnableRewardFX", &UIDailySubQuestItem::m_goEnableRewardFX)
-        .Field("m_goRedPoint", &UIDailySubQuestItem::m_goRedPoint)
-        .Field("m_goNewPoint", &UIDailySubQuestItem::m_goNewPoint)
-        .Field("m_animEnableReward", &UIDailySubQuestItem::m_animEnableReward)
-        .Field("m_cOwner", &UIDailySubQuestItem::m_cOwner)
-        .Method("OnClickSlot", &UIDailySubQuestItem::OnClickSlot);
-}
+NEROVA_DESCRIBE(UIDailySubQuestItem,
+                FIELDS(m_txtDesc, m_txtComplete, m_imgQuestIcon, m_imgGaugeProgress, m_goLock, m_goSelected,
+                       m_goEnableRewardFX, m_goRedPoint, m_goNewPoint, m_animEnableReward, m_cOwner),
+                METHODS(OnClickSlot));
 NEROVA_COMPONENT(UIDailySubQuestItem);
 
 void UIDailySubQuestItem::Initialize(int index, int subQuestID) {
@@ -150,24 +141,11 @@ void UIDailySubQuestItem::UpdateUI() {
 // ---------------------------------------------------------------------------------------------------------------
 // The tab
 
-void UIQuestDailyMngWindow::Describe(Type<UIQuestDailyMngWindow>& type) {
-    type.Field("m_lstUIDailySubQuestItem", &UIQuestDailyMngWindow::m_lstUIDailySubQuestItem)
-        .Field("m_txtRefreshTime", &UIQuestDailyMngWindow::m_txtRefreshTime)
-        .Field("m_txtQuestProgress", &UIQuestDailyMngWindow::m_txtQuestProgress)
-        .Field("m_txtQuestChapterTitle", &UIQuestDailyMngWindow::m_txtQuestChapterTitle)
-        .Field("m_arrTxtQuestRewardCnt", &UIQuestDailyMngWindow::m_arrTxtQuestRewardCnt)
-        .Field("m_imgQuestProgressGauge", &UIQuestDailyMngWindow::m_imgQuestProgressGauge)
-        .Field("m_imgQuestIcon", &UIQuestDailyMngWindow::m_imgQuestIcon)
-        .Field("m_arrImgRewardItemIcon", &UIQuestDailyMngWindow::m_arrImgRewardItemIcon)
-        .Field("m_goRewardBtnDiableCover", &UIQuestDailyMngWindow::m_goRewardBtnDiableCover)
-        .Field("m_goRedPoint", &UIQuestDailyMngWindow::m_goRedPoint)
-        .Field("m_goNewPoint", &UIQuestDailyMngWindow::m_goNewPoint)
-        .Field("m_goScrollContent", &UIQuestDailyMngWindow::m_goScrollContent)
-        .Field("m_cQuestDetailInfo", &UIQuestDailyMngWindow::m_cQuestDetailInfo)
-        .Method("OnClickChapterRewardGetBtn", &UIQuestDailyMngWindow::OnClickChapterRewardGetBtn)
-        .Method("OnClickReward_00", &UIQuestDailyMngWindow::OnClickReward_00)
-        .Method("OnClickReward_01", &UIQuestDailyMngWindow::OnClickReward_01);
-}
+NEROVA_DESCRIBE(UIQuestDailyMngWindow,
+                FIELDS(m_lstUIDailySubQuestItem, m_txtRefreshTime, m_txtQuestProgress, m_txtQuestChapterTitle,
+                       m_arrTxtQuestRewardCnt, m_imgQuestProgressGauge, m_imgQuestIcon, m_arrImgRewardItemIcon,
+                       m_goRewardBtnDiableCover, m_goRedPoint, m_goNewPoint, m_goScrollContent, m_cQuestDetailInfo),
+                METHODS(OnClickChapterRewardGetBtn, OnClickReward_00, OnClickReward_01));
 NEROVA_COMPONENT(UIQuestDailyMngWindow);
 
 void UIQuestDailyMngWindow::_OnStart() {

@@ -18,6 +18,7 @@
 #include "mainscreen/info_popup_category.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Quest.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -59,29 +60,12 @@ bool HasStorageForRewards(const std::vector<int>& ids, const std::vector<int>& c
     return true;
 }
 
-void UIQuestDetailInfo::Describe(Type<UIQuestDetailInfo>& type) {
-    type.Field("m_imgMainQuestIcon", &UIQuestDetailInfo::m_imgMainQuestIcon)
-        .Field("m_imgDailyQuestIcon", &UIQuestDetailInfo::m_imgDailyQuestIcon)
-        .Field("m_imgMainQuestGaugeProgress", &UIQuestDetailInfo::m_imgMainQuestGaugeProgress)
-        .Field("m_imgSubQuestGaugeProgress", &UIQuestDetailInfo::m_imgSubQuestGaugeProgress)
-        .Field("m_arrImgRewardIcon", &UIQuestDetailInfo::m_arrImgRewardIcon)
-        .Field("m_txtProgress", &UIQuestDetailInfo::m_txtProgress)
-        .Field("m_txtChapterTitle", &UIQuestDetailInfo::m_txtChapterTitle)
-        .Field("m_txtQuestTitle", &UIQuestDetailInfo::m_txtQuestTitle)
-        .Field("m_txtQuestDesc", &UIQuestDetailInfo::m_txtQuestDesc)
-        .Field("m_arrTxtRewardCnt", &UIQuestDetailInfo::m_arrTxtRewardCnt)
-        .Field("m_txtRewardComplete", &UIQuestDetailInfo::m_txtRewardComplete)
-        .Field("m_goMainQuestIconGroup", &UIQuestDetailInfo::m_goMainQuestIconGroup)
-        .Field("m_goDailyQuestIconGroup", &UIQuestDetailInfo::m_goDailyQuestIconGroup)
-        .Field("m_goRewardDisableBtnImg", &UIQuestDetailInfo::m_goRewardDisableBtnImg)
-        .Field("m_goMainQuestLock", &UIQuestDetailInfo::m_goMainQuestLock)
-        .Field("m_btnRewardBtn", &UIQuestDetailInfo::m_btnRewardBtn)
-        .Field("m_btnNavi", &UIQuestDetailInfo::m_btnNavi)
-        .Method("OnClickRewardBtn", &UIQuestDetailInfo::OnClickRewardBtn)
-        .Method("OnClickReward_00", &UIQuestDetailInfo::OnClickReward_00)
-        .Method("OnClickReward_01", &UIQuestDetailInfo::OnClickReward_01)
-        .Method("OnClickBtnNavi", &UIQuestDetailInfo::OnClickBtnNavi);
-}
+NEROVA_DESCRIBE(UIQuestDetailInfo,
+                FIELDS(m_imgMainQuestIcon, m_imgDailyQuestIcon, m_imgMainQuestGaugeProgress, m_imgSubQuestGaugeProgress,
+                       m_arrImgRewardIcon, m_txtProgress, m_txtChapterTitle, m_txtQuestTitle, m_txtQuestDesc,
+                       m_arrTxtRewardCnt, m_txtRewardComplete, m_goMainQuestIconGroup, m_goDailyQuestIconGroup,
+                       m_goRewardDisableBtnImg, m_goMainQuestLock, m_btnRewardBtn, m_btnNavi),
+                METHODS(OnClickRewardBtn, OnClickReward_00, OnClickReward_01, OnClickBtnNavi));
 NEROVA_COMPONENT(UIQuestDetailInfo);
 
 void UIQuestDetailInfo::_OnStart() {

@@ -9,6 +9,7 @@
 #include "framework/core/logger.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/strings.h"
 #include "ui/text/local_string.h"
@@ -24,18 +25,10 @@ Ref<QuestMain_Data> ChapterRow(int id) {
 
 }  // namespace
 
-void UIQuestDialog::Describe(Type<UIQuestDialog>& type) {
-    type.Field("m_txtChapterNo", &UIQuestDialog::m_txtChapterNo)
-        .Field("m_txtChapterName", &UIQuestDialog::m_txtChapterName)
-        .Field("m_txtCharacterName", &UIQuestDialog::m_txtCharacterName)
-        .Field("m_txtComment", &UIQuestDialog::m_txtComment)
-        .Field("m_imgCharacter", &UIQuestDialog::m_imgCharacter)
-        .Field("m_goNextBtn", &UIQuestDialog::m_goNextBtn)
-        .Field("m_goNextStepDim", &UIQuestDialog::m_goNextStepDim)
-        .Field("m_fTypeWriterSpeed", &UIQuestDialog::m_fTypeWriterSpeed)
-        .Method("OnEvent_OpenEffectFinish", &UIQuestDialog::OnEvent_OpenEffectFinish)
-        .Method("OnClickNextStep", &UIQuestDialog::OnClickNextStep);
-}
+NEROVA_DESCRIBE(UIQuestDialog,
+                FIELDS(m_txtChapterNo, m_txtChapterName, m_txtCharacterName, m_txtComment, m_imgCharacter, m_goNextBtn,
+                       m_goNextStepDim, m_fTypeWriterSpeed),
+                METHODS(OnEvent_OpenEffectFinish, OnClickNextStep));
 NEROVA_COMPONENT(UIQuestDialog);
 
 void UIQuestDialog::_OnInitialize(const Values& values) {

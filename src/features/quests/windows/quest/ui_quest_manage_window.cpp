@@ -17,6 +17,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Quest.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -68,34 +69,14 @@ void SelectItem(eReqQuestType type, int id, bool isChapter) {
 // ---------------------------------------------------------------------------------------------------------------
 // A row
 
-void UIListItemQuest::Describe(Type<UIListItemQuest>& type) {
-    type.Field("m_goChapterQuestUI", &UIListItemQuest::m_goChapterQuestUI)
-        .Field("m_goMainQuestLock", &UIListItemQuest::m_goMainQuestLock)
-        .Field("m_goChapterEnableRewardFX", &UIListItemQuest::m_goChapterEnableRewardFX)
-        .Field("m_goChapterOpenState", &UIListItemQuest::m_goChapterOpenState)
-        .Field("m_goChapterCloseState", &UIListItemQuest::m_goChapterCloseState)
-        .Field("m_goUnlockEffect", &UIListItemQuest::m_goUnlockEffect)
-        .Field("m_animChapterEnableReward", &UIListItemQuest::m_animChapterEnableReward)
-        .Field("m_imgChapterIcon", &UIListItemQuest::m_imgChapterIcon)
-        .Field("m_imgChapterProgress", &UIListItemQuest::m_imgChapterProgress)
-        .Field("m_txtChapterNo", &UIListItemQuest::m_txtChapterNo)
-        .Field("m_txtChapterProgress", &UIListItemQuest::m_txtChapterProgress)
-        .Field("m_txtChapterComplete", &UIListItemQuest::m_txtChapterComplete)
-        .Field("m_txtChapterTitle", &UIListItemQuest::m_txtChapterTitle)
-        .Field("m_goSubQuestUI", &UIListItemQuest::m_goSubQuestUI)
-        .Field("m_goSubQuestLock", &UIListItemQuest::m_goSubQuestLock)
-        .Field("m_goSubQuestEnableRewardFX", &UIListItemQuest::m_goSubQuestEnableRewardFX)
-        .Field("m_animSubQuestEnableReward", &UIListItemQuest::m_animSubQuestEnableReward)
-        .Field("m_imgSubQuestIcon", &UIListItemQuest::m_imgSubQuestIcon)
-        .Field("m_imgSubQuestProgress", &UIListItemQuest::m_imgSubQuestProgress)
-        .Field("m_txtSubQuestTitle", &UIListItemQuest::m_txtSubQuestTitle)
-        .Field("m_txtSubQuestComplete", &UIListItemQuest::m_txtSubQuestComplete)
-        .Field("m_goSelected", &UIListItemQuest::m_goSelected)
-        .Field("m_goRedPoints", &UIListItemQuest::m_goRedPoints)
-        .Field("m_goNewPoints", &UIListItemQuest::m_goNewPoints)
-        .Field("m_cLayoutElement", &UIListItemQuest::m_cLayoutElement)
-        .Method("OnClickQuestItem", &UIListItemQuest::OnClickQuestItem);
-}
+NEROVA_DESCRIBE(UIListItemQuest,
+                FIELDS(m_goChapterQuestUI, m_goMainQuestLock, m_goChapterEnableRewardFX, m_goChapterOpenState,
+                       m_goChapterCloseState, m_goUnlockEffect, m_animChapterEnableReward, m_imgChapterIcon,
+                       m_imgChapterProgress, m_txtChapterNo, m_txtChapterProgress, m_txtChapterComplete,
+                       m_txtChapterTitle, m_goSubQuestUI, m_goSubQuestLock, m_goSubQuestEnableRewardFX,
+                       m_animSubQuestEnableReward, m_imgSubQuestIcon, m_imgSubQuestProgress, m_txtSubQuestTitle,
+                       m_txtSubQuestComplete, m_goSelected, m_goRedPoints, m_goNewPoints, m_cLayoutElement),
+                METHODS(OnClickQuestItem));
 NEROVA_COMPONENT(UIListItemQuest);
 
 void UIListItemQuest::ScrollCellContent(const Value& data) {
@@ -278,10 +259,7 @@ void UIListItemQuest::UnlockSubQuest() {
 // ---------------------------------------------------------------------------------------------------------------
 // The main tab
 
-void UIQuestMainMngWindow::Describe(Type<UIQuestMainMngWindow>& type) {
-    type.Field("m_cUIQuestDetailInfo", &UIQuestMainMngWindow::m_cUIQuestDetailInfo)
-        .Field("m_cScrollRect", &UIQuestMainMngWindow::m_cScrollRect);
-}
+NEROVA_DESCRIBE(UIQuestMainMngWindow, FIELDS(m_cUIQuestDetailInfo, m_cScrollRect));
 NEROVA_COMPONENT(UIQuestMainMngWindow);
 
 void UIQuestMainMngWindow::_OnStart() {
@@ -457,15 +435,10 @@ void UIQuestMainMngWindow::OnScrollStart(int targetIndex, float speed) {
 // ---------------------------------------------------------------------------------------------------------------
 // The window
 
-void UIQuestManageWindow::Describe(Type<UIQuestManageWindow>& type) {
-    type.Field("m_goMainQuest", &UIQuestManageWindow::m_goMainQuest)
-        .Field("m_goDailyQuest", &UIQuestManageWindow::m_goDailyQuest)
-        .Field("m_cUIQuestMainMngWindow", &UIQuestManageWindow::m_cUIQuestMainMngWindow)
-        .Field("m_cUIQuestDailyMngWindow", &UIQuestManageWindow::m_cUIQuestDailyMngWindow)
-        .Field("m_txtTitle", &UIQuestManageWindow::m_txtTitle)
-        .Field("m_cAnimator", &UIQuestManageWindow::m_cAnimator)
-        .Method("CompleteRewardGet", &UIQuestManageWindow::CompleteRewardGet);
-}
+NEROVA_DESCRIBE(UIQuestManageWindow,
+                FIELDS(m_goMainQuest, m_goDailyQuest, m_cUIQuestMainMngWindow, m_cUIQuestDailyMngWindow, m_txtTitle,
+                       m_cAnimator),
+                METHODS(CompleteRewardGet));
 NEROVA_COMPONENT(UIQuestManageWindow);
 
 void UIQuestManageWindow::AddEventListener() {

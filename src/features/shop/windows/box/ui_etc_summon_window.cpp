@@ -22,6 +22,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -56,16 +57,10 @@ bool CanPayFor(const ShopBoxData& box) {
 
 }  // namespace
 
-void UIETCSummonWindow::Describe(Type<UIETCSummonWindow>& type) {
-    type.Field("titleText", &UIETCSummonWindow::titleText)
-        .Field("aquireCountText", &UIETCSummonWindow::aquireCountText)
-        .Field("objAnimator", &UIETCSummonWindow::objAnimator)
-        .Field("modelRoot", &UIETCSummonWindow::modelRoot)
-        .Field("selectNaviDot", &UIETCSummonWindow::selectNaviDot)
-        .Field("NaviDotParents", &UIETCSummonWindow::NaviDotParents)
-        .Field("itemResultEtc", &UIETCSummonWindow::itemResultEtc)
-        .Method("OnClickBtnRight", &UIETCSummonWindow::OnClickBtnRight);
-}
+NEROVA_DESCRIBE(UIETCSummonWindow,
+                FIELDS(titleText, aquireCountText, objAnimator, modelRoot, selectNaviDot, NaviDotParents,
+                       itemResultEtc),
+                METHODS(OnClickBtnRight));
 NEROVA_COMPONENT(UIETCSummonWindow);
 
 void UIETCSummonWindow::Open(const Values& values) {
@@ -148,17 +143,10 @@ void UIETCSummonWindow::Hide(const Values& values) {
     ClearDots();
 }
 
-void UIETCSummonResultWindow::Describe(Type<UIETCSummonResultWindow>& type) {
-    type.Field("itemResultEtcInnerTemplate", &UIETCSummonResultWindow::itemResultEtcInnerTemplate)
-        .Field("retryDisableObject", &UIETCSummonResultWindow::retryDisableObject)
-        .Field("retryButton", &UIETCSummonResultWindow::retryButton)
-        .Field("itemRoot", &UIETCSummonResultWindow::itemRoot)
-        .Field("titleText", &UIETCSummonResultWindow::titleText)
-        .Field("priceImage", &UIETCSummonResultWindow::priceImage)
-        .Field("priceText", &UIETCSummonResultWindow::priceText)
-        .Method("OnClickBtnOK", &UIETCSummonResultWindow::OnClickBtnOK)
-        .Method("OnClickBtnRetry", &UIETCSummonResultWindow::OnClickBtnRetry);
-}
+NEROVA_DESCRIBE(UIETCSummonResultWindow,
+                FIELDS(itemResultEtcInnerTemplate, retryDisableObject, retryButton, itemRoot, titleText, priceImage,
+                       priceText),
+                METHODS(OnClickBtnOK, OnClickBtnRetry));
 NEROVA_COMPONENT(UIETCSummonResultWindow);
 
 void UIETCSummonResultWindow::Open(const Values& values) {

@@ -10,6 +10,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 
@@ -20,10 +21,7 @@ float PieceChance(int tierRate, int piecesOfTier) {
     return 1.0f / static_cast<float>(piecesOfTier) * (static_cast<float>(tierRate) * 0.0001f) * 100.0f;
 }
 
-void UIShopGachaPeiceItem::Describe(Type<UIShopGachaPeiceItem>& type) {
-    type.Field("rewardCountText", &UIShopGachaPeiceItem::rewardCountText)
-        .Field("rewardRateText", &UIShopGachaPeiceItem::rewardRateText);
-}
+NEROVA_DESCRIBE(UIShopGachaPeiceItem, FIELDS(rewardCountText, rewardRateText));
 NEROVA_COMPONENT(UIShopGachaPeiceItem);
 
 void UIShopGachaPeiceItem::ScrollCellContent(const Value& value) {
@@ -33,11 +31,7 @@ void UIShopGachaPeiceItem::ScrollCellContent(const Value& value) {
     rewardRateText->SetText(STD::Format("{0}%", row->rewardCountsRatio));
 }
 
-void UIShopGachaETCItem::Describe(Type<UIShopGachaETCItem>& type) {
-    type.Field("iconImage", &UIShopGachaETCItem::iconImage)
-        .Field("nameText", &UIShopGachaETCItem::nameText)
-        .Field("percentText", &UIShopGachaETCItem::percentText);
-}
+NEROVA_DESCRIBE(UIShopGachaETCItem, FIELDS(iconImage, nameText, percentText));
 NEROVA_COMPONENT(UIShopGachaETCItem);
 
 void UIShopGachaETCItem::ScrollCellContent(const Value& value) {
@@ -49,11 +43,7 @@ void UIShopGachaETCItem::ScrollCellContent(const Value& value) {
     percentText->SetText(STD::Format("{0:F2}%", row->tierRate));
 }
 
-void UIGachaInfoPopupWindow::Describe(Type<UIGachaInfoPopupWindow>& type) {
-    type.Field("peiceLoopScroll", &UIGachaInfoPopupWindow::peiceLoopScroll)
-        .Field("etcLoopScroll", &UIGachaInfoPopupWindow::etcLoopScroll)
-        .Field("titleText", &UIGachaInfoPopupWindow::titleText);
-}
+NEROVA_DESCRIBE(UIGachaInfoPopupWindow, FIELDS(peiceLoopScroll, etcLoopScroll, titleText));
 NEROVA_COMPONENT(UIGachaInfoPopupWindow);
 
 void UIGachaInfoPopupWindow::_OnInitialize(const Values& values) {

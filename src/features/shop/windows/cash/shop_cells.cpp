@@ -21,6 +21,7 @@
 #include "packets/shop_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -87,20 +88,10 @@ void UpdateNewHotIcon(int resourceTag, const Handle<Node>& newMark, const Handle
     if (eventMark) eventMark->SetActive(isEvent);
 }
 
-void UIShopPackageItem::Describe(Type<UIShopPackageItem>& type) {
-    type.Field("packageTitle", &UIShopPackageItem::packageTitle)
-        .Field("packageDesc", &UIShopPackageItem::packageDesc)
-        .Field("packageDate", &UIShopPackageItem::packageDate)
-        .Field("packageLimit", &UIShopPackageItem::packageLimit)
-        .Field("packagePrice", &UIShopPackageItem::packagePrice)
-        .Field("newItemMarker", &UIShopPackageItem::newItemMarker)
-        .Field("hotItemMarker", &UIShopPackageItem::hotItemMarker)
-        .Field("eventMark", &UIShopPackageItem::eventMark)
-        .Field("limitMask", &UIShopPackageItem::limitMask)
-        .Field("buyButton", &UIShopPackageItem::buyButton)
-        .Field("packageBg", &UIShopPackageItem::packageBg)
-        .Method("OnClickBuyItem", &UIShopPackageItem::OnClickBuyItem);
-}
+NEROVA_DESCRIBE(UIShopPackageItem,
+                FIELDS(packageTitle, packageDesc, packageDate, packageLimit, packagePrice, newItemMarker, hotItemMarker,
+                       eventMark, limitMask, buyButton, packageBg),
+                METHODS(OnClickBuyItem));
 NEROVA_COMPONENT(UIShopPackageItem);
 
 void UIShopPackageItem::ScrollCellContent(const Value& value) {
@@ -123,29 +114,11 @@ void UIShopPackageItem::OnClickBuyItem() {
     Buy(data.ID);
 }
 
-void UIShopPublicItem::Describe(Type<UIShopPublicItem>& type) {
-    type.Field("title", &UIShopPublicItem::title)
-        .Field("descript", &UIShopPublicItem::descript)
-        .Field("extra_descript_01", &UIShopPublicItem::extra_descript_01)
-        .Field("buyLimit", &UIShopPublicItem::buyLimit)
-        .Field("productCnt", &UIShopPublicItem::productCnt)
-        .Field("price_promotion", &UIShopPublicItem::price_promotion)
-        .Field("price", &UIShopPublicItem::price)
-        .Field("refreshTimeText", &UIShopPublicItem::refreshTimeText)
-        .Field("icon_Image", &UIShopPublicItem::icon_Image)
-        .Field("price_Image", &UIShopPublicItem::price_Image)
-        .Field("bg_Image", &UIShopPublicItem::bg_Image)
-        .Field("promotionObj", &UIShopPublicItem::promotionObj)
-        .Field("infoBtn", &UIShopPublicItem::infoBtn)
-        .Field("disableCover", &UIShopPublicItem::disableCover)
-        .Field("newMark", &UIShopPublicItem::newMark)
-        .Field("hotMark", &UIShopPublicItem::hotMark)
-        .Field("eventMark", &UIShopPublicItem::eventMark)
-        .Field("adSkipToolTipObj", &UIShopPublicItem::adSkipToolTipObj)
-        .Field("button", &UIShopPublicItem::button)
-        .Method("OnClickBuyItem", &UIShopPublicItem::OnClickBuyItem)
-        .Method("OnClickBtnInfo", &UIShopPublicItem::OnClickBtnInfo);
-}
+NEROVA_DESCRIBE(UIShopPublicItem,
+                FIELDS(title, descript, extra_descript_01, buyLimit, productCnt, price_promotion, price,
+                       refreshTimeText, icon_Image, price_Image, bg_Image, promotionObj, infoBtn, disableCover, newMark,
+                       hotMark, eventMark, adSkipToolTipObj, button),
+                METHODS(OnClickBuyItem, OnClickBtnInfo));
 NEROVA_COMPONENT(UIShopPublicItem);
 
 void UIShopPublicItem::ScrollCellContent(const Value& value) {

@@ -27,6 +27,7 @@
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -126,27 +127,11 @@ const char* BuffNotice(eBuffType type) {
 
 }  // namespace
 
-void UICashShopWindow::Describe(Type<UICashShopWindow>& type) {
-    type.Field("_toggleGruop", &UICashShopWindow::_toggleGruop)
-        .Field("packageScrollRect", &UICashShopWindow::packageScrollRect)
-        .Field("cashScrollRect", &UICashShopWindow::cashScrollRect)
-        .Field("busterScrollRect", &UICashShopWindow::busterScrollRect)
-        .Field("boxScrollRect", &UICashShopWindow::boxScrollRect)
-        .Field("m_cRandomScroll", &UICashShopWindow::m_cRandomScroll)
-        .Field("openHyperLinks", &UICashShopWindow::openHyperLinks)
-        .Field("m_goResetRoot", &UICashShopWindow::m_goResetRoot)
-        .Field("m_goMoneyBarRoot", &UICashShopWindow::m_goMoneyBarRoot)
-        .Field("m_txtAutoResetTime", &UICashShopWindow::m_txtAutoResetTime)
-        .Field("m_txtResetCost", &UICashShopWindow::m_txtResetCost)
-        .Field("m_objsMoneyBar", &UICashShopWindow::m_objsMoneyBar)
-        .Field("m_txtMoneyBar", &UICashShopWindow::m_txtMoneyBar)
-        .Field("m_imageMoneyBar", &UICashShopWindow::m_imageMoneyBar)
-        .Field("m_btnResetRandomShop", &UICashShopWindow::m_btnResetRandomShop)
-        .Method("OnToggleChange", &UICashShopWindow::OnToggleChange)
-        .Method("OnClickBtnReset", &UICashShopWindow::OnClickBtnReset)
-        .Method("EnableRandomShopResetBtn", &UICashShopWindow::EnableRandomShopResetBtn)
-        .Method("ChangeToggle", &UICashShopWindow::ChangeToggle);
-}
+NEROVA_DESCRIBE(UICashShopWindow,
+                FIELDS(_toggleGruop, packageScrollRect, cashScrollRect, busterScrollRect, boxScrollRect,
+                       m_cRandomScroll, openHyperLinks, m_goResetRoot, m_goMoneyBarRoot, m_txtAutoResetTime,
+                       m_txtResetCost, m_objsMoneyBar, m_txtMoneyBar, m_imageMoneyBar, m_btnResetRandomShop),
+                METHODS(OnToggleChange, OnClickBtnReset, EnableRandomShopResetBtn, ChangeToggle));
 NEROVA_COMPONENT(UICashShopWindow);
 
 void UICashShopWindow::AddEventListener() {

@@ -17,6 +17,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
 #include "protocol/messages/Store.pb.h"
@@ -54,18 +55,9 @@ void AddRewardRows(UIShopFixedChargeItem::PackageShopData& row, const std::vecto
 
 }  // namespace
 
-void UIShopFixedChargeItem::Describe(Type<UIShopFixedChargeItem>& type) {
-    type.Field("title", &UIShopFixedChargeItem::title)
-        .Field("desc", &UIShopFixedChargeItem::desc)
-        .Field("fcRewardObj", &UIShopFixedChargeItem::fcRewardObj)
-        .Field("limitMask", &UIShopFixedChargeItem::limitMask)
-        .Field("activeText", &UIShopFixedChargeItem::activeText)
-        .Field("bgImage", &UIShopFixedChargeItem::bgImage)
-        .Field("newMark", &UIShopFixedChargeItem::newMark)
-        .Field("hotMark", &UIShopFixedChargeItem::hotMark)
-        .Method("OnClickBuyItem", &UIShopFixedChargeItem::OnClickBuyItem)
-        .Method("OnClickLimitBuy", &UIShopFixedChargeItem::OnClickLimitBuy);
-}
+NEROVA_DESCRIBE(UIShopFixedChargeItem,
+                FIELDS(title, desc, fcRewardObj, limitMask, activeText, bgImage, newMark, hotMark),
+                METHODS(OnClickBuyItem, OnClickLimitBuy));
 NEROVA_COMPONENT(UIShopFixedChargeItem);
 
 void UIShopFixedChargeItem::ScrollCellContent(const Value& value) {
@@ -113,19 +105,10 @@ void UIShopFixedChargeItem::OnClickLimitBuy() {
     }
 }
 
-void UIFixedChargeShopWindow::Describe(Type<UIFixedChargeShopWindow>& type) {
-    type.Field("titleText", &UIFixedChargeShopWindow::titleText)
-        .Field("titleIcon", &UIFixedChargeShopWindow::titleIcon)
-        .Field("characterIcon", &UIFixedChargeShopWindow::characterIcon)
-        .Field("characterText", &UIFixedChargeShopWindow::characterText)
-        .Field("remainTimeObj", &UIFixedChargeShopWindow::remainTimeObj)
-        .Field("remainDaysText", &UIFixedChargeShopWindow::remainDaysText)
-        .Field("remainTimeText", &UIFixedChargeShopWindow::remainTimeText)
-        .Field("effectDescText", &UIFixedChargeShopWindow::effectDescText)
-        .Field("openHyperLinks", &UIFixedChargeShopWindow::openHyperLinks)
-        .Field("list", &UIFixedChargeShopWindow::list)
-        .Method("OnClickBtnClose", &UIFixedChargeShopWindow::OnClickBtnClose);
-}
+NEROVA_DESCRIBE(UIFixedChargeShopWindow,
+                FIELDS(titleText, titleIcon, characterIcon, characterText, remainTimeObj, remainDaysText,
+                       remainTimeText, effectDescText, openHyperLinks, list),
+                METHODS(OnClickBtnClose));
 NEROVA_COMPONENT(UIFixedChargeShopWindow);
 
 void UIFixedChargeShopWindow::AddEventListener() {

@@ -11,6 +11,7 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/controls/recycled_list.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -30,9 +31,7 @@ constexpr int kFailureImage = 71002;
 
 }  // namespace
 
-void UIMiniCashShopWindow::Describe(Type<UIMiniCashShopWindow>& type) {
-    type.Field("list", &UIMiniCashShopWindow::list).Field("openHyperLinks", &UIMiniCashShopWindow::openHyperLinks);
-}
+NEROVA_DESCRIBE(UIMiniCashShopWindow, FIELDS(list, openHyperLinks));
 NEROVA_COMPONENT(UIMiniCashShopWindow);
 
 void UIMiniCashShopWindow::AddEventListener() {

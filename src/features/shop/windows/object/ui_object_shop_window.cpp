@@ -38,6 +38,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -101,25 +102,10 @@ std::string Coloured(const Color& color, const std::string& text) {
 
 // The cell.
 
-void UIObjectShopItem::Describe(Type<UIObjectShopItem>& type) {
-    type.Field("nameText", &UIObjectShopItem::nameText)
-        .Field("lockIcon", &UIObjectShopItem::lockIcon)
-        .Field("disableMask", &UIObjectShopItem::disableMask)
-        .Field("newMark", &UIObjectShopItem::newMark)
-        .Field("redMark", &UIObjectShopItem::redMark)
-        .Field("m_goDisableBuyGroup", &UIObjectShopItem::m_goDisableBuyGroup)
-        .Field("openConditionGroup", &UIObjectShopItem::openConditionGroup)
-        .Field("openConditionText", &UIObjectShopItem::openConditionText)
-        .Field("openConditionIcon", &UIObjectShopItem::openConditionIcon)
-        .Field("m_arrBuyMaterialImges", &UIObjectShopItem::m_arrBuyMaterialImges)
-        .Field("m_arrBuyMaterialCntTexts", &UIObjectShopItem::m_arrBuyMaterialCntTexts)
-        .Field("priceIcon", &UIObjectShopItem::priceIcon)
-        .Field("priceText", &UIObjectShopItem::priceText)
-        .Field("button", &UIObjectShopItem::button)
-        .Field("dragDistance", &UIObjectShopItem::dragDistance)
-        .Field("setupDistance", &UIObjectShopItem::setupDistance)
-        .Field("dragAngle", &UIObjectShopItem::dragAngle);
-}
+NEROVA_DESCRIBE(UIObjectShopItem,
+                FIELDS(nameText, lockIcon, disableMask, newMark, redMark, m_goDisableBuyGroup, openConditionGroup,
+                       openConditionText, openConditionIcon, m_arrBuyMaterialImges, m_arrBuyMaterialCntTexts, priceIcon,
+                       priceText, button, dragDistance, setupDistance, dragAngle));
 NEROVA_COMPONENT(UIObjectShopItem);
 
 void UIObjectShopItem::_OnStart() {
@@ -341,36 +327,12 @@ Routine UIObjectShopItem::PlacementRoutine(Ref<PointerEvent> pointer) {
 
 // The window.
 
-void UIObjectShopWindow::Describe(Type<UIObjectShopWindow>& type) {
-    type.Field("toggleGroup", &UIObjectShopWindow::toggleGroup)
-        .Field("decoScroll", &UIObjectShopWindow::decoScroll)
-        .Field("decoTopBar", &UIObjectShopWindow::decoTopBar)
-        .Field("bronzeButton", &UIObjectShopWindow::bronzeButton)
-        .Field("silverButton", &UIObjectShopWindow::silverButton)
-        .Field("goldButton", &UIObjectShopWindow::goldButton)
-        .Field("bronzeText", &UIObjectShopWindow::bronzeText)
-        .Field("silverText", &UIObjectShopWindow::silverText)
-        .Field("goldText", &UIObjectShopWindow::goldText)
-        .Field("flexibleAssets", &UIObjectShopWindow::flexibleAssets)
-        .Field("detailPopup", &UIObjectShopWindow::detailPopup)
-        .Field("detailPanel", &UIObjectShopWindow::detailPanel)
-        .Field("detailTitle", &UIObjectShopWindow::detailTitle)
-        .Field("detailDesc", &UIObjectShopWindow::detailDesc)
-        .Field("detailBuff", &UIObjectShopWindow::detailBuff)
-        .Field("detailBuffIcon", &UIObjectShopWindow::detailBuffIcon)
-        .Field("detailBuffText", &UIObjectShopWindow::detailBuffText)
-        .Field("detailPoint", &UIObjectShopWindow::detailPoint)
-        .Field("detailPointIcon", &UIObjectShopWindow::detailPointIcon)
-        .Field("detailPointText", &UIObjectShopWindow::detailPointText)
-        .Field("detailCharge_Object_Arry", &UIObjectShopWindow::detailCharge_Object_Arry)
-        .Field("detailChargeIcons", &UIObjectShopWindow::detailChargeIcons)
-        .Field("detailChargeTexts", &UIObjectShopWindow::detailChargeTexts)
-        .Method("OnToggleChange", &UIObjectShopWindow::OnToggleChange)
-        .Method("OnClickBtnBronze", &UIObjectShopWindow::OnClickBtnBronze)
-        .Method("OnClickBtnSilver", &UIObjectShopWindow::OnClickBtnSilver)
-        .Method("OnClickBtnGold", &UIObjectShopWindow::OnClickBtnGold)
-        .Method("OnClickDim", &UIObjectShopWindow::OnClickDim);
-}
+NEROVA_DESCRIBE(UIObjectShopWindow,
+                FIELDS(toggleGroup, decoScroll, decoTopBar, bronzeButton, silverButton, goldButton, bronzeText,
+                       silverText, goldText, flexibleAssets, detailPopup, detailPanel, detailTitle, detailDesc,
+                       detailBuff, detailBuffIcon, detailBuffText, detailPoint, detailPointIcon, detailPointText,
+                       detailCharge_Object_Arry, detailChargeIcons, detailChargeTexts),
+                METHODS(OnToggleChange, OnClickBtnBronze, OnClickBtnSilver, OnClickBtnGold, OnClickDim));
 NEROVA_COMPONENT(UIObjectShopWindow);
 
 void UIObjectShopWindow::AddEventListener() {

@@ -5,26 +5,19 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/text.h"
 #include "platform/device/device.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
 
 namespace Game {
 
-void UIInviteFriendWindow::Describe(Type<UIInviteFriendWindow>& type) {
-    type.Field("textUiPopupSocialFriendAddCodeCopyDesc", &UIInviteFriendWindow::textUiPopupSocialFriendAddCodeCopyDesc)
-        .Field("textUiPopupSocialFriendAddTitle", &UIInviteFriendWindow::textUiPopupSocialFriendAddTitle)
-        .Field("textUiPopupSocialFriendAddCodeCopyButton",
-               &UIInviteFriendWindow::textUiPopupSocialFriendAddCodeCopyButton)
-        .Field("textUiPopupSocialFriendAddCodeSendDesc", &UIInviteFriendWindow::textUiPopupSocialFriendAddCodeSendDesc)
-        .Field("textUiPopupSocialFriendAddCodeInputDesc",
-               &UIInviteFriendWindow::textUiPopupSocialFriendAddCodeInputDesc)
-        .Field("textUiPopupSocialFriendAddCodeInputButton",
-               &UIInviteFriendWindow::textUiPopupSocialFriendAddCodeInputButton)
-        .Field("text_CodeString", &UIInviteFriendWindow::text_CodeString)
-        .Method("OnClickBtnCopyCode", &UIInviteFriendWindow::OnClickBtnCopyCode)
-        .Method("OnClickBtnFriendCode", &UIInviteFriendWindow::OnClickBtnFriendCode);
-}
+NEROVA_DESCRIBE(UIInviteFriendWindow,
+                FIELDS(textUiPopupSocialFriendAddCodeCopyDesc, textUiPopupSocialFriendAddTitle,
+                       textUiPopupSocialFriendAddCodeCopyButton, textUiPopupSocialFriendAddCodeSendDesc,
+                       textUiPopupSocialFriendAddCodeInputDesc, textUiPopupSocialFriendAddCodeInputButton,
+                       text_CodeString),
+                METHODS(OnClickBtnCopyCode, OnClickBtnFriendCode));
 NEROVA_COMPONENT(UIInviteFriendWindow);
 
 void UIInviteFriendWindow::_OnInitialize(const Values&) {
@@ -49,12 +42,8 @@ void UIInviteFriendWindow::OnClickBtnFriendCode() {
     if (const auto window = ShowWindow("UIFriendCodeWindow")) window->SetOnRefreshAction(refreshAction);
 }
 
-void UIFriendCodeWindow::Describe(Type<UIFriendCodeWindow>& type) {
-    type.Field("textUiPopupSocialFriendAddCodeInputDesc", &UIFriendCodeWindow::textUiPopupSocialFriendAddCodeInputDesc)
-        .Field("textUiCommonOK", &UIFriendCodeWindow::textUiCommonOK)
-        .Field("friendCodeInputField", &UIFriendCodeWindow::friendCodeInputField)
-        .Field("placeholder", &UIFriendCodeWindow::placeholder);
-}
+NEROVA_DESCRIBE(UIFriendCodeWindow,
+                FIELDS(textUiPopupSocialFriendAddCodeInputDesc, textUiCommonOK, friendCodeInputField, placeholder));
 NEROVA_COMPONENT(UIFriendCodeWindow);
 
 void UIFriendCodeWindow::_OnInitialize(const Values&) {
@@ -68,12 +57,8 @@ void UIFriendCodeWindow::Update() {
     placeholder->SetActive(!friendCodeInputField->IsFocused() && friendCodeInputField->GetText().empty());
 }
 
-void UIRemoveFriendWindow::Describe(Type<UIRemoveFriendWindow>& type) {
-    type.Field("textUiPopupSocialFriendDeleteTitle", &UIRemoveFriendWindow::textUiPopupSocialFriendDeleteTitle)
-        .Field("textUiPopupSocialFriendDeleteDesc", &UIRemoveFriendWindow::textUiPopupSocialFriendDeleteDesc)
-        .Field("textUiCommonYes", &UIRemoveFriendWindow::textUiCommonYes)
-        .Field("textUiCommonNo", &UIRemoveFriendWindow::textUiCommonNo);
-}
+NEROVA_DESCRIBE(UIRemoveFriendWindow, FIELDS(textUiPopupSocialFriendDeleteTitle, textUiPopupSocialFriendDeleteDesc,
+                                             textUiCommonYes, textUiCommonNo));
 NEROVA_COMPONENT(UIRemoveFriendWindow);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "framework/util/date_time_util.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -18,33 +19,13 @@ namespace Game {
 // ---------------------------------------------------------------------------------------------------------------
 // A friend, a search result or a recommendation
 
-void UIListItemFriend::Describe(Type<UIListItemFriend>& type) {
-    type.Field("optionMenuObject", &UIListItemFriend::optionMenuObject)
-        .Field("leftHeart", &UIListItemFriend::leftHeart)
-        .Field("rightHeart", &UIListItemFriend::rightHeart)
-        .Field("normalMenuObject", &UIListItemFriend::normalMenuObject)
-        .Field("searchMenuObject", &UIListItemFriend::searchMenuObject)
-        .Field("addButtonObject", &UIListItemFriend::addButtonObject)
-        .Field("addButtonCover", &UIListItemFriend::addButtonCover)
-        .Field("addTogetherButtonObject", &UIListItemFriend::addTogetherButtonObject)
-        .Field("addTogetherButtonCover", &UIListItemFriend::addTogetherButtonCover)
-        .Field("greetingMarkObject", &UIListItemFriend::greetingMarkObject)
-        .Field("uiProfilePic", &UIListItemFriend::uiProfilePic)
-        .Field("nickNameText", &UIListItemFriend::nickNameText)
-        .Field("memoText", &UIListItemFriend::memoText)
-        .Field("greetingText", &UIListItemFriend::greetingText)
-        .Field("profileText", &UIListItemFriend::profileText)
-        .Field("levelText", &UIListItemFriend::levelText)
-        .Field("recentLoginTime", &UIListItemFriend::recentLoginTime)
-        .Field("heartText", &UIListItemFriend::heartText)
-        .Method("OnClickOptionMenu", &UIListItemFriend::OnClickOptionMenu)
-        .Method("OnClickCloseOptionMenu", &UIListItemFriend::OnClickCloseOptionMenu)
-        .Method("OnClickAddFriendBtn", &UIListItemFriend::OnClickAddFriendBtn)
-        .Method("OnClickDeleteFriendBtn", &UIListItemFriend::OnClickDeleteFriendBtn)
-        .Method("OnClickMemoBtn", &UIListItemFriend::OnClickMemoBtn)
-        .Method("OnClickFriendHomeBtn", &UIListItemFriend::OnClickFriendHomeBtn)
-        .Method("OnClickGiftBtn", &UIListItemFriend::OnClickGiftBtn);
-}
+NEROVA_DESCRIBE(UIListItemFriend,
+                FIELDS(optionMenuObject, leftHeart, rightHeart, normalMenuObject, searchMenuObject, addButtonObject,
+                       addButtonCover, addTogetherButtonObject, addTogetherButtonCover, greetingMarkObject,
+                       uiProfilePic, nickNameText, memoText, greetingText, profileText, levelText, recentLoginTime,
+                       heartText),
+                METHODS(OnClickOptionMenu, OnClickCloseOptionMenu, OnClickAddFriendBtn, OnClickDeleteFriendBtn,
+                        OnClickMemoBtn, OnClickFriendHomeBtn, OnClickGiftBtn));
 NEROVA_COMPONENT(UIListItemFriend);
 
 void UIListItemFriend::ScrollCellContent(const Value& value) {
@@ -125,16 +106,9 @@ void UIListItemFriend::OnClickFriendHomeBtn() {
 // ---------------------------------------------------------------------------------------------------------------
 // Who cleaned the own field
 
-void UIListItemFriendNews::Describe(Type<UIListItemFriendNews>& type) {
-    type.Field("uiProfilePic", &UIListItemFriendNews::uiProfilePic)
-        .Field("commentText", &UIListItemFriendNews::commentText)
-        .Field("leftHeart", &UIListItemFriendNews::leftHeart)
-        .Field("rightHeart", &UIListItemFriendNews::rightHeart)
-        .Field("friendHomeBtn", &UIListItemFriendNews::friendHomeBtn)
-        .Field("friendAddBtn", &UIListItemFriendNews::friendAddBtn)
-        .Method("OnClickAddFriendBtn", &UIListItemFriendNews::OnClickAddFriendBtn)
-        .Method("OnClickFriendHomeBtn", &UIListItemFriendNews::OnClickFriendHomeBtn);
-}
+NEROVA_DESCRIBE(UIListItemFriendNews,
+                FIELDS(uiProfilePic, commentText, leftHeart, rightHeart, friendHomeBtn, friendAddBtn),
+                METHODS(OnClickAddFriendBtn, OnClickFriendHomeBtn));
 NEROVA_COMPONENT(UIListItemFriendNews);
 
 void UIListItemFriendNews::ScrollCellContent(const Value& value) {

@@ -21,6 +21,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -67,11 +68,7 @@ void CellNotice(const std::string& key) {
 // ---------------------------------------------------------------------------------------------------------------
 // Page numbers
 
-void UIItemFriendPageNum::Describe(Type<UIItemFriendPageNum>& type) {
-    type.Field("numOnText", &UIItemFriendPageNum::numOnText)
-        .Field("numOffText", &UIItemFriendPageNum::numOffText)
-        .Method("OnClickNum", &UIItemFriendPageNum::OnClickNum);
-}
+NEROVA_DESCRIBE(UIItemFriendPageNum, FIELDS(numOnText, numOffText), METHODS(OnClickNum));
 NEROVA_COMPONENT(UIItemFriendPageNum);
 
 void UIItemFriendPageNum::SetData(int pageIndex, bool selected, Action<int> action) {
@@ -104,50 +101,18 @@ void LayOutPageButtons(const std::vector<Handle<UIItemFriendPageNum>>& buttons, 
 // ---------------------------------------------------------------------------------------------------------------
 // The window
 
-void UICommunityWindow::Describe(Type<UICommunityWindow>& type) {
-    type.Field("friendAddPage", &UICommunityWindow::friendAddPage)
-        .Field("friendListPage", &UICommunityWindow::friendListPage)
-        .Field("recFriendListPage", &UICommunityWindow::recFriendListPage)
-        .Field("newInfoPage", &UICommunityWindow::newInfoPage)
-        .Field("friendListTapToggle", &UICommunityWindow::friendListTapToggle)
-        .Field("friendAddTapToggle", &UICommunityWindow::friendAddTapToggle)
-        .Field("recFriendAddTapToggle", &UICommunityWindow::recFriendAddTapToggle)
-        .Field("newInfoTapToggle", &UICommunityWindow::newInfoTapToggle)
-        .Field("friendEmptyTextObject", &UICommunityWindow::friendEmptyTextObject)
-        .Field("recFriendEmptyTextObject", &UICommunityWindow::recFriendEmptyTextObject)
-        .Field("friendNewsEmptyTextObject", &UICommunityWindow::friendNewsEmptyTextObject)
-        .Field("searchMessageObject", &UICommunityWindow::searchMessageObject)
-        .Field("tooltipPivot01", &UICommunityWindow::tooltipPivot01)
-        .Field("searchWaitCover", &UICommunityWindow::searchWaitCover)
-        .Field("pageButtonRoot", &UICommunityWindow::pageButtonRoot)
-        .Field("myNickNameText", &UICommunityWindow::myNickNameText)
-        .Field("myUIDText", &UICommunityWindow::myUIDText)
-        .Field("friendCountText", &UICommunityWindow::friendCountText)
-        .Field("dailyfriendAddText", &UICommunityWindow::dailyfriendAddText)
-        .Field("dailyfriendAddText2", &UICommunityWindow::dailyfriendAddText2)
-        .Field("searchMethodText", &UICommunityWindow::searchMethodText)
-        .Field("inputFieldPlaceHold", &UICommunityWindow::inputFieldPlaceHold)
-        .Field("sortTypeText", &UICommunityWindow::sortTypeText)
-        .Field("recommendFriendDisableCover", &UICommunityWindow::recommendFriendDisableCover)
-        .Field("recommendFriendTimeText", &UICommunityWindow::recommendFriendTimeText)
-        .Field("searchFriendInputField", &UICommunityWindow::searchFriendInputField)
-        .Field("friendPageNumList", &UICommunityWindow::friendPageNumList)
-        .Field("cleanInfo", &UICommunityWindow::cleanInfo)
-        .Field("friendListLoopScroll", &UICommunityWindow::friendListLoopScroll)
-        .Field("recFriendListLoopScroll", &UICommunityWindow::recFriendListLoopScroll)
-        .Field("searchedfriendListLoopScroll", &UICommunityWindow::searchedfriendListLoopScroll)
-        .Field("newInfoListLoopScroll", &UICommunityWindow::newInfoListLoopScroll)
-        .Method("OnClickLeftArrow", &UICommunityWindow::OnClickLeftArrow)
-        .Method("OnClickLeftDoubleArrow", &UICommunityWindow::OnClickLeftDoubleArrow)
-        .Method("OnClickRightArrow", &UICommunityWindow::OnClickRightArrow)
-        .Method("OnClickRightDoubleArrow", &UICommunityWindow::OnClickRightDoubleArrow)
-        .Method("OnClickSortTypeBtn", &UICommunityWindow::OnClickSortTypeBtn)
-        .Method("OnClickBtnChangeSearchMethod", &UICommunityWindow::OnClickBtnChangeSearchMethod)
-        .Method("OnClickSearchFriendBtn", &UICommunityWindow::OnClickSearchFriendBtn)
-        .Method("OnClickBtnRefreshRecFriendList", &UICommunityWindow::OnClickBtnRefreshRecFriendList)
-        .Method("OnClickFriendToolTipBtn", &UICommunityWindow::OnClickFriendToolTipBtn)
-        .Method("OnClickCleanHelpCountCharge", &UICommunityWindow::OnClickCleanHelpCountCharge);
-}
+NEROVA_DESCRIBE(UICommunityWindow,
+                FIELDS(friendAddPage, friendListPage, recFriendListPage, newInfoPage, friendListTapToggle,
+                       friendAddTapToggle, recFriendAddTapToggle, newInfoTapToggle, friendEmptyTextObject,
+                       recFriendEmptyTextObject, friendNewsEmptyTextObject, searchMessageObject, tooltipPivot01,
+                       searchWaitCover, pageButtonRoot, myNickNameText, myUIDText, friendCountText, dailyfriendAddText,
+                       dailyfriendAddText2, searchMethodText, inputFieldPlaceHold, sortTypeText,
+                       recommendFriendDisableCover, recommendFriendTimeText, searchFriendInputField, friendPageNumList,
+                       cleanInfo, friendListLoopScroll, recFriendListLoopScroll, searchedfriendListLoopScroll,
+                       newInfoListLoopScroll),
+                METHODS(OnClickLeftArrow, OnClickLeftDoubleArrow, OnClickRightArrow, OnClickRightDoubleArrow,
+                        OnClickSortTypeBtn, OnClickBtnChangeSearchMethod, OnClickSearchFriendBtn,
+                        OnClickBtnRefreshRecFriendList, OnClickFriendToolTipBtn, OnClickCleanHelpCountCharge));
 NEROVA_COMPONENT(UICommunityWindow);
 
 void UICommunityWindow::_OnInitialize(const Values& values) {
