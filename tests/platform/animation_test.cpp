@@ -4,6 +4,7 @@
 #include "platform/animation/timeline.h"
 #include "platform/animation/tween.h"
 #include "platform/assets/resources.h"
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
 
@@ -59,6 +60,13 @@ TEST_F(AnimationTest, AnAnimatorFollowsTriggersAndRunsPastItsEnd) {
     EXPECT_TRUE(animator->IsInTransition() && animator->CurrentState().IsName("Show"));
     Run(0.1f);
     EXPECT_TRUE(!animator->IsInTransition() && animator->CurrentState().IsName("Idle"));
+}
+
+TEST_F(AnimationTest, AnEventThatNoComponentReceivesIsAFault) {
+    Make(R"(<Animator><states><state name="Idle"><events><event time="0" call="Flare"/></events></state></states>
+            </Animator>)");
+    Run(0.1f);
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(testing::HasSubstr("no receiver for the animation event Flare")));
 }
 
 TEST_F(AnimationTest, ASeekLosesNoSignalOfATimeline) {

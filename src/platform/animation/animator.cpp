@@ -132,8 +132,9 @@ void StatePlayer::Advance(float seconds) {
     for (const ClipEvent* event : due) {
         const Value text = event->text.value_or("");
         const Values arguments = event->number ? Values{*event->number, text} : Values{text};
+        // An event names a method of the content's own components, so one that nothing receives is a mistake.
         if (node && !node->SendMessage(event->call, arguments) && logWarnings) {
-            Log::Warning(fmt::format("{} has no receiver for the animation event {}", node->Path(), event->call));
+            Log::Fault(fmt::format("{} has no receiver for the animation event {}", node->Path(), event->call));
         }
     }
 }
