@@ -12,6 +12,7 @@
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
 
@@ -70,6 +71,33 @@ public:
     Bindings<> onSurface;
 };
 NEROVA_COMPONENT(Diver);
+
+// Names its members once; the mast only as the markup knows it.
+class Lookout : public Probe {
+public:
+    static void Describe(Type<Lookout>& type);
+    void Spot(int count) { Note("spot " + std::to_string(count)); }
+    int range = 0;
+    Handle<Node> m_Mast;
+};
+NEROVA_COMPONENT(Lookout);
+
+void Lookout::Describe(Type<Lookout>& type) {
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(range), METHODS(Spot));
+    type.Field("mast", &Lookout::m_Mast);
+}
+
+class Buoy : public Component {
+public:
+    static void Describe(Type<Buoy>& type);
+    void Ring() { ++rings; }
+    void Sink(int depth) { sunk = depth; }
+    int rings = 0;
+    int sunk = 0;
+    std::string colour;
+};
+NEROVA_COMPONENT(Buoy);
+NEROVA_DESCRIBE(Buoy, FIELDS(colour, rings), METHODS(Ring, Sink));
 
 class SceneTest : public testing::Test {
 protected:
@@ -316,6 +344,31 @@ TEST_F(SceneTest, ARepeatNumbersItsCopiesAndARangeReferencesThemAll) {
     }
     EXPECT_THAT(crew, ElementsAre("Cell1 1", "Seat 2", "Seat 3", "Spare"));
     EXPECT_EQ(root->ChildCount(), 4);
+}
+
+TEST_F(SceneTest, AMemberNamedOnceIsKnownByItsOwnNameAndARenamedOneOnlyByItsMarkupName) {
+    const Handle<Node> root = Load(R"xml(
+        <node>
+          <Lookout number="2" range="40" mast="#Mast"/>
+          <node name="Mast"/>
+          <node name="Float"><Buoy colour="red" rings="1"/><Diver onSurface="Ring; Sink(12); #Crow.Spot(3)"/></node>
+          <node name="Crow"><Lookout/></node>
+        </node>)xml");
+    const Handle<Lookout> lookout = root->GetComponent<Lookout>();
+    EXPECT_EQ(lookout->number, 2);
+    EXPECT_EQ(lookout->range, 40);
+    EXPECT_EQ(lookout->m_Mast, root->GetChild(0));
+
+    const Handle<Node> buoyNode = root->GetChild(1);
+    buoyNode->GetComponent<Diver>()->onSurface();
+    const Handle<Buoy> buoy = buoyNode->GetComponent<Buoy>();
+    EXPECT_EQ(buoy->colour, "red");
+    EXPECT_EQ(buoy->rings, 2);
+    EXPECT_EQ(buoy->sunk, 12);
+    EXPECT_THAT(Calls(), testing::Contains("Crow spot 3"));
+
+    EXPECT_THAT([&] { Load("<node>\n<node name='Mast'/><Lookout m_Mast='#Mast'/>\n</node>"); },
+                testing::ThrowsMessage<MarkupError>(HasSubstr("Test.xml:2: ")));
 }
 
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine) {

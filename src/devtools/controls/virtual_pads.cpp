@@ -135,11 +135,7 @@ bool PointerWentUp() {
 
 void UIMobaDpad::Describe(Type<UIMobaDpad>& type) {
     DescribeState(type);
-    type.Field("isSendEventInDeadZone", &UIMobaDpad::isSendEventInDeadZone)
-        .Method("OnPress", &UIMobaDpad::OnPress)
-        .Method("ResetDpad", &UIMobaDpad::ResetDpad)
-        .Method("Disable", &UIMobaDpad::Disable)
-        .Method("Move_Pointer", &UIMobaDpad::Move_Pointer);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(isSendEventInDeadZone), METHODS(OnPress, ResetDpad, Disable, Move_Pointer));
 }
 NEROVA_COMPONENT(UIMobaDpad);
 
@@ -273,9 +269,7 @@ void UISkillDpad::DapdColorChange(bool on) {
 
 void UISkillButtonDpad::Describe(Type<UISkillButtonDpad>& type) {
     DescribeState(type);
-    type.Field("SkillAttacks", &UISkillButtonDpad::SkillAttacks)
-        .Method("OnPress", &UISkillButtonDpad::OnPress)
-        .Method("ResetDpad", &UISkillButtonDpad::ResetDpad);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(SkillAttacks), METHODS(OnPress, ResetDpad));
 }
 NEROVA_COMPONENT(UISkillButtonDpad);
 

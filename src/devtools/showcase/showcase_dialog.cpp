@@ -4,6 +4,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -52,17 +53,13 @@ NEROVA_COMPONENT(ShowcaseCell);
 class ShowcaseDialog : public Component {
 public:
     static void Describe(Type<ShowcaseDialog>& type) {
+        NEROVA_DESCRIBE_MEMBERS(type, METHODS(SetOpen, SetFullness, OnClickFeed, OnFoodTab, OnNameChanged));
         type.Field("panel", &ShowcaseDialog::m_Panel)
             .Field("list", &ShowcaseDialog::m_List)
             .Field("gauge", &ShowcaseDialog::m_Gauge)
             .Field("percent", &ShowcaseDialog::m_Percent)
             .Field("greeting", &ShowcaseDialog::m_Greeting)
-            .Field("model", &ShowcaseDialog::m_Model)
-            .Method("SetOpen", &ShowcaseDialog::SetOpen)
-            .Method("SetFullness", &ShowcaseDialog::SetFullness)
-            .Method("OnClickFeed", &ShowcaseDialog::OnClickFeed)
-            .Method("OnFoodTab", &ShowcaseDialog::OnFoodTab)
-            .Method("OnNameChanged", &ShowcaseDialog::OnNameChanged);
+            .Field("model", &ShowcaseDialog::m_Model);
     }
 
 private:

@@ -1,14 +1,13 @@
 #include "ui/fx/sound/main_music.h"
 
 #include "framework/core/framework.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
 
-void MainMusic::Describe(Type<MainMusic>& type) {
-    type.Field("musicID", &MainMusic::musicID);
-}
+NEROVA_DESCRIBE(MainMusic, FIELDS(musicID));
 NEROVA_COMPONENT(MainMusic);
 
 void MainMusic::_OnAwake() {
