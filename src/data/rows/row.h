@@ -7,7 +7,7 @@
 //         (std::string, Reward_Item_IDs, kIntList, RowOf("Item")))
 //
 // A column is its type, its name, and any notes on its format and on what it refers to (table_description.h). The
-// first column is the key. Names are those of the database, misspellings included.
+// first column is the key, which the row gives as KeyColumn. Names are those of the database, misspellings included.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +23,12 @@ using NullableText = std::optional<std::string>;
 
 }  // namespace SQLite::Data
 
-#define NEROVA_ROW(Name, columns)                      \
-    struct Name {                                      \
-        NEROVA_END_COLUMNS(NEROVA_ROW_FIELD_A columns) \
-        static const TableDescription& Description();  \
-    };                                                 \
+#define NEROVA_ROW(Name, columns)                                                            \
+    struct Name {                                                                            \
+        NEROVA_END_COLUMNS(NEROVA_ROW_FIELD_A columns)                                       \
+        static constexpr auto KeyColumn = &Name::NEROVA_END_COLUMNS(NEROVA_ROW_KEY columns); \
+        static const TableDescription& Description();                                        \
+    };                                                                                       \
     NEROVA_DESCRIBE_ROW(Name, columns)
 
 // Only table_description.cpp pays for compiling the descriptions.
@@ -47,3 +48,10 @@ using NullableText = std::optional<std::string>;
     NEROVA_ROW_FIELD_A
 #define NEROVA_ROW_FIELD_A_END
 #define NEROVA_ROW_FIELD_B_END
+
+// The name of the first column; the others are passed over.
+#define NEROVA_ROW_KEY(type, name, ...) name NEROVA_ROW_SKIP_A
+#define NEROVA_ROW_SKIP_A(...) NEROVA_ROW_SKIP_B
+#define NEROVA_ROW_SKIP_B(...) NEROVA_ROW_SKIP_A
+#define NEROVA_ROW_SKIP_A_END
+#define NEROVA_ROW_SKIP_B_END

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/rows/item_rows.h"
-#include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 
 namespace Game {
 
@@ -10,9 +10,6 @@ struct BuffData {
     SQLite::Data::Buff tableData;
 };
 
-class BuffTable : public KeyedTable<BuffData> {
-public:
-    void Build() override;
-};
+class BuffTable : public RowTable<SQLite::Data::Buff, BuffData> {};
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/rows/fish_rows.h"
 #include "data/rows/world_rows.h"
 #include "data/tables/common.h"
 #include "data/tables/data_manager.h"
@@ -7,8 +8,10 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/items_table.h"
 #include "data/tables/push_rule_table.h"
+#include "data/tables/row_table.h"
 #include "data/tables/url_table.h"
 #include "data/tables/version_data.h"
+#include "features/fish/tables/fish_collection_table.h"
 #include "platform/core/log.h"
 #include "tests/support/tables_fixture.h"
 
@@ -43,6 +46,21 @@ TEST_F(GameTables, AnItemTakesItsLastResourceRowAndAResetForgetsIt) {
     MakeGameTables();
     EXPECT_FALSE(Framework::GetTable<Items_Table>()->GetData(21));
     EXPECT_TRUE(Build<Items_Table>()->GetData(21));
+}
+
+TEST_F(GameTables, ATableOfRowsKeysThemByTheirFirstColumnAndKeepsTheFirstRowOfAKey) {
+    Insert("Fish_Collection", "Family_ID, Family_Order, Item_Count", "(1002, 1, 5), (3, 1, 7), (1002, 2, 9)");
+    Framework::MakeTable<RowTable<SQLite::Data::Fish_Collection>>()->Initialize();
+    const auto rows = Build<RowTable<SQLite::Data::Fish_Collection>>();
+    const auto families = Framework::GetTable<FishCollection_Table>();
+
+    EXPECT_EQ(rows->GetContainer().Count(), 2);
+    EXPECT_EQ(rows->GetData(1002)->Item_Count, 5);
+    EXPECT_EQ(rows->GetDataByIndex(1)->Family_ID, 3);
+    EXPECT_FALSE(rows->GetData(2));
+    // A table with look-ups of its own builds its records in the same way.
+    EXPECT_EQ(families->GetData(3)->Item_Count, 7);
+    EXPECT_EQ(families->GetDataByFamilyOrder_Event(1)->Family_ID, 1002);
 }
 
 TEST_F(GameTables, APushRuleIsFoundByItsParameterOrAsTheFirstOfItsType) {

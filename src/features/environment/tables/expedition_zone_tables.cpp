@@ -56,8 +56,4 @@ int ExpeditionZoneTable::FindSuitableExpedition(int grade) const {
     return kNotEnoughTickets;
 }
 
-void ExpeditionZoneGradeTable::Build() {
-    dataContainer = WrapRows<ExpeditionZoneGradeData>(&Expedition_Zone_Grade::Expedition_Zone_Grade_ID);
-}
-
 }  // namespace Game

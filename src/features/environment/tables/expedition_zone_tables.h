@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 #include "features/environment/tables/expedition_zone_data.h"
 
 namespace Game {
@@ -28,10 +29,8 @@ struct ExpeditionZoneGradeData {
     SQLite::Data::Expedition_Zone_Grade tableData;
 };
 
-class ExpeditionZoneGradeTable : public KeyedTable<ExpeditionZoneGradeData> {
+class ExpeditionZoneGradeTable : public RowTable<SQLite::Data::Expedition_Zone_Grade, ExpeditionZoneGradeData> {
 public:
-    void Build() override;
-
     bool HasNextGrade(int grade) const { return dataContainer.ContainsKey(grade + 1); }
 };
 

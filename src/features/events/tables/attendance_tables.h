@@ -2,26 +2,22 @@
 #pragma once
 
 #include "data/rows/event_rows.h"
-#include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 
 namespace Game {
 
 struct AttendanceDay_Data : SQLite::Data::Attendance_Day {};
 
-class AttendanceDay_Table : public KeyedTable<AttendanceDay_Data> {
+class AttendanceDay_Table : public RowTable<SQLite::Data::Attendance_Day, AttendanceDay_Data> {
 public:
-    void Build() override;
-
     using KeyedTable::GetData;
     Ref<AttendanceDay_Data> GetData(int month, int day) const;
 };
 
 struct AttendanceContinuous_Data : SQLite::Data::Attendance_Continuous {};
 
-class AttendanceContinuous_Table : public KeyedTable<AttendanceContinuous_Data> {
+class AttendanceContinuous_Table : public RowTable<SQLite::Data::Attendance_Continuous, AttendanceContinuous_Data> {
 public:
-    void Build() override;
-
     using KeyedTable::GetData;
     // The goals of a month are numbered from 1.
     Ref<AttendanceContinuous_Data> GetData(int month, int order) const;

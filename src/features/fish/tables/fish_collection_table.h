@@ -2,18 +2,16 @@
 #pragma once
 
 #include "data/rows/fish_rows.h"
-#include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 
 namespace Game {
 
 struct FishCollection_Data : SQLite::Data::Fish_Collection {};
 
-class FishCollection_Table : public KeyedTable<FishCollection_Data> {
+class FishCollection_Table : public RowTable<SQLite::Data::Fish_Collection, FishCollection_Data> {
 public:
     // Event families start here, and have a family order of their own.
     static constexpr int kFirstEventFamily = 1000;
-
-    void Build() override;
 
     Ref<FishCollection_Data> GetDataByFamilyOrder(int order) const;
     Ref<FishCollection_Data> GetDataByFamilyOrder_Event(int order) const;

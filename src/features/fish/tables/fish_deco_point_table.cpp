@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "data/tables/table_building.h"
-
 namespace Game {
-
-void FishDecoPoint_Table::Build() {
-    dataContainer = WrapRows<FishDecoPoint_Data>(&SQLite::Data::Fish_DecoPoint::ID);
-}
 
 int FishDecoPoint_Table::GetFishPermitCount(int recipeID, int decoPoints) const {
     int permitted = 0;

@@ -2,16 +2,13 @@
 #pragma once
 
 #include "data/rows/shop_rows.h"
-#include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 
 namespace Game {
 
 // PearlWeight is the price of a minute; the times are in minutes.
 struct CashValue_Data : SQLite::Data::CashValue {};
 
-class CashValue_Table : public KeyedTable<CashValue_Data> {
-public:
-    void Build() override;
-};
+class CashValue_Table : public RowTable<SQLite::Data::CashValue, CashValue_Data> {};
 
 }  // namespace Game

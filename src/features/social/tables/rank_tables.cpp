@@ -44,10 +44,6 @@ Ref<Rank_Data> Rank_Table::GetPrevSeasonDataByTime(eRankType type, int64_t tick)
     return previous;
 }
 
-void RankReward_Table::Build() {
-    dataContainer = WrapRows<RankReward_Data>(&Rank_Reward::ID);
-}
-
 std::vector<Ref<RankReward_Data>> RankReward_Table::GetRankRewardList(int groupID) const {
     return AllRecords(dataContainer, [&](const auto& band) { return band.RankGroup == groupID; });
 }

@@ -5,6 +5,7 @@
 
 #include "data/rows/social_rows.h"
 #include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 #include "platform/text/date_time.h"
 
 namespace Game {
@@ -35,10 +36,8 @@ public:
 
 struct RankReward_Data : SQLite::Data::Rank_Reward {};
 
-class RankReward_Table : public KeyedTable<RankReward_Data> {
+class RankReward_Table : public RowTable<SQLite::Data::Rank_Reward, RankReward_Data> {
 public:
-    void Build() override;
-
     std::vector<Ref<RankReward_Data>> GetRankRewardList(int groupID) const;
 };
 

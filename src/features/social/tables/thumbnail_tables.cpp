@@ -2,7 +2,6 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
-#include "data/tables/table_building.h"
 #include "features/quests/models/achievement_inst_data.h"
 
 namespace Game {
@@ -31,18 +30,10 @@ bool ThumbNailData::IsLock() const {
     return !OwnsFish(tableData.Open_Condition_FishID);
 }
 
-void ThumbNailTable::Build() {
-    dataContainer = WrapRows<ThumbNailData>(&SQLite::Data::Thumbnail::ID);
-}
-
 bool ThumbNailFrameData::IsLock() const {
     if (tableData.Object_Type == eAchievementType::None) return false;
     if (tableData.Object_Type == eAchievementType::Get_Item_Check) return !OwnsItem(tableData.Object_Type_ID);
     return AchievementCount(tableData.Object_Type) < tableData.Open_Condition_Count;
-}
-
-void ThumbNailFrameTable::Build() {
-    dataContainer = WrapRows<ThumbNailFrameData>(&SQLite::Data::Thumbnail_frame::ID);
 }
 
 }  // namespace Game

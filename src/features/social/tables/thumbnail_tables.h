@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/rows/social_rows.h"
-#include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 
 namespace Game {
 
@@ -12,10 +12,7 @@ struct ThumbNailData {
     SQLite::Data::Thumbnail tableData;
 };
 
-class ThumbNailTable : public KeyedTable<ThumbNailData> {
-public:
-    void Build() override;
-};
+class ThumbNailTable : public RowTable<SQLite::Data::Thumbnail, ThumbNailData> {};
 
 struct ThumbNailFrameData {
     bool IsLock() const;
@@ -23,9 +20,6 @@ struct ThumbNailFrameData {
     SQLite::Data::Thumbnail_frame tableData;
 };
 
-class ThumbNailFrameTable : public KeyedTable<ThumbNailFrameData> {
-public:
-    void Build() override;
-};
+class ThumbNailFrameTable : public RowTable<SQLite::Data::Thumbnail_frame, ThumbNailFrameData> {};
 
 }  // namespace Game

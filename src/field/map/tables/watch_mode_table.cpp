@@ -5,7 +5,6 @@
 #include "field/map/camera/field_camera_system.h"
 
 #include "data/rows/table_description.h"
-#include "data/tables/table_building.h"
 #include "platform/text/format.h"
 
 namespace Game {
@@ -26,10 +25,6 @@ WatchModeDatas::Preset WatchModeDatas::GetPreset(int index, bool isPortrait) con
 bool WatchModeDatas::IsPortrait() {
     const Handle<CustomCamera> camera = FieldCamera();
     return camera && camera->IsPotrait;
-}
-
-void WatchModeTable::Build() {
-    dataContainer = WrapRows<WatchModeDatas>(&SQLite::Data::WatchModeData::ID);
 }
 
 }  // namespace Game

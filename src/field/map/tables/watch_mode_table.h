@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/rows/world_rows.h"
-#include "data/tables/keyed_table.h"
+#include "data/tables/row_table.h"
 #include "framework/core/object.h"
 #include "platform/core/math.h"
 
@@ -29,9 +29,6 @@ private:
     static bool IsPortrait();
 };
 
-class WatchModeTable : public KeyedTable<WatchModeDatas> {
-public:
-    void Build() override;
-};
+class WatchModeTable : public RowTable<SQLite::Data::WatchModeData, WatchModeDatas> {};
 
 }  // namespace Game
