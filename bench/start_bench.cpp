@@ -13,6 +13,7 @@
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "platform/web/web_workers.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
 
@@ -109,7 +110,9 @@ void BuildingAllTables(benchmark::State& state) {
 BENCHMARK(BuildingAllTables)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Each window made from its template and shown, and its first frame, in a field where none was open before. Those
-// that need arguments from their caller are shown without them, and their faults are counted, not reported.
+// that need arguments from their caller are shown without them, and their faults are counted, not reported. Before
+// each frame the test driver waits for the web workers, so that runs repeat; the game never does, so that wait is not
+// the window's time.
 void FirstOpeningOfEachWindow(benchmark::State& state) {
     const GameSession session(state);
     Player player(Reef(40, 60));
@@ -124,13 +127,14 @@ void FirstOpeningOfEachWindow(benchmark::State& state) {
             // The folders below hold parts of windows, such as list cells.
             if (file.parent_path() != kWindows) continue;
             const std::string name = file.stem();
-            const double took = MillisecondsOf([&] {
+            const double shown = MillisecondsOf([&] {
                 try {
                     Game::ShowWindow(name);
                 } catch (const std::exception&) {
                 }
-                player.Step(1);
             });
+            Platform::WebWorkers::WaitForAll();
+            const double took = shown + MillisecondsOf([&] { player.Step(1); });
             ++windows;
             if (!Platform::Log::TakeFaults().empty()) ++faulted;
             if (took > slowest) slowest = took, slowestName = name;

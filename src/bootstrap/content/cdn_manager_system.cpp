@@ -121,17 +121,26 @@ Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, i
     }
     create_directories(FolderOf(imageType));
     const std::filesystem::path file = FolderOf(imageType) / GetFileName(index);
-    if (exists(file) && ShowPicture(IO::ReadAllBytes(file), image, imageType, index)) co_return;
+    makingImage = true;
+    // A banner takes longer to decode than a frame lasts, so a web worker reads and decodes the kept file as well.
+    if (exists(file)) {
+        const auto kept = WebRequest::GetPicture("file://" + file.string());
+        co_await kept;
+        if (ShowPicture(kept->Picture(), image, imageType, index)) {
+            makingImage = false;
+            co_return;
+        }
+    }
 
     const std::string address = ImageAddress(imageType, index);
-    if (address.empty()) co_return;
-    makingImage = true;
-    const auto request = WebRequest::Get(address);
+    if (address.empty()) {
+        makingImage = false;
+        co_return;
+    }
+    const auto request = WebRequest::GetPicture(address);
     co_await request;
     makingImage = false;
-    if (!request->HasFailed() && ShowPicture(request->Body(), image, imageType, index)) {
-        IO::WriteAllBytes(file, request->Body());
-    }
+    if (ShowPicture(request->Picture(), image, imageType, index)) IO::WriteAllBytes(file, request->Body());
 }
 
 std::string CDNManagerSystem::ImageAddress(eImageType imageType, int index) const {
@@ -146,9 +155,8 @@ std::string CDNManagerSystem::ImageAddress(eImageType imageType, int index) cons
            STD::Format(kShopImagePath, ServerFolder(), language, package->resource_Banner_Url);
 }
 
-bool CDNManagerSystem::ShowPicture(const std::string& bytes, const Handle<Image>& image, eImageType imageType,
+bool CDNManagerSystem::ShowPicture(const Ref<Texture>& texture, const Handle<Image>& image, eImageType imageType,
                                    int index) {
-    const Ref<Texture> texture = Texture::Decode(bytes);
     if (!texture) return false;
     const auto sprite = MakeRef<Sprite>(GetFileName(index), texture);
     cdnSpriteDic[imageType].emplace(index, sprite);

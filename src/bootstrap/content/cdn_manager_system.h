@@ -13,6 +13,7 @@
 namespace Platform {
 class Image;
 class Sprite;
+class Texture;
 }  // namespace Platform
 
 namespace Game {
@@ -62,7 +63,8 @@ private:
     void DeleteUselessFile() const;
     Routine LoadImage(Handle<Image> image, eImageType imageType, int index);
     std::string ImageAddress(eImageType imageType, int index) const;
-    bool ShowPicture(const std::string& bytes, const Handle<Image>& image, eImageType imageType, int index);
+    // False when there is no picture.
+    bool ShowPicture(const Ref<Texture>& texture, const Handle<Image>& image, eImageType imageType, int index);
     Banners Where(const std::function<bool(const BannerJsonData&)>& matches) const;
 
     std::map<eImageType, std::map<int, Ref<Sprite>>> cdnSpriteDic;

@@ -14,9 +14,13 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::optional<Bitmap> TakeSurface(SDL_Surface* loaded) {
-    const Surface original(loaded, SDL_FreeSurface);
-    if (!original) return std::nullopt;
-    const Surface surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Surface surface(loaded, SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    // The SVG decoder already gives these bytes, and a converted copy of a large picture costs a frame. A colour key
+    // would become transparency in the conversion, so such a picture is converted in any case.
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
+        surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -67,6 +71,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide) {
+    // Each decoder starts itself when it is first used, which two threads must not do at once, and web workers decode
+    // too.
+    [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) return std::nullopt;

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/core/time.h"
+#include "platform/render/texture.h"
 #include "platform/web/web_workers.h"
 
 namespace Platform {
@@ -36,13 +38,24 @@ HttpReply Fetch(const HttpRequest& request, const std::stop_token& stop) {
     }
 }
 
+std::optional<Bitmap> DecodePicture(const HttpReply& reply) {
+    if (reply.outcome != HttpOutcome::Answered || reply.status >= kHttpFirstError) return std::nullopt;
+    try {
+        return Bitmap::Decode(reply.body);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 struct WebRequest::Download {
     std::atomic<int64_t> received = 0;
     std::atomic<int64_t> total = 0;
-    std::atomic<bool> isFinished = false;  // Set after the reply is written, which hands it to the main thread.
+    // Set after the reply and the picture are written, which hands them to the main thread.
+    std::atomic<bool> isFinished = false;
     HttpReply reply;
+    std::optional<Bitmap> picture;
 };
 
 Ref<WebRequest> WebRequest::Get(std::string url, HttpHeaders headers) {
@@ -53,14 +66,19 @@ Ref<WebRequest> WebRequest::Head(std::string url, HttpHeaders headers) {
     return MakeRef<WebRequest>(HttpRequest{HttpMethod::Head, std::move(url), std::move(headers)});
 }
 
-WebRequest::WebRequest(HttpRequest request)
+Ref<WebRequest> WebRequest::GetPicture(std::string url, HttpHeaders headers) {
+    return MakeRef<WebRequest>(HttpRequest{HttpMethod::Get, std::move(url), std::move(headers)}, Decoding::Picture);
+}
+
+WebRequest::WebRequest(HttpRequest request, Decoding decoding)
     : m_Download(std::make_shared<Download>()), m_SentFrame(Time::FrameCount()) {
     request.onProgress = [download = m_Download](int64_t received, int64_t total) {
         download->received = received;
         download->total = total;
     };
-    m_Stop = WebWorkers::Run([download = m_Download, request = std::move(request)](std::stop_token stop) {
+    m_Stop = WebWorkers::Run([download = m_Download, request = std::move(request), decoding](std::stop_token stop) {
         download->reply = Fetch(request, stop);
+        if (decoding == Decoding::Picture) download->picture = DecodePicture(download->reply);
         download->isFinished = true;
     });
 }
@@ -77,6 +95,13 @@ float WebRequest::Progress() const {
 
 int64_t WebRequest::DownloadedBytes() const {
     return m_Download->received;
+}
+
+Ref<Texture> WebRequest::Picture() {
+    if (!m_Picture && IsDone() && m_Download->picture) {
+        m_Picture = MakeRef<Texture>(*std::exchange(m_Download->picture, std::nullopt));
+    }
+    return m_Picture;
 }
 
 std::string WebRequest::ErrorText() const {

@@ -12,13 +12,24 @@
 
 namespace Platform {
 
+class Texture;
+
 class WebRequest {
 public:
+    // What the worker does with a reply besides keeping its body.
+    enum class Decoding {
+        None,
+        // A large picture takes longer to decode than a frame lasts, so the worker does it.
+        Picture,
+    };
+
     static Ref<WebRequest> Get(std::string url, HttpHeaders headers = {});
     static Ref<WebRequest> Head(std::string url, HttpHeaders headers = {});
+    // A Get whose reply is also decoded as a PNG, JPEG or SVG picture.
+    static Ref<WebRequest> GetPicture(std::string url, HttpHeaders headers = {});
 
     // Sends the request at once.
-    explicit WebRequest(HttpRequest request);
+    explicit WebRequest(HttpRequest request, Decoding decoding = Decoding::None);
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest() { Abort(); }
@@ -39,6 +50,9 @@ public:
     int ResponseCode() const { return Reply().status; }
     std::optional<std::string> ResponseHeader(std::string_view name) const { return Reply().Header(name); }
     const std::string& Body() const { return Reply().body; }
+    // The picture of a request that decodes one, once it is done. Null when the reply failed or was no picture. Every
+    // call gives the same texture.
+    Ref<Texture> Picture();
 
 private:
     struct Download;
@@ -48,6 +62,7 @@ private:
     std::shared_ptr<Download> m_Download;  // Shared with the worker.
     std::stop_source m_Stop;
     int64_t m_SentFrame;
+    Ref<Texture> m_Picture;
 };
 
 }  // namespace Platform

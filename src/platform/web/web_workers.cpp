@@ -1,5 +1,7 @@
 #include "platform/web/web_workers.h"
 
+#include <SDL_thread.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <list>
@@ -31,6 +33,9 @@ std::stop_source Run(std::function<void(std::stop_token)> work) {
     Worker& worker = Workers().emplace_back();
     worker.thread = std::jthread([&worker, work = std::move(work)](std::stop_token stop) {
         work(std::move(stop));
+        // Decoding a picture leaves the media library's data for this thread, such as its last error, which only
+        // the thread itself can free.
+        SDL_TLSCleanup();
         worker.finished = true;
     });
     return worker.thread.get_stop_source();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/web/web_workers.h"
 #include "tests/support/scripted_peer.h"
@@ -56,6 +57,27 @@ TEST_F(WebRequests, FilesAreReadDirectlyButNeverThroughARedirect) {
     EXPECT_EQ(Finish(WebRequest::Get("file:///no such folder/Version.json"))->ResponseCode(), 404);
     peer.Answer({302, "", {{"Location", file}}});
     EXPECT_TRUE(Finish(WebRequest::Get(peer.Url()))->IsNetworkError());
+}
+
+TEST_F(WebRequests, APictureIsDecodedOnlyFromAReplyThatIsOne) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">)"
+                            R"(<rect width="4" height="2" fill="#ff0000"/></svg>)";
+    peer.Answer({200, svg});
+    const auto request = Finish(WebRequest::GetPicture(peer.Url()));
+    const Ref<Texture> picture = request->Picture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(request->Picture(), picture);
+    EXPECT_EQ(request->Body(), svg);
+    EXPECT_EQ(picture->Width(), 4);
+    EXPECT_EQ(picture->Height(), 2);
+    EXPECT_EQ(picture->Pixels().At(3, 1), (Pixel{255, 0, 0, 255}));
+
+    peer.Answer({200, "coral"});
+    EXPECT_FALSE(Finish(WebRequest::GetPicture(peer.Url()))->Picture());
+    peer.Answer({404, svg});
+    EXPECT_FALSE(Finish(WebRequest::GetPicture(peer.Url()))->Picture());
+    peer.Answer({200, svg});
+    EXPECT_FALSE(Finish(WebRequest::Get(peer.Url()))->Picture());
 }
 
 }  // namespace
