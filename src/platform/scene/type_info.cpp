@@ -14,9 +14,18 @@ std::map<std::string, TypeInfo, std::less<>>& Registry() {
     return registry;
 }
 
+// Compares without measuring the member's name first: a markup attribute asks every described member of a class.
+bool IsNamed(const char* member, std::string_view name) {
+    for (const char letter : name) {
+        if (letter == '\0' || *member != letter) return false;
+        ++member;
+    }
+    return *member == '\0';
+}
+
 template <class Member>
 const Member* FindNamed(const std::vector<std::unique_ptr<Member>>& members, std::string_view name) {
-    const auto found = std::ranges::find_if(members, [&](const auto& member) { return member->name == name; });
+    const auto found = std::ranges::find_if(members, [&](const auto& member) { return IsNamed(member->name, name); });
     return found == members.end() ? nullptr : found->get();
 }
 
@@ -45,17 +54,25 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 }
 
 const std::vector<TypeInfo*>& TypeInfo::AllOf(Component& component) {
-    static std::unordered_map<std::type_index, std::vector<TypeInfo*>> known;
-    const auto [entry, isNew] = known.try_emplace(typeid(component));
-    std::vector<TypeInfo*>& types = entry->second;
-    if (!isNew) return types;
+    // Every field that markup sets asks this, so the class's own record is looked up by its address, which needs
+    // neither a hash nor a comparison of its name. Should one class have two records, the second finds its list by
+    // name.
+    static std::unordered_map<const std::type_info*, const std::vector<TypeInfo*>*> byRecord;
+    const std::type_info& record = typeid(component);
+    if (const auto found = byRecord.find(&record); found != byRecord.end()) return *found->second;
 
-    // Trying every cast once finds the bases without any class having to name its own.
-    for (auto& [name, type] : Registry()) {
-        if (!type.cast(&component)) continue;
-        if (const auto describe = std::exchange(type.describe, nullptr)) describe(type);
-        types.insert(*type.type == typeid(component) ? types.begin() : types.end(), &type);
+    static std::unordered_map<std::type_index, std::vector<TypeInfo*>> known;
+    const auto [entry, isNew] = known.try_emplace(record);
+    std::vector<TypeInfo*>& types = entry->second;
+    if (isNew) {
+        // Trying every cast once finds the bases without any class having to name its own.
+        for (auto& [name, type] : Registry()) {
+            if (!type.cast(&component)) continue;
+            if (const auto describe = std::exchange(type.describe, nullptr)) describe(type);
+            types.insert(*type.type == record ? types.begin() : types.end(), &type);
+        }
     }
+    byRecord.emplace(&record, &types);
     return types;
 }
 
