@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <ranges>
+#include <tuple>
 
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
@@ -98,6 +99,48 @@ public:
 };
 NEROVA_COMPONENT(Buoy);
 NEROVA_DESCRIBE(Buoy, FIELDS(colour, rings), METHODS(Ring, Sink));
+
+// A ship is a hull and sails, both afloat through one shared base, and hides its ballast.
+class Floating {
+public:
+    virtual ~Floating() = default;
+    virtual void Bob() = 0;
+    static void Describe(Type<Floating>& type) { type.Field("draught", &Floating::draught); }
+    float draught = 0;
+};
+NEROVA_COMPONENT(Floating);
+
+class Hull : public Component, public virtual Floating {
+public:
+    static void Describe(Type<Hull>& type) { type.Field("planks", &Hull::planks); }
+    int planks = 0;
+};
+NEROVA_COMPONENT(Hull);
+
+class Sailing : public virtual Floating {
+public:
+    static void Describe(Type<Sailing>& type) { type.Field("sails", &Sailing::sails); }
+    int sails = 0;
+};
+NEROVA_COMPONENT(Sailing);
+
+class Ballast {
+public:
+    virtual ~Ballast() = default;
+    virtual void Sink() = 0;
+    static void Describe(Type<Ballast>& type) { type.Field("stones", &Ballast::stones); }
+    int stones = 0;
+};
+NEROVA_COMPONENT(Ballast);
+
+class Schooner : public Hull, public Sailing, private Ballast {
+public:
+    static void Describe(Type<Schooner>& type) { type.Field("masts", &Schooner::masts); }
+    void Bob() override {}
+    void Sink() override {}
+    int masts = 0;
+};
+NEROVA_COMPONENT(Schooner);
 
 class SceneTest : public testing::Test {
 protected:
@@ -369,6 +412,24 @@ TEST_F(SceneTest, AMemberNamedOnceIsKnownByItsOwnNameAndARenamedOneOnlyByItsMark
 
     EXPECT_THAT([&] { Load("<node>\n<node name='Mast'/><Lookout m_Mast='#Mast'/>\n</node>"); },
                 testing::ThrowsMessage<MarkupError>(HasSubstr("Test.xml:2: ")));
+}
+
+TEST_F(SceneTest, AComponentIsEachRegisteredClassThatACastReachesOnceWithItsOwnFirst) {
+    const Handle<Node> node = Load(R"xml(<node><Schooner masts="2" planks="40" sails="3" draught="1.5"/></node>)xml");
+    const Handle<Schooner> ship = node->GetComponent<Schooner>();
+    EXPECT_EQ(std::tuple(ship->masts, ship->planks, ship->sails, ship->draught), std::tuple(2, 40, 3, 1.5f));
+
+    const std::vector<TypeInfo*>& types = TypeInfo::AllOf(*ship);
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front()->name, "Schooner");
+    EXPECT_TRUE(std::ranges::is_sorted(types | std::views::drop(1), {}, &TypeInfo::name));
+    for (const char* name : {"Floating", "Hull", "Sailing", "Ballast", "Probe", "Buoy"}) {
+        const TypeInfo* type = TypeInfo::Find(name);
+        ASSERT_TRUE(type) << name;
+        EXPECT_EQ(std::ranges::count(types, type), type->cast(&*ship) ? 1 : 0) << name;
+    }
+    EXPECT_FALSE(TypeInfo::FindField(*ship, "stones"));
+    EXPECT_THROW(Load(R"xml(<node><Schooner stones="9"/></node>)xml"), MarkupError);
 }
 
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine) {

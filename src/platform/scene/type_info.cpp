@@ -1,6 +1,10 @@
 #include "platform/scene/type_info.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <map>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 
@@ -38,6 +42,35 @@ BoundMember<Member> Bind(Component& component, std::vector<std::unique_ptr<Membe
     return {};
 }
 
+// The registered classes of each type record.
+const std::unordered_map<std::type_index, std::vector<TypeInfo*>>& RegisteredAs() {
+    static std::unordered_map<std::type_index, std::vector<TypeInfo*>> byType;
+    static size_t indexed = 0;
+    if (indexed != Registry().size()) {
+        byType.clear();
+        for (auto& [name, type] : Registry()) byType[*type.type].push_back(&type);
+        indexed = Registry().size();
+    }
+    return byType;
+}
+
+// The class and all of its bases, as the compiler's type records describe them; a base reached twice comes twice.
+void AddWithBases(const std::type_info& type, std::vector<const std::type_info*>& found) {
+    found.push_back(&type);
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+        AddWithBases(*single->__base_type, found);
+    } else if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+        const std::span bases(several->__base_info, several->__base_count);
+        for (const abi::__base_class_type_info& base : bases) AddWithBases(*base.__base_type, found);
+    }
+}
+
+std::vector<const std::type_info*> WithBases(const std::type_info& type) {
+    std::vector<const std::type_info*> found;
+    AddWithBases(type, found);
+    return found;
+}
+
 }  // namespace
 
 TypeInfo& TypeInfo::Register(const char* name, const std::type_info& type) {
@@ -54,9 +87,9 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 }
 
 const std::vector<TypeInfo*>& TypeInfo::AllOf(Component& component) {
-    // Every field that markup sets asks this, so the class's own record is looked up by its address, which needs
-    // neither a hash nor a comparison of its name. Should one class have two records, the second finds its list by
-    // name.
+    // Every field that markup sets asks this, so the class is looked up by the address of its type record, which
+    // needs neither a hash nor a comparison of its name. Should a class have two type records, the second finds its
+    // list by name.
     static std::unordered_map<const std::type_info*, const std::vector<TypeInfo*>*> byRecord;
     const std::type_info& record = typeid(component);
     if (const auto found = byRecord.find(&record); found != byRecord.end()) return *found->second;
@@ -65,11 +98,21 @@ const std::vector<TypeInfo*>& TypeInfo::AllOf(Component& component) {
     const auto [entry, isNew] = known.try_emplace(record);
     std::vector<TypeInfo*>& types = entry->second;
     if (isNew) {
-        // Trying every cast once finds the bases without any class having to name its own.
-        for (auto& [name, type] : Registry()) {
-            if (!type.cast(&component)) continue;
-            if (const auto describe = std::exchange(type.describe, nullptr)) describe(type);
-            types.insert(*type.type == record ? types.begin() : types.end(), &type);
+        // No class has to name its bases: they are those registered classes that a cast reaches. Only the classes
+        // that the type record names as its own and its bases' can be reached, so only those are tried, in the order
+        // of their names.
+        std::vector<TypeInfo*> candidates;
+        for (const std::type_info* base : WithBases(record)) {
+            const auto registered = RegisteredAs().find(*base);
+            if (registered != RegisteredAs().end()) std::ranges::copy(registered->second, back_inserter(candidates));
+        }
+        std::ranges::sort(candidates, {}, &TypeInfo::name);
+        const auto repeated = std::ranges::unique(candidates);
+        candidates.erase(repeated.begin(), repeated.end());
+        for (TypeInfo* type : candidates) {
+            if (!type->cast(&component)) continue;
+            if (const auto describe = std::exchange(type->describe, nullptr)) describe(*type);
+            types.insert(*type->type == record ? types.begin() : types.end(), type);
         }
     }
     byRecord.emplace(&record, &types);
