@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/node.h"
@@ -10,9 +11,10 @@ namespace Platform {
 
 // An element after every <use> has been replaced by its template.
 struct Element {
-    // Where something was written. `scope` tells one use of a template from another.
+    // Where something was written. `scope` tells one use of a template from another. Every element and attribute
+    // carries one through each copy, so the file's name is kept once for the whole run and only pointed at.
     struct Origin {
-        std::string file;
+        std::string_view file;
         int line = 0;
         int scope = 0;
     };

@@ -95,11 +95,16 @@ private:
     }
 
     Node* Search(Node& node, std::string_view name, std::optional<int> scope) const {
-        if (node.Name() == name && (!scope || (m_Scopes.contains(&node) && m_Scopes.at(&node) == scope))) return &node;
+        if (node.Name() == name && (!scope || IsInScope(node, *scope))) return &node;
         for (const auto& child : node.ChildList()) {
             if (Node* found = Search(*child, name, scope)) return found;
         }
         return nullptr;
+    }
+
+    bool IsInScope(const Node& node, int scope) const {
+        const auto found = m_Scopes.find(&node);
+        return found != m_Scopes.end() && found->second == scope;
     }
 
     std::unordered_map<const Node*, int> m_Scopes;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
@@ -19,9 +20,15 @@ constexpr int kDeepestUse = 32;
 // Every level takes the stack of each step that walks the tree, and a downloaded file may nest without end.
 constexpr int kDeepestNesting = 64;
 
+// The names of the files that have been read, for the origins that point at them.
+std::string_view KeptName(const std::string& file) {
+    static std::set<std::string, std::less<>> names;
+    return *names.insert(file).first;
+}
+
 class Parser {
 public:
-    Parser(std::string file, std::string text) : m_File(std::move(file)), m_Text(std::move(text)) {}
+    Parser(const std::string& file, std::string text) : m_File(KeptName(file)), m_Text(std::move(text)) {}
 
     Element Parse() {
         pugi::xml_document document;
@@ -53,7 +60,7 @@ private:
         return {m_File, m_Line};
     }
 
-    std::string m_File;
+    std::string_view m_File;
     std::string m_Text;
     size_t m_Offset = 0;
     int m_Line = 1;

@@ -44,10 +44,14 @@ void ApplyDefaults(Element& element) {
     if (element.tag == "input") byDefault("look", "field");
     if (element.tag == "input") byDefault("padding", "24 16");
 
-    // What is general comes first, so that the other attributes change it wherever they are written.
-    std::ranges::stable_partition(element.attributes, [](const Element::Attribute& attribute) {
+    // What is general comes first, so that the other attributes change it wherever they are written. Most elements
+    // are written so already, and sorting them would cost a buffer each.
+    const auto isGeneral = [](const Element::Attribute& attribute) {
         return attribute.name == "look" || attribute.name == "style" || attribute.name == "size";
-    });
+    };
+    if (!std::ranges::is_partitioned(element.attributes, isGeneral)) {
+        std::ranges::stable_partition(element.attributes, isGeneral);
+    }
 }
 
 const Markup::Rewriter kDefaults(ApplyDefaults);
