@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "features/production/models/building_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
@@ -22,6 +24,7 @@
 #include "features/quests/tutorial/ui_tutorial_base.h"
 #include "features/quests/tutorial/ui_tutorial_window.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -30,6 +33,7 @@
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/field_steps.h"
@@ -87,6 +91,42 @@ Handle<ActorEntity> TheCoralGroupToWake() {
     return nullptr;
 }
 
+// Where a field object's body lies on the screen: the corners of its models' boxes, turned as the models are.
+Rect BodyOnScreen(const Handle<ActorEntity>& actor) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Platform::Bounds box = renderer->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Platform::Vector3 local =
+                box.Min() + box.size * Platform::Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const Vector2 point(
+                Platform::Camera::Main()->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local)));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The icon over the fish that a step names stands above it, so that the fish is seen where it swims, and the icon is
+// seen too and lies in the lesson's Next area, where a tap on it counts.
+void ExpectTheFishBesideItsIcon(Player& player, const std::string& step) {
+    const Handle<ActorEntity> fish = FirstFish();
+    const auto hud = fish ? fish->HudPart().As<Game::FishHudPart>() : nullptr;
+    const auto widget = hud ? hud->GetHudPGUI() : nullptr;
+    if (!widget || !widget->IconLayer || !widget->IconLayer->IsActiveInHierarchy()) return;
+    const Rect icon = Canvas::ScreenBounds(widget->IconLayer);
+    EXPECT_FALSE(icon.Overlaps(BodyOnScreen(fish))) << "the fish's icon covers the fish at " << step;
+    EXPECT_TRUE(BoundsOf(player, kNext).Contains(icon.Center()))
+        << "the fish's icon lies beside the Next area at " << step;
+    if (player.IsShown(kGuideText)) {
+        EXPECT_FALSE(Canvas::ScreenBounds(player.Find(kGuideText)).Overlaps(icon))
+            << "the text covers the fish's icon at " << step;
+    }
+}
+
 bool TheCameraFollowsAFish() {
     const auto camera = Game::FieldCamera();
     return camera && camera->FollowTarget() && camera->FollowTarget()->GetComponentInParent<Game::FishEntity>(true);
@@ -96,6 +136,7 @@ bool TheCameraFollowsAFish() {
 struct NamedControl {
     std::function<Rect(Player&)> bounds;
     std::string path;
+    Handle<ActorEntity> (*onTheField)() = nullptr;
 };
 
 NamedControl Control(const std::string& path) {
@@ -103,7 +144,7 @@ NamedControl Control(const std::string& path) {
 }
 
 NamedControl OnTheField(Handle<ActorEntity> (*find)()) {
-    return {[find](Player&) { return FieldObjectBounds(find()); }, {}};
+    return {[find](Player&) { return FieldObjectBounds(find()); }, {}, find};
 }
 
 // What the text of a step names, by message: a person taps it where it stands, and the lesson's Next area over it
@@ -226,6 +267,7 @@ bool TapTheNamedControl(Player& player) {
             << "the text covers the control at " << step;
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
+    if (named->second.onTheField == FirstFish) ExpectTheFishBesideItsIcon(player, step);
     PictureTheLesson(player);
     player.TapAt(centre);
     return true;

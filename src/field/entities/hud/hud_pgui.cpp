@@ -200,6 +200,19 @@ void Hud_PGUI::HudPositionChange(ePosition position) {
     // A body without the bone gives the widget no target, so that it would count as free; say so.
     if (!target) Logger::Error("{0} has no attach point {1}", obEntity->Name(), EnumName(position));
     uiFollow->Target = target;
+    StandBeside(position);
+}
+
+// The widget is a point on the screen. What it shows hangs down from the point at an object's foot and stands on
+// any other, so that it lies beside the object and not over it, however near the camera is.
+void Hud_PGUI::StandBeside(ePosition position) {
+    const auto layer = NonButton_Layer ? NonButton_Layer->GetComponent<RectTransform>() : nullptr;
+    if (!layer) return;
+    // The layer's edge that meets the point: its top at the foot, else its bottom.
+    const Vector2 edge(0.5f, position == ePosition::Bottom ? 1.f : 0.f);
+    if (layer->AnchorMin() == edge && layer->Pivot() == edge) return;
+    layer->SetAnchors(edge, edge);
+    layer->SetPivot(edge);
 }
 
 bool Hud_PGUI::IsFree() const {

@@ -119,6 +119,7 @@ public:
     Handle<UIFollowTarget_PGUI> uiFollow;
 
 private:
+    void StandBeside(ePosition position);
     void TapPollutant();
     void TapFriendsPollutant();
     void TapStone();
