@@ -122,7 +122,7 @@ TEST(PlayData, ShortOfLifeLeadsToTheShopAndShortOfAOFloatsANotice) {
     player.Wait(2s);
     const Platform::Vector3 point =
         Platform::Camera::Main()->WorldToScreenPoint(stone->GetNode()->Position() + Platform::Vector3(0, 1, 0));
-    player.TapAt(Vector2{point.x, point.y} + Vector2(0, 60));
+    player.TapAt(Vector2{point.x, point.y});
     player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
     player.Wait(1s);
     player.Tap("UIStoneHudWindow/Slot_Upgrade");

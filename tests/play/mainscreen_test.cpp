@@ -66,7 +66,7 @@ TEST(PlayMainscreen, TappingTheStoneOpensItsActionBar) {
     player.EnterTheField();
     player.Wait(2s);
     // Below its floating widget, on the stone itself.
-    player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
+    player.TapAt(OnScreen(Game::eEntityType::Stone));
     player.WaitFor("UIStoneHudWindow/Title", 5s);
     EXPECT_THAT(player.Text("UIStoneHudWindow/Title"), testing::HasSubstr("Living Stone"));
     EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Fish"));
@@ -285,7 +285,7 @@ TEST(PlayMainscreen, ARunningCreationIsFinishedForCash) {
     player.EnterTheField();
     const int64_t due = player.server().Read(player.uid()).delivery().deliverytime();
     player.Wait(2s);
-    player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
+    player.TapAt(OnScreen(Game::eEntityType::Stone));
     player.WaitUntil("the finishing button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Immediate"); });
     player.Screenshot("UIStoneHudWindow-running");
     player.Tap("UIStoneHudWindow/Slot_Immediate");
@@ -418,7 +418,7 @@ TEST(PlayMainscreen, AnAdvertCutsARunningCreation) {
     player.EnterTheField();
     const auto before = player.server().Read(player.uid());
     player.Wait(2s);
-    player.TapAt(OnScreen(Game::eEntityType::Stone) + Vector2(0, 60));
+    player.TapAt(OnScreen(Game::eEntityType::Stone));
     player.WaitUntil("the advert button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Ad"); });
     player.Tap("UIStoneHudWindow/Slot_Ad");
     player.WaitUntil(

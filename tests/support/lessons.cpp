@@ -189,12 +189,22 @@ const std::map<int, NamedControl>& NamedControls() {
     return kNamed;
 }
 
-// What a speech speaks of, by message, where that is a part of a window: it stays in sight beside the speech.
+// What a speech or a text speaks of, by message, where that is a part of a window: it stays in sight beside them.
 const std::map<int, std::vector<std::string>>& SpokenOf() {
     static const std::map<int, std::vector<std::string>> kSpokenOf = {
+        {608, {"UIRecipeSelectWindow/FilterTitle", "UIRecipeSelectWindow/FilterCount"}},
         {609, {"UIRecipeWindow/RecipeName", "UIRecipeWindow/Materials"}},
     };
     return kSpokenOf;
+}
+
+void ExpectWhatItSpeaksOfBeside(Player& player, const Rect& text, const std::string& step) {
+    if (const auto spoken = SpokenOf().find(LessonMessage()); spoken != SpokenOf().end()) {
+        for (const std::string& path : spoken->second) {
+            EXPECT_FALSE(BoundsOf(player, path).Overlaps(text))
+                << "the lesson's text covers " << path << " at " << step;
+        }
+    }
 }
 
 // A speech stands wholly on the screen and leaves the titles of the framed windows beneath it in sight, the close
@@ -220,11 +230,16 @@ void ExpectTheSpeechInSight(Player& player) {
                 << "the speech covers " << close->Path() << " at " << step;
         }
     }
-    if (const auto spoken = SpokenOf().find(LessonMessage()); spoken != SpokenOf().end()) {
-        for (const std::string& path : spoken->second) {
-            EXPECT_FALSE(BoundsOf(player, path).Overlaps(speech)) << "the speech covers " << path << " at " << step;
+    // The coral group lesson speaks first of the coral groups on the field, whose calls to life stay in sight.
+    if (LessonMessage() == 1101 || LessonMessage() == 1102) {
+        for (const Handle<Node>& call : FindNodes("ActivatePoint")) {
+            const Rect bounds = Canvas::ScreenBounds(call);
+            if (call->IsActiveInHierarchy() && bounds.Overlaps(screen)) {
+                EXPECT_FALSE(bounds.Overlaps(speech)) << "the speech covers a coral group's call at " << step;
+            }
         }
     }
+    ExpectWhatItSpeaksOfBeside(player, speech, step);
     const auto next = NamedControls().find(LessonMessage() + 1);
     if (next != NamedControls().end() && !next->second.path.empty() && player.IsShown(next->second.path)) {
         EXPECT_FALSE(Canvas::ScreenBounds(player.Find(next->second.path)).Overlaps(speech))
@@ -263,8 +278,9 @@ bool TapTheNamedControl(Player& player) {
         }
     }
     if (player.IsShown(kGuideText)) {
-        EXPECT_FALSE(Canvas::ScreenBounds(player.Find(kGuideText)).Overlaps(control))
-            << "the text covers the control at " << step;
+        const Rect text = Canvas::ScreenBounds(player.Find(kGuideText));
+        EXPECT_FALSE(text.Overlaps(control)) << "the text covers the control at " << step;
+        ExpectWhatItSpeaksOfBeside(player, text, step);
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
     if (named->second.onTheField == FirstFish) ExpectTheFishBesideItsIcon(player, step);

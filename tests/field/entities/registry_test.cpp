@@ -20,6 +20,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/assets/resources.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/scene/layers.h"
 #include "platform/text/date_time.h"
 #include "tests/field/entities/entity_fixture.h"
@@ -316,6 +317,42 @@ TEST_F(Registry, AnActorsWidgetFollowsItsTopAndGoesBack) {
     part->_FreeHud(0);
     EXPECT_TRUE(widget->IsFree());
     EXPECT_FALSE(part->hud);
+}
+
+// Where a node of a widget lies against the point that the widget follows. The follower puts the widget's middle
+// there, and the widget's origin is the point that it scales around.
+Rect InWidget(const Handle<Hud_PGUI>& widget, Handle<Node> node) {
+    const auto root = RectTransform::Of(widget->GetNode());
+    const Vector2 point = (Vector2(0.5f) - root->Pivot()) * root->Size();
+    Rect rect = RectTransform::Of(node)->GetRect();
+    rect.x -= point.x;
+    rect.y -= point.y;
+    for (; node != widget->GetNode(); node = node->Parent()) {
+        rect.x += node->LocalPosition().x;
+        rect.y += node->LocalPosition().y;
+    }
+    return rect;
+}
+
+// However near the camera comes, what floats over an object leaves the object in sight: an icon stands on the top,
+// and a gauge hangs from the foot.
+TEST_F(Registry, AWidgetStandsOnItsObjectsTopAndHangsFromItsFoot) {
+    const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(0));
+    const auto part = structure->HudPart();
+    const auto widget = part->EnsureHud(0);
+    ASSERT_TRUE(widget);
+    part->Set_Structure_HUD_Type(Define_UI::eHudType::BigIcon);
+    EXPECT_EQ(widget->uiFollow->Target, structure->AttachPoint(ePosition::Top));
+    EXPECT_NEAR(InWidget(widget, widget->NonButton_Layer).y, 0, 0.5f);
+    // A big icon grows out of its slot upwards.
+    EXPECT_NEAR(InWidget(widget, widget->IconLayer).y, 0, 0.5f);
+    EXPECT_GT(InWidget(widget, widget->IconLayer).height, 84);
+
+    part->Set_Structure_HUD_Type(Define_UI::eHudType::Gauge);
+    EXPECT_EQ(widget->uiFollow->Target, structure->AttachPoint(ePosition::Bottom));
+    const Rect gauge = InWidget(widget, widget->NonButton_Layer);
+    EXPECT_GT(gauge.height, 0);
+    EXPECT_NEAR(gauge.y + gauge.height, 0, 0.5f);
 }
 
 TEST_F(Timers, TheLastMomentOfAConstructionIsPricedAsTicks) {
