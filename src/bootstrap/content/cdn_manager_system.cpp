@@ -121,22 +121,13 @@ Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, i
     }
     create_directories(FolderOf(imageType));
     const std::filesystem::path file = FolderOf(imageType) / GetFileName(index);
-    makingImage = true;
-    // A banner takes longer to decode than a frame lasts, so a web worker reads and decodes the kept file as well.
-    if (exists(file)) {
-        const auto kept = WebRequest::GetPicture("file://" + file.string());
-        co_await kept;
-        if (ShowPicture(kept->Picture(), image, imageType, index)) {
-            makingImage = false;
-            co_return;
-        }
-    }
+    // A kept picture shows in the frame that asks for it, as the window would otherwise show an empty frame first.
+    if (exists(file) && ShowPicture(Texture::Decode(IO::ReadAllBytes(file)), image, imageType, index)) co_return;
 
     const std::string address = ImageAddress(imageType, index);
-    if (address.empty()) {
-        makingImage = false;
-        co_return;
-    }
+    if (address.empty()) co_return;
+    makingImage = true;
+    // A banner takes longer to decode than a frame lasts, so the web worker decodes it too.
     const auto request = WebRequest::GetPicture(address);
     co_await request;
     makingImage = false;
