@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/shop/windows/cash/shop_cells.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/theme.h"
+#include "platform/render/display.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -50,6 +58,51 @@ int TurnThePages(Player& player) {
         if (player.CanTap("UIETCSummonResultWindow/OK")) return pages;
         ++pages;
     }
+}
+
+// How bright a colour looks, as it is weighed to tell whether a text reads on what lies behind it.
+double Luminance(const Platform::Color& colour) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+double Contrast(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// The brightness of most of what the screen shows inside a node: its panel, more than the text on it.
+double LuminanceBehind(const Handle<Node>& node) {
+    const Platform::Bitmap frame = Platform::Display::Capture();
+    const Platform::Rect rect = Platform::Canvas::ScreenBounds(node);
+    std::vector<double> seen;
+    for (int y = static_cast<int>(rect.y) + 4; y < static_cast<int>(rect.y + rect.height) - 4; ++y) {
+        for (int x = static_cast<int>(rect.x) + 8; x < static_cast<int>(rect.x + rect.width) - 8; ++x) {
+            const Platform::Pixel pixel = frame.At(x, frame.height - 1 - y);
+            seen.push_back(Luminance(Platform::Color(pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, 1)));
+        }
+    }
+    if (seen.empty()) throw std::runtime_error(node->Path() + " takes no room on the screen");
+    std::ranges::nth_element(seen, seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2));
+    return seen[seen.size() / 2];
+}
+
+// A box's price reads on its card in the white of a price that can be paid and in the pink of one that cannot.
+TEST(PlayShop, ABoxsPriceReadsOnItsCardWhetherOrNotItCanBePaid) {
+    Player player(Account().Level(5).TutorialsDone().Cash(50));
+    std::unique_ptr<Platform::Display> display;
+    if (!Platform::Display::IsOpen()) display = std::make_unique<Platform::Display>(Platform::Display::Mode::Offscreen);
+    OpenBoxTab(player);
+    player.WaitUntil("the premium box", [&] { return BoxCell(player, "Premium box") != nullptr; });
+    player.Wait(1s);
+    const auto box = BoxCell(player, "Premium box")->GetComponent<UIShopPublicItem>();
+    EXPECT_THAT(box->price->GetText(), testing::HasSubstr("ff99bc"));
+    const double behind = LuminanceBehind(box->price->GetNode()->Parent());
+    for (const char* colour : {"#ff99bc", "#ffffff"}) {
+        EXPECT_GE(Contrast(Luminance(Platform::Theme::GetColor(colour)), behind), 3) << colour;
+    }
+    player.Screenshot("a price that cannot be paid");
 }
 
 TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
