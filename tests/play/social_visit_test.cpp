@@ -14,8 +14,12 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/builder/map_expand_manager.h"
+#include "field/map/scene/map_region_obj.h"
 #include "framework/core/framework.h"
+#include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
+#include "platform/scene/layers.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -119,12 +123,23 @@ TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     player.Screenshot("friend-field");
     // The own field is only hidden meanwhile.
     EXPECT_EQ(Count(home, eEntityType::Fish), homeFish);
+    // The friend's reef shows the areas that the friend has opened, which the player has not.
+    const auto secondArea = MapExpandManager::Get()->GetRegionObj(2)->targetMapObject;
+    EXPECT_EQ(secondArea->Layer(), Platform::Layers::NameToLayer("Terrain"));
+    // The friend's card stands clear of the player's own counters, with a little water between.
+    Platform::Rect card = Platform::Canvas::ScreenBounds(player.Find("UIFieldRootPageWindow/VisitButtons/Host"));
+    card.height += 10;
+    for (const char* counter : {"Btn_Life", "Btn_Cash", "Btn_AO", "Btn_Coral", "Btn_Seaweed", "Exp", "Btn_Air"}) {
+        const auto node = player.Find(std::string("UIUserDataWindow/") + counter);
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(node).Overlaps(card)) << counter;
+    }
 
     player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
     player.WaitUntil("home", [&] { return AtHome() && !player.IsShown("UIFieldRootPageWindow/VisitButtons"); });
     player.WaitUntil("the friend's field is gone", [&] { return Count(visited, eEntityType::Fish) == 0; });
     EXPECT_EQ(Count(home, eEntityType::Fish), homeFish);
     EXPECT_EQ(Count(home, eEntityType::Building), homeBuildings);
+    EXPECT_EQ(secondArea->Layer(), Platform::Layers::NameToLayer("LockTerrain"));
     player.WaitUntil("the own buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); });
 }
 
