@@ -37,7 +37,7 @@ void EditText(Player& player, const std::string& button, const std::string& text
 }
 
 // What the device says of a page that no program opened lies across none of the settings' buttons, and names the
-// address without what it carries: the policy, and the mail to the support with the player's details.
+// address without what it carries: the policy, the mail to the support with the player's details, and the guide.
 TEST(PlaySocial, TheSettingsSayWhereNoProgramOpensTheirPages) {
     Player player(Account().Level(5).TutorialsDone());
     player.EnterTheField();
@@ -62,6 +62,12 @@ TEST(PlaySocial, TheSettingsSayWhereNoProgramOpensTheirPages) {
     player.WaitUntil("the support's notice",
                      [&] { return player.Sees(std::string(kNotOpened) + "mailto:support@nerova.example"); });
     player.Screenshot("the support's notice");
+
+    // The guide is one of the game's own pages too.
+    player.Tap("UIOptionWindow/ShowHelp");
+    player.Tap("UIOptionWindow/HelpBoard/Guide");
+    player.WaitUntil("the guide's notice",
+                     [&] { return player.Sees(std::string(kNotOpened) + "https://nerova.example/guide"); });
 }
 
 TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
