@@ -256,15 +256,30 @@ private:
     // Returns the components that have an element of their own, which may be ones that the tag implies.
     static std::vector<std::pair<Component*, const Element*>> AddComponents(const Element& element,
                                                                             const Handle<Node>& node) {
-        std::map<std::string, Component*> implied;
-        for (const std::string& type : GetVocabulary().shorthands.at(element.tag)) {
-            implied[type] = &Add(node, type, element.origin);
+        // A tag implies a component or two, so a list serves better than a map, which would allocate for each.
+        using Implied = std::pair<std::string_view, Component*>;
+        const std::vector<std::string>& shorthand = GetVocabulary().shorthands.at(element.tag);
+        std::vector<Implied> implied;
+        implied.reserve(shorthand.size());
+        for (const std::string& type : shorthand) {
+            Component& component = Add(node, type, element.origin);
+            const auto same = std::ranges::find(implied, std::string_view(type), &Implied::first);
+            if (same == implied.end()) {
+                implied.emplace_back(type, &component);
+            } else {
+                same->second = &component;
+            }
         }
         std::vector<std::pair<Component*, const Element*>> written;
         for (const Element& child : element.children) {
             if (Markup::IsNodeTag(child.tag)) continue;
-            const auto existing = implied.extract(child.tag);
-            written.emplace_back(existing ? existing.mapped() : &Add(node, child.tag, child.origin), &child);
+            const auto existing = std::ranges::find(implied, std::string_view(child.tag), &Implied::first);
+            if (existing != implied.end()) {
+                written.emplace_back(existing->second, &child);
+                implied.erase(existing);
+            } else {
+                written.emplace_back(&Add(node, child.tag, child.origin), &child);
+            }
         }
         return written;
     }
