@@ -82,8 +82,16 @@ TypeInfo& TypeInfo::Register(const char* name, const std::type_info& type) {
 }
 
 const TypeInfo* TypeInfo::Find(std::string_view name) {
-    const auto found = Registry().find(name);
-    return found == Registry().end() ? nullptr : &found->second;
+    // Markup asks for every component that it makes, of some hundreds of classes, so by a hash of the name.
+    static std::unordered_map<std::string_view, const TypeInfo*> byName;
+    static size_t indexed = 0;
+    if (indexed != Registry().size()) {
+        byName.clear();
+        for (const auto& [registered, type] : Registry()) byName.emplace(registered, &type);
+        indexed = Registry().size();
+    }
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 const std::vector<TypeInfo*>& TypeInfo::AllOf(Component& component) {
