@@ -413,6 +413,10 @@ void OpenTheFirstChapter(Player& player) {
     TapTheLessonUntil(player, 402);
     player.Wait(2s);
     player.Screenshot("collect_life");
+    // The Life that the text speaks of floats over the stone, in the ring, where a tap on it counts.
+    const Rect made = Canvas::ScreenBounds(Stone()->HudPart().As<Game::StoneHudPart>()->GetHudPGUI()->IconLayer);
+    EXPECT_TRUE(BoundsOf(player, kNext).Contains(made.Center())) << "the stone's Life lies beside the Next area";
+    EXPECT_FALSE(BoundsOf(player, kGuideText).Overlaps(made)) << "the text covers the stone's Life";
     for (int taps = 0; LessonMessage() == 402; ++taps) {
         ASSERT_LT(taps, 5) << "the Life lesson stays at its tap";
         TapTheLesson(player);
