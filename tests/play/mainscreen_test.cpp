@@ -72,8 +72,9 @@ TEST(PlayMainscreen, TappingTheStoneOpensItsActionBar) {
     EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Fish"));
 }
 
-TEST(PlayMainscreen, MyReefListsTheFamiliesAndTheDecorations) {
-    Player player(Account().Level(5).TutorialsDone());
+TEST(PlayMainscreen, MyReefListsTheFamiliesTheDecorationsAndTheHelpers) {
+    constexpr int kBubbleBoiler = 7001;
+    Player player(Account().Level(5).TutorialsDone().Building(kBubbleBoiler));
     player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_Storage");
     player.WaitFor("UIObjectManageWindow/FishList");
@@ -81,6 +82,10 @@ TEST(PlayMainscreen, MyReefListsTheFamiliesAndTheDecorations) {
     player.Tap("UIObjectManageWindow/Tap_Deco");
     EXPECT_TRUE(player.IsShown("UIObjectManageWindow/DecoList"));
     EXPECT_TRUE(player.Sees("stored of"));
+    // The boiler stands on the field: one owned, none stored, which is no count of kinds found.
+    player.Tap("UIObjectManageWindow/Tap_Build");
+    EXPECT_TRUE(player.IsShown("UIObjectManageWindow/EtcList"));
+    EXPECT_EQ(player.Text("UIObjectManageWindow/Subject"), "0 stored of 1");
     player.Tap("UIObjectManageWindow/Close");
     player.WaitUntilGone("UIObjectManageWindow/FishList");
     player.Wait(1s);

@@ -268,7 +268,7 @@ TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
     player.Tap("UIFieldRootPageWindow/Btn_Storage");
     player.WaitFor("UIObjectManageWindow/Tap_Build");
     player.Tap("UIObjectManageWindow/Tap_Build");
-    EXPECT_TRUE(player.Sees("0 of 1 found"));
+    EXPECT_TRUE(player.Sees("0 stored of 1"));
 }
 
 TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {

@@ -280,8 +280,10 @@ void UIObjectManageWindow::SetTapData() {
         _toggleType = ToggleType::Etc;
         showOnly(etcScroll);
         if (title) title->SetText(LocalString::Get("UiPopupEtcManageTitle"));
+        // The helpers' own window says how many kinds were found; these numbers are the copies in storage and
+        // all that are owned, as on the decorations' tab, and read as such.
         if (subjectCount)
-            subjectCount->SetText(LocalString::Get("UiPopupEtcManageSubject", EtcStorageCount, EtcTotalCount));
+            subjectCount->SetText(LocalString::Get("UiPopupEtcManageStored", EtcStorageCount, EtcTotalCount));
         if (totalCount) totalCount->SetText("");
         SettingContent(etcScroll, etcObjectData);
     }
