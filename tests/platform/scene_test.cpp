@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <ranges>
@@ -16,6 +17,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type.h"
+#include "platform/scene/world_place.h"
 
 namespace Platform {
 namespace {
@@ -249,6 +251,50 @@ TEST_F(SceneTest, AWorldRotationAndScaleEqualTheProductsOverTheAncestorsAfterEve
             ASSERT_EQ(each->Rotation(), expected) << "round " << round;
             ASSERT_EQ(each->LossyScale(), scale(*each)) << "round " << round;
             ASSERT_EQ(each->Forward(), expected * kForward) << "round " << round;
+        }
+    }
+}
+
+// A place worked out from the parent's matrix must give the bits of the node's own matrix, whatever changed above or
+// at the node since either was last read: zeros of negative sign, infinities and NaN among the places.
+TEST_F(SceneTest, APlaceWorkedOutFromTheParentHasTheBitsOfPositionAfterEveryChange) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const auto bits = [](const Vector3& value) {
+        std::array<uint32_t, 3> parts{};
+        std::memcpy(parts.data(), &value, sizeof(value));
+        return parts;
+    };
+    const Handle<Node> root = Node::Create("Root");
+    const Handle<Node> middle = Node::Create("Middle", root);
+    const Handle<Node> child = Node::Create("Child", middle);
+    const Handle<Node> leaf = Node::Create("Leaf", child);
+    const Handle<Node> other = Node::Create("Other");
+    const std::vector<Handle<Node>> nodes{root, middle, child, leaf, other};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"root moved", [&] { root->SetLocalPosition({3, -5, 0.25f}); }},
+        {"middle turned", [&] { middle->SetLocalRotation(Euler(10, 20, 30)); }},
+        {"middle scaled", [&] { middle->SetLocalScale({2, -0.5f, 3}); }},
+        {"child placed", [&] { child->SetLocalPosition({1.5f, -0.0f, 7}); }},
+        {"leaf at minus zero", [&] { leaf->SetLocalPosition({-0.0f, -0.0f, -0.0f}); }},
+        {"root turned", [&] { root->SetLocalRotation(Euler(0, 90, 0)); }},
+        {"child set in the world", [&] { child->SetPosition({-2, 4, 1}); }},
+        {"other turned", [&] { other->SetLocalRotation(Euler(45, 0, 15)); }},
+        {"other flattened", [&] { other->SetLocalScale({1, 1, 0}); }},
+        {"child moved under other", [&] { child->SetParent(other, true); }},
+        {"child moved back keeping its local place", [&] { child->SetParent(middle, false); }},
+        {"middle scaled to nothing", [&] { middle->SetLocalScale({0, 1, 1}); }},
+        {"leaf at infinity", [&] { leaf->SetLocalPosition({kInfinity, 1, -kInfinity}); }},
+        {"leaf at NaN", [&] { leaf->SetLocalPosition({kNaN, 0, -0.0f}); }},
+        {"child at the root", [&] { child->SetParent(nullptr, true); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        // Worked out first, while the nodes' own matrices are still stale.
+        std::vector<std::array<uint32_t, 3>> places;
+        for (const Handle<Node>& node : nodes) places.push_back(bits(PlaceInWorld(*node)));
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(places[i], bits(nodes[i]->Position())) << change << ": " << nodes[i]->Name();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "platform/scene/world_place.h"
 
 namespace Game {
 namespace {
@@ -31,7 +32,8 @@ void UIFollowTarget_PGUI::OnStart() {
 
 void UIFollowTarget_PGUI::LateUpdate() {
     if (!MainCanvasRectTransform || !gameCamera || !Target_UI) return;
-    if (Target) viewPosition = gameCamera->WorldToViewportPoint(Target->Position());
+    // The target is mostly a point on a moving body that nothing else reads, so its own matrix is never made.
+    if (Target) viewPosition = gameCamera->WorldToViewportPoint(PlaceInWorld(*Target));
     if (!Target || (UseScreenCliping && !IsInSight())) return Target_UI->SetAnchoredPosition(OutPosition());
 
     // What WorldToScreenPoint would give, without projecting the target again.

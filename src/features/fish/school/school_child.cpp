@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "platform/scene/world_place.h"
 
 namespace Game {
 
@@ -130,8 +131,9 @@ void NRVW_SchoolChild::Wander() {
     }
 }
 
+// Mostly cast right after the fish has turned and before it moves on, when its matrix would be made for nothing.
 bool NRVW_SchoolChild::IsBlocked(const Vector3& target) const {
-    const Vector3 from = avoidTransform->Position();
+    const Vector3 from = PlaceInWorld(*avoidTransform);
     const float distance = Distance(from, target);
     if (distance <= 0) return false;
     return Physics::AnyHit(Ray{from, (target - from) / distance}, distance, avoidanceMask01);
@@ -266,7 +268,8 @@ void NRVW_SchoolChild::Avoidance(Quaternion& rotation) {
 void NRVW_SchoolChild::ForwardMovement() {
     const SchoolData& row = Row();
     const float dt = DeltaTime();
-    _cacheTransform->SetPosition(_cacheTransform->Position() +
+    // Turned a moment ago; its matrix is made once the fish has moved.
+    _cacheTransform->SetPosition(PlaceInWorld(*_cacheTransform) +
                                  _cacheTransform->Forward() * (_speed * dt * row.Boost_Speed));
     if (_speedChangeTimer >= _speedChangeMaxTime) return;
     // Slowing down goes at the rate of Acceleration, speeding up at that of Brake.
