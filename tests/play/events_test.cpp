@@ -18,11 +18,13 @@
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
+#include "platform/canvas/image.h"
 #include "platform/core/paths.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "platform/device/notifications.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -232,6 +234,37 @@ TEST(PlayEvents, TheLoginBannersRollAndOneStaysHiddenUntilFourTheNextMorning) {
     player.EnterTheGame();
     player.WaitFor("UIRollingBannerWindow/NoMoreView", 30s);
     EXPECT_EQ(RollingBanners()->loginJsonDatas.size(), 3u);
+}
+
+// The name of the picture of the banner in sight, once the strip has its cells. A downloaded one is named after the
+// banner, and a cell shows a wave until its picture is there.
+std::string ShownPicture() {
+    const auto window = RollingBanners();
+    if (!window || window->rollingBannerItemDatas.size() < 2) return "";
+    const auto sprite = window->rollingBannerItemDatas[1]->bg_sprite->GetSprite();
+    return sprite ? sprite->Name() : "";
+}
+
+// A downloaded picture is kept on the device, and at the next start the banner shows it from the window's first frame.
+TEST(PlayEvents, AKeptBannerPictureShowsWithTheFirstFrameOfItsWindow) {
+    Player player(Player::FreshDevice{});
+    ServeLoginBanners(player);
+    player.server().Seed(Account().Level(5).TutorialsDone(), Platform::Device::UniqueId());
+    player.EnterTheGame();
+    player.WaitUntil("the downloaded picture", [] { return ShownPicture() == "en_31"; }, 30s);
+
+    // Frame by frame, so that the first frame with the strip's cells is the one looked at.
+    player.Restart();
+    player.EnterTheGameAsFarAsTheField();
+    player.WaitUntil(
+        "the strip's cells",
+        [&] {
+            if (player.CanTap("UITitleTouchStartWindow/Touch")) player.Tap("UITitleTouchStartWindow/Touch");
+            const auto window = RollingBanners();
+            return window && window->rollingBannerItemDatas.size() > 1;
+        },
+        30s);
+    EXPECT_EQ(ShownPicture(), "en_31");
 }
 
 constexpr int kSeaGlass = 202;

@@ -13,6 +13,8 @@ TEST_F(CanvasLayout, PlacesANodeByTheRules) {
         {R"(<box name="A" margin="10 20"/>)", {10, 20, 1900, 1040}},
         {R"(<box name="A" width="100" pivot="0 0"/>)", {910, 0, 100, 1080}},
         {R"(<box name="A" size="100 50" anchor="top-right" margin="10" pos="-5 0"/>)", {1805, 10, 100, 50}},
+        // What is general, such as the size, gives way to what is written beside it, in whatever order.
+        {R"(<box name="A" height="40" size="100 50" anchor="top-left"/>)", {0, 0, 100, 40}},
         {R"(<box name="A" anchor="bottom" width="fill" height="80"/>)", {0, 1000, 1920, 80}},
         {R"(<row name="A" anchor="top-left" padding="5" spacing="10">
               <box size="20"/><box size="99" active="false"/><box size="30 40"/><box size="500" anchor="top"/>
