@@ -109,44 +109,67 @@ void BuildingAllTables(benchmark::State& state) {
 }
 BENCHMARK(BuildingAllTables)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The slowest first opening of a pass over the windows, and how many there were.
+struct Openings {
+    double slowest = 0;
+    std::string slowestName;
+    int windows = 0;
+    int faulted = 0;
+};
+
 // Each window made from its template and shown, and its first frame, in a field where none was open before. Those
 // that need arguments from their caller are shown without them, and their faults are counted, not reported. Before
 // each frame the test driver waits for the web workers, so that runs repeat; the game never does, so that wait is not
 // the window's time.
+Openings OpenEachWindow(Player& player) {
+    Openings openings;
+    for (const std::filesystem::path file : Platform::Resources::List(kWindows)) {
+        // The folders below hold parts of windows, such as list cells.
+        if (file.parent_path() != kWindows) continue;
+        const std::string name = file.stem();
+        const double shown = MillisecondsOf([&] {
+            try {
+                Game::ShowWindow(name);
+            } catch (const std::exception&) {
+            }
+        });
+        Platform::WebWorkers::WaitForAll();
+        const double took = shown + MillisecondsOf([&] { player.Step(1); });
+        ++openings.windows;
+        if (!Platform::Log::TakeFaults().empty()) ++openings.faulted;
+        if (took > openings.slowest) openings.slowest = took, openings.slowestName = name;
+        Game::GlobalPopupManager::Inst()->AllPopupClose();
+        player.Wait(1s);
+        Platform::Log::TakeFaults();
+    }
+    return openings;
+}
+
+// The windows' first openings on a new device, which downloads their pictures, and again after a restart, as a
+// returning player meets them: the banners' pictures are then kept on the device and decoded as their windows open.
 void FirstOpeningOfEachWindow(benchmark::State& state) {
     const GameSession session(state);
     Player player(Reef(40, 60));
     player.LeaveTheTitle();
     player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
-    double slowest = 0;
-    std::string slowestName;
-    int windows = 0;
-    int faulted = 0;
+    Openings fresh;
+    Openings returning;
     for (auto _ : state) {
-        for (const std::filesystem::path file : Platform::Resources::List(kWindows)) {
-            // The folders below hold parts of windows, such as list cells.
-            if (file.parent_path() != kWindows) continue;
-            const std::string name = file.stem();
-            const double shown = MillisecondsOf([&] {
-                try {
-                    Game::ShowWindow(name);
-                } catch (const std::exception&) {
-                }
-            });
-            Platform::WebWorkers::WaitForAll();
-            const double took = shown + MillisecondsOf([&] { player.Step(1); });
-            ++windows;
-            if (!Platform::Log::TakeFaults().empty()) ++faulted;
-            if (took > slowest) slowest = took, slowestName = name;
-            Game::GlobalPopupManager::Inst()->AllPopupClose();
-            player.Wait(1s);
-            Platform::Log::TakeFaults();
-        }
+        fresh = OpenEachWindow(player);
+        player.Restart();
+        player.EnterTheGame();
+        player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
+        returning = OpenEachWindow(player);
     }
-    state.counters["windows"] = windows;
-    state.counters["shown_with_faults"] = faulted;
-    Report(state, "slowest_ms", slowest, kSlowestOpeningLimit);
-    state.SetLabel(slowestName + (slowest > kSlowestOpeningLimit ? " over the limit" : ""));
+    state.counters["windows"] = fresh.windows;
+    state.counters["shown_with_faults"] = fresh.faulted + returning.faulted;
+    state.counters["new_device_slowest_ms"] = fresh.slowest;
+    state.counters["returning_slowest_ms"] = returning.slowest;
+    const bool isReturningSlower = returning.slowest > fresh.slowest;
+    const Openings& slowest = isReturningSlower ? returning : fresh;
+    Report(state, "slowest_ms", slowest.slowest, kSlowestOpeningLimit);
+    state.SetLabel(slowest.slowestName + (isReturningSlower ? " after a restart" : " on a new device") +
+                   (slowest.slowest > kSlowestOpeningLimit ? ", over the limit" : ""));
 }
 BENCHMARK(FirstOpeningOfEachWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
