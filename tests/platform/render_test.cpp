@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/assets/resources.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
@@ -55,6 +57,42 @@ TEST_F(Render, ScreenPointsRaysAndTheScreenMatrixAgree) {
     EXPECT_GT(upperRight.x, 0.5f);
     EXPECT_NEAR(upperRight.y, 1, 1e-4f);
     EXPECT_NEAR(upperRight.z, 7, 1e-4f);
+}
+
+// Labels project through the same camera over and over, but each projection must be that of the camera as it is now.
+TEST_F(Render, AViewportPointFollowsEachCameraAsItTurnsAndZooms) {
+    const auto nearer = Place<Camera>({0, 2, -10});
+    const auto farther = Place<Camera>({5, 0, -30});
+    farther->GetNode()->SetEulerAngles({0, -10, 0});
+    farther->fieldOfView = 40;
+    const Vector3 point{1, 3, 6};
+    // Where the point lies on the screen, worked out afresh.
+    const auto expected = [&](const Camera& camera) {
+        const Node& node = *camera.GetNode();
+        const Vector3 local = glm::conjugate(node.Rotation()) * (point - node.Position());
+        const float halfHeight = local.z * std::tan(glm::radians(camera.fieldOfView) / 2);
+        return Vector3(Vector2(local) / Vector2(halfHeight * camera.Aspect(), halfHeight) / 2.0f + 0.5f, local.z);
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as placed", [] {}},
+        {"the nearer turned", [&] { nearer->GetNode()->SetEulerAngles({10, 15, 5}); }},
+        {"the nearer zoomed", [&] { nearer->fieldOfView = 35; }},
+        {"the farther turned and zoomed",
+         [&] {
+             farther->GetNode()->SetEulerAngles({-5, 20, 0});
+             farther->fieldOfView = 70;
+         }},
+        {"the nearer turned back", [&] { nearer->GetNode()->SetEulerAngles({0, 0, 0}); }},
+    };
+    for (const auto& [step, make] : steps) {
+        make();
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& camera : {nearer, farther}) {
+                const Vector3 viewport = camera->WorldToViewportPoint(point);
+                EXPECT_LT(Distance(viewport, expected(*camera)), 1e-5f) << step;
+            }
+        }
+    }
 }
 
 TEST_F(Render, AQueueCullsAndBatches) {

@@ -1,5 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/core/per_run.h"
 #include "platform/core/screen.h"
 #include "platform/scene/describe.h"
@@ -12,6 +15,39 @@ PerRun<std::vector<Handle<Camera>>> activeCameras;
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
+}
+
+// Equal values need not be the same bits: zeros of either sign are equal, and NaN equals nothing.
+bool HaveTheSameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool HaveTheSameBits(const Quaternion& a, const Quaternion& b) {
+    return HaveTheSameBits(a.w, b.w) && HaveTheSameBits(a.x, b.x) && HaveTheSameBits(a.y, b.y) &&
+           HaveTheSameBits(a.z, b.z);
+}
+
+// Every label on the screen projects its point through the same camera each frame, so the inverse of the camera's turn
+// and the slope of its view are kept from the last call. Each is a function of the bits it is kept under alone, so it
+// can never be stale, whichever camera asks.
+Quaternion InverseOf(const Quaternion& rotation) {
+    thread_local Quaternion last{1, 0, 0, 0};
+    thread_local Quaternion inverse = glm::inverse(last);
+    if (!HaveTheSameBits(rotation, last)) {
+        last = rotation;
+        inverse = glm::inverse(rotation);
+    }
+    return inverse;
+}
+
+float TanOfHalf(float fieldOfView) {
+    thread_local float last = 0;
+    thread_local float slope = 0;
+    if (!HaveTheSameBits(fieldOfView, last)) {
+        last = fieldOfView;
+        slope = std::tan(fieldOfView * kDeg2Rad / 2);
+    }
+    return slope;
 }
 
 }  // namespace
@@ -46,7 +82,7 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDeg2Rad / 2);
+    const float halfHeight = orthographic ? orthographicSize : distance * TanOfHalf(fieldOfView);
     return {halfHeight * Aspect(), halfHeight};
 }
 
@@ -74,7 +110,7 @@ Matrix4 Camera::WorldToScreenMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector3 local = GetNode()->InverseTransformDirection(world - GetNode()->Position());
+    const Vector3 local = InverseOf(GetNode()->Rotation()) * (world - GetNode()->Position());
     const Vector2 half = HalfExtentAt(local.z);
     if (half.y == 0) return Vector3(0);
     return {Vector2(local) / half / 2.0f + 0.5f, local.z};
