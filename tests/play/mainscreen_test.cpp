@@ -86,6 +86,7 @@ TEST(PlayMainscreen, MyReefListsTheFamiliesTheDecorationsAndTheHelpers) {
     player.Tap("UIObjectManageWindow/Tap_Build");
     EXPECT_TRUE(player.IsShown("UIObjectManageWindow/EtcList"));
     EXPECT_EQ(player.Text("UIObjectManageWindow/Subject"), "0 stored of 1");
+    player.Screenshot("UIObjectManageWindow-helpers");
     player.Tap("UIObjectManageWindow/Close");
     player.WaitUntilGone("UIObjectManageWindow/FishList");
     player.Wait(1s);
