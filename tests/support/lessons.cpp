@@ -13,6 +13,7 @@
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
@@ -50,6 +51,8 @@ constexpr const char* kLevelUp = "UILevelupPopup/Confirm";
 constexpr const char* kGuideText = "UITutorialWindow/GuideBg";
 constexpr const char* kSquare = "UITutorialWindow/Square";
 constexpr const char* kCircle = "UITutorialWindow/Circle";
+// The ring at the tip of the hand's finger.
+constexpr const char* kFingertip = "UITutorialWindow/Hand/Ring";
 
 using Game::ActorEntity;
 using Platform::Canvas;
@@ -110,8 +113,15 @@ Rect BodyOnScreen(const Handle<ActorEntity>& actor) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// Where a step's text names what floats over a field object, the hand's finger rests on it, and there a tap counts.
+void ExpectTheHandOn(Player& player, const Rect& icon, const std::string& step) {
+    const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
+    EXPECT_TRUE(icon.Contains(fingertip)) << "the hand points beside the icon that the text names at " << step;
+    EXPECT_TRUE(BoundsOf(player, kNext).Contains(fingertip)) << "the hand points beside the Next area at " << step;
+}
+
 // The icon over the fish that a step names stands above it, so that the fish is seen where it swims, and the icon is
-// seen too and lies in the lesson's Next area, where a tap on it counts.
+// seen too, whole inside the ring, and lies in the lesson's Next area, where a tap on it counts.
 void ExpectTheFishBesideItsIcon(Player& player, const std::string& step) {
     const Handle<ActorEntity> fish = FirstFish();
     const auto hud = fish ? fish->HudPart().As<Game::FishHudPart>() : nullptr;
@@ -121,10 +131,15 @@ void ExpectTheFishBesideItsIcon(Player& player, const std::string& step) {
     EXPECT_FALSE(icon.Overlaps(BodyOnScreen(fish))) << "the fish's icon covers the fish at " << step;
     EXPECT_TRUE(BoundsOf(player, kNext).Contains(icon.Center()))
         << "the fish's icon lies beside the Next area at " << step;
+    const Rect ring = BoundsOf(player, kCircle);
+    EXPECT_LE(glm::distance(ring.Center(), icon.Center()) + icon.width / 2, ring.width / 2)
+        << "the fish's icon reaches out of the ring at " << step;
     if (player.IsShown(kGuideText)) {
         EXPECT_FALSE(Canvas::ScreenBounds(player.Find(kGuideText)).Overlaps(icon))
             << "the text covers the fish's icon at " << step;
     }
+    // The AO lesson's text names the icon itself.
+    if (LessonMessage() == 1002) ExpectTheHandOn(player, icon, step);
 }
 
 bool TheCameraFollowsAFish() {
@@ -147,6 +162,21 @@ NamedControl OnTheField(Handle<ActorEntity> (*find)()) {
     return {[find](Player&) { return FieldObjectBounds(find()); }, {}, find};
 }
 
+// The icon that floats over the first fish, which a person taps where the text names it.
+NamedControl OverTheFirstFish() {
+    return {[](Player&) {
+                const Handle<ActorEntity> fish = FirstFish();
+                const auto hud = fish ? fish->HudPart().As<Game::FishHudPart>() : nullptr;
+                const auto widget = hud ? hud->GetHudPGUI() : nullptr;
+                if (!widget || !widget->IconLayer || !widget->IconLayer->IsActiveInHierarchy()) {
+                    throw std::runtime_error("the first fish shows no icon");
+                }
+                return Canvas::ScreenBounds(widget->IconLayer);
+            },
+            {},
+            FirstFish};
+}
+
 // What the text of a step names, by message: a person taps it where it stands, and the lesson's Next area over it
 // takes the tap, while a tap on the dim beside it is lost.
 const std::map<int, NamedControl>& NamedControls() {
@@ -166,7 +196,7 @@ const std::map<int, NamedControl>& NamedControls() {
         {803, OnTheField(FirstFish)},
         {902, OnTheField(FirstFish)},
         {903, OnTheField(FirstFish)},
-        {1002, OnTheField(FirstFish)},
+        {1002, OverTheFirstFish()},
         {1103, OnTheField(TheCoralGroupToWake)},
         {1104, Control("UIBuildingWindow/Upgrade")},
         {1205, Control("UIBuildingWindow/Upgrade")},
@@ -417,6 +447,7 @@ void OpenTheFirstChapter(Player& player) {
     const Rect made = Canvas::ScreenBounds(Stone()->HudPart().As<Game::StoneHudPart>()->GetHudPGUI()->IconLayer);
     EXPECT_TRUE(BoundsOf(player, kNext).Contains(made.Center())) << "the stone's Life lies beside the Next area";
     EXPECT_FALSE(BoundsOf(player, kGuideText).Overlaps(made)) << "the text covers the stone's Life";
+    ExpectTheHandOn(player, made, "message 402");
     for (int taps = 0; LessonMessage() == 402; ++taps) {
         ASSERT_LT(taps, 5) << "the Life lesson stays at its tap";
         TapTheLesson(player);
@@ -443,11 +474,18 @@ void RaiseTheFirstFish(Player& player) {
     TapTheLessonUntil(player, 901, 60);
     WaitForTheReport(player, 8);
     TapTheLessonUntil(player, 1002, 60);
+    const auto ao = [&] {
+        const auto save = player.server().Read(player.uid());
+        return save.items().count(Game::ItemId::kAO) ? save.items().at(Game::ItemId::kAO) : 0;
+    };
+    const int64_t aoBefore = ao();
     WaitForTheReport(player, 9);
     player.Wait(2s);
     player.Screenshot("collect_ao");
     TapTheLessonUntil(player, 1101, 60);
     WaitForTheReport(player, 10);
+    // The tap on the AO over the fish, where the hand points, took it.
+    EXPECT_GT(ao(), aoBefore);
     EXPECT_GT(player.server().Read(player.uid()).fishes(0).growthlevel(), growth);
     // The coral group's window is titled with its look, which is the coral group's own until another is bought.
     TapTheLessonUntil(player, 1104, 20);
