@@ -59,6 +59,11 @@ TEST_F(Render, ScreenPointsRaysAndTheScreenMatrixAgree) {
     EXPECT_NEAR(upperRight.z, 7, 1e-4f);
 }
 
+void TurnAsMirrors(Camera& one, Camera& other, const Vector3& angles) {
+    one.GetNode()->SetEulerAngles(angles);
+    other.GetNode()->SetEulerAngles(-angles);
+}
+
 // Labels project through the same camera over and over, but each projection must be that of the camera as it is now.
 TEST_F(Render, AViewportPointFollowsEachCameraAsItTurnsAndZooms) {
     const auto nearer = Place<Camera>({0, 2, -10});
@@ -83,6 +88,10 @@ TEST_F(Render, AViewportPointFollowsEachCameraAsItTurnsAndZooms) {
              farther->fieldOfView = 70;
          }},
         {"the nearer turned back", [&] { nearer->GetNode()->SetEulerAngles({0, 0, 0}); }},
+        // Turns about one axis that mirror each other differ only in the sign of that axis's part.
+        {"the two pitched as mirrors", [&] { TurnAsMirrors(*nearer, *farther, {25, 0, 0}); }},
+        {"the two yawed as mirrors", [&] { TurnAsMirrors(*nearer, *farther, {0, 25, 0}); }},
+        {"the two rolled as mirrors", [&] { TurnAsMirrors(*nearer, *farther, {0, 0, 25}); }},
     };
     for (const auto& [step, make] : steps) {
         make();
