@@ -147,6 +147,9 @@ Openings OpenEachWindow(Player& player) {
 
 // The windows' first openings on a new device, which downloads their pictures, and again after a restart, as a
 // returning player meets them: the banners' pictures are then kept on the device and decoded as their windows open.
+// The restart stays in this process, which keeps some of what it had worked out, such as the font that draws each
+// letter, so the other windows open faster in the second pass than they would at a real restart; the first pass
+// holds their cost.
 void FirstOpeningOfEachWindow(benchmark::State& state) {
     const GameSession session(state);
     Player player(Reef(40, 60));
