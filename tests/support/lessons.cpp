@@ -303,8 +303,14 @@ bool TapTheNamedControl(Player& player) {
     EXPECT_TRUE(BoundsOf(player, kNext).Contains(centre)) << "the Next area lies beside the control at " << step;
     for (const char* frame : {kSquare, kCircle}) {
         if (player.IsShown(frame)) {
-            EXPECT_TRUE(Canvas::ScreenBounds(player.Find(frame)).Contains(centre))
-                << "the frame lies beside the control at " << step;
+            const Rect ring = Canvas::ScreenBounds(player.Find(frame));
+            EXPECT_TRUE(ring.Contains(centre)) << "the frame lies beside the control at " << step;
+            // A square as large as the control of a window frames it whole, not a place a little off it.
+            const Rect around{ring.x - 4, ring.y - 4, ring.width + 8, ring.height + 8};
+            if (frame == kSquare && around.width >= control.width && around.height >= control.height) {
+                EXPECT_TRUE(around.Contains(control.Min()) && around.Contains(control.Max()))
+                    << "the frame stands off the control at " << step;
+            }
         }
     }
     if (player.IsShown(kGuideText)) {
