@@ -75,8 +75,10 @@ void GameLogicPerFrame(benchmark::State& state) {
 }
 BENCHMARK(GameLogicPerFrame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The world holds at most 200 fish (`World_Set_Fish_Max`), so the large field has as many as the small one and ten
-// times its objects, and costs at most three times its frame: the objects cost little while nothing happens to them.
+// A world is meant to hold at most 200 fish (`World_Set_Fish_Max` among the game's constants), so the large field has
+// as many as the small one and ten times its objects, and costs at most three times its frame: the objects cost little
+// while nothing happens to them. It is timed over as many frames as the small field, so that both medians cover as
+// long a stretch of the fish's swim.
 void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
     const GameSession session(state);
     if (smallFieldMedian == 0) {
@@ -94,7 +96,7 @@ void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
     Report(state, "times_the_small_field", median / smallFieldMedian, 3);
     ReportTheReference(state, median, frames);
 }
-BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // On Mesa's software renderer, without a graphics card.
 void DrawnFrame(benchmark::State& state) {

@@ -33,6 +33,8 @@ constexpr int kAreas = 6;
 constexpr float kAreaMiddles[kAreas][2] = {{0, 0}, {36, 0}, {-36, 0}, {0, 36}, {0, -36}, {36, 36}};
 constexpr float kAreaReach = 14;
 
+Failures failures;
+
 }  // namespace
 
 GameSession::GameSession(benchmark::State& state) : m_State(state) {
@@ -47,7 +49,9 @@ GameSession::GameSession(benchmark::State& state) : m_State(state) {
 GameSession::~GameSession() {
     Platform::PerRunBase::ResetAll();
     const auto faults = Platform::Log::TakeFaults();
-    if (!faults.empty()) m_State.SkipWithError(("the game logged a fault: " + faults.front()).c_str());
+    if (faults.empty()) return;
+    m_State.SkipWithError(("the game logged a fault: " + faults.front()).c_str());
+    ++failures.brokenRuns;
 }
 
 Server::Account Reef(int fish, int objects) {
@@ -115,7 +119,13 @@ double Percentile(std::vector<double> samples, double fraction) {
 void Report(benchmark::State& state, const std::string& name, double measured, double limit) {
     state.counters[name] = measured;
     state.counters[name + "_limit"] = limit;
-    if (measured > limit) state.SetLabel(name + " over the limit");
+    if (measured <= limit) return;
+    state.SetLabel(name + " over the limit");
+    ++failures.overTheirLimits;
+}
+
+Failures FailuresSoFar() {
+    return failures;
 }
 
 }  // namespace Bench

@@ -45,4 +45,11 @@ double Percentile(std::vector<double> samples, double fraction);
 // Sets the counter and one for its limit, and labels the run when the figure is over it.
 void Report(benchmark::State& state, const std::string& name, double measured, double limit);
 
+// What has gone wrong in this process so far. Either makes the benchmarks end in failure once they have all run.
+struct Failures {
+    int overTheirLimits = 0;
+    int brokenRuns = 0;
+};
+Failures FailuresSoFar();
+
 }  // namespace Bench
