@@ -1,9 +1,13 @@
-#include "features/events/banners/ui_event_list_window.h"
+// The running events: a tab for each current banner that has an event icon, and the selected event's banner, which
+// leads to the event when tapped.
 
 #include <algorithm>
+#include <vector>
 
+#include "bootstrap/content/banner_json_data.h"
 #include "bootstrap/content/cdn_manager_system.h"
 #include "features/events/banners/banner_delegate_manager.h"
+#include "framework/core/event.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/image.h"
@@ -11,10 +15,72 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/define_ui.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/objects/ui_object.h"
+#include "ui/window/popup_ui.h"
 
 namespace Game {
+
+class Item_TapEventList : public UIGridItemObject {
+public:
+    struct EventTapData {
+        std::string tapName;
+        int bgImageNum = 0;
+        Handle<ToggleGroup> toggleGroup;
+        Action<> changeAction;
+    };
+
+    static void Describe(Type<Item_TapEventList>& type);
+    void ScrollCellContent(const Value& value) override;
+
+    EventTapData tapData;
+    Action<bool> addToggleAction;
+    Handle<Text> toggleTitle;
+    Handle<Toggle> toggle;
+    Handle<Image> onBgImage;
+    Handle<Image> offBgImage;
+
+protected:
+    void _OnDisable() override;
+};
+
+class UIEventListWindow : public PopupUI {
+public:
+    static void Describe(Type<UIEventListWindow>& type);
+
+    void SettingToggle();
+    void OnChangeValue(int index);
+
+    std::vector<Ref<BannerJsonData>> bannerDatas;
+    int currToggleIndex = -1;
+    Action<> buttonAction;
+    Handle<RecycledList> rectScroll;
+    Handle<Image> bannerImage;
+    Handle<NRVWButton> bannerButton;
+    Handle<ToggleGroup> toggleGroup;
+
+protected:
+    void Open(const Values& values) override;
+};
+
+namespace Main {
+
+// Names a state of the field's main screen for whoever listens.
+class MainEventData : public EventData {
+public:
+    MainEventData() = default;
+    explicit MainEventData(Define_UI::eFieldUIStateMenu type) : m_EventType(type) {}
+    static Ref<MainEventData> Make(Define_UI::eFieldUIStateMenu type) { return MakeRef<MainEventData>(type); }
+
+    Define_UI::eFieldUIStateMenu eventType() const { return m_EventType; }
+
+private:
+    Define_UI::eFieldUIStateMenu m_EventType{};
+};
+
+}  // namespace Main
 
 NEROVA_DESCRIBE(Item_TapEventList, FIELDS(toggleTitle, toggle, onBgImage, offBgImage));
 NEROVA_COMPONENT(Item_TapEventList);

@@ -1,10 +1,11 @@
-#include "features/events/banners/ui_triger_banner_popup.h"
+// The limited offer that opening an area starts: the package's picture, its price, the time left, and a buy button.
 
 #include "bootstrap/content/cdn_manager_system.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
+#include "features/events/tables/trigger_banner_table.h"
 #include "features/production/windows/result/reward_result.h"
 #include "features/shop/purchase/game_purchase_system.h"
 #include "features/shop/tables/shop_table.h"
@@ -18,11 +19,44 @@
 #include "protocol/messages/Store.pb.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
+#include "ui/bus/ui_event_payloads.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/popup_ui.h"
 #include "ui/window/system_popup_manager.h"
 
 namespace Game {
+
+class UITrigerBannerPopup : public PopupUI {
+public:
+    static void Describe(Type<UITrigerBannerPopup>& type);
+
+    void Hide(const Values& values = {}) override;
+    void OnClickBtnBuy();
+
+    bool buySuccess = false;
+    int64_t endtimeTick = 0;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<UIEventInteractiveSystem> uIEventInteractiveSystem;
+    Ref<TriggerBannerData> bannerData;
+    Handle<Image> bannerImage;
+    Handle<Node> priceObj;
+    Handle<Text> priceCount;
+    Handle<Node> itemCountObj;
+    Handle<Image> itemSprite;
+    Handle<Text> itemCount;
+    Handle<Text> timerText;
+
+protected:
+    void _OnInitialize(const Values& values) override;
+    void Open(const Values& values) override;
+    void AddEventListener() override;
+
+private:
+    void RefleshUI();
+    void OnUIEvent(const Ref<UIEventPayloads::Event_ShopItemResultData>& result);
+    Routine TimeRemainCo();
+};
 namespace {
 
 constexpr int kStoredItemKind = 13;

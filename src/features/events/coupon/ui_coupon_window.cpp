@@ -1,4 +1,5 @@
-#include "features/events/coupon/ui_coupon_window.h"
+// Where the player types a coupon code. The server decides what the code is worth; the window sends the text as it
+// was typed, less any emoji, and shows what came. Its template is named "UICouponNumberWindow".
 
 #include "data/account/user_account_system.h"
 #include "features/production/windows/result/reward_result.h"
@@ -10,8 +11,29 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/window/popup_ui.h"
 
 namespace Game {
+
+class UICouponWindow : public PopupUI {
+public:
+    static void Describe(Type<UICouponWindow>& type);
+
+    void Show(const Values& values = {}) override;
+    void OnSelectInputField();
+    void OnClickBtnSend();
+
+    Handle<InputField> inputField;
+
+protected:
+    void AddEventListener() override;
+    void RemoveEventListener() override;
+
+private:
+    void OnTextChanged(const std::string& text);
+    void OnEventNet_Result(const Ref<RewardCouponRecvPacket>& reply);
+    void RequestRewardCoupon(const std::string& code);
+};
 
 NEROVA_DESCRIBE(UICouponWindow, FIELDS(inputField), METHODS(OnSelectInputField, OnClickBtnSend));
 NEROVA_COMPONENT(UICouponWindow);

@@ -1,12 +1,14 @@
-#include "features/shop/windows/mini/ui_mini_cash_shop_window.h"
+// A small shop over the recipe window that sells only the goods that give sea gems.
 
 #include <algorithm>
+#include <vector>
 
 #include "data/account/user_account_system.h"
 #include "data/tables/items_table.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
 #include "features/shop/tables/shop_table.h"
 #include "features/shop/windows/cash/shop_amounts.h"
+#include "features/shop/windows/cash/shop_cells.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
@@ -19,9 +21,29 @@
 #include "ui/widgets/controls/open_hyperlinks.h"
 #include "ui/window/loading/loading_manager.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/popup_ui.h"
 #include "ui/window/system_popup_manager.h"
 
 namespace Game {
+
+class UIMiniCashShopWindow : public PopupUI {
+public:
+    static void Describe(Type<UIMiniCashShopWindow>& type);
+
+    void Hide(const Values& values = {}) override;
+
+    std::vector<PublicShopData> cashShopData;
+    ProductCounts netDataDic;
+    Handle<RecycledList> list;
+    Handle<Node> openHyperLinks;
+
+protected:
+    void AddEventListener() override;
+    void Open(const Values& values) override;
+
+private:
+    void OnBuyResult(const Ref<EventData>& event);
+};
 namespace {
 
 constexpr int kCashItem = 2;
