@@ -1,6 +1,11 @@
-#include "data/account/ui_data_compare_window.h"
+// Shows the player's data on this device beside the server's copy, and offers to restart with the server's.
+//
+//     ShowWindow("UIDataCompareWindow", {MakeRef<NetUserData>(server), gameUID});
+
+#include <cstdint>
 
 #include "data/account/user_account_system.h"
+#include "data/player/account.h"
 #include "data/player/account_model.h"
 #include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
@@ -9,8 +14,28 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
+#include "ui/window/popup_ui.h"
 
 namespace Game {
+
+class UIDataCompareWindow : public PopupUI {
+public:
+    static void Describe(Type<UIDataCompareWindow>& type);
+
+    void OnClickUseServerData();
+
+    uint64_t targetGameUID = 0;
+    NetUserData serverUserData;
+    NetUserData myUserData;
+    Handle<Node> t_myData;
+    Handle<Node> t_serverData;
+
+protected:
+    void Open(const Values& values) override;
+
+private:
+    static void Fill(const Handle<Node>& panel, const NetUserData& data);
+};
 namespace {
 
 void SetChildText(const Handle<Node>& panel, const char* name, const std::string& text) {

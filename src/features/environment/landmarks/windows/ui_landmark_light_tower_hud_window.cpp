@@ -1,6 +1,5 @@
-#include "features/environment/landmarks/windows/ui_landmark_light_tower_hud_window.h"
-
-#include "features/environment/landmarks/windows/ui_landmark_hud_window.h"
+// The lighthouse's window: a row of closed boxes with the cash each may hold. The player opens one, and after an
+// advert (or with a skip ticket or buff) one more. Closing after a reward starts the next cool time.
 
 #include "bootstrap/services/log_collect_system.h"
 #include "bootstrap/services/mediation_system.h"
@@ -11,6 +10,7 @@
 #include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "features/environment/landmarks/landmark_states.h"
+#include "features/environment/landmarks/windows/ui_landmark_hud_window.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "features/production/tables/building_table.h"
@@ -35,8 +35,76 @@
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/tweens/kinet.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/popup_ui.h"
 
 namespace Game {
+
+class UILandmarkLightTowerHudWindow : public PopupUI {
+public:
+    static void Describe(Type<UILandmarkLightTowerHudWindow>& type);
+
+    void Open(const Values& values) override;
+    void Hide(const Values& values = {}) override;
+    void OnClickBox(int index);
+    void OnClickAdButton();
+    void OnShowAnimEnd();
+    void OnIdleAnimEnd() {}
+    void OnHideSoundEvent();
+    void OnShowSoundEvent();
+    void OpenAfterEffect();
+    void AfterHideAction(const Handle<PopupUI>& window);
+    void CoralStateChage();
+    void SetVolcano() {}
+
+    int currBoxIndex = -1;
+    int changeCash = 0;
+    std::vector<Handle<Node>> openBoxList;
+    std::vector<Handle<Node>> idleBoxList;
+    std::vector<Handle<Animator>> openBoxAnim;
+    std::vector<Handle<Text>> boxCountList;
+    std::vector<Handle<Text>> boxCountList_First;
+    std::vector<Handle<NRVWButton>> openButton;
+    int nAdEnableWatchCnt = 0;
+    int nAdDailyMaxCount = 0;
+    int finishEffectID = 0;
+    Action<> finishAfterAction;
+    bool isOpen = false;
+    bool isReciveReward = false;
+    bool isOpenningBox = false;
+    int isADWatching = 0;
+    bool isTicket = false;
+    Handle<Text> landMarkTitle;
+    Handle<Text> landMarkDesc;
+    Handle<Text> textADcount;
+    Handle<KinetMove> tweenMove;
+    Handle<Node> adSkipToolTipObj;
+    Handle<ActorEntity> actorEntity;
+    Ref<LandmarkData> landmarkData;
+
+protected:
+    void _OnInitialize(const Values& values) override;
+    void AddEventListener() override;
+    void RemoveEventListener() override;
+
+private:
+    void Init();
+    void SetLightHouse();
+    void OnFirstReward(const Ref<RequestLandmarkLightHouseRecvPacket>& reply);
+    void OnRetryReward(const Ref<RequestLandmarkLightHouseReRecvPacket>& reply);
+    void ShowPickedAmount(int totalCash);
+    void OnOpenBoxAnimEnd();
+    void OnCompleteTimer(const Ref<EventData>& event);
+    void SlideAdvert(bool in);
+    void IdleOthers();
+    void SetBoxesUsable(bool usable);
+    void Notice(const std::string& key);
+    int NetUID() const;
+    Routine waitforCamSetting();
+
+    int buildingID = 0;
+    bool isFirstRewarded = false;
+    bool isSecondPicked = false;
+};
 namespace {
 
 constexpr int kLighthouseRow = 8004;

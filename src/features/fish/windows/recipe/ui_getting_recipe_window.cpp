@@ -1,10 +1,16 @@
-#include "features/fish/windows/recipe/ui_getting_recipe_window.h"
+// Announces a recipe that the player has just got, with the fish it can call. Inside a run of rewards it hands back to
+// the reward window when it closes.
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/player/account_model.h"
 #include "data/util/gui.h"
 #include "features/events/tables/trigger_banner_table.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/production/windows/result/reward_result.h"
 #include "mainscreen/info_popup_category.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -14,8 +20,32 @@
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/popup_ui.h"
 
 namespace Game {
+
+class UIGettingRecipeWindow : public PopupUI {
+public:
+    static void Describe(Type<UIGettingRecipeWindow>& type);
+
+    void OpenSetting();
+    void CheckExpendBanner();
+
+    Handle<NRVWButton> closeButton;
+    Handle<Text> textTitle;
+    Handle<Image> centerPieceImage;
+    Handle<Image> centerImage;
+    std::vector<Handle<Image>> makeableFishList;
+
+    Ref<FishRecipeData> recipeData;
+    std::optional<std::pair<int, int>> nextIndex;
+    Ref<RewardMap> reciveData;
+    eResultOpenType reciveOpenType = eResultOpenType::None;
+
+protected:
+    void Open(const Values& values) override;
+    void ButtonInterActiveSet() override;
+};
 
 namespace {
 
