@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "bench/game_session.h"
 #include "bootstrap/game_framework.h"
@@ -12,6 +14,8 @@
 #include "framework/core/framework.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "platform/web/web_workers.h"
 #include "tests/support/player.h"
@@ -44,23 +48,41 @@ void StepUntil(Player& player, const std::function<bool()>& isDone) {
     for (int frame = 0; frame < kMostFrames && !isDone(); ++frame) player.Step(1);
 }
 
+constexpr const char* kDeviceVariable = "NEROVA_BENCH_DEVICE";
+constexpr const char* kClockVariable = "NEROVA_BENCH_CLOCK";
+
 // From the start of the program to the field without the title, on the busy reef, with the game data downloaded at
-// an earlier start. The embedded server's work counts too, as it does for `./play`; the test driver's search of the
-// screen does not, but for the one touch to start.
+// an earlier start. The program is a process of its own, as a launch is, so that nothing worked out by an earlier
+// start in the same process is found ready, and the embedded server starts with it. Its work counts too, as it does
+// for `./play`; the test driver's search of the screen does not, but for the one touch to start.
 void ProcessorTimeToTheField(benchmark::State& state) {
     const GameSession session(state);
-    Player player(Reef(200, 300));
-    player.LeaveTheTitle();
+    if (!RunsAlone()) {
+        {
+            Player player(Reef(200, 300));
+            player.LeaveTheTitle();
+            player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
+        }
+        setenv(kDeviceVariable, Platform::Paths::PersistentData().c_str(), 1);
+        setenv(kClockVariable, std::to_string(Platform::Time::UtcNowTicks()).c_str(), 1);
+        for (auto _ : state) {
+            Report(state, "processor_s", RunAlone("ProcessorTimeToTheField", "processor_s"), 0.7);
+        }
+        return;
+    }
+    // The device and the server as the earlier start left them.
+    Platform::Paths::SetPersistentData(getenv(kDeviceVariable));
+    Platform::Time::UseVirtualClock(std::stoll(getenv(kClockVariable)));
     double seconds = 0;
     for (auto _ : state) {
-        const double start = ProcessorSeconds();
-        player.Restart();
+        Player player(Player::FreshDevice{});
         StepUntil(player, [] { return Game::GameFramework::Get() && Game::GameFramework::Get()->m_FinishLoading; });
         player.Tap("UITitleTouchStartWindow/Touch");
         StepUntil(player, [] { return !IsTitleLoaded(); });
-        seconds = ProcessorSeconds() - start;
+        // Counted from the start of the process.
+        seconds = ProcessorSeconds();
+        player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
     }
-    player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
     Report(state, "processor_s", seconds, 0.7);
 }
 BENCHMARK(ProcessorTimeToTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
