@@ -4,8 +4,14 @@
 #include "bootstrap/config/server_documents.h"
 #include "bootstrap/content/cdn_manager_system.h"
 #include "bootstrap/content/version_manager.h"
+#include "framework/util/io.h"
+#include "platform/canvas/image.h"
+#include "platform/core/paths.h"
 #include "platform/device/preferences.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "tests/support/framework_fixture.h"
+#include "tools/packer/pictures.h"
 
 namespace Game {
 namespace {
@@ -114,6 +120,24 @@ TEST_F(Banners, APurchaseTotalShowsTheLowestUnseenOfferItHasReached) {
     Platform::Preferences::SetInt(CDNManagerSystem::BillingKey(2), 1);
     EXPECT_EQ(banners->GetBillingTriggerBanner(120)->seq, 1);
     EXPECT_FALSE(banners->GetBillingTriggerBanner(40));
+}
+
+// The network serves PNGs now, but a device may still keep an SVG that it downloaded before.
+TEST_F(Banners, APictureKeptOnTheDeviceShowsInTheCallThatAsksForIt) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20" viewBox="0 0 30 20">
+      <rect width="30" height="20" fill="#2c7fb8"/><circle cx="15" cy="10" r="6" fill="#ffffff" opacity="0.35"/>
+    </svg>)";
+    const auto drawn = Platform::Bitmap::Decode(svg);
+    ASSERT_TRUE(drawn);
+    const std::filesystem::path folder = Platform::Paths::PersistentData() / "BannerImage";
+    create_directories(folder);
+    for (const auto& [index, kept] : {std::pair{1, svg}, {2, Packer::DrawAsPng(svg)}}) {
+        IO::WriteAllBytes(folder / CDNManagerSystem::GetFileName(index), kept);
+        const auto image = Node::Create("Picture")->AddComponent<Image>();
+        banners->GetCDNImage(image, eImageType::BannerImage, index);
+        ASSERT_TRUE(image->GetSprite()) << index;
+        EXPECT_TRUE(image->GetSprite()->GetTexture()->Pixels().pixels == drawn->pixels) << index;
+    }
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST(PlayEvents, AGoodCouponPaysOutAndABadOneOnlyGivesTheErrorPopup) {
 void ServeLoginBanners(Player& player) {
     std::string list = "[";
     for (const int seq : {31, 32, 33}) {
-        const std::string picture = fmt::format("\"{}nrvwimage/banner/{}.svg\"", player.server().Url(), seq);
+        const std::string picture = fmt::format("\"{}nrvwimage/banner/{}.png\"", player.server().Url(), seq);
         list += fmt::format(R"({{"seq": {}, "type": 1, "os": 1, "exposure": 4, "banner_location": 1,
             "rolling_sequence": {}, "rolling_term": 2, "start_time": "2020-01-01T00:00:00",
             "end_time": "9999-01-01T00:00:00", "kr_img_url": {}, "us_img_url": {}}},)",
@@ -673,7 +673,7 @@ TEST(PlayEvents, TheCoralTreesFirstCoralAsksForARatingOnce) {
 
 TEST(PlayEvents, ALevelWithABannerShowsItAfterTheLevelUpAndItLeadsToTheShop) {
     Player player(Player::FreshDevice{});
-    const std::string picture = player.server().Url() + "nrvwimage/banner/21.svg";
+    const std::string picture = player.server().Url() + "nrvwimage/banner/21.png";
     player.server().ServeInstead(
         "/nw/dev//banner.json", {200, fmt::format(R"([{{"seq": 21, "type": 51, "os": 1, "exposure": 1, "click_move": 51,
         "trigger_type": 1, "trigger_var": 3, "start_time": "2020-01-01T00:00:00", "end_time": "9999-01-01T00:00:00",

@@ -6,7 +6,9 @@
 
 #include "data/rows/database.h"
 #include "data/rows/fish_rows.h"
+#include "platform/render/texture.h"
 #include "tests/support/temp_folder.h"
+#include "tools/packer/pictures.h"
 #include "tools/packer/tables.h"
 
 namespace Packer {
@@ -54,6 +56,41 @@ TEST(Packer, PutsEachFileWhereTheGameLooksForIt) {
     EXPECT_EQ(pack.at("cdn/nrvwstring/Develop/7/LocalString.zip"), Zip({{"LocalString.csv", table}}));
 }
 
+// A gradient under a translucent shape, at an odd width.
+constexpr const char* kBanner =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="41" height="24" viewBox="0 0 41 24">
+  <defs><linearGradient id="sea" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#2c7fb8"/><stop offset="1" stop-color="#0b2545" stop-opacity="0.5"/>
+  </linearGradient></defs>
+  <rect width="41" height="24" fill="url(#sea)"/>
+  <circle cx="12" cy="10" r="7" fill="#ffe08a" opacity="0.35"/>
+</svg>)svg";
+
+TEST(Packer, ServesTheNetworksSvgPicturesAsPngsOfTheSamePixels) {
+    Files content = kContent;
+    content["cdn/nrvwimage/banner/7.svg"] = kBanner;
+    content["icons/Item/Kelp.svg"] = kBanner;
+    Problems problems;
+    const Files pack = Pack(content, problems);
+    EXPECT_THAT(problems.Lines(), IsEmpty());
+
+    EXPECT_FALSE(pack.contains("cdn/nrvwimage/banner/7.svg"));
+    ASSERT_TRUE(pack.contains("cdn/nrvwimage/banner/7.png"));
+    const auto drawn = Platform::Bitmap::Decode(kBanner);
+    const auto served = Platform::Bitmap::Decode(pack.at("cdn/nrvwimage/banner/7.png"));
+    ASSERT_TRUE(drawn && served);
+    EXPECT_EQ(served->width, 41);
+    EXPECT_EQ(served->height, 24);
+    EXPECT_TRUE(served->pixels == drawn->pixels);
+    // The game draws its own icons at the size that it shows them.
+    EXPECT_EQ(pack.at("resources/icons/Item/Kelp.svg"), kBanner);
+
+    content["cdn/nrvwimage/banner/7.png"] = DrawAsPng(kBanner);
+    Pack(content, problems);
+    EXPECT_THAT(problems.Lines(), ElementsAre("cdn/nrvwimage/banner/7.svg:1: cdn/nrvwimage/banner/7.svg would take the "
+                                              "place of cdn/nrvwimage/banner/7.png"));
+}
+
 TEST(Packer, WritesRowsThatTheGameReadsBack) {
     Problems problems;
     const Tables tables = ReadTables({{"tables/Fish.bay.csv", "ID\n1\n"},
@@ -90,6 +127,7 @@ TEST(Packer, NamesTheFileAndLineOfEachMistake) {
         {"tables/UI_Icon_Resource_Info.csv", "ID,Path,Res_Name\n1,Item/,Kelp", "2: Res_Name: there is no icon Kelp"},
         {"icons/Item/items.csv", "name,picture\nGoby,x", "2: the icon Goby is also in icons/Fish/fish.csv:2"},
         {"strings/ui.csv", "key,en,ko\nOk,Fine", "2: Ok differs in strings/system.csv:2"},
+        {"cdn/nrvwimage/banner/7.svg", "a banner", "1: this is not a picture"},
         {"templates/Bodies/Goby.xml", "<node/>",
          "1: the bundled template templates/Entity/Fish/Goby.xml has the same file name"},
     };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/packer/csv.h"
+#include "tools/packer/pictures.h"
 #include "tools/packer/references.h"
 
 namespace Packer {
@@ -54,6 +55,14 @@ void CheckBundledTemplateNames(const Files& content, const std::vector<CsvRecord
     }
 }
 
+void AddPng(const std::string& path, const std::string& svg, const Files& content, Files& pack, Problems& problems) {
+    const std::string png = PngPath(path);
+    if (content.contains(png)) return problems.Add({path}, "{} would take the place of {}", path, png);
+    std::string drawn = DrawAsPng(svg);
+    if (drawn.empty()) return problems.Add({path}, "this is not a picture");
+    pack[png] = std::move(drawn);
+}
+
 // Copies each file to its folder of the pack, or to the bundle that claims it.
 Bundles Distribute(const Files& content, Files& pack, Problems& problems) {
     const std::vector<CsvRecord> rules = ReadBundleRules(content, problems);
@@ -64,7 +73,9 @@ Bundles Distribute(const Files& content, Files& pack, Problems& problems) {
 
     for (const auto& [path, bytes] : content) {
         const auto claims = [&](const CsvRecord& rule) { return path.starts_with(rule.cells[0]); };
-        if (path.starts_with("cdn/") || path.starts_with("server/")) {
+        if (IsServedAsPng(path)) {
+            AddPng(path, bytes, content, pack, problems);
+        } else if (path.starts_with("cdn/") || path.starts_with("server/")) {
             pack[path] = bytes;
         } else if (const auto rule = std::ranges::find_if(rules, claims); rule != rules.end()) {
             bundles[rule->cells[1]][path] = bytes;

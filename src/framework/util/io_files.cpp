@@ -38,9 +38,13 @@ Sercurity::AES FileCipher() {
 }  // namespace
 
 std::string ReadAllBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("Cannot read " + path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // In one read: a kept picture is read in the frame that shows it.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size < 0) throw std::runtime_error("Cannot read " + path);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.seekg(0).read(bytes.data(), size)) throw std::runtime_error("Cannot read " + path);
+    return bytes;
 }
 
 void WriteAllBytes(const std::string& path, std::string_view bytes) {

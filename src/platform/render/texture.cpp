@@ -22,10 +22,15 @@ std::optional<Bitmap> TakeSurface(SDL_Surface* loaded) {
         surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
+    // Row by row onto the end, as filling the picture first would write all of a large banner twice.
+    Bitmap bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) {
-        const char* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Pixel));
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width);
     }
     return bitmap;
 }
