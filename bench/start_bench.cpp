@@ -186,8 +186,10 @@ void FirstOpeningOfEachWindow(benchmark::State& state) {
         player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
         returning = OpenEachWindow(player);
     }
+    // Each pass opens the same windows, so each figure is of one pass.
     state.counters["windows"] = fresh.windows;
-    state.counters["shown_with_faults"] = fresh.faulted + returning.faulted;
+    state.counters["new_device_shown_with_faults"] = fresh.faulted;
+    state.counters["returning_shown_with_faults"] = returning.faulted;
     state.counters["new_device_slowest_ms"] = fresh.slowest;
     state.counters["returning_slowest_ms"] = returning.slowest;
     const bool isReturningSlower = returning.slowest > fresh.slowest;
