@@ -423,10 +423,9 @@ void PollutionSystem::OnCleanSubTime(const Ref<CleanSubTimeRecvPacket>& subTime)
     if (subTime->callBackAction) subTime->callBackAction();
 }
 
-void PollutionSystem::OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int gained, bool isArea) {
-    Handle<PollutionEntity> entity;
-    if (const auto area = packet.As<CleanAreaRewardRecvPacket>()) entity = area->pollutionEntity;
-    if (const auto random = packet.As<CleanRandomRewardRecvPacket>()) entity = random->pollutionEntity;
+template <class Reward>
+void PollutionSystem::OnCleanReward(const Ref<Reward>& packet, int gained, bool isArea) {
+    const Handle<PollutionEntity> entity = packet->pollutionEntity;
     const Handle<UIEventInteractiveSystem> bus = uiEventInteractiveSystem;
     const auto flyPoints = [bus, gained] {
         if (gained < 1 || !bus) return;
@@ -434,13 +433,8 @@ void PollutionSystem::OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int ga
         bus->Send_ItemGetEvent(false, eLocalCategory::CleanPoint, true, centre, 1, gained, {}, 0, {});
     };
     const auto complete = [packet, isArea, flyPoints, this] {
-        if (const auto area = packet.As<CleanAreaRewardRecvPacket>()) {
-            SetAreaClean(area->netResponse->areaclean());
-            ShowReward(*area->netResponse, kPollutionRewardOpen, {this, flyPoints}, isArea);
-        } else if (const auto random = packet.As<CleanRandomRewardRecvPacket>()) {
-            SetAreaClean(random->netResponse->areaclean());
-            ShowReward(*random->netResponse, kPollutionRewardOpen, {this, flyPoints}, isArea);
-        }
+        SetAreaClean(packet->netResponse->areaclean());
+        ShowReward(*packet->netResponse, kPollutionRewardOpen, {this, flyPoints}, isArea);
     };
     if (!entity) {
         // The pollutant is gone already, so nothing will play its disappearing: reward at once.

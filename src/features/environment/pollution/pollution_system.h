@@ -102,7 +102,9 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    void OnCleanReward(const Ref<NN::NetRecvPacket>& packet, int gained, bool isArea);
+    // An area's or a random pollutant's reward, once the pollutant has played its disappearing.
+    template <class Reward>
+    void OnCleanReward(const Ref<Reward>& packet, int gained, bool isArea);
     std::vector<int16_t> EmptyPollutionNodes() const;
     static void RefreshCleanAlertIcon();
 

@@ -48,10 +48,10 @@ void FishCreationSystem::_OnAwake() {
 
 void FishCreationSystem::Initialize() {
     GameSystemMonoBase::Initialize();
-    m_Replies.Listen<FishDeliveryRecvPacket>(this, &FishCreationSystem::OnDeliveryReply);
-    m_Replies.Listen<FishOpenDeliveryRecvPacket>(this, &FishCreationSystem::OnOpenReply);
-    m_Replies.Listen<FishMoveRecvPacket>(this, &FishCreationSystem::OnMoveReply);
-    m_Replies.Listen<FishListRecvPacket>(this, &FishCreationSystem::OnFishListReply);
+    m_Replies.Listen(this, &FishCreationSystem::OnDeliveryReply);
+    m_Replies.Listen(this, &FishCreationSystem::OnOpenReply);
+    m_Replies.Listen(this, &FishCreationSystem::OnMoveReply);
+    m_Replies.Listen(this, &FishCreationSystem::OnFishListReply);
 }
 
 void FishCreationSystem::_OnDestroy() {
@@ -88,8 +88,8 @@ void FishCreationSystem::ReqDeliveryFishOpen() {
     QueuePacket<FishOpenDeliveryReqSendPacket>(IsPlayingTutorial());
 }
 
-void FishCreationSystem::OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet) {
-    const Protocol::Fish_Delivery_Response& reply = *packet.As<FishDeliveryRecvPacket>()->netResponse;
+void FishCreationSystem::OnDeliveryReply(const Ref<FishDeliveryRecvPacket>& packet) {
+    const Protocol::Fish_Delivery_Response& reply = *packet->netResponse;
     if (const auto accounts = UserAccountSys()) {
         accounts->SetUserCash(static_cast<int>(reply.nerovacash()));
         accounts->SetUserLife(static_cast<int>(reply.life()));
@@ -113,8 +113,7 @@ void FishCreationSystem::OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet) {
     }
 }
 
-void FishCreationSystem::OnOpenReply(const Ref<NN::NetRecvPacket>& packet) {
-    const Ref<FishOpenDeliveryRecvPacket> reply = packet.As<FishOpenDeliveryRecvPacket>();
+void FishCreationSystem::OnOpenReply(const Ref<FishOpenDeliveryRecvPacket>& reply) {
     if (const auto accounts = UserAccountSys()) {
         accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
     } else {
@@ -133,8 +132,7 @@ void FishCreationSystem::OnOpenReply(const Ref<NN::NetRecvPacket>& packet) {
     house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>();
 }
 
-void FishCreationSystem::OnMoveReply(const Ref<NN::NetRecvPacket>& packet) {
-    const Ref<FishMoveRecvPacket> reply = packet.As<FishMoveRecvPacket>();
+void FishCreationSystem::OnMoveReply(const Ref<FishMoveRecvPacket>& reply) {
     if (const auto accounts = UserAccountSys()) {
         accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
     } else {
@@ -163,7 +161,7 @@ void FishCreationSystem::OnMoveReply(const Ref<NN::NetRecvPacket>& packet) {
     }
 }
 
-void FishCreationSystem::OnFishListReply(const Ref<NN::NetRecvPacket>& packet) {
+void FishCreationSystem::OnFishListReply(const Ref<FishListRecvPacket>&) {
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
 }
 

@@ -28,6 +28,10 @@ class FishModel;
 class GameEntitySystem;
 struct Fish_Data;
 struct NetFishData;
+struct FishDeliveryRecvPacket;
+struct FishListRecvPacket;
+struct FishMoveRecvPacket;
+struct FishOpenDeliveryRecvPacket;
 
 class FishCreationSystem : public GameSystemMonoBase {
 public:
@@ -66,10 +70,10 @@ private:
     Ref<FishModel> MakeFishModel(int fishTID, int fishUID, int growthLevel, int growthExp, int64_t growthTime,
                                  int modelScale);
     Routine BuildDummyLibrary();
-    void OnDeliveryReply(const Ref<NN::NetRecvPacket>& packet);
-    void OnOpenReply(const Ref<NN::NetRecvPacket>& packet);
-    void OnMoveReply(const Ref<NN::NetRecvPacket>& packet);
-    void OnFishListReply(const Ref<NN::NetRecvPacket>& packet);
+    void OnDeliveryReply(const Ref<FishDeliveryRecvPacket>& packet);
+    void OnOpenReply(const Ref<FishOpenDeliveryRecvPacket>& reply);
+    void OnMoveReply(const Ref<FishMoveRecvPacket>& reply);
+    void OnFishListReply(const Ref<FishListRecvPacket>& reply);
     Handle<GameEntitySystem> Entities() const;
     ReplyListener m_Replies;
 };

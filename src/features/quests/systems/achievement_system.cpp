@@ -1,5 +1,7 @@
 #include "features/quests/systems/achievement_system.h"
 
+#include <algorithm>
+
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -32,6 +34,16 @@ constexpr int kCashID = 2;
 constexpr int kAOID = 4;
 constexpr int kCoralID = 5;
 constexpr int kSeaweedID = 6;
+
+// The replies that spend an advert or its ticket. How the request was paid does not matter: a ticket counts as an
+// advert watched.
+constexpr eProtocolID kAdvertReplies[] = {
+    // The attendance kept up or caught up on.
+    AttendanceUpdateContinueRecvPacket::ID, AttendanceRewardYesterdayRecvPacket::ID,
+    // The waits cut short.
+    ExpeditionSubTimeRecvPacket::ID, FishDeliverySubTimeRecvPacket::ID, ReqProductionFarmlandSubTimeRecvPacket::ID,
+    // The gift box opened.
+    CleanFixRewardRecvPacket::ID};
 
 }  // namespace
 
@@ -67,12 +79,7 @@ void AchievementSystem::_OnRemoveEventListener() {
 }
 
 void AchievementSystem::AchievementCheck(const Ref<NN::NetRecvPacket>& packet) {
-    if (!packet) return;
-    const auto& reply = *packet;
-    // How the request was paid does not matter: a ticket counts as an advert watched.
-    if (Is<AttendanceUpdateContinueRecvPacket>(reply) || Is<AttendanceRewardYesterdayRecvPacket>(reply) ||
-        Is<ExpeditionSubTimeRecvPacket>(reply) || Is<FishDeliverySubTimeRecvPacket>(reply) ||
-        Is<ReqProductionFarmlandSubTimeRecvPacket>(reply) || Is<CleanFixRewardRecvPacket>(reply)) {
+    if (packet && std::ranges::find(kAdvertReplies, packet->protocolID) != std::end(kAdvertReplies)) {
         CheckNormal(eAchievementType::Watch_Ad, 1);
     }
 }

@@ -98,9 +98,9 @@ void GamePurchaseSystem::_OnDisable() {
 
 void GamePurchaseSystem::Listen(bool add) {
     if (!add) return m_Replies.StopAll();
-    m_Replies.Listen<BillingIngameGoodsRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
-    m_Replies.Listen<BillingIngameGoodsFunctionRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
-    m_Replies.Listen<BillingPackageGoodsRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
+    m_Replies.Listen(this, &GamePurchaseSystem::OnMaterial);
+    m_Replies.Listen(this, &GamePurchaseSystem::OnFunction);
+    m_Replies.Listen(this, &GamePurchaseSystem::OnPackage);
 }
 
 void GamePurchaseSystem::BuyProduct(int _ID) {
@@ -197,17 +197,6 @@ void GamePurchaseSystem::Send(int shopID, eProtocolID request) {
     packet->failureAction = {this, [] { HidePurchaseIndicator(); }};
 }
 
-void GamePurchaseSystem::OnResultNetwork(const Ref<NetRecvPacket>& _packet) {
-    if (!shopTable) shopTable = Framework::GetTable<Shop_Table>();
-    if (const auto material = _packet.As<BillingIngameGoodsRecvPacket>()) {
-        OnMaterial(*material);
-    } else if (const auto function = _packet.As<BillingIngameGoodsFunctionRecvPacket>()) {
-        OnFunction(*function);
-    } else if (const auto package = _packet.As<BillingPackageGoodsRecvPacket>()) {
-        OnPackage(*package);
-    }
-}
-
 void GamePurchaseSystem::OnMaterial(const BillingIngameGoodsRecvPacket& reply) {
     SetTotals(reply);
     SetStoredItems(reply.updatedItem);
@@ -227,6 +216,7 @@ void GamePurchaseSystem::OnFunction(const BillingIngameGoodsFunctionRecvPacket& 
 }
 
 void GamePurchaseSystem::OnPackage(const BillingPackageGoodsRecvPacket& reply) {
+    if (!shopTable) shopTable = Framework::GetTable<Shop_Table>();
     const int shopID = reply.productCount ? reply.productCount->shopid() : 0;
     const auto package = shopTable->GetShopPackageData(shopID);
     Ref<ResultData> data;

@@ -28,7 +28,6 @@ public:
     void Initialize() override;
 
     void BuyProduct(int _ID);
-    void OnResultNetwork(const Ref<NetRecvPacket>& _packet);
     static bool checkCashPopups();
     static void ShopResultPopup(bool isSucess, const Ref<ResultData>& sendResultData);
     // Opens the item result window on what a purchase gave.

@@ -82,9 +82,9 @@ void CommunitySystem::_OnAddEventListener() {
     m_Replies.Listen(this, &CommunitySystem::OnFriendList);
     m_Replies.Listen(this, &CommunitySystem::OnRecommendedFriends);
     m_Replies.Listen(this, &CommunitySystem::OnVisit);
-    m_Replies.Listen<GuestBookDeleteRecvPacket>(this, &CommunitySystem::OnGuestBookPage);
-    m_Replies.Listen<GuestBookInsertRecvPacket>(this, &CommunitySystem::OnGuestBookPage);
-    m_Replies.Listen<GuestBookListRecvPacket>(this, &CommunitySystem::OnGuestBookPage);
+    m_Replies.Listen(this, &CommunitySystem::OnGuestBookPage<GuestBookDeleteRecvPacket>);
+    m_Replies.Listen(this, &CommunitySystem::OnGuestBookPage<GuestBookInsertRecvPacket>);
+    m_Replies.Listen(this, &CommunitySystem::OnGuestBookPage<GuestBookListRecvPacket>);
     m_Replies.Listen(this, &CommunitySystem::OnGuestBookUpdated);
     m_Replies.Listen(this, &CommunitySystem::OnUserDetail);
     m_Replies.Listen(this, &CommunitySystem::OnFriendDeleted);
@@ -250,15 +250,9 @@ void CommunitySystem::OnFriendDeleted(const Ref<FriendDeleteRecvPacket>& reply) 
     if (reply->callBackAction) reply->callBackAction();
 }
 
-void CommunitySystem::OnGuestBookPage(const Ref<NN::NetRecvPacket>& reply) {
-    CommunityDataModel& model = *userDB->communityDataModel;
-    if (const auto insert = reply.As<GuestBookInsertRecvPacket>(); insert && insert->netResponse) {
-        RefillGuestBook(model, *insert->netResponse);
-    } else if (const auto page = reply.As<GuestBookListRecvPacket>(); page && page->netResponse) {
-        RefillGuestBook(model, *page->netResponse);
-    } else if (const auto erased = reply.As<GuestBookDeleteRecvPacket>(); erased && erased->netResponse) {
-        RefillGuestBook(model, *erased->netResponse);
-    }
+template <class Reply>
+void CommunitySystem::OnGuestBookPage(const Ref<Reply>& reply) {
+    if (reply->netResponse) RefillGuestBook(*userDB->communityDataModel, *reply->netResponse);
     if (reply->callBackAction) reply->callBackAction();
 }
 

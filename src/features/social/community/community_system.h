@@ -84,7 +84,9 @@ private:
     void OnFriendList(const Ref<FriendListRecvPacket>& reply);
     void OnRecommendedFriends(const Ref<RecommendFriendListRecvPacket>& reply);
     void OnVisit(const Ref<VisitFriendRecvPacket>& reply);
-    void OnGuestBookPage(const Ref<NN::NetRecvPacket>& reply);
+    // A written, erased or fetched page: each reply carries the page that is now shown.
+    template <class Reply>
+    void OnGuestBookPage(const Ref<Reply>& reply);
     void OnGuestBookUpdated(const Ref<GuestBookUpdateRecvPacket>& reply);
     void OnUserDetail(const Ref<GetUserDetailRecvPacket>& reply);
     void OnFriendDeleted(const Ref<FriendDeleteRecvPacket>& reply);
