@@ -1,0 +1,16 @@
+// Reads the PNGs that the content network serves straight into a picture's memory: a kept banner is decoded in the
+// frame whose window shows it, and the general decoder would build it in a surface of its own first and copy it over.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/render/texture.h"
+
+namespace Platform {
+
+// Empty when the bytes are not a PNG of eight-bit RGBA rows without interlacing, or are damaged; the general decoder
+// reads every other PNG.
+std::optional<Bitmap> ReadRgbaPng(std::string_view bytes);
+
+}  // namespace Platform
