@@ -21,6 +21,7 @@ using Testing::Player;
 constexpr int kFish = 200;
 constexpr int kObjects = 300;
 constexpr int kLargeFactor = 10;
+constexpr int kLogicFrames = 1000;
 constexpr const char* kMainButton = "UIFieldRootPageWindow/Btn_Friend";
 
 // Into the field, and long enough for the fish to leave their spawn and the windows of the start to have shown.
@@ -73,7 +74,7 @@ void GameLogicPerFrame(benchmark::State& state) {
     Report(state, "p99_ms", Percentile(frames.game, 0.99), 2);
     ReportTheReference(state, smallFieldMedian, frames);
 }
-BENCHMARK(GameLogicPerFrame)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(GameLogicPerFrame)->Iterations(kLogicFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A world is meant to hold at most 200 fish (`World_Set_Fish_Max` among the game's constants), so the large field has
 // as many as the small one and ten times its objects, and costs at most three times its frame: the objects cost little
@@ -85,7 +86,7 @@ void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
         Player small(Reef(kFish, kObjects));
         Settle(small);
         std::vector<double> frames;
-        for (int i = 0; i < 300; ++i) frames.push_back(MillisecondsOfAFrame(small));
+        for (int i = 0; i < kLogicFrames; ++i) frames.push_back(MillisecondsOfAFrame(small));
         smallFieldMedian = Percentile(frames, 0.5);
     }
     Player player(Reef(kFish, kObjects * kLargeFactor));
@@ -96,7 +97,10 @@ void GameLogicPerFrameOnATenfoldField(benchmark::State& state) {
     Report(state, "times_the_small_field", median / smallFieldMedian, 3);
     ReportTheReference(state, median, frames);
 }
-BENCHMARK(GameLogicPerFrameOnATenfoldField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(GameLogicPerFrameOnATenfoldField)
+    ->Iterations(kLogicFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // On Mesa's software renderer, without a graphics card.
 void DrawnFrame(benchmark::State& state) {
@@ -114,12 +118,16 @@ void DrawnFrame(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(frames.game, 0.99);
     ReportTheReference(state, median, frames);
 }
-BENCHMARK(DrawnFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(DrawnFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // In a process of its own, as drawing and larger fields before it would leave their memory behind.
 void ResidentMemoryOnTheField(benchmark::State& state) {
     if (!RunsAlone()) {
-        for (auto _ : state) Report(state, "resident_MB", RunAlone("ResidentMemoryOnTheField", "resident_MB"), 120);
+        for (auto _ : state) {
+            if (const auto resident = RunAlone(state, "ResidentMemoryOnTheField", "resident_MB")) {
+                Report(state, "resident_MB", *resident, 120);
+            }
+        }
         return;
     }
     const GameSession session(state);
@@ -128,7 +136,7 @@ void ResidentMemoryOnTheField(benchmark::State& state) {
     for (auto _ : state) player.Wait(10s);
     Report(state, "resident_MB", ResidentMegabytes(), 120);
 }
-BENCHMARK(ResidentMemoryOnTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(ResidentMemoryOnTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void VisitTheFriend(Player& player) {
     player.Tap(kMainButton);
@@ -168,7 +176,7 @@ void MemoryOverVisitsAndReboots(benchmark::State& state) {
     state.counters["after_MB"] = after;
     Report(state, "growth_percent", 100 * (after - before) / before, 5);
 }
-BENCHMARK(MemoryOverVisitsAndReboots)->Iterations(1)->Unit(benchmark::kSecond);
+NEROVA_GAME_BENCHMARK(MemoryOverVisitsAndReboots)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Bench

@@ -1,6 +1,8 @@
 #include "bench/game_session.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,9 +51,7 @@ GameSession::GameSession(benchmark::State& state) : m_State(state) {
 GameSession::~GameSession() {
     Platform::PerRunBase::ResetAll();
     const auto faults = Platform::Log::TakeFaults();
-    if (faults.empty()) return;
-    m_State.SkipWithError(("the game logged a fault: " + faults.front()).c_str());
-    ++failures.brokenRuns;
+    if (!faults.empty()) MarkBroken(m_State, "the game logged a fault: " + faults.front());
 }
 
 Server::Account Reef(int fish, int objects) {
@@ -92,21 +92,49 @@ bool RunsAlone() {
     return getenv(kAloneVariable) != nullptr;
 }
 
-double RunAlone(const std::string& benchmark, const std::string& counter) {
+namespace {
+
+std::string HowItEnded(int status) {
+    if (status == -1) return "could not be waited for";
+    if (WIFSIGNALED(status)) return fmt::format("was killed by signal {}", WTERMSIG(status));
+    return fmt::format("exited with {}", WEXITSTATUS(status));
+}
+
+}  // namespace
+
+std::optional<double> RunAlone(benchmark::State& state, const std::string& benchmark, const std::string& counter) {
+    // What goes wrong there shows on this process's standard error.
     const std::string command = std::string(kAloneVariable) + "=1 '" +
                                 std::filesystem::read_symlink("/proc/self/exe").string() +
-                                "' --benchmark_format=json --benchmark_filter='^" + benchmark + "/' 2>/dev/null";
+                                "' --benchmark_format=json --benchmark_filter='^" + benchmark + "/'";
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot start " + command);
+    if (!pipe) {
+        MarkBroken(state, "cannot start " + command);
+        return std::nullopt;
+    }
     std::string output;
     char buffer[4096];
     while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    pclose(pipe);
+    const int status = pclose(pipe);
     // The game prints lines of its own before the report.
     const auto report =
         nlohmann::json::parse(output.substr(std::min(output.find("{\n"), output.size())), nullptr, false);
-    if (report.is_discarded() || report["benchmarks"].empty()) throw std::runtime_error("no report from " + command);
-    return report["benchmarks"][0].value(counter, 0.0);
+    const auto runs = report.is_object() ? report.find("benchmarks") : report.end();
+    if (runs == report.end() || !runs->is_array() || runs->empty()) {
+        MarkBroken(state,
+                   fmt::format("{} in a process of its own gave no report and {}", benchmark, HowItEnded(status)));
+        return std::nullopt;
+    }
+    const nlohmann::json& run = runs->front();
+    if (run.value("error_occurred", false)) {
+        MarkBroken(state, benchmark + " in a process of its own broke: " + run.value("error_message", std::string()));
+        return std::nullopt;
+    }
+    if (!run.contains(counter) || !run[counter].is_number()) {
+        MarkBroken(state, fmt::format("{} in a process of its own gave no {}", benchmark, counter));
+        return std::nullopt;
+    }
+    return run[counter].get<double>();
 }
 
 double Percentile(std::vector<double> samples, double fraction) {
@@ -122,6 +150,21 @@ void Report(benchmark::State& state, const std::string& name, double measured, d
     if (measured <= limit) return;
     state.SetLabel(name + " over the limit");
     ++failures.overTheirLimits;
+}
+
+void MarkBroken(benchmark::State& state, const std::string& why) {
+    if (!state.error_occurred()) ++failures.brokenRuns;
+    state.SkipWithError(why.c_str());
+}
+
+benchmark::internal::Benchmark* RegisterGameBenchmark(const char* name, void (*function)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, [function](benchmark::State& state) {
+        try {
+            function(state);
+        } catch (const std::exception& error) {
+            MarkBroken(state, error.what());
+        }
+    });
 }
 
 Failures FailuresSoFar() {

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,25 @@ double ProcessorSeconds();
 
 // Whether this process runs one benchmark for another, which wants a figure untouched by what it ran before.
 bool RunsAlone();
-// Runs the benchmark in a process of its own, and gives the counter that it reports.
-double RunAlone(const std::string& benchmark, const std::string& counter);
+// Runs the benchmark in a process of its own, and gives the counter that it reports. When the run there broke, or
+// gave no report, this run is marked broken with the reason and there is no figure.
+std::optional<double> RunAlone(benchmark::State& state, const std::string& benchmark, const std::string& counter);
 
 double Percentile(std::vector<double> samples, double fraction);
 
 // Sets the counter and one for its limit, and labels the run when the figure is over it.
 void Report(benchmark::State& state, const std::string& name, double measured, double limit);
+
+// Ends the run as broken, and counts it once however many things break in it.
+void MarkBroken(benchmark::State& state, const std::string& why);
+
+// Registers one of the game's benchmarks under its function's name. An exception that ends the function, such as that
+// of a wait in vain, marks the run as broken where it would end the process, so that the data folders on the way are
+// removed and the benchmarks after it still run.
+benchmark::internal::Benchmark* RegisterGameBenchmark(const char* name, void (*function)(benchmark::State&));
+#define NEROVA_GAME_BENCHMARK(function)                                                 \
+    [[maybe_unused]] const benchmark::internal::Benchmark* const registered##function = \
+        ::Bench::RegisterGameBenchmark(#function, function)
 
 // What has gone wrong in this process so far. Either makes the benchmarks end in failure once they have all run.
 struct Failures {

@@ -1,5 +1,6 @@
 // What starting costs: a returning player's way to the field, the tables made from the game data, and the first
 // opening of each window.
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -44,8 +45,9 @@ bool IsTitleLoaded() {
 }
 
 // Lets frames go by until the condition holds, looking at nothing else, so that the time is the game's own.
-void StepUntil(Player& player, const std::function<bool()>& isDone) {
+void StepUntil(Player& player, const std::string& what, const std::function<bool()>& isDone) {
     for (int frame = 0; frame < kMostFrames && !isDone(); ++frame) player.Step(1);
+    if (!isDone()) throw std::runtime_error(fmt::format("{} did not come in {} frames", what, kMostFrames));
 }
 
 constexpr const char* kDeviceVariable = "NEROVA_BENCH_DEVICE";
@@ -66,7 +68,9 @@ void ProcessorTimeToTheField(benchmark::State& state) {
         setenv(kDeviceVariable, Platform::Paths::PersistentData().c_str(), 1);
         setenv(kClockVariable, std::to_string(Platform::Time::UtcNowTicks()).c_str(), 1);
         for (auto _ : state) {
-            Report(state, "processor_s", RunAlone("ProcessorTimeToTheField", "processor_s"), 0.7);
+            if (const auto seconds = RunAlone(state, "ProcessorTimeToTheField", "processor_s")) {
+                Report(state, "processor_s", *seconds, 0.7);
+            }
         }
         return;
     }
@@ -76,16 +80,17 @@ void ProcessorTimeToTheField(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         Player player(Player::FreshDevice{});
-        StepUntil(player, [] { return Game::GameFramework::Get() && Game::GameFramework::Get()->m_FinishLoading; });
+        StepUntil(player, "the field's build",
+                  [] { return Game::GameFramework::Get() && Game::GameFramework::Get()->m_FinishLoading; });
         player.Tap("UITitleTouchStartWindow/Touch");
-        StepUntil(player, [] { return !IsTitleLoaded(); });
+        StepUntil(player, "the title's end", [] { return !IsTitleLoaded(); });
         // Counted from the start of the process.
         seconds = ProcessorSeconds();
         player.WaitUntil("the main buttons", [&] { return player.CanTap(kMainButton); }, 60s);
     }
     Report(state, "processor_s", seconds, 0.7);
 }
-BENCHMARK(ProcessorTimeToTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(ProcessorTimeToTheField)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Reads every cell of every row that the table descriptions select, and nothing more.
 void ScanTheRows(const std::string& path) {
@@ -129,7 +134,7 @@ void BuildingAllTables(benchmark::State& state) {
     state.counters["scan_ms"] = scan;
     Report(state, "times_the_scan", build / scan, 4);
 }
-BENCHMARK(BuildingAllTables)->Iterations(20)->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(BuildingAllTables)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The slowest first opening of a pass over the windows, and how many there were.
 struct Openings {
@@ -198,7 +203,7 @@ void FirstOpeningOfEachWindow(benchmark::State& state) {
     state.SetLabel(slowest.slowestName + (isReturningSlower ? " after a restart" : " on a new device") +
                    (slowest.slowest > kSlowestOpeningLimit ? ", over the limit" : ""));
 }
-BENCHMARK(FirstOpeningOfEachWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+NEROVA_GAME_BENCHMARK(FirstOpeningOfEachWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench
