@@ -1,6 +1,7 @@
 #include "bench/game_session.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -37,9 +39,14 @@ constexpr float kAreaReach = 14;
 
 Failures failures;
 
+const testing::TestResult& FindingsOutsideATest() {
+    return testing::UnitTest::GetInstance()->ad_hoc_test_result();
+}
+
 }  // namespace
 
-GameSession::GameSession(benchmark::State& state) : m_State(state) {
+GameSession::GameSession(benchmark::State& state)
+    : m_State(state), m_EarlierFindings(FindingsOutsideATest().total_part_count()) {
     Platform::Log::SetSink([](Platform::Log::Level level, std::string_view message) {
         if (level >= Platform::Log::Level::Error) fprintf(stderr, "%.*s\n", int(message.size()), message.data());
     });
@@ -52,6 +59,13 @@ GameSession::~GameSession() {
     Platform::PerRunBase::ResetAll();
     const auto faults = Platform::Log::TakeFaults();
     if (!faults.empty()) MarkBroken(m_State, "the game logged a fault: " + faults.front());
+    const testing::TestResult& findings = FindingsOutsideATest();
+    for (int i = m_EarlierFindings; i < findings.total_part_count(); ++i) {
+        if (findings.GetTestPartResult(i).failed()) {
+            MarkBroken(m_State, std::string("the player found: ") + findings.GetTestPartResult(i).message());
+            return;
+        }
+    }
 }
 
 Server::Account Reef(int fish, int objects) {
@@ -95,7 +109,7 @@ bool RunsAlone() {
 namespace {
 
 std::string HowItEnded(int status) {
-    if (status == -1) return "could not be waited for";
+    if (status == -1) return "could not be started";
     if (WIFSIGNALED(status)) return fmt::format("was killed by signal {}", WTERMSIG(status));
     return fmt::format("exited with {}", WEXITSTATUS(status));
 }
@@ -103,22 +117,17 @@ std::string HowItEnded(int status) {
 }  // namespace
 
 std::optional<double> RunAlone(benchmark::State& state, const std::string& benchmark, const std::string& counter) {
-    // What goes wrong there shows on this process's standard error.
+    // The report goes to a file, as the game and the test library print on standard output, which is dropped; what
+    // goes wrong there shows on this process's standard error, and its reason comes in the report.
+    const Testing::TempFolder folder;
+    const std::filesystem::path reportFile = folder.Path() / "report.json";
     const std::string command = std::string(kAloneVariable) + "=1 '" +
-                                std::filesystem::read_symlink("/proc/self/exe").string() +
-                                "' --benchmark_format=json --benchmark_filter='^" + benchmark + "/'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        MarkBroken(state, "cannot start " + command);
-        return std::nullopt;
-    }
-    std::string output;
-    char buffer[4096];
-    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    const int status = pclose(pipe);
-    // The game prints lines of its own before the report.
-    const auto report =
-        nlohmann::json::parse(output.substr(std::min(output.find("{\n"), output.size())), nullptr, false);
+                                std::filesystem::read_symlink("/proc/self/exe").string() + "' --benchmark_filter='^" +
+                                benchmark + "/' --benchmark_out='" + reportFile.string() +
+                                "' --benchmark_out_format=json >/dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream file(reportFile);
+    const auto report = nlohmann::json::parse(file, nullptr, false);
     const auto runs = report.is_object() ? report.find("benchmarks") : report.end();
     if (runs == report.end() || !runs->is_array() || runs->empty()) {
         MarkBroken(state,

@@ -13,8 +13,9 @@
 
 namespace Bench {
 
-// An empty data folder, the virtual clock and a fixed seed for one benchmark. A fault that the game logs on the way
-// marks the benchmark as failed, since a figure of a broken run means nothing.
+// An empty data folder, the virtual clock and a fixed seed for one benchmark. A fault that the game logs on the way,
+// or a player's finding at the end that the client and the server disagree, marks the benchmark as failed, since a
+// figure of a broken run means nothing.
 class GameSession {
 public:
     explicit GameSession(benchmark::State& state);
@@ -25,6 +26,8 @@ public:
 private:
     benchmark::State& m_State;
     Testing::TempFolder m_Folder;
+    // The test library's findings outside a test, such as those of a player's last comparison, made before this one.
+    int m_EarlierFindings;
 };
 
 // A returning player's reef of the sample world, with every area open: `fish` fish of all kinds swimming, and
