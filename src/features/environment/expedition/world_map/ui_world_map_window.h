@@ -27,6 +27,12 @@ class UIExpeditionFishInfoWindow;
 class UIExpeditionHudWindow;
 class UIItemTourFish;
 struct ExpeditionData;
+struct ExpeditionCompleteRecvPacket;
+struct ExpeditionOpenMapRecvPacket;
+struct ExpeditionRewardRecvPacket;
+struct ExpeditionSellFishRecvPacket;
+struct ExpeditionSellItemRecvPacket;
+struct ExpeditionSubTimeRecvPacket;
 struct RewardMap;
 
 class UIWorldMapWindow : public PopupUI {
@@ -150,12 +156,12 @@ private:
     void DestroyBubble(int fishUID);
     void ShowResult(const Ref<RewardMap>& rewards, Action<> afterwards);
 
-    void OnCompleted(const Ref<NetRecvPacket>& packet);
-    void OnItemSold(const Ref<NetRecvPacket>& packet);
-    void OnFishSold(const Ref<NetRecvPacket>& packet);
-    void OnRewarded(const Ref<NetRecvPacket>& packet);
-    void OnTimeCut(const Ref<NetRecvPacket>& packet);
-    void OnMapOpened(const Ref<NetRecvPacket>& packet);
+    void OnCompleted(const Ref<ExpeditionCompleteRecvPacket>& packet);
+    void OnItemSold(const Ref<ExpeditionSellItemRecvPacket>& sold);
+    void OnFishSold(const Ref<ExpeditionSellFishRecvPacket>& sold);
+    void OnRewarded(const Ref<ExpeditionRewardRecvPacket>& packet);
+    void OnTimeCut(const Ref<ExpeditionSubTimeRecvPacket>& packet);
+    void OnMapOpened(const Ref<ExpeditionOpenMapRecvPacket>& packet);
 
     bool m_SideListWasOpen = false;
     ReplyListener m_Replies;

@@ -85,12 +85,12 @@ void GainItems(RewardMap& rewards, const auto& items) {
 
 void UIWorldMapWindow::AddEventListener() {
     // Listening again puts these behind the other listeners, as every show did.
-    m_Replies.Listen<ExpeditionCompleteRecvPacket>(this, &UIWorldMapWindow::OnCompleted);
-    m_Replies.Listen<ExpeditionRewardRecvPacket>(this, &UIWorldMapWindow::OnRewarded);
-    m_Replies.Listen<ExpeditionSubTimeRecvPacket>(this, &UIWorldMapWindow::OnTimeCut);
-    m_Replies.Listen<ExpeditionSellItemRecvPacket>(this, &UIWorldMapWindow::OnItemSold);
-    m_Replies.Listen<ExpeditionSellFishRecvPacket>(this, &UIWorldMapWindow::OnFishSold);
-    m_Replies.Listen<ExpeditionOpenMapRecvPacket>(this, &UIWorldMapWindow::OnMapOpened);
+    m_Replies.Listen(this, &UIWorldMapWindow::OnCompleted);
+    m_Replies.Listen(this, &UIWorldMapWindow::OnRewarded);
+    m_Replies.Listen(this, &UIWorldMapWindow::OnTimeCut);
+    m_Replies.Listen(this, &UIWorldMapWindow::OnItemSold);
+    m_Replies.Listen(this, &UIWorldMapWindow::OnFishSold);
+    m_Replies.Listen(this, &UIWorldMapWindow::OnMapOpened);
 }
 
 void UIWorldMapWindow::RemoveEventListener() {
@@ -140,8 +140,8 @@ void UIWorldMapWindow::OnStarted(const Ref<NetRecvPacket>& packet) {
     if (record->expedition.fishuid() != 0) RemoveFromField(record->expedition.fishuid());
 }
 
-void UIWorldMapWindow::OnCompleted(const Ref<NetRecvPacket>& packet) {
-    const auto& reply = *packet.As<ExpeditionCompleteRecvPacket>()->netResponse;
+void UIWorldMapWindow::OnCompleted(const Ref<ExpeditionCompleteRecvPacket>& packet) {
+    const auto& reply = *packet->netResponse;
     auto record = MakeRef<ExpeditionData>();
     record->expedition = reply.updatedexpedition();
     record->expedition.set_endtimetick(ServerNow() - 1);
@@ -156,8 +156,7 @@ void UIWorldMapWindow::OnCompleted(const Ref<NetRecvPacket>& packet) {
     CheckExpeditionComplete(zoneID);
 }
 
-void UIWorldMapWindow::OnItemSold(const Ref<NetRecvPacket>& packet) {
-    const auto sold = packet.As<ExpeditionSellItemRecvPacket>();
+void UIWorldMapWindow::OnItemSold(const Ref<ExpeditionSellItemRecvPacket>& sold) {
     const auto& reply = *sold->netResponse;
     UserHouse()->Set_Storage_Item_Count(reply.updateditem().itemid(), reply.updateditem().stack());
     TakeMission(*UserAccount()->GetExpeditionMap(sold->expeditionID), reply);
@@ -166,8 +165,7 @@ void UIWorldMapWindow::OnItemSold(const Ref<NetRecvPacket>& packet) {
     CheckExpeditionComplete(sold->expeditionID);
 }
 
-void UIWorldMapWindow::OnFishSold(const Ref<NetRecvPacket>& packet) {
-    const auto sold = packet.As<ExpeditionSellFishRecvPacket>();
+void UIWorldMapWindow::OnFishSold(const Ref<ExpeditionSellFishRecvPacket>& sold) {
     const auto& reply = *sold->netResponse;
     const int zoneID = sold->expeditionID;
     selectedZoneID = -1;
@@ -203,8 +201,8 @@ void UIWorldMapWindow::OnFishSold(const Ref<NetRecvPacket>& packet) {
     CheckExpeditionComplete(zoneID);
 }
 
-void UIWorldMapWindow::OnRewarded(const Ref<NetRecvPacket>& packet) {
-    const auto& reply = *packet.As<ExpeditionRewardRecvPacket>()->netResponse;
+void UIWorldMapWindow::OnRewarded(const Ref<ExpeditionRewardRecvPacket>& packet) {
+    const auto& reply = *packet->netResponse;
     if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) input->SetInteractableUI(true);
     const int zoneID = reply.expeditionid();
     const auto account = UserAccount();
@@ -272,8 +270,8 @@ void UIWorldMapWindow::OnRewarded(const Ref<NetRecvPacket>& packet) {
     ShowResult(MakeRef<RewardMap>(rewards), {this, afterwards});
 }
 
-void UIWorldMapWindow::OnTimeCut(const Ref<NetRecvPacket>& packet) {
-    const auto& reply = *packet.As<ExpeditionSubTimeRecvPacket>()->netResponse;
+void UIWorldMapWindow::OnTimeCut(const Ref<ExpeditionSubTimeRecvPacket>& packet) {
+    const auto& reply = *packet->netResponse;
     const auto& expedition = reply.updatedexpedition();
     const auto account = UserAccount();
     if (const auto record = account->GetExpeditionData(expedition.expeditionid())) {
@@ -297,8 +295,8 @@ void UIWorldMapWindow::OnTimeCut(const Ref<NetRecvPacket>& packet) {
     BackGroundTouchAction();
 }
 
-void UIWorldMapWindow::OnMapOpened(const Ref<NetRecvPacket>& packet) {
-    const auto& reply = *packet.As<ExpeditionOpenMapRecvPacket>()->netResponse;
+void UIWorldMapWindow::OnMapOpened(const Ref<ExpeditionOpenMapRecvPacket>& packet) {
+    const auto& reply = *packet->netResponse;
     UserAccount()->ExpeditionMapLevel = reply.updatedlevel();
     HideSideScrollPopup();
     ShowFishTourBtn(false);
