@@ -1,14 +1,22 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "features/quests/models/achievement_inst_data.h"
 #include "features/quests/models/quest_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "features/quests/systems/achievement_system.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/quest_tables.h"
 #include "features/quests/tables/tutorial_tables.h"
 #include "packets/auth_packets.h"
+#include "packets/clean_packets.h"
+#include "packets/event_packets.h"
+#include "packets/expedition_packets.h"
 #include "packets/fish_packets.h"
 #include "packets/landmark_packets.h"
+#include "packets/production_packets.h"
+#include "packets/quest_packets.h"
+#include "packets/shop_packets.h"
 #include "protocol/messages/Quest.pb.h"
 #include "tests/support/tables_fixture.h"
 
@@ -96,6 +104,39 @@ TEST_F(QuestProgress, RepliesAddByTheirOwnRules) {
     EXPECT_EQ(Count(eQuestType::Fish_Levelup_Level3), 1);
     EXPECT_EQ(Count(eQuestType::Fish_Levelup_Level3_All), 1);
     EXPECT_EQ(Count(eQuestType::Watch_AD), 0);
+}
+
+// The quest's and the trophy's lists of the replies that spend an advert are kept apart, and must agree.
+TEST_F(QuestProgress, TheRepliesThatSpendAnAdvertCountOnceForTheQuestAndTheTrophyAndNoOthersDo) {
+    Hold({eQuestType::Watch_AD});
+    const auto achievements = AddGameSystem<AchievementSystem>();
+    const auto trophy = MakeRef<AchievementInstData>(eAchievementType::Watch_Ad, 0, 0);
+    user->account->AchievementDic.Set(eAchievementType::Watch_Ad, trophy);
+    const auto hear = [&](const Ref<NetRecvPacket>& reply) {
+        quests->QuestCheck(reply);
+        achievements->AchievementCheck(reply);
+    };
+
+    const std::vector<Ref<NetRecvPacket>> adverts = {MakeRef<AttendanceUpdateContinueRecvPacket>(),
+                                                     MakeRef<AttendanceRewardYesterdayRecvPacket>(),
+                                                     MakeRef<ExpeditionSubTimeRecvPacket>(),
+                                                     MakeRef<FishDeliverySubTimeRecvPacket>(),
+                                                     MakeRef<ReqProductionFarmlandSubTimeRecvPacket>(),
+                                                     MakeRef<CleanFixRewardRecvPacket>()};
+    for (const Ref<NetRecvPacket>& advert : adverts) {
+        const int before = Count(eQuestType::Watch_AD);
+        hear(advert);
+        EXPECT_EQ(Count(eQuestType::Watch_AD), before + 1) << advert->_GetLogBody();
+        EXPECT_EQ(trophy->count(), before + 1) << advert->_GetLogBody();
+    }
+    // A pollutant's wait cut short and a box bought for an advert are not counted.
+    const std::vector<Ref<NetRecvPacket>> others = {MakeRef<CleanSubTimeRecvPacket>(), MakeRef<EtcADBuyRecvPacket>(),
+                                                    MakeRef<QuestSharePictureRecvPacket>()};
+    for (const Ref<NetRecvPacket>& other : others) {
+        hear(other);
+        EXPECT_EQ(Count(eQuestType::Watch_AD), 6) << other->_GetLogBody();
+        EXPECT_EQ(trophy->count(), 6) << other->_GetLogBody();
+    }
 }
 
 class TutorialPlay : public TablesFixture {
