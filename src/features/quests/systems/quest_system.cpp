@@ -255,11 +255,8 @@ void QuestSystem::QuestCheck(const Ref<NN::NetRecvPacket>& packet) {
         if (packet) CountReply(*packet, *info, *row);
     }
     if (!packet || (!Is<QuestRewardRecvPacket>(*packet) && !Is<QuestRewardTotalRecvPacket>(*packet))) {
-        if (const auto db = UserDB(); db && db->questModel) {
-            if (const auto current = db->questModel->GetCurQuestInfo(Define_UI::eQuestChapterType::Main)) {
-                current->CheckRewardable();
-            }
-        }
+        const auto& model = *Framework::RequireGameDatabase<UserDatabase>()->questModel;
+        if (const auto current = model.GetCurQuestInfo(Define_UI::eQuestChapterType::Main)) current->CheckRewardable();
     }
     if (packet) {
         if (const auto levelUp = packet.As<FishLevelUpRecvPacket>()) {
