@@ -2,7 +2,7 @@
 
 packages=(
     clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libgles-dev libegl-dev libgl1-mesa-dri
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
     libglm-dev libfmt-dev libcli11-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
     libprotobuf-dev protobuf-compiler libsqlite3-dev nlohmann-json3-dev zlib1g-dev libzip-dev libssl-dev
     libutfcpp-dev libre2-dev libgtest-dev libgmock-dev libbenchmark-dev

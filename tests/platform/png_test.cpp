@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/png_reader.h"
 #include "platform/render/texture.h"
 
 namespace Platform {
@@ -45,29 +44,25 @@ std::string Png(int width, int colourType, int bitDepth, const std::vector<std::
     return png;
 }
 
-TEST(Png, EachLayoutDecodesToItsPixelsAndOnlyEightBitRgbaIsReadDirectly) {
+TEST(Png, EachLayoutDecodesToItsPixels) {
     const std::vector<Pixel> pixels = {{255, 0, 0, 255}, {0, 128, 255, 0}, {10, 20, 30, 40}, {1, 2, 3, 254}};
     struct Case {
         std::string name;
         std::string png;
-        bool isReadDirectly;
     };
     const Case cases[] = {
-        {"RGBA", Png(2, 6, 8, {"\xff\x00\x00\xff\x00\x80\xff\x00"s, "\x0a\x14\x1e\x28\x01\x02\x03\xfe"s}), true},
+        {"RGBA", Png(2, 6, 8, {"\xff\x00\x00\xff\x00\x80\xff\x00"s, "\x0a\x14\x1e\x28\x01\x02\x03\xfe"s})},
         // Sixteen bits keep their high byte, and the alpha of a picture without one is whole.
-        {"RGBA of 16 bits",
-         Png(2, 6, 16,
-             {"\xff\x01\x00\x02\x00\x03\xff\x04\x00\x05\x80\x06\xff\x07\x00\x08"s,
-              "\x0a\x00\x14\x00\x1e\x00\x28\x00\x01\x00\x02\x00\x03\x00\xfe\x00"s}),
-         false},
-        {"RGB", Png(2, 2, 8, {"\xff\x00\x00\x00\x80\xff"s, "\x0a\x14\x1e\x01\x02\x03"s}), false},
+        {"RGBA of 16 bits", Png(2, 6, 16,
+                                {"\xff\x01\x00\x02\x00\x03\xff\x04\x00\x05\x80\x06\xff\x07\x00\x08"s,
+                                 "\x0a\x00\x14\x00\x1e\x00\x28\x00\x01\x00\x02\x00\x03\x00\xfe\x00"s})},
+        {"RGB", Png(2, 2, 8, {"\xff\x00\x00\x00\x80\xff"s, "\x0a\x14\x1e\x01\x02\x03"s})},
     };
-    for (const auto& [name, png, isReadDirectly] : cases) {
+    for (const auto& [name, png] : cases) {
         const auto decoded = Bitmap::Decode(png);
         ASSERT_TRUE(decoded) << name;
         EXPECT_EQ(decoded->width, 2) << name;
         EXPECT_EQ(decoded->height, 2) << name;
-        EXPECT_EQ(ReadRgbaPng(png).has_value(), isReadDirectly) << name;
         for (std::size_t i = 0; i < pixels.size(); ++i) {
             const Pixel expected = name == "RGB" ? Pixel{pixels[i].r, pixels[i].g, pixels[i].b, 255} : pixels[i];
             EXPECT_EQ(decoded->pixels.at(i), expected) << name << " pixel " << i;
@@ -76,14 +71,13 @@ TEST(Png, EachLayoutDecodesToItsPixelsAndOnlyEightBitRgbaIsReadDirectly) {
 }
 
 TEST(Png, ADamagedPictureIsNone) {
-    // Stored as it is, so that a changed byte still inflates and only the chunk's check finds it.
+    // Stored as it is, so that a changed byte still inflates and only the sums over the bytes find it.
     const std::string png = Png(2, 6, 8, {std::string(8, '\x7f'), std::string(8, '\x20')}, Z_NO_COMPRESSION);
     constexpr std::size_t kFirstPixel = 4 + 2 + 5 + 1;  // past the chunk's type, the stream's and the block's headers
     const std::size_t firstPixel = png.find("IDAT") + kFirstPixel;
     std::string changed = png;
     changed[firstPixel] ^= 0x10;
     for (const std::string& damaged : {png.substr(0, firstPixel + 4), changed, png.substr(0, 30)}) {
-        EXPECT_FALSE(ReadRgbaPng(damaged));
         EXPECT_FALSE(Bitmap::Decode(damaged));
     }
 }
