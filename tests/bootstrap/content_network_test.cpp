@@ -137,6 +137,8 @@ TEST_F(Banners, APictureKeptOnTheDeviceShowsInTheCallThatAsksForIt) {
         banners->GetCDNImage(image, eImageType::BannerImage, index);
         ASSERT_TRUE(image->GetSprite()) << index;
         EXPECT_TRUE(image->GetSprite()->GetTexture()->Pixels().pixels == drawn->pixels) << index;
+        // Drawn from its own pixels alone: making smaller copies would cost the banner's first frame.
+        EXPECT_EQ(image->GetSprite()->GetTexture()->GetUsage(), Platform::Texture::Usage::Plain) << index;
     }
 }
 

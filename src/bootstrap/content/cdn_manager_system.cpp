@@ -23,6 +23,8 @@ constexpr const char* kMetaPath = "nw/{0}/banner.json";
 constexpr const char* kShopImagePath = "nrvwimage/shopbg/{0}{1}/{2}";
 constexpr int kHourOfReturn = 4;
 constexpr int kNotSeen = -1;
+// The network's pictures are drawn without smaller copies: making them costs a banner's first frame several ms.
+constexpr Texture::Usage kPictureUsage = Texture::Usage::Plain;
 
 Handle<GameNetworkConfig> NetConfig() {
     return Framework::GetConfiguration<GameNetworkConfig>();
@@ -122,13 +124,15 @@ Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, i
     create_directories(FolderOf(imageType));
     const std::filesystem::path file = FolderOf(imageType) / GetFileName(index);
     // A kept picture shows in the frame that asks for it, as the window would otherwise show an empty frame first.
-    if (exists(file) && ShowPicture(Texture::Decode(IO::ReadAllBytes(file)), image, imageType, index)) co_return;
+    if (exists(file) && ShowPicture(Texture::Decode(IO::ReadAllBytes(file), kPictureUsage), image, imageType, index)) {
+        co_return;
+    }
 
     const std::string address = ImageAddress(imageType, index);
     if (address.empty()) co_return;
     makingImage = true;
     // A banner takes longer to decode than a frame lasts, so the web worker decodes it too.
-    const auto request = WebRequest::GetPicture(address);
+    const auto request = WebRequest::GetPicture(address, kPictureUsage);
     co_await request;
     makingImage = false;
     if (ShowPicture(request->Picture(), image, imageType, index)) IO::WriteAllBytes(file, request->Body());

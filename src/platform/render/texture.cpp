@@ -142,10 +142,10 @@ Texture::Texture(Bitmap bitmap, Usage usage)
 
 Texture::Texture(int width, int height) : Texture(Bitmap(width, height), Usage::Atlas) {}
 
-Ref<Texture> Texture::Decode(std::string_view bytes) {
+Ref<Texture> Texture::Decode(std::string_view bytes, Usage usage) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (!bitmap) return nullptr;
-    return MakeRef<Texture>(std::move(*bitmap));
+    return MakeRef<Texture>(std::move(*bitmap), usage);
 }
 
 void Texture::Write(int x, int y, const Bitmap& piece) {

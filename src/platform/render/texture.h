@@ -52,6 +52,7 @@ class Texture {
 public:
     enum class Usage {
         Picture,  // drawn at any size
+        Plain,    // drawn at any size from its own pixels alone, with no smaller copies made
         Atlas,    // drawn near its own size and written to piece by piece
         Tile,     // repeats
     };
@@ -61,10 +62,11 @@ public:
     Texture(int width, int height);
 
     // Null when the bytes are not a picture.
-    static Ref<Texture> Decode(std::string_view bytes);
+    static Ref<Texture> Decode(std::string_view bytes, Usage usage = Usage::Picture);
 
     int Width() const { return m_Bitmap.width; }
     int Height() const { return m_Bitmap.height; }
+    Usage GetUsage() const { return m_Usage; }
     const Bitmap& Pixels() const { return m_Bitmap; }
 
     // Copies `piece` in with its top left corner at (x, y); only the changed rows travel to the device.

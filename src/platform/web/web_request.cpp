@@ -66,8 +66,11 @@ Ref<WebRequest> WebRequest::Head(std::string url, HttpHeaders headers) {
     return MakeRef<WebRequest>(HttpRequest{HttpMethod::Head, std::move(url), std::move(headers)});
 }
 
-Ref<WebRequest> WebRequest::GetPicture(std::string url, HttpHeaders headers) {
-    return MakeRef<WebRequest>(HttpRequest{HttpMethod::Get, std::move(url), std::move(headers)}, Decoding::Picture);
+Ref<WebRequest> WebRequest::GetPicture(std::string url, Texture::Usage usage, HttpHeaders headers) {
+    auto request =
+        MakeRef<WebRequest>(HttpRequest{HttpMethod::Get, std::move(url), std::move(headers)}, Decoding::Picture);
+    request->m_PictureUsage = usage;
+    return request;
 }
 
 WebRequest::WebRequest(HttpRequest request, Decoding decoding)
@@ -99,7 +102,7 @@ int64_t WebRequest::DownloadedBytes() const {
 
 Ref<Texture> WebRequest::Picture() {
     if (!m_Picture && IsDone() && m_Download->picture) {
-        m_Picture = MakeRef<Texture>(*std::exchange(m_Download->picture, std::nullopt));
+        m_Picture = MakeRef<Texture>(*std::exchange(m_Download->picture, std::nullopt), m_PictureUsage);
     }
     return m_Picture;
 }

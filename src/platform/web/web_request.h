@@ -8,11 +8,10 @@
 #pragma once
 
 #include "platform/core/object.h"
+#include "platform/render/texture.h"
 #include "platform/web/http.h"
 
 namespace Platform {
-
-class Texture;
 
 class WebRequest {
 public:
@@ -25,8 +24,9 @@ public:
 
     static Ref<WebRequest> Get(std::string url, HttpHeaders headers = {});
     static Ref<WebRequest> Head(std::string url, HttpHeaders headers = {});
-    // A Get whose reply is also decoded as a PNG, JPEG or SVG picture.
-    static Ref<WebRequest> GetPicture(std::string url, HttpHeaders headers = {});
+    // A Get whose reply is also decoded as a PNG, JPEG or SVG picture, which becomes a texture of that usage.
+    static Ref<WebRequest> GetPicture(std::string url, Texture::Usage usage = Texture::Usage::Picture,
+                                      HttpHeaders headers = {});
 
     // Sends the request at once.
     explicit WebRequest(HttpRequest request, Decoding decoding = Decoding::None);
@@ -62,6 +62,7 @@ private:
     std::shared_ptr<Download> m_Download;  // Shared with the worker.
     std::stop_source m_Stop;
     int64_t m_SentFrame;
+    Texture::Usage m_PictureUsage = Texture::Usage::Picture;
     Ref<Texture> m_Picture;
 };
 

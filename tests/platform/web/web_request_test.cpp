@@ -71,6 +71,10 @@ TEST_F(WebRequests, APictureIsDecodedOnlyFromAReplyThatIsOne) {
     EXPECT_EQ(picture->Width(), 4);
     EXPECT_EQ(picture->Height(), 2);
     EXPECT_EQ(picture->Pixels().At(3, 1), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(picture->GetUsage(), Texture::Usage::Picture);
+    peer.Answer({200, svg});
+    EXPECT_EQ(Finish(WebRequest::GetPicture(peer.Url(), Texture::Usage::Plain))->Picture()->GetUsage(),
+              Texture::Usage::Plain);
 
     peer.Answer({200, "coral"});
     EXPECT_FALSE(Finish(WebRequest::GetPicture(peer.Url()))->Picture());
