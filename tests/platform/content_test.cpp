@@ -50,7 +50,11 @@ TEST(Content, EverySvgDrawsTheSameAfterAllTheOthers) {
     std::map<std::filesystem::path, std::vector<Pixel>> first;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(NEROVA_CONTENT)) {
         if (entry.path().extension() != ".svg") continue;
-        const auto drawn = Bitmap::Decode(ReadFile(entry.path()));
+        const std::string svg = ReadFile(entry.path());
+        // The decoder ends a dashed stroke with whatever its memory held before. Drawing twice shows that only where
+        // freed memory comes back, which the sanitizers' allocator never lets it do, so dashes are refused outright.
+        EXPECT_EQ(svg.find("stroke-dasharray"), std::string::npos) << entry.path() << " has a dashed stroke";
+        const auto drawn = Bitmap::Decode(svg);
         ASSERT_TRUE(drawn) << entry.path();
         first.emplace(entry.path(), drawn->pixels);
     }

@@ -16,6 +16,7 @@
 #include "features/quests/models/achievement_inst_data.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/util/io.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/image.h"
@@ -265,6 +266,27 @@ TEST(PlayEvents, AKeptBannerPictureShowsWithTheFirstFrameOfItsWindow) {
         },
         30s);
     EXPECT_EQ(ShownPicture(), "en_31");
+}
+
+// A kept picture cut short, as when the device stopped while writing it, is no picture: the banner downloads it again
+// and keeps it whole.
+TEST(PlayEvents, ADamagedKeptBannerPictureIsDownloadedAgain) {
+    Player player(Player::FreshDevice{});
+    ServeLoginBanners(player);
+    player.server().Seed(Account().Level(5).TutorialsDone(), Platform::Device::UniqueId());
+    player.EnterTheGame();
+    player.WaitUntil("the downloaded picture", [] { return ShownPicture() == "en_31"; }, 30s);
+    const std::filesystem::path kept = Platform::Paths::PersistentData() / "BannerImage" / "en_31";
+    const std::string whole = IO::ReadAllBytes(kept);
+    const auto pixels = RollingBanners()->rollingBannerItemDatas[1]->bg_sprite->GetSprite()->GetTexture()->Pixels();
+    std::filesystem::resize_file(kept, whole.size() / 2);
+
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitUntil("the picture downloaded again", [] { return ShownPicture() == "en_31"; }, 30s);
+    EXPECT_TRUE(RollingBanners()->rollingBannerItemDatas[1]->bg_sprite->GetSprite()->GetTexture()->Pixels().pixels ==
+                pixels.pixels);
+    EXPECT_TRUE(IO::ReadAllBytes(kept) == whole);
 }
 
 constexpr int kSeaGlass = 202;
