@@ -41,8 +41,8 @@ std::string Deflate(const std::string& bytes) {
     return packed;
 }
 
-// Every row unfiltered, so that a decoder only inflates: that takes less than half the time of undoing the filters
-// that pack best, for a file a fifth larger.
+// Every row unfiltered, so that a decoder only inflates: of the packed forms that is the quickest to read, about a
+// quarter quicker than the filter that packs best, for a file a fifth larger.
 std::string EncodePng(const Platform::Bitmap& bitmap) {
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.width));
