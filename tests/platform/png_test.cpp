@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/png_reader.h"
 #include "platform/render/texture.h"
 
 namespace Platform {
@@ -22,15 +23,16 @@ void AppendChunk(std::string& png, const std::string& typeAndData) {
     AppendBigEndian(png, crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size()));
 }
 
-// A PNG of one layout, its rows unfiltered; `samples` holds each row's bytes.
+// A PNG of one layout, each row led by `filter`; `samples` holds each row's bytes. With `split` its packed rows come in
+// two chunks, cut that many bytes in.
 std::string Png(int width, int colourType, int bitDepth, const std::vector<std::string>& samples,
-                int level = Z_DEFAULT_COMPRESSION) {
+                int level = Z_DEFAULT_COMPRESSION, char filter = 0, std::size_t split = 0) {
     std::string header = "IHDR";
     AppendBigEndian(header, width);
     AppendBigEndian(header, static_cast<std::uint32_t>(samples.size()));
     header += {static_cast<char>(bitDepth), static_cast<char>(colourType), 0, 0, 0};
     std::string rows;
-    for (const std::string& row : samples) rows += '\0' + row;
+    for (const std::string& row : samples) rows += filter + row;
     uLongf size = compressBound(rows.size());
     std::string packed(size, '\0');
     compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
@@ -39,26 +41,41 @@ std::string Png(int width, int colourType, int bitDepth, const std::vector<std::
 
     std::string png = "\x89PNG\r\n\x1a\n";
     AppendChunk(png, header);
-    AppendChunk(png, "IDAT" + packed);
+    if (split > 0) AppendChunk(png, "IDAT" + packed.substr(0, split));
+    AppendChunk(png, "IDAT" + packed.substr(split));
     AppendChunk(png, std::string("IEND"));
     return png;
 }
 
-TEST(Png, EachLayoutDecodesToItsPixels) {
+TEST(Png, EachLayoutDecodesToItsPixelsAndOnlyTheServedOneIsReadDirectly) {
     const std::vector<Pixel> pixels = {{255, 0, 0, 255}, {0, 128, 255, 0}, {10, 20, 30, 40}, {1, 2, 3, 254}};
     struct Case {
         std::string name;
         std::string png;
+        bool isReadDirectly;
     };
     const Case cases[] = {
-        {"RGBA", Png(2, 6, 8, {"\xff\x00\x00\xff\x00\x80\xff\x00"s, "\x0a\x14\x1e\x28\x01\x02\x03\xfe"s})},
+        {"RGBA", Png(2, 6, 8, {"\xff\x00\x00\xff\x00\x80\xff\x00"s, "\x0a\x14\x1e\x28\x01\x02\x03\xfe"s}), true},
+        // The packed rows may come in several chunks, cut anywhere.
+        {"RGBA in two chunks",
+         Png(2, 6, 8, {"\xff\x00\x00\xff\x00\x80\xff\x00"s, "\x0a\x14\x1e\x28\x01\x02\x03\xfe"s}, Z_NO_COMPRESSION, 0,
+             9),
+         true},
+        // Rows written with the "sub" filter go to the general decoder, which undoes it.
+        {"RGBA filtered",
+         Png(2, 6, 8, {"\xff\x00\x00\xff\x01\x80\xff\x01"s, "\x0a\x14\x1e\x28\xf7\xee\xe5\xd6"s}, Z_DEFAULT_COMPRESSION,
+             1),
+         false},
         // Sixteen bits keep their high byte, and the alpha of a picture without one is whole.
-        {"RGBA of 16 bits", Png(2, 6, 16,
-                                {"\xff\x01\x00\x02\x00\x03\xff\x04\x00\x05\x80\x06\xff\x07\x00\x08"s,
-                                 "\x0a\x00\x14\x00\x1e\x00\x28\x00\x01\x00\x02\x00\x03\x00\xfe\x00"s})},
-        {"RGB", Png(2, 2, 8, {"\xff\x00\x00\x00\x80\xff"s, "\x0a\x14\x1e\x01\x02\x03"s})},
+        {"RGBA of 16 bits",
+         Png(2, 6, 16,
+             {"\xff\x01\x00\x02\x00\x03\xff\x04\x00\x05\x80\x06\xff\x07\x00\x08"s,
+              "\x0a\x00\x14\x00\x1e\x00\x28\x00\x01\x00\x02\x00\x03\x00\xfe\x00"s}),
+         false},
+        {"RGB", Png(2, 2, 8, {"\xff\x00\x00\x00\x80\xff"s, "\x0a\x14\x1e\x01\x02\x03"s}), false},
     };
-    for (const auto& [name, png] : cases) {
+    for (const auto& [name, png, isReadDirectly] : cases) {
+        EXPECT_EQ(ReadServedPng(png).has_value(), isReadDirectly) << name;
         const auto decoded = Bitmap::Decode(png);
         ASSERT_TRUE(decoded) << name;
         EXPECT_EQ(decoded->width, 2) << name;
@@ -78,6 +95,7 @@ TEST(Png, ADamagedPictureIsNone) {
     std::string changed = png;
     changed[firstPixel] ^= 0x10;
     for (const std::string& damaged : {png.substr(0, firstPixel + 4), changed, png.substr(0, 30)}) {
+        EXPECT_FALSE(ReadServedPng(damaged));
         EXPECT_FALSE(Bitmap::Decode(damaged));
     }
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/render/png_reader.h"
+
 namespace Platform {
 namespace {
 
@@ -82,6 +84,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide) {
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) return std::nullopt;
     if (IMG_isSVG(stream.get())) return TakeSurface(IMG_LoadSizedSVG_RW(stream.get(), longestSide, longestSide));
+    if (std::optional<Bitmap> served = ReadServedPng(bytes)) return served;
     return TakeSurface(IMG_Load_RW(stream.get(), 0));
 }
 
