@@ -94,7 +94,16 @@ TEST(Png, ADamagedPictureIsNone) {
     const std::size_t firstPixel = png.find("IDAT") + kFirstPixel;
     std::string changed = png;
     changed[firstPixel] ^= 0x10;
-    for (const std::string& damaged : {png.substr(0, firstPixel + 4), changed, png.substr(0, 30)}) {
+    // A stream that claims a window wider than zlib allows, with the chunk's sum made to match.
+    std::string tooWide = png;
+    const std::size_t idat = png.find("IDAT");
+    // The chunk's data runs from past its type to its sum, which the 12 bytes of the closing chunk follow.
+    const std::uint32_t length = static_cast<std::uint32_t>(png.size() - idat - 4 - 4 - 12);
+    tooWide[idat + 4] = '\x88';
+    tooWide[idat + 5] = static_cast<char>(31 - (0x88 << 8) % 31);
+    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(tooWide.data() + idat), length + 4);
+    for (int i = 0; i < 4; ++i) tooWide[idat + 4 + length + i] = static_cast<char>(sum >> (24 - 8 * i));
+    for (const std::string& damaged : {png.substr(0, firstPixel + 4), changed, png.substr(0, 30), tooWide}) {
         EXPECT_FALSE(ReadServedPng(damaged));
         EXPECT_FALSE(Bitmap::Decode(damaged));
     }

@@ -71,8 +71,10 @@ bool IsStreamHeader(std::string_view data) {
     if (data.size() < kStreamHeaderBytes) return false;
     const auto method = static_cast<unsigned char>(data[0]);
     const auto flags = static_cast<unsigned char>(data[1]);
-    constexpr unsigned kDeflate = 8, kPresetDictionary = 0x20;
-    return (method & 0x0f) == kDeflate && (method << 8 | flags) % 31 == 0 && !(flags & kPresetDictionary);
+    // A window wider than 32 KiB is no zlib stream, though the raw inflater, which always keeps 32 KiB, would read it.
+    constexpr unsigned kDeflate = 8, kWidestWindow = 7, kPresetDictionary = 0x20;
+    return (method & 0x0f) == kDeflate && method >> 4 <= kWidestWindow && (method << 8 | flags) % 31 == 0 &&
+           !(flags & kPresetDictionary);
 }
 
 }  // namespace
