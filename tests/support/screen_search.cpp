@@ -15,17 +15,23 @@ constexpr float kLeastAlpha = 0.05f;
 // The middle first; a badge may well cover it.
 constexpr float kSpotsAcross[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
 
-void Collect(const Nodes& nodes, const std::string& name, Nodes& found) {
-    for (const Handle<Node>& node : nodes) {
-        if (NameWithoutClone(*node) == name && std::ranges::count(found, node) == 0) found.push_back(node);
-        Collect(node->Children(), name, found);
-    }
+std::string_view BareName(const Node& node) {
+    const std::string_view name = node.Name();
+    return name.substr(0, name.find("(Clone)"));
+}
+
+// Walks the trees as they stand and makes a handle only for a match: the busy reef has some 18,000 nodes, and a tap
+// looks for its target again in every frame that it waits.
+void Collect(Node& node, std::string_view name, Nodes& found) {
+    if (BareName(node) == name && std::ranges::count(found, &node, &Handle<Node>::Get) == 0) found.emplace_back(&node);
+    for (const auto& child : node.ChildList()) Collect(*child, name, found);
 }
 
 Nodes Matching(const Nodes& trees, const std::string& step) {
     const size_t bracket = step.find('[');
+    const std::string_view name = std::string_view(step).substr(0, bracket);
     Nodes found;
-    Collect(trees, step.substr(0, bracket), found);
+    for (const Handle<Node>& tree : trees) Collect(*tree, name, found);
     std::ranges::stable_partition(found, [](const Handle<Node>& node) { return node->IsActiveInHierarchy(); });
     if (bracket == step.npos) return found;
     const size_t index = std::stoul(step.substr(bracket + 1));
@@ -67,7 +73,7 @@ Nodes FindNodes(const std::string& path) {
 }
 
 std::string NameWithoutClone(const Node& node) {
-    return node.Name().substr(0, node.Name().find("(Clone)"));
+    return std::string(BareName(node));
 }
 
 bool IsVisible(const CanvasView::Item& item) {
