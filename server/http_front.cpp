@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -101,18 +103,30 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
     ip = text;
 }
 
-// A connection whose every read ends at the request's deadline, however often a byte arrives.
+// A connection whose every read ends at the request's deadline, however often a byte arrives. The library reads the
+// request's head a byte at a time, so the stream takes what has come in larger pieces and hands it out from there; a
+// connection carries one request, so nothing read ahead belongs to another.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, Clock::time_point deadline, std::chrono::milliseconds writing)
         : m_Socket(socket), m_Deadline(deadline), m_Writing(writing) {}
 
-    bool is_readable() const override { return WaitFor(m_Socket, POLLIN, m_Deadline); }
+    bool is_readable() const override { return m_Next < m_End || WaitFor(m_Socket, POLLIN, m_Deadline); }
     bool is_writable() const override { return WaitFor(m_Socket, POLLOUT, Clock::now() + m_Writing); }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (!is_readable()) return -1;
-        return recv(m_Socket, bytes, size, 0);
+        if (m_Next == m_End) {
+            if (!is_readable()) return -1;
+            if (size >= m_Buffer.size()) return recv(m_Socket, bytes, size, 0);
+            const ssize_t received = recv(m_Socket, m_Buffer.data(), m_Buffer.size(), 0);
+            if (received <= 0) return received;
+            m_Next = 0;
+            m_End = static_cast<size_t>(received);
+        }
+        const size_t taken = std::min(size, m_End - m_Next);
+        std::memcpy(bytes, m_Buffer.data() + m_Next, taken);
+        m_Next += taken;
+        return static_cast<ssize_t>(taken);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
@@ -128,6 +142,9 @@ private:
     const socket_t m_Socket;
     const Clock::time_point m_Deadline;
     const std::chrono::milliseconds m_Writing;
+    std::array<char, 4096> m_Buffer{};
+    size_t m_Next = 0;
+    size_t m_End = 0;
 };
 
 }  // namespace
