@@ -50,13 +50,25 @@ void StepUntil(Player& player, const std::string& what, const std::function<bool
     if (!isDone()) throw std::runtime_error(fmt::format("{} did not come in {} frames", what, kMostFrames));
 }
 
+// The title's button that starts the game, looked for in the title alone. The test driver's search of the whole screen
+// would walk the busy reef's nodes, up to 18,000, in each of the hundred or so frames that a tap waits for the button
+// to show and hold still, which is the driver's work and not the game's.
+Platform::Handle<Platform::Node> TouchToStart() {
+    const auto title = Platform::Scenes::Find("Title_Scene");
+    if (!title) return nullptr;
+    for (const auto& root : title->Roots()) {
+        if (const auto window = root->FindDescendant("UITitleTouchStartWindow")) return window->FindDescendant("Touch");
+    }
+    return nullptr;
+}
+
 constexpr const char* kDeviceVariable = "NEROVA_BENCH_DEVICE";
 constexpr const char* kClockVariable = "NEROVA_BENCH_CLOCK";
 
 // From the start of the program to the field without the title, on the busy reef, with the game data downloaded at
 // an earlier start. The program is a process of its own, as a launch is, so that nothing worked out by an earlier
 // start in the same process is found ready, and the embedded server starts with it. Its work counts too, as it does
-// for `./play`; the test driver's search of the screen does not, but for the one touch to start.
+// for `./play`; the test driver's search of the screen does not.
 void ProcessorTimeToTheField(benchmark::State& state) {
     const GameSession session(state);
     if (!RunsAlone()) {
@@ -82,7 +94,9 @@ void ProcessorTimeToTheField(benchmark::State& state) {
         Player player(Player::FreshDevice{});
         StepUntil(player, "the field's build",
                   [] { return Game::GameFramework::Get() && Game::GameFramework::Get()->m_FinishLoading; });
-        player.Tap("UITitleTouchStartWindow/Touch");
+        Platform::Handle<Platform::Node> touch;
+        StepUntil(player, "the touch to start", [&] { return static_cast<bool>(touch = TouchToStart()); });
+        player.Tap(touch);
         StepUntil(player, "the title's end", [] { return !IsTitleLoaded(); });
         // Counted from the start of the process.
         seconds = ProcessorSeconds();
