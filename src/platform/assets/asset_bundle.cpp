@@ -16,6 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file's name without its folders and its last extension, as `std::filesystem::path::stem` gives it.
+std::string_view StemOf(std::string_view file) {
+    const std::string_view name = file.substr(file.rfind('/') + 1);
+    if (name == "." || name == "..") return name;
+    const size_t dot = name.rfind('.');
+    return dot == 0 || dot == name.npos ? name : name.substr(0, dot);
+}
+
 // An archive says itself how large it unpacks, and comes from the network.
 constexpr uint64_t kLargestBundle = 256 << 20;
 
@@ -82,8 +90,10 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const fs::path& file) {
 }
 
 std::optional<std::string> AssetBundle::FileOf(const std::string& folder, const std::string& name) const {
-    for (const auto& [file, contents] : m_Files) {
-        if (file.starts_with(folder + "/") && fs::path(file).stem() == name) return file;
+    // Every model asks for its template here as it is made, so the folder's files are found by their sorted names.
+    const std::string prefix = folder + "/";
+    for (auto at = m_Files.lower_bound(prefix); at != m_Files.end() && at->first.starts_with(prefix); ++at) {
+        if (StemOf(at->first) == name) return at->first;
     }
     return std::nullopt;
 }

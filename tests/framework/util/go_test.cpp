@@ -7,6 +7,7 @@
 #include "framework/util/go_picking.h"
 #include "framework/util/gui.h"
 #include "framework/util/io.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -80,6 +81,29 @@ TEST_F(SceneNodes, ABundlesTemplateReplacesTheBuiltInOneOfItsName) {
     }
     GO::ClearAll();
     EXPECT_EQ(tagOfCopy(), "builtIn");
+}
+
+TEST_F(SceneNodes, ABundleFindsAFileByItsNameWithoutItsLastExtensionInTheFolderAskedFor) {
+    const std::filesystem::path data = Paths::PersistentData();
+    for (const char* file :
+         {"templates/Coral/Fan.xml", "templates/Coral/Fan.Big.xml", "templates/Rock.xml", "templates/.Hidden"}) {
+        IO::CreateFolder(data / std::filesystem::path(file).parent_path());
+        IO::WriteAllBytes(data / file, "<node/>");
+    }
+    IO::CreateFolder(data / "Assets");
+    ASSERT_TRUE(IO::ZipFiles(data / "templates", data / "Assets" / "reef", "", true));
+    const auto bundle = AssetBundle::LoadFromFile(data / "Assets" / "reef");
+    ASSERT_TRUE(bundle);
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"Fan", "templates/Coral/Fan.xml"},
+        {"Fan.Big", "templates/Coral/Fan.Big.xml"},
+        {"Rock", "templates/Rock.xml"},
+        {".Hidden", "templates/.Hidden"},
+        {"Coral", std::nullopt},
+        {"Rock.xml", std::nullopt},
+    };
+    for (const auto& [name, file] : cases) EXPECT_EQ(bundle->FileOf("templates", name), file) << name;
+    EXPECT_EQ(bundle->FileOf("text", "Rock"), std::nullopt);
 }
 
 TEST_F(SceneNodes, TheFirstSpriteOfANameStays) {
