@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 #include "platform/physics/physics_world.h"
@@ -80,6 +81,163 @@ TEST(Physics, ACastKeepsToItsLayersAndLengthAndSeesChangesAtOnce) {
     far->GetNode()->SetLayer(Layers::NameToLayer("Deco"));
     EXPECT_EQ(Physics::Raycast(ray, 100, Layers::Mask({"Deco"}))->distance, 11.5f);
     EXPECT_FALSE(Physics::Raycast(ray, 100, Layers::Mask({"Building"})));
+}
+
+// Each case is a small world and one cast through it, which meets the named colliders in that order. The index files
+// colliders by squares 4 units a side, and a cast that asks only whether it hits anything may stop at any of them.
+TEST(Physics, ACastMeetsWhatItsPathMeetsOnAndAcrossTheSquaresOfTheIndex) {
+    const auto ball = [](const char* name, Vector3 position, const char* layer = "Default") {
+        return Place<SphereCollider>(name, position, layer);
+    };
+    const auto capsule = [](const char* name, Vector3 position, int direction, float height) {
+        const auto made = Place<CapsuleCollider>(name, position);
+        made->SetDirection(direction);
+        made->SetHeight(height);
+        return made;
+    };
+    constexpr int kAll = Layers::kAll;
+    const auto castOnce = [] { PhysicsWorld::Current().HitsAny({.maxDistance = 100}, Layers::kAll); };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        Sweep sweep;
+        int mask;
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {"a ball across a square's edge",
+         [&] { ball("Ball", {4, 0, 10}); },
+         {{4.3f, 0, 0}, kForward, 0, 20},
+         kAll,
+         {"Ball"}},
+        {"a ray along a square's edge",
+         [&] {
+             Place<BoxCollider>("Box", {8, 0, 10});
+             ball("Ball", {8, 0, 21});
+         },
+         {{8, 0, 0}, kForward, 0, 30},
+         kAll,
+         {"Box", "Ball"}},
+        {"a ray along the edge between two rows",
+         [&] { ball("Ball", {-7, 0, -4}); },
+         {{0, 0, -4}, -kRight, 0, 30},
+         kAll,
+         {"Ball"}},
+        {"a ball swept along an edge to a ball beside it",
+         [&] { ball("Ball", {13.2f, 0, 12}); },
+         {{12, 0, 0}, kForward, 1, 30},
+         kAll,
+         {"Ball"}},
+        {"no length", [&] { ball("Ball", {0, 0, 0.6f}); }, {{0, 0, 0}, kForward, 0, 0}, kAll, {}},
+        {"no direction", [&] { ball("Ball", {0, 0, 3}); }, {{0, 0, 0}, Vector3(0), 0, 10}, kAll, {}},
+        {"a capsule over many squares, met once",
+         [&] { capsule("Long", {0, 0, 10}, 0, 30); },
+         {{-9, 0, 0}, Normalized(Vector3(1, 0, 1)), 0, 30},
+         kAll,
+         {"Long"}},
+        {"a switched-off collider",
+         [&] {
+             ball("Off", {0, 0, 5})->SetEnabled(false);
+             ball("On", {0, 0, 9});
+         },
+         {{0, 0, 0}, kForward, 0, 20},
+         kAll,
+         {"On"}},
+        {"a layer outside the mask",
+         [&] {
+             ball("Deco", {0, 0, 5}, "Deco");
+             ball("Ball", {0, 0, 9});
+         },
+         {{0, 0, 0}, kForward, 0, 20},
+         Layers::Mask({"Default"}),
+         {"Ball"}},
+        {"from within a capsule into another",
+         [&] {
+             capsule("Own", {0, 0, 0}, 2, 3);
+             capsule("Mate", {0, 0, 6}, 1, 2);
+         },
+         {{0, 0, 0.5f}, kForward, 0, 20},
+         kAll,
+         {"Mate"}},
+        {"from within a ball, and nothing beyond",
+         [&] { ball("Own", {0, 0, 0}); },
+         {{0, 0, 0.2f}, kForward, 0, 20},
+         kAll,
+         {}},
+        {"from the surface of a ball", [&] { ball("Own", {0, 0, -0.5f}); }, {{0, 0, 0}, -kForward, 0, 20}, kAll, {}},
+        // Changed since the last cast, but still on the same square.
+        {"a capsule grown",
+         [&] {
+             const auto grown = capsule("Grown", {2, 0, 10}, 1, 2);
+             castOnce();
+             grown->SetRadius(1.9f);
+         },
+         {{0.5f, 0, 0}, kForward, 0, 20},
+         kAll,
+         {"Grown"}},
+        {"a ball moved off the path",
+         [&] {
+             const auto moved = ball("Moved", {1, 0, 10});
+             castOnce();
+             moved->GetNode()->SetPosition({3, 0, 10});
+         },
+         {{0.6f, 0, 0}, kForward, 0, 20},
+         kAll,
+         {}},
+        {"a capsule turned across the path",
+         [&] {
+             const auto turned = capsule("Turned", {2, 0, 10}, 1, 3.6f);
+             turned->SetRadius(0.3f);
+             castOnce();
+             turned->GetNode()->SetEulerAngles({0, 0, 90});
+         },
+         {{0.6f, 0, 0}, kForward, 0, 20},
+         kAll,
+         {"Turned"}},
+        {"a capsule put on a masked layer since the last cast",
+         [&] {
+             const auto hidden = capsule("Hidden", {0, 0, 10}, 1, 2);
+             castOnce();
+             hidden->GetNode()->SetLayer(Layers::NameToLayer("Deco"));
+         },
+         {{0, 0, 0}, kForward, 0, 20},
+         Layers::Mask({"Default"}),
+         {}},
+    };
+    for (const auto& [name, make, sweep, mask, hits] : cases) {
+        const Engine engine;
+        make();
+        std::vector<std::string> met;
+        for (const RaycastHit& hit : PhysicsWorld::Current().CastAll(sweep, mask)) met.push_back(hit.collider->Name());
+        EXPECT_EQ(met, hits) << name;
+        EXPECT_EQ(PhysicsWorld::Current().HitsAny(sweep, mask), !hits.empty()) << name;
+    }
+}
+
+// Whether a cast meets a capsule, told without the nearest contact, is whether the cast finds one.
+TEST(Physics, ACapsuleIsMetWhereACastFindsAContact) {
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto somewhere = [&] { return Vector3(uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)); };
+    int met = 0;
+    for (int round = 0; round < 5000; ++round) {
+        const Vector3 start = somewhere();
+        const Capsule capsule{start, round % 4 == 0 ? start : somewhere(), uniform(0, 1.5f)};
+        // Mostly aimed at a point near the capsule, so that it is met about half the time.
+        const Vector3 origin = somewhere() * 2.0f;
+        const Vector3 aim = round % 3 == 0 ? somewhere() : capsule.start + somewhere() * 0.5f;
+        const Sweep sweep{origin, Normalized(aim - origin), round % 3 == 1 ? 0 : uniform(0, 1),
+                          round % 5 == 0 ? Physics::kNoLimit : uniform(0, 8)};
+        const bool isFound = Cast(sweep, capsule).has_value();
+        ASSERT_EQ(Meets(sweep, capsule), isFound) << "round " << round;
+        if (StartsWithin(sweep, capsule)) EXPECT_FALSE(isFound) << "round " << round;
+        met += isFound;
+    }
+    // Enough of both answers to tell them apart.
+    EXPECT_GT(met, 500);
+    EXPECT_LT(met, 4500);
 }
 
 // What a cast should meet, found by testing each collider's shape on its own.

@@ -76,6 +76,26 @@ void KeepNearer(std::optional<Contact>& nearest, const std::optional<Contact>& c
     if (contact && (!nearest || contact->distance < nearest->distance)) nearest = contact;
 }
 
+// Hands `take` the places where a sweep that starts outside the capsule meets its ends and then its side, until it
+// returns true.
+template <class Take>
+void ForEachMeeting(const Sweep& sweep, const Capsule& capsule, Take take) {
+    const float radius = capsule.radius + sweep.radius;
+    const auto consider = [&](std::optional<float> distance) {
+        if (!distance || *distance < 0 || *distance > sweep.maxDistance) return false;
+        const Vector3 point = sweep.origin + sweep.direction * *distance;
+        const Vector3 outward = point - NearestOnAxis(capsule, point);
+        const bool isOnSurface = glm::length(outward) <= radius * 1.001f + kSeamTolerance;
+        return isOnSurface && take(Contact{*distance, outward / std::max(radius, kTiny)});
+    };
+    if (consider(TimeToReach(sweep.origin - capsule.start, sweep.direction, radius))) return;
+    if (capsule.start == capsule.end) return;
+    const Vector3 axis = glm::normalize(capsule.end - capsule.start);
+    const auto across = [&](const Vector3& vector) { return vector - axis * glm::dot(vector, axis); };
+    if (consider(TimeToReach(sweep.origin - capsule.end, sweep.direction, radius))) return;
+    consider(TimeToReach(across(sweep.origin - capsule.start), across(sweep.direction), radius));
+}
+
 }  // namespace
 
 std::optional<Contact> Cast(const Sweep& sweep, const OrientedBox& box) {
@@ -89,26 +109,33 @@ std::optional<Contact> Cast(const Sweep& sweep, const OrientedBox& box) {
     return Contact{passage->enter, box.rotation * normal};
 }
 
-std::optional<Contact> Cast(const Sweep& sweep, const Capsule& capsule) {
-    const float radius = capsule.radius + sweep.radius;
-    if (glm::distance(sweep.origin, NearestOnAxis(capsule, sweep.origin)) <= radius) return std::nullopt;
+bool StartsWithin(const Sweep& sweep, const Capsule& capsule) {
+    return glm::distance(sweep.origin, NearestOnAxis(capsule, sweep.origin)) <= capsule.radius + sweep.radius;
+}
 
+std::optional<Contact> Cast(const Sweep& sweep, const Capsule& capsule) {
+    if (StartsWithin(sweep, capsule)) return std::nullopt;
     std::optional<Contact> nearest;
-    const auto consider = [&](std::optional<float> distance) {
-        if (!distance || *distance < 0 || *distance > sweep.maxDistance) return;
-        const Vector3 point = sweep.origin + sweep.direction * *distance;
-        const Vector3 outward = point - NearestOnAxis(capsule, point);
-        const bool isOnSurface = glm::length(outward) <= radius * 1.001f + kSeamTolerance;
-        if (isOnSurface) KeepNearer(nearest, Contact{*distance, outward / std::max(radius, kTiny)});
-    };
-    consider(TimeToReach(sweep.origin - capsule.start, sweep.direction, radius));
-    if (capsule.start != capsule.end) {
-        const Vector3 axis = glm::normalize(capsule.end - capsule.start);
-        const auto across = [&](const Vector3& vector) { return vector - axis * glm::dot(vector, axis); };
-        consider(TimeToReach(sweep.origin - capsule.end, sweep.direction, radius));
-        consider(TimeToReach(across(sweep.origin - capsule.start), across(sweep.direction), radius));
-    }
+    ForEachMeeting(sweep, capsule, [&](const Contact& contact) {
+        KeepNearer(nearest, contact);
+        return false;
+    });
     return nearest;
+}
+
+bool Meets(const Sweep& sweep, const Capsule& capsule) {
+    if (StartsWithin(sweep, capsule)) return false;
+    bool isMet = false;
+    ForEachMeeting(sweep, capsule, [&](const Contact&) { return isMet = true; });
+    return isMet;
+}
+
+bool Meets(const Sweep& sweep, const OrientedBox& box) {
+    return Cast(sweep, box).has_value();
+}
+
+bool Meets(const Sweep& sweep, const TriangleTree& tree) {
+    return tree.Cast(sweep).has_value();
 }
 
 std::optional<Contact> Cast(const Sweep& sweep, const Triangle& triangle) {

@@ -42,6 +42,11 @@ std::optional<Contact> Cast(const Sweep& sweep, const OrientedBox& box);
 std::optional<Contact> Cast(const Sweep& sweep, const Capsule& capsule);
 // Only the front of a triangle is solid.
 std::optional<Contact> Cast(const Sweep& sweep, const Triangle& triangle);
+// Whether Cast would find a contact, told without looking for the nearest.
+bool Meets(const Sweep& sweep, const OrientedBox& box);
+bool Meets(const Sweep& sweep, const Capsule& capsule);
+// Whether the sweep starts within the capsule, and so misses it: the first thing that Cast and Meets ask of it.
+bool StartsWithin(const Sweep& sweep, const Capsule& capsule);
 
 // Whether the sweep comes near the axis-aligned box at all: a cheap test that spares the exact one where it fails.
 // Along an axis on which the direction moves by less than kStandstill, it takes the sweep to stand still.
@@ -76,5 +81,7 @@ private:
     std::vector<Triangle> m_Triangles;
     std::vector<Branch> m_Branches;
 };
+
+bool Meets(const Sweep& sweep, const TriangleTree& tree);
 
 }  // namespace Platform

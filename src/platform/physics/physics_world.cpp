@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
@@ -78,6 +79,48 @@ void EraseOne(std::vector<T>& list, T item) {
 }
 
 }  // namespace
+
+// Fibonacci hashing: the top bits of the key times 2^64 over the golden ratio.
+std::size_t PhysicsWorld::CellLists::SlotOf(uint64_t key) const {
+    const int bits = std::countr_zero(m_Slots.size());
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+}
+
+const std::vector<uint32_t>* PhysicsWorld::CellLists::Find(uint64_t key) const {
+    if (m_Slots.empty()) return nullptr;
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        const Slot& at = m_Slots[slot];
+        if (at.list == kNone) return nullptr;
+        if (at.key == key) return &m_Lists[at.list];
+    }
+}
+
+std::vector<uint32_t>& PhysicsWorld::CellLists::operator[](uint64_t key) {
+    // At most half full, so that a search soon meets an empty slot.
+    if ((m_Lists.size() + 1) * 2 > m_Slots.size()) Grow();
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        Slot& at = m_Slots[slot];
+        if (at.list == kNone) {
+            at = {.key = key, .list = static_cast<uint32_t>(m_Lists.size())};
+            return m_Lists.emplace_back();
+        }
+        if (at.key == key) return m_Lists[at.list];
+    }
+}
+
+void PhysicsWorld::CellLists::Grow() {
+    const std::vector<Slot> old =
+        std::exchange(m_Slots, std::vector<Slot>(std::max<std::size_t>(64, m_Slots.size() * 2)));
+    const std::size_t mask = m_Slots.size() - 1;
+    for (const Slot& moved : old) {
+        if (moved.list == kNone) continue;
+        std::size_t slot = SlotOf(moved.key);
+        while (m_Slots[slot].list != kNone) slot = (slot + 1) & mask;
+        m_Slots[slot] = moved;
+    }
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
     static PerRun<PhysicsWorld> world;
@@ -193,6 +236,7 @@ void PhysicsWorld::File(Collider& collider) {
         Entry& entry = m_Layers[place.layer].entries[collider.m_Entry];
         entry.low = low;
         entry.high = high;
+        entry.capsule = CapsuleOf(collider);
         return;
     }
 
@@ -207,7 +251,7 @@ void PhysicsWorld::File(Collider& collider) {
     }
     collider.m_Entry = index.freeEntries.back();
     index.freeEntries.pop_back();
-    index.entries[collider.m_Entry] = {.low = low, .high = high, .collider = &collider};
+    index.entries[collider.m_Entry] = {.low = low, .high = high, .capsule = CapsuleOf(collider), .collider = &collider};
     for (int x = place.lowX; x <= place.highX; ++x) {
         for (int z = place.lowZ; z <= place.highZ; ++z) index.cells[CellKey(x, z)].push_back(collider.m_Entry);
     }
@@ -316,9 +360,10 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
         const int column = direction.x < 0 ? lastColumn - step : firstColumn + step;
         const auto [first, last] = rowsOf(column);
         for (int row = 0; row <= last - first; ++row) {
-            const auto cell = index.cells.find(CellKey(column, direction.z < 0 ? last - row : first + row));
-            if (cell == index.cells.end()) continue;
-            for (const uint32_t entry : cell->second) {
+            const std::vector<uint32_t>* cell =
+                index.cells.Find(CellKey(column, direction.z < 0 ? last - row : first + row));
+            if (!cell) continue;
+            for (const uint32_t entry : *cell) {
                 if (mayMeet(index.entries[entry]) && visit(entry)) return true;
             }
         }
@@ -326,8 +371,8 @@ bool PhysicsWorld::ForEachNear(const LayerIndex& index, const Sweep& sweep, Visi
     return true;
 }
 
-template <class OnContact>
-void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, int firstLayer, OnContact onContact) {
+template <class OnShape>
+void PhysicsWorld::ForEachNearShape(const Sweep& sweep, int mask, int firstLayer, OnShape onShape) {
     if (sweep.direction == Vector3(0)) return;
     PutInPlace(mask);
     if (++m_Casts == 0) {
@@ -338,17 +383,16 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, int firstLayer, 
         m_Casts = 1;
     }
     bool isDone = false;
-    // Each collider once, however many squares it covers. Put in place, its shape is current, and so is the box of
-    // its entry.
-    const auto meet = [&](Collider& collider) {
-        const auto contact = std::visit([&](const auto& shape) { return Cast(sweep, shape); }, *collider.m_Shape);
-        return isDone = contact && onContact(collider, *contact);
+    // Each collider once, however many squares it covers. Put in place, its shape is current, and so is its entry.
+    const auto meet = [&](Collider& collider, int layer) {
+        return isDone =
+                   std::visit([&](const auto& shape) { return onShape(collider, shape, layer); }, *collider.m_Shape);
     };
     const auto test = [&](Collider& collider) {
         if (std::exchange(collider.m_SeenInCast, m_Casts) == m_Casts) return false;
-        return MayReach(sweep, collider.m_Low, collider.m_High) && meet(collider);
+        return MayReach(sweep, collider.m_Low, collider.m_High) && meet(collider, collider.GetNode()->Layer());
     };
-    // Whether onContact has had enough.
+    // Whether onShape has had enough.
     const auto searchLayer = [&](int layer) {
         LayerIndex& index = m_Layers[layer];
         for (Collider* collider : index.wide) {
@@ -357,7 +401,12 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, int firstLayer, 
         const auto testEntry = [&](uint32_t place) {
             Entry& entry = index.entries[place];
             if (std::exchange(entry.seenInCast, m_Casts) == m_Casts) return false;
-            return MayReach(sweep, entry.low, entry.high) && meet(*entry.collider);
+            if (std::isnan(entry.capsule.radius)) {
+                return MayReach(sweep, entry.low, entry.high) && meet(*entry.collider, layer);
+            }
+            // Most casts start within the caster's own capsule, which is cheaper to tell than the box.
+            if (StartsWithin(sweep, entry.capsule) || !MayReach(sweep, entry.low, entry.high)) return false;
+            return isDone = onShape(*entry.collider, entry.capsule, layer);
         };
         if (!ForEachNear(index, sweep, testEntry)) {
             for (Collider* collider : m_Colliders) {
@@ -381,11 +430,18 @@ void PhysicsWorld::ForEachContact(const Sweep& sweep, int mask, int firstLayer, 
     }
 }
 
+Capsule PhysicsWorld::CapsuleOf(const Collider& collider) {
+    const auto* capsule = std::get_if<Capsule>(&*collider.m_Shape);
+    return capsule ? *capsule : Entry().capsule;
+}
+
 std::vector<RaycastHit> PhysicsWorld::CastAll(const Sweep& sweep, int mask) {
     std::vector<RaycastHit> hits;
-    ForEachContact(sweep, mask, -1, [&](Collider& collider, const Contact& contact) {
-        const Vector3 point = sweep.origin + sweep.direction * contact.distance - contact.normal * sweep.radius;
-        hits.push_back({&collider, point, contact.normal, contact.distance});
+    ForEachNearShape(sweep, mask, -1, [&](Collider& collider, const auto& shape, int) {
+        if (const auto contact = Cast(sweep, shape)) {
+            const Vector3 point = sweep.origin + sweep.direction * contact->distance - contact->normal * sweep.radius;
+            hits.push_back({&collider, point, contact->normal, contact->distance});
+        }
         return false;
     });
     // At the same distance, the one enabled first comes first.
@@ -399,8 +455,9 @@ bool PhysicsWorld::HitsAny(const Sweep& sweep, int mask) {
     bool isHit = false;
     // The same casts come again frame after frame, so the layer that stopped the last one is the likeliest to stop
     // this one. Whichever layer is searched first, the answer is the same.
-    ForEachContact(sweep, mask, m_LastStoppingLayer, [&](const Collider& collider, const Contact&) {
-        m_LastStoppingLayer = collider.GetNode()->Layer();
+    ForEachNearShape(sweep, mask, m_LastStoppingLayer, [&](const Collider&, const auto& shape, int layer) {
+        if (!Meets(sweep, shape)) return false;
+        m_LastStoppingLayer = layer;
         return isHit = true;
     });
     return isHit;

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/physics.h"
@@ -52,17 +51,42 @@ private:
     };
 
     // What a cast reads of a collider that is filed in squares, kept side by side with the others of its layer, so
-    // that a cast reads only the colliders whose boxes its path may meet.
+    // that a cast reads only the colliders whose boxes its path may meet. A capsule, as most colliders are, is kept
+    // there too, so that a cast need not look further; another shape has a radius of NaN there.
     struct Entry {
         Vector3 low{0};
         Vector3 high{0};
         uint32_t seenInCast = 0;
+        Capsule capsule{.radius = std::numeric_limits<float>::quiet_NaN()};
         Collider* collider = nullptr;
+    };
+
+    // Each square's list by the square's key, in a power of two of slots that the key's hash picks, so that finding a
+    // square takes no division by a prime, as a hash table's search does. A square's list, once made, stays.
+    class CellLists {
+    public:
+        bool empty() const { return m_Lists.empty(); }
+        std::size_t size() const { return m_Lists.size(); }
+        // Null for a square that never had a list. Good until the next list is made.
+        const std::vector<uint32_t>* Find(uint64_t key) const;
+        std::vector<uint32_t>& operator[](uint64_t key);
+
+    private:
+        static constexpr uint32_t kNone = UINT32_MAX;
+        struct Slot {
+            uint64_t key = 0;
+            uint32_t list = kNone;
+        };
+        std::size_t SlotOf(uint64_t key) const;
+        void Grow();
+
+        std::vector<Slot> m_Slots;
+        std::vector<std::vector<uint32_t>> m_Lists;
     };
 
     struct LayerIndex {
         // Each square's colliders, by their places in `entries`.
-        std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+        CellLists cells;
         std::vector<Entry> entries;
         // The places in `entries` that no collider holds.
         std::vector<uint32_t> freeEntries;
@@ -73,10 +97,11 @@ private:
         Cells span;
     };
 
-    // Calls `onContact` for each collider on the mask's layers that the sweep meets, until it returns true. The
-    // colliders of `firstLayer`, if it is one of the mask's, are met before those of the other layers.
-    template <class OnContact>
-    void ForEachContact(const Sweep& sweep, int mask, int firstLayer, OnContact onContact);
+    // Calls `onShape` with each collider on the mask's layers that the sweep may meet, its current shape and its
+    // layer, until it returns true. The colliders of `firstLayer`, if it is one of the mask's, come before those of the
+    // other layers. A collider whose shape the sweep starts within, which it misses, may be left out.
+    template <class OnShape>
+    void ForEachNearShape(const Sweep& sweep, int mask, int firstLayer, OnShape onShape);
     // Calls `visit` at least once with the entry of each collider on the layer that the sweep may meet, and false when
     // the index cannot tell them more cheaply than the whole list could.
     template <class Visit>
@@ -85,6 +110,8 @@ private:
     // None when the box is not finite, lies too far out or covers too many squares.
     static std::optional<Cells> CellsOf(const Vector3& low, const Vector3& high);
     void File(Collider& collider);
+    // What an entry keeps of a collider whose shape is current.
+    static Capsule CapsuleOf(const Collider& collider);
     void Unfile(Collider& collider);
     static bool Touch(const Collider& a, const Collider& b);
     static void Announce(const Pair& pair, void (ITriggerListener::*event)(const Handle<Collider>&));
