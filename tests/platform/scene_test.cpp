@@ -9,6 +9,8 @@
 #include <random>
 #include <ranges>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
@@ -476,6 +478,38 @@ TEST_F(SceneTest, AComponentIsEachRegisteredClassThatACastReachesOnceWithItsOwnF
     }
     EXPECT_FALSE(TypeInfo::FindField(*ship, "stones"));
     EXPECT_THROW(Load(R"xml(<node><Schooner stones="9"/></node>)xml"), MarkupError);
+}
+
+// Many classes of component, every other one a Probe, so that the answers for one wanted class outnumber the places
+// kept for them.
+template <int N>
+class Kind : public std::conditional_t<N % 2 == 1, Probe, Component> {};
+
+template <int... N>
+std::vector<Handle<Node>> NodesOfEachKind(std::integer_sequence<int, N...>) {
+    std::vector<Handle<Node>> nodes;
+    ((nodes.push_back(Node::Create("Kind" + std::to_string(N))), nodes.back()->AddComponent<Kind<N>>()), ...);
+    return nodes;
+}
+
+TEST_F(SceneTest, ANodeFindsItsComponentsByEachPublicBaseAndInterfaceAmongManyClasses) {
+    const Handle<Node> node = Load(R"xml(<node><Schooner masts="2"/></node>)xml");
+    const Handle<Schooner> ship = node->GetComponent<Schooner>();
+    EXPECT_EQ(node->GetComponent<Hull>().Get(), ship.Get());
+    EXPECT_EQ(node->GetComponent<Floating>().Get(), static_cast<Floating*>(ship.Get()));
+    EXPECT_EQ(node->GetComponent<Sailing>().Get(), static_cast<Sailing*>(ship.Get()));
+    EXPECT_FALSE(node->GetComponent<Ballast>());
+    EXPECT_FALSE(node->GetComponent<Probe>());
+
+    const std::vector<Handle<Node>> nodes = NodesOfEachKind(std::make_integer_sequence<int, 160>());
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const size_t kind = round == 0 ? i : nodes.size() - 1 - i;
+            EXPECT_EQ(bool(nodes[kind]->GetComponent<Probe>()), kind % 2 == 1) << kind;
+            EXPECT_TRUE(nodes[kind]->GetComponent<Component>()) << kind;
+            EXPECT_FALSE(nodes[kind]->GetComponent<Floating>()) << kind;
+        }
+    }
 }
 
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine) {

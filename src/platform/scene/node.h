@@ -2,6 +2,9 @@
 // The scene owns its nodes; everybody else holds a Handle.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -179,6 +182,7 @@ private:
     friend class World;
 
     enum class Reach { Self, Down, Up };
+    static constexpr size_t kKnownClasses = 64;
     using Test = bool (*)(Component*);
     struct Slot {
         std::unique_ptr<Component> component;
@@ -204,17 +208,33 @@ private:
     static const Lifetime& LifetimeOf(const Component& component);
 
     // Component is incomplete here, so the casts must depend on a template parameter. Whether a class is a T never
-    // changes, so each class is asked once: a look-up by its type costs far less than a failing cast.
+    // changes, so each class is asked once and the answer is kept in a small table for T, at a place chosen by the
+    // class's type record: an entry holds the record's address, and in its lowest bit the answer. A class that meets
+    // another at its place is asked again. Entries are whole words, so any thread may read and write them.
     template <class T, class Base = Component>
     static bool Is(Base* component) {
-        thread_local std::unordered_map<const std::type_info*, bool> isT;
-        const auto [known, isNew] = isT.try_emplace(&typeid(*component), false);
-        if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
-        return known->second;
+        if constexpr (std::is_base_of_v<T, Base>) {
+            return true;
+        } else {
+            static std::array<std::atomic<uintptr_t>, kKnownClasses> known{};
+            const auto type = reinterpret_cast<uintptr_t>(&typeid(*component));
+            std::atomic<uintptr_t>& entry = known[(type / alignof(std::type_info)) % kKnownClasses];
+            if (const uintptr_t answer = entry.load(std::memory_order_relaxed); (answer & ~uintptr_t{1}) == type) {
+                return (answer & 1) != 0;
+            }
+            const bool isT = dynamic_cast<T*>(component) != nullptr;
+            entry.store(type | uintptr_t{isT}, std::memory_order_relaxed);
+            return isT;
+        }
     }
+    // Once Is has said yes, a class that derives from Base without a virtual base needs no search of its own.
     template <class T, class Base = Component>
     static Handle<T> Cast(Base& component) {
-        return Handle<T>(dynamic_cast<T*>(&component), LifetimeOf(component));
+        if constexpr (std::is_base_of_v<Base, T> && requires { static_cast<T*>(&component); }) {
+            return Handle<T>(static_cast<T*>(&component), LifetimeOf(component));
+        } else {
+            return Handle<T>(dynamic_cast<T*>(&component), LifetimeOf(component));
+        }
     }
     template <class T>
     Handle<T> First(Reach reach, bool includeInactive) const {
