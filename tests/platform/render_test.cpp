@@ -209,7 +209,8 @@ TEST_F(Render, AnIconIsOneRow) {
 }
 
 // A picture in space that stands nearer to a wall than half its width fades towards it, so that where a floor cuts one
-// shows no straight edge; one well clear of the wall shows whole.
+// shows no straight edge; one well clear of the wall shows whole. With smooth edges the picture reads the depths from
+// a copy; without, as on a device without a graphics card, it may read them where they are drawn.
 TEST_F(Render, APictureInSpaceFadesOutNearWhatLiesBehindIt) {
     const Display display(Display::Mode::Offscreen);
     const auto camera = Place<Camera>({0, 0, -10});
@@ -217,24 +218,29 @@ TEST_F(Render, APictureInSpaceFadesOutNearWhatLiesBehindIt) {
     const auto wall = Show("Terrain_Area1", {0, 0, 0});
     wall->GetNode()->SetEulerAngles({-90, 0, 0});
     wall->GetNode()->SetLocalScale({1, 0.001f, 1});
-    const auto brightness = [] {
-        const Pixel middle = Display::Capture().At(Screen::Width() / 2, Screen::Height() / 2);
-        return middle.r + middle.g + middle.b;
-    };
-    const int bare = brightness();
-
     const auto picture = Place<SpriteRenderer>();
     picture->sprite = Sprite::Find("Fx_Dot");
     ASSERT_TRUE(picture->sprite);
     picture->GetNode()->SetLocalScale(Vector3(200 / picture->sprite->Size().x));  // one unit from the middle to a side
-    const auto shown = [&](float clearance) {
-        picture->GetNode()->SetPosition({0, 0, -clearance});
-        return brightness() - bare;
-    };
-    const int close = shown(0.1f);
-    const int clear = shown(4);
-    EXPECT_GT(clear, 150);
-    EXPECT_LT(close, clear / 4);
+
+    for (const bool smoothEdges : {true, false}) {
+        SCOPED_TRACE(smoothEdges ? "smooth edges" : "sharp edges");
+        const auto brightness = [&] {
+            const Pixel middle = Display::Capture(nullptr, smoothEdges).At(Screen::Width() / 2, Screen::Height() / 2);
+            return middle.r + middle.g + middle.b;
+        };
+        picture->SetEnabled(false);
+        const int bare = brightness();
+        picture->SetEnabled(true);
+        const auto shown = [&](float clearance) {
+            picture->GetNode()->SetPosition({0, 0, -clearance});
+            return brightness() - bare;
+        };
+        const int close = shown(0.1f);
+        const int clear = shown(4);
+        EXPECT_GT(clear, 150);
+        EXPECT_LT(close, clear / 4);
+    }
 }
 
 TEST_F(Render, TheReefIsDrawnWithinTheBudget) {

@@ -26,8 +26,9 @@ public:
     ~Display();
 
     static bool IsOpen();
-    // A picture of the screen as it is now, or of what one camera sees. Plain blue while no display is open.
-    static Bitmap Capture(const Camera* only = nullptr);
+    // A picture of the screen as it is now, or of what one camera sees. Plain blue while no display is open. Without
+    // `smoothEdges` it is drawn as the window is on a device without a graphics card.
+    static Bitmap Capture(const Camera* only = nullptr, bool smoothEdges = true);
 
     // Hands what the user did since the last call to Input, Screen and Engine.
     void PumpEvents();

@@ -1,5 +1,7 @@
 #include "platform/render/gl/device.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/render/gl/shaders.h"
@@ -7,9 +9,13 @@
 namespace Platform {
 namespace {
 
+// Pieces of directives alone, such as #define and #extension, come before the first statement.
 void AttachShader(GLuint program, GLenum stage, std::initializer_list<const char*> pieces) {
-    std::vector<const char*> sources{Shaders::kPreamble};
-    sources.insert(sources.end(), pieces);
+    const auto isDirective = [](const char* piece) { return piece[0] == '#'; };
+    std::vector<const char*> sources{Shaders::kVersion};
+    std::ranges::copy_if(pieces, std::back_inserter(sources), isDirective);
+    sources.push_back(Shaders::kPrecision);
+    std::ranges::remove_copy_if(pieces, std::back_inserter(sources), isDirective);
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
@@ -157,6 +163,15 @@ FrameBuffer::FrameBuffer(glm::ivec2 size, int samples)
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot draw a picture of this size");
     }
+}
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index)) == name) return true;
+    }
+    return false;
 }
 
 void FrameBuffer::CopyTo(GLuint target, GLbitfield buffers) const {

@@ -86,6 +86,8 @@ struct FrameBuffer {
     DeviceObject depth;
 };
 
+bool HasExtension(std::string_view name);
+
 // Points a shader input at `count` floats, or at four bytes for a count of 0, in the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 

@@ -148,9 +148,9 @@ void Display::Present() {
     SDL_GL_SwapWindow(ms_Open->window.get());
 }
 
-Bitmap Display::Capture(const Camera* only) {
+Bitmap Display::Capture(const Camera* only, bool smoothEdges) {
     if (!ms_Open) return Bitmap(Screen::Width(), Screen::Height(), Pixel::From(Water().below));
-    ms_Open->painter->Paint(ScreenSize(), true, only);
+    ms_Open->painter->Paint(ScreenSize(), smoothEdges, only);
     return ms_Open->painter->ReadPixels();
 }
 

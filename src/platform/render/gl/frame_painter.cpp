@@ -20,6 +20,9 @@ constexpr const char* kSkin = "#define SKIN\n";
 constexpr const char* kGround = "#define GROUND\n";
 constexpr const char* kTextured = "#define TEXTURED\n";
 constexpr const char* kSoft = "#define SOFT\n";
+constexpr const char* kDepthFetch = "GL_ARM_shader_framebuffer_fetch_depth_stencil";
+constexpr const char* kFetchedDepth =
+    "#extension GL_ARM_shader_framebuffer_fetch_depth_stencil : require\n#define FETCHED_DEPTH\n";
 
 Vector3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
@@ -71,6 +74,10 @@ FramePainter::FramePainter()
       m_SoftPicture({kListVertex}, {kTextured, kSoft, kPictureFragment}),
       m_Box({kListVertex}, {kBoxFragment}),
       m_Caustics(PaintCaustics(), Texture::Usage::Tile) {
+    using Pieces = std::initializer_list<const char*>;
+    if (HasExtension(kDepthFetch)) {
+        m_FetchingPicture.emplace(Pieces{kListVertex}, Pieces{kFetchedDepth, kTextured, kSoft, kPictureFragment});
+    }
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -217,20 +224,24 @@ void FramePainter::DrawTranslucent(const Camera* camera) {
     glDepthMask(GL_FALSE);
     DrawMeshes(RenderQueue::Pass::Translucent);
     const bool soft = camera && !camera->orthographic && !m_Queue.Billboards().Batches().empty();
-    if (soft) {
-        // The pictures read the depth of what was drawn before them from a copy.
-        m_Target->CopyTo(m_LensInput->name, GL_DEPTH_BUFFER_BIT);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Target->name);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, m_LensInput->depth);
-        glActiveTexture(GL_TEXTURE0);
-        m_SoftPicture.Use().Set("uDepth", 1).Set("uClipPlanes", Vector2(camera->nearClipPlane, camera->farClipPlane));
-    }
-    DrawList2D(m_Queue.Billboards(), Matrix4(1), m_BillboardBuffers, soft);
+    DrawList2D(m_Queue.Billboards(), Matrix4(1), m_BillboardBuffers, soft ? &UseSoftPictures(*camera) : nullptr);
     glDepthMask(GL_TRUE);
 }
 
-void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers, bool soft) {
+// The pictures read the depth of what was drawn before them. Where each pixel holds one depth and the device lets a
+// shader read it in place, they do; otherwise they read a copy, which waits for all the drawing so far to finish.
+Program& FramePainter::UseSoftPictures(const Camera& camera) {
+    const Vector2 clipPlanes(camera.nearClipPlane, camera.farClipPlane);
+    if (m_FetchingPicture && m_Target == &*m_Frame) return m_FetchingPicture->Use().Set("uClipPlanes", clipPlanes);
+    m_Target->CopyTo(m_LensInput->name, GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Target->name);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_LensInput->depth);
+    glActiveTexture(GL_TEXTURE0);
+    return m_SoftPicture.Use().Set("uDepth", 1).Set("uClipPlanes", clipPlanes);
+}
+
+void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers, Program* soft) {
     using Vertex = DrawList::Vertex;
     if (list.Batches().empty()) return;
     glEnable(GL_BLEND);
@@ -253,7 +264,7 @@ void FramePainter::DrawList2D(const DrawList& list, const Matrix4& toClip, const
         }
         Program& program = batch.kind == DrawList::Batch::Kind::Boxes ? m_Box
                            : !batch.texture                           ? m_PlainPicture
-                           : soft                                     ? m_SoftPicture
+                           : soft                                     ? *soft
                                                                       : m_Picture;
         program.Use().Set("uToClip", toClip);
         if (batch.texture) DeviceTexture::Bind(*batch.texture);

@@ -36,11 +36,14 @@ private:
     void DrawOpaque();
     // With a camera in perspective, pictures in space fade out where they come near what lies behind them.
     void DrawTranslucent(const Camera* camera);
-    void DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers, bool soft = false);
+    Program& UseSoftPictures(const Camera& camera);
+    // `soft` draws the pictures.
+    void DrawList2D(const DrawList& list, const Matrix4& toClip, const ListBuffers& buffers, Program* soft = nullptr);
     void DrawInWindow(const DrawList::Batch& batch);
     Program& UseWater(Program& program) const;
 
     Program m_PlainMesh, m_SkinnedMesh, m_GroundMesh, m_Sky, m_Lens, m_PlainPicture, m_Picture, m_SoftPicture, m_Box;
+    std::optional<Program> m_FetchingPicture;
     Texture m_Caustics;
     DeviceObject m_InstanceBuffer{glGenBuffers, glDeleteBuffers};
     DeviceObject m_NoVertices{glGenVertexArrays, glDeleteVertexArrays};

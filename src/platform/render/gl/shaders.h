@@ -3,7 +3,8 @@
 
 namespace Platform::Shaders {
 
-inline constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\n";
+inline constexpr const char* kVersion = "#version 300 es\n";
+inline constexpr const char* kPrecision = "precision highp float;\n";
 
 // The colour of open water in a direction. Fog fades into the same colour, which hides where the floor ends.
 inline constexpr const char* kWater = R"(
@@ -176,13 +177,21 @@ flat in float vSoftness;
 uniform sampler2D uTexture;
 out vec4 result;
 #ifdef SOFT
-uniform highp sampler2D uDepth;
 uniform vec2 uClipPlanes;
+#ifdef FETCHED_DEPTH
+float depthBehind() {
+    return gl_LastFragDepthARM;
+}
+#else
+uniform highp sampler2D uDepth;
+float depthBehind() {
+    return texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r;
+}
+#endif
 // How far in front of what stands behind it this point of a picture in space is, as a share of its softness. A flat
 // picture that reaches into the floor fades out towards it instead of showing where it is cut.
 float clearance() {
-    float behind = uClipPlanes.x * uClipPlanes.y /
-                   mix(uClipPlanes.y, uClipPlanes.x, texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r);
+    float behind = uClipPlanes.x * uClipPlanes.y / mix(uClipPlanes.y, uClipPlanes.x, depthBehind());
     return vSoftness > 0.0 ? clamp((behind - 1.0 / gl_FragCoord.w) / vSoftness, 0.0, 1.0) : 1.0;
 }
 #endif
