@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -165,6 +166,17 @@ TEST(Physics, ACastMeetsWhatItsPathMeetsOnAndAcrossTheSquaresOfTheIndex) {
          kAll,
          {}},
         {"from the surface of a ball", [&] { ball("Own", {0, 0, -0.5f}); }, {{0, 0, 0}, -kForward, 0, 20}, kAll, {}},
+        // Passing over a capsule that the cast starts within must not pass over one that it starts just outside of.
+        {"from the next float outside a ball",
+         [&] { ball("Near", {0, 0, std::nextafter(0.5f, 1.0f)}); },
+         {{0, 0, 0}, kForward, 0, 20},
+         kAll,
+         {"Near"}},
+        {"from just outside a capsule's side",
+         [&] { capsule("Side", {0, 0, 0.5001f}, 0, 3); },
+         {{0, 0, 0}, kForward, 0, 20},
+         kAll,
+         {"Side"}},
         // Changed since the last cast, but still on the same square.
         {"a capsule grown",
          [&] {
