@@ -182,7 +182,8 @@ private:
     friend class World;
 
     enum class Reach { Self, Down, Up };
-    static constexpr size_t kKnownClasses = 64;
+    static constexpr int kKnownPairBits = 6;
+    static constexpr size_t kKnownPairs = size_t{1} << kKnownPairBits;
     using Test = bool (*)(Component*);
     struct Slot {
         std::unique_ptr<Component> component;
@@ -208,24 +209,31 @@ private:
     static const Lifetime& LifetimeOf(const Component& component);
 
     // Component is incomplete here, so the casts must depend on a template parameter. Whether a class is a T never
-    // changes, so each class is asked once and the answer is kept in a small table for T, at a place chosen by the
-    // class's type record: an entry holds the record's address, and in its lowest bit the answer. A class that meets
-    // another at its place is asked again. Entries are whole words, so any thread may read and write them.
+    // changes, so each class is asked once and the answer is kept in a small table for T: a pair of entries chosen by
+    // the address of the class's type record, each entry that address with the answer in its lowest bit. A class new
+    // to its pair takes the first entry and moves the one there to the second. Entries are whole words, so any thread
+    // may read and write them; one that another thread has just replaced is only asked again.
     template <class T, class Base = Component>
     static bool Is(Base* component) {
         if constexpr (std::is_base_of_v<T, Base>) {
             return true;
         } else {
-            static std::array<std::atomic<uintptr_t>, kKnownClasses> known{};
+            static std::array<std::atomic<uintptr_t>, 2 * kKnownPairs> known{};
             const auto type = reinterpret_cast<uintptr_t>(&typeid(*component));
-            std::atomic<uintptr_t>& entry = known[(type / alignof(std::type_info)) % kKnownClasses];
-            if (const uintptr_t answer = entry.load(std::memory_order_relaxed); (answer & ~uintptr_t{1}) == type) {
-                return (answer & 1) != 0;
+            std::atomic<uintptr_t>* pair = &known[2 * PairOf(type)];
+            for (int entry = 0; entry < 2; ++entry) {
+                const uintptr_t answer = pair[entry].load(std::memory_order_relaxed);
+                if ((answer & ~uintptr_t{1}) == type) return (answer & 1) != 0;
             }
             const bool isT = dynamic_cast<T*>(component) != nullptr;
-            entry.store(type | uintptr_t{isT}, std::memory_order_relaxed);
+            pair[1].store(pair[0].load(std::memory_order_relaxed), std::memory_order_relaxed);
+            pair[0].store(type | uintptr_t{isT}, std::memory_order_relaxed);
             return isT;
         }
+    }
+    // Type records lie close together at regular steps, so their addresses are spread by Fibonacci hashing.
+    static constexpr size_t PairOf(uintptr_t type) {
+        return static_cast<size_t>((uint64_t{type} * 0x9E3779B97F4A7C15ULL) >> (64 - kKnownPairBits));
     }
     // Once Is has said yes, a class that derives from Base without a virtual base needs no search of its own.
     template <class T, class Base = Component>
