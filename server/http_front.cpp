@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -103,9 +104,15 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
     ip = text;
 }
 
-// A connection whose every read ends at the request's deadline, however often a byte arrives. The library reads the
-// request's head a byte at a time, so the stream takes what has come in larger pieces and hands it out from there; a
-// connection carries one request, so nothing read ahead belongs to another.
+// The most that a request's head may take. The library bounds its lines but not how many there are, so that a peer
+// could otherwise make the server hold all it sends until the deadline.
+constexpr size_t kLargestHead = size_t{64} * 1024;
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+// A connection whose every read ends at the request's deadline, however often a byte arrives, and whose head ends
+// within kLargestHead. The library reads the request's head a byte at a time, so the stream takes what has come in
+// larger pieces and hands it out from there; a connection carries one request, so nothing read ahead belongs to
+// another.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, Clock::time_point deadline, std::chrono::milliseconds writing)
@@ -115,6 +122,26 @@ public:
     bool is_writable() const override { return WaitFor(m_Socket, POLLOUT, Clock::now() + m_Writing); }
 
     ssize_t read(char* bytes, size_t size) override {
+        if (m_IsInHead) {
+            if (m_HeadSize == kLargestHead) return -1;
+            size = std::min(size, kLargestHead - m_HeadSize);
+        }
+        const ssize_t taken = Take(bytes, size);
+        if (taken > 0 && m_IsInHead) FollowHead(std::string_view(bytes, static_cast<size_t>(taken)));
+        return taken;
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        return send(m_Socket, bytes, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Socket, true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Socket, false, ip, port); }
+    socket_t socket() const override { return m_Socket; }
+
+private:
+    ssize_t Take(char* bytes, size_t size) {
         if (m_Next == m_End) {
             if (!is_readable()) return -1;
             if (size >= m_Buffer.size()) return recv(m_Socket, bytes, size, 0);
@@ -129,22 +156,31 @@ public:
         return static_cast<ssize_t>(taken);
     }
 
-    ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable()) return -1;
-        return send(m_Socket, bytes, size, MSG_NOSIGNAL);
+    // Counts the head's bytes that the library has been given, up to the blank line that ends it.
+    void FollowHead(std::string_view given) {
+        for (const char byte : given) {
+            ++m_HeadSize;
+            if (byte == kHeadEnd[m_EndMatched]) {
+                ++m_EndMatched;
+            } else {
+                m_EndMatched = byte == kHeadEnd[0] ? 1 : 0;
+            }
+            if (m_EndMatched == kHeadEnd.size()) {
+                m_IsInHead = false;
+                return;
+            }
+        }
     }
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Socket, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Socket, false, ip, port); }
-    socket_t socket() const override { return m_Socket; }
-
-private:
     const socket_t m_Socket;
     const Clock::time_point m_Deadline;
     const std::chrono::milliseconds m_Writing;
     std::array<char, 4096> m_Buffer{};
     size_t m_Next = 0;
     size_t m_End = 0;
+    bool m_IsInHead = true;
+    size_t m_HeadSize = 0;
+    size_t m_EndMatched = 0;
 };
 
 }  // namespace
