@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include "framework/core/dynamic_instance.h"
 #include "framework/core/hooks.h"
@@ -104,6 +105,51 @@ TEST_F(SceneNodes, ABundleFindsAFileByItsNameWithoutItsLastExtensionInTheFolderA
     };
     for (const auto& [name, file] : cases) EXPECT_EQ(bundle->FileOf("templates", name), file) << name;
     EXPECT_EQ(bundle->FileOf("text", "Rock"), std::nullopt);
+}
+
+// The archive's own names, which need not be names a folder on disk can hold.
+TEST_F(SceneNodes, ABundleFindsTheFileWhoseNameLessItsFoldersAndLastExtensionIsAskedFor) {
+    const std::vector<std::string> files = {
+        "templates/Fan.",        "templates/..Fan",     "templates/a..b.xml",     "templates/...",
+        "templates/..",          "templates/.",         "templates/NoDot",        "templates/Deep/er/Shell.xml",
+        "templates/Shell.txt",   "templates2/Rock.xml", "templates.old/Rock.xml", "templ/Rock.xml",
+        "templates/Deep.xml/Up", "templatesRock/x.xml",
+    };
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    zip_source_keep(source);
+    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, nullptr);
+    ASSERT_TRUE(archive);
+    for (const std::string& file : files) {
+        zip_source_t* contents = zip_source_buffer(archive, "<node/>", 7, 0);
+        ASSERT_GE(zip_file_add(archive, file.c_str(), contents, ZIP_FL_ENC_UTF_8), 0) << file;
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+    ASSERT_EQ(zip_source_open(source), 0);
+    zip_stat_t size;
+    zip_source_stat(source, &size);
+    std::string bytes(size.size, '\0');
+    zip_source_read(source, bytes.data(), size.size);
+    zip_source_close(source);
+    zip_source_free(source);
+    const auto bundle = AssetBundle::LoadFromMemory(bytes);
+    ASSERT_TRUE(bundle);
+    ASSERT_EQ(bundle->Files().size(), files.size());
+
+    // The first of the sorted names below the folder whose stem is the name.
+    const auto expected = [&](const std::string& folder, const std::string& name) -> std::optional<std::string> {
+        for (const auto& [file, contents] : bundle->Files()) {
+            if (file.starts_with(folder + "/") && std::filesystem::path(file).stem() == name) return file;
+        }
+        return std::nullopt;
+    };
+    for (const char* folder : {"templates", "templates2", "templ", "templates/Deep", "templates.old"}) {
+        for (const char* name : {"", ".", "..", "...", "Fan", "Fan.", "..Fan", ".Fan", "a", "a.", "a..b", "NoDot",
+                                 "Shell", "Rock", "Deep", "er", "Up", "x"}) {
+            EXPECT_EQ(bundle->FileOf(folder, name), expected(folder, name)) << folder << " " << name;
+        }
+    }
+    EXPECT_EQ(bundle->FileOf("templates", "Shell"), "templates/Deep/er/Shell.xml");
+    EXPECT_EQ(bundle->FileOf("templates", "Rock"), std::nullopt);
 }
 
 TEST_F(SceneNodes, TheFirstSpriteOfANameStays) {
