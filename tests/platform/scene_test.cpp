@@ -146,6 +146,18 @@ public:
 };
 NEROVA_COMPONENT(Schooner);
 
+// Boats whose component part lies behind their ballast: a dinghy's through its hull, a raft's as a virtual base.
+class Dinghy : public Ballast, public Hull {
+public:
+    void Bob() override {}
+    void Sink() override {}
+};
+
+class Raft : public Ballast, public virtual Component {
+public:
+    void Sink() override {}
+};
+
 class SceneTest : public testing::Test {
 protected:
     SceneTest() { g_Calls.clear(); }
@@ -500,6 +512,17 @@ TEST_F(SceneTest, ANodeFindsItsComponentsByEachPublicBaseAndInterfaceAmongManyCl
     EXPECT_EQ(node->GetComponent<Sailing>().Get(), static_cast<Sailing*>(ship.Get()));
     EXPECT_FALSE(node->GetComponent<Ballast>());
     EXPECT_FALSE(node->GetComponent<Probe>());
+    const Handle<Dinghy> dinghy = Node::Create("Dinghy")->AddComponent<Dinghy>();
+    const Handle<Node> dinghyNode = dinghy->GetNode();
+    EXPECT_EQ(dinghyNode->GetComponent<Dinghy>().Get(), dinghy.Get());
+    EXPECT_EQ(dinghyNode->GetComponent<Hull>().Get(), static_cast<Hull*>(dinghy.Get()));
+    EXPECT_EQ(dinghyNode->GetComponent<Ballast>().Get(), static_cast<Ballast*>(dinghy.Get()));
+    const Handle<Raft> raft = Node::Create("Raft")->AddComponent<Raft>();
+    const Handle<Node> raftNode = raft->GetNode();
+    EXPECT_EQ(raftNode->GetComponent<Raft>().Get(), raft.Get());
+    EXPECT_EQ(raftNode->GetComponent<Component>().Get(), static_cast<Component*>(raft.Get()));
+    EXPECT_EQ(raftNode->GetComponent<Ballast>().Get(), static_cast<Ballast*>(raft.Get()));
+    EXPECT_FALSE(raftNode->GetComponent<Hull>());
 
     const std::vector<Handle<Node>> nodes = NodesOfEachKind(std::make_integer_sequence<int, 160>());
     for (int round = 0; round < 2; ++round) {
