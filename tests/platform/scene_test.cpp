@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <ranges>
 #include <tuple>
@@ -447,6 +448,37 @@ TEST_F(SceneTest, ARepeatNumbersItsCopiesAndARangeReferencesThemAll) {
     }
     EXPECT_THAT(crew, ElementsAre("Cell1 1", "Seat 2", "Seat 3", "Spare"));
     EXPECT_EQ(root->ChildCount(), 4);
+}
+
+TEST_F(SceneTest, AReferenceReachesTheFirstNodeOfItsNameBelowTheNearestAncestorThatHasOne) {
+    // Each diver's crew names "Seat" and "Last"; a probe's number tells which node a name reached.
+    const Handle<Node> root = Load(R"xml(
+        <node name="Root">
+          <node name="A"><node name="Seat"><Probe number="1"/></node></node>
+          <node name="B">
+            <node name="C"><Diver number="10" crew="#Seat, #Last"/></node>
+            <node name="D"><node name="Seat"><Probe number="2"/></node></node>
+          </node>
+          <node name="E"><Diver number="20" crew="#Seat"/><node name="Seat"><Probe number="4"/></node></node>
+          <node name="F">
+            <node name="G"><node name="H"><Diver number="30" crew="#Seat, #Last, #B/D/Seat"/></node></node>
+            <node name="Last"><Probe number="5"/></node>
+          </node>
+          <node name="Seat"><Diver number="40" crew="#Seat, #Last"/></node>
+          <node name="Last"><Probe number="6"/></node>
+        </node>)xml");
+    std::map<int, std::vector<int>> reached;
+    for (const Handle<Diver>& diver : root->GetComponentsInChildren<Diver>(true)) {
+        for (const Handle<Node>& member : diver->crew)
+            reached[diver->number].push_back(member->GetComponent<Probe>()->number);
+    }
+    const std::map<int, std::vector<int>> expected{
+        {10, {2, 5}},  // a later sibling's subtree; then, past its ancestor's subtree, a cousin before the root's own
+        {20, {4}},     // the referring node's own subtree first
+        {30, {1, 5, 2}},  // an earlier subtree at the root, a later sibling of an ancestor, a path from the root
+        {40, {40, 5}},    // the referring node itself
+    };
+    EXPECT_EQ(reached, expected);
 }
 
 TEST_F(SceneTest, AMemberNamedOnceIsKnownByItsOwnNameAndARenamedOneOnlyByItsMarkupName) {

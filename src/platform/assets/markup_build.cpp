@@ -87,17 +87,22 @@ public:
     }
 
 private:
+    // The subtree searched from one level holds no match, so the next level up passes over it: each node is looked
+    // at once, and the first match in the same order is found as by searching every ancestor's whole tree.
     Handle<Node> Nearest(std::string_view name, const Handle<Node>& from, std::optional<int> scope) const {
+        const Node* searched = nullptr;
         for (Handle<Node> top = from; top; top = top->Parent()) {
-            if (Node* found = Search(*top, name, scope)) return found;
+            if (Node* found = Search(*top, name, scope, searched)) return found;
+            searched = top.Get();
         }
         return nullptr;
     }
 
-    Node* Search(Node& node, std::string_view name, std::optional<int> scope) const {
+    Node* Search(Node& node, std::string_view name, std::optional<int> scope, const Node* searched) const {
         if (node.Name() == name && (!scope || IsInScope(node, *scope))) return &node;
         for (const auto& child : node.ChildList()) {
-            if (Node* found = Search(*child, name, scope)) return found;
+            if (child.get() == searched) continue;
+            if (Node* found = Search(*child, name, scope, searched)) return found;
         }
         return nullptr;
     }
