@@ -466,6 +466,10 @@ TEST_F(SceneTest, AReferenceReachesTheFirstNodeOfItsNameBelowTheNearestAncestorT
           </node>
           <node name="Seat"><Diver number="40" crew="#Seat, #Last"/></node>
           <node name="Last"><Probe number="6"/></node>
+          <node name="Q">
+            <node name="P"><node name="Mark"><Probe number="7"/></node></node>
+            <node name="P"><Diver number="50" crew="#Mark"/></node>
+          </node>
         </node>)xml");
     std::map<int, std::vector<int>> reached;
     for (const Handle<Diver>& diver : root->GetComponentsInChildren<Diver>(true)) {
@@ -477,6 +481,7 @@ TEST_F(SceneTest, AReferenceReachesTheFirstNodeOfItsNameBelowTheNearestAncestorT
         {20, {4}},     // the referring node's own subtree first
         {30, {1, 5, 2}},  // an earlier subtree at the root, a later sibling of an ancestor, a path from the root
         {40, {40, 5}},    // the referring node itself
+        {50, {7}},        // an earlier sibling that bears the name of the ancestor already searched
     };
     EXPECT_EQ(reached, expected);
 }
