@@ -35,7 +35,9 @@ void CheckPlatforms(Call& call, const Check_Platform_Exist_Request& request, Che
 }
 
 void Login(Call& call, const Auth_Login_Request& request, Auth_Login_Response& reply) {
-    Require(IsPlatformAccount(request.platformcode(), request.platformid()), Result::AUTH_PARAM_IS_INVALID);
+    // Without a secret, a login that it made could be taken by whoever knows the id.
+    Require(IsPlatformAccount(request.platformcode(), request.platformid()) && !request.platformtoken().empty(),
+            Result::AUTH_PARAM_IS_INVALID);
     Uid uid = call.store.FindLogin(request.platformcode(), request.platformid());
     // Another device that has the id but not the secret goes back to the choice of a sign-in, and nothing changes.
     Require(uid == 0 || call.store.IsSecretOf(request.platformcode(), request.platformid(), request.platformtoken()),
@@ -56,7 +58,8 @@ void Login(Call& call, const Auth_Login_Request& request, Auth_Login_Response& r
 
 void AddPlatform(Call& call, const Auth_Add_Platform_Request& request, Auth_Add_Platform_Response& reply) {
     const int code = request.platformcode();
-    Require(IsPlatformAccount(code, request.platformid()), Result::CHANGE_PLATFORM_PARAM_IS_INVALID);
+    Require(IsPlatformAccount(code, request.platformid()) && !request.platformtoken().empty(),
+            Result::CHANGE_PLATFORM_PARAM_IS_INVALID);
     const Uid owner = call.store.FindLogin(code, request.platformid());
     // Whose it is is told only to somebody who can sign in with it.
     Require(owner == 0 || owner == call.caller ||

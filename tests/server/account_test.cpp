@@ -61,7 +61,7 @@ TEST_F(ServerAccount, OnlyTheFirstRenameIsFree) {
 }
 
 TEST_F(ServerAccount, APlatformAccountLinksToOnePlayer) {
-    const std::string link = "PlatformCode: 1 PlatformID: 'social'";
+    const std::string link = "PlatformCode: 1 PlatformID: 'social' PlatformToken: 'social secret'";
     const Uid first = Play(Account());
     EXPECT_EQ(Ask<Auth_Add_Platform_Response>(Op::Auth_Add_Platform, link).gameuid(), first);
     Play(Account());

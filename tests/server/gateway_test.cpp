@@ -143,11 +143,17 @@ TEST_F(ServerGateway, ALoginTakesTheSecretOfItsFirstSignInAndRefusesAnyOtherWith
     token = first.token();
     uid = first.gameuid();
     const std::string before = server->Read(uid).DebugString();
-    for (const std::string& other : {"second secret", ""}) {
-        const HttpReply refused = login("phone", other);
-        EXPECT_EQ(refused.status, 202);
-        EXPECT_EQ(CodeOf(refused), Result::AUTH_FAIL_TO_VERIFY_EXPIRED) << other;
+    const HttpReply refused = login("phone", "second secret");
+    EXPECT_EQ(refused.status, 202);
+    EXPECT_EQ(CodeOf(refused), Result::AUTH_FAIL_TO_VERIFY_EXPIRED);
+    // Without a secret, neither an account nor a login is made, for the next to come would take it.
+    for (const std::string& device : {"phone", "new device"}) {
+        EXPECT_EQ(CodeOf(login(device, "")), Result::AUTH_PARAM_IS_INVALID) << device;
     }
+    EXPECT_EQ(server->UidOfDevice("new device"), 0u);
+    EXPECT_EQ(CodeOf(Send(Op::Auth_Add_Platform,
+                          Encode(*Auth_Add_Platform_Response::descriptor(), "PlatformCode: 1 PlatformID: 'social'"))),
+              Result::CHANGE_PLATFORM_PARAM_IS_INVALID);
     EXPECT_EQ(server->Read(uid).DebugString(), before);
     EXPECT_EQ(Send(Op::Account_Info).status, 200);
     EXPECT_EQ(login("phone", "first secret").status, 200);
@@ -277,7 +283,8 @@ TEST_F(ServerGateway, ARequestAskedAgainWithItsKeyGetsTheSameReplyWithoutRunning
 
 TEST_F(ServerGateway, ALoginAskedAgainWithItsKeyGetsTheSameSessionWhichIsKeptSealed) {
     server->Seed(Account(), "phone");
-    const std::string login = Encode(*Auth_Login_Response::descriptor(), "PlatformCode: 99 PlatformID: 'phone'");
+    const std::string login =
+        Encode(*Auth_Login_Response::descriptor(), "PlatformCode: 99 PlatformID: 'phone' PlatformToken: 'secret'");
     const HttpReply first = Send(Op::Auth_Login, login, "login 1");
     EXPECT_EQ(Send(Op::Auth_Login, login, "login 1").body, first.body);
     Auth_Login_Response reply;

@@ -44,7 +44,8 @@ Uid ServerTest::Play(const Account& account) {
 }
 
 void ServerTest::SignIn(const std::string& device) {
-    const auto login = Ask<Auth_Login_Response>(Op::Auth_Login, "PlatformCode: 99 PlatformID: '" + device + "'");
+    const auto login = Ask<Auth_Login_Response>(
+        Op::Auth_Login, fmt::format("PlatformCode: 99 PlatformID: '{0}' PlatformToken: 'secret of {0}'", device));
     uid = login.gameuid();
     token = login.token();
 }

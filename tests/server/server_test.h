@@ -25,6 +25,7 @@ protected:
     void SkipTime(Ticks ticks) { now += ticks; }
     // Seeds the account, with its tutorials done, and signs in to it.
     Uid Play(const Account& account);
+    // With the device's secret, "secret of " and its id.
     void SignIn(const std::string& device);
     int Count(int item);
 
