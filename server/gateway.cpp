@@ -71,14 +71,22 @@ HttpReply Gateway::Answer(const Frame& frame, const std::string& key, bool* ran)
             call.caller = call.store.FindSession(frame.token);
             Require(call.caller != 0, Result::TOKEN_INCORRECT);
         }
-        if (const auto kept = isKeyed ? call.store.KeptReply(call.caller, type, key, call.now) : std::nullopt) {
-            reply.body = *kept;
+        if (const auto kept = isKeyed ? call.store.FindKeptReply(key, frame.payload, call.now) : std::nullopt) {
+            // A key stands for one request: only the same request of the same account gets the reply kept for it,
+            // and any other that comes with the key is refused and runs nothing. A sign-in has no session; it is the
+            // account of its platform id once its secret verifies.
+            const Uid sender = NeedsToken(frame.operation) ? call.caller
+                               : operation.sender          ? operation.sender(call, frame.payload)
+                                                           : 0;
+            Require(kept->uid == sender && kept->operation == type && kept->isSameRequest, Result::DUPLICATE_SEQ);
+            reply.body = kept->reply;
             return;
         }
         if (ran) *ran = true;
         reply.body = operation.run(call, frame.payload);
         // In the operation's own transaction: whenever its changes are saved, so is the answer to an attempt again.
-        if (isKeyed && call.caller != 0) call.store.KeepReply(call.caller, type, key, call.now, reply.body);
+        if (isKeyed && call.caller != 0)
+            call.store.KeepReply(call.caller, type, key, frame.payload, call.now, reply.body);
         m_LastOperation = &operation;
         m_LastReply = reply.body;
         m_Answered[frame.operation] = call.now;

@@ -18,8 +18,9 @@ public:
     // `dataFolder` is the "server" folder of a pack. An empty `saveFile` keeps the accounts in memory.
     Gateway(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFile, Clock clock, uint64_t seed);
 
-    // A request with an idempotency key that the caller's session has had answered gets the same reply, and its
-    // operation is not run again. `ran` tells which it was.
+    // A request asked again with its idempotency key, by the same session, gets the same reply, and its operation is
+    // not run again; a sign-in, by the same platform id with a secret that verifies. Any other request with a key that
+    // has been answered is refused. `ran` tells whether the operation ran.
     HttpReply Answer(const Frame& frame, const std::string& key = {}, bool* ran = nullptr);
 
     // Runs the action as one transaction.

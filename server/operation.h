@@ -25,6 +25,9 @@ public:
     std::function<std::string(Call&, const std::string& payload)> run;
     // The reply's message as text, for a test's report.
     std::function<std::string(const std::string& payload)> readReply;
+    // For an operation that needs no session, the account that the request proves to be its own, or 0: only it gets
+    // the reply kept for an attempt again.
+    std::function<Uid(Call&, const std::string& payload)> sender;
 
 private:
     template <ProtocolType Type, class Subject, class Request, class Reply>
@@ -62,6 +65,17 @@ Operation Serve(void (*function)(Subject&, const Request&, Reply&)) {
     static_assert(std::is_same_v<Request, typename Listed::Request>, "the function takes another operation's request");
     static_assert(std::is_same_v<Reply, typename Listed::Reply>, "the function fills another operation's reply");
     return Operation(Type, function);
+}
+
+// For an operation without a session whose request proves whose it is, as a sign-in does with its secret.
+template <ProtocolType Type, class Request, class Reply>
+Operation Serve(void (*function)(Call&, const Request&, Reply&), Uid (*sender)(Call&, const Request&)) {
+    Operation operation = Serve<Type>(function);
+    operation.sender = [sender](Call& call, const std::string& payload) {
+        Request request;
+        return request.ParseFromString(payload) ? sender(call, request) : Uid{0};
+    };
+    return operation;
 }
 
 // For an operation that only needs a yes.

@@ -65,6 +65,12 @@ std::string SaltedHashOf(const std::string& secret, const std::string& salt) {
     return salt + HashOf(salt + secret);
 }
 
+// Stands for a request in the table of kept replies. It is salted by its key, which is not kept, as a sign-in's
+// request holds its secret.
+std::string RequestHashOf(const std::string& key, const std::string& request) {
+    return HashOf(HashOf("request " + key) + request);
+}
+
 bool Matches(const std::string& kept, const std::string& secret) {
     if (kept.size() != kSaltSize + kHashSize) return false;
     const std::string expected = SaltedHashOf(secret, kept.substr(0, kSaltSize));
@@ -94,9 +100,15 @@ AccountStore::AccountStore(const std::filesystem::path& file) : m_File(file), m_
         std::vector<std::string>{"0"}) {
         Run("ALTER TABLE logins ADD COLUMN secret BLOB");
     }
-    Run("CREATE TABLE IF NOT EXISTS replies (uid INTEGER, key BLOB, operation INTEGER, time INTEGER, reply BLOB, "
-        "PRIMARY KEY (uid, key))");
-    Run("CREATE INDEX IF NOT EXISTS replies_by_key ON replies (key)");
+    // A key is one request's, whoever sends it. Files from before that was checked kept replies by account and key,
+    // without their requests; they are dropped, as they are only of use for half an hour.
+    if (Run("SELECT count(*) FROM pragma_table_info('replies') WHERE name = 'request'") ==
+        std::vector<std::string>{"0"}) {
+        Run("DROP TABLE IF EXISTS replies");
+    }
+    Run("CREATE TABLE IF NOT EXISTS replies (key BLOB PRIMARY KEY, uid INTEGER, operation INTEGER, request BLOB, "
+        "time INTEGER, reply BLOB)");
+    Run("CREATE INDEX IF NOT EXISTS replies_by_uid ON replies (uid, time)");
 }
 
 AccountStore::Transaction::Transaction(AccountStore& store) : m_Store(store) {
@@ -186,22 +198,37 @@ Uid AccountStore::FindSession(const std::string& token) {
     return RunForUid("SELECT uid FROM accounts WHERE session = ?", {HashOf(token)});
 }
 
-void AccountStore::KeepReply(Uid uid, int operation, const std::string& key, int64_t now, const std::string& reply) {
-    Run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
-        {uid, HashOf(key), operation, now, Sealed(key, reply)});
+void AccountStore::KeepReply(Uid uid, int operation, const std::string& key, const std::string& request, int64_t now,
+                             const std::string& reply) {
+    Run("INSERT OR REPLACE INTO replies (key, uid, operation, request, time, reply) VALUES (?, ?, ?, ?, ?, ?)",
+        {HashOf(key), uid, operation, RequestHashOf(key, request), now, Sealed(key, reply)});
     Run("DELETE FROM replies WHERE uid = ? AND (time < ? OR key NOT IN "
         "(SELECT key FROM replies WHERE uid = ? ORDER BY time DESC, rowid DESC LIMIT ?))",
         {uid, now - kKeptReplyTicks, uid, kKeptReplies});
 }
 
-std::optional<std::string> AccountStore::KeptReply(Uid uid, int operation, const std::string& key, int64_t now) {
-    const auto replies =
-        Run("SELECT reply FROM replies WHERE key = ? AND operation = ? AND (uid = ? OR ? = 0) AND time >= ?",
-            {HashOf(key), operation, uid, uid, now - kKeptReplyTicks});
-    return replies.empty() ? std::nullopt : std::optional(Sealed(key, replies.front()));
+std::optional<AccountStore::KeptReply> AccountStore::FindKeptReply(const std::string& key, const std::string& request,
+                                                                   int64_t now) {
+    const auto rows = RunForRows("SELECT uid, operation, request, reply FROM replies WHERE key = ? AND time >= ?",
+                                 {HashOf(key), now - kKeptReplyTicks});
+    if (rows.empty()) return std::nullopt;
+    const std::vector<std::string>& row = rows.front();
+    const std::string asked = RequestHashOf(key, request);
+    return KeptReply{
+        .uid = static_cast<Uid>(std::stoul(row[0])),
+        .operation = std::stoi(row[1]),
+        .isSameRequest = row[2].size() == asked.size() && CRYPTO_memcmp(row[2].data(), asked.data(), asked.size()) == 0,
+        .reply = Sealed(key, row[3]),
+    };
 }
 
 std::vector<std::string> AccountStore::Run(const char* text, const std::vector<Value>& values) {
+    std::vector<std::string> cells;
+    for (std::vector<std::string>& row : RunForRows(text, values)) cells.push_back(std::move(row.front()));
+    return cells;
+}
+
+std::vector<std::vector<std::string>> AccountStore::RunForRows(const char* text, const std::vector<Value>& values) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(m_Connection.get(), text, -1, &statement, nullptr) == SQLITE_OK);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
@@ -212,14 +239,17 @@ std::vector<std::string> AccountStore::Run(const char* text, const std::vector<V
         Check(bound == SQLITE_OK);
     }
 
-    std::vector<std::string> cells;
+    std::vector<std::vector<std::string>> rows;
     int status = sqlite3_step(statement);
     for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
-        cells.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            row.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, column));
+        }
     }
     Check(status == SQLITE_DONE);
-    return cells;
+    return rows;
 }
 
 Uid AccountStore::RunForUid(const char* text, const std::vector<Value>& values) {

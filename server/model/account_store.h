@@ -59,18 +59,30 @@ public:
     // 0 for a token that is not current.
     Uid FindSession(const std::string& token);
 
-    // The reply to a request of the account's session, kept under the request's idempotency key so that an attempt
-    // again gets the same answer. Only the key's hash is kept, and the reply is sealed with the key itself. The oldest
-    // go once there are too many or they are old.
-    void KeepReply(Uid uid, int operation, const std::string& key, int64_t now, const std::string& reply);
-    // For uid 0, that of any account: a login's key is its only proof.
-    std::optional<std::string> KeptReply(Uid uid, int operation, const std::string& key, int64_t now);
+    // What a request answered under an idempotency key left: whose it was, its operation, whether the request now
+    // asked is the same, and its reply.
+    struct KeptReply {
+        Uid uid = 0;
+        int operation = 0;
+        bool isSameRequest = false;
+        std::string reply;
+    };
+
+    // The reply to a request of the account, kept under the request's idempotency key so that an attempt again gets
+    // the same answer. Only the key's hash is kept, with a hash of the request salted by the key, and the reply is
+    // sealed with the key itself. The oldest go once the account has too many, or they are old.
+    void KeepReply(Uid uid, int operation, const std::string& key, const std::string& request, int64_t now,
+                   const std::string& reply);
+    // What the key was last used for, unless that is too long ago. `request` is the one asked now.
+    std::optional<KeptReply> FindKeptReply(const std::string& key, const std::string& request, int64_t now);
 
 private:
     using Value = std::variant<int64_t, std::string>;
 
     // The first column of each row.
     std::vector<std::string> Run(const char* text, const std::vector<Value>& values = {});
+    // Every column of each row.
+    std::vector<std::vector<std::string>> RunForRows(const char* text, const std::vector<Value>& values = {});
     Uid RunForUid(const char* text, const std::vector<Value>& values = {});
     void Check(bool succeeded) const;
 

@@ -56,6 +56,15 @@ void Login(Call& call, const Auth_Login_Request& request, Auth_Login_Response& r
     reply.set_seq(1);
 }
 
+// The account whose platform id the sign-in names, when its secret verifies.
+Uid SignedInAccount(Call& call, const Auth_Login_Request& request) {
+    const Uid uid = call.store.FindLogin(request.platformcode(), request.platformid());
+    return uid != 0 && !request.platformtoken().empty() &&
+                   call.store.IsSecretOf(request.platformcode(), request.platformid(), request.platformtoken())
+               ? uid
+               : 0;
+}
+
 void AddPlatform(Call& call, const Auth_Add_Platform_Request& request, Auth_Add_Platform_Response& reply) {
     const int code = request.platformcode();
     Require(IsPlatformAccount(code, request.platformid()) && !request.platformtoken().empty(),
@@ -85,7 +94,7 @@ void TellState(Call& call, const Server_State_Get_Request&, Server_State_Get_Res
 }
 
 const Operations kOperations = {
-    Serve<ProtocolType::Auth_Check_Platform>(CheckPlatforms), Serve<ProtocolType::Auth_Login>(Login),
+    Serve<ProtocolType::Auth_Check_Platform>(CheckPlatforms), Serve<ProtocolType::Auth_Login>(Login, SignedInAccount),
     Serve<ProtocolType::Auth_Add_Platform>(AddPlatform),      Serve<ProtocolType::Environment_Time>(TellTime),
     Serve<ProtocolType::Environment_ServerState>(TellState),  Accepted<ProtocolType::Platform_Quillon>(),
     Accepted<ProtocolType::Platform_Log_Ad_Start>(),

@@ -183,7 +183,9 @@ TEST_F(ServerGateway, AWorldSavedBeforeSecretsWereKeptOpensAndEachLoginTakesTheS
     Query(file,
           "CREATE TABLE kept AS SELECT platform, id, uid FROM logins; DROP TABLE logins; DROP TABLE replies; "
           "CREATE TABLE logins (platform INTEGER, id BLOB, uid INTEGER, PRIMARY KEY (platform, id)); "
-          "INSERT INTO logins SELECT * FROM kept; DROP TABLE kept");
+          "INSERT INTO logins SELECT * FROM kept; DROP TABLE kept; "
+          "CREATE TABLE replies (uid INTEGER, key BLOB, operation INTEGER, time INTEGER, reply BLOB, "
+          "PRIMARY KEY (uid, key))");
     Restart();
 
     const auto login = [&](const std::string& secret) {
@@ -254,16 +256,6 @@ TEST_F(ServerGateway, ARequestAskedAgainWithItsKeyGetsTheSameReplyWithoutRunning
     EXPECT_EQ(Count(200), 39);
     EXPECT_THAT(server->Runs(), testing::ElementsAre());
 
-    // Only the same operation of the same session gets it.
-    EXPECT_EQ(Send(Op::Item_List, {}, "sale 1").status, 200);
-    const std::string seller = token;
-    const Uid owner = uid;
-    Play(Account().Item(200, 5));
-    Send(Op::Item_Sell, sell, "sale 1");
-    EXPECT_EQ(Count(200), 4);
-    token = seller;
-    uid = owner;
-
     // A session keeps its sixteen newest, and a new session none of the earlier one's.
     for (int sale = 2; sale <= 17; ++sale) Send(Op::Item_Sell, sell, fmt::format("sale {}", sale));
     EXPECT_EQ(Count(200), 23);
@@ -281,15 +273,57 @@ TEST_F(ServerGateway, ARequestAskedAgainWithItsKeyGetsTheSameReplyWithoutRunning
     EXPECT_EQ(Count(200), 19);
 }
 
+// A key stands for one request: sent with another operation, another body or by another account, it is refused and
+// changes nothing, and the request that it was kept for still gets its reply.
+TEST_F(ServerGateway, AKeyAnsweredForOneRequestRefusesEveryOther) {
+    const Uid buyer = Play(Account().Cash(100));
+    const std::string buyerToken = token;
+    const auto purchase = [](int stack) {
+        return Encode(*Item_Buy_With_Cash_Response::descriptor(),
+                      fmt::format("PurchaseItem {{ ItemID: 200 Stack: {} }}", stack));
+    };
+    const HttpReply first = Send(Op::Item_Buy_With_Cash, purchase(5), "key");
+    ASSERT_EQ(first.status, 200);
+    const std::string bought = server->Read(buyer).DebugString();
+
+    const std::string greeting = Encode(*Greeting_Update_Response::descriptor(), "Greeting: 'Hello, sea'");
+    EXPECT_EQ(CodeOf(Send(Op::Account_Update_Greeting, greeting, "key")), Result::DUPLICATE_SEQ);
+    EXPECT_EQ(CodeOf(Send(Op::Item_Buy_With_Cash, purchase(7), "key")), Result::DUPLICATE_SEQ);
+    Play(Account().Cash(100));
+    EXPECT_EQ(CodeOf(Send(Op::Item_Buy_With_Cash, purchase(5), "key")), Result::DUPLICATE_SEQ);
+    EXPECT_EQ(Count(kCash), 100);
+
+    token = buyerToken;
+    EXPECT_EQ(Send(Op::Item_Buy_With_Cash, purchase(5), "key").body, first.body);
+    EXPECT_EQ(server->Read(buyer).DebugString(), bought);
+    EXPECT_EQ(std::ranges::count(server->Runs(), Op::Item_Buy_With_Cash), 1);
+}
+
 TEST_F(ServerGateway, ALoginAskedAgainWithItsKeyGetsTheSameSessionWhichIsKeptSealed) {
     server->Seed(Account(), "phone");
-    const std::string login =
-        Encode(*Auth_Login_Response::descriptor(), "PlatformCode: 99 PlatformID: 'phone' PlatformToken: 'secret'");
-    const HttpReply first = Send(Op::Auth_Login, login, "login 1");
-    EXPECT_EQ(Send(Op::Auth_Login, login, "login 1").body, first.body);
+    const auto login = [&](const std::string& device, const std::string& secret) {
+        return Send(Op::Auth_Login,
+                    Encode(*Auth_Login_Response::descriptor(),
+                           fmt::format("PlatformCode: 99 PlatformID: '{}' PlatformToken: '{}'", device, secret)),
+                    "login 1");
+    };
+    const HttpReply first = login("phone", "phone secret");
     Auth_Login_Response reply;
     ASSERT_TRUE(reply.ParseFromString(first.body));
     token = reply.token();
+
+    // Whoever else sends the key learns nothing of the session, and makes no account: another platform id, or this
+    // one with a secret that does not verify.
+    const std::pair<std::string, std::string> others[] = {
+        {"phone", "guess"}, {"phone", ""}, {"tablet", "tablet secret"}, {"tablet", "phone secret"}};
+    for (const auto& [device, secret] : others) {
+        const HttpReply refused = login(device, secret);
+        EXPECT_EQ(CodeOf(refused), Result::DUPLICATE_SEQ) << device << ", " << secret;
+        EXPECT_EQ(refused.body.find(token), std::string::npos) << device << ", " << secret;
+    }
+    EXPECT_EQ(server->UidOfDevice("tablet"), 0u);
+
+    EXPECT_EQ(login("phone", "phone secret").body, first.body);
     EXPECT_EQ(Send(Op::Account_Info).status, 200);
     EXPECT_THAT(server->Runs(), testing::ElementsAre(Op::Auth_Login, Op::Account_Info));
 
