@@ -2,6 +2,7 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace Server {
@@ -13,6 +14,12 @@ constexpr int kNotFound = 404;
 bool StaysInside(const std::filesystem::path& relative) {
     return relative.native().find('\0') == std::string::npos &&
            std::find(relative.begin(), relative.end(), "..") == relative.end();
+}
+
+// Whether the path lies below the folder, both canonical.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return inFolder == folder.end() && inPath != path.end();
 }
 
 HttpReply PointAt(const std::string& authority, std::string document) {
@@ -30,9 +37,12 @@ HttpReply ServeContent(const std::filesystem::path& folder, const std::string& p
     const std::filesystem::path relative = std::filesystem::path(path).relative_path();
     if (!StaysInside(relative)) return {kBadRequest};
 
+    // Where the path leads once every link on the way is followed, which must still lie in the folder.
     std::error_code error;
-    if (!is_regular_file(folder / relative, error)) return {kNotFound};
-    std::ifstream file(folder / relative, std::ios::binary);
+    const std::filesystem::path root = canonical(folder, error);
+    const std::filesystem::path found = error ? root : canonical(folder / relative, error);
+    if (error || !IsWithin(found, root) || !is_regular_file(found, error)) return {kNotFound};
+    std::ifstream file(found, std::ios::binary);
     if (!file) return {kNotFound};
     std::string body(std::istreambuf_iterator<char>(file), {});
     return relative.extension() == ".json" ? PointAt(authority, std::move(body)) : HttpReply{.body = std::move(body)};

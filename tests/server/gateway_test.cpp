@@ -224,6 +224,17 @@ TEST_F(ServerGateway, ServesContentOnlyFromItsFolder) {
     EXPECT_EQ(Get("/../server/world.txtpb").status, 400);
     EXPECT_EQ(Get("/nw/%2e%2e/%2e%2e/server/world.txtpb").status, 400);
     EXPECT_EQ(Get("/" + (folder / "pack/server/world.txtpb").string()).status, 404);
+
+    // A link is followed only as far as the folder.
+    const std::filesystem::path content = folder / "pack/cdn";
+    create_symlink(folder / "pack/server/world.txtpb", content / "outside.txtpb");
+    create_directory_symlink(folder / "pack/server", content / "outside");
+    create_symlink(content / "nrvwdata/AOS.json", content / "inside.json");
+    EXPECT_EQ(Get("/outside.txtpb").status, 404);
+    EXPECT_EQ(Get("/outside/world.txtpb").status, 404);
+    const HttpReply inside = Get("/inside.json");
+    EXPECT_EQ(inside.status, 200);
+    EXPECT_EQ(inside.body, Get("/nrvwdata/AOS.json").body);
 }
 
 TEST_F(ServerGateway, TestsCanMakeAnOperationFailGarbleOrStall) {
