@@ -495,5 +495,42 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
     EXPECT_GT(cleaned.points(), 0);
 }
 
+// The server lets a cleaned pollutant's node go with the reward, and a regrowth that comes while the pollutant is still
+// disappearing may put a new one on that node. The new one stays when the old one has gone.
+TEST(PlayEnvironment, APollutantThatGrowsWhereACleanedOneIsDisappearingStays) {
+    constexpr int kLitterNode = 9103;
+    // Two areas hold six nodes for random pollutants and room for seven, so the field asks for more even when full.
+    Player player(Account().Level(8).TutorialsDone().Areas(2).NoPollution().Life(500));
+    player.EnterTheField();
+    // Long enough for all six to grow at once.
+    player.SkipTime(20min);
+    player.WaitUntil(
+        "the litter", [] { return FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).size() == 6; },
+        20s);
+    const auto litter = PollutantOn(kLitterNode);
+    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
+    TapTheFieldObject(player, litter->GetNode());
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kLitterNode); }, 20s);
+    player.SkipTime(13min);
+    const auto hud = litter->HudPart();
+    player.WaitUntil(
+        "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
+    player.Tap(hud->hud->FCIconBtn->GetNode());
+    player.WaitUntil(
+        "the disappearing", [&] { return litter->ActiveState() == Actor::eState::Pollution_Disappear; }, 20s);
+    // Every other node is taken, so the regrowth can only come back where the litter was.
+    player.SkipTime(4min);
+    player.WaitUntil("the litter's going", [&] { return !litter; }, 20s);
+    player.Wait(2s);
+
+    const auto grown = PollutantOn(kLitterNode);
+    ASSERT_TRUE(grown) << "the pollutant that grew back is missing";
+    EXPECT_TRUE(grown->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(PollutionSystem::Get()->GetMyRandomClean(kLitterNode));
+    player.ExpectInStep();
+}
+
 }  // namespace
 }  // namespace Testing

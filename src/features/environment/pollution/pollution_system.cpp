@@ -245,6 +245,8 @@ void PollutionSystem::RemovePollution(EntityUID uid) {
     if (!netCleanInfo) return;
     auto& areas = *netCleanInfo->mutable_areanodes();
     if (const auto found = std::ranges::find(areas, nodeID); found != areas.end()) areas.erase(found);
+    // The node's entry is that of a pollutant which grew there while this one disappeared.
+    if (map && map->PollutionEntityOn(nodeID)) return;
     auto& randoms = *netCleanInfo->mutable_randomnodes();
     for (int index = randoms.size() - 1; index >= 0; --index) {
         if (randoms.Get(index).nodeid() != nodeID) continue;
@@ -348,16 +350,20 @@ void PollutionSystem::OnCleanRandomCreate(const Ref<CleanRandomCreateRecvPacket>
     const auto hasNode = [](const auto& list, int nodeID) {
         return std::ranges::any_of(list, [&](const CleanRandom& random) { return random.nodeid() == nodeID; });
     };
+    const Handle<MapExpandManager> map = MapExpandManager::Get();
+    // The old list keeps a cleaned pollutant's node until its disappearing ends, but the server let the node go with
+    // the reward: a pollutant that the reply lists there has grown anew.
+    const auto isNew = [&](int nodeID) {
+        return !hasNode(netCleanInfo->randomnodes(), nodeID) || (map && map->IsPollutionDisappearingOn(nodeID));
+    };
     std::vector<std::pair<int, int>> added;
     std::vector<int> removed;
     for (const auto& random : reply.randomnodes()) {
-        if (!hasNode(netCleanInfo->randomnodes(), random.nodeid()))
-            added.emplace_back(random.nodeid(), random.pollutantid());
+        if (isNew(random.nodeid())) added.emplace_back(random.nodeid(), random.pollutantid());
     }
     for (const auto& random : netCleanInfo->randomnodes()) {
         if (!hasNode(reply.randomnodes(), random.nodeid())) removed.push_back(random.nodeid());
     }
-    const Handle<MapExpandManager> map = MapExpandManager::Get();
     if (map) map->RefreshPollution(added, removed);
     *netCleanInfo->mutable_randomnodes() = reply.randomnodes();
     if (map) map->RefreshPollutionData();

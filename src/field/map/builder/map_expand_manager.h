@@ -72,6 +72,10 @@ public:
     void GenerateFixedPollution(int state);
     void RefreshPollution(const std::vector<std::pair<int, int>>& added, const std::vector<int>& removed);
     void RefreshPollutionData();
+    // A pollutant on the node that has been cleaned and is disappearing. The server let the node go with the reward.
+    bool IsPollutionDisappearingOn(int nodeID) const;
+    // The pollutant that stands on the node, not one that is disappearing.
+    Handle<PollutionEntity> PollutionEntityOn(int nodeID) const;
     void GenerateAreaPollutions(int terrainID);
     void SendCleanRandomCreate(const Action<>& callback);
     void SendFriendCleanInfo(unsigned friendUID, const Action<>& callback);
@@ -145,7 +149,6 @@ private:
                                              const Handle<NodeObject>& node) const;
     // A pollutant of that record, or of the node's first one for 0, appearing on the node.
     Handle<PollutionEntity> CreatePollutionOn(const Handle<NodeObject>& node, int pollutantID, bool switchColliderOff);
-    Handle<PollutionEntity> PollutionEntityOn(int nodeID) const;
 
     static inline Handle<MapExpandManager> instance;
 

@@ -95,13 +95,34 @@ Handle<PollutionEntity> MapExpandManager::CreatePollutionOn(const Handle<NodeObj
     return pollutant;
 }
 
-Handle<PollutionEntity> MapExpandManager::PollutionEntityOn(int nodeID) const {
+namespace {
+
+std::vector<Handle<PollutionEntity>> PollutionEntitiesOn(int nodeID) {
+    std::vector<Handle<PollutionEntity>> found;
     const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
     for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
         const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
-        if (model && model->NodeID() == nodeID) return pollutant;
+        if (model && model->NodeID() == nodeID) found.push_back(pollutant);
+    }
+    return found;
+}
+
+bool IsDisappearing(const Handle<PollutionEntity>& pollutant) {
+    return pollutant->ActiveState() == Actor::eState::Pollution_Disappear;
+}
+
+}  // namespace
+
+Handle<PollutionEntity> MapExpandManager::PollutionEntityOn(int nodeID) const {
+    // A regrowth may put a new pollutant on the node while the cleaned one still disappears there.
+    for (const auto& pollutant : PollutionEntitiesOn(nodeID)) {
+        if (!IsDisappearing(pollutant)) return pollutant;
     }
     return nullptr;
+}
+
+bool MapExpandManager::IsPollutionDisappearingOn(int nodeID) const {
+    return std::ranges::any_of(PollutionEntitiesOn(nodeID), IsDisappearing);
 }
 
 void MapExpandManager::GeneratePollution() {
