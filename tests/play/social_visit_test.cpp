@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "bootstrap/account/social_handler.h"
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_hud_part.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
@@ -11,6 +13,7 @@
 #include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
 #include "features/social/models/community_data_model.h"
+#include "features/social/profile/ui_profile_pic.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -101,6 +104,48 @@ TEST(PlaySocial, OnAVisitThePlayerCleansForARewardAndLikesTheFieldOnce) {
     EXPECT_EQ(player.Text("UIThumbsWindow/FishLovely/Count"), "7");
     player.Tap("UIThumbsWindow/Close");
     player.WaitUntilGone("UIThumbsWindow");
+}
+
+// Cleaned on a friend's reef, the litter stays for its owner to collect, and its bubble shows the player's own picture
+// in the player's frame; tapped again, it tells that it has been cleaned.
+void CleanAFriendsLitterAndLookAtIt(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Friend(kMarinaBay));
+    player.EnterTheField();
+    const auto pollutant = VisitAPollutant(player, "Marina Bay");
+    StartCleaning(player, pollutant);
+    player.WaitFor("UIItemresultWindow");
+    player.WaitUntil("the rewards are seen", [&] {
+        if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+        return !player.IsShown("UIItemresultWindow");
+    });
+    player.Wait(1s);
+    ASSERT_TRUE(pollutant);
+    const auto widget = pollutant->pollutionHudPart()->Gethud_inhudpart();
+    ASSERT_TRUE(widget && widget->Event_Image && widget->ProfileBG_Image);
+    const Handle<Node> picture = widget->Event_Image->GetNode();
+    const Handle<Node> frame = widget->ProfileBG_Image->GetNode();
+    ASSERT_TRUE(picture->IsActiveInHierarchy() && frame->IsActiveInHierarchy());
+    EXPECT_EQ(widget->Event_Image->GetSprite(), ProfilePictureSprite(UserAccount()->profileID));
+    // Drawn over the frame, and inside it.
+    EXPECT_GT(picture->SiblingIndex(), frame->SiblingIndex());
+    const Platform::Rect inside = Platform::Canvas::ScreenBounds(picture);
+    const Platform::Rect around = Platform::Canvas::ScreenBounds(frame);
+    EXPECT_TRUE(around.Contains(inside.Min()) && around.Contains(inside.Max()));
+    EXPECT_GT(inside.width, around.width / 2);
+    player.Screenshot("the cleaned litter");
+
+    TapTheFieldObject(player, pollutant->GetNode());
+    EXPECT_TRUE(player.Sees("That has already been cleaned up."));
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
+}
+
+TEST(PlaySocial, AFriendsLitterThatThePlayerCleanedShowsThePlayersPicture) {
+    CleanAFriendsLitterAndLookAtIt(1280, 720);
+}
+
+TEST(PlaySocial, AFriendsLitterThatThePlayerCleanedShowsThePlayersPictureOnAPhonesScreen) {
+    CleanAFriendsLitterAndLookAtIt(2340, 1080);
 }
 
 TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
@@ -208,7 +253,7 @@ TEST(PlayNet, AFriendsPollutantThatSomebodyElseCleanedMeanwhileRefreshesTheField
     const int helps = PollutionSystem::Get()->CleanHelpCount();
 
     StartCleaning(player, pollutant);
-    player.WaitUntil("the notice", [&] { return player.Sees("Someone has already cleaned that up."); }, 20s);
+    player.WaitUntil("the notice", [&] { return player.Sees("That has already been cleaned up."); }, 20s);
     player.Wait(1s);
     player.Screenshot("somebody else cleaned");
     const auto requests = player.server().Requests();

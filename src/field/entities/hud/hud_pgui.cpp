@@ -67,6 +67,9 @@ void Show(const Handle<T>& component, bool show = true) {
     if (component) component->GetNode()->SetActive(show);
 }
 
+// Inside the frame's rim.
+constexpr float kProfilePictureSize = 60;
+
 void SetSound(const Handle<NRVWButton>& button, int soundTID) {
     if (button) button->soundTID = soundTID;
 }
@@ -104,6 +107,7 @@ void Hud_PGUI::Hudchild_initializes() {
     HudPositionChange(ePosition::Top);
     Show(Event_Image, false);
     Show(ProfileBG_Image, false);
+    if (m_EventImageHome && Event_Image) RectTransform::Of(Event_Image->GetNode())->Edit() = *m_EventImageHome;
     Show(NonBgTextU, false);
     for (const auto& tween : dotwAlphas) tween->KillTween();
     if (dotwMove) dotwMove->KillTween();
@@ -264,6 +268,12 @@ void Hud_PGUI::SetProfileBG(int frameID) {
         if (const auto frame = ProfileFrameSprite(frameID)) ProfileBG_Image->SetSprite(frame);
     }
     Show(ProfileBG_Image);
+    // A player's picture sits in the middle of the frame, where the other event icons sit at the corner.
+    if (!Event_Image) return;
+    const auto rect = RectTransform::Of(Event_Image->GetNode());
+    if (!m_EventImageHome) m_EventImageHome = rect->GetPlacement();
+    rect->Edit().Anchor(Vector2(0.5f));
+    rect->SetSize(Vector2(kProfilePictureSize));
 }
 
 void Hud_PGUI::SetFixedChargeEffect(bool on) {

@@ -2,11 +2,13 @@
 // window, camera move or request.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "field/entities/actor/actor_entity.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/placement.h"
 #include "platform/canvas/text.h"
 #include "ui/define_ui.h"
 
@@ -129,6 +131,8 @@ private:
 
     // The menu of the last pick, which buildings without one of their own repeat.
     Define_UI::eMenu m_PickMenu{};
+    // Where the template puts the event icon, for the widget's next object after it has shown a player's picture.
+    std::optional<Platform::Placement> m_EventImageHome;
 };
 
 }  // namespace Game
