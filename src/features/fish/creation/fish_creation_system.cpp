@@ -59,6 +59,8 @@ void FishCreationSystem::_OnDestroy() {
     GameSystemMonoBase::_OnDestroy();
 }
 
+// Looked up at each use rather than kept from the end of loading: the replies that need it arrive only once the field
+// is built, and a lookup cannot outlive the system it finds.
 Handle<GameEntitySystem> FishCreationSystem::Entities() const {
     return Framework::GetGameSystem<GameEntitySystem>();
 }

@@ -61,6 +61,7 @@ void StoneEntity::WaitUpdateLife() {
     if (hudPart) hudPart->ResetHudGaugeCo();
     const Ref<Stone_Data> row = GetBuildingModel() ? GetBuildingModel()->BuildingData().As<Stone_Data>() : nullptr;
     const Handle<ActorTimerPart> timer = TimerPart();
+    // A level that makes no life has no rate to fill the stone at.
     if (!row || !timer || row->product_Time <= 0) return;
     const Ref<AccountModel> account = UserAccount();
     if (account->lifeUpdateTimeTick == 0) account->SetLifeUpdateTimeTick(ServerNow());
@@ -260,10 +261,15 @@ void StoneCreationFinishBehaviourState::_OnEnter() {
 
 // States that nothing registers
 
+void StoneUnregisteredState::_OnPostInitialize() {
+    const Handle<ActorEntity> stone = owner.As<ActorEntity>();
+    animPart = stone->AnimatorPart();
+    effectPart = stone->EffectPart();
+}
+
 void StoneTouchingBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
-    if (const Handle<EntityEffectPart> effects = owner.As<ActorEntity>()->EffectPart())
-        effects->Play(kTouchEffect, true);
+    if (effectPart) effectPart->Play(kTouchEffect, true);
     _NotifyFinish();
 }
 

@@ -86,25 +86,25 @@ private:
 };
 
 // Stone states that nothing registers; the touches they stand for are not counted in this game.
-class StoneTouchingBehaviourState : public EntityBehaviourState {
+class StoneUnregisteredState : public EntityBehaviourState {
+protected:
+    void _OnPostInitialize() override;
+
+    std::string currentAnimName;
+    Handle<NN::EntityUnitedAnimatorPart> animPart;
+    Handle<EntityEffectPart> effectPart;
+};
+class StoneTouchingBehaviourState : public StoneUnregisteredState {
 protected:
     void _OnEnter() override;
-    std::string currentAnimName;
 };
 class StoneTouchingMaxBehaviourState : public StoneTouchingBehaviourState {};
-class StoneTouchingFInishBehaviourState : public EntityBehaviourState {
+class StoneTouchingFInishBehaviourState : public StoneUnregisteredState {
 protected:
     void _OnEnter() override;
-    std::string currentAnimName;
 };
-class StoneHatchingBehaviourState : public EntityBehaviourState {
-protected:
-    std::string currentAnimName;
-};
-class StoneHatchingFinishBehaviourState : public EntityBehaviourState {
-protected:
-    std::string currentAnimName;
-};
+class StoneHatchingBehaviourState : public StoneUnregisteredState {};
+class StoneHatchingFinishBehaviourState : public StoneUnregisteredState {};
 
 // The gauge of a running delivery, on the stone's second widget.
 void SendDeliveryGauge();

@@ -71,6 +71,7 @@ float NRVW_SchoolChild::DeltaTime() const {
 }
 
 bool NRVW_SchoolChild::CheckUpdate() {
+    // A zone that has no movement row yet has no values to swim by.
     return GetNode()->IsActiveInHierarchy() && _model && _curZone && _curZone->schoolData;
 }
 
@@ -286,6 +287,7 @@ void NRVW_SchoolChild::SetAnimationSpeed() {
         return Random::Range(row.Min_Animation_Speed, row.Max_Animation_Speed) * _curZone->_speedFactor * _speed + 0.1f;
     };
     if (_animation) {
+        // The clip player keeps one speed for all its clips: the draw is that of the clip that plays.
         _animation->speed = draw();
     } else if (_animator) {
         _animator->speed = draw();

@@ -63,6 +63,8 @@ public:
     int avoidanceMask01 = kObstacleMask;
     bool isCustomWaypoint = false;
     float angletarget = 0;
+    // Called at every arrival at a waypoint of the zone.
+    ArrivedCallback waypointArrived;
 
 protected:
     bool CheckUpdate() override;
@@ -87,7 +89,10 @@ protected:
     float _rotateCounterR = 0;
     float _rotateCounterL = 0;
     ArrivedCallback customWaypointArrived;
-    ArrivedCallback waypointArrived;
+    // The movement reads none of these.
+    Vector3 _wayPointRandomValue{0};
+    float clampAngleMin = 0;
+    float clampAngleMax = 0;
 
 private:
     const SchoolData& Row() const;

@@ -57,7 +57,8 @@ struct Fish_SchoolZone_Resource_Info_Data : ActorData {};
 
 struct FishSchoolZone_Data : Fish_SchoolZone_Resource_Info_Data {};
 
-// The zones of the older school model. The game neither registers nor fills this table.
+// The zones of the older school model. The start-up list of tables does not name it, so the game neither registers
+// nor fills it, and nothing looks it up: every search in it finds nothing.
 class FishSchoolZoneTable : public KeyedTable<FishSchoolZone_Data> {
 public:
     Ref<FishSchoolZone_Data> GetDataByResname(const std::string& name) const;
