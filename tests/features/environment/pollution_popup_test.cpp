@@ -39,5 +39,14 @@ TEST_F(PollutionPopupWindow, AGuideOnlyClosesWhileAWarningGoesOnWithTheAction) {
     EXPECT_TRUE(confirmed);
 }
 
+TEST_F(PollutionPopupWindow, TheBuyButtonOfTheGuideLeadsToTheHelpersShop) {
+    bool confirmed = false;
+    Open(Popup::PollutionUpGuide, confirmed);
+    screen.Tap("UIPollutionPopup/UpGuide/EtcBuy");
+    screen.WaitUntilGone("UIPollutionPopup/OK");
+    screen.WaitFor("UIETCManageWindow");
+    EXPECT_FALSE(confirmed);
+}
+
 }  // namespace
 }  // namespace Game

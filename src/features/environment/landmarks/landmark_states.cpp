@@ -76,6 +76,8 @@ void LandMarkBehaviourState::_OnEnter() {
         Trigger("Idle");
         return;
     }
+    // The ready sway loops, and a landmark woken from the field's build stands in whatever pose it had: the cool
+    // time shows the rest pose for every kind.
     Trigger("Idle");
     const auto model = Model();
     if (timerPart && model && !timerPart->IsTimerActive()) {
@@ -152,6 +154,7 @@ void LandMarkOpenBehaviourState::_OnEnter() {
         particleController = effectPart->Play(row->Fx_ActiveID, false);
         return;
     }
+    // Without an opening effect there would be no end to wait for, and the window would never open.
     if (row->Fx_RunID == 0 || row->Fx_ActiveID == 0) return OpenUI();
     particleController = effectPart->Play(row->Fx_ActiveID, true);
     if (particleController) {

@@ -149,6 +149,7 @@ void FriendPollutionHudPart::UpdateHudData() {
     const auto record = pollutionSystem->GetFriendCleanData(NodeID());
     EnsureHud(0);
     Set_Structure_HUD_Type(eHudType::Icon, 0, kClickSound);
+    // A node that the friend's clean information does not name keeps a bare icon, as one its owner holds.
     if (!record || record->ownerstatus() == 1) return;
     if (record->frienduid() == 0) {
         const auto community = CommunitySystem::Get();

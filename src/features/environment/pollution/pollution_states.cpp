@@ -60,6 +60,8 @@ void PollutionDisappearBehaviourState::_OnEnter() {
 }
 
 void PollutionDisappearBehaviourState::_OnExit() {
+    // The cleaning effect plays with automatic destruction and goes back to its pool by itself; only an effect that
+    // does not would be handed back here, or it would be freed twice.
     if (effect && effectPart && !effect->isAutoDestroy) effectPart->FreeEffect(effect);
     effect = nullptr;
     EntityBehaviourState::_OnExit();

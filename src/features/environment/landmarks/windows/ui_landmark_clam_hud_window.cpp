@@ -19,7 +19,6 @@
 #include "field/entities/models/environment_model.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
-#include "framework/util/go.h"
 #include "framework/util/std.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
@@ -27,6 +26,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/template_pool.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -116,14 +116,18 @@ void UISlotmachineRotate::InitUI(const std::vector<int>& values, const std::vect
     spinCo.Stop();
     if (resultEffect) resultEffect->SetActive(false);
     for (const auto& [key, cell] : objDic) {
-        if (cell) cell->GetNode()->Destroy();
+        if (cell) TemplatePool::Return(cell->GetNode());
     }
     objDic.clear();
     const Handle<Node> root = slotRoot ? slotRoot : GetNode();
     for (int index = 0; index < std::ssize(values); ++index) {
-        const Handle<UIClamSlotItem> cell = GO::MakeSceneNodeFromTemplate<UIClamSlotItem>(templateName, true);
-        if (!cell) continue;
-        cell->GetNode()->SetParent(root);
+        const Handle<Node> copy = TemplatePool::Take(templateName);
+        const Handle<UIClamSlotItem> cell = copy ? copy->GetComponent<UIClamSlotItem>() : nullptr;
+        if (!cell) {
+            TemplatePool::Return(copy);
+            continue;
+        }
+        cell->GetNode()->SetParent(root, false);
         cell->GetNode()->SetLocalScale(Vector3(1));
         cell->GetNode()->SetLocalRotation(Quaternion(1, 0, 0, 0));
         cell->parentSlot = GetComponent<UISlotmachineRotate>();
@@ -331,9 +335,6 @@ int UILandmarkClamHudWindow::StoredCoins() const {
     return UserHouse()->GetStoredProductCount(useItemID);
 }
 
-// A price equal to the cash left is affordable.
-// Gems that just cover the next price pay for it, here and at the tap: a strict test would keep a player who holds
-// exactly the price from paying.
 // Cash that exactly meets the next price pays for the pull, as the server takes it: asking for more would refuse a
 // pull the player can afford, and the refusal's alert would say that the cash is short.
 bool UILandmarkClamHudWindow::CanInsertCash() const {

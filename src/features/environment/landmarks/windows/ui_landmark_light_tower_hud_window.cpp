@@ -174,6 +174,8 @@ void UILandmarkLightTowerHudWindow::Open(const Values& values) {
     if (adSkipToolTipObj) adSkipToolTipObj->SetActive(HasAdSkipTicket());
     Init();
     SetLightHouse();
+    // The window's show animation carries no events, so the boxes close and the wait for the camera starts as it
+    // opens; the landmark's open state has no window to tell.
     OnShowAnimEnd();
     AddHideAction({this, &UILandmarkLightTowerHudWindow::AfterHideAction});
     StartRoutine(waitforCamSetting());
@@ -331,6 +333,7 @@ void UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd() {
     SetBoxesUsable(true);
     nAdEnableWatchCnt = UserAccount()->adCount;
     nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
+    // Nothing flies for a box that held no cash.
     if (const auto bus = UIBus(); bus && changeCash > 0) {
         const auto text = At(boxCountList, currBoxIndex);
         const Vector3 from = text ? text->GetNode()->Position() : Vector3(0);
