@@ -130,4 +130,28 @@ TEST_F(Community, AFriendCleanIsCreditedAndALateOneAtHomePlacesNothing) {
     EXPECT_FALSE(pollution->GetFriendCleanData(9));
 }
 
+TEST(CommunityModel, LookupsTakeTheFirstListInOrderAndANegativeGuestUidMatchesNobody) {
+    CommunityDataModel model;
+    const auto player = [](uint32_t uid, const char* name) {
+        FriendInfo info;
+        info.set_uid(uid);
+        info.set_name(name);
+        return MakeRef<FriendInfo>(info);
+    };
+    model.RecentGuestList = {player(3, "guest"), player(0xFFFFFFFFu, "high")};
+    model.RecFriendList = {player(3, "recommended")};
+    EXPECT_EQ(model.FindFriendFromAllData(3)->name(), "recommended");
+    model.FriendList = {player(3, "friend")};
+    EXPECT_EQ(model.FindFriendFromAllData(3)->name(), "friend");
+    EXPECT_EQ(model.FindFriendFromAllData(9), nullptr);
+
+    EXPECT_EQ(model.GetRecentGuestList(3)->name(), "guest");
+    EXPECT_EQ(model.GetRecentGuestList(-1), nullptr);
+
+    model.AddSearchFriendList(*player(3, "friend again"));
+    model.AddSearchFriendList(*player(5, "stranger"));
+    model.AddSearchFriendList(*player(5, "stranger"));
+    EXPECT_EQ(model.SearchFriendList.size(), 2u);
+}
+
 }  // namespace Game

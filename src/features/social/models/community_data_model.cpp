@@ -28,8 +28,9 @@ Ref<FriendInfo> CommunityDataModel::GetRecFriend(uint32_t uid) const {
     return FindPlayer(RecFriendList, uid);
 }
 
-Ref<FriendInfo> CommunityDataModel::GetRecentGuestList(uint32_t uid) const {
-    return FindPlayer(RecentGuestList, uid);
+Ref<FriendInfo> CommunityDataModel::GetRecentGuestList(int32_t uid) const {
+    if (uid < 0) return nullptr;
+    return FindPlayer(RecentGuestList, static_cast<uint32_t>(uid));
 }
 
 Ref<FriendInfo> CommunityDataModel::FindFriendFromAllData(uint32_t uid) const {

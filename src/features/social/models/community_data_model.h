@@ -27,7 +27,8 @@ public:
     Ref<FriendInfo> GetFriend(uint32_t uid) const;
     bool IsMyFriend(uint32_t uid) const { return GetFriend(uid) != nullptr; }
     Ref<FriendInfo> GetRecFriend(uint32_t uid) const;
-    Ref<FriendInfo> GetRecentGuestList(uint32_t uid) const;
+    // Takes a signed uid: a negative one matches nobody.
+    Ref<FriendInfo> GetRecentGuestList(int32_t uid) const;
     // Among the friends, then the search results, the recommended players and the recent guests.
     Ref<FriendInfo> FindFriendFromAllData(uint32_t uid) const;
     // Friends are left out of the search results.

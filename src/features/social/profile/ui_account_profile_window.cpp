@@ -387,6 +387,8 @@ void UIAccountProfileWindow::Open(const Values&) {
     UpdateBasicUI();
 }
 
+// Switching tabs keeps the page: the entries shown are still those of the page loaded last, and the page row and a
+// delete must name that page, not the first.
 void UIAccountProfileWindow::OnClickGuestBookTap(bool isOn) {
     if (!isOn) return;
     currTab = ProfileTab::GuestBook;
@@ -629,6 +631,7 @@ void UIAccountProfileWindow::OnClickBtnTextEdit() {
     if (animator) animator->SetTrigger("EditTextShow");
     textEditPage->SetActive(true);
     profileEditPage->SetActive(false);
+    // The page shows the current name and greeting from the start, not only once an edit has closed.
     UpdateTextEditUI();
 }
 
@@ -807,6 +810,7 @@ void UIAccountProfileWindow::LinkConflict(const Action<>& move, const Action<>& 
     if (!confirm) return;
     confirm->SetText({}, LocalString::Get("UILoginDataCallDesc07", UserAccount()->worldName),
                      LocalString::Get("UILoginDataCallDesc05"), {});
+    // The cancelling button is labelled: an empty key would leave it blank.
     confirm->SetButtonText(LocalString::Get("UILoginDataCallDesc06"), LocalString::Get("UiCommonNo"));
     confirm->SetButtonAction({move, nullptr, nullptr, stay});
 }
@@ -872,6 +876,7 @@ void UIAccountProfileWindow::OnSummary(const Ref<AccountSummaryInfoRecvPacket>& 
     const auto confirm = ShowWindow<UIConfirmWindow>();
     if (!confirm) return;
     const ePlatformCode code = reply->platformCode;
+    // The texts are formatted once: a second pass would read braces in the other account's world name as a format.
     confirm->SetText(
         LocalString::Get("UILoginDataCallDesc02"), LocalString::Get("UILoginDataCallDesc05"),
         LocalString::Get("UILoginDataCallDesc03", reply->level, reply->worldName),

@@ -108,6 +108,7 @@ void UIRankRewardWindow::RefreshUI() {
         m_arrUIItemRankReward[i]->GetNode()->SetActive(shown);
         if (shown) m_arrUIItemRankReward[i]->ScrollCellContent(bands[i], playerBand);
     }
+    // A rank that was never given reads as no rank, as the ranking window shows it.
     m_txtMyRankNo->SetText(rank == 0 || rank == kNoRank ? "-" : LocalString::Get("UICommonRankNumDesc", rank));
 }
 

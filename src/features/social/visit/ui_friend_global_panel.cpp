@@ -189,6 +189,8 @@ void UIFriendGlobalPanel::OnClickBtnMyHome() {
 void UIFriendGlobalPanel::GoHome() {
     ReturnHome({this, [] {
                     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+                    // The friend pool hears no HUD event, so it goes off here as on the menu's way home: both
+                    // ways home leave the same HUDs on.
                     if (const auto friendHuds = Framework::GetGameSystem<FriendHudSystem>())
                         friendHuds->HudOnOff(false);
                 }});
