@@ -1,4 +1,6 @@
 // The server on its own, for players who want to share a world.
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -27,6 +29,14 @@ int main(int count, char** arguments) try {
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    // Each connection that the server waits on takes a file, and under the usual limit of about a thousand, as many
+    // idle peers would keep everybody else out.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     const Server::LocalServer server(options);
     std::cout << "Join with: ./play --server " << server.Url() << std::endl;

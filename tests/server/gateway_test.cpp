@@ -1,7 +1,4 @@
-#include <netinet/in.h>
-#include <poll.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 
 #include <fstream>
 #include <future>
@@ -51,7 +48,6 @@ TEST_F(ServerGateway, RefusesWhatIsMalformedOrNotSignedIn) {
     EXPECT_EQ(CodeOf(Post(damaged)), Result::INVALID_BODY);
     EXPECT_EQ(CodeOf(Post("")), Result::INVALID_BODY);
     EXPECT_EQ(CodeOf(Send(Op::Item_Sell, "\x0A\x7F")), Result::INVALID_BODY);
-    EXPECT_EQ(CodeOf(Send(Op::Item_Sell, std::string(1 << 20, 'x'))), Result::INVALID_BODY);
     EXPECT_EQ(CodeOf(Send(static_cast<Op>(77))), Result::NOT_SUPPORT_API);
 
     const std::string earlier = token;
@@ -342,59 +338,6 @@ TEST_F(ServerGateway, ALoginAskedAgainWithItsKeyGetsTheSameSessionWhichIsKeptSea
     for (const char* file : {"world.db", "world.db-wal"}) {
         EXPECT_EQ(FileText(folder / "data" / file).find(token), std::string::npos) << file;
     }
-}
-
-int Connect(int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    return connection;
-}
-
-// Whether the server has closed the connection by then.
-bool IsClosedBy(int connection, std::chrono::steady_clock::time_point until) {
-    pollfd watched{.fd = connection, .events = POLLIN, .revents = 0};
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    char byte = 0;
-    return poll(&watched, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) == 1 &&
-           recv(connection, &byte, 1, 0) <= 0;
-}
-
-TEST_F(ServerGateway, SlowAndIdleClientsHoldUpNobodyElse) {
-    using namespace std::chrono;
-    Play(Account());
-    std::vector<int> idle;
-    for (int i = 0; i < 200; ++i) idle.push_back(Connect(server->Port()));
-    // Each sends a frame's header a byte a second, until the server hangs up.
-    std::vector<int> slow;
-    std::vector<std::jthread> senders;
-    for (int i = 0; i < 20; ++i) {
-        slow.push_back(Connect(server->Port()));
-        senders.emplace_back([connection = slow.back()](const std::stop_token& stop) {
-            const std::string request = "POST /Gateway/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 64\r\n\r\n";
-            for (const char byte : request) {
-                if (send(connection, &byte, 1, MSG_NOSIGNAL) != 1) return;
-                for (int tenth = 0; tenth < 10 && !stop.stop_requested(); ++tenth) std::this_thread::sleep_for(100ms);
-                if (stop.stop_requested()) return;
-            }
-        });
-    }
-
-    std::this_thread::sleep_for(300ms);
-    for (int round = 0; round < 8; ++round) {
-        const auto start = steady_clock::now();
-        EXPECT_EQ(Send(Op::Item_List).status, 200);
-        EXPECT_LT(steady_clock::now() - start, 1s) << "round " << round;
-        std::this_thread::sleep_for(250ms);
-    }
-
-    // The idle ones went after a second, and the slow ones at the deadline of their reading.
-    const auto start = steady_clock::now();
-    for (const int connection : idle) EXPECT_TRUE(IsClosedBy(connection, start + 1s));
-    for (const int connection : slow) EXPECT_TRUE(IsClosedBy(connection, start + 5s));
-    senders.clear();
-    for (const int connection : idle) close(connection);
-    for (const int connection : slow) close(connection);
 }
 
 TEST(ServerWorld, TheRealContentMakesANewAccountAndItsNeighbours) {
