@@ -8,6 +8,7 @@
 #include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_body_mesh.h"
+#include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
@@ -102,6 +103,29 @@ TEST(PlayEnvironment, TheFieldKeepsItsCameraWhenTheWorldMapIsLeftBeforeItsCutSce
     EXPECT_FALSE(player.IsShown("UIWorldMapWindow"));
     EXPECT_TRUE(Game::FieldCamera()->GetNode()->IsActiveSelf());
     player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+}
+
+// The expedition button, tapped again as the main buttons come back while the first cut-scene still runs to its end,
+// plays the cut-scene over: the map opens once more, and the buttons return as it is left.
+TEST(PlayEnvironment, TheExpeditionButtonTappedAgainBeforeTheCutSceneEndsOpensTheMapOnceMore) {
+    constexpr const char* kExpedition = "UIFieldRootPageWindow/Btn_Expedition";
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3));
+    player.LeaveTheTitle();
+    const auto cutScenes = [] { return Platform::Node::FindComponents<Game::ExpeditionStartTimeline>().size(); };
+    player.WaitUntil("the main buttons are usable", [&] { return player.CanTap(kExpedition); }, 60s);
+    player.Tap(kExpedition);
+    player.WaitUntil("the map's home button", [&] { return player.CanTap("UIWorldMapWindow/Home"); }, 20s);
+    player.Tap("UIWorldMapWindow/Home");
+    // As soon as the button, sliding back in, stands wholly on the screen, where it is then.
+    player.WaitUntil("the main buttons' return", [&] {
+        return player.CanTap(kExpedition) && Platform::Canvas::ScreenBounds(player.Find(kExpedition)).y >= 0;
+    });
+    ASSERT_EQ(cutScenes(), 1u) << "the first cut-scene has ended already";
+    player.TapAt(player.PositionOf(kExpedition));
+    player.WaitUntil("the map's home button again", [&] { return player.CanTap("UIWorldMapWindow/Home"); }, 20s);
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); }, 20s);
+    player.ExpectInStep();
 }
 
 void CloseTheResults(Player& player) {

@@ -197,8 +197,13 @@ void NerovaMainManager::ShowExpeditionStartTimeline(bool value) {
         expeditionStartTimelineObject = made->GetComponentInChildren<ExpeditionStartTimeline>(true);
     }
     if (expeditionStartTimelineObject) {
+        const Handle<Node> cutScene = expeditionStartTimelineObject->GetNode();
         if (!value) expeditionStartTimelineObject->SetData();
-        expeditionStartTimelineObject->GetNode()->SetActive(value);
+        // Asked for again while it still runs, as when the button is tapped just after leaving the map that it opened,
+        // the cut-scene starts over. Else it would hide the buttons and end without a map whose leaving gives them
+        // back.
+        if (value && cutScene->IsActiveSelf()) cutScene->SetActive(false);
+        cutScene->SetActive(value);
     }
     if (value) RestartHudRoutine(false);
     ShowCustomCam(!value);
