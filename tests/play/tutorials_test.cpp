@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/user_database.h"
+#include "data/tables/fx_table.h"
 #include "features/events/tables/event_table.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
@@ -17,6 +18,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -24,6 +26,8 @@
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "tests/support/quest_steps.h"
+#include "ui/fx/particles/effect_system.h"
+#include "ui/fx/particles/particle_controller.h"
 
 namespace Testing {
 namespace {
@@ -72,6 +76,72 @@ TEST(PlayQuests, TheDarkOfTheFirstLessonLeavesTheStoneInItsLight) {
         // The clear middle is a tenth of the picture across.
         EXPECT_LT(glm::distance(light.Center(), onScreen), light.height / 40) << size.x;
         player.Screenshot("the stone in its light at " + std::to_string(static_cast<int>(size.x)));
+    }
+}
+
+// The bursts of bubbles that play now, where they are drawn.
+std::vector<Handle<Node>> BubbleBursts() {
+    constexpr int kWakeUpBurst = 10158;
+    std::vector<Handle<Node>> bursts;
+    for (const auto& effect : Effects()->GetNode()->GetComponentsInChildren<ParticleController>()) {
+        const auto data = effect->userExtraData.Get<Ref<EffectData>>();
+        if (data && data->id == kWakeUpBurst && effect->state == ParticleController::eState::Playing) {
+            bursts.push_back(effect->GetNode());
+        }
+    }
+    return bursts;
+}
+
+// How wide the stone's body is drawn.
+float StoneWidthOnScreen(const Handle<ActorEntity>& stone) {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const auto& renderer : stone->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Platform::Bounds box = renderer->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 local = box.Min() + box.size * Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const float x = Platform::Camera::Main()->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local)).x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+    }
+    return high - low;
+}
+
+// Every tap on the sleeping stone shows on it, the taps that the lesson only takes in as well as the one that goes on:
+// bubbles burst in front of the stone, inside its light, and the stone stirs, on both screens.
+TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
+    for (const Vector2& size : {Vector2(1280, 720), Vector2(2340, 1080)}) {
+        SCOPED_TRACE(size.x);
+        Platform::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Player player(Player::FreshDevice{});
+        StartAsANewPlayer(player);
+        TapTheLessonUntil(player, 103);
+        player.Wait(2s);
+        const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+        const Platform::Rect light = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Light"));
+        const Platform::Camera& camera = *Platform::Camera::Main();
+        const float stoneDepth = camera.WorldToScreenPoint(stone->AttachPoint(ePosition::Center)->Position()).z;
+        const float resting = StoneWidthOnScreen(stone);
+        for (int tap = 1; tap <= 3; ++tap) {
+            TapTheLesson(player);
+            float widest = resting;
+            for (int look = 0; look < 4; ++look) {
+                player.Wait(0.1s);
+                widest = std::max(widest, StoneWidthOnScreen(stone));
+            }
+            const auto bursts = BubbleBursts();
+            ASSERT_EQ(bursts.size(), 1u) << "tap " << tap;
+            const Vector3 burst = camera.WorldToScreenPoint(bursts.front()->Position());
+            EXPECT_TRUE(light.Contains(Vector2(burst))) << "tap " << tap;
+            // Nearer than the stone's middle, so that the stone does not hide it.
+            EXPECT_LT(burst.z, stoneDepth - 1) << "tap " << tap;
+            EXPECT_GT(widest, resting * 1.05f) << "tap " << tap;
+            EXPECT_EQ(LessonMessage(), 103);
+            player.Wait(1s);
+        }
+        player.Screenshot("a tap on the stone at " + std::to_string(static_cast<int>(size.x)));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
 #include "platform/device/device.h"
 #include "platform/scene/describe.h"
@@ -49,6 +50,9 @@ constexpr float kZoomOutDistance = 30;
 constexpr float kSideInfoTimer = 0.8f;
 constexpr float kTutorialCanvasDepth = 1000;
 const Vector3 kWakeUpEffectPosition{0, 1.5f, -5};
+constexpr float kStirSwell = 0.12f;
+constexpr float kStirDuration = 0.45f;
+constexpr int kStirSwings = 4;
 
 Handle<ActorEntity> Stone() {
     const auto entities = FieldEntities();
@@ -148,8 +152,19 @@ void UITutorial_WakeUpStone::ShowTutorialGuide(const Ref<TutorialMessage_Data>& 
 void UITutorial_WakeUpStone::PlayWakeUpEffect() {
     if (m_cStoneEntityEffectPart) {
         if (const auto effect = m_cStoneEntityEffectPart->Play(STONE_TOUCH_EFFECT_ID, true)) {
-            effect->GetNode()->SetLocalPosition(kWakeUpEffectPosition);
+            // An effect does not hang under what it plays on, so its place before the stone, on the camera's side, is
+            // taken in the stone's own frame; at the stone's middle the stone's body hid the bubbles.
+            const auto stone = Stone();
+            const Handle<Node> centre = stone ? stone->AttachPoint(ePosition::Center) : nullptr;
+            effect->GetNode()->SetLocalPosition(centre ? centre->TransformPoint(kWakeUpEffectPosition)
+                                                       : kWakeUpEffectPosition);
         }
+    }
+    // The stone stirs under each tap, so that a tap that the lesson only takes in shows as well as the one that goes
+    // on, where a device does not vibrate.
+    if (const auto stone = Stone()) {
+        Platform::Tweens::KillAll(stone->GetNode(), true);
+        Platform::Tweens::PunchScale(stone->GetNode(), Vector3(kStirSwell), kStirDuration, kStirSwings);
     }
     Platform::Device::Vibrate();
 }
