@@ -26,6 +26,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
@@ -393,6 +394,24 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     EXPECT_FALSE(name.empty());
     EXPECT_EQ(name.find("NameFish"), std::string::npos) << name;
     EXPECT_EQ(player.server().Read(player.uid()).delivery().fishid(), 0);
+    EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
+}
+
+TEST(PlayFish, TheMarkerOverAReadyStoneOpensTheDelivery) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    player.EnterTheField();
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
+    const auto marker = TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>();
+    ASSERT_TRUE(marker);
+    TapTheFieldObject(player, marker->GetNode()->Find("Image"));
+    player.WaitFor("UISummonWindow/Landscape/Name", 30s);
+    EXPECT_FALSE(TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>());
     EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     player.Tap("UISummonWindow/Landscape/Close");
     player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });

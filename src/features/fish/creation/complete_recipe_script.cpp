@@ -32,10 +32,14 @@ void CompleteRecipeScript::SetSprite(int iconID) {
     if (spriteRenderer) spriteRenderer->sprite = GUI::GetIconSprite(iconID);
 }
 
+void CompleteRecipeScript::_OnAwake() {
+    fieldPickingController = PickingController();
+}
+
 void CompleteRecipeScript::_OnAddEventListener() {
     // The picking system raises it for a tap on the child "Image", outside the viewing mode and the creation result.
-    if (const auto picking = PickingController(); picking && picking->myEvent) {
-        picking->myEvent->Event_PickingRecipeObject.Add(this, &CompleteRecipeScript::OnPicked);
+    if (fieldPickingController && fieldPickingController->myEvent) {
+        fieldPickingController->myEvent->Event_PickingRecipeObject.Add(this, &CompleteRecipeScript::OnPicked);
     }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Evnet_FishProcessStateChange.Add(this, &CompleteRecipeScript::OnFishProcessStateChange);
@@ -43,8 +47,8 @@ void CompleteRecipeScript::_OnAddEventListener() {
 }
 
 void CompleteRecipeScript::_OnRemoveEventListener() {
-    if (const auto picking = PickingController(); picking && picking->myEvent) {
-        picking->myEvent->Event_PickingRecipeObject.Remove(this, &CompleteRecipeScript::OnPicked);
+    if (fieldPickingController && fieldPickingController->myEvent) {
+        fieldPickingController->myEvent->Event_PickingRecipeObject.Remove(this, &CompleteRecipeScript::OnPicked);
     }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Evnet_FishProcessStateChange.Remove(this, &CompleteRecipeScript::OnFishProcessStateChange);

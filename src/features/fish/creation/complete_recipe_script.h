@@ -9,6 +9,10 @@ class SpriteRenderer;
 
 namespace Game {
 
+class FieldPickingController;
+
+// A plain component rather than a game system: a marker comes and goes with each ready delivery, and the registry holds
+// one system of a kind for the scene's life.
 class CompleteRecipeScript : public MonoBase {
 public:
     static void Describe(Type<CompleteRecipeScript>& type);
@@ -18,8 +22,11 @@ public:
     void OnPicked();
 
     Handle<SpriteRenderer> spriteRenderer;
+    // Found when the marker is made, so that its listener leaves the controller it joined.
+    Handle<FieldPickingController> fieldPickingController;
 
 protected:
+    void _OnAwake() override;
     void _OnStart() override { _AddEventListener(); }
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;

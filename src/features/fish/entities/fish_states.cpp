@@ -119,6 +119,8 @@ void FishGrowthState::_OnEnter() {
     fishModel = actor ? actor->GetModel<FishModel>() : nullptr;
     const Ref<Fish_Data> row = fishModel ? fishModel->fishData() : nullptr;
     const int oldLevel = fishModel ? fishModel->GrowthLevel : 0;
+    // A level beyond the row's lists has no requirement for the gauge to fill towards, so it is dropped like one above
+    // the growth limit.
     if (!data || !data->packet || !row || oldLevel <= 0 || oldLevel > GameConstant(eConstantType::Fish_Growth_Limit) ||
         oldLevel > std::ssize(row->Growth_Require_Touch_Exps)) {
         _NotifyFinish();
@@ -127,8 +129,12 @@ void FishGrowthState::_OnEnter() {
     isPlayingFx = true;
     isPassAnimation = false;
     effectPart = actor->EffectPart();
+    fxPart = effectPart;
+    schoolChild = actor->GetNode()->GetComponentInParent<NRVW_SchoolChild>();
     animPart = actor->AnimatorPart();
     hudPart = actor->HudPart().As<FishHudPart>();
+    fxTable = Framework::RequireTable<FXTable>();
+    constTable = Framework::RequireTable<GameRule_ConstantTable>();
 
     const FishGrowthTouchRecvPacket& reply = *data->packet;
     preExp = static_cast<float>(fishModel->GrowthExp);
@@ -147,9 +153,8 @@ void FishGrowthState::_OnEnter() {
 }
 
 Routine FishGrowthState::PlayGrowthEffect() {
-    if (effectPart) effectPart->Play(kGrowthEffect, true);
-    const Ref<FXTable> effects = Framework::RequireTable<FXTable>();
-    const Ref<EffectData> growth = effects->GetEffectData(kGrowthEffect);
+    if (fxPart) fxPart->Play(kGrowthEffect, true);
+    const Ref<EffectData> growth = fxTable->GetEffectData(kGrowthEffect);
     co_await Seconds(growth ? growth->duration : 0);
 
     const float from = maxExp > 0 ? preExp / maxExp : 1;
@@ -167,7 +172,7 @@ Routine FishGrowthState::PlayGrowthEffect() {
         Tweens::To(hudPGUI->GaugeBar_bg, &Image::FillAmount, &Image::SetFillAmount, to, kGaugeSeconds);
     }
     co_await Seconds(kGaugeSeconds);
-    if (effectPart) effectPart->Play(kGaugeEffect, true);
+    if (fxPart) fxPart->Play(kGaugeEffect, true);
     if (hudPGUI) Tweens::To(hudPGUI->GaugeBar, &Image::FillAmount, &Image::SetFillAmount, to, kGaugeSeconds);
     co_await Seconds(kGaugeSeconds);
     isPlayingFx = false;
@@ -192,6 +197,7 @@ void FishLevelUpState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     actor = owner.As<FishEntity>();
     effectPart = actor->EffectPart();
+    schoolChild = actor->GetNode()->GetComponentInParent<NRVW_SchoolChild>();
     animPart = actor->AnimatorPart();
     hudpart = actor->HudPart().As<FishHudPart>();
     if (hudpart) hudpart->_FreeHud(0);

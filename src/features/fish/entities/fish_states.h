@@ -11,7 +11,9 @@ class EntityUnitedAnimatorPart;
 namespace Game {
 
 class EntityEffectPart;
+class FXTable;
 class FishEntity;
+class GameRule_ConstantTable;
 class FishHudPart;
 class FishModel;
 class Hud_PGUI;
@@ -62,10 +64,18 @@ private:
     Handle<EntityEffectPart> effectPart;
     bool isPlayingFx = false;
     bool isPassAnimation = false;
+    // Nothing sets it: the growth effects play and go by themselves.
+    Handle<ParticleController> particleControl;
     Handle<FishEntity> actor;
+    // The schooling of the fish, which the growth show leaves alone.
+    Handle<NRVW_SchoolChild> schoolChild;
     Handle<EntityUnitedAnimatorPart> animPart;
     Handle<FishHudPart> hudPart;
     Handle<Hud_PGUI> hudPGUI;
+    // Plays the growth effects; the effect table gives their lengths.
+    Handle<EntityEffectPart> fxPart;
+    Ref<FXTable> fxTable;
+    Ref<GameRule_ConstantTable> constTable;
     Ref<FishModel> fishModel;
     float preExp = 0;
     float maxExp = 0;
@@ -87,6 +97,8 @@ private:
     Handle<EntityEffectPart> effectPart;
     Handle<ParticleController> particleControl;
     Handle<FishEntity> actor;
+    // The schooling of the fish, which the level-up show leaves alone.
+    Handle<NRVW_SchoolChild> schoolChild;
     Handle<EntityUnitedAnimatorPart> animPart;
     Handle<FishHudPart> hudpart;
 };
