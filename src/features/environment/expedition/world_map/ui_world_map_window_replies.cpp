@@ -116,6 +116,7 @@ void UIWorldMapWindow::RequestOpenMap() {
 void UIWorldMapWindow::RequestRecieveReward(int zoneID) {
     const auto zone = Zone(zoneID);
     if (!zone || zone->GetStatus() != eExpeditionZoneStatus::Reward) {
+        // Nothing goes out, so no reply would switch the input that the tap switched off back on.
         if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) input->SetInteractableUI(true);
         return;
     }
