@@ -27,6 +27,7 @@ TEST_F(TriggerBannerWindow, AnOfferSoldOnlyByTheStoreShowsTheStorePriceOrElseIts
     EXPECT_TRUE(screen.IsShown("UITrigerBannerPopup/Buy/StorePrice/Text"));
     EXPECT_FALSE(screen.IsShown("UITrigerBannerPopup/Buy/ItemPrice"));
     EXPECT_EQ(screen.Text("UITrigerBannerPopup/Buy/StorePrice/Text"), "3300");
+    screen.Wait(1s);
     windows->AllPopupClose();
     screen.Wait(1s);
 
