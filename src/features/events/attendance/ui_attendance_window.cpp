@@ -491,18 +491,22 @@ void UIAttendanceWindow::OnClickBtnRewardContinuous() {
 // Requests and replies
 
 void UIAttendanceWindow::ReqAttendanceRewardDaily() {
+    if (!Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) return;
     QueuePacket<AttendanceRewardDailySendPacket>(ServerNow());
 }
 
 void UIAttendanceWindow::ReqAttendanceRewardYesterday(bool isTicket) {
+    if (!Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) return;
     QueuePacket<AttendanceRewardYesterdaySendPacket>(ServerNow(), isTicket);
 }
 
 void UIAttendanceWindow::ReqAttendanceRewardContinue() {
+    if (!Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) return;
     QueuePacket<AttendanceRewardContinueSendPacket>(ServerNow());
 }
 
 void UIAttendanceWindow::ReqAttendanceUpdateContinue(bool isAdsWatch, bool isTicket) {
+    if (!Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) return;
     QueuePacket<AttendanceUpdateContinueSendPacket>(isAdsWatch, isTicket);
 }
 

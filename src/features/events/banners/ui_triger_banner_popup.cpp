@@ -115,8 +115,8 @@ void UITrigerBannerPopup::RefleshUI() {
         itemCount->SetText(STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>",
                                        STD::Thound_Format(package->priceItemCount), "</color>"));
     } else {
-        // The catalogue has no price text for goods that only the store sells.
-        priceCount->SetText({});
+        priceCount->SetText(package->localizePrice.empty() ? std::to_string(package->price_Won)
+                                                           : package->localizePrice);
     }
     StopRoutine(kCountdown);
     StartRoutine(TimeRemainCo(), kCountdown);

@@ -3,6 +3,7 @@
 
 #include "data/account/user_account_system.h"
 #include "features/production/windows/result/reward_result.h"
+#include "framework/core/logger.h"
 #include "framework/util/io.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
@@ -68,7 +69,7 @@ void UICouponWindow::OnClickBtnSend() {
 }
 
 void UICouponWindow::RequestRewardCoupon(const std::string& code) {
-    QueuePacket<RewardCouponSendPacket>(code);
+    if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) QueuePacket<RewardCouponSendPacket>(code);
 }
 
 void UICouponWindow::OnEventNet_Result(const Ref<RewardCouponRecvPacket>& reply) {

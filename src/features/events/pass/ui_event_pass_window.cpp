@@ -192,6 +192,7 @@ void UIEventPassWindow::RefleshCurrExpCount(bool isOpen) {
     currProcessLevel = currEventPassTable->GetCurrentProcessLevel(currExpCount);
     needExpNextLevel = currEventPassTable->GetNeedExpForNextLevel(currProcessLevel);
     expCountThisLevel = currEventPassTable->CaculateExpThisLevel(currProcessLevel, currExpCount);
+    // Known before the gauge starts: a climb with nothing to fill ends at once and reads it.
     isMaxCount = needExpNextLevel < 0;
     TopGaugeEffect(previous, currProcessLevel);
 }
@@ -439,6 +440,7 @@ Routine UIEventPassWindow::TopGaugeCo(int prevPoint, RoutineHandle earlier) {
     float count = static_cast<float>(currEventPassTable->CaculateExpThisLevel(level, prevPoint));
     float target = count + static_cast<float>(currExpCount - prevPoint);
     ShowGauge(level, count, static_cast<float>(need));
+    // Past the highest level there is no next threshold to fill towards.
     while (target - count > 0 && need > 0) {
         co_await EndOfFrame();
         Play(eff_ExpBar);

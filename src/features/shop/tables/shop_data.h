@@ -17,6 +17,8 @@ struct ShopData {
 
     int ID = 0;
     std::string name;
+    // The store's own price text in the player's currency; no store gives one here, so it stays empty.
+    std::string localizePrice;
     std::vector<int> rewardItemIDs;
     std::vector<int> rewardItemCounts;
 };
@@ -26,6 +28,8 @@ struct ShopGoodsData : ShopData {
     std::string productDesc;
     int resourceIcon = 0;
     int resourceTag = 0;
+    // The base price in the store's money, for goods that only the store sells.
+    int price_Won = 0;
     int showOrder = 0;
     bool showType = false;
     // A period or a count of 0 is no limit.

@@ -20,6 +20,7 @@ Record MakeGoods(const Row& row) {
     data.productDesc = row.Product_Desc;
     data.resourceIcon = row.Resource_Icon;
     data.resourceTag = row.Resource_Tag;
+    data.price_Won = row.Price_Won;
     data.showOrder = row.Show_Order;
     data.showType = row.Show_Type == 1;
     data.buy_Limit_Period = row.Buy_Limit_Period;

@@ -260,6 +260,7 @@ void UIShopPublicItem::BuyBox() {
                                                cell->ReqEtcBoxBuy(shopID);
                                            }
                                        }});
+        // The alert would take the box's place and go with it, so it waits until the box has gone.
         popup->AddHideAction({popup, [isShort](Handle<PopupUI>) {
                                   if (*isShort) UserAccountSys()->ShowAssetAlertPopup(eItemType::NerovaCash);
                               }});
@@ -401,6 +402,7 @@ void UIShopPublicItem::BuyRandom() {
                                            *isShort = true;
                                        }
                                    }});
+    // The alert would take the box's place and go with it, so it waits until the box has gone.
     popup->AddHideAction({popup, [isShort](Handle<PopupUI>) {
                               if (*isShort) UserAccountSys()->ShowAssetAlertPopup(eItemType::NerovaCash);
                           }});
