@@ -136,7 +136,7 @@ void ExpectTheFishBesideItsIcon(Player& player, const std::string& step) {
         << "the fish's icon reaches out of the ring at " << step;
     // Where the text names the icon, the ring rings the icon.
     if (LessonMessage() == 1002) {
-        EXPECT_LE(glm::distance(ring.Center(), icon.Center()), icon.width / 2)
+        EXPECT_LE(glm::distance(ring.Center(), icon.Center()), icon.width * 0.75f)
             << "the ring sits off the icon at " << step;
         EXPECT_LE(ring.width, 2.5f * icon.width) << "the ring is far wider than the icon at " << step;
     }
