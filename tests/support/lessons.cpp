@@ -134,6 +134,12 @@ void ExpectTheFishBesideItsIcon(Player& player, const std::string& step) {
     const Rect ring = BoundsOf(player, kCircle);
     EXPECT_LE(glm::distance(ring.Center(), icon.Center()) + icon.width / 2, ring.width / 2)
         << "the fish's icon reaches out of the ring at " << step;
+    // Where the text names the icon, the ring rings the icon.
+    if (LessonMessage() == 1002) {
+        EXPECT_LE(glm::distance(ring.Center(), icon.Center()), icon.width * 0.75f)
+            << "the ring sits off the icon at " << step;
+        EXPECT_LE(ring.width, 2.5f * icon.width) << "the ring is far wider than the icon at " << step;
+    }
     if (player.IsShown(kGuideText)) {
         EXPECT_FALSE(Canvas::ScreenBounds(player.Find(kGuideText)).Overlaps(icon))
             << "the text covers the fish's icon at " << step;
@@ -228,7 +234,34 @@ const std::map<int, std::vector<std::string>>& SpokenOf() {
     return kSpokenOf;
 }
 
+// What a speech or a text speaks of, by message, where that is a field object: the text leaves its body in sight.
+const std::map<int, Handle<ActorEntity> (*)()>& SpokenOfOnTheField() {
+    static const std::map<int, Handle<ActorEntity> (*)()> kSpokenOf = {
+        {606, Stone},
+        {1102, TheCoralGroupToWake},
+    };
+    return kSpokenOf;
+}
+
+// How much of `part` lies inside `whole`, as a share of `part`.
+float ShareInside(const Rect& part, const Rect& whole) {
+    const Vector2 low = glm::max(part.Min(), whole.Min());
+    const Vector2 high = glm::min(part.Max(), whole.Max());
+    if (high.x <= low.x || high.y <= low.y || part.width <= 0 || part.height <= 0) return 0;
+    return (high.x - low.x) * (high.y - low.y) / (part.width * part.height);
+}
+
 void ExpectWhatItSpeaksOfBeside(Player& player, const Rect& text, const std::string& step) {
+    if (const auto spoken = SpokenOfOnTheField().find(LessonMessage()); spoken != SpokenOfOnTheField().end()) {
+        const Handle<ActorEntity> actor = spoken->second();
+        const Rect body = actor ? BodyOnScreen(actor) : Rect{};
+        const Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                          static_cast<float>(Platform::Screen::Height())};
+        if (actor && body.Overlaps(screen)) {
+            EXPECT_LT(ShareInside(body, text), 0.1f)
+                << "the lesson's text covers the field object it names at " << step;
+        }
+    }
     if (const auto spoken = SpokenOf().find(LessonMessage()); spoken != SpokenOf().end()) {
         for (const std::string& path : spoken->second) {
             EXPECT_FALSE(BoundsOf(player, path).Overlaps(text))
@@ -277,12 +310,16 @@ void ExpectTheSpeechInSight(Player& player) {
     }
 }
 
+bool IsTyping() {
+    const auto window = Game::TutorialPopupManager::Inst();
+    const auto page = window && window->m_cUITutorialWindow ? window->m_cUITutorialWindow->CurrentPage() : nullptr;
+    return page && page->IsTextTyping();
+}
+
 // A picture of each message, once its text has been typed out (the first tap on a text only completes it).
 void PictureTheLesson(Player& player) {
     static int pictured = 0;
-    const auto window = Game::TutorialPopupManager::Inst();
-    const auto page = window && window->m_cUITutorialWindow ? window->m_cUITutorialWindow->CurrentPage() : nullptr;
-    if (page && page->IsTextTyping()) return;
+    if (IsTyping()) return;
     if (std::exchange(pictured, LessonMessage()) != LessonMessage()) {
         player.Screenshot("lesson_" + std::to_string(LessonMessage()));
     }
@@ -319,7 +356,19 @@ bool TapTheNamedControl(Player& player) {
         ExpectWhatItSpeaksOfBeside(player, text, step);
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
-    if (named->second.onTheField == FirstFish) ExpectTheFishBesideItsIcon(player, step);
+    // A step that waits for a tap on a field object says so.
+    if (named->second.onTheField && player.IsShown(kGuideText) && !IsTyping()) {
+        const std::string said = testing::PrintToString(player.Texts(kGuideText));
+        EXPECT_TRUE(said.find("Tap") != std::string::npos || said.find("Touch") != std::string::npos)
+            << "the text does not ask for the tap that the step waits for at " << step << ": " << said;
+    }
+    if (named->second.onTheField == FirstFish) {
+        ExpectTheFishBesideItsIcon(player, step);
+        // The hand points at the fish from beside it and leaves it in sight.
+        const Rect fish = BodyOnScreen(FirstFish());
+        EXPECT_LT(ShareInside(fish, BoundsOf(player, "UITutorialWindow/Hand/One")), 0.25f)
+            << "the hand hides the fish at " << step;
+    }
     PictureTheLesson(player);
     player.TapAt(centre);
     return true;
@@ -353,12 +402,23 @@ void StartAsANewPlayer(Player& player) {
 }
 
 void TapTheLesson(Player& player) {
+    // While the lesson waits for the game and offers nothing to tap, no frame stays to point at something to tap; one
+    // may linger for the few frames in which the next step comes.
+    constexpr int kLingeringFrames = 20;
+    int framedFrames = 0;
+    int framedWait = 0;
     player.WaitUntil(
         "something of the lesson to tap",
         [&] {
-            return player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue) || player.CanTap(kLevelUp);
+            const bool offered =
+                player.CanTap(kNext) || player.CanTap(kText) || player.CanTap(kDialogue) || player.CanTap(kLevelUp);
+            const bool framed = IsLessonShown() && (player.IsShown(kSquare) || player.IsShown(kCircle));
+            framedFrames = !offered && framed ? framedFrames + 1 : 0;
+            if (framedFrames > kLingeringFrames) framedWait = LessonMessage();
+            return offered;
         },
         30s);
+    EXPECT_EQ(framedWait, 0) << "a frame stays while the lesson waits, at message " << framedWait;
     // A quest's experience may raise the level, whose notice comes before the lesson goes on.
     if (player.CanTap(kLevelUp)) return player.Tap(kLevelUp);
     if (TapTheNamedControl(player)) return;

@@ -457,6 +457,16 @@ void UITutorial_Base::HidePointer() {
     if (!m_cUITutorialWindow) return;
     if (m_cUITutorialWindow->m_goHand) m_cUITutorialWindow->m_goHand->SetActive(false);
     if (m_cUITutorialWindow->m_goTextBoxArea) m_cUITutorialWindow->m_goTextBoxArea->SetActive(false);
+    HideFrames();
+}
+
+void UITutorial_Base::HideFrames() {
+    if (!m_cUITutorialWindow) return;
+    // The frame goes with the hand: while the lesson waits for the game, a frame left on the control just used would
+    // ask for a tap that nothing takes.
+    for (const auto& node : {m_cUITutorialWindow->m_rtEffectSquare, m_cUITutorialWindow->m_rtEffectCircle}) {
+        if (node) node->SetActive(false);
+    }
 }
 
 Ref<NetFishData> UITutorial_Base::FirstFish() const {

@@ -100,7 +100,9 @@ protected:
     void MarkTrigger(eTutoTriggerType type);
     // Plays on with the page's argument and closes the window when nothing is left.
     void PlayOn(int argument);
+    // Hides the hand, the speech box and the frames while the step waits for the game.
     void HidePointer();
+    void HideFrames();
     Handle<FishEntity> FirstFishEntity() const;
     Ref<NetFishData> FirstFish() const;
     // Where the camera looks at an object: its centre, else its top, else its node.

@@ -224,6 +224,7 @@ void UITutorial_FishTouchBase::OnClickNext() {
     ReportChapter();
     if (m_cUITutorialWindow->m_goNextBtn) m_cUITutorialWindow->m_goNextBtn->SetActive(false);
     if (m_cUITutorialWindow->m_goHand) m_cUITutorialWindow->m_goHand->SetActive(false);
+    HideFrames();
     CallLater(m_fDelay, {this, [this] { DelayNextPlay(); }}, "DelayNextPlay");
 }
 
