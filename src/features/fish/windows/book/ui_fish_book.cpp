@@ -131,7 +131,7 @@ void UIFishBookToolTipObject::Initialize(int fishID) {
     if (!fishdata) return;
     // Only so that the checks which follow the listeners count a release made from here.
     m_Replies.ListenForChecks<FishDeleteRecvPacket>(this);
-    ShowTitle();
+    SetTopTitle();
     if (!fish) MakeFishModel();
     SetCounts();
     GetNode()->SetActive(true);
@@ -149,7 +149,7 @@ void UIFishBookToolTipObject::SetCounts() {
         }
     }
     fishStorageCount = fishTotalCount - fishWorldCount;
-    ShowCounts();
+    SetFishCount();
     if (outCountText) {
         if (outButtonMask) outButtonMask->SetActive(true);
         outCountText->SetText("0");
