@@ -63,6 +63,8 @@ public:
     std::string cutSceneName;
     std::vector<BuiltInFishData> fishData;
     std::vector<BuiltInBreedFishData> breedFishData;
+    // The breeding fish of the mode; nothing in the game reads them.
+    const std::vector<BuiltInBreedFishData>& fishBreedData() const { return breedFishData; }
     bool mapDataPatch = false;
     bool fishReScalable = false;
     float smallFishScale = 0;

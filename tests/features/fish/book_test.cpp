@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/windows/book/ui_fish_book.h"
 #include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
@@ -48,6 +49,29 @@ TEST_F(FishBookTooltip, TheStepperStaysWithinTheStorageCount) {
     for (int i = 0; i < 3; ++i) tooltip->OnclickOutFishCount(true);
     EXPECT_EQ(tooltip->outCount, 2);
     EXPECT_EQ(tooltip->outCountText->GetText(), "2");
+    node->DestroyImmediate();
+}
+
+// A tooltip shown again for another kind shows that kind's model and gives the first one back.
+TEST_F(FishBookTooltip, AnotherKindTakesThePlaceOfTheShownModel) {
+    const auto creation = Framework::MakeMonoGameSystem<FishCreationSystem>(true);
+    screen.Wait(0.1s);
+    for (const int kind : {101, 102}) {
+        if (!creation->dummyFishes.ContainsKey(kind))
+            creation->dummyFishes.Add(kind, Node::Create("Model" + std::to_string(kind), creation->dummyParent));
+    }
+    const Handle<Node> node = Node::Create("Tooltip");
+    const auto tooltip = node->AddComponent<UIFishBookToolTipObject>();
+    tooltip->FishZone = Node::Create("Zone", node);
+    tooltip->Initialize(101);
+    const Handle<Node> first = creation->GetFishDummyObject(101);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Parent(), tooltip->FishZone);
+    tooltip->Initialize(102);
+    EXPECT_EQ(creation->GetFishDummyObject(102)->Parent(), tooltip->FishZone);
+    EXPECT_EQ(first->Parent(), creation->dummyParent);
+    EXPECT_FALSE(first->IsActiveSelf());
+    tooltip->OnClose();
     node->DestroyImmediate();
 }
 

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/windows/recipe/ui_ingredient_objects.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
+#include "features/production/windows/result/reward_result.h"
 #include "platform/scene/engine.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/window_fixture.h"
@@ -179,6 +181,25 @@ TEST_F(GettingRecipe, AnnouncesTheRecipeWithTheFishItCalls) {
     screen.Tap("UIGettingRecipeWindow/Ok");
     screen.Wait(1s);
     EXPECT_FALSE(FindWindow("UIGettingRecipeWindow"));
+}
+
+// The area's offer follows the recipe of an area's rewards; a recipe that comes by itself later brings no offer.
+TEST_F(GettingRecipe, OnlyARecipeOfAnAreasRewardsLeadsToTheAreasOffer) {
+    Framework::MakeMonoGameSystem<UserAccountSystem>(true);
+    UserAccount()->SetOpenArea(2);
+    ShowWindow("UIGettingRecipeWindow", {1, Value(), Value(), eResultOpenType::ExpandReward});
+    screen.Wait(1s);
+    screen.Tap("UIGettingRecipeWindow/Ok");
+    screen.Wait(1s);
+    ASSERT_TRUE(FindWindow("UITrigerBannerPopup"));
+    CloseWindow("UITrigerBannerPopup");
+    screen.Wait(1s);
+
+    ShowWindow("UIGettingRecipeWindow", {1});
+    screen.Wait(1s);
+    screen.Tap("UIGettingRecipeWindow/Ok");
+    screen.Wait(1s);
+    EXPECT_FALSE(FindWindow("UITrigerBannerPopup"));
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ struct BreederInfo {
 };
 
 struct SocialBreedSlot {
+    SocialBreedSlot() = default;
+    // Without a breeder the slot belongs to nobody: game uid 0, profile 0 and no platform id.
+    SocialBreedSlot(int slot, int npcFish, int64_t deliveryEnd, std::optional<BreederInfo> breeder = std::nullopt)
+        : slotID(slot), npcFishID(npcFish), deliveryEndTicks(deliveryEnd), owner(breeder.value_or(BreederInfo())) {}
+
     int slotID = 0;
     int npcFishID = 0;
     int64_t deliveryEndTicks = 0;

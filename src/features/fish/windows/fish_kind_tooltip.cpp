@@ -3,6 +3,7 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/tables/fish_table.h"
 #include "framework/core/framework.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/layers.h"
 #include "ui/text/local_string.h"
@@ -24,10 +25,10 @@ void FishKindToolTip::ChangeLayersRecursively(const Handle<Node>& node, const st
 }
 
 void FishKindToolTip::_OnAwake() {
-    if (Dim && UIRoot) Dim->SetLocalScale(UIRoot->LocalScale());
+    if (Dim && UIRoot) RectTransform::Of(Dim)->SetSize(RectTransform::Of(UIRoot)->Size());
 }
 
-void FishKindToolTip::ShowTitle() {
+void FishKindToolTip::SetTopTitle() {
     if (text_FishName) text_FishName->SetText(LocalString::Get(fishdata->nameCode));
     std::string howToGet;
     if (fishdata->fishType == eFishType::Normal) howToGet = LocalString::Get("Desc_Fish_Create");
@@ -40,7 +41,7 @@ void FishKindToolTip::MakeFishModel() {
     if (creation && FishZone) fish = creation->GetFishDummyObject(FishZone, fishdata, kModelSortOrder);
 }
 
-void FishKindToolTip::ShowCounts() {
+void FishKindToolTip::SetFishCount() {
     if (Total_Count) Total_Count->SetText(LocalString::Get("UiCommonFishNum", fishTotalCount));
     if (Active_Count) Active_Count->SetText(LocalString::Get("UiCommonFishNum", fishWorldCount));
     if (UnActive_Count) UnActive_Count->SetText(LocalString::Get("UiCommonFishNum", fishStorageCount));

@@ -37,10 +37,10 @@ protected:
     void _OnAwake() override;
 
     // The kind's name and where it comes from, from fishdata.
-    void ShowTitle();
+    void SetTopTitle();
     // A new model of fishdata in the fish zone.
     void MakeFishModel();
-    void ShowCounts();
+    void SetFishCount();
     // Turns the model until StopTurning, or until the next StartTurning.
     void StartTurning();
     void StopTurning() { rotationCo.Stop(); }

@@ -127,12 +127,19 @@ NEROVA_DESCRIBE(UIFishBookToolTipObject,
 NEROVA_COMPONENT(UIFishBookToolTipObject);
 
 void UIFishBookToolTipObject::Initialize(int fishID) {
-    fishdata = FishRow(fishID);
-    if (!fishdata) return;
+    const Ref<Fish_Data> row = FishRow(fishID);
+    if (!row) return;
+    // The model of a kind shown before goes back, so that the new kind's own takes its place.
+    if (fish && fishdata && fishdata->id != row->id) {
+        if (const Handle<FishCreationSystem> creation = Framework::GetGameSystem<FishCreationSystem>())
+            creation->ReleaseDummyObject(fishdata->id);
+        fish = nullptr;
+    }
+    fishdata = row;
     // Only so that the checks which follow the listeners count a release made from here.
     m_Replies.ListenForChecks<FishDeleteRecvPacket>(this);
-    ShowTitle();
-    if (!fish) MakeFishModel();
+    SetTopTitle();
+    MakeFishModel();
     SetCounts();
     GetNode()->SetActive(true);
     StartTurning();
@@ -149,7 +156,7 @@ void UIFishBookToolTipObject::SetCounts() {
         }
     }
     fishStorageCount = fishTotalCount - fishWorldCount;
-    ShowCounts();
+    SetFishCount();
     if (outCountText) {
         if (outButtonMask) outButtonMask->SetActive(true);
         outCountText->SetText("0");

@@ -1,6 +1,9 @@
 #include "features/fish/windows/breed/breed_info_object.h"
 
+#include <fmt/format.h>
+
 #include "bootstrap/config/game_config.h"
+#include "data/tables/gui_tables.h"
 #include "data/util/gui.h"
 #include "features/fish/tables/breed_tables.h"
 #include "field/map/input/game_user_input_system.h"
@@ -25,8 +28,9 @@ void BreedInfoSlotObject::Initialize() {
 void BreedInfoSlotObject::OnSelectBreedFish(int fishID) {
     image_SelectedSlot->GetNode()->SetActive(true);
     image_UnselectedSlot->GetNode()->SetActive(false);
-    if (const Ref<Sprite> icon = GUI::GetIconSpriteByItemID(fishID)) {
-        image_Icon->SetSprite(icon);
+    const Ref<GUITable> icons = Framework::GetTable<GUITable>();
+    if (icons && icons->GetIconData(fishID)) {
+        image_Icon->SetSprite(GUI::GetIconSprite(fishID));
         image_Icon->GetNode()->SetActive(true);
     }
 }
@@ -67,11 +71,12 @@ void BreedInfoObject::SetInfoObject(int visitingFishID, int myFishID) {
     }
     // Whatever the two fish are, a rule is drawn; a finished feature would look it up from them.
     const int ruleID = Random::Range(kFirstRule, kFirstRule + kRuleCount);
-    const Ref<BreedingTable> rules = Framework::RequireTable<BreedingTable>();
-    breedRuleData = rules->GetBreedingRuleData(ruleID);
+    // The breeding table is not made at start-up, so there may be no table to draw from.
+    const Ref<BreedingTable> rules = Framework::GetTable<BreedingTable>();
+    breedRuleData = rules ? rules->GetBreedingRuleData(ruleID) : nullptr;
     breedinfo = breedRuleData ? rules->GetBreedingInfoData(breedRuleData->breedingInfoID) : nullptr;
     breedSubInfo->SetActive(true);
-    text_breedingTimer->SetText(breedinfo ? std::to_string(breedinfo->breedTime) : "");
+    text_breedingTimer->SetText(breedinfo ? fmt::format("{}", breedinfo->breedTime) : "");
     text_breedingCost->SetText(breedinfo ? std::to_string(breedinfo->breedCost) : "");
 }
 

@@ -141,10 +141,10 @@ void UIFishManageToolTipObject::Initialize(const FishManageData& record) {
     fishMdata = record;
     fishdata = FishRow(fishID);
     if (!fishdata) return;
-    ShowTitle();
+    SetTopTitle();
     MakeFishModel();
     InitFishCount();
-    ShowCounts();
+    SetFishCount();
     GetNode()->SetActive(true);
     StartTurning();
     if (buttonMask) buttonMask->SetActive(record.storageCount + record.worldCount == 0);
@@ -167,7 +167,7 @@ void UIFishManageToolTipObject::OnClickWorldToStrage(bool toWorld) {
         --fishWorldCount;
         ++fishStorageCount;
     }
-    ShowCounts();
+    SetFishCount();
 }
 
 void UIFishManageToolTipObject::OnDownButton(bool toWorld) {

@@ -550,7 +550,8 @@ void UIObjectManageFishWindow::OnClickBtnBack() {
 }
 
 void UIObjectManageFishWindow::Hide(const Values& values) {
-    // Every way out sends what the player changed, once.
+    // Every way out sends what the player changed, once: the records and the air have changed already, and a move left
+    // unsent would keep the player's state and the server's apart until some later close.
     SendFishMoveData();
     PopupUI::Hide(values);
     m_cScrollRect->ClearCells();

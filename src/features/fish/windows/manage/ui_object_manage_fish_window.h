@@ -101,6 +101,8 @@ public:
     void OnClickBtnAllFishToStorage();
     void OnFishCountChange(int fishUID, Protocol::Fish_eStatus status);
     std::string GetWhereToWarning() const { return {}; }
+    // The window hears no replies: the fish creation system applies the move's.
+    void OnEventNet_Result() {}
 
     // Whether a fish of that air fits the water's free air now.
     static bool FitsTheAir(int air);

@@ -62,8 +62,10 @@ void UIGettingRecipeWindow::Open(const Values& values) {
     if (!values.Has(0)) return;
     recipeData = Framework::GetTable<FishRecipeTable>()->GetData(values.Get<int>(0));
     nextIndex = values.Has(1) ? values[1].TryGet<std::pair<int, int>>() : std::nullopt;
-    if (values.Has(2)) reciveData = values.Get<Ref<RewardMap>>(2);
-    if (values.Has(3)) reciveOpenType = values.Get<eResultOpenType>(3);
+    // An opening without the reward result's data is no part of one: what an earlier opening left would bring back
+    // its area's offer after an unrelated recipe.
+    reciveData = values.Has(2) ? values.Get<Ref<RewardMap>>(2) : nullptr;
+    reciveOpenType = values.Has(3) ? values.Get<eResultOpenType>(3) : eResultOpenType::None;
     // The hide actions of the last opening went with this show.
     if (nextIndex) {
         AddHideAction({this, [this](Handle<PopupUI>) {

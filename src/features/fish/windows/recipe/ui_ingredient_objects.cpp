@@ -99,6 +99,8 @@ void UIIngredientFishObject::OnPointerDown(const Ref<PointerEvent>& pointer) {
     movingObjCo = StartRoutine(moveObject(pointer));
 }
 
+// The canvas turns the finger's screen point into its own space, which is what the UI camera's world point would give,
+// so no camera is kept for it.
 void UIIngredientFishObject::PlaceCopy(const Vector2& screen) {
     if (!_movingObj || !_movingObj->Parent()) return;
     const Handle<Node> parent = _movingObj->Parent();
@@ -135,6 +137,7 @@ void UIIngredientFishObject::OnPointerUp(const Ref<PointerEvent>& pointer) {
 }
 
 void UIIngredientFishObject::SetIngredient() {
+    // The press ends with the copy; the platform keeps no input axes that a drop would have to reset.
     OnPointerUp(nullptr);
     if (Image_icon_Check) Image_icon_Check->GetNode()->SetActive(true);
     UIBus()->Send_Event_OnInputIngredient(ingredientID);

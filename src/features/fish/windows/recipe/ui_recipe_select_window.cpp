@@ -89,6 +89,8 @@ void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
     nameText->SetText(LocalString::Get("UiPopUpRecipeNewTitle"));
     const bool isNextArea = card.tID == kNextArea;
     if (isNextArea) selected_Arr.at(3)->SetActive(true);
+    // Only the next-area card's record holds a finished text; a recipe's holds the key of its name, which the name
+    // text shows below.
     txtExpendDec->GetNode()->SetActive(isNextArea);
     txtExpendDec->SetText(isNextArea ? card.nameText : "");
     decoPointCover->SetActive(!isNextArea);
@@ -280,6 +282,8 @@ void UIRecipeSelectWindow::_OnInitialize(const Values& values) {
     RefreshDecoPoints();
 }
 
+// At every opening rather than once: the points change as decorations are placed, and a score from the first opening
+// would disagree with the cards' fish limits.
 void UIRecipeSelectWindow::RefreshDecoPoints() {
     decoPointLabel->SetText(STD::Format("{0}{1} ", LocalString::Get("Tooltip_DecoPoint_Name"), ":"));
     decoPointValue->SetText(STD::Thound_Format(UserAccount()->userDecoPoint));
@@ -570,7 +574,8 @@ void UIRecipeSelectWindow::Update() {
 
 void UIRecipeSelectWindow::FixedUpdate() {
     if (openScroll || !ShownList()) return;
-    // The card nearest the middle of the screen is the one chosen.
+    // The card nearest the middle of the screen is the one chosen. Measured on the screen, which ranks the cards as
+    // the UI camera's world space would, so no centre point is kept.
     const float middle = static_cast<float>(Screen::Width()) * 0.5f;
     float nearest = std::numeric_limits<float>::max();
     int chosen = 0;
