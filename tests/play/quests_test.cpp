@@ -169,6 +169,22 @@ TEST(PlayQuests, TheGoToButtonOpensTheWindowWhereTheQuestIsDone) {
     }
 }
 
+// The quest window's Go To closes the window and then leads on: the main screen comes back with the window's closing,
+// and the shop that the quest leads to then covers it as it does when opened from the field.
+TEST(PlayQuests, TheQuestWindowsGoToLeavesTheShopItOpensOverAClearScreen) {
+    Player player(AtQuest(2, 204));
+    player.EnterTheField();
+    player.WaitFor(kMainQuestButton, 10s);
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/MainQuest/Detail/GoTo", 10s);
+    player.Tap("UIQuestManageWindow/MainQuest/Detail/GoTo");
+    player.WaitFor("UIObjectShopWindow", 10s);
+    player.Wait(1s);
+    player.Screenshot("shop from the quest window");
+    EXPECT_FALSE(player.IsShown(kMainQuestButton)) << "the main screen's buttons came back over the shop";
+    player.ExpectInStep();
+}
+
 // Go To while a coral group's window is up still takes the camera to the quest's own coral group and opens its window.
 TEST(PlayQuests, TheGoToButtonLeadsOnFromAnObjectWhoseWindowIsUp) {
     Player player(AtQuest(3, 301).Building(3001));

@@ -4,6 +4,7 @@
 // dots show progress at once; the server's own counts replace these with every list, and nothing is reported back.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace Game {
 
 struct EventpassInfoRecvPacket;
 class HeldTotals;
+class ParticleController;
 struct Quest_Data;
 struct QuestListRecvPacket;
 struct QuestOpenMainRecvPacket;
@@ -137,6 +139,9 @@ private:
 
     eReqQuestType m_eSendRewardPacketQuestType{};
     int64_t m_lRefreshRemainTime = 0;
+    // The effect that would mark a quest's target on the field, and the effects placed so far; no quest places one.
+    int m_nQuestHighlightResID = 10160;
+    std::map<int, Handle<ParticleController>> m_dicHighlightEffect;
     RoutineHandle m_RefreshRoutine;
     ReplyListener m_Replies;
 };

@@ -8,6 +8,7 @@
 #include "features/environment/expedition/hud/ui_expedition_hud_window.h"
 #include "features/environment/expedition/hud/ui_expedition_system_window.h"
 #include "features/environment/expedition/world_map/ui_world_map_window.h"
+#include "features/environment/landmarks/landmark_hud_part.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/fish/entities/fish_bot_entity.h"
@@ -282,10 +283,9 @@ void UITutorial_SecondAreaPreview::SelectLandMarkFactory(int nTableID) {
 void UITutorial_SecondAreaPreview::SetIndicatorMoveLandMarkPos() {
     const auto entities = FieldEntities();
     const auto landmark = entities ? entities->landMarkList.Get(DEFINE_LANDMARK_TABLE_ID) : nullptr;
-    const auto part = landmark ? landmark->HudPart() : nullptr;
-    const auto hud = part ? part->Gethud_inhudpart() : nullptr;
-    if (!hud || !m_cUITutorialWindow) return;
-    const Vector3 at = hud->GetNode()->Position();
+    const auto part = landmark ? landmark->HudPart().As<LandmarkHudPart>() : nullptr;
+    if (!part || !m_cUITutorialWindow) return;
+    const Vector3 at = part->GetScreenPos();
     for (const auto& node :
          {m_cUITutorialWindow->m_goHand, m_cUITutorialWindow->m_goNextBtn, m_cUITutorialWindow->m_rtEffectSquare}) {
         if (node) node->SetPosition(at);

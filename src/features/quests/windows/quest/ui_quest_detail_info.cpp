@@ -290,11 +290,18 @@ void UIQuestDetailInfo::GoToNavi() {
             return;
         }
     }
-    if (const auto window = FindWindow("UIQuestManageWindow")) {
-        window->AddHideAction({this, [row](Handle<PopupUI>) {
-                                   if (const auto system = QuestSystem::Get()) system->GoToNavi(row);
-                               }});
-        window->Hide();
+    const auto window = FindWindow("UIQuestManageWindow");
+    if (!window) return;
+    const auto navigate = [row] {
+        if (const auto system = QuestSystem::Get()) system->GoToNavi(row);
+    };
+    // The window's own closing, which gives the main screen its buttons back, comes first; a window that the quest
+    // leads to then hides them again as it opens.
+    window->Hide();
+    if (window->IsHiding()) {
+        window->AddHideAction({this, [navigate](Handle<PopupUI>) { navigate(); }});
+    } else {
+        navigate();
     }
 }
 

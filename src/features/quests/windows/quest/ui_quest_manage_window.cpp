@@ -197,6 +197,7 @@ void UIListItemQuest::DrawSubQuest() {
         isClaimable
             ? "(" + LocalString::Get("UiCommonComplete") + ")"
             : LocalString::Get("UICommonProcess1", std::min(record->m_nGetCount, row->Object_Count), row->Object_Count);
+    // The strings carry no space between a title and its progress, so one parts them.
     SetText(m_txtSubQuestTitle, QuestSystem::QuestText(row->Title, arguments) + " " + progress);
 
     if (isClaimable) {
