@@ -37,6 +37,7 @@ constexpr int kStone = 101;
 constexpr int kCoralField = 1001;
 constexpr int kSeaweedField = 1002;
 constexpr int kAOItem = 4;
+constexpr int kCoralCrop = 5;
 constexpr int kChart = 101;
 
 Handle<StructureEntity> Structure(int typeID) {
@@ -88,6 +89,29 @@ void CloseBuildingWindow(Player& player) {
     player.Tap("UIBuildingWindow/Close");
     player.WaitUntilGone("UIBuildingWindow", 10s);
     player.Wait(1s);
+}
+
+// Tapping a ripe crop field itself, not its icon, harvests it and offers the next planting.
+TEST(PlayProduction, TappingARipeCropFieldHarvestsItAndOffersTheNextPlanting) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    Plant(player, field);
+    player.SkipTime(2h);
+    player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
+    const auto hud = field->HudPart();
+    player.WaitUntil("the harvest icon", [&] { return hud && hud->hud; }, 20s);
+    const auto coral = [&] {
+        const auto items = player.server().Read(player.uid()).items();
+        return items.contains(kCoralCrop) ? items.at(kCoralCrop) : 0;
+    };
+    const int before = coral();
+    OpenHud(player, field);
+    player.WaitUntil("the harvest", [&] { return field->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
+    EXPECT_TRUE(player.CanTap("UIStoneHudWindow/Hand"));
+    player.ExpectInStep();
+    EXPECT_GT(coral(), before);
 }
 
 TEST(PlayProduction, ACropFieldsNextLevelWaitsForTheStonesAndThenShowsItself) {
@@ -159,7 +183,7 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     player.WaitUntil("the harvest icon", [&] { return hud && hud->hud; }, 20s);
     player.Tap(hud->hud->IconBtn->GetNode());
     player.WaitUntil("the harvest", [&] { return again->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
-    EXPECT_GT(player.server().Read(player.uid()).items().at(5), 0);
+    EXPECT_GT(player.server().Read(player.uid()).items().at(kCoralCrop), 0);
 }
 
 // Back home from a visit, the field still holds the player's own record of its crop: the harvest empties it, and the

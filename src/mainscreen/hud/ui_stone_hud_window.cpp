@@ -100,8 +100,8 @@ Ref<FishRecipeData> RecipeOf(int recipeID) {
 
 NEROVA_DESCRIBE(UIStoneHudWindow,
                 FIELDS(IConGroup, UpgradeIconGroup, SpawnStateICon, Gage, InOutputItem, buildingName, InputCount,
-                       OutputCount, OutputItemImage, inoutPutAni, ImmeditateCharge, m_txtAdCount, m_txtAdDecreaseTime,
-                       m_imgAdGauge, adSkipToolTipObj, NotiRedPointSummon, NotiNewPointNewRecipe,
+                       OutputCount, OutputItemImage, inoutPutAni, uICropPickingItem, ImmeditateCharge, m_txtAdCount,
+                       m_txtAdDecreaseTime, m_imgAdGauge, adSkipToolTipObj, NotiRedPointSummon, NotiNewPointNewRecipe,
                        NotiNewPointGroupSkinBuy, deleteCost, deleteCostImage, m_imgPollutionGauge, autoAoCount,
                        fcIconImage),
                 METHODS(OnClickBtnClose, OnClickInfo, OnClickSpawn, OnClickImmediate, OnClickBtnAds,
@@ -371,12 +371,11 @@ void UIStoneHudWindow::FamrlandSetting() {
     const auto model = ShownFarmland();
     const auto row = model ? model->FarmlandRow() : nullptr;
     if (!row) return;
-    if (InOutputItem) {
-        if (const auto crop = InOutputItem->GetComponentInChildren<UICropPickingItem>(true)) crop->SetUID(model);
-    }
+    if (uICropPickingItem) uICropPickingItem->SetUID(model);
     const auto entity = EntityOf(_currUID);
     if (const auto hud = entity ? entity->GetPart<FarmlandHudPart, ActorHudPart>() : nullptr) {
         hud->OnTarget(static_cast<int>(_currUID), true);
+        if (const auto widget = hud->Gethud_inhudpart(0)) widget->OnClickIconLayer();
     }
     bool busy = entity && entity->ActiveState() != Actor::eState::FarmLandIdle;
     if (entity && entity->ActiveState() == Actor::eState::FarmLandHarvest) busy = model->currentCropID != 0;
@@ -389,7 +388,7 @@ void UIStoneHudWindow::FamrlandSetting() {
     if (busy) {
         StartFarmlandGauge();
     } else {
-        ShowUpgradeSlots(row->GetNextPriceID(), *model);
+        if (entity) ShowUpgradeSlots(row->GetNextPriceID(), *model);
         if (InputCount) {
             const auto accounts = UserAccountSys();
             const bool affordable = accounts ? accounts->CheckAssets(eItemType::AO, row->input_item_count, false, 0)
@@ -610,6 +609,7 @@ void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket
             UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
         }
     }
+    // Another kind's bar keeps its own gauge: the stone's creation may be cut from elsewhere while it is up.
     if (currMenu == eMenu::StoneHud && GetNode()->IsActiveInHierarchy()) StartStoneGauge();
     SetStoneState(Actor::eState::Creation);
 }

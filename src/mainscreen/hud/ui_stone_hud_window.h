@@ -20,6 +20,7 @@ class Text;
 namespace Game {
 
 class UIAdskipToolTipObject;
+class UICropPickingItem;
 class ActorEntity;
 class PollutionEntity;
 class PollutionModel;
@@ -144,6 +145,7 @@ private:
     Handle<Text> OutputCount;
     Handle<Image> OutputItemImage;
     Handle<Node> inoutPutAni;
+    Handle<UICropPickingItem> uICropPickingItem;
     Handle<Text> ImmeditateCharge;
     Handle<Text> m_txtAdCount;
     Handle<Text> m_txtAdDecreaseTime;
