@@ -125,11 +125,18 @@ constexpr std::string_view kLengthRequired =
     "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::string_view kTooLarge =
     "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+// To a peer that waits for it before it sends its body. The library says it again once the request has come whole,
+// which a peer takes as it takes any other interim answer.
+constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// Whether the text is the word, which is in lower case, in any case.
+bool IsWord(std::string_view text, std::string_view word) {
+    return std::ranges::equal(text, word,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
 
 bool IsNamed(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           std::ranges::equal(line.substr(0, name.size()), name,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return line.size() > name.size() && line[name.size()] == ':' && IsWord(line.substr(0, name.size()), name);
 }
 
 std::string_view ValueOf(std::string_view line) {
@@ -140,10 +147,12 @@ std::string_view ValueOf(std::string_view line) {
 }
 
 // The length of the body that a head declares, or the answer that refuses the request: to a length that is not a plain
-// number, to two lengths that differ, and to a body whose length is not declared.
+// number, to two lengths that differ, and to a body whose length is not declared. And whether the peer waits to be told
+// to go on before it sends the body.
 struct BodyLength {
     size_t length = 0;
     std::string_view refusal;
+    bool waitsToGoOn = false;
 };
 
 BodyLength BodyLengthOf(std::string_view head) {
@@ -154,6 +163,7 @@ BodyLength BodyLengthOf(std::string_view head) {
         const std::string_view line = head.substr(start, end - start);
         start = end + 2;
         if (IsNamed(line, "transfer-encoding")) return {.refusal = kLengthRequired};
+        if (IsNamed(line, "expect")) found.waitsToGoOn = IsWord(ValueOf(line), "100-continue");
         if (!IsNamed(line, "content-length")) continue;
         const std::string_view value = ValueOf(line);
         size_t length = 0;
@@ -339,6 +349,9 @@ private:
             if (!body.refusal.empty()) return Refuse(socket, body.refusal);
             if (body.length > m_Front.payload_max_length_) return Refuse(socket, kTooLarge);
             peer.requestSize = headSize + body.length;
+            if (body.waitsToGoOn && peer.bytes.size() < peer.requestSize) {
+                [[maybe_unused]] const ssize_t sent = send(socket, kGoOn.data(), kGoOn.size(), MSG_NOSIGNAL);
+            }
         }
         if (peer.bytes.size() >= peer.requestSize) HandOn(socket, peer);
     }

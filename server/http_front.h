@@ -3,7 +3,7 @@
 // only once it has come whole; so a peer that takes its time holds a socket, not a worker. A connection that has sent
 // nothing after a second is dropped, and so is one whose request has not come whole by its deadline. A head that is too
 // large, a body declared larger than the library takes, or one whose length is not declared is refused at once,
-// without reading any more of it.
+// without reading any more of it; a peer that waits to be told to go on before it sends its body is told so at once.
 #pragma once
 
 #include <httplib.h>

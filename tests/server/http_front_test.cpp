@@ -132,6 +132,25 @@ TEST_F(ServerFront, ReadsARequestHoweverItsPiecesArrive) {
     }
 }
 
+// A peer that asks to be told to go on before it sends its body is told so as soon as its head is in, and not left to
+// wait until it gives up on the answer or the deadline drops it.
+TEST_F(ServerFront, TellsAPeerThatWaitsBeforeItsBodyToGoOn) {
+    Play(Account().Item(200, 5));
+    const std::string body = EncodeFrame({Op::Item_List, token, 1, ""});
+    const HttpReply expected = Post(body);
+    std::string request = RequestOf(body);
+    const size_t head = request.size() - body.size();
+    request.insert(head - 2, "Expect: 100-continue\r\n");
+
+    RawPeer peer(server->Port());
+    ASSERT_TRUE(peer.Write({request.substr(0, request.size() - body.size())}));
+    EXPECT_EQ(peer.ReadToTheEnd(Clock::now() + 500ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(peer.Write({body}));
+    const std::string answer = peer.ReadToTheEnd();
+    EXPECT_THAT(answer, testing::HasSubstr("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(BodyOf(answer.substr(answer.find("HTTP/1.1 200"))), expected.body);
+}
+
 // What follows a request on its connection is never read as part of it, nor answered: a connection carries one.
 TEST_F(ServerFront, AnswersOneRequestOfAConnectionAndNothingThatFollowsIt) {
     Play(Account().Item(200, 5));
