@@ -1,7 +1,8 @@
-// A careless finger: random taps, drags, the wheel and two-finger gestures, back keys, typing and clock jumps on a
-// mid-game account. Most taps aim at what the screen shows and would take them, so that the run goes deep into the
-// windows. Now and then the finger looks for the way back to the main screen, which the back key and the close buttons
-// must always find.
+// A careless finger: random taps, drags, the wheel and two-finger gestures, back keys, typing and clock jumps, on a
+// mid-game account and on a new player's from the title on. Most taps aim at what the screen shows and would take
+// them, so that the run goes deep into the windows. Now and then the finger looks for the way back to the main screen,
+// which the back key and the close buttons must always find; a new player's lessons keep the main screen away on
+// purpose, so there the finger looks instead whether the lesson that plays can still go on.
 //
 // Whenever no request is on its way and nothing is held back, the client's state is compared with the server's, field
 // by field; a difference is a finding, with the last reply and the inputs before it.
@@ -9,6 +10,9 @@
 // CI makes a short run. A long one takes its seeds and its length from the environment:
 //
 //     NEROVA_ROUGH_SEED=7 NEROVA_ROUGH_INPUTS=50000 build/check/nerova-tests --gtest_filter='Rough.*'
+//
+// The seeds that found a fault play again, each as long as it played then, with NEROVA_ROUGH_FOUND=1 and the filter
+// 'Rough/*'.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -18,9 +22,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <regex>
 
+#include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "features/social/community/community_system.h"
 #include "platform/canvas/canvas_view.h"
@@ -37,6 +43,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/state_comparison.h"
@@ -58,6 +65,7 @@ constexpr int kMostStepsOnTheWayHome = 240;
 constexpr int kRecentInputs = 16;
 constexpr int kMostFindingsShown = 20;
 constexpr const char* kHomeButton = "UIFieldRootPageWindow/VisitButtons/Btn_MyHome";
+constexpr const char* kLessonsNextArea = "UITutorialWindow/NextBtn";
 
 // The reef of a player some days in: a few areas open, fish of several kinds, buildings, a bot and a decoration,
 // pieces of recipes that are not complete yet (the random shop sells more of the eighth), items in storage, and enough
@@ -123,7 +131,13 @@ public:
             Step(Between(1, 4));
             TakeFaults();
             CompareWithTheServer();
-            if (waysHome && (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs)) FindTheWayHome();
+            if (m_Input % kInputsBetweenWaysHome == 0 || m_Input == inputs) {
+                if (waysHome) {
+                    FindTheWayHome();
+                } else {
+                    HelpTheLessonOn();
+                }
+            }
         }
         Report();
     }
@@ -354,6 +368,60 @@ private:
         StartAgain("the main screen could not be reached");
     }
 
+    // A lesson that has waited at one step since the last look is given what a person would try: a tap on its Next
+    // area, the way on, the wheel and two fingers, a drag, and time. One that still waits after all of that waits for
+    // what the finger can no longer give, and the player would be held there for good.
+    void HelpTheLessonOn() {
+        const std::optional<int> step = LessonStep();
+        if (std::exchange(m_LessonStepLooked, step) != step || !step) return;
+        std::deque<std::string> steps;
+        for (int attempt = 0; attempt < kMostStepsOnTheWayHome && LessonStep() == step; ++attempt) {
+            if (Engine::WantsToQuit() || !m_Player.IsInMainScene()) return;
+            switch (attempt % 6) {
+                case 0:
+                case 3:
+                    steps.push_back(m_Player.CanTap(kLessonsNextArea)
+                                        ? TapAt(m_Player.PositionOf(kLessonsNextArea), kLessonsNextArea)
+                                        : TapSomethingShown());
+                    break;
+                case 1:
+                    if (const auto button = Button(IsAWayOn)) {
+                        steps.push_back(TapAt(button->first, button->second));
+                    } else {
+                        steps.push_back(TapSomethingShown());
+                    }
+                    break;
+                case 2:
+                    steps.push_back(TwoFingers());
+                    break;
+                case 4:
+                    steps.push_back(DragSomewhere());
+                    break;
+                default:
+                    steps.push_back(attempt % 12 == 5 ? JumpTheClock() : TapAFieldObject());
+                    break;
+            }
+            while (steps.size() > kStillStepsOnTheWayHome) steps.pop_front();
+            Step(15);
+            TakeFaults();
+        }
+        if (LessonStep() != step) return;
+        m_Player.Screenshot(fmt::format("lesson-{}-{}", m_Seed, m_Input));
+        Find(
+            fmt::format("a lesson waits at message {} for what the finger can no longer give; on the screen: {}\nthe "
+                        "last steps tried: {}",
+                        *step, fmt::join(m_Player.Texts(), " | "), fmt::join(steps, "; ")));
+        m_LessonStepLooked.reset();
+        StartAgain("the lesson could not go on");
+    }
+
+    // The message of the lesson that plays, if one does.
+    std::optional<int> LessonStep() const {
+        const auto tutorials = Game::TutorialSystem::Get();
+        if (!m_Player.IsInMainScene() || !tutorials || !tutorials->IsPlayingTutorial()) return std::nullopt;
+        return LessonMessage();
+    }
+
     // What the screen shows: where each visible canvas node is, and its text.
     static std::string Picture() {
         std::string picture;
@@ -468,6 +536,7 @@ private:
     int m_Input = 0;
     std::deque<std::string> m_Recent;
     std::map<std::string, Finding> m_Findings;
+    std::optional<int> m_LessonStepLooked;
     size_t m_RequestsCompared = 0;
     bool m_ClockMoved = false;
 };
@@ -483,6 +552,58 @@ TEST(Rough, ACarelessFingerGetsThroughTheCameraLessonWithTheWheelAndTwoFingers) 
     const auto chapter = [&] { return player.server().Read(player.uid()).tutorial(); };
     CarelessFinger(player, 904).Run(kMostInputs, [&] { return chapter() >= kCameraChapter; }, false);
     EXPECT_GE(chapter(), kCameraChapter);
+}
+
+// The seeds that once found a fault, each with the length of the run that found it. A run of 20,000 inputs takes
+// minutes, so these play only when NEROVA_ROUGH_FOUND is set; CI's run stays short.
+struct FoundBefore {
+    bool isNewPlayer;
+    uint64_t seed;
+    int inputs;
+    const char* fault;
+};
+
+const FoundBefore kFoundBefore[] = {
+    {false, 7002, 20'000, "the expedition button, tapped again as the cut-scene ended, hid the main buttons for good"},
+    {false, 7004, 20'000, "a pollutant grown back where a cleaned one was still disappearing was lost"},
+    // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.
+    {true, 7101, 8'000, "the experience that a reward window held was taken for a divergence"},
+    {true, 7102, 8'000, "the experience that a reward window held was taken for a divergence"},
+    {true, 7103, 8'000, "the experience that a reward window held was taken for a divergence"},
+    {true, 7104, 8'000, "the experience that a reward window held was taken for a divergence"},
+};
+
+void PrintTo(const FoundBefore& found, std::ostream* out) {
+    *out << found.fault;
+}
+
+class RoughSeeds : public testing::TestWithParam<FoundBefore> {};
+
+TEST_P(RoughSeeds, EndWithNoFinding) {
+    if (!std::getenv("NEROVA_ROUGH_FOUND")) GTEST_SKIP() << "a long run; NEROVA_ROUGH_FOUND=1 plays it";
+    const FoundBefore& found = GetParam();
+    RecordProperty("fault", found.fault);
+    if (found.isNewPlayer) {
+        Player player(Player::FreshDevice{});
+        CarelessFinger(player, found.seed).Run(found.inputs, {}, false);
+    } else {
+        Player player(MidGameAccount());
+        player.LeaveTheTitle();
+        CarelessFinger(player, found.seed).Run(found.inputs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rough, RoughSeeds, testing::ValuesIn(kFoundBefore),
+                         [](const testing::TestParamInfo<FoundBefore>& info) {
+                             return fmt::format("{}{}Inputs{}", info.param.isNewPlayer ? "NewPlayer" : "MidGame",
+                                                info.param.seed, info.param.inputs);
+                         });
+
+// A new player from the title on, through the lessons and what they open. The lessons keep the player away from the
+// main screen on purpose, so the finger looks for no way home; it helps a lesson on that stands still instead.
+TEST(Rough, ACarelessFingerPlaysANewPlayersLessonsWithoutBreakingTheGameOrLosingALesson) {
+    Player player(Player::FreshDevice{});
+    CarelessFinger(player, Seed()).Run(Inputs(), {}, false);
 }
 
 TEST(Rough, ACarelessFingerNeitherBreaksTheGameNorLosesTheWayToTheMainScreen) {

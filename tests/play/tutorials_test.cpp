@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/fx_table.h"
 #include "features/events/tables/event_table.h"
@@ -201,6 +202,24 @@ TEST(PlayQuests, AFirstQuestClaimedOutsideTheLessonSkipsItsChapterAndTheFishIsMa
     player.WaitUntil("the fish lesson", [] { return IsLessonShown() && LessonMessage() == 601; }, 60s);
     WaitForTheReport(player, 5);
     TapTheLessonUntil(player, 605, 20);
+}
+
+// The first quest's reward waits in its window, under the lesson, until the lesson closes it: meanwhile the client
+// shows the experience of before, and then the server's.
+TEST(PlayQuests, TheFirstQuestsRewardIsHeldInItsWindowUntilTheLessonClosesIt) {
+    Player player(Account().Tutorial(4, 0).With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    player.LeaveTheTitle();
+    player.WaitUntil("the reward lesson", [] { return IsLessonShown() && LessonMessage() == 501; }, 60s);
+    TapTheLessonUntil(player, 508);
+    player.WaitFor("UIItemresultWindow/Next", 10s);
+    ASSERT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+    EXPECT_EQ(UserDB()->account->userExp, 0);
+    player.ExpectInStep();
+    TapTheLessonUntil(player, 601, 20);
+    player.WaitUntilGone("UIItemresultWindow");
+    EXPECT_EQ(UserDB()->account->userExp, player.server().Read(player.uid()).exp());
+    player.ExpectInStep();
 }
 
 // The quest before a lesson is done but not claimed, the chapter's other quests are claimed, and the lesson has not

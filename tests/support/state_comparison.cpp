@@ -135,6 +135,18 @@ const std::vector<Allowance> kMayDiffer = {
      "a cleaned pollutant's node is let go as its disappearing ends"},
     {"Clean_Info/RandomNodes", When::PollutantDisappears,
      "a cleaned pollutant's node is let go as its disappearing ends"},
+    // Only a comparison that has waited in vain for the window meets these: one made in play waits until nothing is
+    // held.
+    {"Account_Info/Level", When::TotalsHeld, "a held reply's level is shown as its window closes"},
+    {"Account_Info/Exp", When::TotalsHeld, "a held reply's experience is shown as its window closes"},
+    {"Account_Info/Life", When::TotalsHeld, "a held reply's Life is shown as its window closes"},
+    {"Account_Info/NerovaCash", When::TotalsHeld, "a held reply's cash is shown as its window closes"},
+    {"Account_Info/AO", When::TotalsHeld, "a held reply's AO is shown as its window closes"},
+    {"Account_Info/Coral", When::TotalsHeld, "a held reply's coral is shown as its window closes"},
+    {"Account_Info/Seaweed", When::TotalsHeld, "a held reply's seaweed is shown as its window closes"},
+    {"Account_Info/AreaAir", When::TotalsHeld, "an area's air, held while its opening plays"},
+    {"Account_Info/AreaClean", When::TotalsHeld, "an area's clean value, held while its opening plays"},
+    {"Items", When::TotalsHeld, "a held reply's stored items are counted as its window closes"},
 
     // Counted on the client's own clock.
     {"Account_Info/AdCount", When::AdvertRecharged,
@@ -888,6 +900,7 @@ std::set<When> Situations(Server::LocalServer& server, uint32_t uid, const Game:
     when(When::FishWindowOpen, IsWindowOpen("UIObjectManageFishWindow"));
     when(When::MailResultOpen, IsWindowOpen("UIItemresultWindow"));
     when(When::PollutantDisappears, IsAPollutantDisappearing());
+    when(When::TotalsHeld, IsAnythingHeldBack());
 
     // The client recharges one advert an interval on its own clock, also after a long absence, and the server all that
     // are due: the client lags once an interval or a day has passed, until a reply brings the count.

@@ -49,6 +49,7 @@ enum class When {
     FishWindowOpen,         // the fish window is open
     MailResultOpen,         // the window of what a mail gave is open
     PollutantDisappears,    // a cleaned pollutant is playing its disappearing
+    TotalsHeld,             // a window holds a reply's totals until it has played out or been closed
     AdvertRecharged,        // an advert's interval or a game day has passed since the server's last advert
     CleanHelpRecharged,     // a clean help's interval has passed since the server's last help
     RandomShopDue,          // the random shop's next redraw, as the client holds it, has come
