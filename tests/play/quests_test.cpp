@@ -264,6 +264,33 @@ TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
     EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
 }
 
+// A day whose bonus was taken hides the daily button; the renewal brings it back at 0 %, to fetch the new set.
+TEST(PlayQuests, TheDailyButtonHiddenByATakenBonusComesBackWhenTheSetRenews) {
+    Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
+        auto& set = *user.save.mutable_daily_quests();
+        set.set_id(1);
+        set.set_expiry(user.now + 10'000'000LL * 3600);
+        set.clear_quests();
+        for (const int quest : {1001, 1002, 1003}) {
+            auto& progress = *set.add_quests();
+            progress.set_id(quest);
+            progress.set_rewarded(true);
+        }
+        set.set_rewarded(true);
+    }));
+    player.EnterTheField();
+    EXPECT_FALSE(player.IsShown(kDailyButton));
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.SkipTime(2h);
+    player.WaitUntil("the daily button is back", [&] { return player.CanTap(kDailyButton); }, 10s);
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label"), "0%");
+    player.Screenshot("daily button back");
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0", 10s);
+    EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
+    player.ExpectInStep();
+}
+
 TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmation) {
     Player player(Account().Level(3).TutorialsDone());
     player.EnterTheField();

@@ -265,7 +265,13 @@ void UIFieldMenuQuest::UpdateDailyBtnState() {
     const auto& daily = *Quests()->m_cDailyQuestInfo;
     const int total = static_cast<int>(daily.m_lstSubQuestInfos.size());
     if (total < 1 || daily.m_cChapterInfo->m_byReward == 1) {
-        Toggle(m_goDailyQuestBtn, false);
+        // A set that is due for renewal keeps the button, at 0 %: its tap is what fetches the new set.
+        const bool isDue = IsDailyRenewalDue();
+        Toggle(m_goDailyQuestBtn, isDue);
+        if (isDue) {
+            SetText(m_txtDailyQuestProgress, "0%");
+            Fill(m_imgDailyQuestGauge, 0);
+        }
         Toggle(m_goDailyQuestRewardableFX, false);
         Toggle(m_goDailyQuestRedPoint, false);
         Toggle(m_goDailyQuestNewPoint, false);
@@ -389,7 +395,14 @@ void UIFieldMenuQuest::OnEventNet_Result(const Ref<QuestUpdateRecvPacket>&) {
     ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
 }
 
+bool UIFieldMenuQuest::IsDailyRenewalDue() const {
+    const auto system = QuestSystem::Get();
+    return system && Quests()->m_cDailyQuestInfo->m_lUpdateTimeTick > 0 && system->GetDailyQuestUpdateRemainTime() < 1;
+}
+
 void UIFieldMenuQuest::OnEvent_QuestUpdate() {
+    // A day whose bonus was taken hid the button; the renewed set needs it back, or nothing could fetch the set.
+    Toggle(m_goDailyQuestBtn, true);
     Toggle(m_goDailyQuestRewardableFX, false);
     Toggle(m_goDailyQuestRedPoint, false);
     SetText(m_txtDailyQuestProgress, "0%");

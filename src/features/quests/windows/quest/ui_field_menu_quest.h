@@ -90,6 +90,7 @@ protected:
 
 private:
     bool IsEveryMainQuestDone() const;
+    bool IsDailyRenewalDue() const;
     void MainQuestOpenEffectStart();
     Routine HideUnlockLater(float delay);
     Routine OpenDialogAtEndOfFrame();
