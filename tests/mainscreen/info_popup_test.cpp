@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "mainscreen/info/ui_info_popup_window.h"
+#include "platform/canvas/image.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -56,6 +57,12 @@ TEST_F(InfoPopup, ALockedRecipeShowsItsPieces) {
     Open(InfoPopupCategory::Info_Recipe, 1);
     EXPECT_TRUE(screen.IsShown("UIInfoPopupWindow/Header/Lock"));
     EXPECT_THAT(screen.Text("UIInfoPopupWindow/RecipePage/Pieces/Count"), testing::StartsWith("0/"));
+    EXPECT_EQ(screen.Get<Image>("UIInfoPopupWindow/Header/Icon")->Grey(), 1);
+    // The next object's icon is drawn in full colour again.
+    FindWindow("UIInfoPopupWindow")->OnClickBtnClose();
+    screen.Wait(1s);
+    Open(InfoPopupCategory::Info_Fish, 101);
+    EXPECT_EQ(screen.Get<Image>("UIInfoPopupWindow/Header/Icon")->Grey(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "features/fish/windows/manage/ui_object_manage_fish_window.h"
 #include "mainscreen/manage/ui_object_manage_window.h"
 #include "net/game_network_system.h"
+#include "platform/canvas/controls/button.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -110,6 +111,19 @@ TEST_F(ObjectManage, TheTabsShowTheirOwnListsAndADecorationOpensItsDetails) {
     UIBus()->Send_Event_OnOpenFishManagePopup(5001, false);
     screen.Wait(1s);
     EXPECT_TRUE(FindWindow("UIInfoPopupWindow"));
+}
+
+TEST_F(ObjectManage, ATouchedCellDropsThePanelsAddedListenersButKeepsItsButtons) {
+    Open();
+    const auto toWorld = screen.Get<Button>("UIObjectManageWindow/LongPress/ToWorld");
+    const auto close = screen.Get<Button>("UIObjectManageWindow/LongPress/CloseLongPress");
+    for (const auto& button : {toWorld, close}) button->onClick.Add(this, [this] { log.push_back("added"); });
+    UIBus()->Send_Event_OnOpenFishManagePopup(101, true);
+    toWorld->onClick();
+    close->onClick();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(toWorld->onClick.bound.empty());
+    EXPECT_FALSE(close->onClick.bound.empty());
 }
 
 }  // namespace

@@ -114,6 +114,20 @@ TEST(PlayProduction, TappingARipeCropFieldHarvestsItAndOffersTheNextPlanting) {
     EXPECT_GT(coral(), before);
 }
 
+// The upgrade button's mark asks what the field's own hint asks: a next level that needs an area not yet open is out of
+// reach, however much the player holds.
+TEST(PlayProduction, ACropFieldsUpgradeMarkWaitsForTheAreaItsNextLevelNeeds) {
+    Player player(Account().Level(5).TutorialsDone().StoneLevel(3).Building(kSeaweedField, 1).AO(5000).Life(5000));
+    player.EnterTheField();
+    ASSERT_EQ(UserAccount()->openArea, 1);
+    const auto field = Structure(kSeaweedField);
+    ASSERT_TRUE(field);
+    ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::Crop, field->Uid()});
+    player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
+    EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Upgrade/CannotUpgrade"));
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow/Slot_Upgrade/CanUpgrade"));
+}
+
 TEST(PlayProduction, ACropFieldsNextLevelWaitsForTheStonesAndThenShowsItself) {
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000).Coral(5000).Life(5000));
     player.EnterTheField();

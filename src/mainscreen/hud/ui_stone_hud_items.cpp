@@ -14,6 +14,7 @@
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
@@ -45,9 +46,14 @@ void UIHudItemBase::ScrollCellContent(const Value& data) {
     Initialize();
 }
 
+void UIHudItemBase::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    rectTransform = RectTransform::Of(GetNode());
+}
+
 void UIHudItemBase::Initialize() {
     parentList = m_MakeItemData.parentList;
-    const Ref<ActorData> row = m_MakeItemData.data;
+    const Ref<Items_Data>& row = m_ItemData;
     if (row && row->iconID > 0 && image_Icon) image_Icon->SetSprite(GetIcon(row->iconID));
     if (row) toolTipData.title = LocalString::Get(row->nameCode);
 }
@@ -76,7 +82,7 @@ void UIStoneHudItem::Initialize() {
     toolTipData.centerStr.clear();
     toolTipData.attach = GetNode();
     toolTipData.offset = tooltipOffset;
-    const std::string code = m_MakeItemData.data ? m_MakeItemData.data->nameCode : std::string();
+    const std::string code = m_ItemData ? m_ItemData->nameCode : std::string();
     if (code == "info") clickButton = {this, &UIStoneHudItem::ShowInfo};
     if (code == "heart") clickButton = {this, &UIStoneHudItem::GetHeart};
     if (code == "fish") clickButton = nullptr;
@@ -157,13 +163,13 @@ NEROVA_COMPONENT(UINatureHudItem);
 
 void UINatureHudItem::Initialize() {
     UIHudItemBase::Initialize();
-    const std::string code = m_MakeItemData.data ? m_MakeItemData.data->nameCode : std::string();
+    const std::string code = m_ItemData ? m_ItemData->nameCode : std::string();
     if (code == "info") clickButton = {this, &UINatureHudItem::ShowInfo};
 }
 
 void UINatureHudItem::ShowInfo() {
     CloseObjectHud();
-    const int rowID = m_MakeItemData.data ? m_MakeItemData.data->id : 0;
+    const int rowID = m_ItemData ? m_ItemData->id : 0;
     ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Nature, EntityUID(rowID), false});
 }
 

@@ -9,6 +9,7 @@
 
 namespace Platform {
 class Material;
+class RectTransform;
 }  // namespace Platform
 
 namespace Game {
@@ -17,11 +18,13 @@ struct Items_Data;
 
 class UIHudItemBase : public UIGridItemObject, public PressHandler {
 public:
+    using ClickButtonEvent = Action<>;
+
     void ScrollCellContent(const Value& data) override;
     virtual void Initialize();
     void OnPointerDown(const Ref<PointerEvent>& pointer) override;
     void OnPointerUp(const Ref<PointerEvent>& pointer) override;
-    void SetDelegate(Action<> action) { clickButton = std::move(action); }
+    void SetDelegate(ClickButtonEvent action) { clickButton = std::move(action); }
     virtual void ShowInfo() = 0;
 
     const MakeItemData& makeItemData() const { return m_MakeItemData; }
@@ -31,14 +34,16 @@ public:
     float pickDistance = 20;
 
 protected:
+    void _OnAwake() override;
     // Runs the close button of the object HUD.
     static void CloseObjectHud();
 
     MakeItemData m_MakeItemData;
     Ref<Items_Data> m_ItemData;
     ToolTipInfoData toolTipData;
+    Handle<RectTransform> rectTransform;
     Handle<Component> parentList;
-    Action<> clickButton;
+    ClickButtonEvent clickButton;
 };
 
 class UIStoneHudItem : public UIHudItemBase {

@@ -355,13 +355,13 @@ Ref<FarmlandModel> UIStoneHudWindow::ShownFarmland() const {
     return world ? world->GetStructureModel(static_cast<int>(_currUID)).As<FarmlandModel>() : nullptr;
 }
 
-void UIStoneHudWindow::ShowUpgradeSlots(int nextPriceID, const BuildingModel& model) {
+void UIStoneHudWindow::ShowUpgradeSlots(int nextPriceID, const std::function<bool()>& canUpgradeNow) {
     const auto prices = Framework::RequireTable<Building_Price_Table>();
     const bool hasNext = static_cast<bool>(prices->GetData(nextPriceID));
     ShowSlot(StoneHudIcon::eInfo, !hasNext);
     ShowSlot(StoneHudIcon::eUpgrade, hasNext);
     if (hasNext && UpgradeIconGroup.size() >= 2) {
-        const bool canUpgrade = model.CheckUpgradeCondition();
+        const bool canUpgrade = canUpgradeNow();
         UpgradeIconGroup[0]->SetActive(canUpgrade);
         UpgradeIconGroup[1]->SetActive(!canUpgrade);
     }
@@ -388,7 +388,9 @@ void UIStoneHudWindow::FamrlandSetting() {
     if (busy) {
         StartFarmlandGauge();
     } else {
-        if (entity) ShowUpgradeSlots(row->GetNextPriceID(), *model);
+        if (const auto hud = entity ? entity->GetPart<FarmlandHudPart, ActorHudPart>() : nullptr) {
+            ShowUpgradeSlots(row->GetNextPriceID(), [&hud] { return hud->CheckUpgradeCondition(); });
+        }
         if (InputCount) {
             const auto accounts = UserAccountSys();
             const bool affordable = accounts ? accounts->CheckAssets(eItemType::AO, row->input_item_count, false, 0)

@@ -4,6 +4,7 @@
 // price of finishing it now and an advert button that cuts it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,8 @@ class PollutionModel;
 class BuildingModel;
 class FarmlandModel;
 class FishBotModel;
+class FishEntity;
+struct ExpeditionZoneData;
 struct FishDeliveryCompleteRecvPacket;
 struct FishDeliverySubTimeRecvPacket;
 struct NetFishData;
@@ -117,10 +120,13 @@ private:
     void FieldNotice(const std::string& text);
     void ShowSlot(StoneHudIcon slot, bool show);
     // The upgrade icon, usable or lacking, where the building has a next level; the info icon where it has none.
-    void ShowUpgradeSlots(int nextPriceID, const BuildingModel& model);
+    void ShowUpgradeSlots(int nextPriceID, const std::function<bool()>& canUpgradeNow);
     void ShowSlot(int slot, bool show);
     void ReleaseCamera();
     void StartExpedition(const Ref<NetFishData>& fish, int zoneID, int ticketItem);
+    void sendpacket(const Ref<NetFishData>& fish, const Ref<ExpeditionZoneData>& zone, int ticketItem);
+    // The fish can no longer be picked, and the camera lets it go, closing the open windows.
+    void DisableFishTarget(const Handle<FishEntity>& fish);
 
     Define_UI::eMenu currMenu = Define_UI::eMenu::None;
     EntityUID _currUID;

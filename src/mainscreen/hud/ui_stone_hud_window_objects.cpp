@@ -29,6 +29,7 @@
 #include "data/tables/items_table.h"
 #include "data/util/skip_costs.h"
 #include "features/environment/models/expedition_data.h"
+#include "features/environment/nature/nature_hud_part.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_hud_part.h"
 #include "features/environment/pollution/pollution_system.h"
@@ -58,6 +59,7 @@
 #include "packets/expedition_packets.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/core/screen.h"
 #include "platform/physics/collider.h"
 #include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Expedition.pb.h"
@@ -79,6 +81,7 @@ namespace {
 using Define_UI::eMenu;
 
 constexpr int kExpeditionGrowthLevel = 3;
+constexpr float kNoticeSize = 50;
 constexpr int kFixedChargeIcon = 2034;
 
 }  // namespace
@@ -331,6 +334,7 @@ void UIStoneHudWindow::showIconEffcet(eMenu kind, int fishUID) {
     if (kind != eMenu::Select_Fish || EntityUID(fishUID) != _currUID) return;
     constexpr int kTourEffect = 10101;
     const auto slot = static_cast<size_t>(StoneHudIcon::eTour);
+    // A second call plays the effect already on the button rather than stacking another beside it.
     if (!buttonEffect && slot < IConGroup.size() && IConGroup[slot]) {
         if (const auto particle = GUI::GetUiParticle(IConGroup[slot], kTourEffect)) buttonEffect = particle->GetNode();
     }
@@ -395,6 +399,15 @@ void SetFishPickable(int fishUID, bool pickable) {
 
 void UIStoneHudWindow::StartExpedition(const Ref<NetFishData>& fish, int zoneID, int ticketItem) {
     const auto zone = Framework::GetTable<ExpeditionZoneTable>()->GetData(zoneID);
+    sendpacket(fish, zone, ticketItem);
+    const auto row = fish->GetFishData();
+    FieldNotice(LocalString::Get("UiPopupExpeditionStart", zone->GetAreaName(),
+                                 row ? LocalString::Get(row->nameCode) : std::string()));
+    const auto entities = FieldEntities();
+    DisableFishTarget(entities ? entities->FindFishEntity(fish->fishUID) : nullptr);
+}
+
+void UIStoneHudWindow::sendpacket(const Ref<NetFishData>& fish, const Ref<ExpeditionZoneData>& zone, int ticketItem) {
     const auto started = [this](const Ref<NetRecvPacket>& packet) {
         const auto& reply = *packet.As<ExpeditionStartRecvPacket>()->netResponse;
         const auto& expedition = reply.updatedexpedition();
@@ -417,18 +430,26 @@ void UIStoneHudWindow::StartExpedition(const Ref<NetFishData>& fish, int zoneID,
     // A refused start gives the fish back to the player's taps.
     const int fishUID = fish->fishUID;
     packet->failureAction = {this, [fishUID] { SetFishPickable(fishUID, true); }};
-    const auto row = fish->GetFishData();
-    FieldNotice(LocalString::Get("UiPopupExpeditionStart", zone->GetAreaName(),
-                                 row ? LocalString::Get(row->nameCode) : std::string()));
-    SetFishPickable(fishUID, false);
+}
+
+void UIStoneHudWindow::DisableFishTarget(const Handle<FishEntity>& fish) {
+    if (fish) {
+        if (const auto collider = fish->GetNode()->GetComponentInChildren<Collider>(true)) collider->SetEnabled(false);
+    }
     ReleaseCamera();
 }
 
 void UIStoneHudWindow::OnClickSendStorage() {
+    const Vector3 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0);
+    const auto notice = [centre] {
+        if (const auto bus = UIBus()) {
+            bus->Send_Event_TextNoti(nullptr, centre, LocalString::Get("AlertMessageKeepingBotDesc"), kNoticeSize);
+        }
+    };
     if (currMenu == eMenu::ETC_Bot) {
         const auto bot = ShownBot();
-        RecieveAccAO({this, [this, bot] {
-                          FieldNotice(LocalString::Get("AlertMessageKeepingBotDesc"));
+        RecieveAccAO({this, [bot, notice] {
+                          notice();
                           if (!bot) return;
                           if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) {
                               entities->NetSendDeploy({}, {bot->net_Uid}, 0);
@@ -437,7 +458,7 @@ void UIStoneHudWindow::OnClickSendStorage() {
                           UserMap()->RemoveEtcBot(rowID, bot->net_Uid, bot->uid);
                       }});
     } else {
-        FieldNotice(LocalString::Get("AlertMessageKeepingBotDesc"));
+        notice();
         if (const auto fish = ShownFish(); fish && fish->eStatus == Protocol::Fish_eStatus_WORLD) {
             if (const auto accounts = UserAccountSys()) {
                 accounts->RequestMoveFishManual(EntityUID(fish->fishUID));
@@ -535,7 +556,8 @@ void UIStoneHudWindow::NatureSetting() {
     const auto next = buildings->GetNatureData(row->typeID, row->building_level + 1, row->skin_ID);
     if (const auto entity = ShownEntity()) {
         if (const auto hud = entity->HudPart()) hud->_FreeHud(0);
-        ShowUpgradeSlots(row->GetNextPriceID(), *model);
+        const auto nature = entity->GetPart<NatureHudPart, ActorHudPart>();
+        ShowUpgradeSlots(row->GetNextPriceID(), [&nature] { return nature && nature->CheckUpgradeCondition(); });
     }
     const auto skins = Framework::RequireTable<Building_Skin_Table>();
     const auto skin = skins->GetData(row->skin_ID);

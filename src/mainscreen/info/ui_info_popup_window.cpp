@@ -38,6 +38,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
@@ -112,6 +113,16 @@ NEROVA_COMPONENT(UIInfoPopupWindow);
 // ---------------------------------------------------------------------------------------------------------------
 // Opening
 
+void UIInfoPopupWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    if (!garyMaterial) garyMaterial = MakeRef<Material>("Grayscale");
+}
+
+void UIInfoPopupWindow::SetIconGrey(float amount) {
+    if (garyMaterial) garyMaterial->SetFloat("_GrayscaleAmount", amount);
+    if (Item_Icon) Item_Icon->SetGrey(amount);
+}
+
 void UIInfoPopupWindow::Open(const Values& values) {
     if (values.Has(0)) infoCategory = static_cast<InfoPopupCategory>(values.Get<int>(0));
     if (values.Has(1)) tID = values.Get<int>(1);
@@ -133,7 +144,7 @@ void UIInfoPopupWindow::Init() {
     if (Info_Money) Info_Money->SetActive(false);
     const bool placeable = infoCategory == InfoPopupCategory::Info_Deco || infoCategory == InfoPopupCategory::Info_Etc;
     if (building_SetupButton) building_SetupButton->SetActive(placeable);
-    if (Item_Icon) Item_Icon->SetGrey(false);
+    SetIconGrey(0);
     for (size_t index = 0; index < categoryObj.size(); ++index) {
         categoryObj[index]->SetActive(static_cast<int>(index) == static_cast<int>(infoCategory));
     }
@@ -527,7 +538,7 @@ void UIInfoPopupWindow::SetRecipePage() {
     if (!isOwned) {
         if (reicpePieceCount)
             reicpePieceCount->SetText(fmt::format("{}/{}", owned ? owned->recipeCount : 0, recipe->pieceCount));
-        if (Item_Icon) Item_Icon->SetGrey(true);
+        SetIconGrey(1);
     }
 
     std::vector<NavigatorItem> entries;

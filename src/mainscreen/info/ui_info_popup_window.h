@@ -11,6 +11,7 @@
 
 namespace Platform {
 class Image;
+class Material;
 class Text;
 class RecycledList;
 }  // namespace Platform
@@ -36,6 +37,7 @@ public:
     const std::vector<WheretogetItem>& WhereToGet() const { return m_WhereToGet; }
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
 private:
@@ -51,6 +53,8 @@ private:
     void Fill(const Handle<RecycledList>& list, const std::vector<NavigatorItem>& items);
     void Fill(const Handle<RecycledList>& list, const std::vector<WheretogetItem>& items);
     void Notice(const std::string& text, bool low);
+    // The header icon draws with the grey material: 0 in full colour, 1 grey.
+    void SetIconGrey(float amount);
 
     void LeaveForMove();
     void ReturnFromMap();
@@ -69,6 +73,7 @@ private:
 
     Handle<Text> title;
     Handle<Image> Item_Icon;
+    Ref<Material> garyMaterial;
     std::vector<Handle<Node>> categoryObj;
     Handle<Node> building_SetupButton;
     Handle<Node> building_SetupMaskObj;

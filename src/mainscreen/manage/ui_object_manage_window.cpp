@@ -26,6 +26,7 @@
 #include "mainscreen/page/ui_user_data_window.h"
 #include "net/game_network_system.h"
 #include "packets/fish_packets.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
@@ -57,7 +58,8 @@ bool IsEventFish(int fishID) {
 NEROVA_DESCRIBE(UIObjectManageWindow,
                 FIELDS(fishScroll, fishScroll_Event, decoScroll, etcScroll, leftContents, _toggleGruop, sortingBtnObj,
                        title, subjectCount, totalCount, subtitle, m_txtFamilyTierSort, longPressPopup,
-                       longPressPopupCount, ToWorldButtonMask, ToShelterButtonMask, fishAirCount),
+                       longPressPopupCount, ToWorldButtonMask, ToShelterButtonMask, longPressLeftButton,
+                       longPressRightButton, longPressCloseButton, fishAirCount),
                 METHODS(OnClickBtnClose, OnToggleChange, OnClickBtnFamilyTierSort, OnClickOutall,
                         OnClickSendFishToWorld, OnClickSendFishToShelter, closeLongPressPopup, OnClickBuildingSet));
 NEROVA_COMPONENT(UIObjectManageWindow);
@@ -104,7 +106,7 @@ void UIObjectManageWindow::Open(const Values& values) {
 
 void UIObjectManageWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
-    // The account system's UpdatePopulation does no work.
+    if (const auto accounts = UserAccountSys()) accounts->UpdatePopulation();
     if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
 }
 
@@ -344,6 +346,10 @@ void UIObjectManageWindow::OnMoveAll(const Ref<FishMoveAllRecvPacket>&) {
 
 void UIObjectManageWindow::OnOpenFishManage(const Ref<UIEvent::OpneFishManageData>& data) {
     if (!data || (longPressPopup && longPressPopup->IsActiveSelf())) return;
+    // The template's own bindings stay; only what was added at run time goes.
+    for (const auto& button : {longPressLeftButton, longPressRightButton, longPressCloseButton}) {
+        if (button) button->onClick.Clear();
+    }
     currSelectTid = data->TID;
     if (data->LongTouch) return;
     switch (_toggleType) {
@@ -454,7 +460,9 @@ void UIObjectManageWindow::OnClickSendFishToShelter() {
 void UIObjectManageWindow::closeLongPressPopup() {
     if (longPressPopup) longPressPopup->SetActive(false);
     if (ToWorldCount == 0) return;
-    // The account system's RequestMoveFishAuto does no work.
+    if (const auto accounts = UserAccountSys()) {
+        accounts->RequestMoveFishAuto(currSelectTid, std::abs(ToWorldCount), ToWorldCount > 0);
+    }
     FishDataInit();
     if (fishScroll) {
         fishScroll->ClearCells();

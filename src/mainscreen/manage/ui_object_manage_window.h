@@ -13,6 +13,7 @@
 #include "ui/window/popup_ui.h"
 
 namespace Platform {
+class Button;
 class RecycledList;
 class Text;
 class ToggleGroup;
@@ -108,6 +109,9 @@ private:
     Handle<Text> longPressPopupCount;
     Handle<Node> ToWorldButtonMask;
     Handle<Node> ToShelterButtonMask;
+    Handle<Button> longPressLeftButton;
+    Handle<Button> longPressRightButton;
+    Handle<Button> longPressCloseButton;
 };
 
 }  // namespace Game

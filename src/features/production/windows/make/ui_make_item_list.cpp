@@ -1,4 +1,5 @@
 #include "features/production/windows/make/ui_make_item_list.h"
+#include "bootstrap/game_define.h"
 
 #include "data/player/account_model.h"
 #include "data/tables/items_table.h"
@@ -28,7 +29,6 @@ using eMenu = Define_UI::eMenu;
 
 constexpr int kSeedItem = 4;
 constexpr int kCropIcon = 2003;
-constexpr int kHeartIcon = 2001;
 constexpr int kFishBuilding = 900101;
 constexpr int kRightArrowCell = 6;
 
@@ -131,7 +131,7 @@ std::vector<Ref<ActorData>> UIMakeItemList::EntriesOf(eMenu listMenu, int buildi
         case eMenu::Nature:
             return {Action("info", 0, buildingID)};
         case eMenu::StoneHud:
-            return {Action("info", 0, buildingID), Action("heart", kHeartIcon, buildingID),
+            return {Action("info", 0, buildingID), Action("heart", Constant::HeartIConID, buildingID),
                     Action("fish", 0, buildingID, kFishBuilding)};
         default:
             return {};
