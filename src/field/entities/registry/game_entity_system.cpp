@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "bootstrap/config/game_config.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/util/building_layer.h"
@@ -37,6 +38,7 @@ GameEntitySystem::GameEntitySystem() = default;
 GameEntitySystem::~GameEntitySystem() = default;
 
 void GameEntitySystem::_OnAwake() {
+    modeConfigSystem = Framework::GetConfiguration<ModeConfigurationSystem>();
     netSystem = GameNetworkSystem::Get();
     userDB = UserDB();
 }

@@ -47,8 +47,11 @@ class FishSchoolZoneEntity;
 class FishSchoolZoneModel01;
 class GameModeModel;
 class GameNetSendPacket;
+class GameNetworkConfig;
 class GameNetworkSystem;
 class GiftBoxEntity;
+class ModeConfigurationSystem;
+class SnappingTarget;
 class PollutionEntity;
 class PollutionModel;
 struct BuildingCreateRecvpacket;
@@ -250,15 +253,22 @@ public:
     Handle<Node> buildingEntityAttachNode;
     Ref<FieldEntityFactory> fieldEntityFactory;
     EntityUID currentEntityUID;
+    // Kept for whoever sets it; the registry itself neither fills nor reads it.
+    std::vector<EntityUID> createdUIDs;
     Ref<Material> stoneLevelUpMat;
     Ref<Event> myEvent;
 
+    Handle<GameEntitySystem> owner;
+    Handle<SnappingTarget> snappingTargetSystem;
     Handle<StructureEntity> tempCreatedObject;
+    Handle<Node> createdTempObject;
     Define_UI::eMenu selectedMenu{};
     int slectedObjectTID = 0;
     std::vector<int> selectedObjectTileSize;
     // In the edit test mode, placing makes nothing while this is set.
     bool deletable = false;
+    Handle<ModeConfigurationSystem> modeConfigSystem;
+    Handle<GameNetworkConfig> netConfigSys;
 
     Ref<Event::TempCreatedEntityEventData> tempCreatedEntityEventData;
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
@@ -308,6 +318,8 @@ private:
 
     std::vector<Protocol::MultiMoveBuilding> worldOutBuildingList;
     std::vector<Handle<StructureEntity>> parentsStructures;
+    // None until something is bought, rather than an empty model: a confirm with nothing in hand then finds nothing to
+    // place instead of a model without a row.
     Ref<BuildingModel> tempObjectDataModel;
     ReplyListener m_Replies;
 };

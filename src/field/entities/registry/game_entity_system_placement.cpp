@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bootstrap/config/game_config.h"
+#include "bootstrap/config/game_network_config.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/system_databases.h"
@@ -304,7 +305,7 @@ void GameEntitySystem::SetTemporaryObject(Define_UI::eMenu menu, int tid, const 
         case eMenu::Shop_Sub_Farm:
         case eMenu::Shop_Sub_Factory:
         case eMenu::Shop_Sub_House:
-        case eMenu::Shop_Sub_Farmland:
+        case eMenu::Farmland:
             footprint = {row->sizeX, row->sizeY};
             break;
         default:
@@ -354,7 +355,8 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
 
     tempObjectDataModel->pos = pos;
     DestroyTemporaryObject();
-    const auto modes = Framework::GetConfiguration<ModeConfigurationSystem>();
+    netConfigSys = Framework::GetConfiguration<GameNetworkConfig>();
+    const auto modes = modeConfigSystem;
     if (modes && modes->testMode == ModeConfigurationSystem::eTestMode::Edit) {
         if (!deletable) Set_SelctedObject(selectedMenu, slectedObjectTID, pos, rotY, 0);
         if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Edit_Mode);

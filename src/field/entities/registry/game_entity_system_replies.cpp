@@ -98,7 +98,8 @@ void GameEntitySystem::_OnRemoveEventListener() {
 }
 
 void GameEntitySystem::OnSystemSetUpFinished() {
-    if (const auto snapping = Snapping()) {
+    snappingTargetSystem = Snapping();
+    if (const auto snapping = snappingTargetSystem) {
         snapping->TouchPosEvent.Add(this, &GameEntitySystem::OnTouchCreateObjectEvent);
         snapping->CroppingEvent.Add(this, &GameEntitySystem::OnCroppingEvent);
     }
