@@ -15,6 +15,7 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -25,6 +26,7 @@
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
+#include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
@@ -243,6 +245,26 @@ TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
     player.Wait(2s);
     player.Tap("UILandmarkLightTowerHudWindow/Close");
     player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
+// The lighthouse's window sounds its closing as it hides, whatever became of its boxes.
+TEST(PlayEnvironment, TheLighthousesWindowSoundsAsItCloses) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    player.EnterTheField();
+    const auto lighthouse = FirstBox(player);
+    player.Wait(2s);
+    const auto effects = GameSound()->player->oneShotFXSource;
+    ASSERT_FALSE(effects->IsPlaying());
+    // The back key, which has no click of its own.
+    player.Back();
+    bool heard = false;
+    for (int frame = 0; frame < 10 && !heard; ++frame) {
+        heard = effects->IsPlaying();
+        player.Step(1);
+    }
+    EXPECT_TRUE(heard) << "the window hid without its sound";
+    player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    player.ExpectInStep();
 }
 
 // The number that the money bar's cash counter shows, without its separators.

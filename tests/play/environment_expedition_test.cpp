@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
 #include "features/environment/expedition/timelines/expedition_timelines.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
@@ -200,6 +201,35 @@ TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) 
     player.Drag("UIWorldMapWindow/Map", Vector2(-700, 0));
     player.Tap("UIWorldMapWindow/Zone201/Picture");
     player.WaitFor("UIExpeditionHudWindow/Buttons/Send");
+}
+
+// A sold fish no longer breathes the field's air, and the air counter says so.
+TEST(PlayEnvironment, AFishSoldToASeaFreesItsAirOnTheCounter) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 2).With([](Server::User& user) {
+        auto& zone = *user.save.add_zones();
+        zone.set_expeditionid(kFirstZone);
+        zone.set_queststar(2);
+    }));
+    player.LeaveTheTitle();
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Expedition"); }, 60s);
+    const std::string before = player.Text("UIFieldRootPageWindow/Btn_Air/Count");
+    OpenTheWorldMap(player);
+    OpenTheZone(player, kFirstZone);
+    player.Tap("UIExpeditionHudWindow/Buttons/Sell/Button");
+    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
+    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+    player.WaitFor("UIExpeditionSystemWindow/SellButton");
+    player.Tap("UIExpeditionSystemWindow/SellButton");
+    player.WaitUntil("the sale", [&] { return player.server().Read(player.uid()).fishes_size() == 0; });
+    CloseTheResults(player);
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntil(
+        "the main buttons are back", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Expedition"); }, 20s);
+    player.Wait(2s);
+    const int air = Game::UserAccount()->fishAir;
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_Air/Count"), std::to_string(air)) << "before the sale " << before;
+    player.ExpectInStep();
 }
 
 TEST(PlayEnvironment, AFishUnderWayIsBroughtHomeFromTheListOfVoyages) {
