@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -7,6 +10,7 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/shop/models/box_data_model.h"
 #include "field/entities/models/environment_model.h"
+#include "framework/util/io.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "mainscreen/page/ui_user_data_window.h"
@@ -18,6 +22,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -239,6 +244,23 @@ TEST_F(FieldRootPage, AttendanceComparesWholeGameDates) {
         CloseWindow("UICalendarWindow");
         screen.Wait(1s);
     }
+}
+
+TEST_F(FieldRootPage, TheDevelopmentBundleHookOpensTheSocialWindowItHolds) {
+    const auto panel = Open()->GetGlobalPanel();
+    const Testing::TempFolder folder;
+    const std::string root = folder.Path().string();
+    // The archive holds the folder itself, so the bundle's files start with "templates/".
+    const auto templates = std::filesystem::path(root) / "templates/Window/Popup2";
+    std::filesystem::create_directories(templates);
+    std::ofstream(templates / "UISocialWindow.xml")
+        << R"(<use template="Kit/Window" name="UISocialWindow"><PopupUI/></use>)";
+    const std::string archive = root + "/social.zip";
+    ASSERT_TRUE(IO::ZipFiles(root + "/templates", archive, "", false));
+    panel->developmentBundlePath = archive;
+    panel->StartRoutine(panel->StartDownload());
+    screen.Wait(1s);
+    EXPECT_TRUE(FindWindow("UISocialWindow"));
 }
 
 }  // namespace

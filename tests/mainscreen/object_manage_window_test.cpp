@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_database.h"
+#include "data/player/user_map_data_model.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/fish/windows/manage/ui_object_manage_fish_window.h"
+#include "features/production/tables/building_price_table.h"
 #include "mainscreen/manage/ui_object_manage_window.h"
 #include "net/game_network_system.h"
 #include "platform/canvas/controls/button.h"
+#include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -17,6 +21,9 @@ using testing::ElementsAre;
 // The window hands its list to the fish kind's window and its rows, and takes it back, as one type.
 static_assert(std::is_same_v<UIObjectManageFishWindow::ToggleType, UIObjectManageWindow::ToggleType>);
 static_assert(std::is_same_v<UIObjectMngFishItem::ToggleType, UIObjectManageWindow::ToggleType>);
+
+constexpr int kCoralField = 1001;
+constexpr int kSeaweedField = 1002;
 
 class ObjectManage : public WindowFixture {
 protected:
@@ -111,6 +118,21 @@ TEST_F(ObjectManage, TheTabsShowTheirOwnListsAndADecorationOpensItsDetails) {
     UIBus()->Send_Event_OnOpenFishManagePopup(5001, false);
     screen.Wait(1s);
     EXPECT_TRUE(FindWindow("UIInfoPopupWindow"));
+}
+
+TEST_F(ObjectManage, TheMinimumPopulationIsTheHighestAskedByThePlacedCropFields) {
+    const auto window = Open();
+    const auto prices = Framework::RequireTable<Building_Price_Table>();
+    prices->GetPricedataWithLevel(kCoralField, 2)->population = 7;
+    prices->GetPricedataWithLevel(kSeaweedField, 1)->population = 3;
+    prices->GetPricedataWithLevel(kCoralField, 1)->population = 50;
+    for (int uid : {1, 2}) UserMap()->Add_MapData(uid, kCoralField, Vector3(0), 0, true);
+    UserMap()->Add_MapData(3, kSeaweedField, Vector3(0), 0, true);
+    window->InitMinimumPopulation();
+    EXPECT_EQ(window->minimunPopulation, 7);
+    const auto guide = screen.TryFind("UIObjectManageWindow/Guide");
+    ASSERT_TRUE(guide);
+    EXPECT_THAT(guide->GetComponent<Platform::Text>()->GetText(), testing::HasSubstr("7"));
 }
 
 TEST_F(ObjectManage, ATouchedCellDropsThePanelsAddedListenersButKeepsItsButtons) {

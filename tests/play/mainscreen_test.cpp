@@ -3,12 +3,15 @@
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/production/models/building_model.h"
+#include "features/production/tables/building_data.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
 #include "server/game_time.h"
@@ -17,6 +20,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/fx/particles/particle_controller.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/window/popup_manager.h"
 
@@ -447,6 +451,46 @@ TEST(PlayMainscreen, ATappedDecorationStartsToMove) {
     player.WaitUntilGone("UIStoneHudWindow");
     player.Wait(1s);
     player.Screenshot("edit mode");
+}
+
+// The storage's open effect plays whenever new items wait in it, not only the first time.
+TEST(PlayMainscreen, TheStoragesOpenEffectPlaysAgainForTheNextNewItems) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5));
+    player.EnterTheField();
+    player.Wait(1s);
+    // The shipped field has no storage building: a decoration stands in for one.
+    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
+    Game::Ref<Game::BuildingModel> storage;
+    for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Building).container) {
+        const auto actor = entity.As<Game::ActorEntity>();
+        const auto model = actor ? actor->GetModel<Game::BuildingModel>() : nullptr;
+        if (model && model->BuildingType() == Game::eBuildingType::Deco) storage = model;
+    }
+    ASSERT_TRUE(storage);
+    const auto row = Game::MakeRef<Game::Building_BaseData>(*storage->buildingData);
+    row->buildingType = Game::eBuildingType::Storage;
+    storage->buildingData = row;
+    const auto sparkles = [] {
+        int playing = 0;
+        for (const auto& effect : Platform::Node::FindComponents<Game::ParticleController>()) {
+            if (effect->GetNode()->Name().find("Fx_Sparkles") != std::string::npos &&
+                effect->state == Game::ParticleController::eState::Playing) {
+                ++playing;
+            }
+        }
+        return playing;
+    };
+    const auto newItemsArrive = [&] {
+        Game::UserHouse()->m_lstStorageNewItems = {5};
+        Game::InputHub()->Send_MenuCloseEvent(Game::Define_UI::eMenu::Notice_NeedCash);
+    };
+    newItemsArrive();
+    EXPECT_EQ(sparkles(), 1);
+    Game::InputHub()->Send_MenuCloseEvent(Game::Define_UI::eMenu::Storage);
+    EXPECT_EQ(sparkles(), 0);
+    EXPECT_TRUE(Game::UserHouse()->m_lstStorageNewItems.empty());
+    newItemsArrive();
+    EXPECT_EQ(sparkles(), 1);
 }
 
 }  // namespace

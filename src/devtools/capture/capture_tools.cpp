@@ -58,6 +58,8 @@ void CaptureScreen::ClickScreenShot() {
     const std::string file = path + DateTime::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".png";
     // The picture is drawn apart from the screen, so the camera goes on drawing there afterwards.
     const Bitmap picture = Display::Capture(camera.Get());
+    // The display draws a camera at the screen's size only: a picture of another size cannot be taken, and the tool
+    // says so rather than save one of a size that was not asked for.
     if (picture.width != resWidth || picture.height != resHeight) {
         throw std::runtime_error("the screen has changed size since the scene started");
     }

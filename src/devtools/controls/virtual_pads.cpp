@@ -42,11 +42,12 @@ void Creation(DpadState& pad) {
     pad.deadZone = 20;
 }
 
-// A press's double-tap count; the message goes to a receiver that has such a method, and to none otherwise.
+// The thumb's resting place, taken at the first press, before any drag has moved it.
 void KeepThumbCentre(DpadState& pad) {
     if (!pad.thumbCentre) pad.thumbCentre = pad.target->LocalPosition();
 }
 
+// A press's double-tap count; the message goes to a receiver that has such a method, and to none otherwise.
 void CountTap(DpadState& pad) {
     const float now = Time::Now();
     if (now < pad.lastTapTime + pad.doubleTapTimeWindow) {

@@ -14,6 +14,7 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/tables/fish_collection_table.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/production/tables/etc_data.h"
 #include "features/production/windows/result/reward_result.h"
@@ -224,6 +225,20 @@ void UIObjectManageWindow::EtcDataInit() {
     etcObjectData = LayOutRows(ids, ToggleType::Etc, total, stored);
     EtcTotalCount = STD::Thound_Format(total);
     EtcStorageCount = STD::Thound_Format(stored);
+}
+
+void UIObjectManageWindow::InitMinimumPopulation() {
+    const auto prices = Framework::RequireTable<Building_Price_Table>();
+    int highest = 0;
+    for (const auto& [buildingID, records] : UserMap()->userMapDataModel_Dic) {
+        const bool isField = std::ranges::any_of(
+            records, [](const auto& record) { return record->buildingType == eBuildingType::Farmland; });
+        if (!isField) continue;
+        const auto price = prices->GetPricedataWithLevel(buildingID, static_cast<int>(records.size()));
+        if (price) highest = std::max(highest, price->population);
+    }
+    minimunPopulation = highest;
+    if (subtitle) subtitle->SetText(LocalString::Get("UiPopupFishManageGuide", minimunPopulation));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

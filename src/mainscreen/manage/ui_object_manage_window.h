@@ -52,6 +52,10 @@ public:
     ToggleType CurrentTab() const { return _toggleType; }
     const std::vector<RowData>& FishRows() const { return fishObjectData; }
 
+    // The fewest fish that must stay when fish are sold: the highest population asked by the price rows of the crop
+    // fields the player has placed, each at the level of how many of that field there are. Shown in the subtitle.
+    void InitMinimumPopulation();
+
     int minimunPopulation = 0;
 
 protected:

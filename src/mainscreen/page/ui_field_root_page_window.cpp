@@ -716,20 +716,26 @@ std::vector<Handle<StructureEntity>> StorageBuildings() {
     return found;
 }
 
+// One controller per effect serves every storage building: made on the first one that plays it, replayed afterwards.
+void PlayStorageEffect(const Handle<StructureEntity>& storage, int effect, Handle<ParticleController>& kept) {
+    if (kept) {
+        kept->Play(false);
+        return;
+    }
+    kept = storage->EffectPart()->Play(effect, false);
+    const auto row = Framework::GetTable<FXTable>()->GetEffectData(effect);
+    const auto building = storage->GetBuildingModel()->BuildingData();
+    if (kept && row && row->scaleable && building) {
+        kept->GetNode()->SetLocalScale(Vector3(building->sizeX, building->sizeY, building->sizeY));
+    }
+}
+
 }  // namespace
 
 void UIFieldRootPageWindow::PlayStorageIdle() {
     for (const auto& storage : StorageBuildings()) {
         if (const auto animator = storage->AnimatorPart()) animator->Play("Storage_01_Idle");
-        if (!m_cStorageIdleParticleController) {
-            m_cStorageIdleParticleController = storage->EffectPart()->Play(kStorageIdleEffect, false);
-            const auto row = Framework::GetTable<FXTable>()->GetEffectData(kStorageIdleEffect);
-            const auto building = storage->GetBuildingModel()->BuildingData();
-            if (m_cStorageIdleParticleController && row && row->scaleable && building) {
-                m_cStorageIdleParticleController->GetNode()->SetLocalScale(
-                    Vector3(building->sizeX, building->sizeY, building->sizeY));
-            }
-        }
+        PlayStorageEffect(storage, kStorageIdleEffect, m_cStorageIdleParticleController);
     }
     if (m_cStorageOpenParticleController) m_cStorageOpenParticleController->Stop();
 }
@@ -738,9 +744,7 @@ void UIFieldRootPageWindow::PlayStorageOpen() {
     if (UserHouse()->m_lstStorageNewItems.empty()) return;
     for (const auto& storage : StorageBuildings()) {
         if (const auto animator = storage->AnimatorPart()) animator->Play("Storage_01_Open");
-        if (!m_cStorageOpenParticleController) {
-            m_cStorageOpenParticleController = storage->EffectPart()->Play(kStorageOpenEffect, false);
-        }
+        PlayStorageEffect(storage, kStorageOpenEffect, m_cStorageOpenParticleController);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "mainscreen/page/ui_user_data_window.h"
 #include "net/game_network_system.h"
 #include "packets/event_packets.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
@@ -251,6 +252,22 @@ void UIGlobalPanel::OnClickBtnTouchLock() {
     *ms_IsTouchBlock = !*ms_IsTouchBlock;
     SetLockMarks();
     Notice(*ms_IsTouchBlock ? "AlertMessageLockedTouchDeco" : "AlertMessageUnlockedTouchDeco");
+}
+
+Routine UIGlobalPanel::StartDownload() {
+    // Reading the file stands for the download; it ends in a later frame, as a download would.
+    co_await NextFrame();
+    const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(developmentBundlePath);
+    if (!bundle) co_return;
+    const Handle<Node> found = bundle->LoadTemplate("UISocialWindow");
+    const Handle<PopupUI> window = found ? found->GetComponent<PopupUI>() : nullptr;
+    if (const auto manager = GlobalPopupManager::Inst(); manager && window) manager->ShowPopup(window);
+    bundle->Unload(false);
+}
+
+// The bundle cache is a folder on the device, ready from the start.
+Routine UIGlobalPanel::LoadAssetBundle() {
+    co_return;
 }
 
 void UIGlobalPanel::OnClickBtnOption() {

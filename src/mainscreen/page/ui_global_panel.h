@@ -36,6 +36,12 @@ public:
     void OnClickBtnCameraLock();
     void OnClickBtnTouchLock();
     void OnClickBtnOption();
+    // Development hooks that nothing starts. The first reads a bundle from a developer's own disk, opens the social
+    // window it holds and unloads it; the second waits until the bundle cache is ready.
+    Routine StartDownload();
+    Routine LoadAssetBundle();
+    // The bundle that StartDownload reads: a path on a developer's machine, not part of the product.
+    std::string developmentBundlePath;
     void OnClickBtnMail();
     void ClickScreenShot();
     void OnClickBtnMapSave();

@@ -37,7 +37,7 @@ constexpr float kNoticeSize = 30;
 constexpr const char* kMailSubject = "[Zuduvavedozadir] Support Team";
 
 // Form encoding, with blanks as %20: what a mail program and a web page both read back.
-std::string Escape(const std::string& text) {
+std::string EscapeURL(const std::string& text) {
     std::string escaped;
     for (const unsigned char c : text) {
         if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
@@ -49,19 +49,20 @@ std::string Escape(const std::string& text) {
     return escaped;
 }
 
-// The support page's query drops blanks and writes dots as underscores.
+// The support page's query drops blanks and writes dots as underscores. The values are escaped too, so that a world
+// name holding "&", "=" or "#" cannot add a field to the query or cut it short.
 std::string QueryValue(std::string text) {
     std::erase(text, ' ');
     std::ranges::replace(text, '.', '_');
-    return Escape(text);
+    return EscapeURL(text);
 }
 
 }  // namespace
 
 NEROVA_DESCRIBE(UIGameSettingWindow,
                 FIELDS(effSoundToggle, bgmSoundToggle, stoneTalkToggle, eventPushToggle, gamePushToggle,
-                       pushDetailSetting, graphicLevelToggle, languageToggleGroup, uiLanSettingTemplate,
-                       snsBtnSceneNodes, coupon),
+                       pushDetailSetting, graphicLevelToggle, graphicToggleGroup, languageToggleGroup,
+                       uiLanSettingTemplate, snsBtnSceneNodes, coupon),
                 METHODS(OnClickBtnCoupon, OnClickPushDetail, OnClickCS, OnClickCommunity, OnClickNaverCafe,
                         OnClickFacebook, OnClickTwitter, OnClickWeibo, OnClickCommunityCommon, OnClickInsta));
 NEROVA_COMPONENT(UIGameSettingWindow);
@@ -245,7 +246,7 @@ std::string UIGameSettingWindow::SupportAddress(const std::string& language, con
     const std::string body = "User ID : " + std::to_string(gameUID) + "\nNock Name : " + worldName +
                              "\nServer : " + serverType + "\nOS : " + operatingSystem + "\nDevice : " + deviceModel +
                              "\nVersion : " + clientVersion + "\n";
-    return "mailto:" + contact + "?subject=" + Escape(kMailSubject) + "&body=" + Escape(body);
+    return "mailto:" + contact + "?subject=" + EscapeURL(kMailSubject) + "&body=" + EscapeURL(body);
 }
 
 void UIGameSettingWindow::OnClickCS() {

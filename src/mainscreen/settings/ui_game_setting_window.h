@@ -61,6 +61,7 @@ private:
     Handle<NRVWToggle> gamePushToggle;
     Handle<Node> pushDetailSetting;
     std::vector<Handle<NRVWToggle>> graphicLevelToggle;
+    Handle<Node> graphicToggleGroup;
     Handle<Node> languageToggleGroup;
     Handle<UILangSettingButton> uiLanSettingTemplate;
     std::map<std::string, Handle<UILangSettingButton>> uiLangSettingButtonTable;

@@ -15,7 +15,7 @@
 
 namespace Game {
 
-NEROVA_DESCRIBE(UIOptionWindow, FIELDS(ToolTip, BoardButton, BoardLayers, soundonoff, Talkonoff, Code),
+NEROVA_DESCRIBE(UIOptionWindow, FIELDS(ToolTip, BoardButton, BoardLayers, soundonoff, Talkonoff, Code, AlarmToggle),
                 METHODS(OnClickClose, OnClickLayer, OnClickToolTipClose, OnClickBtnFaceBook, MainBGMOnOff, TalkOnOff,
                         SetLanguage, OpenURLPage, SetInfo, OnClickCopyButton));
 NEROVA_COMPONENT(UIOptionWindow);

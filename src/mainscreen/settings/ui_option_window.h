@@ -48,6 +48,8 @@ private:
     Handle<Toggle> Talkonoff;
     Handle<ActorTalkPart> stonetalkpart;
     Handle<Text> Code;
+    // The alarm board's switches, as the template gives them.
+    std::vector<Handle<Toggle>> AlarmToggle;
 };
 
 }  // namespace Game

@@ -67,6 +67,7 @@ class NRVWEffectItemManager : public MonoBase {
 public:
     static void Describe(Type<NRVWEffectItemManager>& type) {}
     static Handle<NRVWEffectItemManager> Inst() { return m_Inst; }
+    static Handle<NRVWEffectItemManager> inst() { return m_Inst; }
 
     // An item is registered once, however often it is enabled.
     void RegisterEffectItem(const Handle<NRVWEffectItem>& item) {
