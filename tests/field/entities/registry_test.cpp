@@ -6,7 +6,9 @@
 #include "data/util/skip_costs.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
+#include "features/production/tables/etc_data.h"
 #include "features/quests/cinematics/cinematic_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -18,6 +20,7 @@
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/rect_transform.h"
@@ -35,6 +38,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kGrassDeco = 5001;
+constexpr int kBox = 7001;
 constexpr int kClownFish = 101;
 constexpr int kLevelUpEffect = 10051;
 constexpr int kSparklesEffect = 10154;
@@ -336,6 +340,39 @@ Rect InWidget(const Handle<Hud_PGUI>& widget, Handle<Node> node) {
 
 // However near the camera comes, what floats over an object leaves the object in sight: an icon stands on the top,
 // and a gauge hangs from the foot.
+// The widgets are pooled: one that a factory gave back and a box took shows the box, and a tap on it picks the box
+// with no menu, not as the factory it was.
+TEST_F(Registry, AWidgetTakenByAnotherObjectPicksItWithoutTheMenuOfTheLast) {
+    const auto picking = AddGameSystem<ObjectPickingSystem>();
+    std::vector<Define_UI::eMenu> picked;
+    picking->myEvent->Event_UIPickingObjEvent.Add(this, [&picked](const Ref<EventData>& event) {
+        picked.push_back(event.As<ObjectPickingSystem::Event::UIPickingObjEventData>()->cur_Sel_Menu);
+    });
+    const auto boxRow = Framework::GetTable<Building_Table>()->GetETCData(kBox);
+    // The game's data has no factory yet; one is made from the box's row.
+    const auto factoryRow = MakeRef<FactoryData>();
+    static_cast<Building_BaseData&>(*factoryRow) = *boxRow;
+    factoryRow->buildingType = eBuildingType::Factory;
+    const auto factoryModel = MakeRef<FactoryModel>();
+    factoryModel->_Startup(GameEntitySystem::MakeUID(), factoryRow);
+    factoryModel->Initialize();
+    const auto boxModel = MakeRef<BuildingModel>();
+    boxModel->_Startup(GameEntitySystem::MakeUID(), boxRow);
+    boxModel->Initialize();
+    const auto factory = entities->CreateStructure(factoryModel, Vector3(0));
+    const auto box = entities->CreateStructure(boxModel, Vector3(4, 0, 0));
+
+    const auto first = factory->HudPart()->EnsureHud(0);
+    ASSERT_TRUE(first);
+    first->OnClickIconLayer();
+    factory->HudPart()->_FreeHud(0);
+    box->HudPart()->_FreeHud(0);
+    const auto second = box->HudPart()->EnsureHud(0);
+    ASSERT_EQ(second, first);
+    second->OnClickIconLayer();
+    EXPECT_THAT(picked, ElementsAre(Define_UI::eMenu::Factory_A, Define_UI::eMenu::None));
+}
+
 TEST_F(Registry, AWidgetStandsOnItsObjectsTopAndHangsFromItsFoot) {
     const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(0));
     const auto part = structure->HudPart();

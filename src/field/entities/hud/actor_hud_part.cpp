@@ -43,8 +43,14 @@ bool ShowsTime(Actor::eState state) {
 
 void ActorHudPart::Startup(const Handle<ObjectEntity>& entity, Ref<ActorModel> model) {
     ActorPart::Startup(entity);
+    obEntity = entity;
     actorModel = std::move(model);
     HudCo = {};
+}
+
+void ActorHudPart::Initialize() {
+    ActorPart::Initialize();
+    actor = owner;
 }
 
 void ActorHudPart::InitializeRecycle() {
@@ -62,6 +68,7 @@ Handle<Hud_PGUI> ActorHudPart::_GetHud(int index) {
     const Handle<Hud_PGUI> widget = lender ? lender->GetHud() : nullptr;
     if (!widget) return nullptr;
     Slot(index) = widget;
+    (index == 0 ? hudObj : sechudObj) = widget->GetNode();
     widget->SetEnviromentBgOn(false);
     widget->Initialize(actorModel, owner);
     widget->HudPostionSetting();
@@ -84,6 +91,7 @@ void ActorHudPart::_FreeHud(int index) {
     widget->SetEnviromentBgOn(false);
     if (const auto lender = Lender()) lender->FreeHud(widget);
     widget = nullptr;
+    (index == 0 ? hudObj : sechudObj) = nullptr;
 }
 
 void ActorHudPart::_OnAddEventListener() {

@@ -23,6 +23,7 @@ public:
     static constexpr int kClickSound = 10001;
 
     void Startup(const Handle<ObjectEntity>& entity, Ref<ActorModel> model);
+    void Initialize() override;
     void InitializeRecycle() override;
 
     virtual Handle<Hud_PGUI> _GetHud(int index = 0);
@@ -47,8 +48,12 @@ public:
     static Ref<Sprite> LoadIconSprite(const std::string& path, const std::string& resName);
 
     Ref<ActorModel> actorModel;
+    Handle<Node> hudObj;
+    Handle<Node> sechudObj;
     Handle<Hud_PGUI> hud;
     Handle<Hud_PGUI> sechud;
+    Handle<ObjectEntity> obEntity;
+    Handle<ActorEntity> actor;
     int skipCost = 0;
 
 protected:

@@ -88,9 +88,19 @@ NEROVA_DESCRIBE(Hud_PGUI,
 NEROVA_COMPONENT(Hud_PGUI);
 
 void Hud_PGUI::Initialize(const Ref<ActorModel>& model, const Handle<ObjectEntity>& entity) {
+    gameEntitySystem = FieldEntities();
+    gameNetSystem = GameNetworkSystem::Get();
+    netConfigSystem = Framework::GetConfiguration<GameNetworkConfig>();
+    userAccountSystem = UserAccountSys();
+    uiEventInteractiveSystem = UIBus();
+    uiInteractiveSystem = uiEventInteractiveSystem;
+    objectPickingSystem = Framework::GetGameSystem<ObjectPickingSystem>();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
     dataModel = model;
     obEntity = entity.As<ActorEntity>();
+    attachPosPart = obEntity ? obEntity->GetPart<EntityAttachPositionPart>() : nullptr;
     Hudchild_initializes();
+    pickingObjectEventData = MakeRef<ObjectPickingSystem::Event::UIPickingObjEventData>();
     dotwAlphas = NonBgTextU ? NonBgTextU->GetNode()->GetComponents<KinetAlpha>() : std::vector<Handle<KinetAlpha>>();
     if (const auto rect = GetComponent<RectTransform>()) rect->SetAnchoredPosition(Vector2(0));
     if (tweenScale) GetNode()->SetLocalScale(Vector3(1));
@@ -439,9 +449,10 @@ void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
         return;
     }
     if (type != eBuildingType::Nature && type != eBuildingType::Farmland && type != eBuildingType::Landmark) {
-        if (type == eBuildingType::Factory) m_PickMenu = Define_UI::eMenu::Factory_A;
-        if (type == eBuildingType::House) m_PickMenu = Define_UI::eMenu::None;
-        RaisePick(m_PickMenu);
+        Define_UI::eMenu menu = pickingObjectEventData ? pickingObjectEventData->cur_Sel_Menu : Define_UI::eMenu::None;
+        if (type == eBuildingType::Factory) menu = Define_UI::eMenu::Factory_A;
+        if (type == eBuildingType::House) menu = Define_UI::eMenu::None;
+        RaisePick(menu);
         return;
     }
     const int openArea = UserDB()->account->openArea;
@@ -484,7 +495,8 @@ void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
 void Hud_PGUI::RaisePick(Define_UI::eMenu menu) {
     const auto picking = Framework::GetGameSystem<ObjectPickingSystem>();
     if (!picking || !picking->myEvent || !obEntity) return;
-    const auto data = MakeRef<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    if (!pickingObjectEventData) pickingObjectEventData = MakeRef<ObjectPickingSystem::Event::UIPickingObjEventData>();
+    const auto& data = pickingObjectEventData;
     data->cur_Sel_Menu = menu;
     data->current_State = static_cast<int>(obEntity->ActiveState());
     data->actorEntity = obEntity;

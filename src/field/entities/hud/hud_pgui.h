@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/entities/actor/actor_entity.h"
+#include "field/map/picking/object_picking_system.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/placement.h"
 #include "platform/canvas/text.h"
@@ -15,12 +16,20 @@
 namespace Platform {
 class Animator;
 class CanvasGroup;
+struct SpriteAtlas;
 }  // namespace Platform
 
 namespace Game {
 
 class BuildingModel;
+class EntityAttachPositionPart;
+class GameEntitySystem;
+class GameNetworkConfig;
+class GameNetworkSystem;
+class GameRule_ConstantTable;
 class NRVWButton;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 class KinetAlpha;
 class KinetMove;
 class KinetScale;
@@ -119,6 +128,20 @@ public:
     std::vector<Handle<KinetAlpha>> dotwAlphas;
     Handle<KinetMove> dotwMove;
     Handle<UIFollowTarget_PGUI> uiFollow;
+    // The widget's icons come from the shared icon sprites; a template may give an atlas of its own.
+    Ref<Platform::SpriteAtlas> hudAtlas;
+
+    Handle<EntityAttachPositionPart> attachPosPart;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<GameNetworkConfig> netConfigSystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<GameRule_ConstantTable> constantTable;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Handle<ObjectPickingSystem> objectPickingSystem;
+    // Made anew for each object the widget shows, so that a menu of one object never reaches another.
+    Ref<ObjectPickingSystem::Event::UIPickingObjEventData> pickingObjectEventData;
 
 private:
     void StandBeside(ePosition position);
@@ -129,8 +152,6 @@ private:
     // Tells the picking system that the player chose this widget's object.
     void RaisePick(Define_UI::eMenu menu);
 
-    // The menu of the last pick, which buildings without one of their own repeat.
-    Define_UI::eMenu m_PickMenu{};
     // Where the template puts the event icon, for the widget's next object after it has shown a player's picture.
     std::optional<Platform::Placement> m_EventImageHome;
 };

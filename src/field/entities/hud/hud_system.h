@@ -6,6 +6,10 @@
 #include "framework/core/event_data.h"
 #include "framework/core/system_mono_base.h"
 
+namespace Platform {
+class Camera;
+}
+
 namespace Game {
 
 class Hud_PGUI;
@@ -30,6 +34,8 @@ public:
     std::vector<Handle<Hud_PGUI>> hudObjList;
     Handle<Node> uiRoot;
     int hudObjectCountAll = 0;
+    // The widgets' canvas draws with the UI camera; this one is for whoever sets it.
+    Handle<Platform::Camera> hudCamera;
     bool enabledAllUI = true;
 
 protected:

@@ -24,8 +24,15 @@ constexpr const char* kTalkLines[] = {
 
 }  // namespace
 
+void ActorTalkPart::Initialize() {
+    ActorPart::Initialize();
+    actor = owner;
+    taklStrings.assign(std::begin(kTalkLines), std::end(kTalkLines));
+}
+
 void ActorTalkPart::PostInitialize() {
     ActorPart::PostInitialize();
+    hudpart = owner->HudPart().As<StoneHudPart>();
     if (const auto config = Framework::GetConfiguration<ModeConfigurationSystem>()) TalkOnOff = config->stoneTalk;
 }
 
@@ -35,14 +42,12 @@ void ActorTalkPart::runTimer() {
 
 Routine ActorTalkPart::Talk(int intervalSeconds) {
     while (true) {
-        const int line = Random::Range(0, static_cast<int>(std::size(kTalkLines)));
+        const int line = Random::Range(0, static_cast<int>(taklStrings.size()));
         co_await Seconds(static_cast<float>(intervalSeconds));
-        const auto hud = owner->HudPart();
-        const auto stoneHud = hud.As<StoneHudPart>();
-        if (!TalkOnOff || !hud || (stoneHud && !stoneHud->TalkSwichOnOff)) continue;
-        const auto widget = hud->EnsureHud(0);
-        hud->Set_Structure_HUD_Type(Define_UI::eHudType::TextOnly, 0, kTalkSound);
-        if (widget && widget->NonBgTextU) widget->NonBgTextU->SetText(kTalkLines[line]);
+        if (!TalkOnOff || !hudpart || !hudpart->TalkSwichOnOff) continue;
+        const auto widget = hudpart->EnsureHud(0);
+        hudpart->Set_Structure_HUD_Type(Define_UI::eHudType::TextOnly, 0, kTalkSound);
+        if (widget && widget->NonBgTextU) widget->NonBgTextU->SetText(taklStrings.at(line));
     }
 }
 

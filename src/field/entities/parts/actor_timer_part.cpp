@@ -68,8 +68,14 @@ void ActorTimerEvent::SendProduct(const Handlers<Ref<ProductTimerEvent>>& handle
 
 // ---- The part ----------------------------------------------------------------------------------------------------
 
+void ActorTimerPart::Initialize() {
+    ActorPartT::Initialize();
+    actor = owner;
+}
+
 void ActorTimerPart::PostInitialize() {
     ActorPartT::PostInitialize();
+    userDB = UserDB();
     animChangeNum = 0;
     if (const auto events = UIEvents()) events->Event_OnConfirmSkip.Add(this, &ActorTimerPart::OnConfirmSkipEvent);
 }
@@ -93,7 +99,7 @@ void ActorTimerPart::StopTimer() {
 }
 
 Routine ActorTimerPart::CountDown(int64_t endTick) {
-    const auto clock = UserDB()->environmentModel;
+    const auto clock = (userDB ? userDB : UserDB())->environmentModel;
     const int64_t startTick = clock->Get_CurrTick();
     Begin(endTick);
     while (true) {

@@ -10,6 +10,7 @@ namespace Game {
 
 class BuildingModel;
 class ProductionModel;
+class UserDatabase;
 
 class ActorTimerEvent : public ActorEvent {
 public:
@@ -54,6 +55,7 @@ private:
 
 class ActorTimerPart : public ActorPartT<ActorTimerEvent> {
 public:
+    void Initialize() override;
     void PostInitialize() override;
 
     // Replaces a running timer. One whose end has passed still takes a second.
@@ -73,6 +75,7 @@ public:
     // Seconds between two steps of a building's or crop's animation; with 0 every second is one.
     float AnimationChangeLevel = 0;
     int animChangeNum = 0;
+    Handle<ActorEntity> actor;
 
 protected:
     void _OnDestroy() override;
@@ -91,6 +94,8 @@ private:
     RoutineHandle lifePoolCo;
     RoutineHandle timerCo;
     Ref<BuildingModel> dataModel;
+    // Its environment model is the clock the timers read.
+    Ref<UserDatabase> userDB;
 };
 
 // Tells the product part of a farm or factory that one of its runs has changed.

@@ -27,6 +27,11 @@ void ActorUIInteractivePart::Initialize() {
         fieldPickingController = camera->GetNode()->GetComponent<FieldPickingController>();
     }
     currentrot = Vector3(0);
+    actor = owner;
+    tileControlSystem = Framework::GetGameSystem<TileControlSystem>();
+    gameEntitySystem = FieldEntities();
+    netConfigSystem = Framework::GetConfiguration<GameNetworkConfig>();
+    movePos = {};
     particlelist.clear();
     playableAnimation = true;
 }
@@ -122,8 +127,8 @@ void ActorUIInteractivePart::OnUIEvent(const Ref<GameUserInputSystem::Event::UIM
         case Menu::Edit_Factory_Mode_Confirm: {
             if (editMenuType == Edit::Edit_Preview) Logger::Error("Edit_Preview");
             if (editMenuType != Edit::Edit_Created) return;
-            const auto config = Framework::GetConfiguration<GameNetworkConfig>();
-            if (config && !config->NetWorkUse()) return Set_ConfirmedPos();
+            if (!netConfigSystem) netConfigSystem = Framework::GetConfiguration<GameNetworkConfig>();
+            if (netConfigSystem && !netConfigSystem->NetWorkUse()) return Set_ConfirmedPos();
             // An object that the server does not know yet has nothing to move.
             const auto structure = owner.As<StructureEntity>();
             const auto model = owner->GetModel<BuildingModel>();

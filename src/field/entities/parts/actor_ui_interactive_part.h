@@ -1,15 +1,22 @@
 // Ties a structure to edit mode: remembers where it stood, turns it, and confirms or undoes its move.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "field/entities/actor/actor_part.h"
+#include "field/entities/parts/animation_event_receiver.h"
 #include "field/map/picking/field_picking_controller.h"
 #include "ui/define_ui.h"
 
 namespace Game {
 
+class ActorEffectPart;
+class GameEntitySystem;
+class GameNetworkConfig;
 class ParticleController;
+class TileControlSystem;
 
 // Carries a state's wish for another HUD to the HUD part.
 class ActorUIInteractiveEvent : public ActorEvent {
@@ -45,6 +52,7 @@ public:
     float currentYAngle = 0;
     Define_UI::EditBuildingUIMenuType editMenuType{};
     std::vector<Handle<ParticleController>> particlelist;
+    Handle<ActorEffectPart> effectpart;
 
 protected:
     void _OnAddEventListener() override;
@@ -59,9 +67,16 @@ private:
     void FreeTiles();
 
     Vector3 currentrot{0};
+    Handle<ActorEntity> actor;
     Handle<FieldPickingController> fieldPickingController;
+    Handle<TileControlSystem> tileControlSystem;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<GameNetworkConfig> netConfigSystem;
+    // The game ships no pick curve, so the profile stays empty and a pick plays no curve.
+    std::optional<AnimationCurveEventProfile> _animationCurveProfile;
     std::vector<float> temp_PreRotationY;
     Handle<Node> org_Parent;
+    std::array<int, 2> movePos{};
 };
 
 }  // namespace Game

@@ -34,6 +34,11 @@ void ActorUpgradeEvent::Send_UpgradeEvent(int mapIndex) {
     SendPooled<UpgradeEvent>(Event_Upgrade, [&](UpgradeEvent& data) { data.mapindex = mapIndex; });
 }
 
+void ActorUpgradePart::Initialize() {
+    ActorPart::Initialize();
+    gameNetworkSystem = GameNetworkSystem::Get();
+}
+
 void ActorUpgradePart::_OnAddEventListener() {
     m_Replies.Listen(this, &ActorUpgradePart::RecvUpgradeData);
 }

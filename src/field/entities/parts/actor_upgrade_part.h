@@ -8,6 +8,8 @@
 namespace Game {
 
 struct BuildingUpgradeRecvPacket;
+class ActorStatsModel;
+class GameNetworkSystem;
 
 class ActorUpgradeEvent : public ActorEvent {
 public:
@@ -21,6 +23,13 @@ public:
 };
 
 class ActorUpgradePart : public ActorPart {
+public:
+    void Initialize() override;
+
+    // Never set: an actor's upgrade changes its record, not its stats.
+    Ref<ActorStatsModel> statusModel;
+    Handle<GameNetworkSystem> gameNetworkSystem;
+
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;

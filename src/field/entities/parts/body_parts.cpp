@@ -7,6 +7,11 @@
 
 namespace Game {
 
+void ActorColliderPart::Initialize() {
+    EntityColliderPart::Initialize();
+    owner = EntityPart::owner.As<ActorEntity>();
+}
+
 void ActorColliderPart::ControllCollider(bool active) {
     if (const auto box = MyCollider()) box->SetEnabled(active);
 }
@@ -32,15 +37,33 @@ void ActorShaderPart::RevertMaterial() {
     }
 }
 
+void ActorSkinPart::Initialize() {
+    ActorPart::Initialize();
+    const auto model = owner->GetModel();
+    skinModelMgr = model ? model->skinModelMgr : nullptr;
+    bodyMeshPart = owner->GetPart<EntityBodyMeshPart>();
+}
+
 void ActorSkinPart::PostInitialize() {
     ActorPart::PostInitialize();
     _SetupCurrentSkin();
 }
 
 void ActorSkinPart::_SetupCurrentSkin() {
-    const auto body = owner->GetPart<EntityBodyMeshPart>();
-    const auto model = owner->GetModel();
-    if (body && model && model->skinModelMgr) body->CreateBodyMesh(model->skinModelMgr->BaseModelResourceFullPath());
+    if (bodyMeshPart && skinModelMgr) bodyMeshPart->CreateBodyMesh(skinModelMgr->BaseModelResourceFullPath());
+}
+
+void ActorAnimatorPart::PostInitialize() {
+    EntityUnitedAnimatorPart::PostInitialize();
+    actor = EntityPart::owner.As<ActorEntity>();
+    actorModel = actor ? actor->GetModel() : nullptr;
+    // A building's clips would move it by root motion; the engine's animator has none, so a building stands still
+    // as it is.
+}
+
+void ActorMovePart::Initialize() {
+    ActorPart::Initialize();
+    actor = owner;
 }
 
 }  // namespace Game

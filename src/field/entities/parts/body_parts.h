@@ -16,15 +16,22 @@ namespace Game {
 
 class ActorColliderPart : public EntityColliderPart {
 public:
+    void Initialize() override;
+
     // Both are looked up each time, because a change of skin replaces them.
-    Handle<SphereCollider> MainCollider() const { return owner->GetComponent<SphereCollider>(); }
-    Handle<BoxCollider> MyCollider() const { return owner->GetComponent<BoxCollider>(); }
+    Handle<SphereCollider> MainCollider() const { return EntityPart::owner->GetComponent<SphereCollider>(); }
+    Handle<BoxCollider> MyCollider() const { return EntityPart::owner->GetComponent<BoxCollider>(); }
 
     // Switches the box, if there is one.
     void ControllCollider(bool active);
     // The colliders keep the sizes of their bodies; these change nothing.
     void SetMainColliderSize(float radius, float height, const Vector3& center) {}
     void RestoreMainColliderSize() {}
+
+    float defaultRadius = 0;
+    float defaultHeight = 0;
+    Vector3 defaultCenter{0};
+    Handle<ActorEntity> owner;
 
 protected:
     void _InitMainColliderSize() {}
@@ -49,7 +56,11 @@ protected:
 // Makes the body for an actor whose body part was told not to.
 class ActorSkinPart : public ActorPart {
 public:
+    void Initialize() override;
     void PostInitialize() override;
+
+    Ref<ActorSkinModelMgr> skinModelMgr;
+    Handle<EntityBodyMeshPart> bodyMeshPart;
 
 private:
     void _SetupCurrentSkin();
@@ -58,11 +69,18 @@ private:
 class ActorAnimatorPart : public EntityUnitedAnimatorPart {
 public:
     void Startup(const Handle<ObjectEntity>& entity, const Ref<ActorModel>& model) { EntityPart::Startup(entity); }
+    void PostInitialize() override;
+
+    Ref<ActorModel> actorModel;
+    Handle<ActorEntity> actor;
 };
 
 class ActorMovePart : public ActorPart {
 public:
+    void Initialize() override;
     void Move(bool active) {}
+
+    Handle<ActorEntity> actor;
 };
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "field/entities/parts/drama_parts.h"
 
 #include "data/tables/animation_data.h"
+#include "features/quests/cinematics/cinematic_system.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/parts/effect_part.h"
+#include "framework/core/framework.h"
 #include "framework/core/logger.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -38,6 +41,16 @@ void EntitySignalDramaPart::PlayEffect(const AniEventEffectData& data) {
 
 void EntitySignalDramaPart::PlaySound(const AniEventSoundData& data) {
     if (soundPart) soundPart->Play(data.tableId);
+}
+
+void ActorSignalDramaPart::Initialize() {
+    EntitySignalDramaPart::Initialize();
+    owner = EntityPart::owner.As<ActorEntity>();
+}
+
+void ActorSignalDramaPart::PostInitialize() {
+    EntitySignalDramaPart::PostInitialize();
+    cinematicSystem = Framework::GetGameSystem<CinematicSystem>();
 }
 
 Routine ActorSignalDramaPart::ShakingPlay(float duration, float amount, bool useParent) {

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class ActorEntity;
+class CinematicSystem;
 class EntityEffectPart;
 struct AniEventEffectData;
 struct AniEventSoundData;
@@ -35,6 +37,9 @@ private:
 
 class ActorSignalDramaPart : public EntitySignalDramaPart {
 public:
+    void Initialize() override;
+    void PostInitialize() override;
+
     Routine ShakingPlay(float duration, float amount, bool useParent);
     Routine VignettePlay(float duration, float amount);
     // The field's clips carry no special events and no vignette.
@@ -42,7 +47,9 @@ public:
     void PlayVignette(float duration, float amount) {}
 
     Vector3 shakingOriginalPos{0};
+    Handle<ActorEntity> owner;
     Handle<Node> cameraObject;
+    Handle<CinematicSystem> cinematicSystem;
 };
 
 }  // namespace Game

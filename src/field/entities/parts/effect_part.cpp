@@ -1,6 +1,7 @@
 #include "field/entities/parts/effect_part.h"
 
 #include "data/tables/fx_table.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "framework/core/framework.h"
 #include "platform/core/time.h"
@@ -23,10 +24,17 @@ NEROVA_COMPONENT(EntityMeshEffect);
 void EntityEffectPart::PostInitialize() {
     EntityPart::PostInitialize();
     attachPosPart = owner->GetPart<EntityAttachPositionPart>();
-    Checker::Assert(Framework::GetTable<FXTable>());
+    fxTable = Framework::GetTable<FXTable>();
+    Checker::Assert(fxTable);
+    effectSystem = Effects();
     if (const auto meshEffect = owner->GetComponentInChildren<EntityMeshEffect>()) {
         skinnedMeshRenderer = meshEffect->mashRenderer;
     }
+}
+
+void ActorEffectPart::Initialize() {
+    EntityEffectPart::Initialize();
+    owner = EntityPart::owner.As<ActorEntity>();
 }
 
 Handle<ParticleController> EntityEffectPart::Play(int effectID, bool isAutoDestroy) {

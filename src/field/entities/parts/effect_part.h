@@ -9,7 +9,10 @@ class MeshRenderer;
 
 namespace Game {
 
+class ActorEntity;
+class EffectSystem;
 class EntityAttachPositionPart;
+class FXTable;
 class ParticleController;
 struct EffectData;
 
@@ -46,9 +49,16 @@ private:
     Routine FreeLater(Handle<ParticleController> particle, float seconds);
 
     Handle<EntityAttachPositionPart> attachPosPart;
+    Ref<FXTable> fxTable;
+    Handle<EffectSystem> effectSystem;
     Handle<MeshRenderer> skinnedMeshRenderer;
 };
 
-class ActorEffectPart : public EntityEffectPart {};
+class ActorEffectPart : public EntityEffectPart {
+public:
+    void Initialize() override;
+
+    Handle<ActorEntity> owner;
+};
 
 }  // namespace Game

@@ -20,6 +20,10 @@ constexpr const char* kNotSupported = "Not suport entity type";
 
 }  // namespace
 
+Handle<FishEntity> GameEntityFactory::CreateFish(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
+    return CreateActor<FishEntity>(model, builder);
+}
+
 // ---- The facade --------------------------------------------------------------------------------------------------
 
 void FieldEntityFactory::Reset() {

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class FishEntity;
+
 class GameEntityFactory : public GameSystemMonoBase {
 public:
     static constexpr const char* kEntityTag = "Entity";
@@ -15,6 +17,8 @@ public:
     Handle<T> CreateActor(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
         return CreateLandMarkActor<T>(GO::MakeSceneNode(model->name), model, builder);
     }
+
+    Handle<FishEntity> CreateFish(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder);
 
     template <class T>
     Handle<T> CreateLandMarkActor(const Handle<Node>& node, const Ref<ActorModel>& model,

@@ -72,7 +72,8 @@ void GameEntitySystem::_OnAddEventListener() {
     m_Replies.Listen(this, &Replies::Skinned);
     m_Replies.Listen(this, &Replies::MultiMoved);
     // The progress checks that follow the listeners count a finished building and a finished factory run only
-    // when somebody hears them, and nobody else does.
+    // when somebody hears them, and nobody else does. The other product, farm-queue and map-expansion ids of this
+    // group have no packet pair at all (their queues are the client's own), so no reply of theirs can come.
     m_Replies.ListenForChecks<BuildingCompleteRecvPacket>(this);
     m_Replies.Listen(this, &Replies::Opened);
     m_Replies.Listen(this, &Replies::Moved);

@@ -32,6 +32,7 @@
 #include "field/map/scene/field_map_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/go_assets.h"
+#include "framework/util/gui.h"
 #include "platform/canvas/event_system.h"
 #include "platform/core/screen.h"
 #include "platform/scene/describe.h"
@@ -192,7 +193,9 @@ void FieldScene::LoadAsssetBundle() {
 }
 
 void FieldScene::LoadCommonIcon() {
-    // The scene's icon atlases are the icon bundles themselves, which LoadAsssetBundle registers.
+    for (const auto& atlas : {spriteAtlas, bgAtlas}) {
+        if (atlas) GUI::LoadIconAtlas(atlas);
+    }
 }
 
 void FieldScene::LoadSound() {

@@ -4,6 +4,10 @@
 
 #include "ui/scene/scene_base.h"
 
+namespace Platform {
+struct SpriteAtlas;
+}
+
 namespace Game {
 
 class FieldMapSystem;
@@ -30,6 +34,9 @@ public:
     Handle<Node> entityRoot;
     Handle<Node> myFieldRoot;
     Handle<Node> friendFieldRoot;
+    // Icon atlases of the scene's own; the main scene sets none, since its icons come from the icon bundles.
+    Ref<Platform::SpriteAtlas> spriteAtlas;
+    Ref<Platform::SpriteAtlas> bgAtlas;
     Handle<FieldMapSystem> mapSystem;
     float entityRootHeight = -5;
 

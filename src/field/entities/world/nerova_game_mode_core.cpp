@@ -28,6 +28,8 @@ namespace {
 constexpr int kFishPerFrame = 10;
 constexpr int kZoneGroup = 0;
 constexpr int kLoadingSteps = 3;
+// Cut-scene objects wait here until their scene moves them.
+const Vector3 kCinematicPlace(1, 1, 1);
 
 bool StandsOnItsOwn(const BuildingModel& model) {
     switch (model.BuildingType()) {
@@ -167,7 +169,8 @@ void NerovaGameModeCore::SetFriendMode(const Ref<DEZGameModeModel>& model) {
 }
 
 Ref<DEZGameModeModel> NerovaGameModeCore::GetCurrModeModel() const {
-    if (const auto community = CommunitySystem::Get(); community && !community->IsMyField()) return targetModeModel;
+    if (!communitySystem) communitySystem = CommunitySystem::Get();
+    if (communitySystem && !communitySystem->IsMyField()) return targetModeModel;
     return modeModel;
 }
 
@@ -204,7 +207,7 @@ void NerovaGameModeCore::_BuildCinematic(const DEZGameModeModel& model) {
     const auto entities = FieldEntities();
     if (!entities) return;
     for (const auto& cinematic : model.cinematicModelList) {
-        const auto entity = entities->CreateCinematic(cinematic, cinematic->pos);
+        const auto entity = entities->CreateCinematic(cinematic, kCinematicPlace);
         if (entity && cinematic->cinematicData) entity->GetNode()->SetName(cinematic->cinematicData->resName);
     }
 }

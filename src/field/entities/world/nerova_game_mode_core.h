@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class CommunitySystem;
+
 class NerovaGameModeCore : public GameModeCore {
 public:
     NEROVA_NESTED_ENUM(eInstanceLoadingStep, SystemRestore, MapLoading, CharacterLoading, UILoading, MaxCount);
@@ -22,6 +24,8 @@ public:
 
     Ref<DEZGameModeModel> modeModel;
     Ref<DEZGameModeModel> targetModeModel;
+    // Found on first use.
+    mutable Handle<CommunitySystem> communitySystem;
 
 protected:
     Routine _DoBuild(Ref<GameModeModel> model, Ref<ResponseResult> result) override;

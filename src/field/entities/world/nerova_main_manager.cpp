@@ -11,6 +11,7 @@
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
 #include "framework/util/go.h"
@@ -52,7 +53,10 @@ NEROVA_COMPONENT(NerovaMainManager);
 
 void NerovaMainManager::_OnAwake() {
     Inst = this;
+    uiInteractiveSystem = UIBus();
     _AddEventListener();
+    gameUserInputSystem = InputHub();
+    userDB = UserDB();
     customCam = FieldCamera();
     ResetCreation();
 }

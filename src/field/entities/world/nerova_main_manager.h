@@ -27,8 +27,11 @@ class CustomCamera;
 class ExpeditionEndTimeline;
 class ExpeditionStartTimeline;
 class FishEntity;
+class GameUserInputSystem;
 class HeldTotals;
 class StructureEntity;
+class UIEventInteractiveSystem;
+class UserDatabase;
 struct Fish_Data;
 
 class NerovaMainManager : public MonoBase {
@@ -85,6 +88,8 @@ public:
     Curve stoneLevelupDivideCurve = Curve::Parse("0 1, 1 1");
     Curve removePollutionEffectCurve = Curve::Parse("0 1.5, 1 3");
 
+    // The scene may set it; the pollutants' own parts dissolve them.
+    Ref<Material> removePollutionMaterial;
     Ref<Material> map_baseMat;
     Color targetFogColor;
     Color targetDistanceFogColor;
@@ -112,6 +117,9 @@ private:
     void OnClickFishCreateBackGround();
 
     Handle<CustomCamera> customCam;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Ref<UserDatabase> userDB;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
     FishMaker fishCreationFunc;
     Action<> finishAction;
     CreateFishState createFishState = CreateFishState::none;
