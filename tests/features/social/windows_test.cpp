@@ -4,6 +4,7 @@
 #include "data/player/user_database.h"
 #include "features/social/guestbook/guest_book_windows.h"
 #include "features/social/likes/ui_thumbs_window.h"
+#include "features/social/models/community_data_model.h"
 #include "features/social/ranking/ui_rank_reward_window.h"
 #include "features/social/ranking/ui_ranking_window.h"
 #include "net/game_network_system.h"
@@ -11,6 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/text/date_time.h"
+#include "tests/support/replies.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -112,6 +114,24 @@ TEST_F(SocialWindows, TheLastLineOfAFullPageAsksForTheNextPageOnlyWhenNoneIsOnIt
     fillTheLastLine();
     EXPECT_EQ(secondPages(), 1);
     network->Initialize();
+}
+
+// A search that finds nobody can arrive as an empty answer, a success that brings no reply at all.
+TEST_F(SocialWindows, ASearchThatFoundNobodyTakesTheLastSearchsPlayersAway) {
+    AddSystem<GameNetworkSystem, NetworkSystem>();
+    CommonLib::Protocol::FriendInfo found;
+    found.set_uid(9);
+    found.set_name("Kelp Hollow");
+    UserDB()->communityDataModel->AddSearchFriendList(found);
+    ShowWindow("UICommunityWindow");
+    screen.WaitFor("UICommunityWindow/Tab_Search");
+    screen.Tap("UICommunityWindow/Tab_Search");
+    screen.WaitFor("UICommunityWindow/AddPage/FriendCell");
+
+    Deliver(MakeRef<FriendSearchRecvPacket>());
+    screen.WaitUntilGone("UICommunityWindow/AddPage/FriendCell");
+    EXPECT_TRUE(screen.IsShown("UICommunityWindow/AddPage/Empty"));
+    EXPECT_TRUE(UserDB()->communityDataModel->SearchFriendList.empty());
 }
 
 TEST(SocialRules, AnEntryIsSeenByWhoWroteItAndWhoseBookItIs) {

@@ -380,10 +380,12 @@ Routine UICommunityWindow::WaitSearchCooltime() {
 }
 
 void UICommunityWindow::OnEventNet_Result(const Ref<FriendSearchRecvPacket>& reply) {
-    if (!reply->netResponse) return;
+    // A search that found nobody may come without a reply; the last search's players must go all the same.
     const auto model = UserDB()->communityDataModel;
     model->SearchFriendList.clear();
-    for (const auto& info : reply->netResponse->friend_()) model->AddSearchFriendList(info);
+    if (reply->netResponse) {
+        for (const auto& info : reply->netResponse->friend_()) model->AddSearchFriendList(info);
+    }
     UpdateUI(false);
 }
 
