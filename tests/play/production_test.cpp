@@ -18,6 +18,7 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
@@ -110,6 +111,9 @@ TEST(PlayProduction, TappingARipeCropFieldHarvestsItAndOffersTheNextPlanting) {
     OpenHud(player, field);
     player.WaitUntil("the harvest", [&] { return field->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
     EXPECT_TRUE(player.CanTap("UIStoneHudWindow/Hand"));
+    // The hand that the next seed is dragged from can be seen.
+    const auto hand = player.Get<Platform::Image>("UIStoneHudWindow/Hand/Finger");
+    player.WaitUntil("the hand", [&] { return hand->GetColor().a > 0.5f; }, 3s);
     player.ExpectInStep();
     EXPECT_GT(coral(), before);
 }
