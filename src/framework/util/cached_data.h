@@ -48,6 +48,13 @@ struct MapdataInfo {
     int itemTID = 0;
 };
 
+// A cached area entry; no cached document holds one yet.
+struct ExpanddataInfo {
+    std::vector<int> tilePos;
+    int rotY = 0;
+    bool opened = false;
+};
+
 struct MapdataInfoDatas : CachedBaseData {
     std::vector<MapdataInfo> datas;
 };

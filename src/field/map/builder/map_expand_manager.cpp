@@ -9,17 +9,21 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/player/user_production_model.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/school/school_bots.h"
+#include "features/fish/tables/fish_table.h"
+#include "features/fish/tables/school_tables.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_skin_table.h"
 #include "features/production/tables/building_table.h"
 #include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
@@ -75,7 +79,16 @@ void MapExpandManager::OnDestroy() {
 Routine MapExpandManager::StartUp() {
     co_await EndOfFrame();
     if (!Framework::Get()) co_return;
+    uitInteractiveSystem = UIBus();
+    uiInteractiveSystem = uitInteractiveSystem;
     buildingTable = Framework::GetTable<Building_Table>();
+    fishTable = Framework::GetTable<FishTable>();
+    schoolZoneTable = Framework::GetTable<SchoolZoneTable>();
+    entitySystem = FieldEntities();
+    friendEntitySystem = FriendEntitySystem::Get();
+    userAccountSystem = UserAccountSys();
+    communitySystem = CommunitySystem::Get();
+    pollutionSystem = PollutionSystem::Get();
     buildingSkinTable = Framework::GetTable<Building_Skin_Table>();
     pollutantTable = Framework::GetTable<World_PollutantTable>();
     pollutantNodeTable = Framework::GetTable<World_Pollutant_NodeTable>();
@@ -342,6 +355,7 @@ Routine MapExpandManager::RunGenerate(bool init) {
     for (const Handle<StructureEntity>& structure : entities->EntitiesOf<StructureEntity>(eEntityType::Building)) {
         if (structure && structure->IsDeco()) structure->OrganizeParent();
     }
+    waitSec = 1;
     co_await SearchMapEntityRoot();
 
     if (const auto field = FieldScene::Get()) field->SetRootPosition(true);
@@ -372,7 +386,7 @@ void MapExpandManager::GenerateFishBot() {
 Routine MapExpandManager::SearchMapEntityRoot() {
     Handle<Node> root;
     // Two nodes have this name; the field's own is the one under "MyFieldRoot".
-    while (!(root = Node::FindInScenes("MyFieldRoot/MapEntityRoot"))) co_await Seconds(1);
+    while (!(root = Node::FindInScenes("MyFieldRoot/MapEntityRoot"))) co_await Seconds(waitSec > 0 ? waitSec : 1);
     const Vector3 position = GetNode()->Position();
     const Vector3 scale = GetNode()->LocalScale();
     GetNode()->SetParent(root, false);

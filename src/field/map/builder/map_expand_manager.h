@@ -28,7 +28,12 @@ class StructureEntity;
 class PollutionEntity;
 class PollutionModel;
 class Building_Skin_Table;
+class CommunitySystem;
 class DEZGameModeModel;
+class FishTable;
+class PollutionSystem;
+class SchoolZoneTable;
+class UserAccountSystem;
 class FriendEntitySystem;
 class GameEntitySystem;
 class GameSystemDatabase;
@@ -160,8 +165,20 @@ private:
     float savedCameraDistance = 0;
     bool m_BgObjectActionReady = false;
     MapContainer<int, Handle<NodeObject>> nodeObjDic;
+    // The services and tables of the field, taken once at start-up.
+    Handle<UIEventInteractiveSystem> uitInteractiveSystem;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
     Ref<Building_Table> buildingTable;
+    Ref<FishTable> fishTable;
+    Ref<SchoolZoneTable> schoolZoneTable;
     Ref<Building_Skin_Table> buildingSkinTable;
+    Handle<GameEntitySystem> entitySystem;
+    Handle<FriendEntitySystem> friendEntitySystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<CommunitySystem> communitySystem;
+    Handle<PollutionSystem> pollutionSystem;
+    // The one-second wait of the map root's search, made by the build.
+    float waitSec = 0;
     Ref<World_PollutantTable> pollutantTable;
     Ref<World_Pollutant_NodeTable> pollutantNodeTable;
     Ref<GameSystemDatabase> gameSystemDB;

@@ -157,6 +157,10 @@ void MapExpandManager::GenerateFixedPollution(int state) {
     model->MakeGiftBox();
     model->isFriendField = false;
     model->name = pollutants->FixedPollutantData->tableData.Pollutant_Name;
+    model->pos = m_FixedPollutionNode->GetNode()->LocalPosition();
+    model->rotY = m_FixedPollutionNode->GetNode()->LocalRotation().y;
+    // The gift box stays out of the world's pollutants: every clean-information reply puts it down again with the one
+    // entity the field keeps, and the list would gain a model each time.
     const auto box =
         entities->CreateGiftBox(model, m_FixedPollutionNode->GetNode()->Position(), static_cast<Actor::eState>(state));
     if (box) PlacePollution(box->GetNode(), m_FixedPollutionNode);
@@ -192,6 +196,7 @@ void MapExpandManager::GenerateAreaPollutions(int terrainID) {
     if (!pollution || !pollution->NetCleanInfo()) return;
     for (const int nodeID : pollution->NetCleanInfo()->areanodes()) {
         const auto node = nodeObjDic.Get(nodeID);
+        // A node whose pollutant a clean-information reply has already placed keeps that one.
         if (node && node->TerrainID() == terrainID && !PollutionEntityOn(nodeID)) CreatePollutionOn(node, 0, false);
     }
 }

@@ -1,11 +1,22 @@
 // The scenes of the field maps and the nodes of their placement grid.
 #pragma once
 
+#include "base/enum_names.h"
+
 #include <string>
 
 #include "data/tables/keyed_table.h"
 
 namespace Game {
+
+// The enumerations of a field scene's pages and views. The main scene names its pages after its own content
+// (field_scene.h), so nothing opens these.
+namespace Field {
+NEROVA_ENUM(eUIPage, Root, GameWorld, Dungeon);
+NEROVA_ENUM(eStageView, Root, Main);
+NEROVA_ENUM(eState, None);
+NEROVA_ENUM(eEvent, None);
+}  // namespace Field
 
 struct FieldMapData {
     int id = 0;
