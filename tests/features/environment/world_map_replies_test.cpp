@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
+#include "features/environment/expedition/world_map/expedition_path.h"
 #include "features/environment/expedition/world_map/ui_world_map_window.h"
 #include "features/environment/models/expedition_data.h"
+#include "field/entities/models/environment_model.h"
 #include "packets/expedition_packets.h"
 #include "tests/support/replies.h"
 #include "tests/support/window_fixture.h"
@@ -48,6 +50,34 @@ TEST_F(WorldMapReplies, ARewardThatBringsNothingStillEarnsItsStarWithoutAPopup) 
     EXPECT_FALSE(UserAccount()->GetExpeditionData(kFirstZone));
     EXPECT_EQ(UserAccount()->GetExpeditionMap(kFirstZone)->QuestStar, 1);
     EXPECT_FALSE(screen.IsShown("UIItemresultWindow"));
+}
+
+// The time cut names the voyage by its zone; the fish that travels is the one the voyage holds.
+TEST_F(WorldMapReplies, ATimeCutMovesTheVoyagesFishOnTheMapWhateverFishTheReplyNames) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto record = MakeRef<ExpeditionData>();
+    record->expedition.set_fishuid(7);
+    record->expedition.set_expeditionid(kFirstZone);
+    record->expedition.set_endtimetick(ServerNow() + 3'600 * ExpeditionFishObject::kTicksPerSecond);
+    UserAccount()->expeditionDic.Set(kFirstZone, record);
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIWorldMapWindow");
+    // The map's fish for the voyage, as the map makes one for a fish of the player's.
+    const auto traveller = Node::Create("Traveller")->AddComponent<ExpeditionFishObject>();
+    traveller->FishUID = 7;
+    map->fishObjectList.push_back(traveller);
+
+    const auto packet = MakeRef<ExpeditionSubTimeRecvPacket>();
+    packet->netResponse = MakeRef<CommonLib::Protocol::Expedition_Sub_Time_Response>();
+    auto& cut = *packet->netResponse->mutable_updatedexpedition();
+    cut.set_expeditionid(kFirstZone);
+    const int64_t sooner = ServerNow() + 60 * ExpeditionFishObject::kTicksPerSecond;
+    cut.set_endtimetick(sooner);
+    Deliver(packet);
+    EXPECT_EQ(record->expedition.endtimetick(), sooner);
+    EXPECT_EQ(record->expedition.fishuid(), 7);
+    ASSERT_TRUE(map->fishObjectList.front());
+    EXPECT_EQ(map->fishObjectList.front()->expeditionEndTime, sooner);
 }
 
 }  // namespace

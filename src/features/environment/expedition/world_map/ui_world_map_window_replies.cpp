@@ -275,8 +275,11 @@ void UIWorldMapWindow::OnTimeCut(const Ref<ExpeditionSubTimeRecvPacket>& packet)
     const auto& reply = *packet->netResponse;
     const auto& expedition = reply.updatedexpedition();
     const auto account = UserAccount();
+    // Only the end time is the reply's: the voyage's fish is the one the record holds.
+    int fishUID = 0;
     if (const auto record = account->GetExpeditionData(expedition.expeditionid())) {
         record->expedition.set_endtimetick(expedition.endtimetick());
+        fishUID = record->expedition.fishuid();
     }
     account->SetAdCount(reply.adcount());
     account->SetAdLastUpdateTime(reply.adlastupdatetime());
@@ -289,7 +292,7 @@ void UIWorldMapWindow::OnTimeCut(const Ref<ExpeditionSubTimeRecvPacket>& packet)
         }
     }
     for (const auto& fish : fishObjectList) {
-        if (fish && fish->FishUID == expedition.fishuid()) fish->SetExpeditionEndTime(expedition.endtimetick());
+        if (fish && fish->FishUID == fishUID) fish->SetExpeditionEndTime(expedition.endtimetick());
     }
     UpdateZone();
     UpdateSideScrollPopup(0, true);
