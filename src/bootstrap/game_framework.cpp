@@ -28,6 +28,7 @@
 #include "framework/util/go.h"
 #include "mainscreen/settings/ui_game_setting_window.h"
 #include "net/game_network_system.h"
+#include "platform/device/rewarded_video.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -223,6 +224,9 @@ void GameFramework::Update() {
 
 void GameFramework::ABBAction() {
     if (isHidingUI) return;
+    // An advert over the game has the back key, as on a phone, so the window that asked for it is still there for
+    // its reward.
+    if (RewardedVideo::IsPlaying()) return;
     if (const auto timelines = Timelines(); timelines && timelines->isBoxTimeLine) return;
     const auto windows = GlobalPopupManager::Inst();
     if (!windows || windows->GetPopup(kSummonWindow)) return;

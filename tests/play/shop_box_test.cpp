@@ -162,6 +162,24 @@ TEST(PlayShop, AnAdvertBoxPaidWithATicketHasNoRetryAndWaitsForItsTime) {
     player.WaitUntil("the notice of the time left", [&] { return player.Sees("This box is free again in"); });
 }
 
+// The back key, pressed while the box's advert plays, does not reach the shop beneath it, as on a phone, where the
+// advert takes it: the shop is still there for the reward, and the box opens.
+TEST(PlayShop, TheBackKeyDuringAnAdvertBoxsVideoLeavesTheShopToOpenTheBox) {
+    Player player(Account().Level(5).TutorialsDone().Cash(0).AdViews(5));
+    OpenBoxTab(player);
+    player.TapText("Advert box");
+    player.WaitFor("RewardedVideo/Close");
+    player.Back();
+    player.Step(10);
+    EXPECT_TRUE(player.IsShown("UICashShopWindow"));
+    TurnThePages(player);
+    EXPECT_GT(StoredPieces(), 0);
+    EXPECT_EQ(UserAccount()->adCount, 4);
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitUntilGone("UIETCSummonResultWindow");
+    player.ExpectInStep();
+}
+
 TEST(PlayShop, ACashBoxAsksFirstAndWithTooLittleCashEndsInTheAlert) {
     Player player(Account().Level(5).TutorialsDone().Cash(150));
     OpenBoxTab(player);

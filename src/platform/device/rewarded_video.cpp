@@ -21,6 +21,7 @@ struct State {
     bool isInitialized = false;
     bool hasConsent = false;
     bool rulesApply = false;
+    Handle<Node> playing;
 };
 
 PerRun<State> g_State;
@@ -59,6 +60,7 @@ void Play(const std::string& adUnit) {
     const Handle<Node> node = Instantiate(Resources::LoadTemplate("Device/RewardedVideo"));
     node->SetName("RewardedVideo");
     Scenes::KeepAcrossScenes(node);
+    g_State->playing = node;
     const auto panel = node->GetComponent<RewardedVideoPanel>();
     panel->StartRoutine(panel->Play(adUnit));
     On().shown(adUnit);
@@ -94,6 +96,11 @@ bool HasVideo(const std::string& adUnit) {
 
 void Show(const std::string& adUnit) {
     if (g_State->loadedUnits.erase(adUnit)) AnswerLater({kUnowned, [adUnit] { Play(adUnit); }});
+}
+
+bool IsPlaying() {
+    const Handle<Node>& panel = g_State->playing;
+    return panel && panel->IsActiveSelf();
 }
 
 void SetConsent(bool isGiven) {

@@ -30,6 +30,8 @@ bool IsInitialized();
 void Request(const std::string& adUnit);
 bool HasVideo(const std::string& adUnit);
 void Show(const std::string& adUnit);
+// Whether a video plays over the game. On a phone the advert then has the back key, and the game does not hear it.
+bool IsPlaying();
 
 // No personal information is collected here, so consent changes nothing but these answers.
 void SetConsent(bool isGiven);
