@@ -19,6 +19,7 @@ const Database* DataManager::OpenDb() {
         if (!*openDatabase) openDatabase->emplace(Common::Get_DbFilePath());
         return &openDatabase->value();
     } catch (const std::exception& error) {
+        // Logged, where a silent failure would leave only empty tables to wonder at.
         NN::Logger::Error("Cannot open the game data: {0}", error.what());
         return nullptr;
     }
