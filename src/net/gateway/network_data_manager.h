@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/scene/component.h"
+#include "platform/text/date_time.h"
 
 namespace NetworkLayer {
 
@@ -11,7 +12,11 @@ class NetworkDataManager : public Platform::Component {
 public:
     struct AuthTokenInfo {
         std::string ID;
+        // Half an hour after the login, on the device's clock. The server alone decides when a token has run out, so
+        // nothing here reads it: a request goes out with the token whatever this says.
+        Platform::DateTime ExpireTime;
     };
+    static constexpr double kTokenLifeMinutes = 30;
 
     struct PlatformInfo {
         std::string id;
@@ -20,7 +25,9 @@ public:
         uint64_t gameUID = 0;
     };
 
-    void CreateAuthToken(std::string token) { AuthToken = {std::move(token)}; }
+    void CreateAuthToken(std::string token) {
+        AuthToken = {std::move(token), Platform::DateTime::Now().AddMinutes(kTokenLifeMinutes)};
+    }
     void InitPacketSequence(uint32_t sequence) { PacketSequence = sequence; }
 
     // Does nothing without a platform record.
