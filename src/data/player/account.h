@@ -6,6 +6,8 @@
 
 namespace Game {
 
+// Compared byte by byte: nothing orders account ids, and an order by the device's language would differ between
+// players.
 using AccountID = std::string;
 using UserID = int64_t;
 

@@ -68,6 +68,8 @@ int64_t Sum(const ActiveBuffs& buffs, const std::vector<eBuffType>& types) {
     return sum;
 }
 
+// The product is taken in 64 bits: a large base times a large percentage would overflow 32 and turn the bonus
+// negative.
 int ShareOf(int baseVal, int64_t units) {
     return static_cast<int>(std::ceil(static_cast<float>(baseVal * units) * kUnitToShare));
 }

@@ -138,6 +138,7 @@ bool User_HouseModel::isHavedFish(int fishID) const {
 
 void User_HouseModel::Add_Recipe(int recipeID, int count, bool enableNewCheck) {
     const auto row = Framework::GetTable<FishRecipeTable>()->GetData(recipeID);
+    // Without its row a recipe cannot tell whether it is open; it is left out rather than stored half made.
     if (!Checker::Assert(row, "cant find data in FishRecipe TABLE : ID - {0}", recipeID)) return;
 
     Ref<RecipeDataClass> recipe = GetRecipe(recipeID);

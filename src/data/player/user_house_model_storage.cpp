@@ -86,6 +86,7 @@ std::vector<Ref<Items_Data>> User_HouseModel::GetStoreDataByType(eItemType type)
 }
 
 bool User_HouseModel::CheckStoreSpace(bool ableAdditional, int itemID, int itemCount) const {
+    // An item that takes no space fits however full the storage is, as its stacks are not counted either.
     if (!m_HasStacks || TakesNoSpace(itemID)) return true;
     const auto& stacks = GetConvertStoreData();
     const auto used = std::ranges::count_if(

@@ -53,11 +53,15 @@ void AppreciationModeSystem::Initialize() {
     if (const Handle<Node> root = GO::MakeSceneNodeFromTemplate(uifxRootResourcePath, true)) {
         root->SetParent(GetNode(), false);
         uifxRoot = root;
-        if (const auto canvas = root->GetComponent<Canvas>()) canvas->planeDistance = 0;
+        if (const auto canvas = root->GetComponent<Canvas>()) {
+            if (const auto cameras = Framework::GetSystem<GUICameraSystem>()) canvas->SetCamera(cameras->GetCamera());
+            canvas->planeDistance = 0;
+        }
     }
     // The mode's camera starts where the field's does.
     myModeCamera = GetNode()->GetComponentInChildren<Camera>(true);
     if (myModeCamera) {
+        _cachedCameraTransform = myModeCamera->GetNode();
         if (const Handle<Camera> main = MainCamera()) {
             myModeCamera->GetNode()->SetPosition(main->GetNode()->Position());
             myModeCamera->GetNode()->SetRotation(main->GetNode()->Rotation());
@@ -72,6 +76,7 @@ void AppreciationModeSystem::Initialize() {
 }
 
 void AppreciationModeSystem::_OnStart() {
+    uiEvenetInteractiveSystem = UIBus();
     if (const auto hub = InputEvents()) {
         hub->Event_UIMenuEvent.Add(this, &AppreciationModeSystem::OnUIEvent);
         hub->Event_UIMenuCloseEvent.Add(this, &AppreciationModeSystem::OnUICloseEvent);

@@ -22,6 +22,8 @@ class Text;
 
 namespace Game {
 
+class UIEventInteractiveSystem;
+
 class NRVW_FingerEvents;
 class OrbitCamera;
 class ParticleController;
@@ -95,6 +97,7 @@ public:
     std::string resourceFullPath = "AppreciationMode/AppreciationModeCamera";
     std::string uifxRootResourcePath = "AppreciationMode/AppreciationUIFxRoot";
     Handle<Camera> myModeCamera;
+    Handle<Node> _cachedCameraTransform;
     Handle<OrbitCamera> orbitCamera;
     Handle<Node> uifxRoot;
     Handle<ParticleController> uiDecoyParticle;
@@ -102,6 +105,7 @@ public:
     eAppreciationState appreciationMode = eAppreciationState::None;
     Actor::eState current_State = Actor::eState::None;
     Ref<Event> myEvent;
+    Handle<UIEventInteractiveSystem> uiEvenetInteractiveSystem;
 
 protected:
     void _OnStart() override;

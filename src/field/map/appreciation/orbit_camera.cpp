@@ -1,5 +1,7 @@
 #include "field/map/appreciation/orbit_camera.h"
 
+#include "platform/physics/collider.h"
+
 #include "features/production/entities/structure_entity.h"
 #include "field/map/appreciation/appreciation_mode_system.h"
 #include "field/map/appreciation/nrvw_finger_events.h"
@@ -35,6 +37,7 @@ void OrbitCamera::OnCreate() {
 }
 
 void OrbitCamera::OnStart() {
+    if (const auto body = GetNode()->GetComponent<Rigidbody>()) body->freezeRotation = true;
     if (const auto hub = InputEvents()) hub->Event_UIMenuEvent.Add(this, &OrbitCamera::OnUIEvent);
 }
 

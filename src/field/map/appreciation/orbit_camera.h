@@ -56,6 +56,8 @@ public:
     float autoRotateSpeed = 0.1f;
     bool SpinEnabled = false;
     bool spinUseAxis = false;
+    // The left Control key; a phone has no keyboard, so only the axis is read.
+    std::string spinKey = "LeftControl";
     std::string spinAxis;
     float maxSpinSpeed = 3;
     bool cameraCollision = false;

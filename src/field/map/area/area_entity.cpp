@@ -12,6 +12,7 @@
 #include "field/entities/parts/animation_event_receiver.h"
 #include "field/entities/parts/body_parts.h"
 #include "field/entities/parts/drama_parts.h"
+#include "field/entities/parts/effect_part.h"
 #include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/models/expand_area_model.h"
 #include "field/map/picking/object_picking_system.h"
@@ -125,12 +126,9 @@ void ExpandAreaOpeningBehaviourState::_playEffect(bool isFarmLand) {
         if (animPart && animPart->animator) animPart->animator->speed = 1;
         return;
     }
-    const auto table = Framework::RequireTable<FXTable>();
-    const auto effects = Effects();
-    const auto row = table->GetEffectData(dataModel->expandMapData->Fx_StartID);
-    if (!row || !effects) return;
-    if (const auto particle = effects->GetEffect(row)) {
-        particle->Play(actor->GetNode()->Position(), false);
+    const auto effect = actor ? actor->EffectPart() : nullptr;
+    if (!effect) return;
+    if (const auto particle = effect->Play(dataModel->expandMapData->Fx_StartID, false)) {
         dataModel->currentParticleController = particle;
     }
 }

@@ -73,6 +73,15 @@ NEROVA_DESCRIBE(UIAreaExpandWindow,
                 METHODS(OnClickButton, OnClickReward_00, OnClickReward_01, OnClickReward));
 NEROVA_COMPONENT(UIAreaExpandWindow);
 
+void UIAreaExpandWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    world_area_table = Areas();
+    userAccountSystem = UserAccountSys();
+    m_cUserAccountInfo = UserDB()->account;
+    uiEventInteractiveSystem = UIBus();
+    netSystem = gameNetSystem = GameNetworkSystem::Get();
+}
+
 void UIAreaExpandWindow::AddEventListener() {
     ListenFor<OpenAreaRecvPacket>(&UIAreaExpandWindow::OnOpenArea);
 }
@@ -355,6 +364,9 @@ NEROVA_COMPONENT(UIExpandResultWindow);
 
 void UIExpandResultWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    world_area_table = Framework::GetTable<World_Area_Table>();
+    userAccountSystem = UserAccountSys();
+    uiEventInteractiveSystem = UIBus();
     touchToHide = false;
 }
 

@@ -18,6 +18,11 @@ namespace Game {
 class ActorEntity;
 struct OpenAreaRecvPacket;
 struct World_Area_Data;
+class AccountModel;
+class GameNetworkSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+class World_Area_Table;
 
 class UIAreaExpandWindow : public PopupUI {
 public:
@@ -51,6 +56,7 @@ public:
     Handle<Node> Disable_cover;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void Open(const Values& values) override;
 
@@ -61,6 +67,13 @@ private:
     void ShowRewardInfo(int index);
     void OnOpenArea(const Ref<OpenAreaRecvPacket>& reply);
 
+    Ref<World_Area_Table> world_area_table;
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<AccountModel> m_cUserAccountInfo;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    // One network system, under both of its names.
+    Handle<GameNetworkSystem> netSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
     Handle<ActorEntity> entity;
     bool isOpenArea = false;
     bool checkIngredient = true;
@@ -91,6 +104,9 @@ private:
     void TimelineClose(const Ref<EventData>& data);
 
     Handle<class MapExpandManager> mapExpandManager;
+    Ref<World_Area_Table> world_area_table;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 };
 
 }  // namespace Game

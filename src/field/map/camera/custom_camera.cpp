@@ -5,6 +5,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
+#include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/world/game_loading_system.h"
@@ -62,6 +63,8 @@ void CustomCamera::_OnAwake() {
 }
 
 void CustomCamera::_OnStart() {
+    tutorialSystem = TutorialSystem::Get();
+    userDB = UserDB();
     _AddEventListener();
     destRotate = target ? target->EulerAngles() : Vector3(0);
     currentDistance = destDistance = defaultDistance;

@@ -22,6 +22,8 @@ struct DepthOfFieldSettings;
 namespace Game {
 
 class CameraBoundary;
+class TutorialSystem;
+class UserDatabase;
 class World_Area_Table;
 
 class CustomCamera : public MonoBase {
@@ -176,6 +178,8 @@ private:
     Handle<Node> followtarget;
     bool m_IsFxMode = false;
     Ref<World_Area_Table> cachedWorldAreaTable;
+    Handle<TutorialSystem> tutorialSystem;
+    Ref<UserDatabase> userDB;
     Ref<DepthOfFieldSettings> dof;
     Ref<ChromaticAberrationSettings> caEffect;
 };

@@ -5,6 +5,7 @@
 #include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "framework/core/framework.h"
 #include "framework/util/go_picking.h"
@@ -25,7 +26,10 @@ NEROVA_COMPONENT(ActorTileCheckPart);
 
 void ActorTileCheckPart::Initialize() {
     ActorPart::Initialize();
+    uiEventInteractiveSystem = UIBus();
+    actor = owner;
     buildingModel = owner ? owner->GetModel<BuildingModel>() : nullptr;
+    shaderpart = owner ? owner->GetNode()->GetComponent<StructureShaderPart>() : nullptr;
 }
 
 void ActorTileCheckPart::CheckTile() {
@@ -101,6 +105,7 @@ void ActorTileCheckPart::FreeTile() {
 
 void TileControlSystem::Initialize() {
     snappingTarget = Snapping();
+    gameEntitySystem = FieldEntities();
 }
 
 }  // namespace Game

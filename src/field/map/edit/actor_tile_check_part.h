@@ -10,7 +10,10 @@
 namespace Game {
 
 class BuildingModel;
+class GameEntitySystem;
 class StructureEntity;
+class StructureShaderPart;
+class UIEventInteractiveSystem;
 
 class ActorTileCheckPart : public ActorPart {
 public:
@@ -23,6 +26,9 @@ public:
     std::vector<Handle<StructureEntity>> otherShaderPartList;
 
     Ref<BuildingModel> buildingModel;
+    Handle<ActorEntity> actor;
+    Handle<StructureShaderPart> shaderpart;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 
 private:
     Routine CheckRoutine();
@@ -41,6 +47,7 @@ public:
     void CollectMapData() {}
 
     Handle<class SnappingTarget> snappingTarget;
+    Handle<GameEntitySystem> gameEntitySystem;
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "features/production/tables/building_data.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/edit/actor_tile_check_part.h"
@@ -51,7 +52,13 @@ void Actor_TouchPickablePart::StartUp(const Handle<ActorEntity>& entity) {
 }
 
 void SnappingTarget::Startup() {
+    gameEntitySystem = FieldEntities();
+    gameUserInputSystem = InputHub();
     _AddEventListener();
+}
+
+void SnappingTarget::OnFinishLoading() {
+    userAccountSystem = UserAccountSys();
 }
 
 void SnappingTarget::Initialize() {
@@ -66,6 +73,8 @@ void SnappingTarget::Initialize() {
     }
     m_enabled_Snapping = false;
     layer_mask = GO::GetFloorLayerMask() | GO::GetBuildingLayerMask(true) | Layers::Mask({"LockTerrain", "PickingObj"});
+    userDB = UserDB();
+    uiEventInteractiveSystem = UIBus();
     // The touches can be heard once the field camera has been made.
     ListenToTouches();
 }
@@ -92,6 +101,9 @@ void SnappingTarget::ListenToTouches() {
 }
 
 void SnappingTarget::_OnAddEventListener() {
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Add(this, &SnappingTarget::OnFinishLoading);
+    }
     if (const auto hub = InputEvents()) {
         hub->Event_ChangeControlType.Add(this, &SnappingTarget::OnChangeControlState);
         hub->Event_UICropSeedEvent.Add(this, &SnappingTarget::OnCropSeedEvent);
@@ -110,6 +122,9 @@ void SnappingTarget::_OnAddEventListener() {
 }
 
 void SnappingTarget::_OnRemoveEventListener() {
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Remove(this, &SnappingTarget::OnFinishLoading);
+    }
     if (const auto hub = InputEvents()) {
         hub->Event_ChangeControlType.Remove(this, &SnappingTarget::OnChangeControlState);
         hub->Event_UICropSeedEvent.Remove(this, &SnappingTarget::OnCropSeedEvent);

@@ -20,8 +20,13 @@ namespace Game {
 class ActorEntity;
 class CustomCamera;
 class FieldPickingController;
+class GameEntitySystem;
+class GameUserInputSystem;
 class StructureEntity;
 class TouchInputController;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+class UserDatabase;
 
 // Marks a field object as pickable, with the transform that picking moves.
 class Actor_TouchPickablePart : public MonoBase {
@@ -76,6 +81,7 @@ public:
 
 protected:
     void _OnAddEventListener() override;
+    void OnFinishLoading();
     void _OnRemoveEventListener() override;
 
 private:
@@ -108,6 +114,12 @@ private:
     Handle<CustomCamera> customCamera;
     Handle<TouchInputController> touchInputController;
     Handle<FieldPickingController> fieldPickingController;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<UserDatabase> userDB;
+    // Taken once the field has loaded.
+    Handle<UserAccountSystem> userAccountSystem;
     bool m_IsListening = false;
 };
 

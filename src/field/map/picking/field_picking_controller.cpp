@@ -3,7 +3,9 @@
 #include "data/player/user_database.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
@@ -36,7 +38,8 @@ void FieldPickingController::_OnAwake() {
     repeatEventSelectedOnClick = true;
     customCamera = Node::FindComponent<CustomCamera>();
     if (!customCamera) Logger::Error("No NewCamera found in scene. script will not work without ");
-    if (!UserDB()) Logger::Error("No UserDB found in scene. script will not work without ");
+    userDB = UserDB();
+    if (!userDB) Logger::Error("No UserDB found in scene. script will not work without ");
     touchInputController = customCamera ? customCamera->GetNode()->GetComponent<TouchInputController>() : nullptr;
     if (!touchInputController) {
         Logger::Error("No TouchInputController found in scene. Please add this script to the node of the camera.");
@@ -54,7 +57,11 @@ void FieldPickingController::_OnStart() {
             hub->Event_TouchBlock.Add(this, &FieldPickingController::OnTouchBlock);
         }
     }
-    if (const auto picking = Framework::GetGameSystem<ObjectPickingSystem>()) {
+    objectPickingSystem = Framework::GetGameSystem<ObjectPickingSystem>();
+    uiEventInteractiveSystem = UIBus();
+    snappingTargetSystem = Snapping();
+    gameEntitySystem = FieldEntities();
+    if (const auto picking = objectPickingSystem) {
         OnPickableTransformSelectedExtended.Add(picking.Get(),
                                                 &ObjectPickingSystem::OnPickableTransformSelectedExtended);
     }

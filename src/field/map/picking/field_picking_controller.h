@@ -15,7 +15,12 @@ namespace Game {
 
 class ActorEntity;
 class CustomCamera;
+class GameEntitySystem;
+class ObjectPickingSystem;
+class SnappingTarget;
 class TouchInputController;
+class UIEventInteractiveSystem;
+class UserDatabase;
 
 struct PickableSelectedData {
     Handle<Node> SelectedTransform;
@@ -72,6 +77,12 @@ private:
     bool isLockController = false;
     Handle<CustomCamera> customCamera;
     Handle<TouchInputController> touchInputController;
+    Ref<UserDatabase> userDB;
+    // Looked up when the controller starts.
+    Handle<ObjectPickingSystem> objectPickingSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<SnappingTarget> snappingTargetSystem;
+    Handle<GameEntitySystem> gameEntitySystem;
 };
 
 }  // namespace Game

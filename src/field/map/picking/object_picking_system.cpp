@@ -109,6 +109,8 @@ void ObjectPickingSystem::_OnAwake() {
         touchInputController = rig ? rig->GetComponent<TouchInputController>() : nullptr;
         fieldPickingController = rig ? rig->GetComponent<FieldPickingController>() : nullptr;
     }
+    uiEventInteractiveSystem = UIBus();
+    userDB = UserDB();
     if (const auto hub = InputEvents()) {
         hub->Event_UIMenuCloseEvent.Add(this, &ObjectPickingSystem::OnMenuClose);
         hub->Event_ChangeControlType.Add(this, &ObjectPickingSystem::OnControlState);
@@ -131,6 +133,11 @@ void ObjectPickingSystem::_OnAwake() {
     touchInputController->OnFingerDown.Add(this, [this](Vector3 position, auto) {
         SetTextDetail("OnFingerDown(screenPosition: " + Shown(position) + ")");
     });
+}
+
+void ObjectPickingSystem::_OnStart() {
+    GameSystemMonoBase::_OnStart();
+    snappingTargetSystem = Snapping();
 }
 
 void ObjectPickingSystem::_OnRemoveEventListener() {

@@ -17,7 +17,10 @@ namespace Game {
 class ActorEntity;
 class BuildingModel;
 class FishModel;
+class SnappingTarget;
 class StructureEntity;
+class UIEventInteractiveSystem;
+class UserDatabase;
 
 class ObjectPickingSystem : public GameSystemMonoBase {
 public:
@@ -68,6 +71,7 @@ public:
 
 protected:
     void _OnAwake() override;
+    void _OnStart() override;
     void _OnRemoveEventListener() override;
 
 private:
@@ -96,6 +100,9 @@ private:
 
     Handle<FieldPickingController> fieldPickingController;
     Handle<class TouchInputController> touchInputController;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<UserDatabase> userDB;
+    Handle<SnappingTarget> snappingTargetSystem;
     bool m_LastPickWasLongTap = false;
     RoutineHandle infoTextTimer;
 };

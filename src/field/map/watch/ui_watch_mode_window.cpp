@@ -112,6 +112,9 @@ private:
     RoutineHandle m_SaveMode;
     RoutineHandle m_Clock;
     RoutineHandle m_AutoHide;
+    Ref<WatchModeTable> wachModeTable;
+    Ref<UserDatabase> userDB;
+    Handle<GallerySharingSystem> gallerySharingSystem;
 };
 namespace {
 
@@ -153,6 +156,9 @@ void UIWatchModeWindow::SaveCameraPose() {
 
 void UIWatchModeWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    gallerySharingSystem = Framework::GetSystem<GallerySharingSystem>();
+    wachModeTable = Framework::GetTable<WatchModeTable>();
+    userDB = UserDB();
     currPreset = 0;
     SaveCameraPose();
     toggleType = ToggleType::Tap_Picture;

@@ -1,4 +1,7 @@
 // Shows data objects in the recycled list on its node, whose cells carry a UIScrollListItem.
+// The platform's recycled list makes, places and recycles the cells itself, so the cell count and size, the
+// reference cell, the index range and the tools that copy cells at authoring time are its own; this control only
+// gives it the number of positions and the data of each.
 #pragma once
 
 #include <functional>

@@ -142,6 +142,7 @@ void ProductionObj::Clear(bool isRecycle) {
 }
 
 void FactoryProductionObj::Initialize() {
+    uiInteractiveSystem = UIBus();
     dataModel = model.As<FactoryProductionModel>();
     const Handle<ActorEntity> entity = owner ? owner->owner : nullptr;
     nonMonoFactoryScript = std::make_shared<NonMonoFactoryScript>();
@@ -163,6 +164,7 @@ void FactoryProductionObj::Exit(bool isSkiped) {
 }
 
 void FarmProductionObj::Initialize() {
+    uiInteractiveSystem = UIBus();
     const Handle<ActorEntity> entity = owner ? owner->owner : nullptr;
     effectPart = entity ? entity->EffectPart() : nullptr;
     actorTimerPart = entity ? entity->TimerPart() : nullptr;

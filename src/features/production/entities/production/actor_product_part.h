@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class UIEventInteractiveSystem;
+
 class ActorProductPart;
 class ActorTimerPart;
 class ParticleController;
@@ -94,6 +96,7 @@ public:
     void Exit(bool isSkiped) override;
 
     std::shared_ptr<NonMonoFactoryScript> nonMonoFactoryScript;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
     Ref<FactoryProductionModel> dataModel;
 };
 
@@ -105,6 +108,7 @@ public:
     void Exit(bool isSkiped) override;
 
     std::shared_ptr<NonMonoFarmScript> nonMonoFarmScript;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
     Ref<FarmProductionModel> dataModel;
 };
 

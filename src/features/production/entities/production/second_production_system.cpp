@@ -35,6 +35,8 @@ void Dispatch(const Handle<StructureEntity>& entity, Args&&... args) {
 
 void SecondProductionSystem::Initialize() {
     secondProductionUIDList.clear();
+    gameEntitySystem = FieldEntities();
+    uiInteraciveSystem = UIBus();
     _AddEventListener();
 }
 

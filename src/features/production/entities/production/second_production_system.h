@@ -15,6 +15,7 @@ class GameEntitySystem;
 class StructureEntity;
 class UIEventInteractiveSystem;
 struct Items_Data;
+struct Reward_Data;
 
 class SecondProductionSystem : public GameSystemMonoBase {
 public:
@@ -33,6 +34,8 @@ public:
     int secondproductionUID = 0;
     std::vector<unsigned> secondProductionUIDList;
     Handle<StructureEntity> structureEntity;
+    // Nothing sets or reads it.
+    Ref<Reward_Data> rewardData;
 
 protected:
     void _OnAddEventListener() override;
@@ -41,6 +44,9 @@ protected:
 private:
     void OnUIEvent(const Ref<EventData>& event);
     void OnEvent_GameLoadingFinish() {}
+
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<UIEventInteractiveSystem> uiInteraciveSystem;
 };
 
 }  // namespace Game
