@@ -25,6 +25,8 @@ public:
 
     Handle<Image> image_icon;
     Handle<Text> text_count;
+    // Kept for building a count's text; the counts come already written.
+    std::string stringBuilder;
 };
 
 }  // namespace Game

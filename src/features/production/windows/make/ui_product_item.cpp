@@ -107,7 +107,6 @@ void UIProductItem::OnDrag(const Ref<PointerEvent>& pointer) {
         }
         return;
     }
-    isDrag = true;
     OnPick(pointer);
     if (makeItemData.menu != eMenu::Factory_A) {
         if (const auto bus = UIBus()) bus->Send_Event_OnTooltip({});
@@ -166,6 +165,8 @@ void UIFarmlandHudItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
 }
 
 void UIFarmlandHudItem::ShowInfo() {
+    // The building window reads its first value as a menu: the crop-field menu opens it on the field, where the
+    // field's building kind (3) would match no page of it and leave it empty.
     ShowWindow("UIBuildingWindow", {eMenu::Crop, itemData->id, false});
     if (const auto hud = FindWindow("UIStoneHudWindow")) hud->OnClickBtnClose();
 }
