@@ -28,6 +28,7 @@
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/scene/scene_base.h"
 #include "ui/scene/scene_loader.h"
+#include "ui/text/local_string.h"
 #include "ui/window/system/fade_screen.h"
 
 namespace Game {
@@ -192,6 +193,7 @@ TEST_F(FieldRootPage, WarningsOpenWithTheirCommand) {
     page->OnUIMenuEvent(eMenu::Warning_Notenough_Cash, {});
     screen.Wait(1s);
     EXPECT_TRUE(FindWindow("UIWarningWindow"));
+    EXPECT_TRUE(screen.Sees(LocalString::Get("AlertPopupNotEnoughCash")));
     page->OnUIMenuCloseEvent(eMenu::Warning_Notenough_Cash, false, {});
     screen.Wait(1s);
     EXPECT_FALSE(FindWindow("UIWarningWindow"));

@@ -54,6 +54,7 @@
 #include "ui/widgets/btn_object_pool.h"
 #include "ui/widgets/controls/nrvw_time_text.h"
 #include "ui/widgets/tweens/kinet.h"
+#include "ui/window/message_windows.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/system/gui_camera_system.h"
 #include "ui/window/system_popup_manager.h"
@@ -511,7 +512,10 @@ void UIFieldRootPageWindow::OnUIMenuEvent(eMenu menu, const Values& parameters) 
         case eMenu::Warning_Notenought_Item:
         case eMenu::Warning_Over_Asset:
         case eMenu::Warning_Notenough_Upgrade:
-            ::Game::ShowWindow("UIWarningWindow", {menu});
+            // The window takes its text from the command, which a show by name does not pass on.
+            if (const auto warning = ::Game::ShowWindow("UIWarningWindow", {menu}).As<UIWarningWindow>()) {
+                warning->SetWarningWindow(menu);
+            }
             ShaderOff();
             break;
         case eMenu::LevelUp:

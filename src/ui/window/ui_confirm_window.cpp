@@ -92,6 +92,7 @@ void UIConfirmWindow::OnClickBtnClose(int clickIndex) {
     OnClickBtnClose();
 }
 
+// Only a pressed button answers: the back key or closing every window must not say yes for the player.
 void UIConfirmWindow::Hide(const Values& values) {
     const auto pressed = std::exchange(closeActionIndex, std::nullopt);
     const Action<> action = pressed && *pressed < buttonActionList.size() ? buttonActionList[*pressed] : nullptr;

@@ -98,6 +98,7 @@ Handle<UISystemPopup> UISystemPopup::SetCashData(int64_t timerEnd, eConstantType
     costType = type;
     m_nTotalTime = nTotalTime;
     if (ShowSkipPrice() < 1) {
+        // The free finish says what it does, not what the button of an earlier message said.
         ShowButtons({Confirm});
         SetLabel(Confirm, LocalString::Get("UiCommonImmediatelyComplete"));
     }

@@ -33,6 +33,7 @@ void GUICameraSystem::_LoadingResourceTemplate() {
     Canvas::SetDefaultCamera(GetCamera());
 }
 
+// The clear flags stay the template's, the depth only, so the field still shows behind a perspective view.
 void GUICameraSystem::ChangeProjectionType(bool orthoOn) {
     const Handle<Camera> camera = GetCamera();
     camera->orthographic = orthoOn;
