@@ -55,8 +55,9 @@ Ref<Sprite> GetIconSprite(int iconID) {
 }
 
 Ref<Sprite> GetIconSpriteByItemID(int itemID) {
-    const auto items = Framework::RequireTable<Items_Table>();
-    const auto fishes = Framework::RequireTable<FishTable>();
+    const auto items = Framework::GetTable<Items_Table>();
+    const auto fishes = Framework::GetTable<FishTable>();
+    if (!items || !fishes) return GetIconSprite(kFallbackIconID);
     if (const auto item = items->GetData(itemID)) return GetIconSprite(item->iconID);
     if (const auto fish = fishes->GetData(itemID)) return GetIconSprite(fish->iconID);
     return GetIconSprite(kFallbackIconID);

@@ -27,7 +27,8 @@ bool CanAfford(int itemID, int count) {
 }
 
 bool CanSummonAFish() {
-    const auto recipes = Framework::RequireTable<FishRecipeTable>();
+    const auto recipes = Framework::GetTable<FishRecipeTable>();
+    if (!recipes) return false;
     const auto permits = Framework::RequireTable<FishDecoPoint_Table>();
     const Ref<User_HouseModel> house = UserHouse();
     if (house->user_FishDeliveryData->fishID != 0) return false;
@@ -46,7 +47,8 @@ bool CanSummonAFish() {
 }
 
 bool CanSendAnExpedition() {
-    const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
+    const auto zones = Framework::GetTable<ExpeditionZoneTable>();
+    if (!zones) return false;
     const auto isSendable = [](const auto& zone) { return zone.GetStatus() == eExpeditionZoneStatus::Sendable; };
     return static_cast<bool>(FirstRecord(zones->GetContainer(), isSendable));
 }
@@ -54,6 +56,7 @@ bool CanSendAnExpedition() {
 bool HasIdleFarmland() {
     const auto entities = FieldEntities();
     if (!entities) return false;
+    // A lambda that captures nothing costs nothing to make, so none is kept between calls.
     return std::ranges::any_of(entities->EntitiesOf<StructureEntity>(eEntityType::Building), [](const auto& field) {
         return field->GetBuildingModel()->BuildingType() == eBuildingType::Farmland &&
                field->ActiveState() == Actor::eState::FarmLandIdle;

@@ -23,6 +23,8 @@ std::string FrameLine(std::source_location where) {
     return Format("{0}.{1}", Strings::Replace(name, "::", "."), where.line());
 }
 
+// A failed check names the check, as the engine's own frame would, and also the code that made it, which is the place
+// to look.
 std::string AssertLine(std::source_location where) {
     return "NN.Checker.Assert in " + FrameLine(where);
 }

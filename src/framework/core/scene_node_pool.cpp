@@ -11,6 +11,7 @@ void BaseSceneNodePool::Startup(const Handle<Node>& poolAttachTarget, int initPo
                                 int limiteInitPoolCount) {
     if (std::exchange(m_IsCreated, true)) return;
     m_PoolAttachTarget = poolAttachTarget;
+    // A pool that grew by nothing would have no copy to hand out when it runs dry.
     m_GrowCount = std::max(growCount, 1);
     m_LimiteInitPoolCount = limiteInitPoolCount;
     m_InitPoolCount = limiteInitPoolCount != 0 ? std::min(initPoolCount, limiteInitPoolCount) : initPoolCount;

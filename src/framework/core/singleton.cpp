@@ -26,6 +26,8 @@ void SgtManager::SgtObjectFree(const Handle<ISgt>& sgtObj) {
 
 void SgtManager::SgtObjectFreeAll() {
     m_IsLockContainer = true;
+    // Freed one by one from a copy of the keys; a singleton that fails to free must not keep the rest alive across
+    // the reset.
     for (const std::type_index type : m_Contaniner.Keys()) {
         Guarded("Freeing a singleton", [&] {
             if (Frees(type)) m_Contaniner.Remove(type);

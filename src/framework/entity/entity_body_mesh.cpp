@@ -33,6 +33,8 @@ void EntityBodyMeshPart::Startup(const Handle<ObjectEntity>& entity, Ref<BodyMes
     isLoadBodyMesh = loadBodyMesh;
 }
 
+// The framework cannot name the game's skin manager, so the entity's model gives the bundle, root path and name that
+// the manager would.
 void EntityBodyMeshPart::Initialize() {
     EntityPart::Initialize();
     if (!isLoadBodyMesh) return;
@@ -103,15 +105,18 @@ void EntitySkinnedBodyMeshPart::PlaceAnimator(bool staysOnBody) {
     if (!animator) return;
     if (!staysOnBody) {
         const Handle<Animator> bodyAnimator = std::exchange(animator, owner->GetNode()->GetOrAddComponent<Animator>());
+        // The engine's animators have no avatar and no root motion, so the controller is all there is to move.
         animator->SetController(bodyAnimator->Controller());
         DestroyNow(bodyAnimator);
-        if (const auto receiver = owner->GetComponent<AnimationEventReceiver>()) receiver->SearchProcessTarget();
+        if (const auto found = Receiver()) found->SearchProcessTarget();
     }
     if (const auto animatorPart = owner->GetPart<EntityAnimatorPart>()) animatorPart->animator = animator;
     animator->Rebind();
 }
 
 void EntitySkinnedBodyMeshPart::MoveStructureObject() {
+    // A body that is the entity's own node already has its marker where it belongs; taking the entity's markers away
+    // first would take that one too.
     if (!bodyGO->GetComponent<IStructureObject>()) return;
     for (const auto& old : owner->GetNode()->GetComponents<IStructureObject>()) DestroyNow(old);
     MoveToEntity<IStructureObject>();
@@ -158,9 +163,14 @@ void EntitySkinnedBodyMeshPart::ResetActorSkin(const std::string& bundleName, co
 }
 
 void EntitySkinnedBodyMeshPart::RemoveBody() {
-    if (const auto receiver = owner->GetComponent<AnimationEventReceiver>()) receiver->ClearProcessTarget();
+    if (const auto found = Receiver()) found->ClearProcessTarget();
     // A landmark's body is the node that carries all the entity's parts.
     if (bodyGO && bodyGO != GetNode()) bodyGO->DestroyImmediate();
+}
+
+Handle<AnimationEventReceiver> EntitySkinnedBodyMeshPart::Receiver() {
+    if (!receiver) receiver = owner->GetComponent<AnimationEventReceiver>();
+    return receiver;
 }
 
 void EntitySkinnedBodyMeshPart::AnnounceSkin() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/entity/body_contracts.h"
+#include "framework/entity/entity_animator.h"
 #include "framework/entity/object_entity.h"
 
 namespace Platform {
@@ -73,6 +75,10 @@ public:
     Handle<Node> bodyGO;
     // The body of a cinematic entity.
     Handle<Node> cinematicChildTemplate;
+    // Kept for skinned meshes that bring their own bones; nothing fills it yet.
+    std::vector<Handle<Node>> includeBoneSkinnedMesh;
+    // The entity's animation event receiver, found on first use.
+    Handle<AnimationEventReceiver> receiver;
 
 protected:
     void _CreateBodyMesh(const std::string& path) override;
@@ -87,6 +93,7 @@ private:
     template <class T>
     void MoveToEntity();
     void RemoveBody();
+    Handle<AnimationEventReceiver> Receiver();
     void AnnounceSkin();
 
     std::string m_ResourcePath;

@@ -111,6 +111,7 @@ std::optional<std::string> JsonStringReader::GetString(bool doConventEscape) {
 }
 
 std::optional<double> JsonStringReader::GetNumeric() {
+    // Anchored at the cursor: a search that found a later number would read a lone minus sign as that number.
     static const RE2 ms_RegexNumeric(R"(^(-?(?:0|[1-9][0-9]*)(?:[.][0-9]+)?(?:[eE][-+][0-9]+)?))");
     if (!IsValidData()) return std::nullopt;
     const std::u32string_view rest = std::u32string_view(m_Buffer).substr(m_Cursor);

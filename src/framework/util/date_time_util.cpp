@@ -115,6 +115,7 @@ std::string ConvertBBSPassedTimeString(int64_t seconds) {
     if (seconds >= kLongAgo) return Hooks::LocalText("UICommonBeforeLongtime");
     if (seconds >= kDay) return Localised("UICommonBeforeDay", seconds / kDay);
     if (seconds >= kHour) return Localised("UICommonBeforeTime", seconds / kHour);
+    // A post stamped a little ahead of the clock reads as just written, not as a negative age.
     return Localised("UICommonBeforeMinute", std::max<int64_t>(seconds / kMinute, 0));
 }
 

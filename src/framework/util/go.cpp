@@ -81,6 +81,7 @@ Handle<Node> CreateDummyFishObject(const std::string& path, const Handle<Node>& 
     return PlaceDummy(MakeSceneNodeFromTemplate(path, true), parent, position, scale, eulerAngles, layerName);
 }
 
+// C++ cannot list a class's public fields, so the fields a component describes are the ones copied.
 Handle<Component> CopyDescribedComponent(const Handle<Node>& target, Component& source) {
     const std::vector<TypeInfo*> types = TypeInfo::AllOf(source);
     if (types.empty() || *types.front()->type != typeid(source)) {

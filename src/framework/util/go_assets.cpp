@@ -32,6 +32,8 @@ void CacheTemplates(const Ref<AssetBundle>& bundle) {
     for (const Handle<Node>& source : bundle->LoadAllTemplates()) g_Cache->assetObjectDic[source->Name()] = source;
 }
 
+// The framework cannot name the game's network configuration, so the local-resources switch is asked through a hook
+// at every use rather than kept; a configuration made again on a reset is seen at once.
 Handle<Node> CachedTemplate(const std::string& path) {
     if (Hooks::UseLocalResource()) return nullptr;
     const auto found = g_Cache->assetObjectDic.find(std::filesystem::path(path).stem());

@@ -36,6 +36,8 @@ void ClearAll() {
     g_IconSprites->clear();
 }
 
+// An icon that no loaded atlas holds is looked for among the pictures the game ships with, so that a window opened
+// before the atlases are in still shows its icons.
 Ref<Sprite> GetIconSprite(const std::string& spriteName) {
     const auto found = g_IconSprites->find(spriteName);
     return found != g_IconSprites->end() ? found->second : Sprite::Find(spriteName);

@@ -65,6 +65,8 @@ const RE2& Emoji() {
 
 }  // namespace
 
+// No input uses this any more: the coupon, guest-book and text-edit windows refuse special characters as they are typed
+// and strip emoji from the whole text on every change, which also catches emoji outside the first plane.
 bool IsInvalidChar(char16_t unit) {
     return !RE2::FullMatch(Platform::Strings::ToUtf8(std::u16string(1, unit)), Emoji());
 }

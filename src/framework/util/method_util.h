@@ -10,7 +10,8 @@
 
 namespace NN::MethodUtil {
 
-// Calls a described method without arguments; the parameters are not passed on. An unknown name does nothing.
+// Calls a method without arguments; the parameters are not passed on. An unknown name does nothing.
+// C++ cannot look up a class's methods by name, so only the methods a component describes can be found.
 inline void CallMethod(const Handle<Component>& object, const std::string& methodName, const Values& parameters = {}) {
     object->CallByName(methodName);
 }

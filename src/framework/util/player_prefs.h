@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "framework/core/object.h"
 #include "platform/device/preferences.h"
@@ -29,7 +30,8 @@ inline void SetBoolean(const std::string& key, bool value) {
     SetInt(key, value ? 1 : 0);
 }
 
-// A plain record, stored as the Base64 text of its bytes.
+// A plain record, stored as the Base64 text of its bytes. C++ has no general object serialiser, so only records that
+// are their bytes can be kept this way.
 template <class T>
     requires std::is_trivially_copyable_v<T>
 void SetBinary(const std::string& key, const T& value) {
@@ -70,10 +72,14 @@ public:
     void SetFloat(const std::string& key, float value) { PlayerPrefs::SetFloat(_MakeAbsKey(key), value); }
     void SetString(const std::string& key, const std::string& text) { PlayerPrefs::SetString(_MakeAbsKey(key), text); }
 
-    std::string baseKey;
+    // Put in front of every key; empty unless a caller sets one.
+    const std::string& baseKey() const { return m_BaseKey; }
+    void baseKey(std::string value) { m_BaseKey = std::move(value); }
 
 private:
-    std::string _MakeAbsKey(const std::string& key) const { return baseKey + key; }
+    std::string _MakeAbsKey(const std::string& key) const { return m_BaseKey + key; }
+
+    std::string m_BaseKey;
 };
 
 }  // namespace NN

@@ -10,7 +10,8 @@
 
 namespace NN::STD {
 
-// Gives the format itself when it does not fit its arguments.
+// Gives the format itself when it does not fit its arguments. Each call has a buffer of its own rather than the shared
+// one, so that formatting while another text is being built in the shared buffer cannot mix into that text.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     return StringMaker().AppendFormat(format, args...).ToString();

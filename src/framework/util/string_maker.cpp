@@ -3,7 +3,7 @@
 namespace NN {
 
 StringMaker& StringMaker::Append(const FormatArg& value) {
-    m_StringBuilder += value.ToString();
+    stringBuilder += value.ToString();
     return *this;
 }
 
@@ -12,8 +12,8 @@ StringMaker& StringMaker::AppendFormatList(std::string_view format, std::span<co
 }
 
 std::string StringMaker::ToString() {
-    std::string text = m_StringBuilder;
-    m_StringBuilder.clear();
+    std::string text = stringBuilder;
+    stringBuilder.clear();
     return text;
 }
 

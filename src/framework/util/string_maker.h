@@ -14,7 +14,7 @@ namespace NN {
 class StringMaker : public IObject {
 public:
     void Initialize() override {}
-    void Reset() override { std::string().swap(m_StringBuilder); }
+    void Reset() override { std::string().swap(stringBuilder); }
     void Clear(bool isRecycle) override {}
 
     StringMaker& Append(const FormatArg& value);
@@ -36,7 +36,7 @@ public:
     virtual std::string ToString();
 
 private:
-    std::string m_StringBuilder;
+    std::string stringBuilder;
 };
 
 }  // namespace NN

@@ -3,6 +3,7 @@
 #include "data/util/skip_costs.h"
 #include "platform/render/sprite.h"
 #include "platform/text/date_time.h"
+#include "tests/support/framework_fixture.h"
 #include "tests/support/tables_fixture.h"
 
 namespace Game {
@@ -47,6 +48,13 @@ TEST_F(GameUtil, AnUnknownIdShowsTheFallbackIcon) {
     EXPECT_EQ(GUI::GetIconSprite(7)->Name(), "❓");
     EXPECT_EQ(GUI::GetIconSpriteByItemID(7)->Name(), "❓");
     EXPECT_FALSE(GUI::GetButtonIcon(7));
+}
+
+using IconsBeforeTheTables = NN::FrameworkFixture;
+
+TEST_F(IconsBeforeTheTables, AnItemIconIsTheFallbackUntilTheItemAndFishTablesExist) {
+    AddTable<GUITable>();
+    EXPECT_EQ(GUI::GetIconSpriteByItemID(1), GUI::GetIconSprite(GUI::kFallbackIconID));
 }
 
 TEST(BuffTexts, PercentagesAreInHundredths) {

@@ -12,7 +12,7 @@ using Cached_Data::eCachedDataType;
 
 TEST(SavedData, PreferencesReadBackAfterARestart) {
     PlayerPrefsData prefs;
-    prefs.baseKey = "reef.";
+    prefs.baseKey("reef.");
     EXPECT_EQ(prefs.GetInt(PlayerPrefsData::termsVersion, -1), -1);
     prefs.SetInt(PlayerPrefsData::termsVersion, 7);
     PlayerPrefs::SetFloat("volume", 1);
