@@ -49,6 +49,7 @@ namespace Game {
 namespace {
 
 constexpr int kStartFrames = 3;
+constexpr int kTickPerPumpingCount = 10;
 constexpr int kPresetPoolCount = 20;
 constexpr int kPresetGrowCount = 10;
 constexpr const char* kTitleScene = "Title_Scene";
@@ -212,6 +213,7 @@ Handle<ISceneLoader> GameFramework::_MakeInstance_MainSceneLoader() {
 
 Handle<SystemMonoBase> GameFramework::_MakeInstance_NetworkSystem() {
     const auto network = MakeMonoSystem<GameNetworkSystem, NetworkSystem>();
+    network->Startup(kTickPerPumpingCount, true);
     network->Initialize();
     return network;
 }

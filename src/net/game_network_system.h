@@ -25,6 +25,12 @@ public:
     // Empty until the framework has made it.
     static Handle<GameNetworkSystem> Get();
 
+    // The framework hands over its pumping pace before Initialize. The queue starts one request a frame whatever the
+    // pace, so both overloads keep nothing and the two members keep their first values.
+    void Startup(bool /*usingVisualMachine*/) {}
+    void Startup(int /*tickPerPumpingCount*/, bool /*usingVisualMachine*/) {}
+    bool m_UsingVisualMachine = false;
+    int tickPerPumpingCount = 1;
     // At a reset this also empties the queue and drops the exchange in flight.
     void Initialize() override;
 

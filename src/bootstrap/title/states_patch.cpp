@@ -148,28 +148,35 @@ void TitleState_ServerCheck::_OnEnter() {
 }
 
 Routine TitleState_ServerCheck::Check() {
-    const std::string commonUrl = NetConfig()->GetServerCommonUrl();
-    const auto common = WebRequest::Get(commonUrl, kFresh);
-    co_await Poll(common);
+    m_NetworkConfig = NetConfig();
+    m_ClientConfig = ClientConfig();
+    const std::string commonUrl = m_NetworkConfig->GetServerCommonUrl();
+    const auto common = m_Request = WebRequest::Get(commonUrl, kFresh);
+    while (!common->IsDone()) co_await Seconds(m_WaitSecond);
     const auto commonData = common->HasFailed() ? nullptr : FromJson<CommonData>(common->Body());
+    // A document that cannot be fetched or read would leave the player on the title with nothing to press, for ever;
+    // the notice says what failed and offers only quitting. So does one without the store address that every
+    // country falls back to.
     if (!commonData || !commonData->AOSMarketURL.contains("us")) {
         TitleNotice::ShowError(common->HasFailed() ? ErrorOf(common, commonUrl) : commonUrl);
         co_return;
     }
-    ClientConfig()->commonData = commonData;
+    m_ClientConfig->commonData = commonData;
 
-    const std::string versionUrl = NetConfig()->GetServerVersionUrl(ClientConfig()->ClientVersion());
-    const auto version = WebRequest::Get(versionUrl, kFresh);
-    co_await Poll(version);
+    const std::string versionUrl = m_NetworkConfig->GetServerVersionUrl(m_ClientConfig->ClientVersion());
+    const auto version = m_Request = WebRequest::Get(versionUrl, kFresh);
+    while (!version->IsDone()) co_await Seconds(m_WaitSecond);
     if (version->HasFailed()) {
         if (version->ResponseCode() == kNotFound) {
             TitleNotice::ShowUpdate();
         } else {
+            // As with the common document: no endless wait without a word.
             TitleNotice::ShowError(ErrorOf(version, versionUrl));
         }
         co_return;
     }
     m_ServerVersionData = FromJson<ServerVersionData>(version->Body());
+    // Without the data address there is nothing to patch from.
     if (!m_ServerVersionData || m_ServerVersionData->clientDataUrl.empty()) {
         TitleNotice::ShowError(versionUrl);
         co_return;
@@ -179,8 +186,8 @@ Routine TitleState_ServerCheck::Check() {
 
     if (m_ServerVersionData->IsUnderMaintenance(DateTime::UtcNow())) {
         // A failed question counts as a refusal.
-        const auto allowed = WebRequest::Get(m_ServerVersionData->whitelistIP);
-        co_await Poll(allowed);
+        const auto allowed = m_Request = WebRequest::Get(m_ServerVersionData->whitelistIP);
+        while (!allowed->IsDone()) co_await Seconds(m_WaitSecond);
         if (allowed->HasFailed() || Lower(allowed->Body()) != "true") {
             TitleNotice::ShowMaintenance(*m_ServerVersionData);
             co_return;
@@ -191,7 +198,7 @@ Routine TitleState_ServerCheck::Check() {
     }
 
     Framework::GetSystem<CDNManagerSystem>()->DownloadMeta();
-    NetConfig()->SetConfigData(m_ServerVersionData);
+    m_NetworkConfig->SetConfigData(m_ServerVersionData);
     GameNetworkSystem::Get()->SetNetWorkConfig();
     SendEvent(eEvent::ServerCheck_Sucess);
 }
@@ -235,13 +242,15 @@ void TitleState_DataPatch::Fail(const std::string& description) {
 }
 
 Routine TitleState_DataPatch::Patch() {
+    gameClientConfig = ClientConfig();
+    gameNetworkConfig = NetConfig();
     DataManager::CloseDB();
     Framework::GetSystem<AssetBundleSystem>()->UnLoadAll();
     const auto versionManager = VersionManager::Instance();
     const auto document = GameFramework::Get()->serverVersionData;
 
     const std::string versionUrl = document->clientDataUrl + GameNetworkConfig::DBInfoFileName;
-    const auto version = WebRequest::Get(versionUrl);
+    const auto version = webReq = WebRequest::Get(versionUrl);
     co_await Poll(version);
     // The version names the database file, so a version that would lead out of its folder is refused like a
     // document that does not parse.
@@ -250,8 +259,8 @@ Routine TitleState_DataPatch::Patch() {
     DataManager::CloseDB();
     IO::ClearFolderForce(SQLite::Common::Get_DbFileFolderPath());
 
-    const std::string tableUrl = NetConfig()->GetTableUrl(document->clientDataUrl, dataVersion->dataVersion);
-    const auto table = WebRequest::Get(tableUrl);
+    const std::string tableUrl = gameNetworkConfig->GetTableUrl(document->clientDataUrl, dataVersion->dataVersion);
+    const auto table = webReq = WebRequest::Get(tableUrl);
     co_await Poll(table);
     if (table->HasFailed()) co_return Fail(ErrorOf(table, tableUrl));
     IO::WriteAllBytes(SQLite::Common::Get_DbZipFilePath(), table->Body());
@@ -260,9 +269,10 @@ Routine TitleState_DataPatch::Patch() {
     }
     SetProgress(1.0f / 6);
 
-    const std::string stringUrl = NetConfig()->GetStringServer() + std::to_string(ClientConfig()->ClientVersion()) +
-                                  "/" + SQLite::Common::Get_LocalStringZipFileName();
-    const auto strings = WebRequest::Get(stringUrl);
+    const std::string stringUrl = gameNetworkConfig->GetStringServer() +
+                                  std::to_string(gameClientConfig->ClientVersion()) + "/" +
+                                  SQLite::Common::Get_LocalStringZipFileName();
+    const auto strings = webReq = WebRequest::Get(stringUrl);
     co_await Poll(strings);
     if (strings->HasFailed()) co_return Fail(ErrorOf(strings, stringUrl));
     std::istringstream stringArchive(strings->Body());
@@ -271,7 +281,7 @@ Routine TitleState_DataPatch::Patch() {
     }
 
     const std::string applicationFolder = "file://" + (Paths::Pack() / "AssetBundles").string() + "/";
-    const auto localList = WebRequest::Get(applicationFolder + VersionManager::versionFileName);
+    const auto localList = webReq = WebRequest::Get(applicationFolder + VersionManager::versionFileName);
     co_await Poll(localList);
     Ref<VersionData> local;
     if (localList->HasFailed()) {
@@ -282,8 +292,8 @@ Routine TitleState_DataPatch::Patch() {
     }
 
     const std::string bundleFolder =
-        NetConfig()->GetAssetBundleServer() + std::to_string(ClientConfig()->ClientVersion()) + "/";
-    const auto cdnList = WebRequest::Get(bundleFolder + VersionManager::versionFileName);
+        gameNetworkConfig->GetAssetBundleServer() + std::to_string(gameClientConfig->ClientVersion()) + "/";
+    const auto cdnList = webReq = WebRequest::Get(bundleFolder + VersionManager::versionFileName);
     co_await Poll(cdnList);
     const auto cdn = cdnList->HasFailed() ? nullptr : versionManager->LoadVersionData(cdnList->Body());
     if (!cdn) co_return Fail(ErrorOf(cdnList, bundleFolder));

@@ -213,6 +213,8 @@ void TitleState_Request::_OnEnter() {
     TitleFSMState::_OnEnter();
     TitleScene::Get()->OpenPopupWindow(kLoadingWindow);
     LogCollectSystem::EnterLog(LogCollectSystem::EnterLogType::IndicatorStart);
+    gameNetSystem = GameNetworkSystem::Get();
+    netSystem = gameNetSystem;
     MakeSequence();
     sendPacketIndex = 0;
     SendNext(sendPacketList.front());
@@ -260,7 +262,7 @@ void TitleState_Request::SendNext(const Ref<GameNetSendPacket>& packet) {
                                      TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc"));
                                  }
                              }};
-    GameNetworkSystem::Get()->AddPacket(packet);
+    gameNetSystem->AddPacket(packet);
 }
 
 void TitleState_Request::_OnAddEventListener() {
@@ -425,12 +427,13 @@ void TitleState_Request::OnOtherReply(const Ref<NetRecvPacket>&) {
 void TitleState_Request::CreateAccount() {
     const auto create = MakePacket<AccountCreateSendPacket>();
     create->indicatorIcon = false;
+    // Without the new account the login cannot go on, so its failure ends the game like any other in the sequence.
     create->failureAction = {this, [] { TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc")); }};
-    GameNetworkSystem::Get()->AddPacket(create);
+    gameNetSystem->AddPacket(create);
 }
 
 void TitleState_Request::Advance() {
-    const auto head = GameNetworkSystem::Get()->GetCurrentSendPacket();
+    const auto head = gameNetSystem ? gameNetSystem->GetCurrentSendPacket() : nullptr;
     if (sendPacketList.empty() || !head || sendPacketIndex >= static_cast<int>(sendPacketList.size())) return;
     if (sendPacketList.at(sendPacketIndex)->protocolID != head->protocolID) return;
     ++sendPacketIndex;

@@ -84,7 +84,8 @@ NEROVA_COMPONENT(TitleState_VerifyAccount);
 
 void TitleState_VerifyAccount::_OnEnter() {
     TitleFSMState::_OnEnter();
-    TitleSystem::Get()->CheckPlatformExist();
+    titleSystem = TitleSystem::Get();
+    titleSystem->CheckPlatformExist();
 }
 
 void TitleState_VerifyAccount::_OnAddEventListener() {
@@ -216,7 +217,7 @@ Routine TitleState_VerifyAccount::WaitSceneChange() {
 
 Routine TitleState_VerifyAccount::RequestLogin() {
     while (!Handler()->isPlatformLogin()) co_await NextFrame();
-    TitleSystem::Get()->CheckPlatformExist();
+    if (titleSystem) titleSystem->CheckPlatformExist();
 }
 
 NEROVA_COMPONENT(TitleState_Clause);
@@ -259,6 +260,8 @@ void TitleState_GDPR::_OnEnter() {
         if (const auto mediation = Framework::GetSystem<MediationSystem>()) mediation->InitVideo();
     };
     if (RewardedVideo::CanCollectPersonalInfo() && !RewardedVideo::DoConsentRulesApply()) {
+        // The advert service speaks of a consent only once it is known, given or refused, so the unknown status
+        // that would keep the state waiting never arrives.
         RewardedVideo::On().consentChanged.Add(this, [start](bool) { start(); });
         RewardedVideo::On().consentDialogFailed.Add(this, [start] {
             RewardedVideo::SetConsent(false);

@@ -8,6 +8,7 @@
 #include "bootstrap/content/version_manager.h"
 #include "bootstrap/title/title_fsm.h"
 #include "net/net_packet.h"
+#include "net/network_system.h"
 #include "net/reply_listener.h"
 
 namespace Platform {
@@ -40,6 +41,7 @@ struct TimeGetRecvPacket;
 class GameClientConfig;
 class GameNetSendPacket;
 class GameNetworkConfig;
+class GameNetworkSystem;
 class TitleSystem;
 class UITitlePopupWindow;
 class UITitleProgressWindow;
@@ -64,6 +66,11 @@ protected:
 private:
     Routine Check();
 
+    // The pace at which the downloads are polled.
+    const float m_WaitSecond = 1;
+    Handle<GameNetworkConfig> m_NetworkConfig;
+    Handle<GameClientConfig> m_ClientConfig;
+    Ref<WebRequest> m_Request;
     Ref<ServerVersionData> m_ServerVersionData;
 };
 
@@ -81,6 +88,9 @@ public:
     std::optional<AssetBundleSaveItem> currentDownload;
     bool wait = false;
     Handle<UITitleProgressWindow> progressWindow;
+    Handle<GameClientConfig> gameClientConfig;
+    Handle<GameNetworkConfig> gameNetworkConfig;
+    Ref<WebRequest> webReq;
     AssetBundleFileManager assetbundleFileInfo;
 
 protected:
@@ -88,7 +98,8 @@ protected:
 
 private:
     Routine Patch();
-    // Both stop the patch with the quit-only notice.
+    // Stops the patch with the quit-only notice. A download that fails, or a file that cannot be read, would
+    // otherwise leave the player before a bar that never moves, with nothing to press.
     void Fail(const std::string& description);
     void SetProgress(float amount);
     void AskConsent();
@@ -139,6 +150,7 @@ public:
 
     bool waitSceneChange = false;
     Handle<UITitlePopupWindow> popup;
+    Handle<TitleSystem> titleSystem;
 
 protected:
     void _OnEnter() override;
@@ -207,6 +219,8 @@ private:
 class TitleState_Request : public TitleFSMState {
 public:
     std::vector<Ref<GameNetSendPacket>> sendPacketList;
+    Handle<NetworkSystem> netSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
     int sendPacketIndex = -1;
 
 protected:
