@@ -45,6 +45,8 @@ void SystemManagerBase::RemoveSystem(std::type_index type, bool callClear, bool 
         system->PreClear();
         system->Clear();
     }
+    // The entry goes by the key it was found under: a system kept under its base class has no entry of its own class,
+    // and removing that one would leave the base entry pointing at a destroyed node.
     Drop(type);
     if (notifyChild) _OnRemovedSystem(type);
 }
