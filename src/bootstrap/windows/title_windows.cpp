@@ -58,6 +58,7 @@ void UITitlePopupWindow::SetPopupData(const std::string& title, const std::strin
     SetLabel(descLB, desc);
     SetLabel(lButtonLB, lbtn);
     SetLabel(rButtonLB, rbtn);
+    // An empty line would leave a gap in the popup, so it is hidden; the buttons stay as they are.
     if (titleLB) titleLB->GetNode()->SetActive(!title.empty());
     if (subTitleLB) subTitleLB->GetNode()->SetActive(!subtitle.empty());
     if (subTitleLB2) subTitleLB2->GetNode()->SetActive(!subtitle2.empty());
@@ -263,6 +264,7 @@ NEROVA_COMPONENT(UITitleLoginWindow);
 
 void UITitleLoginWindow::_OnInitialize() {
     UIPanelWindow::_OnInitialize();
+    titleSystem = TitleSystem::Get();
     SetLabel(m_ServerLogInDesc, LocalString::Get("SystemMessageConnected"));
     m_authoKey = PlayerPrefs::GetString(kLoginKeyKey, "");
     if (m_authoKey.empty()) {
@@ -296,21 +298,22 @@ void UITitleMakeNicknameWindow::_OnInitialize() {
     SetLabel(placeholder_ID, LocalString::Get("UiPopupLoginID"));
     SetLabel(placeholder_PW, LocalString::Get("UiPopupLoginPassword"));
     SetLabel(titleNameField, LocalString::Get("UiPopupLoginTitle"));
+    titleSystem = TitleSystem::Get();
     PlayerPrefs::SetString(kNicknameKey, m_UserIDInput ? m_UserIDInput->GetText() : "");
 }
 
 void UITitleMakeNicknameWindow::_OnAddEventListener() {
-    if (const auto title = TitleSystem::Get()) {
+    if (const auto title = titleSystem ? titleSystem : TitleSystem::Get()) {
         title->myEvent->Event_Nickname.Add(this, &UITitleMakeNicknameWindow::OnEventNet_Nickname);
     }
-    m_Replies.Listen(this, &UITitleMakeNicknameWindow::OnEventNet_Result);
+    asyncReciver.Listen(this, &UITitleMakeNicknameWindow::OnEventNet_Result);
 }
 
 void UITitleMakeNicknameWindow::_OnRemoveEventListener() {
     if (const auto title = TitleSystem::Get()) {
         title->myEvent->Event_Nickname.Remove(this, &UITitleMakeNicknameWindow::OnEventNet_Nickname);
     }
-    m_Replies.StopAll();
+    asyncReciver.StopAll();
 }
 
 void UITitleMakeNicknameWindow::Update() {
@@ -335,7 +338,7 @@ void UITitleMakeNicknameWindow::OnEventUI_OK() {
     ControlLogInPopUp(false);
     // The password is only asked for; the server knows none.
     if (Framework::GetConfiguration<GameNetworkConfig>()->NetWorkUse()) {
-        TitleSystem::Get()->MakeNickname(id);
+        if (titleSystem) titleSystem->MakeNickname(id);
     } else {
         TitleFSMState::SendEvent(eEvent::MakeNickname_Success);
         Close();

@@ -164,6 +164,9 @@ public:
     Handle<Text> m_ServerLogInDesc;
     std::string m_authoKey;
     std::string m_password;
+    Handle<TitleSystem> titleSystem;
+    // The log-in answers through the title events, so the window's receiver listens to nothing.
+    ReplyListener asyncReciver;
 
 protected:
     void _OnInitialize() override;
@@ -189,6 +192,7 @@ public:
     Handle<Text> m_PasswordInputText;
     Handle<Text> placeholder_ID;
     Handle<Text> placeholder_PW;
+    Handle<TitleSystem> titleSystem;
     Handle<Text> titleNameField;
 
 protected:
@@ -199,7 +203,8 @@ protected:
 private:
     void Update() override;
 
-    ReplyListener m_Replies;
+    // The replies it waits for.
+    ReplyListener asyncReciver;
 };
 
 }  // namespace Game
