@@ -49,6 +49,16 @@ void OpenTheZone(Player& player, int zoneID) {
     });
 }
 
+// Sells the first fish of the zone's sale list.
+void SellTheFirstFishOf(Player& player, int zoneID) {
+    OpenTheZone(player, zoneID);
+    player.Tap("UIExpeditionHudWindow/Buttons/Sell/Button");
+    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
+    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
+    player.WaitFor("UIExpeditionSystemWindow/SellButton");
+    player.Tap("UIExpeditionSystemWindow/SellButton");
+}
+
 void SendTheFirstFish(Player& player, int zoneID) {
     OpenTheZone(player, zoneID);
     SendTheFirstFishOfThePanel(player);
@@ -175,12 +185,7 @@ TEST(PlayEnvironment, ASeaWithTwoStarsBuysFishAndTheThirdStarOpensTheNextGrade) 
     OpenTheWorldMap(player);
     EXPECT_TRUE(player.IsShown("UIWorldMapWindow/Expand/AllOpen"));
     for (int sold = 1; sold <= 2; ++sold) {
-        OpenTheZone(player, kFirstZone);
-        player.Tap("UIExpeditionHudWindow/Buttons/Sell/Button");
-        player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
-        player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
-        player.WaitFor("UIExpeditionSystemWindow/SellButton");
-        player.Tap("UIExpeditionSystemWindow/SellButton");
+        SellTheFirstFishOf(player, kFirstZone);
         player.WaitUntil("the sale", [&] { return player.server().Read(player.uid()).fishes_size() == 2 - sold; });
         CloseTheResults(player);
     }
@@ -215,12 +220,7 @@ TEST(PlayEnvironment, AFishSoldToASeaFreesItsAirOnTheCounter) {
         "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Expedition"); }, 60s);
     const std::string before = player.Text("UIFieldRootPageWindow/Btn_Air/Count");
     OpenTheWorldMap(player);
-    OpenTheZone(player, kFirstZone);
-    player.Tap("UIExpeditionHudWindow/Buttons/Sell/Button");
-    player.WaitFor("UIExpeditionHudWindow/Fish/List/Cell");
-    player.Tap("UIExpeditionHudWindow/Fish/List/Cell");
-    player.WaitFor("UIExpeditionSystemWindow/SellButton");
-    player.Tap("UIExpeditionSystemWindow/SellButton");
+    SellTheFirstFishOf(player, kFirstZone);
     player.WaitUntil("the sale", [&] { return player.server().Read(player.uid()).fishes_size() == 0; });
     CloseTheResults(player);
     player.Tap("UIWorldMapWindow/Home");

@@ -335,6 +335,14 @@ void OpenTheFirstRecipe(Player& player) {
     TapTheFirstRecipe(player);
 }
 
+// Puts everything recipe 1 needs in and orders it.
+void OrderTheFirstRecipe(Player& player) {
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+}
+
 TEST(PlayFish, TheRecipeCarouselHoldsTheChosenCardInTheMiddleWithItsNeighboursBesideIt) {
     Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1).Recipe(2));
     player.EnterTheField();
@@ -360,10 +368,7 @@ TEST(PlayFish, TheRecipeCarouselHoldsTheChosenCardInTheMiddleWithItsNeighboursBe
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();
-    OpenTheFirstRecipe(player);
-    player.WaitFor("UIRecipeWindow/InputAll");
-    player.Tap("UIRecipeWindow/InputAll");
-    player.Tap("UIRecipeWindow/Confirm");
+    OrderTheFirstRecipe(player);
     player.WaitUntil("the order", [&] { return TheStone()->ActiveState() == Actor::eState::Creation; });
     EXPECT_GT(player.server().Read(player.uid()).delivery().fishid(), 0);
     player.Wait(1s);
@@ -402,10 +407,7 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
 TEST(PlayFish, TheMarkerOverAReadyStoneOpensTheDelivery) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();
-    OpenTheFirstRecipe(player);
-    player.WaitFor("UIRecipeWindow/InputAll");
-    player.Tap("UIRecipeWindow/InputAll");
-    player.Tap("UIRecipeWindow/Confirm");
+    OrderTheFirstRecipe(player);
     player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
     const auto marker = TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>();
     ASSERT_TRUE(marker);

@@ -24,6 +24,15 @@ using namespace std::chrono_literals;
 constexpr const char* kDailyButton = "UIFieldRootPageWindow/Btn_DailyQuest/Face";
 constexpr const char* kSideInfo = "UIFieldRootPageWindow/SideInfo";
 
+// Today's daily set, emptied, to run out an hour from now.
+auto& TodaysDailySet(Server::User& user) {
+    auto& set = *user.save.mutable_daily_quests();
+    set.set_id(1);
+    set.set_expiry(user.now + 10'000'000LL * 3600);
+    set.clear_quests();
+    return set;
+}
+
 // A player who has finished the tutorial but has no chapter open yet.
 Account WithoutAChapter() {
     return Account().Level(2).TutorialsDone().With([](Server::User& user) { user.save.clear_main_quests(); });
@@ -205,10 +214,7 @@ TEST(PlayQuests, TheGoToButtonLeadsOnFromAnObjectWhoseWindowIsUp) {
 
 TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {
     Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
-        auto& set = *user.save.mutable_daily_quests();
-        set.set_id(1);
-        set.set_expiry(user.now + 10'000'000LL * 3600);
-        set.clear_quests();
+        auto& set = TodaysDailySet(user);
         for (const int quest : {1001, 1002, 1003, 1004, 1006}) set.add_quests()->set_id(quest);
         for (const int index : {0, 1, 2}) set.mutable_quests(index)->set_rewarded(true);
     }));
@@ -222,10 +228,7 @@ TEST(PlayQuests, ThreeOfFiveDailyQuestsReadSixtyPercent) {
 TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
     Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
         // Today's set, with its second and third quests done.
-        auto& set = *user.save.mutable_daily_quests();
-        set.set_id(1);
-        set.set_expiry(user.now + 10'000'000LL * 3600);
-        set.clear_quests();
+        auto& set = TodaysDailySet(user);
         for (const int quest : {1001, 1002, 1003}) set.add_quests()->set_id(quest);
         set.mutable_quests(1)->set_count(3);
         set.mutable_quests(2)->set_count(3);
@@ -267,10 +270,7 @@ TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
 // A day whose bonus was taken hides the daily button; the renewal brings it back at 0 %, to fetch the new set.
 TEST(PlayQuests, TheDailyButtonHiddenByATakenBonusComesBackWhenTheSetRenews) {
     Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
-        auto& set = *user.save.mutable_daily_quests();
-        set.set_id(1);
-        set.set_expiry(user.now + 10'000'000LL * 3600);
-        set.clear_quests();
+        auto& set = TodaysDailySet(user);
         for (const int quest : {1001, 1002, 1003}) {
             auto& progress = *set.add_quests();
             progress.set_id(quest);

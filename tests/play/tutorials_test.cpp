@@ -61,16 +61,21 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
 }
 
+// Plays a new player's first lesson up to its taps on the sleeping stone, and gives the stone.
+auto ToTheSleepingStone(Player& player) {
+    StartAsANewPlayer(player);
+    TapTheLessonUntil(player, 103);
+    player.Wait(2s);
+    return FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+}
+
 // The first lesson darkens the sea around the stone and not over it, so that the stone and what each tap does to it
 // show, on both screens.
 TEST(PlayQuests, TheDarkOfTheFirstLessonLeavesTheStoneInItsLight) {
     for (const Vector2& size : {Vector2(1280, 720), Vector2(2340, 1080)}) {
         Platform::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         Player player(Player::FreshDevice{});
-        StartAsANewPlayer(player);
-        TapTheLessonUntil(player, 103);
-        player.Wait(2s);
-        const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+        const auto stone = ToTheSleepingStone(player);
         const Vector2 onScreen(
             Platform::Camera::Main()->WorldToScreenPoint(stone->AttachPoint(ePosition::Center)->Position()));
         const Platform::Rect light = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Light"));
@@ -117,10 +122,7 @@ TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
         SCOPED_TRACE(size.x);
         Platform::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         Player player(Player::FreshDevice{});
-        StartAsANewPlayer(player);
-        TapTheLessonUntil(player, 103);
-        player.Wait(2s);
-        const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+        const auto stone = ToTheSleepingStone(player);
         const Platform::Rect light = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Light"));
         const Platform::Camera& camera = *Platform::Camera::Main();
         const float stoneDepth = camera.WorldToScreenPoint(stone->AttachPoint(ePosition::Center)->Position()).z;
