@@ -262,18 +262,28 @@ TEST(PlayTitle, AFailedDownloadEndsInTheQuitOnlyNotice) {
     }
 }
 
-TEST(PlayTitle, ADamagedBundleEndsInTheNoticeAndIsNotKept) {
+TEST(PlayTitle, ABundleThatFailsOrIsDamagedEndsInANoticeOfWhatWentWrongAndIsNotKept) {
     const std::string list = PackedText("nrvwpatch/Develop/AOS/1/Version.json");
     const size_t at = list.find("\"hash\"", list.find("\"fish\""));
     const size_t start = list.find('"', list.find(':', at)) + 1;
     const std::string fishHash = list.substr(start, 32);
-    Player player(Player::FreshDevice{});
-    player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/fish", {200, "not a bundle"});
-    player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
-    player.Tap("UITitlePopupWindow/Right");
-    player.WaitUntil(
-        "the notice", [&] { return player.Sees("Quit") && !player.IsShown("UITitlePopupWindow/Right"); }, 30s);
-    EXPECT_FALSE(Platform::BundleCache::Contains("fish", fishHash));
+    const std::pair<HttpReply, std::string> cases[] = {
+        {{500, ""}, "The server answered with status 500"},
+        {{200, "not a bundle"}, "The downloaded data is damaged."},
+    };
+    for (const auto& [reply, error] : cases) {
+        SCOPED_TRACE(error);
+        Player player(Player::FreshDevice{});
+        player.server().ServeInstead("/nrvwpatch/Develop/AOS/1/fish", reply);
+        player.WaitUntil("the download's consent", [&] { return player.Sees("Download it now?"); }, 30s);
+        player.Tap("UITitlePopupWindow/Right");
+        player.WaitUntil(
+            "the notice", [&] { return player.Sees("Quit") && !player.IsShown("UITitlePopupWindow/Right"); }, 30s);
+        player.Screenshot("bundle notice");
+        EXPECT_TRUE(player.Sees(error));
+        EXPECT_FALSE(player.Sees("nrvwpatch")) << "the notice shows the bundle's address";
+        EXPECT_FALSE(Platform::BundleCache::Contains("fish", fishHash));
+    }
 }
 
 TEST(PlayTitle, AFailedAccountRequestMakesNoSecondAccountAndAFailedLoadingEndsTheGame) {

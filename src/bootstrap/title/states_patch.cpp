@@ -21,6 +21,7 @@
 #include "framework/util/io.h"
 #include "net/game_network_system.h"
 #include "platform/assets/asset_bundle.h"
+#include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
@@ -66,6 +67,9 @@ Handle<GameClientConfig> ClientConfig() {
 Routine Poll(Ref<WebRequest> request) {
     while (!request->IsDone()) co_await Seconds(1);
 }
+
+// What the data patch's notice says of a download that arrived but cannot be used.
+constexpr const char* kUnusable = "The downloaded data is damaged.";
 
 std::string ErrorOf(const Ref<WebRequest>& request, const std::string& url) {
     return fmt::format("{}\n{}", request->ErrorText(), url);
@@ -235,10 +239,16 @@ void TitleState_DataPatch::SetProgress(float amount) {
     if (progressWindow) progressWindow->SetValue(amount);
 }
 
-void TitleState_DataPatch::Fail(const std::string& description) {
+void TitleState_DataPatch::Fail(const std::string& error, const std::string& url) {
     m_HasFailed = true;
+    // The player is told what went wrong; the address is of use only to whoever reads the log.
+    Log::Error(fmt::format("The data patch stopped at {}: {}", url, error));
     if (progressWindow) progressWindow->IsPause = true;
-    TitleNotice::ShowError(description);
+    TitleNotice::ShowError(error);
+}
+
+void TitleState_DataPatch::Fail(const Ref<WebRequest>& request, const std::string& url) {
+    Fail(request->HasFailed() ? request->ErrorText() : kUnusable, url);
 }
 
 Routine TitleState_DataPatch::Patch() {
@@ -255,17 +265,17 @@ Routine TitleState_DataPatch::Patch() {
     // The version names the database file, so a version that would lead out of its folder is refused like a
     // document that does not parse.
     const auto dataVersion = version->HasFailed() ? nullptr : versionManager->LoadVersionData(version->Body());
-    if (!dataVersion || !dataVersion->HasSafeDataVersion()) co_return Fail(ErrorOf(version, versionUrl));
+    if (!dataVersion || !dataVersion->HasSafeDataVersion()) co_return Fail(version, versionUrl);
     DataManager::CloseDB();
     IO::ClearFolderForce(SQLite::Common::Get_DbFileFolderPath());
 
     const std::string tableUrl = gameNetworkConfig->GetTableUrl(document->clientDataUrl, dataVersion->dataVersion);
     const auto table = webReq = WebRequest::Get(tableUrl);
     co_await Poll(table);
-    if (table->HasFailed()) co_return Fail(ErrorOf(table, tableUrl));
+    if (table->HasFailed()) co_return Fail(table, tableUrl);
     IO::WriteAllBytes(SQLite::Common::Get_DbZipFilePath(), table->Body());
     if (!IO::UnZipFiles(SQLite::Common::Get_DbZipFilePath(), SQLite::Common::Get_DbFileFolderPath(), "", true, true)) {
-        co_return Fail(tableUrl);
+        co_return Fail(table, tableUrl);
     }
     SetProgress(1.0f / 6);
 
@@ -274,10 +284,10 @@ Routine TitleState_DataPatch::Patch() {
                                   SQLite::Common::Get_LocalStringZipFileName();
     const auto strings = webReq = WebRequest::Get(stringUrl);
     co_await Poll(strings);
-    if (strings->HasFailed()) co_return Fail(ErrorOf(strings, stringUrl));
+    if (strings->HasFailed()) co_return Fail(strings, stringUrl);
     std::istringstream stringArchive(strings->Body());
     if (!IO::UnZipFiles(&stringArchive, SQLite::Common::Get_LocalStringFolderPath(), "", true)) {
-        co_return Fail(stringUrl);
+        co_return Fail(strings, stringUrl);
     }
 
     const std::string applicationFolder = "file://" + (Paths::Pack() / "AssetBundles").string() + "/";
@@ -285,10 +295,10 @@ Routine TitleState_DataPatch::Patch() {
     co_await Poll(localList);
     Ref<VersionData> local;
     if (localList->HasFailed()) {
-        if (localList->ResponseCode() != kNotFound) co_return Fail(ErrorOf(localList, applicationFolder));
+        if (localList->ResponseCode() != kNotFound) co_return Fail(localList, applicationFolder);
     } else {
         local = versionManager->LoadVersionData(localList->Body());
-        if (!local) co_return Fail(applicationFolder);
+        if (!local) co_return Fail(localList, applicationFolder);
     }
 
     const std::string bundleFolder =
@@ -296,7 +306,7 @@ Routine TitleState_DataPatch::Patch() {
     const auto cdnList = webReq = WebRequest::Get(bundleFolder + VersionManager::versionFileName);
     co_await Poll(cdnList);
     const auto cdn = cdnList->HasFailed() ? nullptr : versionManager->LoadVersionData(cdnList->Body());
-    if (!cdn) co_return Fail(ErrorOf(cdnList, bundleFolder));
+    if (!cdn) co_return Fail(cdnList, bundleFolder);
 
     assetbundleFileInfo.totalDownloadSize = 0;
     assetbundleFileInfo.CalcFileList(local, cdn);
@@ -349,12 +359,12 @@ Routine TitleState_DataPatch::Patch() {
     SetProgress(2.0f / 3);
     const std::string stringFile =
         SQLite::Common::Get_LocalStringFolderPath() + SQLite::Common::Get_LocalStringFileName();
-    if (!LocalString::LoadDownloadString(stringFile)) co_return Fail(stringUrl);
+    if (!LocalString::LoadDownloadString(stringFile)) co_return Fail(kUnusable, stringFile);
     SetProgress(5.0f / 6);
 
     const auto title = TitleSystem::Get();
     co_await title->Prepare_DB();
-    if (!title->isDatabaseReady) co_return Fail(tableUrl);
+    if (!title->isDatabaseReady) co_return Fail(kUnusable, tableUrl);
 
     co_await Seconds(1);
     co_await Seconds(1);
@@ -391,12 +401,12 @@ Routine TitleState_DataPatch::LoadBundle(AssetBundleSaveItem item, std::string u
         const auto request = WebRequest::Get(url);
         co_await Poll(request);
         currentDownload.reset();
-        if (request->HasFailed()) co_return Fail(ErrorOf(request, url));
+        if (request->HasFailed()) co_return Fail(request, url);
         bundle = AssetBundle::LoadFromMemory(request->Body());
         // A download that is no bundle is not kept, so that the next start fetches it again.
         if (bundle) BundleCache::Store(item.fileName, item.hash, request->Body());
     }
-    if (!bundle) co_return Fail(url);
+    if (!bundle) co_return Fail(kUnusable, url);
     Framework::GetSystem<AssetBundleSystem>()->AddAssetBundle(item.fileName, bundle);
 }
 

@@ -100,7 +100,9 @@ private:
     Routine Patch();
     // Stops the patch with the quit-only notice. A download that fails, or a file that cannot be read, would
     // otherwise leave the player before a bar that never moves, with nothing to press.
-    void Fail(const std::string& description);
+    void Fail(const std::string& error, const std::string& url);
+    // With the request's error, or, when it arrived whole, the words for a download that cannot be used.
+    void Fail(const Ref<WebRequest>& request, const std::string& url);
     void SetProgress(float amount);
     void AskConsent();
     Routine LoadBundle(AssetBundleSaveItem item, std::string url);
