@@ -25,22 +25,28 @@ TEST(SocketClient, PooledConnectionsComeBackInOrderUnderTheirOwnKey) {
     EXPECT_GE(pool.Get(kHost, peer.Port())->Socket(), 0);
 }
 
-TEST(SocketClient, AFlagSwitchesOnlyFromItsOppositeValue) {
-    AtomicInt flag;
+template <class Flag>
+void ExpectSwitchesOnlyFromItsOppositeValue() {
+    Flag flag;
     EXPECT_TRUE(flag.CasOn());
     EXPECT_FALSE(flag.CasOn());
     EXPECT_TRUE(flag.CasOff());
     flag.SetValue(2);
     EXPECT_FALSE(flag.CasOn() || flag.CasOff() || flag.IsOn());
     EXPECT_TRUE(flag.Test(2));
+    EXPECT_TRUE(Flag(1).IsOn());
+}
+
+TEST(SocketClient, BothFlagsSwitchOnlyFromTheirOppositeValue) {
+    ExpectSwitchesOnlyFromItsOppositeValue<AtomicInt>();
+    ExpectSwitchesOnlyFromItsOppositeValue<Util::AtomicInt>();
 }
 
 TEST(SocketClient, AHeaderCarriesItsKindAsAVarint) {
-    using CommonLib::Protocol::RTS::Header;
-    Header header;
-    header.set_type(Header::CS_Enter);
+    ::Header header;
+    header.set_type(::Header::CS_Enter);
     EXPECT_EQ(header.SerializeAsString(), "\x08\x90\x4E");
-    header.set_type(Header::SC_Broadcast);
+    header.set_type(::Header::SC_Broadcast);
     EXPECT_EQ(header.SerializeAsString(), "\x08\xA0\x9C\x01");
 }
 

@@ -27,4 +27,14 @@ private:
     std::atomic<int> m_Value;
 };
 
+namespace Util {
+
+// The utility library keeps its own copy of the flag, alike in every way.
+class AtomicInt : public NetworkLayer::AtomicInt {
+public:
+    using NetworkLayer::AtomicInt::AtomicInt;
+};
+
+}  // namespace Util
+
 }  // namespace NetworkLayer
