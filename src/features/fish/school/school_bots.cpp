@@ -271,8 +271,10 @@ void SchoolBotSystem::AutoAcquireAO(bool acquireEffect, const Action<>& completi
     MapContainer<int, std::vector<int>> carried;
     for (const Handle<NRVW_SchoolChildBot>& bot : botList) {
         const Ref<FishBotModel> model = bot && bot->botModel ? bot->botModel : nullptr;
-        if (!model || model->AcquireFishList.empty()) continue;
+        if (!model) continue;
+        // A fish sold since the bot took its AO is not reported, and a bot left with none sends no entry.
         model->RefreshAcquireFishList();
+        if (model->AcquireFishList.empty()) continue;
         carried.Add(model->net_Uid, model->AcquireFishList);
     }
     const Handle<GameEntitySystem> entities = FieldEntities();
