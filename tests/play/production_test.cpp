@@ -21,7 +21,9 @@
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "protocol/messages/Production.pb.h"
 #include "server/local_server.h"
+#include "server/model/refusal.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
@@ -33,6 +35,7 @@ namespace Testing {
 namespace {
 
 using namespace Game;
+using ProtocolType = CommonLib::Protocol::ProtocolType;
 
 constexpr int kStone = 101;
 constexpr int kCoralField = 1001;
@@ -381,6 +384,39 @@ TEST(PlayProduction, AGrowingCropIsCutByAnAdvertOrFinishedForCash) {
     player.Tap("UIStoneHudWindow/Slot_Immediate");
     player.WaitUntil("the ripe crop", [&] { return field->ActiveState() == Actor::eState::FarmLandHarvest; }, 20s);
     EXPECT_LT(player.server().Read(player.uid()).items().at(kCashItem), cash);
+}
+
+TEST(PlayProduction, ACutByAdvertTakesOnlyTheNewReadyTimeFromItsReply) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    Plant(player, field);
+    const auto model = field->GetModel<BuildingModel>().As<FarmlandModel>();
+    ASSERT_TRUE(model && model->net_FarmlandProduct);
+
+    // A server that names in its reply no more than the new ready time of the crop.
+    CommonLib::Protocol::Production_Farmland_Sub_Time_Request request;
+    request.set_buildinguid(model->net_Uid);
+    CommonLib::Protocol::Production_Farmland_Sub_Time_Response reply;
+    reply.ParseFromString(
+        player.server().Peek(player.uid(), ProtocolType::Production_Farmland_SubTime, request.SerializeAsString()));
+    const int64_t end = reply.updatedproduct().product().endtimeticks();
+    ASSERT_LT(end, model->net_FarmlandProduct->product().endtimeticks());
+    reply.mutable_updatedproduct()->mutable_product()->Clear();
+    reply.mutable_updatedproduct()->mutable_product()->set_endtimeticks(end);
+    player.server().WithUser(player.uid(), [end](Server::User& user) {
+        user.WatchAd(0, Server::Result::PRODUCTION_FARMLAND_COMPLETE_NOT_ENOUGH_ADCOUNT);
+        user.Record(eQuestType::Watch_AD);
+        user.save.mutable_crops(0)->mutable_product()->set_endtimeticks(end);
+    });
+    player.server().AnswerWith(ProtocolType::Production_Farmland_SubTime, {.body = reply.SerializeAsString()});
+
+    OpenHud(player, field);
+    player.Tap("UIStoneHudWindow/Slot_Ad");
+    player.WaitUntil("the cut", [&] { return model->net_FarmlandProduct->product().endtimeticks() == end; }, 20s);
+    EXPECT_EQ(model->net_FarmlandProduct->product().itemid(), kCoralCrop) << "the crop is forgotten";
+    player.ExpectInStep();
 }
 
 TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {

@@ -443,8 +443,9 @@ void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeR
     const auto field = world ? world->GetStructureModelByNetUid(reply->BuildingUID).As<FarmlandModel>() : nullptr;
     if (!field || !reply->UpdatedProduct) return;
     if (!field->net_FarmlandProduct) field->net_FarmlandProduct = MakeRef<Protocol::Farmland>();
-    *field->net_FarmlandProduct->mutable_product() = reply->UpdatedProduct->product();
+    // Of the record the reply carries only the new ready time counts; what grows there stays as it was.
     const int64_t end = reply->UpdatedProduct->product().endtimeticks();
+    field->net_FarmlandProduct->mutable_product()->set_endtimeticks(end);
     if (const auto entity = EntityOf(field->uid)) {
         if (const auto timer = entity->TimerPart()) {
             timer->StopTimer();
