@@ -1,5 +1,6 @@
 #include "net/game_net_send_packet.h"
 
+#include "framework/core/framework.h"
 #include "net/game_network_system.h"
 #include "net/gateway/network_manager.h"
 #include "net/packet_builders.h"
@@ -12,13 +13,14 @@ GameNetSendPacket::GameNetSendPacket(eProtocolID id, unsigned variant) : m_Varia
 
 void GameNetSendPacket::Initialize() {
     NetSendPacket::Initialize();
-    m_System = GameNetworkSystem::Get();
+    networkSystem = Framework::GetSystem<NetworkSystem>();
+    gameNetSystem = GameNetworkSystem::Get();
     packetstate = eProtocolStatus::None;
 }
 
 void GameNetSendPacket::Start(Operation operation) {
     m_Operation = std::move(operation);
-    if (m_Variant & kNumbered) packetid = m_System->Set_PacketPoolID();
+    if (m_Variant & kNumbered) packetid = gameNetSystem->Set_PacketPoolID();
 }
 
 void GameNetSendPacket::Set() {
@@ -50,7 +52,7 @@ void GameNetSendPacket::Fail() {
 }
 
 Ref<NetRecvPacket> GameNetSendPacket::BuildRecvPacket(bool isSuccess) const {
-    const auto packet = m_System->recvPacketBuilder->BuildPacket(protocolID);
+    const auto packet = networkSystem->recvPacketBuilder->BuildPacket(protocolID);
     packet->isNetSuccess = isSuccess;
     return packet;
 }

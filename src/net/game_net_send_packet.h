@@ -8,6 +8,10 @@ namespace NetworkLayer {
 class NetworkManager;
 }
 
+namespace NN {
+class NetworkSystem;
+}
+
 namespace Game {
 
 using namespace NN;
@@ -56,6 +60,12 @@ public:
     Ref<NetRecvPacket> recvPacket;
     bool indicatorBG = false;
     bool indicatorIcon = true;
+    // One system under its two types, kept by Initialize.
+    Handle<NetworkSystem> networkSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+
+    // Left from when each packet named its own operation; the route table does that now.
+    void _AssignNRVWProtocol() {}
 
 protected:
     using NetworkManager = NetworkLayer::NetworkManager;
@@ -92,7 +102,6 @@ private:
 
     const unsigned m_Variant;
     Operation m_Operation;
-    Handle<GameNetworkSystem> m_System;
 };
 
 }  // namespace Game

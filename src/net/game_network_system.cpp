@@ -1,6 +1,8 @@
 #include "net/game_network_system.h"
 
 #include "bootstrap/config/game_network_config.h"
+#include "bootstrap/title/title_scene.h"
+#include "bootstrap/windows/title_windows.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/quests/systems/achievement_system.h"
 #include "features/quests/systems/quest_system.h"
@@ -43,7 +45,7 @@ Handle<GameNetworkSystem> GameNetworkSystem::Get() {
 void GameNetworkSystem::Initialize() {
     NetworkSystem::Initialize();
     if (NetworkManager::Instance()) NetworkManager::Instance()->DropRequests();
-    for (const auto& packet : std::exchange(m_PacketQue, {})) _HideIndicator(*packet);
+    for (const auto& packet : std::exchange(packetQue, {})) _HideIndicator(*packet);
     m_Lingering = LingeringListeners(eventDispatcher);
 }
 
@@ -60,14 +62,17 @@ Ref<NetSendPacketBuilder> GameNetworkSystem::_CreateSendPacketBuilder() {
 }
 
 void GameNetworkSystem::SetNetWorkConfig() {
-    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
-    if (config && config->NetWorkUse()) Start_NetworkManager(config->domainName());
+    netConfigSystem = Framework::GetConfiguration<GameNetworkConfig>();
+    if (!netConfigSystem) return;
+    const std::string serverIP = netConfigSystem->serverIP;
+    const std::string domainName = netConfigSystem->domainName();
+    if (netConfigSystem->NetWorkUse()) Start_NetworkManager(domainName, serverIP);
 }
 
-void GameNetworkSystem::Start_NetworkManager(const std::string& domainName) {
+void GameNetworkSystem::Start_NetworkManager(const std::string& _domainName, const std::string& /*_serverIP*/) {
     NetworkManager::CreateInstance();
     const auto client = NetworkManager::Instance();
-    client->DomainName = domainName;
+    client->DomainName = _domainName;
     client->ErrorCallback = {this, &GameNetworkSystem::OnClientErrorCallback};
     client->ExceptionCallback = {this, &GameNetworkSystem::OnNetCallback};
     m_IsClientStarted = true;
@@ -95,28 +100,34 @@ void GameNetworkSystem::StartRequest(const Ref<GameNetSendPacket>& head) {
 }
 
 void GameNetworkSystem::FinishRequest(const Ref<GameNetSendPacket>& head) {
-    if (m_PacketQue.size() >= kLongQueue) _ShowIndicator(*m_PacketQue[1]);
+    if (packetQue.size() >= kLongQueue) _ShowIndicator(*packetQue[1]);
     _HideIndicator(*head);
     if (head->IsDispatched()) {
-        const size_t waiting = m_PacketQue.size();
+        const size_t waiting = packetQue.size();
         // The head must leave even when a listener throws, or its reply would be applied again in every frame.
         Guarded("A packet listener", [&] { Ref(eventDispatcher)->Dispatch(head->recvPacket); });
-        for (size_t i = waiting; i < m_PacketQue.size(); ++i) m_Lingering.OnFollowUp(*head, m_PacketQue[i]);
+        for (size_t i = waiting; i < packetQue.size(); ++i) m_Lingering.OnFollowUp(*head, packetQue[i]);
     }
     Send(head);
     if (head == GetCurrentSendPacket()) removePacketQueue();
 }
 
+void GameNetworkSystem::show_NicknamePopUp(bool show) {
+    const auto title = TitleScene::Get();
+    const auto window = title ? title->GetPopupWindow<UITitleMakeNicknameWindow>("UITitleMakeNicknameWindow") : nullptr;
+    if (window) window->ControlLogInPopUp(show);
+}
+
 void GameNetworkSystem::removePacketQueue() {
-    const auto head = m_PacketQue.front();
-    m_PacketQue.pop_front();
+    const auto head = packetQue.front();
+    packetQue.pop_front();
     m_Lingering.OnLeftQueue(*head);
     if (!head->HasSucceeded()) head->failureAction.RunOnce();
 }
 
 void GameNetworkSystem::RemoveListenersWhenAnswered(const Object& window,
                                                     const std::function<void()>& removeListeners) {
-    m_Lingering.Keep(window, eventDispatcher->CollectRemovals(removeListeners), m_PacketQue);
+    m_Lingering.Keep(window, eventDispatcher->CollectRemovals(removeListeners), packetQue);
 }
 
 void GameNetworkSystem::_ShowIndicator(const GameNetSendPacket& packet) {

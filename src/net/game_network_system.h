@@ -9,16 +9,21 @@
 
 #include "data/rows/enums.h"
 #include "net/game_net_send_packet.h"
+#include "net/gateway/response.h"
 #include "net/lingering_listeners.h"
 #include "net/network_system.h"
 
 namespace NetworkLayer {
-class Response;
+class NetworkManager;
 }
 
 namespace Game {
 
 class ActorEntity;
+class GameNetworkConfig;
+
+// How far a session with the server has come. Nothing keeps it up to date.
+NEROVA_ENUM(HttpSessionState, None, Connecting, Complete);
 
 class GameNetworkSystem : public NetworkSystem {
 public:
@@ -31,18 +36,31 @@ public:
     void Startup(int /*tickPerPumpingCount*/, bool /*usingVisualMachine*/) {}
     bool m_UsingVisualMachine = false;
     int tickPerPumpingCount = 1;
+    // The gateway needs no connection of its own, so nothing sets or reads these.
+    bool isConnectedLoginServer = false;
+    bool isConnectedConnectorServer = false;
+    bool isForceDisconnect = false;
+    std::string PlatformToken;
+    HttpSessionState SessionState = HttpSessionState::None;
+    Handle<NetworkLayer::NetworkManager> networkManager;
     // At a reset this also empties the queue and drops the exchange in flight.
     void Initialize() override;
 
     // Starts the gateway client with the configured address. Until it has started, every request fails at once.
     void SetNetWorkConfig();
-    void Start_NetworkManager(const std::string& domainName);
+    // The client finds the server by the domain name alone.
+    void Start_NetworkManager(const std::string& _domainName, const std::string& _serverIP = {});
 
-    void AddPacket(Ref<GameNetSendPacket> packet) { m_PacketQue.push_back(std::move(packet)); }
-    const std::deque<Ref<GameNetSendPacket>>& PacketQue() const { return m_PacketQue; }
+    void AddPacket(Ref<GameNetSendPacket> packet) { packetQue.push_back(std::move(packet)); }
     // The head of the queue, if any. While a reply is dispatched, that is still its request.
-    Ref<GameNetSendPacket> GetCurrentSendPacket() const { return m_PacketQue.empty() ? nullptr : m_PacketQue.front(); }
-    int Set_PacketPoolID() { return m_NextPacketID++; }
+    Ref<GameNetSendPacket> GetCurrentSendPacket() const { return packetQue.empty() ? nullptr : packetQue.front(); }
+    int Set_PacketPoolID() { return packetid++; }
+
+    // Ends the head's wait with the quit-only popup, whatever the state. The gateway client reports its failures
+    // through OnClientErrorCallback instead, so nothing calls this.
+    void OnErrorStateCallback(NetworkLayer::Response::ResponseState state);
+    // Shows or hides the log-in part of the title's nickname window.
+    void show_NicknamePopUp(bool show);
 
     // For a window that has finished hiding: runs `removeListeners`, but lets its packet listeners stay until the
     // queued requests that they listen for have left the queue. Showing the window again cancels the removals.
@@ -54,6 +72,10 @@ public:
     Ref<GameNetSendPacket> ReqCompleteFarmlandProduction(int buildingUID, Handle<ActorEntity> hudTargetEntity);
     Ref<GameNetSendPacket> ReqCreateFarmlandProduction(int buildingUID, int16_t itemID);
 
+    // The request queue; its head is the request in flight, or the next to start.
+    std::deque<Ref<GameNetSendPacket>> packetQue;
+    Handle<GameNetworkConfig> netConfigSystem;
+
 protected:
     struct ErrorNotice {
         std::string message;
@@ -64,6 +86,8 @@ protected:
     Ref<NetRecvPacketBuilder> _CreateRecvPacketBuilder() override;
     Ref<NetSendPacketBuilder> _CreateSendPacketBuilder() override;
     void _DoSendPacket(const Ref<NetSendPacket>&) override {}
+    // Losing and regaining the screen changes nothing for the queue.
+    void OnFocus(bool /*hasFocus*/) override {}
 
     // Where the queue meets the screen and the tables.
     virtual void _ShowIndicator(const GameNetSendPacket& packet);
@@ -83,9 +107,8 @@ private:
     void ShowErrorPopup(const ErrorNotice& notice);
     void ApplySolution(eNetworkSolutions solution, const Ref<GameNetSendPacket>& request);
 
-    std::deque<Ref<GameNetSendPacket>> m_PacketQue;
     LingeringListeners m_Lingering;
-    int m_NextPacketID = 0;
+    int packetid = 0;
     bool m_IsClientStarted = false;
 };
 

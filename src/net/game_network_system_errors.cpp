@@ -21,6 +21,11 @@ void GameNetworkSystem::OnClientErrorCallback(const NetworkLayer::Response& resp
     ShowErrorPopup({STD::Format(text, ToInt(response.eState)), eNetworkSolutions::ShutDown});
 }
 
+void GameNetworkSystem::OnErrorStateCallback(NetworkLayer::Response::ResponseState /*state*/) {
+    // A record made on the spot has no text key, so the popup's text is whatever an empty key reads as.
+    ShowErrorPopup({Hooks::LocalText(""), eNetworkSolutions::ShutDown});
+}
+
 GameNetworkSystem::ErrorNotice GameNetworkSystem::_NoticeOf(eNetworkResult result) const {
     const auto table = Framework::RequireTable<Net_NetworkResult_Table>();
     if (const auto row = table->GetStringKeyByNamecode(ResultName(result))) {

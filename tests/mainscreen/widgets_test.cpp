@@ -43,15 +43,15 @@ TEST_F(MainscreenWidgets, AGreyHeartIgnoresTapsAndAFishCellActsOnlyOnceItHasASta
     const auto heart = StoneCell("heart");
     heart->SetGrayscale(1);
     heart->OnPointerUp(nullptr);
-    EXPECT_TRUE(network->PacketQue().empty());
+    EXPECT_TRUE(network->packetQue.empty());
     heart->SetGrayscale(0.99f);
     heart->OnPointerUp(nullptr);
-    ASSERT_EQ(network->PacketQue().size(), 1u);
-    EXPECT_TRUE(network->PacketQue().front().As<UpdateLifeSendPacket>());
+    ASSERT_EQ(network->packetQue.size(), 1u);
+    EXPECT_TRUE(network->packetQue.front().As<UpdateLifeSendPacket>());
 
     const auto fish = StoneCell("fish");
     fish->OnPointerUp(nullptr);
-    EXPECT_EQ(network->PacketQue().size(), 1u) << "no action before a state";
+    EXPECT_EQ(network->packetQue.size(), 1u) << "no action before a state";
     fish->SetIConState(UIStoneHudItem::StoneHud::ReciveFish);
     fish->OnPointerUp(nullptr);
     // The fish was opened; the cell now leads to the recipes.

@@ -53,7 +53,7 @@ protected:
     template <class T>
     int Queued() const {
         return static_cast<int>(std::ranges::count_if(
-            network->PacketQue(), [](const auto& packet) { return packet.template As<T>() != nullptr; }));
+            network->packetQue, [](const auto& packet) { return packet.template As<T>() != nullptr; }));
     }
 
     // How many requests of the kind wait in the queue once the item-input window has closed by itself.

@@ -95,7 +95,7 @@ TEST_F(SocialWindows, TheLastLineOfAFullPageAsksForTheNextPageOnlyWhenNoneIsOnIt
     screen.WaitFor("UIRankingWindow/DecoList/RankLine[0]");
     const auto cell = screen.Get<UIItemRankInfo>("UIRankingWindow/DecoList/RankLine[0]");
     const auto secondPages = [&] {
-        return std::ranges::count_if(network->PacketQue(), [](const auto& queued) {
+        return std::ranges::count_if(network->packetQue, [](const auto& queued) {
             const auto request = queued.template As<RankListSendPacket>();
             return request && request->requestedType == eRankType::Decoration && request->requestedPage == 1;
         });

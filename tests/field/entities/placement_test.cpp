@@ -52,7 +52,7 @@ protected:
     template <class T>
     std::vector<Ref<T>> Queued() const {
         std::vector<Ref<T>> found;
-        for (const auto& packet : network->PacketQue()) {
+        for (const auto& packet : network->packetQue) {
             if (const auto match = packet.As<T>()) found.push_back(match);
         }
         return found;

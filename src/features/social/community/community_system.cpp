@@ -292,12 +292,12 @@ void CommunitySystem::CollectThenVisit(Ref<Friend_Visit_Response> reply, uint32_
     const Action<> next{this, [this, reply, friendUID] { SwitchToFriend(reply, friendUID); }};
     if (!bots) return next();
     const auto network = GameNetworkSystem::Get();
-    const size_t queued = network ? network->PacketQue().size() : 0;
+    const size_t queued = network ? network->packetQue.size() : 0;
     bots->AutoAcquireAO(false, next);
     // Should the collection fail, the visit still goes on once the network's popup lets the game continue, so that
     // the loading window does not stay up.
-    if (network && network->PacketQue().size() > queued) {
-        if (const auto collection = network->PacketQue().back().As<FishAutoAcquireSendPacket>()) {
+    if (network && network->packetQue.size() > queued) {
+        if (const auto collection = network->packetQue.back().As<FishAutoAcquireSendPacket>()) {
             collection->failureAction = next;
         }
     }

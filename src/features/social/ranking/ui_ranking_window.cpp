@@ -101,7 +101,7 @@ void UIItemRankInfo::ScrollCellContent(const Value& value) {
     const auto& lines = m_cUserRankInfo->m_dicOtherUserRankingInfos[type];
     if (lines.empty() || lines.back()->m_nUID != m_nUID || lines.size() % kRankPageSize != 0) return;
     const int page = static_cast<int>(lines.size()) / kRankPageSize;
-    const auto& queue = network->PacketQue();
+    const auto& queue = network->packetQue;
     if (!queue.empty() && queue.front().As<RankListSendPacket>()) return;
     for (const auto& queued : queue) {
         const auto request = queued.As<RankListSendPacket>();
