@@ -4,6 +4,7 @@
 
 #include "bootstrap/account/social_handler.h"
 #include "bootstrap/title/title_fsm.h"
+#include "framework/core/logger.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 
@@ -15,8 +16,23 @@ void ReqAuthLoginSendPacket::preSetDate(int16_t platformCode, const std::string&
                                         const std::string& pushKey, int clientVersion, const std::string& clientIP,
                                         const std::string& clientMac, const std::string& clientHW,
                                         const std::string& adID) {
-    Call(&NetworkManager::RequestLogin, platformCode, platformID, platformToken, deviceID, osCode, country, language,
-         pushKey, clientVersion, clientIP, clientMac, clientHW, adID);
+    platform_Code = platformCode;
+    platform_ID = platformID;
+    this->platformToken = platformToken;
+    device_ID = deviceID;
+    os_Code = osCode;
+    country_Code = country;
+    language_Code = language;
+    push_Token = pushKey;
+    client_Version = clientVersion;
+    client_IP = clientIP;
+    client_Mac = clientMac;
+    client_Hardware = clientHW;
+    this->adID = adID;
+    using Self = ReqAuthLoginSendPacket;
+    CallWith(&NetworkManager::RequestLogin, &Self::platform_Code, &Self::platform_ID, &Self::platformToken,
+             &Self::device_ID, &Self::os_Code, &Self::country_Code, &Self::language_Code, &Self::push_Token,
+             &Self::client_Version, &Self::client_IP, &Self::client_Mac, &Self::client_Hardware, &Self::adID);
     OnSuccess([](Recv& packet, const Response& reply) { packet.game_UID = reply.gameuid(); });
 }
 
@@ -29,7 +45,9 @@ void ReqAuthLoginSendPacket::_OnRefused(eNetworkResult result) {
 }
 
 void CreateNicknameSendPacket::preSetData(const std::string& nickName, const std::string& adID) {
-    Start([nickName, adID](NetworkManager& network, ResultCallback done) {
+    this->nickName = nickName;
+    this->adID = adID;
+    Start([this](NetworkManager& network, ResultCallback done) {
         constexpr int16_t kEditorPlatform = 100;
         const auto handler = SocialHandler::Instance();
         const uint8_t osCode = handler ? static_cast<uint8_t>(handler->GetDeviceOS()) : 0;
@@ -38,8 +56,8 @@ void CreateNicknameSendPacket::preSetData(const std::string& nickName, const std
         const std::string address = handler ? handler->GetDeviceIP() : "";
         const std::string mac = handler ? handler->GetDeviceMacAddress() : "";
         const std::string model = handler ? handler->GetDeviceModelName() : "";
-        network.RequestLogin(kEditorPlatform, nickName, "", nickName, osCode, country, language, "", 0, address, mac,
-                             model, adID, done);
+        network.RequestLogin(kEditorPlatform, this->nickName, "", this->nickName, osCode, country, language, "", 0,
+                             address, mac, model, this->adID, done);
     });
     OnSuccess([](Recv& packet, const Response& reply) {
         LogAccountFound("gameUID ====>", reply.gameuid());
@@ -49,7 +67,10 @@ void CreateNicknameSendPacket::preSetData(const std::string& nickName, const std
 
 void CheckPlatformExistSendPacket::preSetData(const std::vector<int16_t>& platformCodes,
                                               const std::vector<std::string>& platformUIDs) {
-    Call(&NetworkManager::RequestCheckPlatformExist, platformCodes, platformUIDs);
+    this->platformCodes = platformCodes;
+    platformIDs = platformUIDs;
+    CallWith(&NetworkManager::RequestCheckPlatformExist, &CheckPlatformExistSendPacket::platformCodes,
+             &CheckPlatformExistSendPacket::platformIDs);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.gameUID = ToVector(reply.gameuids());
         packet.platformIDs = ToVector(reply.platformids());
@@ -67,11 +88,20 @@ void CheckPlatformExistSendPacket::_OnRefused(eNetworkResult result) {
     Received().result = result;
 }
 
+void AuthSummaryInfoSendPacket::Initialize() {
+    SendPacket::Initialize();
+    requestPlatformCode = ePlatformCode::None;
+}
+
 void AuthSummaryInfoSendPacket::preSetData(uint64_t gameUID, ePlatformCode requestPlatformCode) {
-    Call(&NetworkManager::RequestAuthSummaryInfo, static_cast<uint32_t>(gameUID));
-    OnSuccess([gameUID, requestPlatformCode](Recv& packet, const Response& reply) {
-        packet.Fill(reply, gameUID, requestPlatformCode);
+    this->gameUID = gameUID;
+    this->requestPlatformCode = requestPlatformCode;
+    // The request carries the 32 bits of a game uid that the server knows.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestAuthSummaryInfo(static_cast<uint32_t>(this->gameUID), std::move(done));
     });
+    OnSuccess(
+        [this](Recv& packet, const Response& reply) { packet.Fill(reply, this->gameUID, this->requestPlatformCode); });
 }
 
 void AuthSummaryInfoSendPacket::_OnRefused(eNetworkResult result) {
@@ -81,7 +111,11 @@ void AuthSummaryInfoSendPacket::_OnRefused(eNetworkResult result) {
 
 void ReqAddPlatformSendPacket::preSetData(int16_t platformCode, const std::string& platformID,
                                           const std::string& platformToken) {
-    Call(&NetworkManager::RequestAddPlatform, platformCode, platformID, platformToken);
+    this->platformCode = platformCode;
+    this->platformID = platformID;
+    this->platformToken = platformToken;
+    using Self = ReqAddPlatformSendPacket;
+    CallWith(&NetworkManager::RequestAddPlatform, &Self::platformCode, &Self::platformID, &Self::platformToken);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.gameUID = reply.gameuid();
         packet.platformCode = reply.platformcode();
@@ -92,20 +126,41 @@ void ReqAddPlatformSendPacket::preSetData(int16_t platformCode, const std::strin
 void UpdateQuillonSendPacket::preSetData(const std::string& phone, const std::string& email, const std::string& adid,
                                          const std::string& deviceID, const std::string& country, bool adAgree,
                                          bool thirdPartAgree, const std::string& os, const std::string& pushToken) {
-    Call(&NetworkManager::RequestUpdateQuillon, phone, email, adid, deviceID, country, adAgree, thirdPartAgree, os,
-         pushToken);
+    devicePhone = phone;
+    deviceEmail = email;
+    deviceAdid = adid;
+    deviceDeviceID = deviceID;
+    deviceCountry = country;
+    deviceAdagree = adAgree;
+    deviceThirdPartAgree = thirdPartAgree;
+    deviceOS = os;
+    devicePushToken = pushToken;
+    using Self = UpdateQuillonSendPacket;
+    CallWith(&NetworkManager::RequestUpdateQuillon, &Self::devicePhone, &Self::deviceEmail, &Self::deviceAdid,
+             &Self::deviceDeviceID, &Self::deviceCountry, &Self::deviceAdagree, &Self::deviceThirdPartAgree,
+             &Self::deviceOS, &Self::devicePushToken);
 }
 
 void RequestLogAdStartSendPacket::preSetData(eADType adtype) {
-    Call(&NetworkManager::RequestLogAdStart, static_cast<uint8_t>(adtype));
+    this->adtype = adtype;
+    // The kind travels as a byte.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestLogAdStart(static_cast<uint8_t>(this->adtype), std::move(done));
+    });
 }
 
 void RequestLogAdStartSendPacket::RequestLogAdStart(eADType adtype) {
-    QueuePacket<RequestLogAdStartSendPacket>(adtype);
+    const auto network = GameNetworkSystem::Get();
+    const auto packet = network ? network->CreateSendPacket<RequestLogAdStartSendPacket>() : nullptr;
+    if (!Checker::Assert(packet != nullptr)) return;
+    packet->Initialize();
+    packet->preSetData(adtype);
+    network->AddPacket(packet);
 }
 
 void RewardCouponSendPacket::preSetData(const std::string& coupon) {
-    Call(&NetworkManager::RequestRewardCoupon, coupon);
+    this->coupon = coupon;
+    CallWith(&NetworkManager::RequestRewardCoupon, &RewardCouponSendPacket::coupon);
 }
 
 void TimeGetReqSendpacket::preSetData() {

@@ -35,6 +35,20 @@ struct ReqAuthLoginSendPacket : SendPacket<ReqAuthLoginRecvPacket> {
                     const std::string& adID);
     void preSetData(const auto&... arguments) { preSetDate(arguments...); }
     void _OnRefused(eNetworkResult result) override;
+
+    int16_t platform_Code = 0;
+    std::string platform_ID;
+    std::string platformToken;
+    std::string device_ID;
+    uint8_t os_Code = 0;
+    std::string country_Code;
+    std::string language_Code;
+    std::string push_Token;
+    int client_Version = 0;
+    std::string client_IP;
+    std::string client_Mac;
+    std::string client_Hardware;
+    std::string adID;
 };
 
 // The developer sign-in, in which a nickname stands for both the platform account and the device.
@@ -43,9 +57,13 @@ struct CreateNicknameRecvPacket : RecvPacket<eProtocolID::PROTOCOL_CREATE_AUTH, 
 };
 struct CreateNicknameSendPacket : SendPacket<CreateNicknameRecvPacket, kNumbered | kLogsFail> {
     void preSetData(const std::string& nickName, const std::string& adID);
+
+    std::string adID;
+    std::string nickName;
 };
 
-// NO_CONTENTS is a success with empty lists.
+// NO_CONTENTS is a success with empty lists: a list the reply does not carry stays empty, and `result` tells a reply
+// without contents from one that found nothing.
 struct CheckPlatformExistRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH, Protocol::Check_Platform_Exist_Response> {
     std::vector<uint64_t> gameUID;
@@ -56,14 +74,21 @@ struct CheckPlatformExistRecvPacket
 struct CheckPlatformExistSendPacket : SendPacket<CheckPlatformExistRecvPacket, kLogsFail> {
     void preSetData(const std::vector<int16_t>& platformCodes, const std::vector<std::string>& platformUIDs);
     void _OnRefused(eNetworkResult result) override;
+
+    std::vector<int16_t> platformCodes;
+    std::vector<std::string> platformIDs;
 };
 
 struct AuthSummaryInfoRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_LOGINSUMMARY_INFO, Protocol::Auth_Summary_Info_Response>,
       SummaryInfo {};
 struct AuthSummaryInfoSendPacket : SendPacket<AuthSummaryInfoRecvPacket> {
+    void Initialize() override;
     void preSetData(uint64_t gameUID, ePlatformCode requestPlatformCode);
     void _OnRefused(eNetworkResult result) override;
+
+    uint64_t gameUID = 0;
+    ePlatformCode requestPlatformCode{};
 };
 
 struct ReqAddPlatformRecvPacket
@@ -74,6 +99,10 @@ struct ReqAddPlatformRecvPacket
 };
 struct ReqAddPlatformSendPacket : SendPacket<ReqAddPlatformRecvPacket, kLogsFail> {
     void preSetData(int16_t platformCode, const std::string& platformID, const std::string& platformToken);
+
+    int16_t platformCode = 0;
+    std::string platformID;
+    std::string platformToken;
 };
 
 // The marketing and device record.
@@ -83,6 +112,16 @@ struct UpdateQuillonSendPacket : SendPacket<UpdateQuillonRecvPacket, kNoFailedPa
     void preSetData(const std::string& phone, const std::string& email, const std::string& adid,
                     const std::string& deviceID, const std::string& country, bool adAgree, bool thirdPartAgree,
                     const std::string& os, const std::string& pushToken);
+
+    std::string devicePhone;
+    std::string deviceEmail;
+    std::string deviceAdid;
+    std::string deviceDeviceID;
+    std::string deviceCountry;
+    bool deviceAdagree = false;
+    bool deviceThirdPartAgree = false;
+    std::string deviceOS;
+    std::string devicePushToken;
 };
 
 struct RequestLogAdStartRecvPacket
@@ -90,12 +129,16 @@ struct RequestLogAdStartRecvPacket
 struct RequestLogAdStartSendPacket : SendPacket<RequestLogAdStartRecvPacket, kNumbered | kNoFailedPacket> {
     void preSetData(eADType adtype);
     static void RequestLogAdStart(eADType adtype);
+
+    eADType adtype = eADType::None;
 };
 
 struct RewardCouponRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_REWARD_COUPON, Protocol::Platform_Coupon_Response> {};
 struct RewardCouponSendPacket : SendPacket<RewardCouponRecvPacket, kNumbered> {
     void preSetData(const std::string& coupon);
+
+    std::string coupon;
 };
 
 struct TimeGetRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME, Protocol::Time_Get_Response> {

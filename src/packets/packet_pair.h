@@ -46,6 +46,14 @@ protected:
         Start([=](NetworkManager& network, ResultCallback done) { (network.*method)(arguments..., std::move(done)); });
     }
 
+    // Like Call, but the arguments are the packet's own fields, read when the request starts.
+    template <class Method, class... Owner, class... Field>
+    void CallWith(Method method, Field Owner::*... fields) {
+        Start([this, method, fields...](NetworkManager& network, ResultCallback done) {
+            (network.*method)(static_cast<const Owner&>(*this).*fields..., std::move(done));
+        });
+    }
+
     // Runs when the reply has arrived, a frame before the listeners do.
     void OnSuccess(std::function<void(Recv&, const Response&)> step) { m_OnSuccess = std::move(step); }
 

@@ -99,13 +99,35 @@ TEST_F(PacketPairs, Auth) {
     Expect<RewardCouponSendPacket>(1801, "coupon: 'a'", "a");
 }
 
+TEST_F(PacketPairs, ARequestSendsItsOwnFieldsAsTheyStandWhenItStarts) {
+    const auto coupon = MakePacket<RewardCouponSendPacket>("a");
+    coupon->coupon = "b";
+    network->AddPacket(coupon);
+    Settle();
+    Protocol::Platform_Coupon_Request couponRequest;
+    ExpectSent(1801, couponRequest, "coupon: 'b'");
+
+    Listen(AuthSummaryInfoRecvPacket::ID);
+    const auto summary = MakePacket<AuthSummaryInfoSendPacket>(1, ePlatformCode{2});
+    summary->gameUID = 7;
+    network->AddPacket(summary);
+    Settle();
+    Protocol::Auth_Summary_Info_Request summaryRequest;
+    ExpectSent(1003, summaryRequest, "GameUID: 7");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().As<AuthSummaryInfoRecvPacket>()->targetGameUID, 7u);
+}
+
 TEST_F(PacketPairs, Account) {
     Expect<AccountInfoReqSendPacket>(1100, "");
     Expect<AccountLevelupRewardSendPacket>(1102, "Level: 1", 1);
     Expect<AccountProfileUpdateReqSendpacket>(1105, "ProfileID: -1 FrameID: -2 Gender: 200 Age: -4", -1, -2, 200, -4,
                                               Action<>());
     Expect<AccountSummaryInfoSendPacket>(1106, "GameUID: 1", 1, ePlatformCode{2});
-    Expect<AccountUpdateTutorialSendPacket>(1111, "TutorialID: 1", 1);
+    // These two keep no reply.
+    EXPECT_TRUE(Exchange<AccountUpdateTutorialSendPacket>(1));
+    Protocol::Tutorial_Update_Request tutorial;
+    ExpectSent(1111, tutorial, "TutorialID: 1");
     Expect<AccountBuyFrameSendPacket>(1114, "FrameID: -1", -1, Action<>());
     Expect<AccountBuyProfileSendPacket>(1115, "ProfileID: -1", -1, Action<>());
     Expect<ExpAddReqSendPacket>(1103, "AddExp: 1", 1);
@@ -114,7 +136,9 @@ TEST_F(PacketPairs, Account) {
     Expect<OpenAreaSendPacket>(1108, "AreaID: 1", 1);
     Expect<UpdateGreetingMessageSendPacket>(1110, "Greeting: 'a'", "a");
     Expect<UpdateLifeSendPacket>(1107, "", 1);
-    Expect<UpdateTutorialTriggerSendPacket>(1112, "TriggerIndex: 1", 1);
+    EXPECT_TRUE(Exchange<UpdateTutorialTriggerSendPacket>(1));
+    Protocol::Tutorial_Trigger_Update_Request trigger;
+    ExpectSent(1112, trigger, "TriggerIndex: 1");
     Expect<UpdateWorldNameSendPacket>(1109, "WorldName: 'a'", "a");
 }
 
