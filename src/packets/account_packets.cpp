@@ -1,5 +1,6 @@
 #include "packets/account_packets.h"
 
+#include "bootstrap/account/social_handler.h"
 #include "bootstrap/services/log_collect_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -85,7 +86,11 @@ void AccountCreateSendPacket::preSetData() {
 }
 
 void AccountLevelupRewardSendPacket::preSetData(int targetLevel) {
-    Call(&NetworkManager::RequestLeveupReward, static_cast<int16_t>(targetLevel));
+    this->targetLevel = targetLevel;
+    // The level travels as a short.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestLeveupReward(static_cast<int16_t>(this->targetLevel), std::move(done));
+    });
     OnSuccess([](Recv& packet, const Response& reply) {
         Log::Info("_______________SUCCESS Account_Levelup_RewardResponse ====");
     });
@@ -93,15 +98,29 @@ void AccountLevelupRewardSendPacket::preSetData(int targetLevel) {
 
 void AccountProfileUpdateReqSendpacket::preSetData(int16_t profileID, int16_t frameID, uint8_t gender, int16_t age,
                                                    Action<> done) {
+    this->profileID = profileID;
+    this->frameID = frameID;
+    this->gender = gender;
+    this->age = age;
     callBack = done;
-    Call(&NetworkManager::RequestUpdateProfile, profileID, frameID, gender, age);
+    using Self = AccountProfileUpdateReqSendpacket;
+    CallWith(&NetworkManager::RequestUpdateProfile, &Self::profileID, &Self::frameID, &Self::gender, &Self::age);
+}
+
+void AccountSummaryInfoSendPacket::Initialize() {
+    SendPacket::Initialize();
+    requestPlatformCode = ePlatformCode::None;
 }
 
 void AccountSummaryInfoSendPacket::preSetData(uint64_t gameUID, ePlatformCode requestPlatformCode) {
-    Call(&NetworkManager::RequestAccountSummaryInfo, static_cast<uint32_t>(gameUID));
-    OnSuccess([gameUID, requestPlatformCode](Recv& packet, const Response& reply) {
-        packet.Fill(reply, gameUID, requestPlatformCode);
+    this->gameUID = gameUID;
+    this->requestPlatformCode = requestPlatformCode;
+    // The request carries the 32 bits of a game uid that the server knows.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestAccountSummaryInfo(static_cast<uint32_t>(this->gameUID), std::move(done));
     });
+    OnSuccess(
+        [this](Recv& packet, const Response& reply) { packet.Fill(reply, this->gameUID, this->requestPlatformCode); });
 }
 
 void AccountSummaryInfoSendPacket::_OnRefused(eNetworkResult result) {
@@ -110,25 +129,33 @@ void AccountSummaryInfoSendPacket::_OnRefused(eNetworkResult result) {
 }
 
 void AccountUpdateTutorialSendPacket::preSetData(int tutorialID) {
-    Call(&NetworkManager::RequestUpdateTutorial, static_cast<uint8_t>(tutorialID));
+    TutorialID = tutorialID;
+    // The id travels as a byte.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestUpdateTutorial(static_cast<uint8_t>(TutorialID), std::move(done));
+    });
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.TutorialID = reply.tutorialid();
+        packet.netResponse = nullptr;
         LogCollectSystem::LogTutorialCompleat(packet.TutorialID);
     });
 }
 
 void AccountBuyFrameSendPacket::preSetData(int16_t frameID, Action<> done) {
+    this->frameID = frameID;
     callBack = done;
-    Call(&NetworkManager::RequestBuyFrame, frameID);
+    CallWith(&NetworkManager::RequestBuyFrame, &AccountBuyFrameSendPacket::frameID);
 }
 
 void AccountBuyProfileSendPacket::preSetData(int16_t profileID, Action<> done) {
+    this->profileID = profileID;
     callBack = done;
-    Call(&NetworkManager::RequestBuyProfile, profileID);
+    CallWith(&NetworkManager::RequestBuyProfile, &AccountBuyProfileSendPacket::profileID);
 }
 
 void ExpAddReqSendPacket::preSetData(int addExp) {
-    Call(&NetworkManager::RequestExpUp, addExp);
+    addexp = addExp;
+    CallWith(&NetworkManager::RequestExpUp, &ExpAddReqSendPacket::addexp);
     OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("Exp/packet id ====>", fmt::format("{}/{}", reply.exp(), packetid));
         packet.lv = static_cast<int16_t>(reply.level());
@@ -138,14 +165,25 @@ void ExpAddReqSendPacket::preSetData(int addExp) {
 
 void LifeNerovaCashAddReqSendPacket::preSetData(int addLife, int addNerovaCash, int addAO, int addCoral,
                                                 int addSeaweed) {
-    Start([=](NetworkManager& network, ResultCallback done) {
-        network.RequestAsset(addLife, addNerovaCash, addAO, addCoral, addSeaweed, done);
+    life = addLife;
+    nerovacash = addNerovaCash;
+    ao = addAO;
+    coral = addCoral;
+    seaweed = addSeaweed;
+    // The gateway reads every reply as its operation's message, so the reply kept here is of that class without a
+    // check of its own.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestAsset(life, nerovacash, ao, coral, seaweed, done);
     });
     OnSuccess([](Recv& packet, const Response& reply) { LogSuccess("nerovacash ====>", reply.nerovacash()); });
 }
 
 void OpenAreaSendPacket::preSetData(int areaID) {
-    Call(&NetworkManager::RequestOpenArea, static_cast<uint8_t>(areaID));
+    ReqAreaID = areaID;
+    // The area id travels as a byte.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestOpenArea(static_cast<uint8_t>(ReqAreaID), std::move(done));
+    });
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.AreaID = reply.areaid();
         TakeCurrencies(packet, reply);
@@ -156,26 +194,34 @@ void OpenAreaSendPacket::preSetData(int areaID) {
 }
 
 void UpdateGreetingMessageSendPacket::preSetData(const std::string& greeting) {
-    Call(&NetworkManager::RequestUpdateGreeting, greeting);
+    this->greeting = greeting;
+    CallWith(&NetworkManager::RequestUpdateGreeting, &UpdateGreetingMessageSendPacket::greeting);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_UPDATE_GREETINGMESSAGE ====>", Protocol::DiagnosticText(reply));
     });
 }
 
 void UpdateLifeSendPacket::preSetData(uint64_t gameUID) {
+    this->gameUID = gameUID;
     Call(&NetworkManager::RequestUpdateLife);
 }
 
 void UpdateTutorialTriggerSendPacket::preSetData(int triggerType) {
-    Call(&NetworkManager::RequestUpdateTutorialTrigger, static_cast<uint8_t>(triggerType));
-    OnSuccess([triggerType](Recv&, const Response&) {
+    TriggerTutorialType = triggerType;
+    // Only the low 8 bits travel; the tutorial model is marked with the whole type.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestUpdateTutorialTrigger(static_cast<uint8_t>(TriggerTutorialType), std::move(done));
+    });
+    OnSuccess([this](Recv& packet, const Response&) {
+        packet.netResponse = nullptr;
         if (const auto db = UserDB())
-            db->m_cTutorialDataModel->SetTriggerTuto(static_cast<eTutoTriggerType>(triggerType), true);
+            db->m_cTutorialDataModel->SetTriggerTuto(static_cast<eTutoTriggerType>(TriggerTutorialType), true);
     });
 }
 
 void UpdateWorldNameSendPacket::preSetData(const std::string& worldName) {
-    Call(&NetworkManager::RequestUpdateWorldName, worldName);
+    this->worldName = worldName;
+    CallWith(&NetworkManager::RequestUpdateWorldName, &UpdateWorldNameSendPacket::worldName);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_UPDATE_WORLDNAME ====>", Protocol::DiagnosticText(reply));
     });

@@ -16,6 +16,7 @@ struct AccountRecord {
     int age = 0;
     std::string worldName;
     std::string greeting;
+    int nameChanged = 0;
     int lv = 0;
     int rewardLv = 0;
     int exp = 0;
@@ -24,6 +25,7 @@ struct AccountRecord {
     int openArea = 0;
     int storageLv = 0;
     int64_t lastUpdateTimeTick = 0;
+    int heart = 0;  // No reply carries it.
     std::string inviteCode;
     int64_t lifeUpdateTimeTick = 0;
     int nerovaOrganic = 0;
@@ -44,9 +46,7 @@ struct AccountRecord {
     int randomResetCount = 0;
     int64_t randomResetTime = 0;
     int64_t deruvRewardTime = 0;
-    int nameChanged = 0;
     int TutorialTrigger = 0;
-    int heart = 0;  // No reply carries it.
     std::vector<int> themes;
 };
 
@@ -56,9 +56,12 @@ struct AccountInfoRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ACCOUNT, Pro
 struct AccountInfoReqSendPacket : SendPacket<AccountInfoRecvPacket, kNumbered> {
     void preSetData();
     void _OnRefused(eNetworkResult result) override;
+
+    std::string accountID;  // Nothing sets it: the login says whose record it is.
 };
 
-// Its last three fields exist on the creation reply alone, and no reply fills them, so they stay 0.
+// Its last three fields exist on the creation reply alone, and no reply fills them, so they stay 0. They follow the
+// layout that it shares with the account record instead of standing among its fields.
 struct AccountCreateRecvPacket : RecvPacket<eProtocolID::PROTOCOL_CREATE_ACCOUNT, Protocol::Account_Create_Response>,
                                  AccountRecord {
     int shareFishID = 0;
@@ -67,26 +70,50 @@ struct AccountCreateRecvPacket : RecvPacket<eProtocolID::PROTOCOL_CREATE_ACCOUNT
 };
 struct AccountCreateSendPacket : SendPacket<AccountCreateRecvPacket, kNumbered> {
     void preSetData();
+
+    std::string accountID;  // Nothing sets it: the name comes from the account model when the request starts.
 };
 
+// The reply's totals are read from netResponse; the copied fields are left from an older reply and stay 0.
 struct AccountLevelupRewardRecvPacket
-    : RecvPacket<eProtocolID::PROTOCOL_REQ_LEVELUP_REWARD, Protocol::Account_Levelup_RewardResponse> {};
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_LEVELUP_REWARD, Protocol::Account_Levelup_RewardResponse> {
+    int16_t lv = 0;
+    int exp = 0;
+    int life = 0;
+    int nerovaCash = 0;
+    int maxPopulation = 0;
+};
 struct AccountLevelupRewardSendPacket : SendPacket<AccountLevelupRewardRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int targetLevel);
+
+    int targetLevel = 0;
 };
 
+// Nothing fills the two lists; the reply is read from netResponse.
 struct AccountProfileUpdateRecvpacket
-    : RecvPacket<eProtocolID::PROTOCOL_REQ_PROFILE_UPDATE, Protocol::Profile_Update_Response> {};
+    : RecvPacket<eProtocolID::PROTOCOL_REQ_PROFILE_UPDATE, Protocol::Profile_Update_Response> {
+    std::vector<int> rewardFishIds;
+    std::vector<int> NotRewardFishIds;
+};
 struct AccountProfileUpdateReqSendpacket : SendPacket<AccountProfileUpdateRecvpacket, kNumbered> {
     void preSetData(int16_t profileID, int16_t frameID, uint8_t gender, int16_t age, Action<> done = {});
+
+    int16_t profileID = 0;
+    int16_t frameID = 0;
+    uint8_t gender = 0;
+    int16_t age = 0;
 };
 
 struct AccountSummaryInfoRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_SUMMARY_INFO, Protocol::Account_Summary_Info_Response>,
       SummaryInfo {};
 struct AccountSummaryInfoSendPacket : SendPacket<AccountSummaryInfoRecvPacket> {
+    void Initialize() override;
     void preSetData(uint64_t gameUID, ePlatformCode requestPlatformCode);
     void _OnRefused(eNetworkResult result) override;
+
+    uint64_t gameUID = 0;
+    ePlatformCode requestPlatformCode{};
 };
 
 struct AccountUpdateTutorialRecvPacket
@@ -95,17 +122,23 @@ struct AccountUpdateTutorialRecvPacket
 };
 struct AccountUpdateTutorialSendPacket : SendPacket<AccountUpdateTutorialRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int tutorialID);
+
+    int TutorialID = 0;
 };
 
 struct AccountBuyFrameRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUY_FRAME, Protocol::Frame_Buy_Respone> {};
 struct AccountBuyFrameSendPacket : SendPacket<AccountBuyFrameRecvPacket, kNumbered> {
     void preSetData(int16_t frameID, Action<> done = {});
+
+    int16_t frameID = 0;
 };
 
 struct AccountBuyProfileRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUY_PROFILE, Protocol::Profile_Buy_Respone> {
 };
 struct AccountBuyProfileSendPacket : SendPacket<AccountBuyProfileRecvPacket, kNumbered> {
     void preSetData(int16_t profileID, Action<> done = {});
+
+    int16_t profileID = 0;
 };
 
 struct ExpAddReqRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ADDEXP, Protocol::Exp_Add_Response> {
@@ -114,12 +147,20 @@ struct ExpAddReqRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ADDEXP, Protoc
 };
 struct ExpAddReqSendPacket : SendPacket<ExpAddReqRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int addExp);
+
+    int addexp = 0;
 };
 
 struct LifeNerovaCashAddReqRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_CASHANDLIFE, Protocol::Asset_Add_Response> {};
 struct LifeNerovaCashAddReqSendPacket : SendPacket<LifeNerovaCashAddReqRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int addLife, int addNerovaCash, int addAO, int addCoral, int addSeaweed);
+
+    int life = 0;
+    int nerovacash = 0;
+    int ao = 0;
+    int coral = 0;
+    int seaweed = 0;
 };
 
 struct OpenAreaRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_OPEN_AREA, Protocol::Open_Area_Response> {
@@ -135,31 +176,43 @@ struct OpenAreaRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_OPEN_AREA, Prot
 };
 struct OpenAreaSendPacket : SendPacket<OpenAreaRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int areaID);
+
+    int ReqAreaID = 0;
 };
 
 struct UpdateGreetingMessageRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_UPDATE_GREETINGMESSAGE, Protocol::Greeting_Update_Response> {};
 struct UpdateGreetingMessageSendPacket : SendPacket<UpdateGreetingMessageRecvPacket> {
     void preSetData(const std::string& greeting);
+
+    std::string greeting;
 };
 
 struct UpdateLifeRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_UPDATE_LIFE, Protocol::Update_Life_Response> {};
 struct UpdateLifeSendPacket : SendPacket<UpdateLifeRecvPacket> {
     void preSetData(uint64_t gameUID);
+
+    uint64_t gameUID = 0;  // The server knows whose life to update from the login, so it is not sent.
 };
 
 struct UpdateTutorialTriggerRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_UPDATE_TUTORIAL_TRIGGER, Protocol::Tutorial_Trigger_Update_Response> {
     std::string _GetLogBody() const override { return "UpdateTriggerTutorialRecvPacket"; }
+
+    int TutorialID = 0;  // Nothing sets it.
 };
 struct UpdateTutorialTriggerSendPacket : SendPacket<UpdateTutorialTriggerRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int triggerType);
+
+    int TriggerTutorialType = 0;
 };
 
 struct UpdateWorldNameRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_UPDATE_WORLDNAME, Protocol::WorldName_Update_Response> {};
 struct UpdateWorldNameSendPacket : SendPacket<UpdateWorldNameRecvPacket> {
     void preSetData(const std::string& worldName);
+
+    std::string worldName;
 };
 
 }  // namespace Game
