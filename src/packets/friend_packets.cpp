@@ -23,7 +23,11 @@ void FriendListSendPacket::preSetData(Action<> done) {
 }
 
 void FriendSearchSendPacket::preSetData(const std::string& name, bool isUID, int page) {
-    Call(&NetworkManager::RequestSearchFriend, name, isUID, page);
+    this->name = name;
+    this->isUID = isUID;
+    this->page = page;
+    using Self = FriendSearchSendPacket;
+    CallWith(&NetworkManager::RequestSearchFriend, &Self::name, &Self::isUID, &Self::page);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_FRIEND_SEARCH ====>", Protocol::DiagnosticText(reply));
     });
@@ -37,15 +41,18 @@ void FriendSearchSendPacket::_OnRefused(eNetworkResult result) {
 
 void FriendDeleteSendPacket::preSetData(uint32_t uid, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestDeleteFriend, uid);
-    OnSuccess([uid](Recv& packet, const Response& reply) {
+    this->uid = uid;
+    CallWith(&NetworkManager::RequestDeleteFriend, &FriendDeleteSendPacket::uid);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_FRIEND_DELETE ====>", Protocol::DiagnosticText(reply));
-        packet.friendUID = uid;
+        packet.friendUID = this->uid;
     });
 }
 
 void FriendCommentSendPacket::preSetData(uint32_t uid, const std::string& comment) {
-    Call(&NetworkManager::RequestFriendComment, uid, comment);
+    this->uid = uid;
+    this->comment = comment;
+    CallWith(&NetworkManager::RequestFriendComment, &FriendCommentSendPacket::uid, &FriendCommentSendPacket::comment);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_FRIEND_COMMNET ====>", Protocol::DiagnosticText(reply));
     });
@@ -53,7 +60,8 @@ void FriendCommentSendPacket::preSetData(uint32_t uid, const std::string& commen
 
 void FriendAddSendPacket::preSetData(uint32_t uid, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestAddFriend, uid);
+    this->uid = uid;
+    CallWith(&NetworkManager::RequestAddFriend, &FriendAddSendPacket::uid);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_FRIEND_ADD ====>", Protocol::DiagnosticText(reply));
     });
@@ -61,31 +69,41 @@ void FriendAddSendPacket::preSetData(uint32_t uid, Action<> done) {
 
 void VisitFreindSendPacket::preSetData(uint32_t uid, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestVisitFriend, uid);
-    OnSuccess([uid](Recv& packet, const Response& reply) { packet.friendUID = uid; });
+    this->uid = uid;
+    CallWith(&NetworkManager::RequestVisitFriend, &VisitFreindSendPacket::uid);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.friendUID = this->uid; });
 }
 
 void GetUserDetailSendPacket::preSetData(uint32_t gameUID, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestGetUserDetail, gameUID);
-    OnSuccess([gameUID](Recv& packet, const Response&) { packet.gameUID = gameUID; });
+    this->gameUID = gameUID;
+    CallWith(&NetworkManager::RequestGetUserDetail, &GetUserDetailSendPacket::gameUID);
+    OnSuccess([this](Recv& packet, const Response&) { packet.gameUID = this->gameUID; });
 }
 
 void FriendCleanInfoSendPacket::preSetData(uint32_t friendUID, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestFriendCleanInfo, friendUID);
+    this->friendUID = friendUID;
+    CallWith(&NetworkManager::RequestFriendCleanInfo, &FriendCleanInfoSendPacket::friendUID);
 }
 
 void FriendCleanCreateSendPacket::preSetData(uint32_t friendUID, const std::vector<int16_t>& emptyNodeIDs,
                                              Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestFriendCleanCreate, friendUID, emptyNodeIDs);
+    this->friendUID = friendUID;
+    this->emptyNodeIDs = emptyNodeIDs;
+    CallWith(&NetworkManager::RequestFriendCleanCreate, &FriendCleanCreateSendPacket::friendUID,
+             &FriendCleanCreateSendPacket::emptyNodeIDs);
 }
 
 void FriendCleanSendPacket::preSetData(uint32_t friendUID, int16_t nodeID, int16_t pollutantID, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestFriendClean, friendUID, nodeID, pollutantID);
-    OnSuccess([nodeID](Recv& packet, const Response& reply) { packet.nodeID = nodeID; });
+    this->friendUID = friendUID;
+    this->nodeID = nodeID;
+    this->pollutantID = pollutantID;
+    using Self = FriendCleanSendPacket;
+    CallWith(&NetworkManager::RequestFriendClean, &Self::friendUID, &Self::nodeID, &Self::pollutantID);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.nodeID = this->nodeID; });
 }
 
 void FriendCleanSendPacket::_OnRefused(eNetworkResult result) {
@@ -105,24 +123,43 @@ void FriendCleanSendPacket::_OnRefused(eNetworkResult result) {
 
 void GuestBookInsertSendPacket::preSetData(uint32_t gameUID, const std::string& comment, bool isSecret, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestInsertGuestBook, gameUID, comment, isSecret);
+    this->gameUID = gameUID;
+    this->comment = comment;
+    this->isSecret = isSecret;
+    using Self = GuestBookInsertSendPacket;
+    CallWith(&NetworkManager::RequestInsertGuestBook, &Self::gameUID, &Self::comment, &Self::isSecret);
 }
 
 void GuestBookDeleteSendPacket::preSetData(uint32_t gameUID, int seq, int page, bool isReply, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestDeleteGuestBook, gameUID, seq, page, isReply);
+    this->gameUID = gameUID;
+    this->seq = seq;
+    this->page = page;
+    this->isReply = isReply;
+    using Self = GuestBookDeleteSendPacket;
+    CallWith(&NetworkManager::RequestDeleteGuestBook, &Self::gameUID, &Self::seq, &Self::page, &Self::isReply);
 }
 
 void GuestBookUpdateSendPacket::preSetData(uint32_t gameUID, int seq, const std::string& comment, bool isSecret,
                                            bool isReply, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestUpdateGuestBook, gameUID, seq, comment, isSecret, isReply);
+    this->gameUID = gameUID;
+    this->seq = seq;
+    this->comment = comment;
+    this->isSecret = isSecret;
+    this->isReply = isReply;
+    using Self = GuestBookUpdateSendPacket;
+    CallWith(&NetworkManager::RequestUpdateGuestBook, &Self::gameUID, &Self::seq, &Self::comment, &Self::isSecret,
+             &Self::isReply);
 }
 
 void GuestBookListSendPacket::preSetData(uint32_t gameUID, int page, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestGetGuestBookList, gameUID, page);
-    OnSuccess([gameUID](Recv& packet, const Response& reply) { packet.guestBookGameUID = gameUID; });
+    this->gameUID = gameUID;
+    this->page = page;
+    CallWith(&NetworkManager::RequestGetGuestBookList, &GuestBookListSendPacket::gameUID,
+             &GuestBookListSendPacket::page);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.guestBookGameUID = this->gameUID; });
 }
 
 void LikeListSendPacket::preSetData() {
@@ -130,7 +167,11 @@ void LikeListSendPacket::preSetData() {
 }
 
 void LikeClickSendPacket::preSetData(uint32_t uid, eVisitVoteType likeType) {
-    Call(&NetworkManager::RequestLikeClick, uid, static_cast<int>(likeType));
+    m_nUID = uid;
+    m_eLikeType = likeType;
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestLikeClick(m_nUID, static_cast<int>(m_eLikeType), std::move(done));
+    });
 }
 
 static const RegisterPackets<RecommendFriendListSendPacket, FriendListSendPacket, FriendSearchSendPacket,

@@ -11,7 +11,8 @@ void PostBoxListSendPacket::preSetData() {
 }
 
 void PostBoxRewardSendPacket::preSetData(int postID) {
-    Call(&NetworkManager::RequestPostboxReward, postID);
+    PostID = postID;
+    CallWith(&NetworkManager::RequestPostboxReward, &PostBoxRewardSendPacket::PostID);
     OnSuccess([](Recv& packet, const Response& reply) {
         TakeCurrencies(packet, reply);
         packet.Items = ToVector(reply.items());
@@ -20,7 +21,8 @@ void PostBoxRewardSendPacket::preSetData(int postID) {
 }
 
 void PostBoxDeleteSendPacket::preSetData(const std::vector<int>& postIDs) {
-    Call(&NetworkManager::RequestPostboxDelete, postIDs);
+    PostIDs = postIDs;
+    CallWith(&NetworkManager::RequestPostboxDelete, &PostBoxDeleteSendPacket::PostIDs);
     OnSuccess([](Recv& packet, const Response& reply) { packet.Posts = ToVector(reply.posts()); });
 }
 

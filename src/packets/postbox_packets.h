@@ -25,6 +25,8 @@ struct PostBoxRewardRecvPacket
 };
 struct PostBoxRewardSendPacket : SendPacket<PostBoxRewardRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int postID);
+
+    int PostID = 0;
 };
 
 struct PostBoxDeleteRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_POSTBOX_DELETE, Protocol::Postbox_Del_Response> {
@@ -32,6 +34,8 @@ struct PostBoxDeleteRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_POSTBOX_DE
 };
 struct PostBoxDeleteSendPacket : SendPacket<PostBoxDeleteRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(const std::vector<int>& postIDs);
+
+    std::vector<int> PostIDs;
 };
 
 }  // namespace Game

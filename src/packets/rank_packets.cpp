@@ -10,15 +10,20 @@ void PrevRankInfoSendPacket::preSetData() {
 }
 
 void PrevRankRewardSendPacket::preSetData(eRankType rankType) {
-    Call(&NetworkManager::RequestPrevRankReward, static_cast<int>(rankType));
-    OnSuccess([rankType](Recv& packet, const Response& reply) { packet.m_eRankType = rankType; });
+    m_eRankType = rankType;
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestPrevRankReward(static_cast<int>(m_eRankType), std::move(done));
+    });
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.m_eRankType = m_eRankType; });
 }
 
 void RankListSendPacket::preSetData(eRankType rankType, int pageIndex) {
-    requestedType = rankType;
-    requestedPage = pageIndex;
-    Call(&NetworkManager::RequestRanking, static_cast<int>(rankType), pageIndex);
-    OnSuccess([rankType](Recv& packet, const Response& reply) { packet.m_eRankType = rankType; });
+    m_eRankType = rankType;
+    m_nPageIndex = pageIndex;
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestRanking(static_cast<int>(m_eRankType), m_nPageIndex, std::move(done));
+    });
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.m_eRankType = m_eRankType; });
 }
 
 static const RegisterPackets<PrevRankInfoSendPacket, PrevRankRewardSendPacket, RankListSendPacket> kPackets;

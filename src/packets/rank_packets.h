@@ -19,6 +19,8 @@ struct PrevRankRewardRecvPacket
 };
 struct PrevRankRewardSendPacket : SendPacket<PrevRankRewardRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(eRankType rankType);
+
+    eRankType m_eRankType{};
 };
 
 struct RankListRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_RANK_LIST, Protocol::Rank_List_Response> {
@@ -27,9 +29,9 @@ struct RankListRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_RANK_LIST, Prot
 struct RankListSendPacket : SendPacket<RankListRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(eRankType rankType, int pageIndex);
 
-    // What was asked for, so that a page already on its way is not asked for again.
-    eRankType requestedType{};
-    int requestedPage = 0;
+    // What was asked for, which also keeps a page already on its way from being asked for again.
+    eRankType m_eRankType{};
+    int m_nPageIndex = 0;
 };
 
 }  // namespace Game

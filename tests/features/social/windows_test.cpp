@@ -97,7 +97,7 @@ TEST_F(SocialWindows, TheLastLineOfAFullPageAsksForTheNextPageOnlyWhenNoneIsOnIt
     const auto secondPages = [&] {
         return std::ranges::count_if(network->packetQue, [](const auto& queued) {
             const auto request = queued.template As<RankListSendPacket>();
-            return request && request->requestedType == eRankType::Decoration && request->requestedPage == 1;
+            return request && request->m_eRankType == eRankType::Decoration && request->m_nPageIndex == 1;
         });
     };
     const auto fillTheLastLine = [&] { cell->ScrollCellContent(Value(lines.back())); };

@@ -105,7 +105,7 @@ void UIItemRankInfo::ScrollCellContent(const Value& value) {
     if (!queue.empty() && queue.front().As<RankListSendPacket>()) return;
     for (const auto& queued : queue) {
         const auto request = queued.As<RankListSendPacket>();
-        if (request && request->requestedType == type && request->requestedPage == page) return;
+        if (request && request->m_eRankType == type && request->m_nPageIndex == page) return;
     }
     ReqRankList(type, page);
 }
