@@ -9,6 +9,7 @@
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
@@ -36,7 +37,7 @@ void FishListReqSendPacket::preSetData() {
         const bool isObject = house->user_FishDeliveryData->isObject;
         *house->user_FishDeliveryData = NetFishDeliveryData(reply.deliveryfishes());
         house->user_FishDeliveryData->isObject = isObject;
-        if (const auto accounts = UserAccountSys()) {
+        if (const auto accounts = UserAccountSys(); accounts && UIBus()) {
             accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply.fishair(), false);
         } else {
             account->SetFishAir(reply.fishair());
@@ -46,7 +47,13 @@ void FishListReqSendPacket::preSetData() {
 
 void FishMoveReqSendPacket::preSetData(const std::vector<int>& toShelter, const std::vector<int>& toWorld,
                                        const std::vector<int>& toLock, const std::vector<int>& toUnlock) {
-    Call(&NetworkManager::RequestMoveFish, toShelter, toWorld, toLock, toUnlock);
+    fishUIDsToShelter = toShelter;
+    fishUIDsToWorld = toWorld;
+    fishUIDsToLock = toLock;
+    fishUIDsToUnLock = toUnlock;
+    using Self = FishMoveReqSendPacket;
+    CallWith(&NetworkManager::RequestMoveFish, &Self::fishUIDsToShelter, &Self::fishUIDsToWorld, &Self::fishUIDsToLock,
+             &Self::fishUIDsToUnLock);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("udataFish ====>", Protocol::DiagnosticListText(reply.updatedfishes()));
         packet.UpdatedFishes = ToVector(reply.updatedfishes());
@@ -61,7 +68,8 @@ void FishMoveAllReqSendPacket::preSetData() {
 }
 
 void FishDeleteReqSendPacket::preSetData(const std::vector<int>& fishUIDs) {
-    Call(&NetworkManager::RequestDeleteFish, fishUIDs);
+    UIDList = fishUIDs;
+    CallWith(&NetworkManager::RequestDeleteFish, &FishDeleteReqSendPacket::UIDList);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("udataFish ====>");
         packet.updatedFishUIDs = ToVector(reply.updatedfishuids());
@@ -71,7 +79,8 @@ void FishDeleteReqSendPacket::preSetData(const std::vector<int>& fishUIDs) {
 }
 
 void FishAcquireReqSendPacket::preSetData(int fishUID) {
-    Call(&NetworkManager::RequestAcquireFish, fishUID);
+    reqFishUid = fishUID;
+    CallWith(&NetworkManager::RequestAcquireFish, &FishAcquireReqSendPacket::reqFishUid);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.UpdatedFishID = reply.updatedfishuid();
         packet.UpdatedAcquireTimeTick = reply.updatedacquiretimetick();
@@ -80,10 +89,14 @@ void FishAcquireReqSendPacket::preSetData(int fishUID) {
 }
 
 void FishDeliveryReqSendPacket::preSetData(int recipeID, bool isTutorial, bool useCash) {
-    Call(&NetworkManager::RequestDeliveryFish, recipeID, isTutorial, useCash);
-    OnSuccess([recipeID](Recv& packet, const Response& reply) {
+    this->recipeID = recipeID;
+    this->isTutorial = isTutorial;
+    this->useCash = useCash;
+    using Self = FishDeliveryReqSendPacket;
+    CallWith(&NetworkManager::RequestDeliveryFish, &Self::recipeID, &Self::isTutorial, &Self::useCash);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("FisheDelivery ====>", reply.addeddelivery().fishid());
-        packet.m_nRecipeID = recipeID;
+        packet.m_nRecipeID = this->recipeID;
     });
 }
 
@@ -97,7 +110,8 @@ void FishDeliveryCompleteSendPacket::preSetData() {
 }
 
 void FishOpenDeliveryReqSendPacket::preSetData(bool isTutorial) {
-    Call(&NetworkManager::RequestOpenDeliveryFish, isTutorial);
+    this->isTutorial = isTutorial;
+    CallWith(&NetworkManager::RequestOpenDeliveryFish, &FishOpenDeliveryReqSendPacket::isTutorial);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("FisheOpen ====>", reply.addedfish().fishuid());
         packet.addedFish = reply.addedfish();
@@ -107,13 +121,18 @@ void FishOpenDeliveryReqSendPacket::preSetData(bool isTutorial) {
     });
 }
 
-void FishCheatDeliveryReqSendPacket::preSetData(int recipeID, int fishID, int64_t deliveryTimeTicks) {
-    Call(&NetworkManager::RequestUpdateDeliveryFish, recipeID, fishID, deliveryTimeTicks);
+void FishCheatDeliveryReqSendPacket::preSetData(const NetFishDeliveryData& data) {
+    recipeID = data.recipeID;
+    fishID = data.fishID;
+    deliveryTimeTicks = data.deliveryTime;
+    using Self = FishCheatDeliveryReqSendPacket;
+    CallWith(&NetworkManager::RequestUpdateDeliveryFish, &Self::recipeID, &Self::fishID, &Self::deliveryTimeTicks);
     OnSuccess([](Recv& packet, const Response& reply) { LogSuccess("FisheDeliveryCheat ====>"); });
 }
 
 void FishDeliverySubTimeSendPacket::preSetData(bool isTicket) {
-    Call(&NetworkManager::RequestDeliverySubTimeFish, isTicket);
+    this->isTicket = isTicket;
+    CallWith(&NetworkManager::RequestDeliverySubTimeFish, &FishDeliverySubTimeSendPacket::isTicket);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.UpdatedDelivery = reply.updateddelivery();
         packet.AdCount = reply.adcount();
@@ -122,7 +141,8 @@ void FishDeliverySubTimeSendPacket::preSetData(bool isTicket) {
 }
 
 void FishGrowthTouchReqSendPacket::preSetData(int fishUID) {
-    Call(&NetworkManager::RequestFishGrowthTouch, fishUID);
+    reqFishUid = fishUID;
+    CallWith(&NetworkManager::RequestFishGrowthTouch, &FishGrowthTouchReqSendPacket::reqFishUid);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("udataFish ====>", reply.fishuid());
         packet.FishUID = reply.fishuid();
@@ -134,7 +154,8 @@ void FishGrowthTouchReqSendPacket::preSetData(int fishUID) {
 }
 
 void FIshLevelUpReqSendPacket::preSetData(int fishUID) {
-    Call(&NetworkManager::RequestFishLevelUp, fishUID);
+    reqFishUid = fishUID;
+    CallWith(&NetworkManager::RequestFishLevelUp, &FIshLevelUpReqSendPacket::reqFishUid);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("udataFish ====>", reply.fishuid());
         packet.FishUID = reply.fishuid();
@@ -147,7 +168,8 @@ void FIshLevelUpReqSendPacket::preSetData(int fishUID) {
 }
 
 void FishBuyRecipeReqSendPacket::preSetData(int recipeID) {
-    Call(&NetworkManager::RequestBuyFishRecipe, static_cast<int16_t>(recipeID));
+    RecipeID = static_cast<int16_t>(recipeID);
+    CallWith(&NetworkManager::RequestBuyFishRecipe, &FishBuyRecipeReqSendPacket::RecipeID);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.fishRecipe = reply.addedrecipe();
         packet.updateLife = reply.updatedlife();
@@ -168,8 +190,9 @@ void FishCollectionReqSendPacket::preSetData() {
 }
 
 void FishCollectionRewardSendPacket::preSetData(int familyID) {
-    Call(&NetworkManager::RequestFishCollectionReward, static_cast<int16_t>(familyID));
-    OnSuccess([familyID](Recv& packet, const Response& reply) { packet.m_nFishFamilyID = familyID; });
+    m_sFishFamilyID = static_cast<int16_t>(familyID);
+    CallWith(&NetworkManager::RequestFishCollectionReward, &FishCollectionRewardSendPacket::m_sFishFamilyID);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.m_nFishFamilyID = m_sFishFamilyID; });
 }
 
 void Fishbook_List_Req_SendPacket::preSetData() {
@@ -181,16 +204,19 @@ void Fishbook_List_Req_SendPacket::preSetData() {
 }
 
 void FishAutoAcquireSendPacket::preSetData(const FishByBot& fishes, bool acquireEffect, Action<> done) {
+    this->fishes = fishes;
+    this->acquireEffect = acquireEffect;
     callBack = done;
-    Call(&NetworkManager::RequestAutoAcquireFish, fishes);
-    OnSuccess([acquireEffect](Recv& packet, const Response& reply) {
+    CallWith(&NetworkManager::RequestAutoAcquireFish, &FishAutoAcquireSendPacket::fishes);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_FISHAUTO_ACQUIRE ====>", Protocol::DiagnosticText(reply));
-        packet.AcquireEffect = acquireEffect;
+        packet.AcquireEffect = this->acquireEffect;
     });
 }
 
 void FishOfflineWithADSendPacket::preSetData(bool isTicket) {
-    Call(&NetworkManager::RequestFishOfflineWithAD, isTicket);
+    this->isTicket = isTicket;
+    CallWith(&NetworkManager::RequestFishOfflineWithAD, &FishOfflineWithADSendPacket::isTicket);
 }
 
 static const RegisterPackets<

@@ -1,6 +1,7 @@
 // The packets of fish, recipes and the fish book.
 #pragma once
 
+#include "data/player/net_fish_data.h"
 #include "packets/packet_pair.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "protocol/messages/FishBook2.pb.h"
@@ -20,6 +21,11 @@ struct FishMoveRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHMOVE, Proto
 struct FishMoveReqSendPacket : SendPacket<FishMoveRecvPacket, kNumbered | kLogsFail> {
     void preSetData(const std::vector<int>& toShelter, const std::vector<int>& toWorld, const std::vector<int>& toLock,
                     const std::vector<int>& toUnlock);
+
+    std::vector<int> fishUIDsToShelter;
+    std::vector<int> fishUIDsToWorld;
+    std::vector<int> fishUIDsToLock;
+    std::vector<int> fishUIDsToUnLock;
 };
 
 struct FishMoveAllRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHMOVEALL, Protocol::Fish_All_Move_Response> {};
@@ -28,12 +34,15 @@ struct FishMoveAllReqSendPacket : SendPacket<FishMoveAllRecvPacket, kNumbered | 
 };
 
 struct FishDeleteRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHDEL, Protocol::Fish_Delete_Response> {
+    int fishID = 0;  // Nothing sets it: the reply names the fish in updatedFishUIDs.
     std::vector<int> updatedFishUIDs;
     int updatedLife = 0;
     int fishAir = 0;
 };
 struct FishDeleteReqSendPacket : SendPacket<FishDeleteRecvPacket, kNumbered | kLogsFail> {
     void preSetData(const std::vector<int>& fishUIDs);
+
+    std::vector<int> UIDList;
 };
 
 struct FishAcquireRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHACQUIRE, Protocol::Fish_Acquire_Response> {
@@ -43,6 +52,8 @@ struct FishAcquireRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHACQUIRE,
 };
 struct FishAcquireReqSendPacket : SendPacket<FishAcquireRecvPacket, kNumbered> {
     void preSetData(int fishUID);
+
+    int reqFishUid = 0;
 };
 
 struct FishDeliveryRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHDELIVERY, Protocol::Fish_Delivery_Response> {
@@ -50,6 +61,10 @@ struct FishDeliveryRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHDELIVER
 };
 struct FishDeliveryReqSendPacket : SendPacket<FishDeliveryRecvPacket> {
     void preSetData(int recipeID, bool isTutorial, bool useCash);
+
+    int recipeID = 0;
+    bool isTutorial = false;
+    bool useCash = false;
 };
 
 struct FishDeliveryCompleteRecvPacket
@@ -70,13 +85,19 @@ struct FishOpenDeliveryRecvPacket
 };
 struct FishOpenDeliveryReqSendPacket : SendPacket<FishOpenDeliveryRecvPacket> {
     void preSetData(bool isTutorial);
+
+    bool isTutorial = false;
 };
 
 // For developers: sets the pending delivery.
 struct FishCheatDeliveryRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHDELIVERY_CHEAT, Protocol::Fish_Update_Delivery_Response> {};
 struct FishCheatDeliveryReqSendPacket : SendPacket<FishCheatDeliveryRecvPacket> {
-    void preSetData(int recipeID, int fishID, int64_t deliveryTimeTicks);
+    void preSetData(const NetFishDeliveryData& data);
+
+    int recipeID = 0;
+    int fishID = 0;
+    int64_t deliveryTimeTicks = 0;
 };
 
 struct FishDeliverySubTimeRecvPacket
@@ -87,6 +108,8 @@ struct FishDeliverySubTimeRecvPacket
 };
 struct FishDeliverySubTimeSendPacket : SendPacket<FishDeliverySubTimeRecvPacket, kNumbered> {
     void preSetData(bool isTicket);
+
+    bool isTicket = false;
 };
 
 struct FishGrowthTouchRecvPacket
@@ -98,6 +121,8 @@ struct FishGrowthTouchRecvPacket
 };
 struct FishGrowthTouchReqSendPacket : SendPacket<FishGrowthTouchRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int fishUID);
+
+    int reqFishUid = 0;
 };
 
 struct FishLevelUpRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHLEVELUP, Protocol::Fish_LevelUp_Response> {
@@ -109,6 +134,8 @@ struct FishLevelUpRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHLEVELUP,
 };
 struct FIshLevelUpReqSendPacket : SendPacket<FishLevelUpRecvPacket, kNumbered | kLogsFail> {
     void preSetData(int fishUID);
+
+    int reqFishUid = 0;
 };
 
 struct FishBuyRecipeRecvPacket
@@ -123,6 +150,8 @@ struct FishBuyRecipeRecvPacket
 };
 struct FishBuyRecipeReqSendPacket : SendPacket<FishBuyRecipeRecvPacket> {
     void preSetData(int recipeID);
+
+    int16_t RecipeID = 0;
 };
 
 struct FishCollectionReqRecvPacket
@@ -140,6 +169,8 @@ struct FishCollectionRewardRecvPacket
 };
 struct FishCollectionRewardSendPacket : SendPacket<FishCollectionRewardRecvPacket, kNumbered> {
     void preSetData(int familyID);
+
+    int16_t m_sFishFamilyID = 0;
 };
 
 struct Fishbook_List_Receivepacket
@@ -157,12 +188,17 @@ struct FishAutoAcquireRecvPacket
 };
 struct FishAutoAcquireSendPacket : SendPacket<FishAutoAcquireRecvPacket> {
     void preSetData(const FishByBot& fishes, bool acquireEffect, Action<> done = {});
+
+    FishByBot fishes;
+    bool acquireEffect = false;
 };
 
 struct FishOfflineWithADRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_FISHAUTO_ACQUIRE_REWARDAD, Protocol::Fish_Offline_With_AD_Response> {};
 struct FishOfflineWithADSendPacket : SendPacket<FishOfflineWithADRecvPacket> {
     void preSetData(bool isTicket);
+
+    bool isTicket = false;
 };
 
 }  // namespace Game

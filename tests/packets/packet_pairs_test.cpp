@@ -187,7 +187,11 @@ TEST_F(PacketPairs, Fish) {
     Expect<FishDeliveryReqSendPacket>(1205, "RecipeID: 1 IsTutorial: 1 UseCash: 1", 1, true, true);
     Expect<FishDeliveryCompleteSendPacket>(1211, "");
     Expect<FishOpenDeliveryReqSendPacket>(1206, "IsTutorial: 1", true);
-    Expect<FishCheatDeliveryReqSendPacket>(1207, "RecipeID: 1 FishID: 2 DeliveryTimeTicks: 3", 1, 2, 3);
+    NetFishDeliveryData delivery;
+    delivery.recipeID = 1;
+    delivery.fishID = 2;
+    delivery.deliveryTime = 3;
+    Expect<FishCheatDeliveryReqSendPacket>(1207, "RecipeID: 1 FishID: 2 DeliveryTimeTicks: 3", delivery);
     Expect<FishDeliverySubTimeSendPacket>(1212, "IsTicket: 1", true);
     Expect<FishGrowthTouchReqSendPacket>(1209, "FishUID: 1", 1);
     Expect<FIshLevelUpReqSendPacket>(1210, "FishUID: 1", 1);
