@@ -117,7 +117,10 @@ template <class T, class... Args>
 Ref<T> MakePacket(Args&&... arguments) {
     const Ref<T> packet = GameNetworkSystem::Get()->CreateSendPacket<T>();
     packet->Initialize();
-    packet->preSetData(std::forward<Args>(arguments)...);
+    // A request without arguments may have no preSetData at all.
+    if constexpr (sizeof...(Args) > 0 || requires { packet->preSetData(); }) {
+        packet->preSetData(std::forward<Args>(arguments)...);
+    }
     return packet;
 }
 

@@ -26,17 +26,33 @@ void BuildingListReqSendpacket::preSetData() {
     Call(&NetworkManager::RequestBuildingList);
 }
 
+void BuildingCreateReqSendPacket::Initialize() {
+    SendPacket::Initialize();
+    pos = Vector3(0);
+    localPos = Vector3(0);
+}
+
 void BuildingCreateReqSendPacket::preSetData(Define_UI::eMenu menu, EntityUID entityUID, int buildingTID,
                                              const Vector3& pos, float rotY, int16_t skinID) {
-    const glm::ivec3 local(LocalBuildingPos(pos));
-    Start([=, this](NetworkManager& network, ResultCallback done) {
-        network.RequestCreateBuilding(static_cast<int16_t>(buildingTID), local.x, local.y, local.z,
-                                      static_cast<int>(rotY), static_cast<int16_t>(packetid), skinID, done);
+    this->menu = menu;
+    this->entityUID = entityUID;
+    this->buildingTID = buildingTID;
+    this->pos = Util_GameMath::ConvertBuildingPosToInt(pos);
+    localPos = LocalBuildingPos(pos);
+    this->rotY = rotY;
+    this->skinID = skinID;
+    // The server keeps the local position and the angle as whole numbers, and the sequence number as the key that
+    // its reply echoes.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        const glm::ivec3 local(localPos);
+        network.RequestCreateBuilding(static_cast<int16_t>(this->buildingTID), local.x, local.y, local.z,
+                                      static_cast<int>(this->rotY), static_cast<int16_t>(packetid),
+                                      static_cast<int16_t>(this->skinID), done);
     });
-    OnSuccess([menu, entityUID, buildingTID, pos, rotY, skinID](Recv& packet, const Response& reply) {
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("Buildingcreate ====>", reply.buildinguid());
         packet.buildingUID = reply.buildinguid();
-        packet.buildingTID = buildingTID;
+        packet.buildingTID = this->buildingTID;
         packet.life = reply.life();
         packet.nerovaCash = reply.nerovacash();
         packet.AO = reply.ao();
@@ -49,11 +65,11 @@ void BuildingCreateReqSendPacket::preSetData(Define_UI::eMenu menu, EntityUID en
         packet.decoPoint = reply.decopoint();
         packet.items = ToVector(reply.inputremains());
         packet.buffInfos = ToVector(reply.buffinfos());
-        packet.skinID = skinID;
-        packet.entityUID = entityUID;
-        packet.rotY = rotY;
-        packet.menu = menu;
-        packet.pos = Util_GameMath::ConvertBuildingPosToFloat(Util_GameMath::ConvertBuildingPosToInt(pos));
+        packet.skinID = this->skinID;
+        packet.entityUID = this->entityUID;
+        packet.pos = Util_GameMath::ConvertBuildingPosToFloat(this->pos);
+        packet.rotY = this->rotY;
+        packet.menu = this->menu;
         packet.packetID = reply.randkey();
         const auto db = UserDB();
         const auto tutorial = db ? db->m_cTutorialDataModel : nullptr;
@@ -67,20 +83,37 @@ void BuildingCreateReqSendPacket::preSetData(Define_UI::eMenu menu, EntityUID en
     });
 }
 
+void BuildingMoveReqSendpacket::Initialize() {
+    SendPacket::Initialize();
+    pos = Vector3(0);
+    localPos = Vector3(0);
+}
+
 void BuildingMoveReqSendpacket::preSetData(int buildingNetUID, EntityUID entityUID, const Vector3& pos, float rotY) {
-    const glm::ivec3 local(LocalBuildingPos(pos));
-    Call(&NetworkManager::RequestMoveBuilding, buildingNetUID, local.x, local.y, local.z, static_cast<int16_t>(rotY));
-    OnSuccess([entityUID, local](Recv& packet, const Response& reply) {
+    this->buildingNetUID = buildingNetUID;
+    buildingUID = entityUID;
+    this->pos = Util_GameMath::ConvertBuildingPosToInt(pos);
+    localPos = LocalBuildingPos(pos);
+    this->rotY = rotY;
+    Start([this](NetworkManager& network, ResultCallback done) {
+        const glm::ivec3 local(localPos);
+        network.RequestMoveBuilding(this->buildingNetUID, local.x, local.y, local.z, static_cast<int16_t>(this->rotY),
+                                    std::move(done));
+    });
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_BUILDINGMOVE ====>", reply.buildinguid());
         packet.buildingNetUID = reply.buildinguid();
-        packet.buildingUID = entityUID;
-        packet.localPos = local;
+        packet.buildingUID = buildingUID;
+        packet.localPos = localPos;
     });
 }
 
 void BuildingUpgradeReqSendPacket::preSetData(EntityUID entityUID, int buildingUID, int skinID) {
-    Call(&NetworkManager::RequestUpgradeBuilding, buildingUID);
-    OnSuccess([entityUID, skinID](Recv& packet, const Response& reply) {
+    this->entityUID = entityUID;
+    _upgradeBuildinguID = buildingUID;
+    this->skinID = skinID;
+    CallWith(&NetworkManager::RequestUpgradeBuilding, &BuildingUpgradeReqSendPacket::_upgradeBuildinguID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.Building_uid = reply.buildinguid();
         packet.Building_Level = reply.buildinglevel();
         TakeCurrencies(packet, reply);
@@ -91,39 +124,52 @@ void BuildingUpgradeReqSendPacket::preSetData(EntityUID entityUID, int buildingU
         packet.recipeID = reply.fishrecipeid();
         packet.decoPoint = reply.decopoint();
         packet.InputRemains = ToVector(reply.inputremains());
-        packet.skinID = skinID;
-        packet.entityUID = entityUID;
+        packet.skinID = this->skinID;
+        packet.entityUID = this->entityUID;
     });
 }
 
 void BuildingSetSkinSendPacket::preSetData(EntityUID entityUID, int buildingUID, int16_t skinID) {
-    Call(&NetworkManager::RequestSetBuildingSkin, buildingUID, skinID);
-    OnSuccess([entityUID, skinID](Recv& packet, const Response& reply) {
-        packet.entityUID = entityUID;
-        packet.skinID = skinID;
+    this->entityUID = entityUID;
+    this->skinID = skinID;
+    this->buildingUID = buildingUID;
+    CallWith(&NetworkManager::RequestSetBuildingSkin, &BuildingSetSkinSendPacket::buildingUID,
+             &BuildingSetSkinSendPacket::skinID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.entityUID = this->entityUID;
+        packet.skinID = this->skinID;
     });
 }
 
 void BuildingMultiMoveSendPacket::preSetData(const std::vector<Handle<StructureEntity>>& structures,
                                              const std::vector<Protocol::MultiMoveBuilding>& buildings) {
-    Call(&NetworkManager::RequesMultiMoveBuilding, buildings);
-    OnSuccess([structures](Recv& packet, const Response& reply) {
+    structureEntitys = structures;
+    this->buildings = buildings;
+    CallWith(&NetworkManager::RequesMultiMoveBuilding, &BuildingMultiMoveSendPacket::buildings);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_BUILDINGMULTIMOVE ====>", Protocol::DiagnosticText(reply));
-        packet.structureEntitys = structures;
+        packet.structureEntitys = structureEntitys;
     });
 }
 
 void BuildingDeployReqSendPacket::preSetData(const std::vector<Protocol::MultiMoveBuilding>& toWorld,
                                              const std::vector<int>& toStorage, int fishBotID) {
-    Call(&NetworkManager::RequestDepolyBuilding, toStorage, toWorld);
-    OnSuccess([toWorld, fishBotID](Recv& packet, const Response& reply) {
-        packet.fishBotID = fishBotID;
-        packet.isOutWorld = !toWorld.empty();
+    toWorldBuildingData = toWorld;
+    toStorageBuildingData = toStorage;
+    isOutWorld = !toWorld.empty();
+    this->fishBotID = fishBotID;
+    CallWith(&NetworkManager::RequestDepolyBuilding, &BuildingDeployReqSendPacket::toStorageBuildingData,
+             &BuildingDeployReqSendPacket::toWorldBuildingData);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.isOutWorld = isOutWorld;
+        packet.fishBotID = this->fishBotID;
     });
 }
 
 void UpgradeEtcSendPacket::preSetData(int buildingUID, int16_t buildingID) {
-    Call(&NetworkManager::RequestUpgradeETC, buildingUID, buildingID);
+    this->buildingUID = buildingUID;
+    this->buildingID = buildingID;
+    CallWith(&NetworkManager::RequestUpgradeETC, &UpgradeEtcSendPacket::buildingUID, &UpgradeEtcSendPacket::buildingID);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_UPGRADE_ETC ====>", Protocol::DiagnosticText(reply));
     });

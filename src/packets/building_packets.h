@@ -1,6 +1,7 @@
 // The packets of buildings and of the storage. Building units are thousandths of a world unit, rounded up.
 #pragma once
 
+#include "framework/core/map_container.h"
 #include "framework/entity/entity_uid.h"
 #include "packets/packet_pair.h"
 #include "protocol/messages/Building2.pb.h"
@@ -27,6 +28,7 @@ struct BuildingCreateRecvpacket
     int Coral = 0;
     int Seaweed = 0;
     int Building_Air = 0;
+    int Building_Tep = 0;  // No reply carries it.
     int Building_Clean = 0;
     int exp = 0;
     int userLevel = 0;
@@ -35,14 +37,24 @@ struct BuildingCreateRecvpacket
     std::vector<Protocol::BuffInfo> buffInfos;
     int skinID = 0;
     EntityUID entityUID;
+    Vector3 pos;  // In world units.
     float rotY = 0;
     Define_UI::eMenu menu{};
-    Vector3 pos;           // In world units.
-    int Building_Tep = 0;  // No reply carries it.
 };
 struct BuildingCreateReqSendPacket : SendPacket<BuildingCreateRecvpacket, kNumbered | kLogsFail> {
+    void Initialize() override;
     void preSetData(Define_UI::eMenu menu, EntityUID entityUID, int buildingTID, const Vector3& pos, float rotY,
                     int16_t skinID);
+
+    EntityUID entityUID;
+    int buildingTID = 0;
+    int skinID = 0;
+    int life = 0;  // Nothing sets these two.
+    int nerovaCash = 0;
+    Vector3 pos;       // In building units.
+    Vector3 localPos;  // In building units, from the field's entity root.
+    float rotY = 0;
+    Define_UI::eMenu menu{};
 };
 
 struct BuildingMoveRecvpacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGMOVE, Protocol::Building_Move_Response> {
@@ -51,7 +63,14 @@ struct BuildingMoveRecvpacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGMOV
     Vector3 localPos;  // In building units.
 };
 struct BuildingMoveReqSendpacket : SendPacket<BuildingMoveRecvpacket, kNumbered | kLogsFail> {
+    void Initialize() override;
     void preSetData(int buildingNetUID, EntityUID entityUID, const Vector3& pos, float rotY);
+
+    int buildingNetUID = 0;
+    EntityUID buildingUID;
+    Vector3 pos;       // In building units.
+    Vector3 localPos;  // In building units, from the field's entity root.
+    float rotY = 0;
 };
 
 struct BuildingUpgradeRecvPacket
@@ -68,13 +87,18 @@ struct BuildingUpgradeRecvPacket
     int userLevel = 0;
     int userExp = 0;
     int recipeID = 0;
-    int decoPoint = 0;
-    std::vector<Protocol::Item2> InputRemains;
     int skinID = 0;
+    int decoPoint = 0;
     EntityUID entityUID;
+    // The spent materials as new totals, which the upgrade applies as the creation does.
+    std::vector<Protocol::Item2> InputRemains;
 };
 struct BuildingUpgradeReqSendPacket : SendPacket<BuildingUpgradeRecvPacket> {
     void preSetData(EntityUID entityUID, int buildingUID, int skinID);
+
+    int skinID = 0;
+    EntityUID entityUID;
+    int _upgradeBuildinguID = 0;
 };
 
 struct BuildingSetSkinRecvPacket
@@ -84,6 +108,10 @@ struct BuildingSetSkinRecvPacket
 };
 struct BuildingSetSkinSendPacket : SendPacket<BuildingSetSkinRecvPacket> {
     void preSetData(EntityUID entityUID, int buildingUID, int16_t skinID);
+
+    EntityUID entityUID;
+    int16_t skinID = 0;
+    int buildingUID = 0;
 };
 
 struct BuildingMultiMoveRecvPacket
@@ -93,27 +121,41 @@ struct BuildingMultiMoveRecvPacket
 struct BuildingMultiMoveSendPacket : SendPacket<BuildingMultiMoveRecvPacket> {
     void preSetData(const std::vector<Handle<StructureEntity>>& structures,
                     const std::vector<Protocol::MultiMoveBuilding>& buildings);
+
+    std::vector<Handle<StructureEntity>> structureEntitys;
+    std::vector<Protocol::MultiMoveBuilding> buildings;
+    int buildingUID = 0;  // Nothing uses it.
 };
 
 struct BuildingDeployRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGDEPLOY, Protocol::Building_Depoly_Response> {
-    int fishBotID = 0;
     bool isOutWorld = false;  // At least one building went into the world.
+    int fishBotID = 0;
 };
 struct BuildingDeployReqSendPacket : SendPacket<BuildingDeployRecvPacket, kLogsFail> {
     void preSetData(const std::vector<Protocol::MultiMoveBuilding>& toWorld, const std::vector<int>& toStorage,
                     int fishBotID);
+
+    std::vector<Protocol::MultiMoveBuilding> toWorldBuildingData;
+    std::vector<int> toStorageBuildingData;
+    bool isOutWorld = false;
+    int fishBotID = 0;
 };
 
 struct UpgradeEtcRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_UPGRADE_ETC, Protocol::Upgrade_ETC_Response> {};
 struct UpgradeEtcSendPacket : SendPacket<UpgradeEtcRecvPacket> {
     void preSetData(int buildingUID, int16_t buildingID);
+
+    int buildingUID = 0;
+    int16_t buildingID = 0;
 };
 
 struct StorageExpandReqRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_STORAGE_UPGRADE, Protocol::Building_Storage_Upgrade_Reponse> {
     int storageLevel = 0;
     int nerovaCash = 0;
+    MapContainer<int, int> updatedItemDic;  // Nothing fills it.
+    Action<> onCallback;                    // Nothing sets it.
 };
 struct StorageExpandReqSendPacket : SendPacket<StorageExpandReqRecvPacket, kNumbered | kLogsFail> {
     void preSetData();
@@ -122,7 +164,14 @@ struct StorageExpandReqSendPacket : SendPacket<StorageExpandReqRecvPacket, kNumb
 // The server has no operation for these two: the request leaves the queue at once and no listener hears of it.
 struct BuildingCompleteRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGCOMPLETE> {};
 struct BuildingCompleteReqSendPacket : SendPacket<BuildingCompleteRecvPacket, kNumbered> {
-    void preSetData(int buildingNetUID, EntityUID entityUID) { Start({}); }
+    void preSetData(int netUid, EntityUID entityUID) {
+        buildingNetUID = netUid;
+        buildingUID = entityUID;
+        Start({});
+    }
+
+    int buildingNetUID = 0;
+    EntityUID buildingUID;
 };
 
 struct BuildingOpenRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGOPEN> {
@@ -136,7 +185,14 @@ struct BuildingOpenRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGOPE
     int buildingTemperature = 0;
 };
 struct BuildingOpenReqSendPacket : SendPacket<BuildingOpenRecvPacket, kNumbered> {
-    void preSetData(int buildingNetUID, EntityUID entityUID) { Start({}); }
+    void preSetData(int netUid, EntityUID entityUID) {
+        buildingNetUID = netUid;
+        buildingUID = entityUID;
+        Start({});
+    }
+
+    int buildingNetUID = 0;
+    EntityUID buildingUID;
 };
 
 }  // namespace Game

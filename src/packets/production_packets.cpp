@@ -6,7 +6,8 @@
 
 namespace Game {
 
-void ReqProductionListSendPacket::preSetData() {
+void ReqProductionListSendPacket::Initialize() {
+    SendPacket::Initialize();
     Call(&NetworkManager::RequestProductionList);
     OnSuccess([](Recv& packet, const Response& reply) {
         for (const Protocol::Farmland& farmland : reply.farmlands()) {
@@ -16,7 +17,10 @@ void ReqProductionListSendPacket::preSetData() {
 }
 
 void ReqCreateFarmlandProductionSendPacket::preSetData(int buildingUID, int16_t itemID) {
-    Call(&NetworkManager::RequestCreateFarmlandProduction, buildingUID, itemID);
+    buildingNetUID = buildingUID;
+    this->itemID = itemID;
+    CallWith(&NetworkManager::RequestCreateFarmlandProduction, &ReqCreateFarmlandProductionSendPacket::buildingNetUID,
+             &ReqCreateFarmlandProductionSendPacket::itemID);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.buildingUID = reply.buildinguid();
         if (reply.has_addedproduct()) packet.addedProduct = MakeRef<Protocol::Farmland>(reply.addedproduct());
@@ -24,33 +28,48 @@ void ReqCreateFarmlandProductionSendPacket::preSetData(int buildingUID, int16_t 
 }
 
 void ReqCompleteFarmlandProductionSendPacket::preSetData(int buildingUID, Handle<ActorEntity> hudEntity) {
-    Call(&NetworkManager::RequestCompleteFarmlandProduction, buildingUID);
-    OnSuccess([hudEntity](Recv& packet, const Response& reply) {
+    this->hudEntity = hudEntity;
+    buildingNetUID = buildingUID;
+    CallWith(&NetworkManager::RequestCompleteFarmlandProduction,
+             &ReqCompleteFarmlandProductionSendPacket::buildingNetUID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.buildingUID = reply.buildinguid();
         packet.cash = reply.nerovacash();
-        packet.hudEntity = hudEntity;
+        packet.hudEntity = this->hudEntity;
         LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_FactoryCreateTime, reply.nerovacash());
     });
 }
 
+void ReqAcquireFarmlandProductionSendPacket::Initialize() {
+    SendPacket::Initialize();
+    buildingUIDList.clear();
+}
+
 void ReqAcquireFarmlandProductionSendPacket::preSetData(const std::vector<int>& buildingUIDs, const Vector3& effectPos,
                                                         bool isCoral) {
-    Call(&NetworkManager::RequestAcquireFarmlandProduction, buildingUIDs);
-    OnSuccess([effectPos, isCoral](Recv& packet, const Response& reply) {
+    buildingUIDList = buildingUIDs;
+    this->effectPos = Vector2(effectPos);
+    this->isCoral = isCoral;
+    CallWith(&NetworkManager::RequestAcquireFarmlandProduction,
+             &ReqAcquireFarmlandProductionSendPacket::buildingUIDList);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.buildingUID = ToVector(reply.buildinguids());
         packet.level = reply.level();
         packet.exp = reply.exp();
         packet.life = reply.life();
         packet.Coral = reply.coral();
         packet.SeaWeed = reply.seaweed();
+        packet.pos = this->effectPos;
         packet.rewards = ToVector(reply.rewards());
-        packet.isCoral = isCoral;
-        packet.pos = Vector2(effectPos);
+        packet.isCoral = this->isCoral;
     });
 }
 
 void ReqProductionFarmlandSubTimeSendPacket::preSetData(int buildingUID, bool isTicket) {
-    Call(&NetworkManager::RequestSubTimeFarmlandProduction, buildingUID, isTicket);
+    BuildingUID = buildingUID;
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestSubTimeFarmlandProduction, &ReqProductionFarmlandSubTimeSendPacket::BuildingUID,
+             &ReqProductionFarmlandSubTimeSendPacket::isTicket);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.BuildingUID = reply.buildinguid();
         if (reply.has_updatedproduct()) packet.UpdatedProduct = MakeRef<Protocol::Farmland>(reply.updatedproduct());

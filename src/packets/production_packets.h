@@ -7,13 +7,15 @@
 namespace Game {
 
 class ActorEntity;
+class StructureEntity;
 
 struct ReqProductionListRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_PRODUCTION_LIST, Protocol::Production_List_Response> {
     std::vector<Ref<Protocol::Farmland>> FarmlandList;
 };
+// It takes no arguments, so its callers queue it right after Initialize.
 struct ReqProductionListSendPacket : SendPacket<ReqProductionListRecvPacket, kNoFailedPacket> {
-    void preSetData();
+    void Initialize() override;
 };
 
 struct ReqCreateFarmlandProductionRecvPacket
@@ -23,6 +25,10 @@ struct ReqCreateFarmlandProductionRecvPacket
 };
 struct ReqCreateFarmlandProductionSendPacket : SendPacket<ReqCreateFarmlandProductionRecvPacket> {
     void preSetData(int buildingUID, int16_t itemID);
+
+    int buildingNetUID = 0;
+    int16_t itemID = 0;
+    Handle<StructureEntity> entity;  // Nothing uses it.
 };
 
 struct ReqCompleteFarmlandProductionRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_COMPLETE_FARMLAND_PRODUCTION,
@@ -33,6 +39,9 @@ struct ReqCompleteFarmlandProductionRecvPacket : RecvPacket<eProtocolID::PROTOCO
 };
 struct ReqCompleteFarmlandProductionSendPacket : SendPacket<ReqCompleteFarmlandProductionRecvPacket> {
     void preSetData(int buildingUID, Handle<ActorEntity> hudEntity);
+
+    Handle<ActorEntity> hudEntity;
+    int buildingNetUID = 0;
 };
 
 struct ReqAcquireFarmlandProductionRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ACQUIRE_FARMLAND_PRODUCTION,
@@ -43,24 +52,33 @@ struct ReqAcquireFarmlandProductionRecvPacket : RecvPacket<eProtocolID::PROTOCOL
     int life = 0;
     int Coral = 0;
     int SeaWeed = 0;
+    Vector2 pos;
     std::vector<Protocol::Item2> rewards;
     bool isCoral = false;
-    Vector2 pos;
 };
 struct ReqAcquireFarmlandProductionSendPacket : SendPacket<ReqAcquireFarmlandProductionRecvPacket> {
+    void Initialize() override;
     void preSetData(const std::vector<int>& buildingUIDs, const Vector3& effectPos, bool isCoral);
+
+    Vector2 effectPos;
+    bool isCoral = false;
+    std::vector<int> buildingUIDList;
 };
 
 struct ReqProductionFarmlandSubTimeRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_SUBTIME_FARMLAND_PRODUCTION,
                                                            Protocol::Production_Farmland_Sub_Time_Response> {
     int BuildingUID = 0;
-    Ref<Protocol::Farmland> UpdatedProduct;  // Empty when the reply has none.
+    // Empty when the reply has none, so that a reply without the record changes no crop.
+    Ref<Protocol::Farmland> UpdatedProduct;
     int AdCount = 0;
     int64_t AdLastUpdateTime = 0;
 };
 struct ReqProductionFarmlandSubTimeSendPacket
     : SendPacket<ReqProductionFarmlandSubTimeRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int buildingUID, bool isTicket);
+
+    int BuildingUID = 0;
+    int isTicket = 0;
 };
 
 // Factories and farms run on the client alone, so no request leads to these two.
