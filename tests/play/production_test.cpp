@@ -247,6 +247,9 @@ TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
     player.WaitFor("UICropWindow/UIProductItem", 10s);
     player.Wait(1s);
     EXPECT_TRUE(player.Sees("Drag a seed onto the field."));
+    // The seed is AO, and its cell counts what the player holds of it.
+    EXPECT_EQ(player.Text("UICropWindow/UIProductItem/OwnCount"), "5,000");
+    EXPECT_TRUE(player.Sees("5,000"));
     player.Screenshot("seeds");
     // A seed that is let go of short of the field comes back to its list.
     const Vector2 seed = player.PositionOf("UICropWindow/UIProductItem");
