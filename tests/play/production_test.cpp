@@ -434,6 +434,30 @@ TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
     EXPECT_NE(player.Text("UIProduceWindow/AOCount"), "0");
 }
 
+// A coral decoration boosts the fields, and the coral line says by how much and by what share.
+TEST(PlayProduction, TheProduceWindowTellsTheCoralBoostAndItsShare) {
+    Player player(Account()
+                      .Level(5)
+                      .TutorialsDone()
+                      .Building(kCoralField, 1)
+                      .Decoration(5002, -3, 0, -4)
+                      .Decoration(5007, 3, 0, -5));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("the settings", [&] { return player.CanTap("UIAccountProfileWindow/Production"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Production");
+    player.WaitFor("UIProduceWindow/Rows", 10s);
+    player.Wait(1s);
+    player.Screenshot("boosted");
+    const std::string percent = STD::Format("{0:F1}", UserAccount()->GetFarmlandProductBuffPercent(eItemType::Coral));
+    ASSERT_NE(percent, "0.0");
+    const std::string line = player.Text("UIProduceWindow/CoralDesc");
+    EXPECT_THAT(line, testing::HasSubstr("Boosts add "));
+    EXPECT_THAT(line, testing::HasSubstr("(" + percent + "%)."));
+}
+
 TEST(PlayProduction, ASleepingFieldOfTheSecondAreaOpensItsBuildingWindowFromItsBodyAndFromItsSign) {
     Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000).With(
         [](Server::User& user) { user.save.set_open_area(2); }));
