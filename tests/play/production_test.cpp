@@ -527,6 +527,15 @@ TEST(PlayProduction, AVoyagesMixedRewardIsPagedThroughAndACompletedRecipeShowsIt
     const auto window = FindWindow<UIItemresultWindow>();
     const int pages = window->InstantiateCount;
     std::vector<eItemResult> kinds;
+    // The first reward's icon tells more about it.
+    player.Wait(1s);
+    player.Tap("UIItemresultWindow/ItemIcon");
+    player.WaitFor("UIInfoPopupWindow/Close", 10s);
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Sends a fish on an expedition"));
+    player.Screenshot("reward info");
+    player.Tap("UIInfoPopupWindow/Close");
+    player.WaitUntilGone("UIInfoPopupWindow", 10s);
     for (int page = 0; page < pages; ++page) {
         player.Wait(1s);
         EXPECT_EQ(window->currNaviIndex, page);
