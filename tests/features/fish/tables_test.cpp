@@ -24,6 +24,34 @@ TEST_F(FishTables, AFishJoinsItsResourceRowAndIsAnEventFishThroughItsRecipe) {
     EXPECT_EQ(fish->GetNomalFishCount(), 2);
 }
 
+TEST_F(FishTables, TheFirstRowOfAFishStaysAndItsLaterFamilyIsStillListed) {
+    Insert("Fish", "ID, Family, Fish_Size_Type, POS_Z, Growth_Product_Counts",
+           "(1, 5, 1, 7, '10,20,30'), (1, 9, 3, 8, '10'), (2, 5, 0, 4, '')");
+    const auto fish = Build<FishTable>();
+    ASSERT_EQ(fish->GetContainer().Count(), 2);
+    EXPECT_EQ(fish->GetData(1)->family, 5);
+    EXPECT_THAT(fish->GetFamilyIDList(), ElementsAre(5, 9));
+    EXPECT_TRUE(fish->GetFamily(9).empty());
+    EXPECT_EQ(fish->GetData(1)->ui_Pos, Vector3(0, 0, 7));
+    EXPECT_EQ(fish->GetData(1)->Growth_Product_Counts.size(), 3u);
+    EXPECT_TRUE(fish->GetData(2)->Growth_Product_Counts.empty());
+}
+
+TEST_F(FishTables, OnlySmallAndBigFishHaveTheirOwnCameraZoom) {
+    const std::pair<eFishSizeType, eConstantType> cases[] = {
+        {eFishSizeType::None, eConstantType::Camera_Zoom_Fish_Normal},
+        {eFishSizeType::Small, eConstantType::Camera_Zoom_Fish_Small},
+        {eFishSizeType::Medium, eConstantType::Camera_Zoom_Fish_Normal},
+        {eFishSizeType::Big, eConstantType::Camera_Zoom_Fish_Big},
+        {eFishSizeType::MaxCount, eConstantType::Camera_Zoom_Fish_Normal},
+    };
+    for (const auto& [size, zoom] : cases) {
+        Fish_Data fish;
+        fish.fishSizeType = size;
+        EXPECT_EQ(fish.GetSizeType(), zoom) << EnumName(size);
+    }
+}
+
 TEST_F(FishTables, DecoPointsPermitMoreFishStepByStep) {
     Insert("Fish_DecoPoint", "ID, Recipe_ID, Fish_Permit_Count, Require_DecoPoint",
            "(1, 7, 1, 0), (2, 7, 2, 100), (3, 7, 3, 300), (4, 8, 9, 0)");
