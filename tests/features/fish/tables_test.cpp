@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "features/fish/tables/fish_deco_point_table.h"
+#include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/fish/tables/stone_expression_table.h"
 #include "tests/support/tables_fixture.h"
@@ -50,6 +51,22 @@ TEST_F(FishTables, OnlySmallAndBigFishHaveTheirOwnCameraZoom) {
         fish.fishSizeType = size;
         EXPECT_EQ(fish.GetSizeType(), zoom) << EnumName(size);
     }
+}
+
+TEST_F(FishTables, AFishBelongsToTheGroupOfItsFirstRowOnly) {
+    Insert("Fish_Recipe", "Recipe_ID, Recipe_Group_ID, Item_IDs, Item_Counts",
+           "(10, 100, '', ''), (11, 100, '5', '2')");
+    Insert("Fish_Recipe_Group", "ID, Recipe_Group_ID, Fish_ID", "(1, 100, 2), (2, 200, 3), (3, 100, 3)");
+    const auto groups = Build<FishRecipeGroupTable>();
+    const auto recipes = Framework::GetTable<FishRecipeTable>();
+    ASSERT_EQ(groups->getDataToList(100).size(), 1u);
+    EXPECT_EQ(groups->getDataToList(100)[0]->FishID, 2);
+    EXPECT_THAT(groups->getRecipeGroupIDsByFishID(3), ElementsAre(200));
+    EXPECT_TRUE(groups->getRecipeGroupIDsByFishID(4).empty());
+    EXPECT_EQ(groups->GetRecipeGroupID(4), 0);
+    EXPECT_EQ(recipes->GetDataByRecipeGroupID(100)->Recipe_ID, 10);
+    EXPECT_TRUE(recipes->GetData(10)->ItemIdList.empty());
+    EXPECT_TRUE(recipes->GetData(10)->ItemCountList.empty());
 }
 
 TEST_F(FishTables, DecoPointsPermitMoreFishStepByStep) {
