@@ -4,6 +4,7 @@
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/fish/tables/stone_expression_table.h"
+#include "features/fish/tables/stone_table.h"
 #include "tests/support/tables_fixture.h"
 
 namespace Game {
@@ -87,6 +88,22 @@ TEST_F(FishTables, ExpressionsComeByPriorityAndSkipEmptyTalks) {
     ASSERT_EQ(normal.size(), 2u);
     EXPECT_THAT(normal[0]->stoneTalkList, ElementsAre("Hello", "Bye"));
     EXPECT_EQ(normal[1]->GetRandomStoneTalk(), "");
+}
+
+TEST(StoneTable, AGradeHoldsFromItsUnlockLevelUntilTheNextGrade) {
+    Stone_Table stones;
+    EXPECT_EQ(stones.GetStoneLevel(5), 0);
+    // Added out of order, since the grades go by their unlock level.
+    for (const auto& [grade, level] : {std::pair{3, 20}, {1, 1}, {2, 10}}) {
+        stones.upgrade_dataContainer.Add(
+            grade, MakeRef<Stone_UpgradeData>(Stone_UpgradeData{.gradeID = grade, .unlockLv = level}));
+    }
+    const std::pair<int, int> cases[] = {{0, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {99, 3}};
+    for (const auto& [userLevel, grade] : cases) EXPECT_EQ(stones.GetStoneLevel(userLevel), grade) << userLevel;
+
+    Stone_Table single;
+    single.upgrade_dataContainer.Add(7, MakeRef<Stone_UpgradeData>(Stone_UpgradeData{.gradeID = 7, .unlockLv = 30}));
+    EXPECT_EQ(single.GetStoneLevel(1), 7);
 }
 
 }  // namespace Game
