@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "features/fish/tables/fish_collection_table.h"
 #include "features/fish/tables/fish_deco_point_table.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
@@ -79,6 +80,24 @@ TEST_F(FishTables, DecoPointsPermitMoreFishStepByStep) {
     EXPECT_EQ(steps->GetFishPermitCount(9, 100), 0);
     EXPECT_EQ(steps->GetNextDecoPoint(7, 1), 100);
     EXPECT_EQ(steps->GetNextDecoPoint(7, 3), 300);
+}
+
+TEST_F(FishTables, EventFamiliesHaveAnOrderOfTheirOwn) {
+    Insert("Fish_Collection", "Family_ID, Local_String, Family_Order", "(3, 'FamilyReef', 1), (1002, 'FamilyFest', 1)");
+    const auto families = Build<FishCollection_Table>();
+    EXPECT_EQ(families->GetDataByFamilyOrder(1)->Family_ID, 3);
+    EXPECT_EQ(families->GetDataByFamilyOrder_Event(1)->Local_String, "FamilyFest");
+    EXPECT_FALSE(families->GetDataByFamilyOrder_Event(2));
+    EXPECT_FALSE(families->IsExistFamilyOrder(2));
+}
+
+TEST_F(FishTables, DecoPointStepsOutOfOrderGiveTheLargestPermitButTheNextStepByRowOrder) {
+    Insert("Fish_DecoPoint", "ID, Recipe_ID, Fish_Permit_Count, Require_DecoPoint",
+           "(1, 7, 3, 300), (2, 7, 1, 0), (3, 7, 2, 100)");
+    const auto steps = Build<FishDecoPoint_Table>();
+    EXPECT_EQ(steps->GetFishPermitCount(7, 300), 3);
+    EXPECT_EQ(steps->GetNextDecoPoint(7, 1), 300);
+    EXPECT_EQ(steps->GetNextDecoPoint(7, 5), 100);
 }
 
 TEST_F(FishTables, ExpressionsComeByPriorityAndSkipEmptyTalks) {
