@@ -4,6 +4,7 @@
 #include "features/fish/tables/fish_deco_point_table.h"
 #include "features/fish/tables/fish_recipe_tables.h"
 #include "features/fish/tables/fish_table.h"
+#include "features/fish/tables/school_tables.h"
 #include "features/fish/tables/stone_expression_table.h"
 #include "features/fish/tables/stone_table.h"
 #include "tests/support/tables_fixture.h"
@@ -69,6 +70,22 @@ TEST_F(FishTables, AFishBelongsToTheGroupOfItsFirstRowOnly) {
     EXPECT_EQ(recipes->GetDataByRecipeGroupID(100)->Recipe_ID, 10);
     EXPECT_TRUE(recipes->GetData(10)->ItemIdList.empty());
     EXPECT_TRUE(recipes->GetData(10)->ItemCountList.empty());
+}
+
+TEST_F(FishTables, SchoolRowsTurnSlowlyPastARightAngleAndEmptyPositionsAreTheOrigin) {
+    Insert("Schooling_Info", "ID, Name, SchoolingBox_Size_Min, Max_Speed", "(4, 'Slow', '1,2,3', 2.5)");
+    Insert("SchoolZone_Info", "ID, Name, World_Pos, RoamingBox_Size", "(7, 'Reef', '', '5,1,5')");
+    const auto rows = Build<SchoolDataTable>();
+    const auto& row = *rows->GetData(4);
+    EXPECT_EQ(row.id, 4);
+    EXPECT_EQ(row.nameCode, "Slow");
+    EXPECT_EQ(static_cast<const ActorData&>(row).id, 0);
+    EXPECT_EQ(row.SchoolingBox_Size_Min, Vector3(1, 2, 3));
+    EXPECT_EQ(row.Damping_Factor, 0.5f);
+    const auto zone = Framework::GetTable<SchoolZoneTable>()->GetData(7);
+    EXPECT_EQ(zone->World_Pos, Vector3(0, 0, 0));
+    EXPECT_EQ(zone->RoamingBox_Size, Vector3(5, 1, 5));
+    EXPECT_FALSE(FishSchoolZoneTable().GetDataByResname(""));
 }
 
 TEST_F(FishTables, DecoPointsPermitMoreFishStepByStep) {
