@@ -250,6 +250,9 @@ TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
     player.WaitFor("UICropWindow/UIProductItem", 10s);
     player.Wait(1s);
     EXPECT_TRUE(player.Sees("Drag a seed onto the field."));
+    // The seed is AO, and its cell counts what the player holds of it.
+    EXPECT_EQ(player.Text("UICropWindow/UIProductItem/OwnCount"), "5,000");
+    EXPECT_TRUE(player.Sees("5,000"));
     player.Screenshot("seeds");
     // A seed that is let go of short of the field comes back to its list.
     const Vector2 seed = player.PositionOf("UICropWindow/UIProductItem");
@@ -467,6 +470,30 @@ TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
     EXPECT_NE(player.Text("UIProduceWindow/AOCount"), "0");
 }
 
+// A coral decoration boosts the fields, and the coral line says by how much and by what share.
+TEST(PlayProduction, TheProduceWindowTellsTheCoralBoostAndItsShare) {
+    Player player(Account()
+                      .Level(5)
+                      .TutorialsDone()
+                      .Building(kCoralField, 1)
+                      .Decoration(5002, -3, 0, -4)
+                      .Decoration(5007, 3, 0, -5));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("the settings", [&] { return player.CanTap("UIAccountProfileWindow/Production"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Production");
+    player.WaitFor("UIProduceWindow/Rows", 10s);
+    player.Wait(1s);
+    player.Screenshot("boosted");
+    const std::string percent = STD::Format("{0:F1}", UserAccount()->GetFarmlandProductBuffPercent(eItemType::Coral));
+    ASSERT_NE(percent, "0.0");
+    const std::string line = player.Text("UIProduceWindow/CoralDesc");
+    EXPECT_THAT(line, testing::HasSubstr("Boosts add "));
+    EXPECT_THAT(line, testing::HasSubstr("(" + percent + "%)."));
+}
+
 TEST(PlayProduction, ASleepingFieldOfTheSecondAreaOpensItsBuildingWindowFromItsBodyAndFromItsSign) {
     Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000).With(
         [](Server::User& user) { user.save.set_open_area(2); }));
@@ -536,6 +563,15 @@ TEST(PlayProduction, AVoyagesMixedRewardIsPagedThroughAndACompletedRecipeShowsIt
     const auto window = FindWindow<UIItemresultWindow>();
     const int pages = window->InstantiateCount;
     std::vector<eItemResult> kinds;
+    // The first reward's icon tells more about it.
+    player.Wait(1s);
+    player.Tap("UIItemresultWindow/ItemIcon");
+    player.WaitFor("UIInfoPopupWindow/Close", 10s);
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Sends a fish on an expedition"));
+    player.Screenshot("reward info");
+    player.Tap("UIInfoPopupWindow/Close");
+    player.WaitUntilGone("UIInfoPopupWindow", 10s);
     for (int page = 0; page < pages; ++page) {
         player.Wait(1s);
         EXPECT_EQ(window->currNaviIndex, page);

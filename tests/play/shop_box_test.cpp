@@ -7,7 +7,9 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "features/production/windows/etc/item_result_etc_inner.h"
 #include "features/shop/windows/cash/shop_cells.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
@@ -131,6 +133,16 @@ TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
     player.Wait(3s);
     EXPECT_GT(UserHouse()->GetStoredProductCount(kCoin), 0);
     player.Screenshot("box summary");
+    // Each line sprang in: a piece as a piece, the coins as coins.
+    int lines = 0;
+    for (const auto& line : player.Find("UIETCSummonResultWindow")->GetComponentsInChildren<Item_ResultETCInner>()) {
+        if (!line->GetNode()->IsActiveInHierarchy()) continue;
+        ++lines;
+        ASSERT_TRUE(line->animator);
+        EXPECT_EQ(line->animator->CurrentState().name,
+                  line->etcData ? "ETCResultItemAnimShow1" : "ETCResultItemAnimShow2");
+    }
+    EXPECT_GE(lines, 2);
     EXPECT_EQ(UserAccount()->userCash, 100);
     const int first = StoredPieces();
     EXPECT_GE(first, 2);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/items_table.h"
 #include "features/production/windows/factory/ui_factory_windows.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
@@ -72,6 +74,53 @@ TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
         if (c.slots < 4) EXPECT_EQ(window->text_ExpandCost->GetText(), c.price);
         EXPECT_FLOAT_EQ(back->Size().x, window->defaultWindowSize.x + step * static_cast<float>(c.widerBy));
     }
+    window->OnClickClose();
+    screen.Wait(1s);
+}
+
+// The machine and the belt move as goods come and go: a good springs into its cell, works in the machine, and
+// shrinks away when done; a cell coming back onto the belt grows into place.
+TEST_F(FactoryWindows, TheMachineAndTheBeltPlayTheirStates) {
+    const auto window = ShowWindow<UIFactoryWindow>();
+    screen.Wait(1s);
+    ASSERT_TRUE(window);
+    const auto good = MakeRef<Items_Data>();
+    good->iconID = 2004;
+    const auto slot = window->productionSlot;
+    ASSERT_TRUE(slot->animator);
+    const auto slotIcon = slot->image_Icon->GetNode();
+    const auto state = [](const Handle<Animator>& animator) { return animator->CurrentState().name; };
+
+    slot->AddProduction(1, nullptr);
+    slot->itemData = good;
+    slot->StartProduction(false);
+    screen.Step();
+    EXPECT_EQ(state(slot->animator), "BeginProducing");
+    EXPECT_LT(slotIcon->LocalScale().x, 1);
+    screen.Wait(1s);
+    EXPECT_EQ(state(slot->animator), "Producing");
+    slot->EndProducing();
+    screen.Wait(1s);
+    EXPECT_EQ(state(slot->animator), "EndProducing");
+    EXPECT_EQ(slotIcon->LocalScale(), Vector3(0));
+
+    const auto cell = window->queueCells.front();
+    ASSERT_TRUE(cell->animator);
+    cell->Initialize(good, window, true);
+    screen.Step();
+    EXPECT_EQ(state(cell->animator), "InItem");
+    EXPECT_LT(cell->image_Icon->GetNode()->LocalScale().x, 1);
+    screen.Wait(1s);
+    EXPECT_EQ(state(cell->animator), "IdleQueue");
+    cell->Producing();
+    screen.Step();
+    EXPECT_EQ(state(cell->animator), "Producing");
+    cell->Return();
+    screen.Step();
+    EXPECT_EQ(state(cell->animator), "Return");
+    EXPECT_LT(cell->GetNode()->LocalScale().x, 1);
+    screen.Wait(1s);
+    EXPECT_EQ(cell->GetNode()->LocalScale(), Vector3(1));
     window->OnClickClose();
     screen.Wait(1s);
 }

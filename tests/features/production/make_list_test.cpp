@@ -4,6 +4,9 @@
 #include "data/tables/items_table.h"
 #include "features/production/windows/make/ui_make_item_list.h"
 #include "features/production/windows/make/ui_product_item.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/entity/entity_uid.h"
+#include "platform/canvas/rect_transform.h"
 #include "tests/support/window_fixture.h"
 
 namespace Game {
@@ -35,6 +38,25 @@ TEST_F(MakeList, TheListAttachesToAWindowAndScrollsOnlyWhenItOverflows) {
     list->CloseList();
     EXPECT_FALSE(list->GetNode()->IsActiveSelf());
     EXPECT_EQ(UIMakeItemList::Ensure(), list);
+}
+
+// The main page reads the field of a crop command as an entity id, as every other sender gives it.
+TEST_F(MakeList, ACropFieldsCropActionAsksForTheCropWindowOfThatField) {
+    const auto hub = AddGameSystem<GameUserInputSystem>();
+    std::vector<EntityUID> asked;
+    hub->myEvent->Event_UIMenuEvent.Add(this, [&](const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& event) {
+        if (event->cur_Sel_Menu == eMenu::Select_Crop) asked.push_back(event->parameters.Get<EntityUID>(0));
+    });
+    const auto list = UIMakeItemList::Ensure();
+    list->OpenList(eMenu::Crop, 1001);
+    screen.Step();
+    const auto cells = list->GetNode()->GetComponentsInChildren<UIFarmlandHudItem>();
+    const auto crop = std::ranges::find_if(cells, [](const auto& cell) { return cell->itemData->nameCode == "crop"; });
+    ASSERT_NE(crop, cells.end());
+    EXPECT_EQ((*crop)->rectTransform, RectTransform::Of((*crop)->GetNode()));
+    (*crop)->OnPointerUp(nullptr);
+    EXPECT_THAT(asked, testing::ElementsAre(EntityUID(1001)));
+    list->CloseList();
 }
 
 TEST(ProductCellPick, AScrollingListPicksOnlyAnUpwardDragOverTheCell) {

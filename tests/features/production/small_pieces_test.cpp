@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "bootstrap/game_resource.h"
 #include "features/production/windows/make/ui_product_item.h"
 #include "features/production/windows/small/drag_auto_scroll.h"
 #include "framework/util/go.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "tests/support/window_fixture.h"
+#include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/widgets/objects/ui_movable_object.h"
 
 namespace Game {
@@ -54,6 +59,29 @@ TEST_F(CropIcon, PopsUpWithTheCropsIconAndPutsItselfAwayAfterItsFade) {
     screen.Wait(2s);
     EXPECT_FALSE(icon->IsActiveSelf());
     EXPECT_EQ(crop->image->GetNode()->LocalScale(), Vector3(1));
+}
+
+// On a screen smaller than the canvas, the icon still stands where its field is seen.
+TEST_F(CropIcon, StandsOverTheFieldItFollows) {
+    const auto root = GO::MakeSceneNodeFromTemplate<Canvas>(GameResource::AnimatedUIRootPath, true);
+    const Handle<Node> icon = GO::MakeSceneNodeFromTemplate(GameResource::AnimatedUIObjPath, true);
+    GO::SetParent(icon, root->GetNode()->GetChild(0), true);
+    icon->GetComponent<AnimatedUIObject>()->SetEnabled(false);
+    const Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->GetNode()->SetPosition({0, 0, -20});
+    const Handle<Node> field = Node::Create("Field");
+    field->SetPosition({3, 2, 0});
+    const float ratio = Canvas::kReferenceSize.x / static_cast<float>(Screen::Width());
+    ASSERT_NE(ratio, 1);
+    const auto crop = icon->GetComponent<CropUIObject>();
+    crop->Initialize(2003, camera, field, 1, 1, ratio);
+    screen.Step();
+    const Vector2 seen(camera->WorldToScreenPoint(field->Position()));
+    EXPECT_LT(glm::distance(Canvas::LocalToScreen(icon), seen), 1) << seen.x << " " << seen.y;
+    field->SetPosition({-4, 1, 0});
+    screen.Step();
+    const Vector2 moved(camera->WorldToScreenPoint(field->Position()));
+    EXPECT_LT(glm::distance(Canvas::LocalToScreen(icon), moved), 1) << moved.x << " " << moved.y;
 }
 
 }  // namespace

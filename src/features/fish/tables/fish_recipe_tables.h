@@ -17,11 +17,11 @@ struct FishRecipeData {
     std::vector<int> ItemIdList;
     std::vector<int> ItemCountList;
     int IconID = 0;
-    int pieceCount = 0;
+    short pieceCount = 0;
     eRecipeType recipe_type = eRecipeType::None;
-    int buyItemID = 0;
-    int buyItemCount = 0;
-    int getExpandArea = 0;
+    short buyItemID = 0;
+    short buyItemCount = 0;
+    short getExpandArea = 0;
     std::string dropDesc;
 };
 
@@ -33,7 +33,7 @@ public:
 };
 
 struct FishRecipeGroupData {
-    int RecipeGroupID = 0;
+    short RecipeGroupID = 0;
     int FishID = 0;
     int RecipeFishRate = 0;
 };

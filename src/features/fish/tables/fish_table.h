@@ -1,6 +1,7 @@
 // The fish species, by fish id.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/tables/actor_data.h"
@@ -36,7 +37,7 @@ struct Fish_Data : Fish_Resource_Data {
     int acquire_XP = 0;
     int environment_Air = 0;
     int temperature_Grade = 0;
-    int Exp_Per_Touch = 0;
+    short Exp_Per_Touch = 0;
     float Ingame_Scale = 0;
     int Expedition_Scale = 0;
     int ui_Scale = 0;
@@ -54,9 +55,9 @@ struct Fish_Data : Fish_Resource_Data {
     // No column fills these.
     int creationTime = 0;
     int unlock_Level = 0;
-    int breedable = 0;
+    std::uint8_t breedable = 0;
     int breed_Cost_Life = 0;
-    int breedRateUp_ItemID = 0;
+    short breedRateUp_ItemID = 0;
     int breedRateUp_Count = 0;
     int breed_Rate = 0;
     int delivery_Time = 0;

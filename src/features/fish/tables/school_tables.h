@@ -1,6 +1,8 @@
 // The zones that schools roam in, and the ways in which they move.
 #pragma once
 
+#include <string>
+
 #include "data/tables/actor_data.h"
 #include "data/tables/keyed_table.h"
 #include "framework/core/object.h"
@@ -10,6 +12,9 @@ namespace Game {
 
 // Box sizes are half-extents; times are in seconds.
 struct SchoolData : ActorData {
+    // A movement row keeps its id and name apart from the base's, which stay empty.
+    int id = 0;
+    std::string nameCode;
     Vector3 SchoolingBox_Size_Min;
     Vector3 SchoolingBox_Size_Max;
     Vector3 SchoolingBox_Offset;

@@ -236,9 +236,8 @@ void UIAnimatedObjectSystem::SetCropObject(int itemID, const Handle<Node>& targe
     const auto crop = icon ? icon->GetComponent<CropUIObject>() : nullptr;
     if (!crop) return;
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
-    const auto canvas = icon->GetComponent<Canvas>();
-    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
-    crop->Initialize(item ? item->iconID : 0, Camera::Main(), target, size.x, size.y, 1 / scale);
+    crop->Initialize(item ? item->iconID : 0, Camera::Main(), target, size.x, size.y,
+                     UIFieldRootPageWindow::relativeUIAspectRatio);
 }
 
 Vector3 UIAnimatedObjectSystem::SetTargetPos(eLocalCategory category) const {

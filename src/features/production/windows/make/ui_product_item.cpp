@@ -6,7 +6,9 @@
 #include "data/util/gui.h"
 #include "features/production/tables/structure_tables.h"
 #include "features/production/windows/make/ui_make_item_list.h"
+#include "field/map/held_amount.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/util/std.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
@@ -31,6 +33,11 @@ using eMenu = Define_UI::eMenu;
 
 NEROVA_DESCRIBE(UIProductItem, FIELDS(ownCountObject, text_OwnCount, tooltipOffset, pickDistance));
 NEROVA_COMPONENT(UIProductItem);
+
+void UIProductItem::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    rectTransform = GetComponent<RectTransform>();
+}
 
 void UIProductItem::ScrollCellContent(const Value& data) {
     const auto entry = data.TryGet<MakeItemData>();
@@ -64,7 +71,9 @@ void UIProductItem::Initialize() {
     toolTipData.itemTIDArray = {itemData->id};
     toolTipData.countArray = {1};
     toolTipData.title = LocalString::Get(itemData->nameCode);
-    text_OwnCount->SetText(std::to_string(UserHouse()->Get_Storage_Item_TIDCount(itemData->id)));
+    // The seed is AO, which the account holds and storage never does: a stored count would show 0 to a player who
+    // has thousands. A currency shows the account's amount; every other good its stored count.
+    text_OwnCount->SetText(STD::Thound_Format(HeldAmount(itemData->id)));
 }
 
 bool UIProductItem::ListScrolls() const {
@@ -138,6 +147,11 @@ void UIProductItem::OnReleasePick(const Ref<PointerEvent>& pointer) {
 NEROVA_DESCRIBE(UIFarmlandHudItem, FIELDS(tooltipOffset, pickDistance));
 NEROVA_COMPONENT(UIFarmlandHudItem);
 
+void UIFarmlandHudItem::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    rectTransform = GetComponent<RectTransform>();
+}
+
 void UIFarmlandHudItem::ScrollCellContent(const Value& data) {
     const auto entry = data.TryGet<MakeItemData>();
     if (!entry) return;
@@ -172,7 +186,7 @@ void UIFarmlandHudItem::ShowInfo() {
 }
 
 void UIFarmlandHudItem::ShowCrop() {
-    if (const auto input = InputHub()) input->Send_MenuBtnEvent(eMenu::Select_Crop, {itemData->id});
+    if (const auto input = InputHub()) input->Send_MenuBtnEvent(eMenu::Select_Crop, {EntityUID(itemData->id)});
 }
 
 NEROVA_DESCRIBE(CropUIObject, FIELDS(offset, duration, appearDuration, appearScale, appearCurve, image));
@@ -208,9 +222,8 @@ void CropUIObject::Initialize(int iconID, const Handle<Camera>& camera, const Ha
 void CropUIObject::Follow() {
     if (!cam || !target) return;
     const Vector3 point = cam->WorldToScreenPoint(target->Position());
-    if (const auto rect = RectTransform::Of(GetNode()); rect && GetNode()->Parent()) {
-        rect->SetAnchoredPosition(Canvas::ScreenToLocal(GetNode()->Parent(), Vector2(point) * aspectRatio));
-    }
+    // The icons' root counts from the bottom left in canvas units, so the ratio alone turns pixels into its units.
+    GetNode()->SetLocalPosition(Vector3(point.x, point.y, 0) * aspectRatio);
 }
 
 Routine CropUIObject::posRoutine(Handle<CropUIObject> self) {

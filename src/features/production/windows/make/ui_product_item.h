@@ -9,6 +9,7 @@
 
 namespace Platform {
 class Camera;
+class RectTransform;
 class Text;
 }  // namespace Platform
 
@@ -38,6 +39,7 @@ public:
     MakeItemData makeItemData;
     Ref<Items_Data> itemData;
     Handle<Component> parentList;
+    Handle<RectTransform> rectTransform;
     Handle<Node> ownCountObject;
     Handle<Text> text_OwnCount;
     Vector3 tooltipOffset{0, 120, 0};
@@ -47,6 +49,9 @@ public:
     bool isLocked = false;
     bool isDrag = false;
     ToolTipInfoData toolTipData;
+
+protected:
+    void _OnAwake() override;
 
 private:
     bool ListScrolls() const;
@@ -67,10 +72,17 @@ public:
     MakeItemData makeItemData;
     Ref<ActorData> itemData;
     Handle<Component> parentList;
+    Handle<RectTransform> rectTransform;
     ToolTipInfoData toolTipData;
     float pickDistance = 20;
+    // Kept as the product cell keeps them; a crop field's action is only tapped, never dragged out.
+    Vector2 screenPos{0};
+    float imageSize = 0;
     Vector3 tooltipOffset{0, 120, 0};
     Action<> clickButton;
+
+protected:
+    void _OnAwake() override;
 };
 
 // A crop's icon that pops up over a field and fades into it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
 #include "data/player/user_house_model.h"
@@ -156,8 +157,10 @@ void UIProduceInfoItem::ShowCrops(bool coral) {
     if (totals.buff > 0) {
         const float percent =
             UserAccount()->GetFarmlandProductBuffPercent(coral ? eItemType::Coral : eItemType::Seaweed);
-        desc += "\n" +
-                LocalString::Get("UiPopupBuffValue", STD::Thound_Format(totals.buff), STD::Format("{0:F1}", percent));
+        // The line sets its two values side by side ("Boosts add {0}{1}."), so the bare share would read as more
+        // digits of the boost ("34.0" for 3 and 4.0): the share goes in with its own space, brackets and sign.
+        desc += "\n" + LocalString::Get("UiPopupBuffValue", STD::Thound_Format(totals.buff),
+                                        STD::Format(" ({0:F1}%)", percent));
     }
     firstDescText->SetText(desc);
     firstCountText->SetText(STD::Thound_Format(totals.total));
@@ -165,6 +168,11 @@ void UIProduceInfoItem::ShowCrops(bool coral) {
 
 NEROVA_DESCRIBE(UIProduceWindow, FIELDS(produceInfoItems, scrollRect));
 NEROVA_COMPONENT(UIProduceWindow);
+
+void UIProduceWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+}
 
 void UIProduceWindow::Show(const Values& values) {
     PopupUI::Show(values);

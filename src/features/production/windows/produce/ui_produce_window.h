@@ -13,6 +13,9 @@ class Text;
 
 namespace Game {
 
+class BuffTable;
+class UserAccountSystem;
+
 NEROVA_ENUM(eProdueceType, Life, AO, Coral, Seaweed);
 
 class UIProduceInfoItem : public Component {
@@ -57,6 +60,12 @@ public:
 
     std::vector<Handle<UIProduceInfoItem>> produceInfoItems;
     Handle<ScrollView> scrollRect;
+    Handle<UserAccountSystem> userAccountSystem;
+    // Held for the buffs, though each row asks the account for them itself.
+    Ref<BuffTable> buffTable;
+
+protected:
+    void _OnInitialize(const Values& values) override;
 };
 
 }  // namespace Game
