@@ -30,28 +30,35 @@ void CleanInfoSendPacket::preSetData() {
 
 void CleanFixRewardSendPacket::preSetData(Action<> done, bool isTicket) {
     callBack = done;
-    Call(&NetworkManager::RequestCleanFixReward, isTicket);
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestCleanFixReward, &CleanFixRewardSendPacket::isTicket);
 }
 
 void CleanAreaStartSendPacket::preSetData(int16_t nodeID, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestCleanAreaStart, nodeID);
-    OnSuccess([nodeID](Recv& packet, const Response& reply) {
-        packet.NodeID = nodeID;
+    this->nodeID = nodeID;
+    CallWith(&NetworkManager::RequestCleanAreaStart, &CleanAreaStartSendPacket::nodeID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.NodeID = this->nodeID;
         ApplyTotals(reply);
     });
 }
 
 void CleanAreaRewardSendPacket::preSetData(int16_t nodeID, Handle<PollutionEntity> entity) {
-    Call(&NetworkManager::RequestCleanAreaReward, nodeID);
-    OnSuccess([entity](Recv& packet, const Response& reply) { packet.pollutionEntity = entity; });
+    this->nodeID = nodeID;
+    this->entity = entity;
+    CallWith(&NetworkManager::RequestCleanAreaReward, &CleanAreaRewardSendPacket::nodeID);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.pollutionEntity = this->entity; });
 }
 
 void CleanRandomStartSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestCleanRandomStart, nodeID, pollutantID);
-    OnSuccess([nodeID](Recv& packet, const Response& reply) {
-        packet.NodeID = nodeID;
+    this->nodeID = nodeID;
+    this->pollutantID = pollutantID;
+    CallWith(&NetworkManager::RequestCleanRandomStart, &CleanRandomStartSendPacket::nodeID,
+             &CleanRandomStartSendPacket::pollutantID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.NodeID = this->nodeID;
         ApplyTotals(reply);
     });
 }
@@ -71,21 +78,30 @@ void CleanRandomStartSendPacket::_OnRefused(eNetworkResult result) {
 }
 
 void CleanRandomRewardSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Handle<PollutionEntity> entity) {
-    Call(&NetworkManager::RequestCleanRandomReward, nodeID, pollutantID);
-    OnSuccess([nodeID, entity](Recv& packet, const Response& reply) {
-        packet.pollutionEntity = entity;
-        packet.nodeID = nodeID;
+    this->nodeID = nodeID;
+    this->pollutantID = pollutantID;
+    this->entity = entity;
+    CallWith(&NetworkManager::RequestCleanRandomReward, &CleanRandomRewardSendPacket::nodeID,
+             &CleanRandomRewardSendPacket::pollutantID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.pollutionEntity = this->entity;
+        packet.nodeID = this->nodeID;
     });
 }
 
 void CleanRandomCreateSendPacket::preSetData(const std::vector<int16_t>& emptyNodeIDs, Action<> done) {
     callBack = done;
-    Call(&NetworkManager::RequestCleanRandomCreate, emptyNodeIDs);
+    this->emptyNodeIDs = emptyNodeIDs;
+    CallWith(&NetworkManager::RequestCleanRandomCreate, &CleanRandomCreateSendPacket::emptyNodeIDs);
 }
 
 void CleanSubTimeSendPacket::preSetData(int16_t nodeID, int16_t pollutantID, Action<> done, bool isTicket) {
     callBack = done;
-    Call(&NetworkManager::RequestCleanSubTime, nodeID, pollutantID, isTicket);
+    m_nNodeID = nodeID;
+    m_nPollutantID = pollutantID;
+    this->isTicket = isTicket ? 1 : 0;
+    using Self = CleanSubTimeSendPacket;
+    CallWith(&NetworkManager::RequestCleanSubTime, &Self::m_nNodeID, &Self::m_nPollutantID, &Self::isTicket);
 }
 
 void CleanHelpCountAddWithCashSendPacket::preSetData(Action<> done) {
@@ -95,7 +111,8 @@ void CleanHelpCountAddWithCashSendPacket::preSetData(Action<> done) {
 
 void CleanHelpCountAddWithADSendPacket::preSetData(Action<> done, bool isTicket) {
     callBack = done;
-    Call(&NetworkManager::RequestCleanAddHelpCountWithAD, isTicket);
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestCleanAddHelpCountWithAD, &CleanHelpCountAddWithADSendPacket::isTicket);
 }
 
 static const RegisterPackets<CleanInfoSendPacket, CleanFixRewardSendPacket, CleanAreaStartSendPacket,

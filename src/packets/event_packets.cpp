@@ -6,20 +6,22 @@
 namespace Game {
 
 void AttendanceInfoSendPacket::preSetData(bool isNeedCheckAutoOpen) {
+    m_isNeedCheckAutoOpen = isNeedCheckAutoOpen;
     Call(&NetworkManager::RequestAttendanceInfo);
-    OnSuccess([isNeedCheckAutoOpen](Recv& packet, const Response& reply) {
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.Yesterday = reply.yesterday();
         packet.LastUpdateTicks = reply.lastupdateticks();
         packet.ContinueOrder = reply.continueorder();
         packet.ContinueDay = reply.continueday();
         packet.ContinueReward = reply.continuereward();
         packet.ContinueLastUpdateTick = reply.continuelastupdatetick();
-        packet.m_isNeedCheckAutoOpen = isNeedCheckAutoOpen;
+        packet.m_isNeedCheckAutoOpen = m_isNeedCheckAutoOpen;
     });
 }
 
 void AttendanceRewardDailySendPacket::preSetData(int64_t nowTicks) {
-    Call(&NetworkManager::RequestAttendanceRewardDaily, nowTicks);
+    AttendanceReqTicks = nowTicks;
+    CallWith(&NetworkManager::RequestAttendanceRewardDaily, &AttendanceRewardDailySendPacket::AttendanceReqTicks);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.LastUpdateTicks = reply.lastupdateticks();
         TakeCurrencies(packet, reply);
@@ -28,11 +30,15 @@ void AttendanceRewardDailySendPacket::preSetData(int64_t nowTicks) {
 }
 
 void AttendanceRewardYesterdaySendPacket::preSetData(int64_t nowTicks, bool isTicket) {
-    Call(&NetworkManager::RequestAttendanceRewardYesterday, nowTicks, isTicket);
+    AttendanceReqTicks = nowTicks;
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestAttendanceRewardYesterday,
+             &AttendanceRewardYesterdaySendPacket::AttendanceReqTicks, &AttendanceRewardYesterdaySendPacket::isTicket);
 }
 
 void AttendanceRewardContinueSendPacket::preSetData(int64_t nowTicks) {
-    Call(&NetworkManager::RequestAttendanceRewardContinue, nowTicks);
+    AttendanceReqTicks = nowTicks;
+    CallWith(&NetworkManager::RequestAttendanceRewardContinue, &AttendanceRewardContinueSendPacket::AttendanceReqTicks);
     OnSuccess([](Recv& packet, const Response& reply) {
         TakeCurrencies(packet, reply);
         packet.Items = ToVector(reply.items());
@@ -40,28 +46,59 @@ void AttendanceRewardContinueSendPacket::preSetData(int64_t nowTicks) {
 }
 
 void AttendanceUpdateContinueSendPacket::preSetData(bool isWatchAD, bool isTicket) {
-    Call(&NetworkManager::RequestAttendanceUpdateContinue, isWatchAD, isTicket);
+    WatchAD = isWatchAD;
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestAttendanceUpdateContinue, &AttendanceUpdateContinueSendPacket::WatchAD,
+             &AttendanceUpdateContinueSendPacket::isTicket);
+}
+
+void EventpassInfoSendPacket::Initialize() {
+    SendPacket::Initialize();
+    networkSystem = SendPacket::networkSystem;
+    gameNetSystem = SendPacket::gameNetSystem;
 }
 
 void EventpassInfoSendPacket::preSetData(Action<> afterAction) {
+    this->afterAction = afterAction;
     Call(&NetworkManager::RequestEventPassInfo);
-    OnSuccess([afterAction](Recv& packet, const Response& reply) { packet.afterAction = afterAction; });
+    // The action travels to the listeners; nothing here runs it.
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.afterAction = this->afterAction; });
+}
+
+void EventpassChallengeRewardSendPacket::Initialize() {
+    SendPacket::Initialize();
+    networkSystem = SendPacket::networkSystem;
+    gameNetSystem = SendPacket::gameNetSystem;
 }
 
 void EventpassChallengeRewardSendPacket::preSetData(Protocol::eReqChallengeType challengeType, int index, int questID) {
-    Call(&NetworkManager::RequestEventPassChallengeReward, challengeType, index);
-    OnSuccess([challengeType, questID](Recv& packet, const Response& reply) {
-        packet.challengeType = challengeType;
-        packet.questID = questID;
+    this->challengeType = challengeType;
+    this->index = index;
+    this->questID = questID;
+    CallWith(&NetworkManager::RequestEventPassChallengeReward, &EventpassChallengeRewardSendPacket::challengeType,
+             &EventpassChallengeRewardSendPacket::index);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.challengeType = this->challengeType;
+        packet.questID = this->questID;
     });
 }
 
+void EventpassPointRewardSendPacket::Initialize() {
+    SendPacket::Initialize();
+    networkSystem = SendPacket::networkSystem;
+    gameNetSystem = SendPacket::gameNetSystem;
+}
+
 void EventpassPointRewardSendPacket::preSetData(int eventID, Protocol::eReqPassType passType, int level) {
-    Call(&NetworkManager::RequestEventPassPointReward, passType, level);
-    OnSuccess([eventID, passType, level](Recv& packet, const Response& reply) {
-        packet.eventID = eventID;
-        packet.rewardLevel = level;
-        packet.rewardType = passType;
+    this->eventID = eventID;
+    reqPassType = passType;
+    this->level = level;
+    CallWith(&NetworkManager::RequestEventPassPointReward, &EventpassPointRewardSendPacket::reqPassType,
+             &EventpassPointRewardSendPacket::level);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.eventID = this->eventID;
+        packet.rewardLevel = this->level;
+        packet.rewardType = reqPassType;
     });
 }
 

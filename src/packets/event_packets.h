@@ -18,6 +18,8 @@ struct AttendanceInfoRecvPacket
 };
 struct AttendanceInfoSendPacket : SendPacket<AttendanceInfoRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(bool isNeedCheckAutoOpen);
+
+    bool m_isNeedCheckAutoOpen = false;
 };
 
 struct AttendanceRewardDailyRecvPacket
@@ -32,6 +34,8 @@ struct AttendanceRewardDailyRecvPacket
 };
 struct AttendanceRewardDailySendPacket : SendPacket<AttendanceRewardDailyRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int64_t nowTicks);
+
+    int64_t AttendanceReqTicks = 0;
 };
 
 struct AttendanceRewardYesterdayRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ATTENDANCE_REWARD_YESTERDAY,
@@ -39,6 +43,9 @@ struct AttendanceRewardYesterdayRecvPacket : RecvPacket<eProtocolID::PROTOCOL_RE
 struct AttendanceRewardYesterdaySendPacket
     : SendPacket<AttendanceRewardYesterdayRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int64_t nowTicks, bool isTicket);
+
+    int64_t AttendanceReqTicks = 0;
+    int isTicket = 0;
 };
 
 struct AttendanceRewardContinueRecvPacket
@@ -53,6 +60,8 @@ struct AttendanceRewardContinueRecvPacket
 struct AttendanceRewardContinueSendPacket
     : SendPacket<AttendanceRewardContinueRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int64_t nowTicks);
+
+    int64_t AttendanceReqTicks = 0;
 };
 
 struct AttendanceUpdateContinueRecvPacket
@@ -61,14 +70,23 @@ struct AttendanceUpdateContinueRecvPacket
 struct AttendanceUpdateContinueSendPacket
     : SendPacket<AttendanceUpdateContinueRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(bool isWatchAD, bool isTicket);
+
+    bool WatchAD = false;
+    int isTicket = 0;
 };
 
 struct EventpassInfoRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_EVENTPASS_INFO, Protocol::EventPass_Info_Response> {
     Action<> afterAction;
 };
+// The three event-pass requests keep the network system under their own two names as well, filled alike.
 struct EventpassInfoSendPacket : SendPacket<EventpassInfoRecvPacket, kLogsFail> {
+    void Initialize() override;
     void preSetData(Action<> afterAction = {});
+
+    Handle<NetworkSystem> networkSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Action<> afterAction;
 };
 
 struct EventpassChallengeRewardRecvPacket
@@ -77,7 +95,14 @@ struct EventpassChallengeRewardRecvPacket
     int questID = 0;
 };
 struct EventpassChallengeRewardSendPacket : SendPacket<EventpassChallengeRewardRecvPacket, kLogsFail> {
+    void Initialize() override;
     void preSetData(Protocol::eReqChallengeType challengeType, int index, int questID);
+
+    Protocol::eReqChallengeType challengeType{};
+    int index = 0;
+    int questID = 0;  // Not sent: only the listener reads it.
+    Handle<NetworkSystem> networkSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
 };
 
 struct EventpassPointRewardRecvPacket
@@ -87,7 +112,14 @@ struct EventpassPointRewardRecvPacket
     Protocol::eReqPassType rewardType{};
 };
 struct EventpassPointRewardSendPacket : SendPacket<EventpassPointRewardRecvPacket, kLogsFail> {
+    void Initialize() override;
     void preSetData(int eventID, Protocol::eReqPassType passType, int level);
+
+    int eventID = 0;  // Not sent: only the listener reads it.
+    Protocol::eReqPassType reqPassType{};
+    int level = 0;
+    Handle<NetworkSystem> networkSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
 };
 
 }  // namespace Game

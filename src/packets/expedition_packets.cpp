@@ -12,7 +12,11 @@ void ExpeditionListSendPacket::preSetData() {
 }
 
 void ExpeditionOpenMapSendPacket::preSetData(int openLevel) {
-    Call(&NetworkManager::RequestExpeditionOpenMap, static_cast<uint8_t>(openLevel));
+    this->openLevel = openLevel;
+    // The level travels as a byte.
+    Start([this](NetworkManager& network, ResultCallback done) {
+        network.RequestExpeditionOpenMap(static_cast<uint8_t>(this->openLevel), std::move(done));
+    });
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_OPEN_MAP ====>", Protocol::DiagnosticText(reply));
     });
@@ -20,47 +24,64 @@ void ExpeditionOpenMapSendPacket::preSetData(int openLevel) {
 
 void ExpeditionStartSendPacket::preSetData(int fishUID, int16_t expeditionID, int16_t useItem, bool isTutorial,
                                            PacketAction onStarted) {
+    this->fishUID = fishUID;
+    this->expeditionID = expeditionID;
+    this->useItem = useItem;
+    this->isTutorial = isTutorial;
     callBackActionParam = onStarted;
-    Call(&NetworkManager::RequestExpeditionStart, fishUID, expeditionID, useItem, isTutorial);
+    using Self = ExpeditionStartSendPacket;
+    CallWith(&NetworkManager::RequestExpeditionStart, &Self::fishUID, &Self::expeditionID, &Self::useItem,
+             &Self::isTutorial);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_START ====>", Protocol::DiagnosticText(reply));
     });
 }
 
 void ExpeditionSubTimeSendPacket::preSetData(int16_t expeditionID, bool isTicket) {
-    Call(&NetworkManager::RequestExpeditionSubTime, expeditionID, isTicket);
+    this->expeditionID = expeditionID;
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestExpeditionSubTime, &ExpeditionSubTimeSendPacket::expeditionID,
+             &ExpeditionSubTimeSendPacket::isTicket);
 }
 
 void ExpeditionCompleteSendPacket::preSetData(int16_t expeditionID) {
-    Call(&NetworkManager::RequestExpeditionComplete, expeditionID);
-    OnSuccess([expeditionID](Recv& packet, const Response& reply) {
+    this->expeditionID = expeditionID;
+    CallWith(&NetworkManager::RequestExpeditionComplete, &ExpeditionCompleteSendPacket::expeditionID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_COMPLETE ====>", Protocol::DiagnosticText(reply));
-        packet.fishUID = expeditionID;
+        packet.fishUID = this->expeditionID;
         LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_ExpeditionTime, reply.updatednerovacash());
     });
 }
 
 void ExpeditionRewardSendPacket::preSetData(int16_t expeditionID) {
-    Call(&NetworkManager::RequestExpeditionReward, expeditionID);
+    this->expeditionID = expeditionID;
+    CallWith(&NetworkManager::RequestExpeditionReward, &ExpeditionRewardSendPacket::expeditionID);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_REWARD ====>", Protocol::DiagnosticText(reply));
     });
 }
 
 void ExpeditionSellItemSendPacket::preSetData(int16_t expeditionID, int itemCount) {
-    Call(&NetworkManager::RequestExpeditionSellItem, expeditionID, itemCount);
-    OnSuccess([expeditionID](Recv& packet, const Response& reply) {
+    this->expeditionID = expeditionID;
+    this->itemCount = itemCount;
+    CallWith(&NetworkManager::RequestExpeditionSellItem, &ExpeditionSellItemSendPacket::expeditionID,
+             &ExpeditionSellItemSendPacket::itemCount);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_SELLITEM ====>", Protocol::DiagnosticText(reply));
-        packet.expeditionID = expeditionID;
+        packet.expeditionID = this->expeditionID;
     });
 }
 
 void ExpeditionSellFishSendPacket::preSetData(int16_t expeditionID, const std::vector<int>& fishUIDs) {
-    Call(&NetworkManager::RequestExpeditionSellFish, expeditionID, fishUIDs);
-    OnSuccess([expeditionID, fishUIDs](Recv& packet, const Response& reply) {
+    this->expeditionID = expeditionID;
+    deleteFisheUIDs = fishUIDs;
+    CallWith(&NetworkManager::RequestExpeditionSellFish, &ExpeditionSellFishSendPacket::expeditionID,
+             &ExpeditionSellFishSendPacket::deleteFisheUIDs);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_EXPEDITION_SELLFISH ====>", Protocol::DiagnosticText(reply));
-        packet.expeditionID = expeditionID;
-        packet.deleteFisheUIDs = fishUIDs;
+        packet.expeditionID = this->expeditionID;
+        packet.deleteFisheUIDs = deleteFisheUIDs;
     });
 }
 

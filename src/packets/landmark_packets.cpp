@@ -11,42 +11,62 @@ void RequestLandmarkInfoSendPacket::preSetData() {
 }
 
 void RequestLandmarkCoralSendPacket::preSetData(int buildingUID) {
-    Call(&NetworkManager::RequestLandmarkRewardCoralTree, buildingUID);
+    targetUID = buildingUID;
+    CallWith(&NetworkManager::RequestLandmarkRewardCoralTree, &RequestLandmarkCoralSendPacket::targetUID);
 }
 
 void RequestLandmarkLightHouseSendPacket::preSetData(int buildingUID) {
-    Call(&NetworkManager::RequestLandmarkRewardLightHouse, buildingUID);
+    targetUID = buildingUID;
+    CallWith(&NetworkManager::RequestLandmarkRewardLightHouse, &RequestLandmarkLightHouseSendPacket::targetUID);
 }
 
 void RequestLandmarkLightHouseReSendPacket::preSetData(int buildingUID, bool isTicket) {
-    Call(&NetworkManager::RequestLandmarkRewardLightHouseRetry, buildingUID, isTicket);
+    targetUID = buildingUID;
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestLandmarkRewardLightHouseRetry, &RequestLandmarkLightHouseReSendPacket::targetUID,
+             &RequestLandmarkLightHouseReSendPacket::isTicket);
 }
 
 void RequestLandmarkVolcanoSendPacket::preSetData(int buildingUID, int rewardCount) {
-    Call(&NetworkManager::RequestLandmarkRewardVolcano, buildingUID, rewardCount);
+    targetUID = buildingUID;
+    this->rewardCount = rewardCount;
+    CallWith(&NetworkManager::RequestLandmarkRewardVolcano, &RequestLandmarkVolcanoSendPacket::targetUID,
+             &RequestLandmarkVolcanoSendPacket::rewardCount);
 }
 
 void LandmarkGiantCalmSendvPacket::preSetData(int buildingUID, int itemCount, int cashCount) {
-    Call(&NetworkManager::RequestLandmarkGachaGiantClam, buildingUID, itemCount, cashCount);
-    OnSuccess([cashCount](Recv& packet, const Response& reply) {
-        if (cashCount > 0) LogCollectSystem::UseCash(LogCollectSystem::Cash_GiantCalm);
+    this->buildingUID = buildingUID;
+    this->itemCount = itemCount;
+    this->cashCount = cashCount;
+    using Self = LandmarkGiantCalmSendvPacket;
+    CallWith(&NetworkManager::RequestLandmarkGachaGiantClam, &Self::buildingUID, &Self::itemCount, &Self::cashCount);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        if (this->cashCount > 0) LogCollectSystem::UseCash(LogCollectSystem::Cash_GiantCalm);
     });
 }
 
 void LandmarkInputIceCrystalSendPacket::preSetData(int buildingUID, int nextStep) {
-    Call(&NetworkManager::RequestLandmarkInputIcecrystal, buildingUID, static_cast<uint8_t>(nextStep));
+    this->buildingUID = buildingUID;
+    this->nextStep = static_cast<uint8_t>(nextStep);
+    CallWith(&NetworkManager::RequestLandmarkInputIcecrystal, &LandmarkInputIceCrystalSendPacket::buildingUID,
+             &LandmarkInputIceCrystalSendPacket::nextStep);
 }
 
 void LandmarkSubTimeIceCrystalSendPacket::preSetData(int buildingUID, bool isTicket) {
-    Call(&NetworkManager::RequestLandmarkSubTimeIcecrystal, buildingUID, isTicket);
+    this->buildingUID = buildingUID;
+    this->isTicket = isTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestLandmarkSubTimeIcecrystal, &LandmarkSubTimeIceCrystalSendPacket::buildingUID,
+             &LandmarkSubTimeIceCrystalSendPacket::isTicket);
 }
 
 void LandmarkCompleteIceCrystalSendPacket::preSetData(int buildingUID) {
-    Call(&NetworkManager::RequestLandmarkCompleteIcecrystal, buildingUID);
+    this->buildingUID = buildingUID;
+    CallWith(&NetworkManager::RequestLandmarkCompleteIcecrystal, &LandmarkCompleteIceCrystalSendPacket::buildingUID);
 }
 
 void LandmarkRewardIceCrystalSendPacket::preSetData(int buildingUID) {
-    Call(&NetworkManager::RequestLandmarkRewardIcecrystal, buildingUID);
+    this->buildingUID = buildingUID;
+    CallWith(&NetworkManager::RequestLandmarkRewardIcecrystal, &LandmarkRewardIceCrystalSendPacket::buildingUID);
 }
 
 static const RegisterPackets<RequestLandmarkInfoSendPacket, RequestLandmarkCoralSendPacket,

@@ -1,5 +1,7 @@
 #include "packets/quest_packets.h"
 
+#include "features/quests/systems/achievement_system.h"
+#include "framework/core/framework.h"
 #include "net/game_packet_builders.h"
 #include "net/gateway/network_manager.h"
 #include "protocol/message_util.h"
@@ -20,7 +22,10 @@ void QuestUpdateSendPacket::preSetData() {
 }
 
 void QuestRewardSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType type, int index) {
-    Call(&NetworkManager::RequestQuestReward, type, index);
+    // The first argument names nothing that the server needs.
+    Type = type;
+    Index = index;
+    CallWith(&NetworkManager::RequestQuestReward, &QuestRewardSendPacket::Type, &QuestRewardSendPacket::Index);
     OnSuccess([](Recv& packet, const Response& reply) {
         packet.Level = reply.level();
         packet.Exp = reply.exp();
@@ -31,13 +36,14 @@ void QuestRewardSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType type
 }
 
 void QuestRewardTotalSendPacket::preSetData(int16_t sID, Protocol::eReqQuestType type) {
-    Call(&NetworkManager::RequestQuestRewardTotal, type);
-    OnSuccess([type](Recv& packet, const Response& reply) {
+    Type = type;
+    CallWith(&NetworkManager::RequestQuestRewardTotal, &QuestRewardTotalSendPacket::Type);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.Level = reply.level();
         packet.Exp = reply.exp();
         TakeCurrencies(packet, reply);
         packet.UpdatedItems = ToVector(reply.updateditems());
-        packet.Type = type;
+        packet.Type = Type;
     });
 }
 
@@ -47,8 +53,9 @@ void QuestOpenMainSendPacket::preSetData() {
 }
 
 void QuestTakePictureSendPacket::preSetData(int fishID) {
-    Call(&NetworkManager::RequestQuestTakePicture, fishID);
-    OnSuccess([fishID](Recv& packet, const Response& reply) { packet.m_nFishID = fishID; });
+    FishID = fishID;
+    CallWith(&NetworkManager::RequestQuestTakePicture, &QuestTakePictureSendPacket::FishID);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.m_nFishID = FishID; });
 }
 
 void QuestSharePictureSendPacket::preSetData() {
@@ -60,8 +67,11 @@ void AchievementListSendPacket::preSetData() {
 }
 
 void AchievementRewardSendPacket::preSetData(int16_t type, int16_t targetID, Action<> done) {
+    this->type = type;
+    this->targetID = targetID;
     callBack = done;
-    Call(&NetworkManager::RequestAchievementReward, type, targetID);
+    CallWith(&NetworkManager::RequestAchievementReward, &AchievementRewardSendPacket::type,
+             &AchievementRewardSendPacket::targetID);
     OnSuccess([](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_ACHIEVEMENT_REWARD ====>", Protocol::DiagnosticText(reply));
     });
@@ -71,7 +81,8 @@ void AchievementRewardSendPacket::_OnRefused(eNetworkResult result) {
     if (result != eNetworkResult::ACHIEVEMENT_REWARD_NOT_COMPLETED) return SendPacket::_OnRefused(result);
     // The client has counted further than the server, so it takes the server's counts again.
     EndWithoutPacket();
-    QueuePacket<AchievementListSendPacket>();
+    if (const auto achievements = Framework::GetGameSystem<AchievementSystem>())
+        achievements->NetSend_AchievementList();
 }
 
 static const RegisterPackets<QuestListSendPacket, QuestUpdateSendPacket, QuestRewardSendPacket,

@@ -35,6 +35,9 @@ struct QuestRewardRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_QUEST_REWARD
 };
 struct QuestRewardSendPacket : SendPacket<QuestRewardRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int16_t sID, Protocol::eReqQuestType type, int index);
+
+    Protocol::eReqQuestType Type{};
+    int Index = 0;
 };
 
 struct QuestRewardTotalRecvPacket
@@ -51,6 +54,8 @@ struct QuestRewardTotalRecvPacket
 };
 struct QuestRewardTotalSendPacket : SendPacket<QuestRewardTotalRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int16_t sID, Protocol::eReqQuestType type);
+
+    Protocol::eReqQuestType Type{};
 };
 
 struct QuestOpenMainRecvPacket
@@ -67,6 +72,8 @@ struct QuestTakePictureRecvPacket
 };
 struct QuestTakePictureSendPacket : SendPacket<QuestTakePictureRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int fishID);
+
+    int FishID = 0;
 };
 
 struct QuestSharePictureRecvPacket
@@ -86,6 +93,9 @@ struct AchievementRewardRecvPacket
 struct AchievementRewardSendPacket : SendPacket<AchievementRewardRecvPacket> {
     void preSetData(int16_t type, int16_t targetID, Action<> done = {});
     void _OnRefused(eNetworkResult result) override;
+
+    int16_t type = 0;
+    int16_t targetID = 0;
 };
 
 }  // namespace Game

@@ -33,60 +33,68 @@ void RandomShopResetSendPacket::preSetData() {
 }
 
 void RandomShopBuySendPacket::preSetData(int productID) {
-    Call(&NetworkManager::RequestBuyRandom, productID);
-    OnSuccess([productID](Recv& packet, const Response& reply) {
-        packet.m_nProductID = productID;
+    m_nProductID = productID;
+    CallWith(&NetworkManager::RequestBuyRandom, &RandomShopBuySendPacket::m_nProductID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.m_nProductID = m_nProductID;
         LogCollectSystem::UseCashWhenChanged(LogCollectSystem::Cash_RandomShopBuy, reply.nerovacash());
     });
 }
 
 void BillingIngameGoodsSendPacket::preSetData(int shopID) {
-    Call(&NetworkManager::RequestBuyMaterial, shopID);
-    OnSuccess([shopID](Recv& packet, const Response& reply) {
+    this->shopID = shopID;
+    CallWith(&NetworkManager::RequestBuyMaterial, &BillingIngameGoodsSendPacket::shopID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.TakeGoods(reply);
-        LogCollectSystem::UseCash(shopID);
+        LogCollectSystem::UseCash(this->shopID);
     });
 }
 
 void BillingIngameGoodsFunctionSendPacket::preSetData(int shopID) {
-    Call(&NetworkManager::RequestBuyFunction, shopID);
-    OnSuccess([shopID](Recv& packet, const Response& reply) {
+    this->shopID = shopID;
+    CallWith(&NetworkManager::RequestBuyFunction, &BillingIngameGoodsFunctionSendPacket::shopID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         packet.TakeGoods(reply);
         packet.buffInfos = ToVector(reply.buffinfos());
-        LogCollectSystem::UseCash(shopID);
+        LogCollectSystem::UseCash(this->shopID);
     });
 }
 
 void BillingPackageGoodsSendPacket::preSetData(int shopID) {
-    Call(&NetworkManager::RequestBuyPackage, shopID);
-    OnSuccess([shopID](Recv& packet, const Response& reply) {
-        packet.id = shopID;
+    this->shopID = shopID;
+    CallWith(&NetworkManager::RequestBuyPackage, &BillingPackageGoodsSendPacket::shopID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
+        packet.id = this->shopID;
         packet.TakeGoods(reply);
         packet.buffInfo = ToVector(reply.buffinfos());
-        LogCollectSystem::UseCash(shopID);
+        LogCollectSystem::UseCash(this->shopID);
     });
 }
 
 void EtcBuySendPacket::preSetData(int shopID) {
-    Call(&NetworkManager::RequestBuyETC, shopID);
-    OnSuccess([shopID](Recv& packet, const Response& reply) {
+    this->shopID = shopID;
+    CallWith(&NetworkManager::RequestBuyETC, &EtcBuySendPacket::shopID);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_ETC_BUY ====>", Protocol::DiagnosticText(reply));
-        packet.shopID = shopID;
-        LogCollectSystem::UseCash(shopID);
+        packet.shopID = this->shopID;
+        LogCollectSystem::UseCash(this->shopID);
     });
 }
 
 void EtcADBuySendPacket::preSetData(int shopID, bool usingTicket) {
-    Call(&NetworkManager::RequestBuyETCbyAD, shopID, usingTicket);
-    OnSuccess([shopID](Recv& packet, const Response& reply) {
+    this->shopID = shopID;
+    isUsingTicket = usingTicket ? 1 : 0;
+    CallWith(&NetworkManager::RequestBuyETCbyAD, &EtcADBuySendPacket::shopID, &EtcADBuySendPacket::isUsingTicket);
+    OnSuccess([this](Recv& packet, const Response& reply) {
         LogSuccess("PROTOCOL_REQ_ETC_AD_BUY ====>", Protocol::DiagnosticText(reply));
-        packet.shopID = shopID;
+        packet.shopID = this->shopID;
     });
 }
 
 void FixedChargeReqSendPacket::preSetData(int productID) {
-    Call(&NetworkManager::RequestFixedChargeReward, productID);
-    OnSuccess([productID](Recv& packet, const Response& reply) { packet.productID = productID; });
+    this->productID = productID;
+    CallWith(&NetworkManager::RequestFixedChargeReward, &FixedChargeReqSendPacket::productID);
+    OnSuccess([this](Recv& packet, const Response& reply) { packet.productID = this->productID; });
 }
 
 static const RegisterPackets<StoreInfoSendPacket, StoreBoxRefreshSendPacket, RandomShopListSendPacket,

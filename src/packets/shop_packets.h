@@ -37,6 +37,8 @@ struct RandomShopBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_RANDOM_SHO
 };
 struct RandomShopBuySendPacket : SendPacket<RandomShopBuyRecvPacket, kNumbered | kLogsNetworkFail> {
     void preSetData(int productID);
+
+    int m_nProductID = 0;
 };
 
 // What a purchase of goods answers: the five totals, the stored items that changed and the goods' purchase count.
@@ -66,15 +68,21 @@ struct BillingIngameGoodsRecvPacket
       PurchasedGoods {};
 struct BillingIngameGoodsSendPacket : SendPacket<BillingIngameGoodsRecvPacket> {
     void preSetData(int shopID);
+
+    int shopID = 0;
 };
 
 struct BillingIngameGoodsFunctionRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_STOREINGAMEGOODSFUNCTION, Protocol::Function_Buy_Response>,
       PurchasedGoods {
+    // It keeps updatedItem too, as the other goods do: function goods that also grant items would otherwise leave
+    // their counts stale.
     std::vector<Protocol::BuffInfo> buffInfos;
 };
 struct BillingIngameGoodsFunctionSendPacket : SendPacket<BillingIngameGoodsFunctionRecvPacket> {
     void preSetData(int shopID);
+
+    int shopID = 0;
 };
 
 struct BillingPackageGoodsRecvPacket
@@ -85,6 +93,8 @@ struct BillingPackageGoodsRecvPacket
 };
 struct BillingPackageGoodsSendPacket : SendPacket<BillingPackageGoodsRecvPacket> {
     void preSetData(int shopID);
+
+    int shopID = 0;
 };
 
 struct EtcBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ETC_BUY, Protocol::ETC_Buy_Response> {
@@ -92,6 +102,8 @@ struct EtcBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ETC_BUY, Protocol
 };
 struct EtcBuySendPacket : SendPacket<EtcBuyRecvPacket> {
     void preSetData(int shopID);
+
+    int shopID = 0;
 };
 
 struct EtcADBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ETC_AD_BUY, Protocol::ETC_AD_Buy_Response> {
@@ -99,6 +111,9 @@ struct EtcADBuyRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_ETC_AD_BUY, Pro
 };
 struct EtcADBuySendPacket : SendPacket<EtcADBuyRecvPacket> {
     void preSetData(int shopID, bool usingTicket);
+
+    int shopID = 0;
+    int isUsingTicket = 0;
 };
 
 struct FixedChargeReqRecvPacket
@@ -107,6 +122,8 @@ struct FixedChargeReqRecvPacket
 };
 struct FixedChargeReqSendPacket : SendPacket<FixedChargeReqRecvPacket, kLogsFail> {
     void preSetData(int productID);
+
+    int productID = 0;
 };
 
 }  // namespace Game

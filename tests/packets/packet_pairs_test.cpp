@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/quests/systems/achievement_system.h"
 #include "net/gateway/network_manager.h"
 #include "packets/account_packets.h"
 #include "packets/auth_packets.h"
@@ -429,9 +430,16 @@ TEST_F(PacketPairs, AnUnfinishedAchievementReloadsTheList) {
     peer.Refuse(eNetworkResult::ACHIEVEMENT_REWARD_WRONG_LEVEL, 202);
     EXPECT_FALSE(Exchange<AchievementRewardSendPacket>(1, 2));
     EXPECT_EQ(ToInt(peer.Frames().back().operation), 2501);
+    EXPECT_TRUE(network->packetQue.empty());
+
+    // The achievement system asks for the list; the list's own reply is no concern here.
+    AddDatabase<UserDatabase>();
+    AddGameSystem<AchievementSystem>();
     peer.Refuse(eNetworkResult::ACHIEVEMENT_REWARD_NOT_COMPLETED, 202);
-    EXPECT_FALSE(Exchange<AchievementRewardSendPacket>(1, 2));
-    EXPECT_EQ(ToInt(peer.Frames().back().operation), 2500);
+    const auto reward = QueuePacket<AchievementRewardSendPacket>(1, 2);
+    for (int frame = 0; frame < 20 && network->GetCurrentSendPacket() == reward; ++frame) Step();
+    ASSERT_EQ(network->packetQue.size(), 1u);
+    EXPECT_TRUE(network->packetQue.front().As<AchievementListSendPacket>());
 }
 
 // What the bots harvested while the player was away comes as a gain. It is no total from the server, so a reply that

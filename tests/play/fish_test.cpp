@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/account/held_totals.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
@@ -19,6 +20,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/util/go.h"
+#include "net/gateway/request.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
@@ -27,7 +29,9 @@
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
+#include "tests/support/patient_client.h"
 #include "tests/support/player.h"
+#include "tests/support/quest_steps.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/window/popup_manager.h"
@@ -402,6 +406,34 @@ TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
     player.Tap("UISummonWindow/Landscape/Close");
     player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
+}
+
+// On a slow line a player claims a quest, and while its reply is out opens the new fish at the stone. The quest's
+// reply comes first and its experience waits for its popup; the opening's reply holds the server's experience, the
+// quest's included, and waits for the summon window. The opening closes the quest's popup, which pays its part first;
+// the new fish's part must still come when the summon window closes.
+TEST(PlayFish, AQuestClaimedOnASlowLineAsANewFishOpensPaysTheExperienceOfBoth) {
+    const PatientClient patience;
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10).With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    player.EnterTheField();
+    OrderTheFirstRecipe(player);
+    player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
+    const int before = player.server().Read(player.uid()).exp();
+
+    player.KeepTheServerSilent(CommonLib::Protocol::ProtocolType::Quest_Reward);
+    player.Tap(kQuestClaim);
+    // The screen is usable again once the reply has been out for half a minute.
+    player.WaitUntil("the screen back", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Recipe"); }, 40s);
+    player.Tap("UIFieldRootPageWindow/Btn_Recipe");
+    player.LetTheServerAnswer();
+    player.WaitFor("UISummonWindow/Landscape/Close", 30s);
+    const int both = player.server().Read(player.uid()).exp();
+    ASSERT_GT(both, before) << "the quest and the opening each bring experience";
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the field back", [&] { return player.IsSettled() && !FindWindow("UISummonWindow"); });
+    EXPECT_EQ(UserAccount()->userExp, both);
+    EXPECT_EQ(player.server().Read(player.uid()).main_quests().quests(0).rewarded(), true);
 }
 
 TEST(PlayFish, TheMarkerOverAReadyStoneOpensTheDelivery) {

@@ -7,13 +7,13 @@
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
-#include "net/gateway/request.h"
 #include "platform/audio/sound_source.h"
 #include "platform/canvas/image.h"
 #include "server/game_time.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/patient_client.h"
 #include "tests/support/player.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -221,12 +221,6 @@ TEST(PlayUi, AQuestsExperienceFliesToItsCounterWhichPulses) {
     player.Wait(2s);
     EXPECT_EQ(counter->curValue, player.server().Read(player.uid()).exp());
 }
-
-// The client's own time limit for an exchange is in real time, and must outlast a virtual half-minute of frames.
-struct PatientClient {
-    ~PatientClient() { NetworkLayer::Request::timing = before; }
-    NetworkLayer::Request::Timing before = std::exchange(NetworkLayer::Request::timing, {5min, 2s});
-};
 
 TEST(PlayUi, TheIndicatorHoldsTheScreenUntilItsLastHolderLetsGoOrHalfAMinuteHasPassed) {
     const PatientClient patience;

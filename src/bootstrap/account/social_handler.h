@@ -44,6 +44,7 @@ struct FBFriendData {
 class SocialHandler : public Component {
 public:
     using Friends = std::map<std::string, FBFriendData>;
+    using LanguageTable = std::map<std::string, std::string>;
 
     // The arguments of StartAuthenticate. Any other resumes the kind that was used last.
     static constexpr int kResumeLogin = 0;
@@ -55,6 +56,16 @@ public:
     static constexpr const char* AppleUserIdKey = "AppleUserId";
     static constexpr const char* AppleUserTokenKey = "AppleUserToken";
     static constexpr const char* defaultlanguage = "en";
+    // The game's languages by device language; the Chinese ones by region or script; the languages of web pages.
+    static inline const LanguageTable InsidelanguageKeyTable = {
+        {"ko", "ko"}, {"en", "en"}, {"zh", "zh"},  {"ja", "ja"},   {"de", "de"},   {"fr", "fr"},
+        {"pt", "pt"}, {"es", "es"}, {"in", "ind"}, {"id", "ind"},  {"ind", "ind"}, {"ru", "ru"},
+        {"mo", "tw"}, {"cn", "cn"}, {"tw", "tw"},  {"hans", "cn"}, {"hant", "tw"},
+    };
+    static inline const LanguageTable zhTable = {
+        {"mo", "tw"}, {"cn", "cn"}, {"tw", "tw"}, {"hans", "cn"}, {"hant", "tw"}};
+    static inline const LanguageTable OutsidelanguageKeyTable = {
+        {"ko", "ko"}, {"en", "en"}, {"ja", "ja"}, {"zh", "zh"}};
 
     static void Describe(Type<SocialHandler>& type);
     static Handle<SocialHandler> Instance() { return instance; }
@@ -164,6 +175,8 @@ public:
     std::string InsideLanguage = defaultlanguage;
     std::string OutsideLanguage = defaultlanguage;
     Friends friendDic;
+    // A decoded token; the sign-in reads the claims it needs straight from the token.
+    TokenJsonData webTokenData;
 
     // Of the device's operating system.
     int majorVersion = 0;

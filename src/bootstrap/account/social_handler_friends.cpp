@@ -40,6 +40,7 @@ void SocialHandler::OnHideGame(bool isGameShown) {
 }
 
 void SocialHandler::FacebookLogIn() {
+    // Already signed in to the social network, the attempt has succeeded: the title would otherwise wait for good.
     if (isFBLoggedIn()) {
         getLoginResult = true;
         return;

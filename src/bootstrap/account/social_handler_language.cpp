@@ -7,17 +7,7 @@
 namespace Game {
 namespace {
 
-using LanguageTable = std::map<std::string, std::string>;
-
-const LanguageTable kInsideLanguages = {
-    {"ko", "ko"}, {"en", "en"}, {"zh", "zh"},  {"ja", "ja"},   {"de", "de"},   {"fr", "fr"},
-    {"pt", "pt"}, {"es", "es"}, {"in", "ind"}, {"id", "ind"},  {"ind", "ind"}, {"ru", "ru"},
-    {"mo", "tw"}, {"cn", "cn"}, {"tw", "tw"},  {"hans", "cn"}, {"hant", "tw"},
-};
-const LanguageTable kChineseByRegion = {{"mo", "tw"}, {"cn", "cn"}, {"tw", "tw"}, {"hans", "cn"}, {"hant", "tw"}};
-const LanguageTable kOutsideLanguages = {{"ko", "ko"}, {"en", "en"}, {"ja", "ja"}, {"zh", "zh"}};
-
-std::string LookUp(const LanguageTable& table, const std::string& key) {
+std::string LookUp(const SocialHandler::LanguageTable& table, const std::string& key) {
     return table.contains(key) ? table.at(key) : SocialHandler::defaultlanguage;
 }
 
@@ -29,10 +19,10 @@ void SocialHandler::InitSocialHandlerDevice() {
     Region = locale.back();
 
     const Ref<SettingDataModel> settings = Settings();
-    InsideLanguage = settings->isFirst ? LookUp(kInsideLanguages, DeviceLanguage) : settings->language;
-    OutsideLanguage = LookUp(kOutsideLanguages, settings->isFirst ? DeviceLanguage : settings->language);
+    InsideLanguage = settings->isFirst ? LookUp(InsidelanguageKeyTable, DeviceLanguage) : settings->language;
+    OutsideLanguage = LookUp(OutsidelanguageKeyTable, settings->isFirst ? DeviceLanguage : settings->language);
     if (!IsValidLanguage(InsideLanguage)) InsideLanguage = OutsideLanguage = defaultlanguage;
-    if (InsideLanguage == "zh") InsideLanguage = LookUp(kChineseByRegion, Strings::ToLower(Region));
+    if (InsideLanguage == "zh") InsideLanguage = LookUp(zhTable, Strings::ToLower(Region));
     // Only now, because the "region" may be a script such as "Hans".
     Region = Region.substr(0, 2);
 
@@ -41,7 +31,7 @@ void SocialHandler::InitSocialHandlerDevice() {
 }
 
 bool SocialHandler::IsValidLanguage(const std::string& language) const {
-    return kInsideLanguages.contains(language);
+    return InsidelanguageKeyTable.contains(language);
 }
 
 }  // namespace Game

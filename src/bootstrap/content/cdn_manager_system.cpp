@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kMetaPath = "nw/{0}/banner.json";
 constexpr const char* kShopImagePath = "nrvwimage/shopbg/{0}{1}/{2}";
+// A picture's file is written whole, replacing whatever it held.
+constexpr auto kPictureFileMode = std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc;
 constexpr int kHourOfReturn = 4;
 constexpr int kNotSeen = -1;
 // The network's pictures are drawn without smaller copies: making them costs a banner's first frame several ms.
@@ -30,13 +32,8 @@ Handle<GameNetworkConfig> NetConfig() {
     return Framework::GetConfiguration<GameNetworkConfig>();
 }
 
-std::string ServerFolder() {
-    return NetConfig()->serverType == eServerType::Live ? "live/" : "dev/";
-}
-
-std::string MetaUrl() {
-    const std::string& server = NetConfig()->bannerServerURL;
-    return (server.empty() ? NetConfig()->CDNBASEURL : server) + STD::Format(kMetaPath, ServerFolder());
+bool IsLive() {
+    return NetConfig()->serverType == eServerType::Live;
 }
 
 std::filesystem::path FolderOf(eImageType imageType) {
@@ -81,13 +78,22 @@ void CDNManagerSystem::Initialize() {
     bannerDataList.clear();
     cdnSpriteDic.clear();
     makingImage = false;
+    m_fs.reset();
+}
+
+void CDNManagerSystem::TakeAddresses() {
+    const auto config = NetConfig();
+    const std::string& server = config->bannerServerURL;
+    metaUrl = (server.empty() ? config->CDNBASEURL : server) + kMetaPath;
+    shopImageUrl = config->CDNBASEURL + kShopImagePath;
 }
 
 Routine CDNManagerSystem::DownloadBanners() {
     const auto& document = GameFramework::Get()->serverVersionData;
     // A build under the store's review shows no banners, so every stored picture goes.
     if (!document || !document->IsInReview()) {
-        const auto request = WebRequest::Get(MetaUrl());
+        TakeAddresses();
+        const auto request = WebRequest::Get(STD::Format(metaUrl, IsLive() ? livePath : devPath));
         co_await request;
         const auto banners = request->HasFailed() ? nullptr : FromJson<std::vector<BannerJsonData>>(request->Body());
         if (!banners) co_return;
@@ -111,7 +117,7 @@ void CDNManagerSystem::DeleteUselessFile() const {
 void CDNManagerSystem::GetCDNImage(const Handle<Image>& image, eImageType imageType, int index) {
     const auto& sprites = cdnSpriteDic[imageType];
     if (sprites.contains(index)) return image->SetSprite(sprites.at(index));
-    StartRoutine(LoadImage(image, imageType, index));
+    getCDNImageCo = StartRoutine(LoadImage(image, imageType, index));
 }
 
 Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, int index) {
@@ -135,10 +141,14 @@ Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, i
     const auto request = WebRequest::GetPicture(address, kPictureUsage);
     co_await request;
     makingImage = false;
-    if (ShowPicture(request->Picture(), image, imageType, index)) IO::WriteAllBytes(file, request->Body());
+    if (!ShowPicture(request->Picture(), image, imageType, index)) co_return;
+    co_await While([this] { return m_fs != nullptr; });
+    m_fs = std::make_unique<std::fstream>(file, kPictureFileMode);
+    m_fs->write(request->Body().data(), static_cast<std::streamsize>(request->Body().size()));
+    m_fs.reset();
 }
 
-std::string CDNManagerSystem::ImageAddress(eImageType imageType, int index) const {
+std::string CDNManagerSystem::ImageAddress(eImageType imageType, int index) {
     if (const Banner banner = FirstOf(Where([&](const BannerJsonData& data) { return data.seq == index; }))) {
         return imageType == eImageType::IconImage ? banner->kr_icon_url : UrlFromNationCode(banner);
     }
@@ -146,8 +156,8 @@ std::string CDNManagerSystem::ImageAddress(eImageType imageType, int index) cons
     const auto package = Framework::GetTable<Shop_Table>()->GetShopPackageData(index);
     if (!package) return {};
     const std::string language = LanguageCodeToVaildCode(SocialHandler::CurrentLanguage());
-    return NetConfig()->CDNBASEURL +
-           STD::Format(kShopImagePath, ServerFolder(), language, package->resource_Banner_Url);
+    if (shopImageUrl.empty()) TakeAddresses();
+    return STD::Format(shopImageUrl, IsLive() ? livePath : devPath, language, package->resource_Banner_Url);
 }
 
 bool CDNManagerSystem::ShowPicture(const Ref<Texture>& texture, const Handle<Image>& image, eImageType imageType,

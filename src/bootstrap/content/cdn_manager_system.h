@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,20 +58,31 @@ public:
     static std::string MsgFromNationCode(const Banner& jsonData);
     static std::string GetFileName(int index);
 
+    // Nothing reads it: the pictures are kept in the persistent data folder.
+    std::string cdnSaveRoot;
+    // The banner list's and the shop pictures' addresses, from the network settings; {0} is the server's folder.
+    std::string metaUrl;
+    std::string shopImageUrl;
+    std::string devPath = "dev/";
+    std::string livePath = "live/";
     Banners bannerDataList;
 
 private:
     Routine DownloadBanners();
     void DeleteUselessFile() const;
     Routine LoadImage(Handle<Image> image, eImageType imageType, int index);
-    std::string ImageAddress(eImageType imageType, int index) const;
+    std::string ImageAddress(eImageType imageType, int index);
     // False when there is no picture.
     bool ShowPicture(const Ref<Texture>& texture, const Handle<Image>& image, eImageType imageType, int index);
     Banners Where(const std::function<bool(const BannerJsonData&)>& matches) const;
 
+    void TakeAddresses();
+
     std::map<eImageType, std::map<int, Ref<Sprite>>> cdnSpriteDic;
-    // One picture is fetched at a time.
+    // One picture is fetched at a time, and one picture file is open at a time.
     bool makingImage = false;
+    std::unique_ptr<std::fstream> m_fs;
+    RoutineHandle getCDNImageCo;
 };
 
 }  // namespace Game

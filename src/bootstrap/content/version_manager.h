@@ -16,7 +16,7 @@ struct AssetBundleSaveData {
 
 class VersionManager : public Component {
 public:
-    // Hashes by file name.
+    // Hashes by file name. A hash stays in its text form, the form in which the bundle cache keys a bundle.
     using Downloads = std::map<std::string, std::string>;
 
     static constexpr const char* versionFileName = "Version.json";
@@ -35,6 +35,7 @@ public:
     void OnClickLoad() { LoadAssetDownLoadData(); }
     void OnClickExport() { SaveAssetDownloadData(); }
 
+    VersionData versionDataObj;  // Nothing reads it.
     Downloads downLoadDic;
 
 private:

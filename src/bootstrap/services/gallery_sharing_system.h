@@ -1,4 +1,5 @@
-// Saves and shares screenshots, after asking for the storage permission. A refusal ends in the completion with false.
+// Saves and shares screenshots, after asking for the storage permission. A refusal ends in the completion with false,
+// so that a caller that waits for it, a window with its buttons locked, goes on.
 #pragma once
 
 #include <string>

@@ -13,63 +13,37 @@ namespace {
 
 constexpr const char* kAppToken = "nerovaworld0";
 
-// The keys that are reported, as runs from the first to the last. A token is the table's letter and the key in five
-// hexadecimal digits.
-struct TokenTable {
-    struct Run {
-        Run(int only) : Run(only, only) {}
-        Run(int first, int last, int step = 1) : first(first), last(last), step(step) {}
-        bool Has(int key) const { return key >= first && key <= last && (key - first) % step == 0; }
-
-        int first, last, step;
-    };
-
-    std::optional<std::string> operator[](int key) const {
-        if (std::ranges::none_of(keys, [key](const Run& run) { return run.Has(key); })) return std::nullopt;
-        return fmt::format("{}{:05x}", letter, key);
-    }
-
-    char letter;
-    std::vector<Run> keys;
-};
-
-const TokenTable kEnterLogTable{'e', {{0, 6}}};
-const TokenTable kTutorialLogTable{'t', {1, 2, 5, 7, 10, 11}};
-const TokenTable kUseCashLogTable{'c', {{201001, 201006}, 302001, 304001, 304002, {600002, 600004}, {999989, 999999}}};
-const TokenTable kAdLogTable{'a', {{0, 11}}};
-const TokenTable kAdLogUniqueTable{'u', {{0, 11}}};
-const TokenTable kUserLevelTable{'l', {{10, 200, 10}}};
-const TokenTable kInappLogTable{'i',
-                                {102001,
-                                 {104001, 104009},
-                                 {104101, 104105},
-                                 {104201, 104207},
-                                 {104301, 104310},
-                                 {105001, 105003},
-                                 {202002, 202011},
-                                 301003,
-                                 303002,
-                                 {305001, 305003}}};
-
-Analytics::Event MakeEvent(const std::string& token) {
+Analytics::Event MakeEvent(const std::string& token, const Handle<GameNetworkConfig>& config) {
     return {.token = token,
-            .parameters = {{"BuildDeploy", Framework::GetConfiguration<GameNetworkConfig>()->GetServerName()},
+            .parameters = {{"BuildDeploy", config ? config->GetServerName() : ""},
                            {"user_id", std::to_string(SocialHandler::CurrentGameUID())},
                            {"version", Analytics::kVersion}}};
 }
 
 }  // namespace
 
+std::optional<std::string> TokenTable::operator[](int key) const {
+    if (std::ranges::none_of(keys, [key](const Run& run) { return run.Has(key); })) return std::nullopt;
+    return fmt::format("{}{:05x}", letter, key);
+}
+
+std::optional<std::string> TokenTable::operator[](const std::string& key) const {
+    const std::optional<int> number = TryParseInt(key);
+    return number ? (*this)[*number] : std::nullopt;
+}
+
+// The service here takes the app token alone: it has no secret, log level, background mode or answers to hear.
 void AttributionLog::InitLog() {
     Analytics::Start(kAppToken);
+    gameNetConfig = Framework::GetConfiguration<GameNetworkConfig>();
 }
 
 void AttributionLog::TrackLog(const std::string& token) {
-    Analytics::Track(MakeEvent(token));
+    Analytics::Track(MakeEvent(token, gameNetConfig));
 }
 
 void AttributionLog::TrackLogRevenue(const std::string& token, double amount, const std::string& currency) {
-    Analytics::Event event = MakeEvent(token);
+    Analytics::Event event = MakeEvent(token, gameNetConfig);
     event.revenue = amount;
     event.currency = currency;
     Analytics::Track(event);
@@ -104,31 +78,33 @@ void LogCollectSystem::Track(const std::optional<std::string>& token) {
 }
 
 void LogCollectSystem::EnterLog(EnterLogType type) {
-    Track(kEnterLogTable[ToInt(type)]);
+    Track(EnterLogTable[ToInt(type)]);
 }
 
 void LogCollectSystem::LogTutorialCompleat(int tutorialid) {
-    Track(kTutorialLogTable[tutorialid]);
+    Track(TutorialLogTable[tutorialid]);
 }
 
 void LogCollectSystem::LevelUp(int level) {
-    Track(kUserLevelTable[level]);
+    Track(UserLevelTable[level]);
 }
 
 void LogCollectSystem::BuyInapp(const Product& item, const std::string& inappid) {
     const auto system = Framework::GetSystem<LogCollectSystem>();
-    const auto token = kInappLogTable[TryParseInt(inappid).value_or(0)];
+    const auto token = InappLogTable[inappid];
     if (!system || !token) return;
     system->attributionLog.TrackLogRevenue(*token, std::trunc(item.localizedPrice), item.isoCurrencyCode);
 }
 
 void LogCollectSystem::UseCash(int shopid) {
-    Track(kUseCashLogTable[shopid]);
+    Track(UseCashLogTable[shopid]);
 }
 
 void LogCollectSystem::AdSHow(AdShowType type) {
-    Track(kAdLogTable[ToInt(type)]);
-    Track(kAdLogUniqueTable[ToInt(type)]);
+    const auto token = AdLogTable[ToInt(type)];
+    if (!token) return;
+    Track(token);
+    Track(AdLogUniqueTable[ToInt(type)]);
 }
 
 void LogCollectSystem::UseCashWhenChanged(int shopid, int newCashTotal) {

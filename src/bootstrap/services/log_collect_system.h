@@ -4,10 +4,32 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/system_mono_base.h"
 
 namespace Game {
+
+class GameNetworkConfig;
+
+// The keys of one kind of moment that are reported, as runs from the first to the last. A token is the table's letter
+// and the key in five hexadecimal digits: six letters and digits, one for each key.
+struct TokenTable {
+    struct Run {
+        Run(int only) : Run(only, only) {}
+        Run(int first, int last, int step = 1) : first(first), last(last), step(step) {}
+        bool Has(int key) const { return key >= first && key <= last && (key - first) % step == 0; }
+
+        int first, last, step;
+    };
+
+    // Nothing for a key without a token.
+    std::optional<std::string> operator[](int key) const;
+    std::optional<std::string> operator[](const std::string& key) const;
+
+    char letter;
+    std::vector<Run> keys;
+};
 
 class LogBase {
 public:
@@ -22,6 +44,9 @@ public:
     void InitLog() override;
     void TrackLog(const std::string& token) override;
     void TrackLogRevenue(const std::string& token, double amount, const std::string& currency);
+
+    // For the server type that every event names.
+    Handle<GameNetworkConfig> gameNetConfig;
 };
 
 class LogCollectSystem : public SystemMonoBase {
@@ -69,6 +94,26 @@ public:
     static constexpr int Cash_RandomShopBuy = 999999;
 
     void Initialize() override;
+
+    static inline const TokenTable EnterLogTable{'e', {{0, 6}}};
+    static inline const TokenTable TutorialLogTable{'t', {1, 2, 5, 7, 10, 11}};
+    // Keyed by the store's product id, a text of six digits.
+    static inline const TokenTable InappLogTable{'i',
+                                                 {102001,
+                                                  {104001, 104009},
+                                                  {104101, 104105},
+                                                  {104201, 104207},
+                                                  {104301, 104310},
+                                                  {105001, 105003},
+                                                  {202002, 202011},
+                                                  301003,
+                                                  303002,
+                                                  {305001, 305003}}};
+    static inline const TokenTable UseCashLogTable{
+        'c', {{201001, 201006}, 302001, 304001, 304002, {600002, 600004}, {999989, 999999}}};
+    static inline const TokenTable AdLogTable{'a', {{0, 11}}};
+    static inline const TokenTable AdLogUniqueTable{'u', {{0, 11}}};
+    static inline const TokenTable UserLevelTable{'l', {{10, 200, 10}}};
 
     static void EnterLog(EnterLogType type);
     static void LogTutorialCompleat(int tutorialid);

@@ -71,6 +71,7 @@ void MediationSystem::OnShown(const std::string& id) {
 }
 
 void MediationSystem::OnFailedToPlay(const std::string& id) {
+    // No advert plays any longer, so the back key and the screen take taps again.
     EndShow();
     Game::ShowMessage(LocalString::Get("UIPopupADErrorDesc"), LocalString::Get("UIPopupADErrorTitle"));
     videoTable[id] = LoadState::Idle;
@@ -83,6 +84,7 @@ void MediationSystem::OnRewarded(const std::string& id) {
     showVideoCompleat();
 }
 
+// An advert closed before its reward would otherwise leave the indicator up and the back key locked for good.
 void MediationSystem::OnClosed(const std::string& id) {
     if (!isshow) return;
     EndShow();

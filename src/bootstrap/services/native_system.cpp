@@ -25,12 +25,32 @@ void NativeSystem::RequestPermission(const std::string& permissionName, Action<>
                       IgnoringName(denieddontask));
 }
 
+void NativeSystem::PermissionCallback::OnPermissionGranted(const std::string& permission) const {
+    OnPermissionGrantedAction(permission);
+}
+
+void NativeSystem::PermissionCallback::OnPermissionDenied(const std::string& permission) const {
+    OnPermissionDeniedAction(permission);
+}
+
+void NativeSystem::PermissionCallback::OnPermissionDeniedAndDontAskAgain(const std::string& permission) const {
+    if (OnPermissionDeniedAndDontAskAgainAction) return OnPermissionDeniedAndDontAskAgainAction(permission);
+    OnPermissionDeniedAction(permission);
+}
+
 void NativeSystem::RequestPermission(const std::vector<std::string>& permissionNames, PermissionAction sucess,
                                      PermissionAction denied, PermissionAction denieddontask) {
+    const PermissionCallback callback{sucess, denied, denieddontask};
     for (const std::string& name : permissionNames) {
-        const auto report = [=](Permissions::Answer answer) {
-            if (answer == Permissions::Answer::Granted) return sucess(name);
-            (answer == Permissions::Answer::DeniedForGood && denieddontask ? denieddontask : denied)(name);
+        const auto report = [callback, name](Permissions::Answer answer) {
+            switch (answer) {
+                case Permissions::Answer::Granted:
+                    return callback.OnPermissionGranted(name);
+                case Permissions::Answer::Denied:
+                    return callback.OnPermissionDenied(name);
+                case Permissions::Answer::DeniedForGood:
+                    return callback.OnPermissionDeniedAndDontAskAgain(name);
+            }
         };
         Permissions::Request(name, {this, report});
     }

@@ -1,4 +1,5 @@
-// The phone's permissions and the few facts that they guard, and the bridge to its notification scheduler.
+// The phone's permissions and the few facts that they guard, and the bridge to its notification scheduler. The
+// platform's services stand in for the phone's plug-ins, so no plug-in object or activity is kept here.
 #pragma once
 
 #include <string>
@@ -12,6 +13,18 @@ namespace NN {
 class NativeSystem : public SystemBase {
 public:
     using PermissionAction = Action<std::string>;
+
+    // Hears the permission service's answer and runs the action of its kind with the permission's name. A refusal
+    // for good without an action of its own counts as a plain refusal.
+    struct PermissionCallback {
+        void OnPermissionGranted(const std::string& permission) const;
+        void OnPermissionDenied(const std::string& permission) const;
+        void OnPermissionDeniedAndDontAskAgain(const std::string& permission) const;
+
+        PermissionAction OnPermissionGrantedAction;
+        PermissionAction OnPermissionDeniedAction;
+        PermissionAction OnPermissionDeniedAndDontAskAgainAction;
+    };
 
     bool HasPermission(const std::string& permissionName) const;
     // Without `denieddontask`, a refusal for good counts as a plain one.

@@ -250,8 +250,8 @@ Routine UserAccountSystem::ShowDecoPointLater(int total) {
 
 // Stored items
 
-void UserAccountSystem::SetStoredItemCount(int _TID, int _count) {
-    UserHouse()->Set_Storage_Item_Count(_TID, _count);
+void UserAccountSystem::SetStoredItemCount(int _TID, int _count, bool fromServer) {
+    UserHouse()->Set_Storage_Item_Count(_TID, _count, fromServer);
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(0);
 }
 

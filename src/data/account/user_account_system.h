@@ -82,7 +82,8 @@ public:
     void AddToBalance(eBalance currency, int change, ScreenPos pos = {}, const std::string& iconDesc = {});
 
     // Stored items
-    void SetStoredItemCount(int _TID, int _count);
+    // A count with fromServer false is not a total from the server (see User_HouseModel::Set_Storage_Item_Count).
+    void SetStoredItemCount(int _TID, int _count, bool fromServer = true);
     void AddStoredProduct(int _TID, int _count);
     bool UseStoredProduct(int _TID, int _count);
     void SellStoredProduct(int _TID, int _count);
@@ -112,15 +113,16 @@ public:
                          const Ref<RewardDecoInfo>& cRewardDecoInfo = nullptr);
     void ShowBuffDescWhenBuyShop(int _index);
 
-    // Experience and level; the level itself comes from the server.
-    void SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count);
+    // Experience and level; the level itself comes from the server. A held reply's total, paid out later, is set with
+    // fromServer false, so that it does not count as a newer total for the other replies still held (HeldTotals).
+    void SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count, bool fromServer = true);
     void SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count);
     void LevelUp();
     void CheckLevelupPacket(int _level);
     void ManualCallBack();
 
-    // The environment
-    void SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator);
+    // The environment; fromServer as for SetExp.
+    void SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator, bool fromServer = true);
     // How many totals from the server the value has taken, as AccountModel::TotalsTaken.
     uint32_t EnvironmentTotalsTaken(Define_UI::eMenu value) const {
         const auto found = environmentTotalsTaken.find(value);

@@ -61,10 +61,14 @@ Handle<StoneEntity> Stone() {
 
 // Experience and level
 
-void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count) {
+void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count, bool fromServer) {
     const Ref<AccountModel> account = UserAccount();
     const int old = account->userExp;
-    account->SetUserExp(_count);
+    if (fromServer) {
+        account->SetUserExp(_count);
+    } else {
+        account->userExp = _count;
+    }
     const Handle<UIEventInteractiveSystem> bus = UIBus();
     if (account->isLevelUp) {
         LevelUp();
@@ -152,7 +156,7 @@ void UserAccountSystem::ManualCallBack() {
 
 // The environment
 
-void UserAccountSystem::SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator) {
+void UserAccountSystem::SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator, bool fromServer) {
     using enum Define_UI::eMenu;
     const Ref<AccountModel> account = UserAccount();
     int AccountModel::* field = nullptr;
@@ -182,7 +186,7 @@ void UserAccountSystem::SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, 
         default:
             break;
     }
-    ++environmentTotalsTaken[_eMenu];
+    if (fromServer) ++environmentTotalsTaken[_eMenu];
     const int before = account->userClean();
     const int difference = field ? _count - account.Get()->*field : 0;
     // Stored before the event, so that those who re-grade the fish HUDs see the new clean value.

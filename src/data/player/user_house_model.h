@@ -59,9 +59,10 @@ public:
     Ref<RecipeDataClass> GetRecipe(int recipeID) const;
     int getRecipeCount(int recipeID) const;
 
-    // Storage. Of the ways to change a count, only setting the new total counts for quests.
-    void Set_Storage_Item_Count(int itemID, int count);
-    // How many new totals the item's count has taken; see HeldTotals.
+    // Storage. Of the ways to change a count, only setting the new total counts for quests. A count that is not the
+    // server's total, such as a held reply's change paid on top, is set with fromServer false.
+    void Set_Storage_Item_Count(int itemID, int count, bool fromServer = true);
+    // How many new totals from the server the item's count has taken; see HeldTotals.
     uint32_t StorageTotalsTaken(int itemID) const {
         const auto found = storageTotalsTaken.find(itemID);
         return found == storageTotalsTaken.end() ? 0 : found->second;

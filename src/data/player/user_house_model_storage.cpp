@@ -33,8 +33,8 @@ std::vector<Ref<ETCData>> ObjectsWithPieces(const User_HouseModel& house) {
 
 }  // namespace
 
-void User_HouseModel::Set_Storage_Item_Count(int itemID, int count) {
-    ++storageTotalsTaken[itemID];
+void User_HouseModel::Set_Storage_Item_Count(int itemID, int count, bool fromServer) {
+    if (fromServer) ++storageTotalsTaken[itemID];
     const int change = count - GetStoredProductCount(itemID);
     if (!user_Stored_Product_List.ContainsKey(itemID)) m_lstStorageNewItems.push_back(itemID);
     if (count == 0) {

@@ -190,6 +190,70 @@ TEST_F(AccountSystem, HeldTotalsPayTheirChangeOnTopUnlessANewerTotalCame) {
     }
 }
 
+// Two replies held at once, such as a quest's reward under its popup and a new fish's opening: the later one's totals
+// hold the earlier one's change. Whichever window closes first, the player ends with both, and with neither twice.
+TEST_F(AccountSystem, TwoHeldRepliesPayBothChangesOnceInEitherOrder) {
+    constexpr int kPearl = 201;
+    const struct {
+        const char* what;
+        bool laterPaysFirst;
+        void (*meanwhile)(UserAccountSystem& accounts);
+        int coral, pearls, level, exp, clean;
+    } cases[] = {
+        {"the earlier pays first", false, [](UserAccountSystem&) {}, 80, 6, 2, 2, 47},
+        {"the later pays first", true, [](UserAccountSystem&) {}, 80, 6, 2, 2, 47},
+        {"a gain on top comes between the pays", false,
+         [](UserAccountSystem& accounts) {
+             accounts.AddToBalance(eBalance::Coral, 5);
+             UserHouse()->AddStoredProduct(kPearl, 1);
+         },
+         85, 7, 2, 2, 47},
+        {"a newer total comes between the pays", true,
+         [](UserAccountSystem& accounts) {
+             accounts.SetUserCoral(90);
+             accounts.SetStoredItemCount(kPearl, 9);
+             accounts.CheckLevelupPacket(2);
+             accounts.SetExp(false, true, {}, 4);
+             accounts.SetEnvironmentData(Define_UI::eMenu::UpdateAreaClean, 49, false);
+         },
+         90, 9, 2, 4, 49},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        UserAccount()->SetUserCoral(50);
+        UserHouse()->Set_Storage_Item_Count(kPearl, 3);
+        UserAccount()->userLv = 1;  // a case may have left level 2
+        UserAccount()->SetUserExp(5);
+        UserAccount()->SetAreaClean(40);
+        // The earlier reply adds 10 coral, a pearl and 3 experience.
+        HeldTotals earlier;
+        earlier.Hold(0, 0, 0, 60, 0);
+        earlier.HoldItem(kPearl, 4);
+        earlier.HoldLevel(1, 8);
+        earlier.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, 45, false);
+        // A copy on its way to the window that pays it is the same hold.
+        HeldTotals earlierOnItsWay = earlier;
+        // The later one 20 coral, two pearls and 4 experience, which take the player past level 1's 10.
+        HeldTotals later;
+        later.Hold(0, 0, 0, 80, 0);
+        later.HoldItem(kPearl, 6);
+        later.HoldLevel(2, 2);
+        later.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, 47, false);
+        if (one.laterPaysFirst) later.Pay();
+        earlierOnItsWay.Pay();
+        one.meanwhile(*accounts);
+        EXPECT_FALSE(earlier.IsHolding()) << "paid through its copy";
+        earlier.Pay();
+        later.Pay();
+        EXPECT_FALSE(HeldTotals::IsAnyHolding());
+        EXPECT_EQ(UserAccount()->userCoral, one.coral);
+        EXPECT_EQ(UserHouse()->GetStoredProductCount(kPearl), one.pearls);
+        EXPECT_EQ(UserAccount()->userLv, one.level);
+        EXPECT_EQ(UserAccount()->userExp, one.exp);
+        EXPECT_EQ(UserAccount()->areaClean, one.clean);
+    }
+}
+
 TEST_F(AccountSystem, NewContentListsAreSavedAsText) {
     accounts->SaveUnlockInfo({12, 7}, "UnlockFish");
     EXPECT_EQ(PlayerPrefs::GetString("UnlockFish"), "12,7");

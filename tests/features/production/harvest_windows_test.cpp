@@ -56,5 +56,19 @@ TEST_F(LogoutHarvest, TheWindowShowsTheAmountAndTheAdvertOffer) {
     EXPECT_EQ(screen.Text("UILogoutHarvestWindow/Bots/Cell/Share"), "1,234");
 }
 
+using HarvestTool = WindowFixture;
+
+// The tool takes its own taps; a tap beside it, on the window's background, closes the window.
+TEST_F(HarvestTool, ATapOnTheToolKeepsItsWindowAndATapBesideItClosesIt) {
+    ShowWindow("UIHarvestWindow");
+    screen.Wait(1s);
+    screen.Tap("UIHarvestWindow/Tool/Icon");
+    screen.Wait(1s);
+    EXPECT_TRUE(screen.IsShown("UIHarvestWindow/Tool"));
+    screen.TapAt(screen.PositionOf("UIHarvestWindow/Tool") + Vector2(0, 300));
+    screen.Wait(1s);
+    EXPECT_FALSE(screen.IsShown("UIHarvestWindow/Tool"));
+}
+
 }  // namespace
 }  // namespace Game

@@ -103,7 +103,7 @@ TEST_F(ProductionModels, ACropGetsTheCropLayerAndABuildingItsOwn) {
     coral->itemType = eItemType::Coral;
     crop->_Startup(EntityUID(5), coral);
     crop->Initialize();
-    EXPECT_EQ(std::tuple(crop->defaultLayer, crop->IsCrop(), crop->BundleName()), std::tuple(3, true, "structure"));
+    EXPECT_EQ(std::tuple(crop->defaultLayer, crop->IsCrop(), crop->bundleName()), std::tuple(3, true, "structure"));
     EXPECT_EQ(MakeFactory(1)->defaultLayer, 2);
     EXPECT_EQ(MakeFactory(1)->entityType, static_cast<int>(eEntityType::Building));
 }

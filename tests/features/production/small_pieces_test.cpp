@@ -4,10 +4,13 @@
 #include "features/production/windows/make/ui_product_item.h"
 #include "features/production/windows/small/drag_auto_scroll.h"
 #include "framework/util/go.h"
+#include "platform/assets/resources.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/widgets/objects/ui_movable_object.h"
@@ -42,6 +45,20 @@ TEST_F(ItemInputWindow, ClosesWhenItsOpeningEnds) {
     const auto window = ShowWindow<UIWMItemInputWindow>({2004});
     screen.Wait(2s);
     EXPECT_FALSE(window->GetNode()->IsActiveSelf());
+}
+
+// A list item of a purchasable structure loads its picture from the path and the name it is given.
+TEST_F(ItemInputWindow, AStructureItemLoadsItsPictureFromItsPath) {
+    struct Item : UIWindowBaseItem {
+        void SetCategory(const Ref<StructureBaseData>&) override {}
+    };
+    Resources::Provide("pictures/Shop/Kelp.png", Bitmap(4, 2).EncodePng());
+    const Handle<Node> node = Node::Create("Item");
+    const auto item = node->AddComponent<Item>();
+    const auto sprite = item->ResourceLoad("Kelp.png", "pictures/Shop/");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Size(), Vector2(4, 2));
+    node->DestroyImmediate();
 }
 
 using CropIcon = WindowFixture;

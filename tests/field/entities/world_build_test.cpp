@@ -96,6 +96,11 @@ TEST_F(WorldBuild, TheWorldsFishSwimWithTheirPlaceInTheWholeList) {
     EXPECT_FLOAT_EQ(damsel->GetNode()->LocalScale().x, scale);
     EXPECT_EQ(FieldEntities()->EntitiesOf<FishSchoolZoneEntity>(eEntityType::FishSchoolZone).size(),
               world->fishSchoolZoneModelList01.size());
+    // A zone stands where its row puts it and has no parts.
+    for (const auto& zone : FieldEntities()->EntitiesOf<FishSchoolZoneEntity>(eEntityType::FishSchoolZone)) {
+        EXPECT_TRUE(zone->partMgr->GetNode()->GetComponents<EntityPart>().empty());
+        EXPECT_EQ(zone->GetNode()->Position(), zone->schoolModel()->schoolZoneData()->World_Pos);
+    }
 }
 
 TEST_F(WorldBuild, ElevenFishTakeAFrameMoreThanTen) {

@@ -3,12 +3,14 @@
 #include "data/account/held_totals.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "field/map/edit/snapping_target.h"
@@ -41,6 +43,8 @@ bool IsPlayingTutorial() {
 }  // namespace
 
 void FishCreationSystem::_OnAwake() {
+    uiInteractiveSystem = UIBus();
+    userDB = UserDB();
     creationMat = Material::Find(kCreationMaterial);
     fishUIMat = Material::Find(kFishUIMaterial);
     StartRoutine(BuildDummyLibrary());
@@ -48,6 +52,10 @@ void FishCreationSystem::_OnAwake() {
 
 void FishCreationSystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    netSystem = GameNetworkSystem::Get();
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Add(this, &FishCreationSystem::OnFinishLoading);
+    }
     m_Replies.Listen(this, &FishCreationSystem::OnDeliveryReply);
     m_Replies.Listen(this, &FishCreationSystem::OnOpenReply);
     m_Replies.Listen(this, &FishCreationSystem::OnMoveReply);
@@ -55,14 +63,24 @@ void FishCreationSystem::Initialize() {
 }
 
 void FishCreationSystem::_OnDestroy() {
+    if (const auto loading = Framework::GetEvent<GameLoadingSystem::Event>()) {
+        loading->Event_FinishLoading.Remove(this, &FishCreationSystem::OnFinishLoading);
+    }
     m_Replies.StopAll();
     GameSystemMonoBase::_OnDestroy();
 }
 
-// Looked up at each use rather than kept from the end of loading: the replies that need it arrive only once the field
-// is built, and a lookup cannot outlive the system it finds.
-Handle<GameEntitySystem> FishCreationSystem::Entities() const {
-    return Framework::GetGameSystem<GameEntitySystem>();
+void FishCreationSystem::OnFinishLoading() {
+    gameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+}
+
+template <class T, class... Args>
+void FishCreationSystem::Queue(Args... arguments) {
+    const Ref<T> packet = netSystem ? netSystem->CreateSendPacket<T>() : nullptr;
+    if (!Checker::Assert(packet, "no request packet to send: {0}", typeid(T).name())) return;
+    packet->Initialize();
+    packet->preSetData(arguments...);
+    netSystem->AddPacket(packet);
 }
 
 Routine FishCreationSystem::BuildDummyLibrary() {
@@ -83,11 +101,11 @@ Routine FishCreationSystem::BuildDummyLibrary() {
 // The road from recipe to fish
 
 void FishCreationSystem::ReqDeliveryFish(int recipeID, bool useCash) {
-    QueuePacket<FishDeliveryReqSendPacket>(recipeID, IsPlayingTutorial(), useCash);
+    Queue<FishDeliveryReqSendPacket>(recipeID, IsPlayingTutorial(), useCash);
 }
 
 void FishCreationSystem::ReqDeliveryFishOpen() {
-    QueuePacket<FishOpenDeliveryReqSendPacket>(IsPlayingTutorial());
+    Queue<FishOpenDeliveryReqSendPacket>(IsPlayingTutorial());
 }
 
 void FishCreationSystem::OnDeliveryReply(const Ref<FishDeliveryRecvPacket>& packet) {
@@ -98,18 +116,19 @@ void FishCreationSystem::OnDeliveryReply(const Ref<FishDeliveryRecvPacket>& pack
         accounts->SetUserCoral(static_cast<int>(reply.coral()));
         accounts->SetUserSeaweed(static_cast<int>(reply.seaweed()));
     } else {
-        const Ref<AccountModel> account = UserAccount();
+        const Ref<AccountModel> account = userDB->account;
         account->SetUserCash(static_cast<int>(reply.nerovacash()));
         account->SetUserLife(static_cast<int>(reply.life()));
         account->SetUserCoral(static_cast<int>(reply.coral()));
         account->SetUserSeaweed(static_cast<int>(reply.seaweed()));
     }
-    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<User_HouseModel> house = userDB->userHouseModel;
     house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>(reply.addeddelivery());
     for (const Protocol::Item2& item : reply.updateditems()) house->Set_Storage_Item_Count(item.itemid(), item.stack());
     // Even a delivery that is due already starts its wait; the stone finishes it at its first look at the clock.
-    if (const Handle<GameEntitySystem> entities = Entities()) {
-        if (const Handle<StoneEntity> stone = entities->FindEntityByType(eEntityType::Stone).As<StoneEntity>()) {
+    if (gameEntitySystem) {
+        if (const Handle<StoneEntity> stone =
+                gameEntitySystem->FindEntityByType(eEntityType::Stone).As<StoneEntity>()) {
             stone->SetActiveBehaviourState(Actor::eState::Creation);
         }
     }
@@ -119,17 +138,17 @@ void FishCreationSystem::OnOpenReply(const Ref<FishOpenDeliveryRecvPacket>& repl
     if (const auto accounts = UserAccountSys()) {
         accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
     } else {
-        UserAccount()->SetFishAir(reply->fishAir);
+        userDB->account->SetFishAir(reply->fishAir);
     }
     const Protocol::Fish& fish = reply->addedFish;
-    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<User_HouseModel> house = userDB->userHouseModel;
     if (Framework::GetTable<FishTable>()->GetData(fish.fishid())) {
         CreateFish(fish.fishid(), fish.fishuid(), fish.growthlevel(), fish.growthexp(), fish.growthtime(),
                    fish.status(), false, fish.size(), std::pair{reply->Level, reply->Exp});
         house->AddFish(fish.fishid(), fish.fishuid(), fish.status(), fish.acquiretime(), fish.growthlevel(),
                        fish.growthexp(), fish.growthtime(), fish.islock() == 1, fish.size(), true);
     }
-    UIBus()->Send_Evnet_OnFishProcessStateChange(kFishOpenedState);
+    if (uiInteractiveSystem) uiInteractiveSystem->Send_Evnet_OnFishProcessStateChange(kFishOpenedState);
     if (const auto quests = Framework::GetGameSystem<QuestSystem>()) quests->CheckUseRecipe();
     house->user_FishDeliveryData = MakeRef<NetFishDeliveryData>();
 }
@@ -138,11 +157,11 @@ void FishCreationSystem::OnMoveReply(const Ref<FishMoveRecvPacket>& reply) {
     if (const auto accounts = UserAccountSys()) {
         accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, reply->fishAir, false);
     } else {
-        UserAccount()->SetFishAir(reply->fishAir);
+        userDB->account->SetFishAir(reply->fishAir);
     }
     const Ref<DEZGameModeModel> world = FieldCore() ? FieldCore()->GetCurrModeModel() : nullptr;
     for (const Protocol::Fish& fish : reply->UpdatedFishes) {
-        const Ref<NetFishData> record = UserHouse()->GetFishData(fish.fishuid());
+        const Ref<NetFishData> record = userDB->userHouseModel->GetFishData(fish.fishuid());
         // The house holds no such fish: nothing on the field can stand for it.
         if (!record) continue;
         record->eStatus = fish.status();
@@ -164,7 +183,7 @@ void FishCreationSystem::OnMoveReply(const Ref<FishMoveRecvPacket>& reply) {
 }
 
 void FishCreationSystem::OnFishListReply(const Ref<FishListRecvPacket>&) {
-    if (const Handle<UIEventInteractiveSystem> bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
+    if (uiInteractiveSystem) uiInteractiveSystem->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
 }
 
 // Making and removing fish
@@ -193,14 +212,12 @@ void FishCreationSystem::CreateFish(int fishTID, int fishUID, int growthLevel, i
                                     Protocol::Fish_eStatus status, bool isSummon, int modelScale, LevelAndExp userExp) {
     const Ref<FishModel> model = MakeFishModel(fishTID, fishUID, growthLevel, growthExp, growthTime, modelScale);
     if (!model) return;
-    const Handle<GameEntitySystem> entities = Entities();
     const Handle<StoneEntity> stone =
-        entities ? entities->FindEntityByType(eEntityType::Stone).As<StoneEntity>() : nullptr;
+        gameEntitySystem ? gameEntitySystem->FindEntityByType(eEntityType::Stone).As<StoneEntity>() : nullptr;
     const NerovaMainManager::FishMaker makeFish = [this, model]() -> Handle<FishEntity> {
-        const Handle<GameEntitySystem> registry = Entities();
-        if (!registry) return nullptr;
+        if (!gameEntitySystem) return nullptr;
         const Vector3 position = GetStonePos();
-        const Handle<FishEntity> fish = registry->CreateFish(model, position);
+        const Handle<FishEntity> fish = gameEntitySystem->CreateFish(model, position);
         if (!fish) return nullptr;
         fish->SetActiveBehaviourState(Actor::eState::Creation);
         Logger::Error("fishEntity.pos ===== ({0}, {1}, {2})", position.x, position.y, position.z);
@@ -223,9 +240,8 @@ Handle<FishEntity> FishCreationSystem::CreationFishWithoutAction(int fishTID, in
                                                                  const Ref<NetFishData>& record) {
     const Ref<FishModel> model =
         MakeFishModel(fishTID, fishUID, record->GrowthLevel, record->GrowthExp, record->GrowthTime, record->modelScale);
-    const Handle<GameEntitySystem> entities = Entities();
-    if (!model || !entities) return nullptr;
-    const Handle<FishEntity> fish = entities->CreateFish(model, kLooseFishPosition);
+    if (!model || !gameEntitySystem) return nullptr;
+    const Handle<FishEntity> fish = gameEntitySystem->CreateFish(model, kLooseFishPosition);
     if (!fish) return nullptr;
     fish->GetNode()->SetName(model->name);
     fish->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(fish);
@@ -239,12 +255,12 @@ void FishCreationSystem::RemoveEntityNList(int fishUID) {
         world->fishModelList, [fishUID](const Ref<FishModel>& model) { return model->fishuID == fishUID; });
     if (found == world->fishModelList.end()) return;
     const Ref<FishModel> model = *found;
-    if (const Handle<GameEntitySystem> entities = Entities()) entities->RemoveEntity(model->uid);
+    if (gameEntitySystem) gameEntitySystem->RemoveEntity(model->uid);
     world->fishModelList.erase(found);
 }
 
 void FishCreationSystem::RemoveEntityNListAll() {
-    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<User_HouseModel> house = userDB->userHouseModel;
     for (const Ref<NetFishData>& fish : std::vector(house->user_FishDataList)) {
         if (fish->eStatus == Protocol::Fish::WORLD) RemoveEntityNList(fish->fishUID);
     }
@@ -252,9 +268,8 @@ void FishCreationSystem::RemoveEntityNListAll() {
 }
 
 Vector3 FishCreationSystem::GetStonePos() const {
-    const Handle<GameEntitySystem> entities = Entities();
     const Handle<ActorEntity> stone =
-        entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+        gameEntitySystem ? gameEntitySystem->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
     const Handle<Node> point = stone ? stone->AttachPoint(ePosition::Custom_1) : nullptr;
     if (point) return point->Position();
     return stone ? stone->GetNode()->Position() : Vector3(0);

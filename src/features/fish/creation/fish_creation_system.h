@@ -26,6 +26,9 @@ namespace Protocol = CommonLib::Protocol;
 class FishEntity;
 class FishModel;
 class GameEntitySystem;
+class GameNetworkSystem;
+class UIEventInteractiveSystem;
+class UserDatabase;
 struct Fish_Data;
 struct NetFishData;
 struct FishDeliveryRecvPacket;
@@ -61,12 +64,21 @@ public:
     Ref<Material> fishUIMat;
     Handle<Node> dummyParent;
     MapContainer<int, Handle<Node>> dummyFishes;
+    Ref<UserDatabase> userDB;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Handle<GameNetworkSystem> netSystem;
+    // Taken once the field has loaded: until then moves and removals leave the field alone.
+    Handle<GameEntitySystem> gameEntitySystem;
 
 protected:
     void _OnAwake() override;
     void _OnDestroy() override;
 
 private:
+    // A request that the network system does not hand out is reported and not sent.
+    template <class T, class... Args>
+    void Queue(Args... arguments);
+    void OnFinishLoading();
     Ref<FishModel> MakeFishModel(int fishTID, int fishUID, int growthLevel, int growthExp, int64_t growthTime,
                                  int modelScale);
     Routine BuildDummyLibrary();
@@ -74,7 +86,6 @@ private:
     void OnOpenReply(const Ref<FishOpenDeliveryRecvPacket>& reply);
     void OnMoveReply(const Ref<FishMoveRecvPacket>& reply);
     void OnFishListReply(const Ref<FishListRecvPacket>& reply);
-    Handle<GameEntitySystem> Entities() const;
     ReplyListener m_Replies;
 };
 

@@ -51,6 +51,9 @@ protected:
 };
 
 class StoneBehaviourStatePart : public ActorBehaviourStatePart {
+public:
+    int currentActiveState() const { return std::max(GetActiveState(), 0); }
+
 protected:
     void _BuildFSMState(const Handle<EntityNodeState>& root) override { AddState<StoneIdleState>(Actor::eState::Idle); }
 };

@@ -85,7 +85,7 @@ public:
 };
 
 // A zone has no body and no parts.
-class FishSchoolIngameBuilder : public EntityBuilder {
+class FishSchoolIngameBuilder : public ActorBuilder {
 public:
     void BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) override {}
 };

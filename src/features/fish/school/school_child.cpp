@@ -125,6 +125,7 @@ void NRVW_SchoolChild::Wander() {
     DrawDampingAndSpeed();
     if (!GetNode()->IsActiveInHierarchy()) return;
     if (avoidance01) {
+        // One search at a time: an earlier one would go on drawing and could later overwrite the waypoint found here.
         StopRoutine(kFindClearWaypoint);
         StartRoutine(FindClearWaypoint(), kFindClearWaypoint);
     } else {

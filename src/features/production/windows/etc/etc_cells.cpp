@@ -1,5 +1,6 @@
 #include "features/production/windows/etc/etc_cells.h"
 
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/buff_table.h"
 #include "data/util/gui.h"
@@ -19,6 +20,11 @@ NEROVA_DESCRIBE(Item_ManageETCInner, FIELDS(stockText, lvText, iconImage, gauge,
                 METHODS(OnClickBtnItem));
 NEROVA_COMPONENT(Item_ManageETCInner);
 
+void Item_ManageETCInner::_OnEnable() {
+    UIGridItemObject::_OnEnable();
+    userDB = UserDB();
+}
+
 void Item_ManageETCInner::ScrollCellContent(const Value& data) {
     uiData = data.TryGet<UIData>();
     if (!uiData) return;
@@ -30,7 +36,8 @@ void Item_ManageETCInner::ScrollCellContent(const Value& data) {
 void Item_ManageETCInner::UpdateUI() {
     if (!uiData) return;
     const ETCData& etc = *uiData->etcData;
-    const int stored = UserHouse()->Get_Storage_Item_TIDCount(etc.typeID);
+    const Ref<User_HouseModel> house = userDB ? userDB->userHouseModel : UserHouse();
+    const int stored = house->Get_Storage_Item_TIDCount(etc.typeID);
     const int level = etc.GetCurrLevel();
     if (etc.IsMaxLevel()) {
         stockText->SetText(LocalString::Get("UICommonMaxDesc"));
@@ -129,7 +136,8 @@ void Item_BuffTooltip::ScrollCellContent(const Value& data) {
 }
 
 void Item_BuffTooltip::SetData(const Protocol::BuffInfo& buffInfo) {
-    const auto buff = Framework::GetTable<BuffTable>()->GetData(buffInfo.buffid());
+    if (!buffTable) buffTable = Framework::GetTable<BuffTable>();
+    const auto buff = buffTable ? buffTable->GetData(buffInfo.buffid()) : nullptr;
     if (!buff) return;
     const auto& row = buff->tableData;
     titleText->SetText(LocalString::Get(row.Local_String));

@@ -17,7 +17,9 @@ namespace Game {
 
 namespace Protocol = CommonLib::Protocol;
 
+class BuffTable;
 class NRVWButton;
+class UserDatabase;
 
 class Item_ManageETCInner : public UIGridItemObject {
 public:
@@ -37,6 +39,8 @@ public:
     void OnClickBtnItem();
 
     std::optional<UIData> uiData;
+    // The player's state, taken when the cell is enabled.
+    Ref<UserDatabase> userDB;
     Handle<Text> stockText;
     Handle<Text> lvText;
     Handle<Image> iconImage;
@@ -44,6 +48,9 @@ public:
     Handle<Node> notiUpgrade;
     Handle<Node> disableCover;
     Handle<Node> newMark;
+
+protected:
+    void _OnEnable() override;
 };
 
 class Item_EtcStat : public MonoBase {
@@ -112,6 +119,8 @@ public:
     Handle<Text> titleText;
     Handle<Text> descText;
     Handle<Text> dateText;
+    // Looked up at the first buff and kept.
+    Ref<BuffTable> buffTable;
 };
 
 }  // namespace Game

@@ -45,10 +45,15 @@ private:
     Handle<GameUserInputSystem> gameUserInputSystem;
 };
 
-// The harvest tool's icon: a drag on it takes the tool into the field.
-class UIHarvestItemObject : public UIGridItemObject, public DragHandler {
+// The harvest tool's icon: a drag on it takes the tool into the field. It takes its own presses, so that a tap on
+// the tool is not a tap on the window's background, which closes the window.
+class UIHarvestItemObject : public UIGridItemObject, public PressHandler, public DragHandler {
 public:
+    void OnPointerDown(const Ref<PointerEvent>& pointer) override {}
     void OnBeginDrag(const Ref<PointerEvent>& pointer) override;
+    void OnDrag(const Ref<PointerEvent>& pointer) override {}
+    void OnPointerUp(const Ref<PointerEvent>& pointer) override {}
+    void OnEndDrag(const Ref<PointerEvent>& pointer) override {}
     void Initialize() {}
 };
 

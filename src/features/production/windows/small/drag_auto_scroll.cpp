@@ -69,7 +69,7 @@ void UIWindowBaseItem::_OnAwake() {
 }
 
 Ref<Sprite> UIWindowBaseItem::ResourceLoad(const std::string& resourceName, const std::string& resourcePath) const {
-    return NN::GUI::GetIconSprite(resourcePath + resourceName);
+    return NN::GUI::LoadSprite(resourcePath + resourceName);
 }
 
 bool UIWindowBaseItem::IsGold() const {

@@ -46,7 +46,7 @@ eStorageFilterType KindOfTab(const std::string& name) {
 
 }  // namespace
 
-NEROVA_DESCRIBE(UIInventoryInnerItem, FIELDS(SelectIcon, PlusIcon, itemBg, bgImage, newImage, textCategory));
+NEROVA_DESCRIBE(UIInventoryInnerItem, FIELDS(SelectIcon, PlusIcon, button, itemBg, bgImage, newImage, textCategory));
 NEROVA_COMPONENT(UIInventoryInnerItem);
 
 void UIInventoryInnerItem::ScrollCellContent(const Value& data) {
@@ -101,6 +101,7 @@ Routine UIInventoryInnerItem::LongPress() {
 
 void UIInventoryInnerItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
     if (itemData.Count == 0 || itemData.doGrayScale) return;
+    // A press already taken as a long one is not a tap as well: the long touch has selected this stack.
     const bool wasLong = m_Press && !m_Press.IsRunning() && !itemData.isSellMode;
     StopRoutine(m_Press);
     m_Press = {};

@@ -50,6 +50,8 @@ public:
     bool isExpansion = false;
     Handle<Node> SelectIcon;
     Handle<Node> PlusIcon;
+    // What the player presses: the cell itself, which takes the presses.
+    Handle<Node> button;
     Handle<Node> itemBg;
     Handle<Node> bgImage;
     Handle<Node> newImage;
