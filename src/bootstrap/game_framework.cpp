@@ -71,9 +71,9 @@ private:
         switch (profile) {
             case eProfile::Develop:
                 if (const auto config = Framework::GetConfiguration<GameLoggerConfig>()) {
-                    SetInfoLogLevel(config->devInfoLogLevel);
-                    SetDebugLogLevel(config->devDebugLogLevel);
-                    SetLogEnable(config->logenable);
+                    SetInfoLogLevel(config->devInfoLogLevel());
+                    SetDebugLogLevel(config->devDebugLogLevel());
+                    SetLogEnable(config->logenable());
                 }
                 break;
             case eProfile::PreTest:

@@ -64,7 +64,7 @@ Ref<NetSendPacketBuilder> GameNetworkSystem::_CreateSendPacketBuilder() {
 void GameNetworkSystem::SetNetWorkConfig() {
     netConfigSystem = Framework::GetConfiguration<GameNetworkConfig>();
     if (!netConfigSystem) return;
-    const std::string serverIP = netConfigSystem->serverIP;
+    const std::string serverIP = netConfigSystem->serverIP();
     const std::string domainName = netConfigSystem->domainName();
     if (netConfigSystem->NetWorkUse()) Start_NetworkManager(domainName, serverIP);
 }

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "data/rows/enums.h"
+#include "framework/core/logger.h"
 #include "net/game_net_send_packet.h"
 #include "net/gateway/response.h"
 #include "net/lingering_listeners.h"
@@ -116,6 +117,8 @@ private:
 template <class T, class... Args>
 Ref<T> MakePacket(Args&&... arguments) {
     const Ref<T> packet = GameNetworkSystem::Get()->CreateSendPacket<T>();
+    // A class without a builder makes no packet, and nothing is queued for it.
+    if (!Checker::Assert(packet != nullptr)) return nullptr;
     packet->Initialize();
     // A request without arguments may have no preSetData at all.
     if constexpr (sizeof...(Args) > 0 || requires { packet->preSetData(); }) {
@@ -128,7 +131,7 @@ Ref<T> MakePacket(Args&&... arguments) {
 template <class T, class... Args>
 Ref<T> QueuePacket(Args&&... arguments) {
     const Ref<T> packet = MakePacket<T>(std::forward<Args>(arguments)...);
-    GameNetworkSystem::Get()->AddPacket(packet);
+    if (packet) GameNetworkSystem::Get()->AddPacket(packet);
     return packet;
 }
 

@@ -45,7 +45,7 @@ TEST(ContentNetwork, EachServerTypeHasItsFolders) {
         SCOPED_TRACE(c.type);
         GameNetworkConfig config;
         config.CDNBASEURL = "https://cdn/";
-        config.serverType = static_cast<eServerType>(c.type);
+        config.m_ServerType = static_cast<eServerType>(c.type);
         EXPECT_EQ(config.GetServerCommonUrl(), "https://cdn/nrvwgate/common.json");
         EXPECT_EQ(config.GetServerVersionUrl(12), c.version);
         EXPECT_EQ(config.GetAssetBundleServer(), c.bundles);

@@ -76,8 +76,8 @@ TEST(NPCDataDocument, WritesItsKeysInOrderAndReadsTheBuiltInDocumentBack) {
 // The document and the test mode list their fish in the fish records that everyone else uses, one type each.
 TEST(NPCDataDocument, ListsItsFishInTheFieldsOneFishRecord) {
     static_assert(std::is_same_v<decltype(NPCData::fishArray)::value_type, FishData>);
-    static_assert(std::is_same_v<decltype(ModeConfigurationSystem::fishData)::value_type, BuiltInFishData>);
-    static_assert(std::is_same_v<decltype(ModeConfigurationSystem::breedFishData)::value_type, BuiltInBreedFishData>);
+    static_assert(std::is_same_v<decltype(ModeConfigurationSystem::m_FishData)::value_type, BuiltInFishData>);
+    static_assert(std::is_same_v<decltype(ModeConfigurationSystem::m_BreedFishData)::value_type, BuiltInBreedFishData>);
     NPCData document;
     document.fishArray.push_back(FishData{.fish_TID = 4, .fish_Count = 2});
     EXPECT_EQ(document.fishArray[0].fish_Count, 2);

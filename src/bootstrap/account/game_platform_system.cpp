@@ -7,6 +7,7 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/quests/models/tutorial_data_model.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/util/cached_data.h"
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
@@ -18,6 +19,12 @@ namespace Game {
 namespace {
 
 constexpr int kStartingStorageLevel = 1;
+
+constexpr eProtocolID kHeardReplies[] = {
+    eProtocolID::PROTOCOL_REQ_SUMMARY_INFO,    eProtocolID::LOGINPROTOCOL_RECV,  eProtocolID::PROTOCOL_CHANGE_PLATFORM,
+    eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH, eProtocolID::PROTOCOL_TRUST_AUTH, eProtocolID::PROTOCOL_CREATE_ACCOUNT,
+    eProtocolID::PROTOCOL_REQ_ACCOUNT,
+};
 
 std::string ProfileFile() {
     return Cached_Data::FolderPath() + Cached_Data::FileName(Cached_Data::eCachedDataType::Cached_Profile);
@@ -39,24 +46,23 @@ Ref<ProfileDataInfo> ReadProfileCache() {
 NEROVA_COMPONENT(GamePlatformSystem);
 
 void GamePlatformSystem::Initialize() {
+    gameNetSystem = GameNetworkSystem::Get();
+    gameUserInputSystem = InputHub();
     userDB = UserDB();
     _AddEventListener();
 }
 
 void GamePlatformSystem::_OnAddEventListener() {
-    // The title takes the sign-in replies; this system only lets the progress checks see them.
-    m_Replies.ListenForChecks<AccountSummaryInfoRecvPacket>(this);
-    m_Replies.ListenForChecks<ReqAuthLoginRecvPacket>(this);
-    m_Replies.ListenForChecks<CheckPlatformExistRecvPacket>(this);
-    m_Replies.Listen(this, &GamePlatformSystem::OnAccountCreate);
-    m_Replies.Listen(this, &GamePlatformSystem::OnAccountInfo);
+    for (const eProtocolID id : kHeardReplies) AddPacketListener(id, {this, &GamePlatformSystem::OnEventNet_Result});
     if (const auto handler = SocialHandler::Instance()) {
         handler->OnSocialResult.Add(this, &GamePlatformSystem::OnSocialResult);
     }
 }
 
 void GamePlatformSystem::_OnRemoveEventListener() {
-    m_Replies.StopAll();
+    for (const eProtocolID id : kHeardReplies) {
+        RemovePacketListener(id, {this, &GamePlatformSystem::OnEventNet_Result});
+    }
     if (const auto handler = SocialHandler::Instance()) {
         handler->OnSocialResult.Remove(this, &GamePlatformSystem::OnSocialResult);
     }
@@ -72,6 +78,12 @@ void GamePlatformSystem::AccountCreate() {
 
 void GamePlatformSystem::ReqAccountInfo() {
     QueuePacket<AccountInfoReqSendPacket>();
+}
+
+void GamePlatformSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    // The title takes the sign-in replies.
+    if (const auto info = packet.As<AccountInfoRecvPacket>()) return OnAccountInfo(info);
+    if (const auto created = packet.As<AccountCreateRecvPacket>()) OnAccountCreate(created);
 }
 
 void GamePlatformSystem::OnAccountInfo(const Ref<AccountInfoRecvPacket>& info) {

@@ -6,12 +6,18 @@
 
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
-#include "net/reply_listener.h"
+
+namespace NN {
+class NetworkSystem;
+}
 
 namespace Game {
 
+using NN::NetworkSystem;
 struct AccountCreateRecvPacket;
 struct AccountInfoRecvPacket;
+class GameNetworkSystem;
+class GameUserInputSystem;
 class UserDatabase;
 
 class GamePlatformSystem : public GameSystemMonoBase {
@@ -23,20 +29,29 @@ public:
     void AccountCreate();
     void ReqAccountInfo();
 
+    // A second view of the network system that nothing sets.
+    const Handle<NetworkSystem>& GetNetSystem() const { return netSystem; }
+    void SetNetSystem(Handle<NetworkSystem> system) { netSystem = std::move(system); }
+
 protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
-    // The replies that it hears, all of them successes.
+    // Hears the sign-in and account replies; only the account's record and its creation are applied. The others are
+    // heard so that the progress checks after a reply see them.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     void OnAccountInfo(const Ref<AccountInfoRecvPacket>& reply);
     void OnAccountCreate(const Ref<AccountCreateRecvPacket>& reply);
     void OnSocialResult(bool isSuccess, std::string userID) {}
     void OnFBFirebaseResult() {}
     void RefreshProfileCache();
 
+    Handle<GameNetworkSystem> gameNetSystem;
+    // Kept, though nothing here reads input.
+    Handle<GameUserInputSystem> gameUserInputSystem;
     Ref<UserDatabase> userDB;
-    ReplyListener m_Replies;
+    Handle<NetworkSystem> netSystem;
 };
 
 }  // namespace Game

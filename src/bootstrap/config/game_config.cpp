@@ -26,32 +26,32 @@ void GameClientConfig::_DoResetData() {
     PatchRevision.clear();
 }
 
-NEROVA_DESCRIBE(GameLoggerConfig, FIELDS(devInfoLogLevel, devDebugLogLevel, logenable));
+NEROVA_DESCRIBE(GameLoggerConfig, FIELDS(m_DevInfoLogLevel, m_DevDebugLogLevel, m_LogEnable));
 NEROVA_COMPONENT(GameLoggerConfig);
 
 void GameLoggerConfig::_DoResetData() {
-    devInfoLogLevel = devDebugLogLevel = Logger::eLevel::BelowNormal;
-    logenable = false;
+    m_DevInfoLogLevel = m_DevDebugLogLevel = Logger::eLevel::BelowNormal;
+    m_LogEnable = false;
 }
 
 NEROVA_DESCRIBE(BuiltInFishData, FIELDS(id, count));
 
 NEROVA_DESCRIBE(BuiltInBreedFishData, FIELDS(id, count));
 
-NEROVA_DESCRIBE(ModeConfigurationSystem,
-                FIELDS(testMode, mapName, cutSceneName, fishData, breedFishData, mapDataPatch, fishReScalable,
-                       smallFishScale, mediumFishScale, bigFishScale, stoneTalk, isFishInclude));
+NEROVA_DESCRIBE(ModeConfigurationSystem, FIELDS(m_TestMode, m_MapName, m_CutSceneName, m_FishData, m_BreedFishData,
+                                                m_mapDataPatch, m_fishReScalable, m_smallFishScale, m_mediumFishScale,
+                                                m_bigFishScale, m_stoneTalk, isFishInclude));
 NEROVA_COMPONENT(ModeConfigurationSystem);
 
 bool ModeConfigurationSystem::IsEditMode() {
     const auto config = Framework::GetConfiguration<ModeConfigurationSystem>();
-    return config && config->testMode == eTestMode::Edit;
+    return config && config->testMode() == eTestMode::Edit;
 }
 
-NEROVA_DESCRIBE(ReporterConfiguration, FIELDS(UseReporter, reporterTemplate));
+NEROVA_DESCRIBE(ReporterConfiguration, FIELDS(m_UseReporter, reporterTemplate));
 NEROVA_COMPONENT(ReporterConfiguration);
 
-NEROVA_DESCRIBE(LocaliztionConfiguration, FIELDS(UseReporter, CsvName));
+NEROVA_DESCRIBE(LocaliztionConfiguration, FIELDS(m_UseReporter, m_CsvName));
 NEROVA_COMPONENT(LocaliztionConfiguration);
 
 void GameConfigurationDataRepository::Editor_UpdateConfiguration() {

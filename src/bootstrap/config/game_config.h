@@ -41,9 +41,13 @@ class GameLoggerConfig : public ConfigurationData {
 public:
     static void Describe(Type<GameLoggerConfig>& type);
 
-    Logger::eLevel devInfoLogLevel = Logger::eLevel::BelowNormal;
-    Logger::eLevel devDebugLogLevel = Logger::eLevel::BelowNormal;
-    bool logenable = false;
+    Logger::eLevel devInfoLogLevel() const { return m_DevInfoLogLevel; }
+    Logger::eLevel devDebugLogLevel() const { return m_DevDebugLogLevel; }
+    bool logenable() const { return m_LogEnable; }
+
+    Logger::eLevel m_DevInfoLogLevel = Logger::eLevel::BelowNormal;
+    Logger::eLevel m_DevDebugLogLevel = Logger::eLevel::BelowNormal;
+    bool m_LogEnable = false;
 
 protected:
     void _DoResetData() override;
@@ -58,45 +62,49 @@ public:
     // False when there is no such configuration.
     static bool IsEditMode();
 
-    eTestMode testMode = eTestMode::None;
-    std::string mapName;
-    std::string cutSceneName;
-    std::vector<BuiltInFishData> fishData;
-    std::vector<BuiltInBreedFishData> breedFishData;
+    eTestMode testMode() const { return m_TestMode; }
+    const std::vector<BuiltInFishData>& fishData() const { return m_FishData; }
     // The breeding fish of the mode; nothing in the game reads them.
-    const std::vector<BuiltInBreedFishData>& fishBreedData() const { return breedFishData; }
-    bool mapDataPatch = false;
-    bool fishReScalable = false;
-    float smallFishScale = 0;
-    float mediumFishScale = 0;
-    float bigFishScale = 0;
-    bool stoneTalk = false;
+    const std::vector<BuiltInBreedFishData>& fishBreedData() const { return m_BreedFishData; }
+    bool stoneTalk() const { return m_stoneTalk; }
+
+    eTestMode m_TestMode = eTestMode::None;
+    std::string m_MapName;
+    std::string m_CutSceneName;
+    std::vector<BuiltInFishData> m_FishData;
+    std::vector<BuiltInBreedFishData> m_BreedFishData;
+    bool m_mapDataPatch = false;
+    bool m_fishReScalable = false;
+    float m_smallFishScale = 0;
+    float m_mediumFishScale = 0;
+    float m_bigFishScale = 0;
+    bool m_stoneTalk = false;
     bool isFishInclude = false;
 
 protected:
-    void _DoResetData() override { testMode = eTestMode::None; }
+    void _DoResetData() override { m_TestMode = eTestMode::None; }
 };
 
 class ReporterConfiguration : public ConfigurationData {
 public:
     static void Describe(Type<ReporterConfiguration>& type);
 
-    bool UseReporter = false;
+    bool m_UseReporter = false;
     Handle<Node> reporterTemplate;
 
 protected:
-    void _DoResetData() override { UseReporter = false; }
+    void _DoResetData() override { m_UseReporter = false; }
 };
 
 class LocaliztionConfiguration : public ConfigurationData {
 public:
     static void Describe(Type<LocaliztionConfiguration>& type);
 
-    bool UseReporter = false;
-    std::string CsvName;
+    bool m_UseReporter = false;
+    std::string m_CsvName;
 
 protected:
-    void _DoResetData() override { UseReporter = false; }
+    void _DoResetData() override { m_UseReporter = false; }
 };
 
 class GameConfigurationDataRepository : public ConfigurationDataRepository {

@@ -15,8 +15,8 @@ const Hooks::Fill kFillUseLocalResource(Hooks::UseLocalResource, [] {
 
 }  // namespace
 
-NEROVA_DESCRIBE(GameNetworkConfig, FIELDS(UseNetWork, UseLocalDB, UseLocalResource, serverType, port, autoLogin,
-                                          localTimeout, CDNBASEURL, bannerServerURL, GateFolder, PatchFolder,
+NEROVA_DESCRIBE(GameNetworkConfig, FIELDS(UseNetWork, UseLocalDB, UseLocalResource, m_ServerType, port, m_AutoLogIn,
+                                          m_LocalTimeOut, CDNBASEURL, bannerServerURL, GateFolder, PatchFolder,
                                           serverVersionFileName, serverCommonFileName, useDataCompare));
 NEROVA_COMPONENT(GameNetworkConfig);
 
@@ -30,31 +30,31 @@ void GameNetworkConfig::_DoResetData() {
     UseNetWork = defaults.UseNetWork;
     UseLocalDB = defaults.UseLocalDB;
     UseLocalResource = defaults.UseLocalResource;
-    serverType = defaults.serverType;
-    serverIP = defaults.serverIP;
+    m_ServerType = defaults.m_ServerType;
+    _serverIP = defaults._serverIP;
     port = defaults.port;
-    autoLogin = defaults.autoLogin;
-    localTimeout = defaults.localTimeout;
+    m_AutoLogIn = defaults.m_AutoLogIn;
+    m_LocalTimeOut = defaults.m_LocalTimeOut;
 }
 
 void GameNetworkConfig::SetConfigData(const Ref<ServerVersionData>& data) {
     const ServerVersionData& chosen = configChangeData ? *configChangeData : *data;
-    serverIP = chosen.serverIP;
+    _serverIP = chosen.serverIP;
     port = chosen.port;
 }
 
 std::string GameNetworkConfig::GetServerName() const {
-    const bool isKnown = serverType >= eServerType::Develop && serverType <= eServerType::Live;
-    return isKnown ? EnumName(serverType) : "";
+    const bool isKnown = m_ServerType >= eServerType::Develop && m_ServerType <= eServerType::Live;
+    return isKnown ? EnumName(m_ServerType) : "";
 }
 
 std::string GameNetworkConfig::ContentName() const {
-    if (serverType == eServerType::Review) return EnumName(eServerType::Live);
+    if (m_ServerType == eServerType::Review) return EnumName(eServerType::Live);
     return GetServerName().empty() ? EnumName(eServerType::Develop) : GetServerName();
 }
 
 std::string GameNetworkConfig::GetGateCDNServer() const {
-    return CDNBASEURL + GateFolder + (serverType == eServerType::Review ? GetServerName() : ContentName()) + "/AOS/";
+    return CDNBASEURL + GateFolder + (m_ServerType == eServerType::Review ? GetServerName() : ContentName()) + "/AOS/";
 }
 
 std::string GameNetworkConfig::GetServerVersionUrl(int clientVersion) const {

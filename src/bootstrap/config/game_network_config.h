@@ -24,15 +24,19 @@ public:
     bool NetWorkUse() const { return UseNetWork; }
     bool LocalDBUse() const { return UseLocalDB; }
     bool LocalResourceUse() const { return UseLocalResource; }
+    eServerType serverType() const { return m_ServerType; }
+    const std::string& serverIP() const { return _serverIP; }
+    bool autoLogin() const { return m_AutoLogIn; }
+    int localTimeout() const { return m_LocalTimeOut; }
 
     // Takes the gateway's address from the document, unless one was chosen by hand.
     void SetConfigData(const Ref<ServerVersionData>& data);
     void ChangeConfigData(const Ref<ServerVersionData>& data) { configChangeData = data; }
-    void ChangeServerType(eServerType type) { serverType = type; }
+    void ChangeServerType(eServerType type) { m_ServerType = type; }
     void ChangeServerPort(const std::string& newPort) { port = newPort; }
     void ChangeLocalResourceUse(bool use) { UseLocalResource = use; }
 
-    std::string domainName() const { return serverIP + ":" + port + "/"; }
+    std::string domainName() const { return _serverIP + ":" + port + "/"; }
     std::string GetServerName() const;
 
     std::string GetServerCommonUrl() const { return CDNBASEURL + GateFolder + serverCommonFileName; }
@@ -50,11 +54,11 @@ public:
     bool UseNetWork = false;
     bool UseLocalDB = true;
     bool UseLocalResource = false;
-    eServerType serverType = eServerType::Develop;
-    std::string serverIP;
+    eServerType m_ServerType = eServerType::Develop;
+    std::string _serverIP;
     std::string port = "15500";
-    bool autoLogin = false;
-    int localTimeout = 0;
+    bool m_AutoLogIn = false;
+    int m_LocalTimeOut = 0;
     Ref<ServerVersionData> configChangeData;
     // With a closing slash.
     std::string CDNBASEURL;

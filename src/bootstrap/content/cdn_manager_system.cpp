@@ -33,7 +33,7 @@ Handle<GameNetworkConfig> NetConfig() {
 }
 
 bool IsLive() {
-    return NetConfig()->serverType == eServerType::Live;
+    return NetConfig()->serverType() == eServerType::Live;
 }
 
 std::filesystem::path FolderOf(eImageType imageType) {

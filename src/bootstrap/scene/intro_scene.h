@@ -16,10 +16,16 @@ class Text;
 
 namespace Game {
 
-class IntroScene : public SceneBase {
+namespace Intro {
+NEROVA_ENUM(eUIPage, Root, Main);
+NEROVA_ENUM(eStageView, Root, Main);
+}  // namespace Intro
+
+// Its page and view enumerations stand outside it, since a class cannot hand its own to its base.
+class IntroScene : public SceneBaseT<IntroScene, Frame::ePopupWindow, Intro::eUIPage, Intro::eStageView> {
 public:
-    NEROVA_NESTED_ENUM(eUIPage, Root, Main);
-    NEROVA_NESTED_ENUM(eStageView, Root, Main);
+    using eUIPage = Intro::eUIPage;
+    using eStageView = Intro::eStageView;
 
     static void Describe(Type<IntroScene>& type);
 

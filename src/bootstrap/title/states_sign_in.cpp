@@ -281,7 +281,7 @@ void TitleState_MakeNickname::_OnEnter() {
     const auto scene = TitleScene::Get();
     scene->GetPopupWindow<UITitleMakeNicknameWindow>("UITitleMakeNicknameWindow");
     const std::string stored = PlayerPrefs::GetString("AccountID", "");
-    if (Framework::GetConfiguration<GameNetworkConfig>()->autoLogin && !stored.empty()) {
+    if (Framework::GetConfiguration<GameNetworkConfig>()->autoLogin() && !stored.empty()) {
         UserDB()->account->SetAccountID(stored);
         _NotifyFinish();
         return;

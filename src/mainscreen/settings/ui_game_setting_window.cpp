@@ -255,7 +255,7 @@ void UIGameSettingWindow::OnClickCS() {
     const auto client = Framework::GetConfiguration<GameClientConfig>();
     Device::OpenAddress(SupportAddress(
         SocialHandler::CurrentLanguage(), currentUrlData->CS, SocialHandler::CurrentGameUID(), UserAccount()->worldName,
-        network ? std::string(EnumName(network->serverType)) : std::string(), Device::OperatingSystem(),
+        network ? std::string(EnumName(network->serverType())) : std::string(), Device::OperatingSystem(),
         Device::Model(), client ? client->ShowClientVersion() : std::string()));
 }
 

@@ -31,7 +31,7 @@ TEST_F(MakeList, EachMenuHasItsEntries) {
 TEST_F(MakeList, TheListAttachesToAWindowAndScrollsOnlyWhenItOverflows) {
     const auto list = UIMakeItemList::Ensure();
     ASSERT_TRUE(list);
-    list->OpenList(eMenu::Crop, 1001);
+    list->Open(eMenu::Crop, 1001);
     EXPECT_TRUE(list->GetNode()->IsActiveSelf());
     EXPECT_FALSE(list->CanScrollList());
     EXPECT_FALSE(list->btn_Arrow_L->IsActiveSelf());
@@ -48,7 +48,7 @@ TEST_F(MakeList, ACropFieldsCropActionAsksForTheCropWindowOfThatField) {
         if (event->cur_Sel_Menu == eMenu::Select_Crop) asked.push_back(event->parameters.Get<EntityUID>(0));
     });
     const auto list = UIMakeItemList::Ensure();
-    list->OpenList(eMenu::Crop, 1001);
+    list->Open(eMenu::Crop, 1001);
     screen.Step();
     const auto cells = list->GetNode()->GetComponentsInChildren<UIFarmlandHudItem>();
     const auto crop = std::ranges::find_if(cells, [](const auto& cell) { return cell->itemData->nameCode == "crop"; });

@@ -204,6 +204,7 @@ void StoneHudPart::PlayExpression(eStoneExpressionType type) {
     const Stone_Expression_Data& row = *rows.at(index);
 
     const std::string talk = row.GetRandomStoneTalk();
+    // A mood with nothing to say shows no empty bubble.
     if (messageHud && !talk.empty()) messageHud->ShowMessage(LocalString::Get(talk));
     const Ref<TutorialDataModel> tutorial = UserDB()->m_cTutorialDataModel;
     const bool isAwake = tutorial && tutorial->m_nLastTutorialChapterID > m_nWakeUpTutoChapterID;

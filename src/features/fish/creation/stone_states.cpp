@@ -48,10 +48,11 @@ Handle<StoneHudPart> StoneHud(const Handle<ObjectEntity>& owner) {
 
 }  // namespace
 
-void SendDeliveryGauge() {
+void SendDeliveryGauge(const Handle<UIEventInteractiveSystem>& bus) {
+    if (!bus) return;
     const Ref<FishRecipeData> recipe = DeliveryRecipe();
     const int64_t total = recipe ? recipe->Time_Remaining : 0;
-    UIBus()->Send_Event_OnFishGaugeOnOff(Define_UI::eMenu::StoneHud, Delivery()->deliveryTime, total, false, 1);
+    bus->Send_Event_OnFishGaugeOnOff(Define_UI::eMenu::StoneHud, Delivery()->deliveryTime, total, false, 1);
 }
 
 // The stone's life
@@ -95,6 +96,7 @@ void StoneEntity::WaitUpdateLife() {
 
 void StoneIdleState::_OnPostInitialize() {
     effectPart = owner.As<ActorEntity>()->EffectPart();
+    uiInteractiveSystem = UIBus();
 }
 
 void OpenStoneWindowOnPick(const Handle<ObjectEntity>& stone, const Ref<EventData>& event) {
@@ -109,8 +111,8 @@ void StoneIdleState::_OnAddEventListener() {
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Add(this, &StoneIdleState::OnPick);
     }
-    if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
-        bus->myEvent->Event_FishHudbyEnviroment.Add(this, &StoneIdleState::OnEnvironment);
+    if (uiInteractiveSystem) {
+        uiInteractiveSystem->myEvent->Event_FishHudbyEnviroment.Add(this, &StoneIdleState::OnEnvironment);
     }
 }
 
@@ -118,8 +120,8 @@ void StoneIdleState::_OnRemoveEventListener() {
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Remove(this, &StoneIdleState::OnPick);
     }
-    if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
-        bus->myEvent->Event_FishHudbyEnviroment.Remove(this, &StoneIdleState::OnEnvironment);
+    if (uiInteractiveSystem) {
+        uiInteractiveSystem->myEvent->Event_FishHudbyEnviroment.Remove(this, &StoneIdleState::OnEnvironment);
     }
 }
 
@@ -184,6 +186,12 @@ void StoneIdleState::_OnExit() {
 
 // A delivery on its way
 
+void StoneCreationBehaviourState::_OnAwake() {
+    EntityBehaviourState::_OnAwake();
+    m_cUserAccountSystem = UserAccountSys();
+    m_cUIEventInteractiveSystem = UIBus();
+}
+
 void StoneCreationBehaviourState::_OnPostInitialize() {
     actor = owner.As<StoneEntity>();
     animPart = actor->AnimatorPart();
@@ -216,7 +224,7 @@ void StoneCreationBehaviourState::_OnReEnter() {
 }
 
 void StoneCreationBehaviourState::StartWaiting() {
-    SendDeliveryGauge();
+    SendDeliveryGauge(m_cUIEventInteractiveSystem);
     std::exchange(m_coOnEventComplete, nullptr).Stop();
     m_coOnEventComplete = StartRoutine(WaitForDelivery(Delivery()->deliveryTime));
 }
@@ -234,6 +242,12 @@ void StoneCreationBehaviourState::_OnExit() {
 }
 
 // The delivery is ready
+
+void StoneCreationFinishBehaviourState::_OnAwake() {
+    EntityBehaviourState::_OnAwake();
+    m_cUserAccountSystem = UserAccountSys();
+    m_cUIEventInteractiveSystem = UIBus();
+}
 
 void StoneCreationFinishBehaviourState::_OnPostInitialize() {
     effectPart = owner.As<ActorEntity>()->EffectPart();
@@ -254,7 +268,7 @@ void StoneCreationFinishBehaviourState::_OnEnter() {
         }
         Delivery()->isObject = true;
     }
-    SendDeliveryGauge();
+    SendDeliveryGauge(m_cUIEventInteractiveSystem);
     if (const Handle<StoneHudPart> hudPart = StoneHud(owner)) hudPart->CheckStatus();
     _NotifyFinish();
 }

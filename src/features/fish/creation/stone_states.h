@@ -15,6 +15,7 @@ class EntityEffectPart;
 class ParticleController;
 class StoneEntity;
 class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 // A tap on the stone opens its window.
 void OpenStoneWindowOnPick(const Handle<ObjectEntity>& stone, const Ref<EventData>& event);
@@ -43,6 +44,7 @@ private:
     int effect_ID = kCleanEffect;
     Handle<EntityEffectPart> effectPart;
     Handle<ParticleController> effect;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
 };
 
 class StoneCreationBehaviourState : public EntityBehaviourState {
@@ -50,12 +52,15 @@ public:
     static constexpr int kDeliveryEffect = 10043;
 
 protected:
+    void _OnAwake() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
     void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnReEnter() override;
     void _OnExit() override;
+    // The stone plays no animation of its own while a delivery runs.
+    void _PlayAnimation() {}
 
 private:
     void StartWaiting();
@@ -67,6 +72,8 @@ private:
     Handle<EntityEffectPart> effectPart;
     Handle<ActorTimerPart> timerPart;
     Handle<StoneEntity> actor;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
     RoutineHandle m_coOnEventComplete;
 };
 
@@ -76,19 +83,25 @@ public:
     static constexpr float kMarkerScale = 1.5f;
 
 protected:
+    void _OnAwake() override;
     void _OnPostInitialize() override;
     void _OnEnter() override;
+    // Nor when it becomes ready.
+    void _PlayAnimation() {}
 
 private:
     Handle<Node> m_goRecipeCompleteEffect;
     Handle<ParticleController> effect;
     Handle<EntityEffectPart> effectPart;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
 };
 
 // Stone states that nothing registers; the touches they stand for are not counted in this game.
 class StoneUnregisteredState : public EntityBehaviourState {
 protected:
     void _OnPostInitialize() override;
+    void _PlayAnimation() {}
 
     std::string currentAnimName;
     Handle<NN::EntityUnitedAnimatorPart> animPart;
@@ -107,6 +120,6 @@ class StoneHatchingBehaviourState : public StoneUnregisteredState {};
 class StoneHatchingFinishBehaviourState : public StoneUnregisteredState {};
 
 // The gauge of a running delivery, on the stone's second widget.
-void SendDeliveryGauge();
+void SendDeliveryGauge(const Handle<UIEventInteractiveSystem>& bus);
 
 }  // namespace Game

@@ -94,7 +94,9 @@ void FishIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity, cons
     AddPart<ActorColliderPart, EntityColliderPart>(entity);
     AddPart<ActorUpgradePart>(entity);
     AddPart<ActorSignalDramaPart, EntitySignalDramaPart>(entity);
-    // Before the HUD part, so that the fish is in its school when the HUD looks at it.
+    // Before the HUD part, so that the fish is in its school when the HUD looks at it. The entity initialises every
+    // part after the build, this one before the HUD part; initialised here as well, the fish would join its school
+    // twice and draw its zone again.
     AddPart<FishSchoolChildPart>(entity);
     AddHudPart<FishHudPart>(entity);
 }

@@ -62,6 +62,9 @@ class IngameFishSchoolZoneBehaviourStatePart : public FishSchoolZoneBehaviourSta
 
 // A fish that only idles; the fish of the player's own field add their other states to it.
 class FishBehaviourStatePart : public ActorBehaviourStatePart {
+public:
+    int currentActiveState() const { return std::max(GetActiveState(), 0); }
+
 protected:
     void _BuildFSMState(const Handle<EntityNodeState>& root) override;
 };

@@ -24,7 +24,6 @@ public:
     // The running happy routine ends without telling anyone.
     void StopHappyTimer();
     bool isHappyTimerActive() const { return static_cast<bool>(HappytimerCo); }
-    bool IsStopHappyTimer() const { return isStopHappyTimer; }
     void OnCompleteHappyTimer();
 
     // Restarts the AO countdown from a bot's collection.
@@ -36,6 +35,8 @@ public:
 
     Ref<FishModel> fishmodel;
     Handle<FishHudPart> hudpart;
+    // Tells a running happy routine to end at its next step.
+    bool isStopHappyTimer = false;
 
 protected:
     void _OnAddEventListener() override;
@@ -52,7 +53,6 @@ private:
     void FollowLeveledFish();
 
     RoutineHandle HappytimerCo;
-    bool isStopHappyTimer = false;
     ReplyListener m_Replies;
 };
 

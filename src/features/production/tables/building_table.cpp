@@ -303,6 +303,11 @@ private:
 }  // namespace
 
 void Building_Table::Build() {
+    TableDataBase::Build();
+    Build_Building_Table();
+}
+
+void Building_Table::Build_Building_Table() {
     buildingBaseDataContainer.Clear();
     stoneDataContainer.Clear();
     farmlandDataContainer.Clear();

@@ -13,6 +13,8 @@ struct Stone_UpgradeData;
 class Building_Table : public TableDataBase {
 public:
     void Build() override;
+    // Turns the rows of the building tables into the records of every kind.
+    void Build_Building_Table();
 
     Ref<Building_BaseData> GetBaseBuildingData(int tid) const { return buildingBaseDataContainer.Get(tid); }
     Ref<Building_BaseData> GetBaseBuildingDataByIndex(int index) const {

@@ -21,6 +21,11 @@ Storage_Data MakeStorageData(const Storage& row) {
 }  // namespace
 
 void Storage_Table::Build() {
+    KeyedTable::Build();
+    _BuildStorageTable();
+}
+
+void Storage_Table::_BuildStorageTable() {
     dataContainer = BuildRecords(&Storage::ID, MakeStorageData);
 }
 

@@ -9,6 +9,8 @@ namespace Game {
 class Storage_Table : public KeyedTable<Storage_Data> {
 public:
     void Build() override;
+    // One level per storage row.
+    void _BuildStorageTable();
 
     Ref<Storage_Data> GetStorageData(int level) const { return GetData(level); }
     Ref<Storage_Data> GetStorageDataByIndex(int index) const { return GetDataByIndex(index); }

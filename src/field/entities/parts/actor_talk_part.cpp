@@ -33,7 +33,7 @@ void ActorTalkPart::Initialize() {
 void ActorTalkPart::PostInitialize() {
     ActorPart::PostInitialize();
     hudpart = owner->HudPart().As<StoneHudPart>();
-    if (const auto config = Framework::GetConfiguration<ModeConfigurationSystem>()) TalkOnOff = config->stoneTalk;
+    if (const auto config = Framework::GetConfiguration<ModeConfigurationSystem>()) TalkOnOff = config->stoneTalk();
 }
 
 void ActorTalkPart::runTimer() {

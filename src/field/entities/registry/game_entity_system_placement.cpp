@@ -357,7 +357,7 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
     DestroyTemporaryObject();
     netConfigSys = Framework::GetConfiguration<GameNetworkConfig>();
     const auto modes = modeConfigSystem;
-    if (modes && modes->testMode == ModeConfigurationSystem::eTestMode::Edit) {
+    if (modes && modes->testMode() == ModeConfigurationSystem::eTestMode::Edit) {
         if (!deletable) Set_SelctedObject(selectedMenu, slectedObjectTID, pos, rotY, 0);
         if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Edit_Mode);
         return;

@@ -41,7 +41,7 @@ void UILogPopupObject::OnClickOK() {
 
 void ReporterSystem::Initialize() {
     const auto config = Framework::GetConfiguration<ReporterConfiguration>();
-    if (config && config->UseReporter) _LoadingResourceTemplate();
+    if (config && config->m_UseReporter) _LoadingResourceTemplate();
 }
 
 void ReporterSystem::_LoadingResourceTemplate() {

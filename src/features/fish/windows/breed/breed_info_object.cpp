@@ -44,7 +44,7 @@ NEROVA_COMPONENT(BreedInfoObject);
 void BreedInfoObject::_OnAwake() {
     fishMakeList.clear();
     if (const auto mode = Framework::GetConfiguration<ModeConfigurationSystem>()) {
-        for (const auto& fish : mode->fishData) fishMakeList.push_back(fish.id);
+        for (const auto& fish : mode->fishData()) fishMakeList.push_back(fish.id);
     }
 }
 

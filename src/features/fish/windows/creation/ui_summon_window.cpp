@@ -3,6 +3,7 @@
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
@@ -36,6 +37,13 @@ NEROVA_DESCRIBE(UISummonWindow, FIELDS(titleText, titlePortraitText, newMark, ne
                                        removeTextPortrait, horizontalObjects, portraitObjects));
 NEROVA_COMPONENT(UISummonWindow);
 
+void UISummonWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    uiInteractiveSystem = UIBus();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
+}
+
 void UISummonWindow::Open(const Values& values) {
     PopupUI::Open(values);
     if (values.Count() < 4 || !values.Has(0) || !values.Has(1)) return;
@@ -46,7 +54,9 @@ void UISummonWindow::Open(const Values& values) {
     titleText->SetText(name);
     titlePortraitText->SetText(name);
 
-    const Ref<NetFishData> record = model ? UserHouse()->GetFishData(model->fishuID) : nullptr;
+    const Ref<NetFishData> record = model ? (userAccountSystem ? userAccountSystem->GetNetfishData(model->fishuID)
+                                                               : UserHouse()->GetFishData(model->fishuID))
+                                          : nullptr;
     isDelete = record && record->eStatus == Protocol::Fish::SHELTER;
     removeText->SetActive(isDelete);
     removeTextPortrait->SetActive(isDelete);
@@ -82,9 +92,9 @@ void UISummonWindow::Finish() {
         const auto creation = Framework::GetGameSystem<FishCreationSystem>();
         if (creation && fishEntity->GetFishModel()) creation->RemoveEntityNList(fishEntity->GetFishModel()->fishuID);
     }
-    if (const auto bus = UIBus()) {
-        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
-        bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateAirData);
+    if (uiInteractiveSystem) {
+        uiInteractiveSystem->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
+        uiInteractiveSystem->Send_UpdateUIEvent(Define_UI::eMenu::UpdateAirData);
     }
 }
 
@@ -111,10 +121,13 @@ void UISummonWindow::Hide(const Values& values) {
 NEROVA_DESCRIBE(UIMaxFishLimitWindow, METHODS(OnClickConfirm));
 NEROVA_COMPONENT(UIMaxFishLimitWindow);
 
+void UIMaxFishLimitWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    inputSystem = Framework::GetGameSystem<GameUserInputSystem>();
+}
+
 void UIMaxFishLimitWindow::OnClickConfirm() {
-    if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
-        input->Send_MenuCloseEvent(Define_UI::eMenu::Notice_MaxFishLimit, false);
-    }
+    if (inputSystem) inputSystem->Send_MenuCloseEvent(Define_UI::eMenu::Notice_MaxFishLimit, false);
     Hide();
 }
 

@@ -16,6 +16,10 @@ class Text;
 namespace Game {
 
 class FishEntity;
+class GameRule_ConstantTable;
+class GameUserInputSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 class UISummonWindow : public PopupUI {
 public:
@@ -38,8 +42,12 @@ public:
     HeldTotals userExp;
     Action<> moveFishRootAction;
     bool isDelete = false;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Ref<GameRule_ConstantTable> constantTable;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
 private:
@@ -56,6 +64,11 @@ public:
 
     void OnClickConfirm();
     void OnClickBtnClose() override { OnClickConfirm(); }
+
+    Handle<GameUserInputSystem> inputSystem;
+
+protected:
+    void _OnInitialize(const Values& values) override;
 };
 
 }  // namespace Game

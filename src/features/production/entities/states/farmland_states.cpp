@@ -234,7 +234,7 @@ Ref<CropsProduceFinishBehaviourState::CropSkipStateData> CropsProduceFinishBehav
 void CropsProduceFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const auto config = Framework::GetConfiguration<ModeConfigurationSystem>();
-    if ((!config || config->testMode != ModeConfigurationSystem::eTestMode::Edit) && uiInteractivePart) {
+    if ((!config || config->testMode() != ModeConfigurationSystem::eTestMode::Edit) && uiInteractivePart) {
         uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
     }
     if (!actor || actor->Kind() != eEntityType::Building) return;

@@ -39,9 +39,6 @@
 namespace Game {
 namespace {
 
-constexpr const char* kStoneCon = "UiPopupBuildingManagerConditionStone";
-constexpr const char* kEtcCon = "UiPopupBuildingManagerConditionEtc";
-constexpr const char* kAreaCon = "UiPopupBuildingManagerConditionArea";
 constexpr int kNoNext = INT_MAX;
 constexpr int kUpgradeSound = 10021;
 constexpr int kActivateNatureSound = 10020;
@@ -210,7 +207,7 @@ void UIBuildingWindow::ShowPrice(const Ref<Building_Price_Data>& price) {
         const bool has = type == eItemType::Item ? UserHouse()->CheckStockCount(itemID, amount)
                                                  : UserAccount()->GetAssetCount(type) >= amount;
         upgradeIngredient_Icon[i]->SetSprite(GUI::GetIconSprite(item ? item->iconID : itemID));
-        upgradeIngredient_value[i]->SetText(caculatePriceToStirng(STD::Thound_Format(amount), has, kStoneCon, false));
+        upgradeIngredient_value[i]->SetText(caculatePriceToStirng(STD::Thound_Format(amount), has, stoneCon, false));
         if (!has) notEnoughItems.push_back(itemID);
         enough = enough && has;
     }
@@ -228,7 +225,7 @@ void UIBuildingWindow::ShowAreaCondition(const Ref<Building_Price_Data>& price) 
     enableInput_1 = UserAccount()->openArea >= price->area_level;
     if (area) upgradeCondition_Icon->SetSprite(GUI::GetIconSprite(area->Limit_Area_Icon));
     upgradeCondition_dec->SetText(
-        caculatePriceToStirng(area ? LocalString::Get(area->Area_Name) : std::string(), enableInput_1, kAreaCon, true));
+        caculatePriceToStirng(area ? LocalString::Get(area->Area_Name) : std::string(), enableInput_1, areaCon, true));
 }
 
 void UIBuildingWindow::ShowStoneCondition(const Ref<Building_Price_Data>& price) {
@@ -237,7 +234,7 @@ void UIBuildingWindow::ShowStoneCondition(const Ref<Building_Price_Data>& price)
     const int stoneLevel = price ? price->stone_level : 0;
     enableInput_1 = nextData && UserAccount()->stoneLevel >= stoneLevel;
     upgradeCondition_dec->SetText(
-        nextData ? caculatePriceToStirng(std::to_string(stoneLevel), enableInput_1, kEtcCon, true) : std::string());
+        nextData ? caculatePriceToStirng(std::to_string(stoneLevel), enableInput_1, EtcCon, true) : std::string());
 }
 
 void UIBuildingWindow::ShowLevelLine(int level) {

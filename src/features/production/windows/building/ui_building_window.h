@@ -52,6 +52,10 @@ public:
     bool isUpgrade = false;
     bool isEffectPlaying = false;
     std::vector<int> notEnoughItems;
+    // The texts of the three conditions a price or a level can carry.
+    std::string stoneCon = "UiPopupBuildingManagerConditionStone";
+    std::string EtcCon = "UiPopupBuildingManagerConditionEtc";
+    std::string areaCon = "UiPopupBuildingManagerConditionArea";
 
     Handle<Text> title;
     Handle<Node> LvGrid;

@@ -105,7 +105,7 @@ void UIMakeItemList::OnAttach(const Ref<EventData>& event) {
         case eMenu::Nature:
         case eMenu::StoneHud:
         case eMenu::Farmland:
-            OpenList(attach->menu, attach->TID);
+            Open(attach->menu, attach->TID);
             AttachToWindow(attach->attachTarget);
             break;
         default:
@@ -151,7 +151,7 @@ std::string UIMakeItemList::CellTemplate() const {
     }
 }
 
-void UIMakeItemList::OpenList(eMenu listMenu, int buildingID) {
+void UIMakeItemList::Open(eMenu listMenu, int buildingID) {
     GetNode()->SetActive(true);
     if (const auto events = UIEvents()) events->Event_MakeItemlistUpdate.Add(this, &UIMakeItemList::OnListUpdate);
     ListenToInput(true);
@@ -196,6 +196,7 @@ void UIMakeItemList::AttachToWindow(const Handle<Node>& window) {
     GetNode()->SetParent(window, false);
     GetNode()->SetLocalPosition(Vector3(0));
     GetNode()->SetLocalScale(Vector3(1));
+    RectTransform::Of(GetNode())->Stretch();
     // The factory and farm windows tell a drop on the list from a drop on their slots by the list's strip.
     const Handle<Node> strip = loopScrollRect ? loopScrollRect->GetNode() : nullptr;
     if (const auto factory = window->GetComponent<UIFactoryWindow>()) factory->rect_MakeList = strip;

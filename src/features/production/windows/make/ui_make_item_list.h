@@ -35,7 +35,7 @@ public:
     static Handle<UIMakeItemList> Ensure();
 
     void StartUp(const Handle<Node>& parent) { defaultParent = parent; }
-    void OpenList(eMenu listMenu, int buildingID);
+    void Open(eMenu listMenu, int buildingID);
     void AttachToWindow(const Handle<Node>& window);
     void CloseList();
     void MakeItemList(eMenu listMenu, int buildingID);
@@ -64,6 +64,7 @@ public:
     Handle<Node> defaultParent;
 
 protected:
+    using PopupUI::Open;
     void OnCreate() override;
     void OnDestroy() override;
 
