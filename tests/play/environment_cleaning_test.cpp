@@ -17,6 +17,7 @@
 #include "field/map/input/game_user_input_system.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/screen.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
@@ -265,6 +266,29 @@ TEST(PlayEnvironment, TheLighthousesWindowSoundsAsItCloses) {
     EXPECT_TRUE(heard) << "the window hid without its sound";
     player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
     player.ExpectInStep();
+}
+
+// A window that the player opens from the main screen while the lighthouse's window is still on its way out stays
+// open, and closing it brings the main screen back.
+TEST(PlayEnvironment, AWindowOpenedAsTheLighthousesWindowClosesStaysAndLeavesTheMainScreenToComeBack) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4));
+    player.EnterTheField();
+    const auto lighthouse = Landmark(kLighthouse);
+    player.WaitUntil(
+        "the ready lighthouse",
+        [&] { return lighthouse && lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box1");
+    // A quick finger: the back key, and a tap on the daily quests' button as the window fades.
+    Input::FeedKey(Key::Escape);
+    player.Step(3);
+    const Vector2 button = player.PositionOf("UIFieldRootPageWindow/Btn_DailyQuest");
+    Input::FeedMouseButton(MouseButton::Left, true, button);
+    player.Step(1);
+    Input::FeedMouseButton(MouseButton::Left, false, button);
+    player.Wait(2s);
+    EXPECT_TRUE(player.IsShown("UIQuestManageWindow/DailyQuest"));
+    player.Back();
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); }, 10s);
 }
 
 // The number that the money bar's cash counter shows, without its separators.

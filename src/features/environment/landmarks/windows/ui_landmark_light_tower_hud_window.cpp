@@ -181,9 +181,11 @@ void UILandmarkLightTowerHudWindow::Open(const Values& values) {
     StartRoutine(waitforCamSetting());
 }
 
-// The camera goes back to the field once the window has gone.
+// The camera goes back to the field once the window has gone. It closes no windows as it goes: the window's own hide
+// has given the main screen back, so whatever stands open by now is what the player opened from there as the window
+// faded, and a window closed that way would never give the main screen back in turn.
 void UILandmarkLightTowerHudWindow::AfterHideAction(const Handle<PopupUI>&) {
-    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kReleaseDistance, {}, true);
+    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kReleaseDistance, {}, false);
 }
 
 void UILandmarkLightTowerHudWindow::SlideAdvert(bool in) {
