@@ -8,6 +8,8 @@
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/tables/game_rule_tables.h"
+#include "features/events/models/attendance_data_model.h"
+#include "features/events/models/game_day.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/production/entities/structure_entity.h"
@@ -18,6 +20,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -187,6 +190,28 @@ TEST(PlayData, AdvertsComeBackOneAtATime) {
     // Only one for each interval, however long the wait.
     player.Wait(1s);
     EXPECT_EQ(UserAccount()->adCount, before + 1);
+}
+
+// The client learns the server's clock from a reply at the login, so its clock runs the few frames behind that the
+// reply took. In those frames after the day's turn the server already answers for the new day: yesterday's calendar
+// is done and the daily quests are drawn afresh, while the client still holds the old day's, as it does all day until
+// it asks again.
+TEST(PlayData, TheComparisonTakesTheDaysTurnByTheServersClock) {
+    Player player(Account().Level(5).TutorialsDone().AttendanceDue());
+    ComeBackToTheField(player);
+    ASSERT_FALSE(UserDB()->m_cAttendanceDataModel->m_isCheckYesterday);
+    player.ExpectInStep();
+    constexpr int64_t kTicksPerHour = 36'000'000'000;
+    const int64_t serverNow = Platform::Time::UtcNowTicks();
+    const int64_t turn =
+        GameDate(serverNow).Ticks() + (24 + GameConstant(eConstantType::Contents_Refresh_Time)) * kTicksPerHour;
+    // To the turn on the server's clock, and a frame on.
+    Platform::Time::SkipVirtualClock(turn - serverNow);
+    player.Step(1);
+    ASSERT_LT(ServerNow(), turn) << "the client's clock is not behind the server's";
+    for (const Divergence& divergence : CompareWithServer(player.server(), player.uid())) {
+        ADD_FAILURE() << divergence.Text();
+    }
 }
 
 }  // namespace

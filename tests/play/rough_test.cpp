@@ -570,6 +570,8 @@ const FoundBefore kFoundBefore[] = {
     {false, 8606, 20'000, "of two held replies' experience, the one paid first made the other's look already counted"},
     {false, 8605, 20'000,
      "a window opened as the lighthouse's window faded was closed with it, and the main screen stayed hidden"},
+    {false, 8610, 20'000,
+     "the comparison took the day's turn by the client's clock, which runs the login reply's few frames behind"},
     // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.
     {true, 7101, 8'000, "the experience that a reward window held was taken for a divergence"},
     {true, 7102, 8'000, "the experience that a reward window held was taken for a divergence"},

@@ -881,9 +881,11 @@ bool HasTheDayTurnedSince(Server::LocalServer& server, std::initializer_list<Pro
     return Game::GameDate(asked) != Game::GameDate(now);
 }
 
-// What goes on now that lets a field of MayDiffer() differ.
+// What goes on now that lets a field of MayDiffer() differ. `now` is the client's clock, and `serverNow` the server's,
+// which runs a few frames ahead: the client learnt it from a reply at the login, those frames after the server read
+// it. What the client does on its own clock goes by the first, what the server renews as it answers by the second.
 std::set<When> Situations(Server::LocalServer& server, uint32_t uid, const Game::UserDatabase& db,
-                          const Protocol::Account_Info_Response& account, int64_t now) {
+                          const Protocol::Account_Info_Response& account, int64_t now, int64_t serverNow) {
     std::set<When> inForce;
     const auto when = [&](When situation, bool holds) {
         if (holds) inForce.insert(situation);
@@ -923,23 +925,23 @@ std::set<When> Situations(Server::LocalServer& server, uint32_t uid, const Game:
                  std::abs(kept.cleanhelpcountlastupdatetick() - clean.cleanhelpcountlastupdatetick()) < helpInterval);
     }
 
-    when(When::RandomShopDue, now >= db.m_cRandomShopDataModel->m_lResetRemainTime);
-    when(When::DailyQuestsDue, now >= db.questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
+    when(When::RandomShopDue, serverNow >= db.m_cRandomShopDataModel->m_lResetRemainTime);
+    when(When::DailyQuestsDue, serverNow >= db.questModel->m_cDailyQuestInfo->m_lUpdateTimeTick);
     const auto pass = Peeked<Protocol::EventPass_Info_Response>(server, uid, ProtocolType::EventPass_Info);
     const auto heldPass = db.account->userEventPassData.Get(pass.eventid());
-    when(When::PassDailyDue, heldPass && now >= heldPass->dailyNextUpdateTick);
+    when(When::PassDailyDue, heldPass && serverNow >= heldPass->dailyNextUpdateTick);
     when(When::PassBegan, !heldPass);
     // The calendar's answer is of the game day on which it was asked.
     const int64_t calendarAsked = server.LastAnswered(ProtocolType::Attendacne_Info);
-    when(When::AttendanceDayTurned, calendarAsked != 0 && Game::GameDate(calendarAsked) != Game::GameDate(now));
+    when(When::AttendanceDayTurned, calendarAsked != 0 && Game::GameDate(calendarAsked) != Game::GameDate(serverNow));
     Server::Ticks seasonEnd = 0;
     ServerPreviousSeasons(server, uid, seasonEnd);
     when(When::SeasonEnded, seasonEnd > server.LastAnswered(ProtocolType::RANK_PREV_INFO));
     // The friends added today come with the friend list and with each friend added; the likes given today only with
     // the like list.
     when(When::FriendsDayTurned,
-         HasTheDayTurnedSince(server, {ProtocolType::Friend_List, ProtocolType::Friend_Add}, now));
-    when(When::LikesDayTurned, HasTheDayTurnedSince(server, {ProtocolType::Like_Click_List}, now));
+         HasTheDayTurnedSince(server, {ProtocolType::Friend_List, ProtocolType::Friend_Add}, serverNow));
+    when(When::LikesDayTurned, HasTheDayTurnedSince(server, {ProtocolType::Like_Click_List}, serverNow));
 
     // A list that the client has not been given yet leaves its model as it was made.
     const Game::AttendanceDataModel& attendance = *db.m_cAttendanceDataModel;
@@ -964,8 +966,11 @@ bool IsAnythingHeldBack() {
 std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t uid) {
     const auto db = Game::UserDB();
     const int64_t now = db->environmentModel->Get_CurrTick();
+    Server::Ticks serverNow = 0;
+    server.Look(uid, [&](const Server::User& user) { serverNow = user.now; });
     const auto account = Peeked<Protocol::Account_Info_Response>(server, uid, ProtocolType::Account_Info);
-    Comparison comparison(server, uid, Situations(server, uid, *db, account, now), now);
+    // Records past their time are those that the server drops as it answers, by its own clock.
+    Comparison comparison(server, uid, Situations(server, uid, *db, account, now, serverNow), serverNow);
     comparison.Pair("Account_Info", ClientAccount(*db), account);
 
     // The fish list also harvests for the bots while the player was away, which a look must not do: it is read from
