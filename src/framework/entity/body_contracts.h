@@ -27,7 +27,7 @@ class IBodyModel {
 public:
     virtual ~IBodyModel() = default;
     // Empty when bodies are found by their path.
-    virtual std::string BundleName() const = 0;
+    virtual std::string bundleName() const = 0;
     virtual std::string ResourceRootPath() const = 0;
     virtual std::string ResName() const = 0;
     // A building of the type Landmark.

@@ -39,10 +39,10 @@ void EntityBodyMeshPart::Initialize() {
     EntityPart::Initialize();
     if (!isLoadBodyMesh) return;
     const Ref<IBodyModel> model = BodyModel();
-    if (model->BundleName().empty()) {
+    if (model->bundleName().empty()) {
         _CreateBodyMesh(model->ResourceRootPath() + model->ResName());
     } else {
-        _CreateBodyMesh(model->BundleName(), model->ResName());
+        _CreateBodyMesh(model->bundleName(), model->ResName());
     }
 }
 
@@ -148,7 +148,7 @@ void EntitySkinnedBodyMeshPart::MoveToEntity() {
 
 void EntitySkinnedBodyMeshPart::ResetActorSkin(const std::string& resourceName) {
     const Ref<IBodyModel> model = BodyModel();
-    if (!model->BundleName().empty()) return ResetActorSkin(model->BundleName(), resourceName);
+    if (!model->bundleName().empty()) return ResetActorSkin(model->bundleName(), resourceName);
     const std::string path = model->ResourceRootPath() + resourceName;
     if (path == m_ResourcePath) return;
     RemoveBody();

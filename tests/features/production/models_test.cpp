@@ -4,6 +4,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
+#include "features/production/entities/production/actor_product_part.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/models/environment_model.h"
@@ -97,13 +98,23 @@ TEST_F(ProductionModels, ACropFieldsRunEndsWhenTheServerSays) {
     EXPECT_EQ(ProductionModelFactory::CreateFarmlandProduction(3, nullptr, product)->endTimeTicks, 1234);
 }
 
+TEST_F(ProductionModels, RunObjectsAreMadeForFactoryAndFarmRunsAndAsTheirKind) {
+    const auto factoryRun = ProductionModelFactory::CreateFactoryProduction(1, nullptr, {});
+    EXPECT_TRUE(ProductionObjFactory::Create<FactoryProductionObj>(factoryRun, nullptr));
+    EXPECT_THROW(ProductionObjFactory::Create<FarmProductionObj>(factoryRun, nullptr), Error);
+    EXPECT_TRUE(ProductionObjFactory::Create<FarmProductionObj>(
+        ProductionModelFactory::CreateFarmProduction(2, nullptr, {}), nullptr));
+    EXPECT_FALSE(ProductionObjFactory::Create<FactoryProductionObj>(
+        ProductionModelFactory::CreateFarmlandProduction(3, nullptr, MakeRef<Protocol::ProductFarmland>()), nullptr));
+}
+
 TEST_F(ProductionModels, ACropGetsTheCropLayerAndABuildingItsOwn) {
     const auto crop = MakeRef<BuildingModel>();
     const auto coral = MakeRef<Items_Data>();
     coral->itemType = eItemType::Coral;
     crop->_Startup(EntityUID(5), coral);
     crop->Initialize();
-    EXPECT_EQ(std::tuple(crop->defaultLayer, crop->IsCrop(), crop->BundleName()), std::tuple(3, true, "structure"));
+    EXPECT_EQ(std::tuple(crop->defaultLayer, crop->IsCrop(), crop->bundleName()), std::tuple(3, true, "structure"));
     EXPECT_EQ(MakeFactory(1)->defaultLayer, 2);
     EXPECT_EQ(MakeFactory(1)->entityType, static_cast<int>(eEntityType::Building));
 }

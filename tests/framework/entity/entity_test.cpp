@@ -46,7 +46,7 @@ struct SampleReceiver : AnimationEventReceiver {
 NEROVA_COMPONENT(SampleReceiver);
 
 struct Model : EntityModel, IBodyModel {
-    std::string BundleName() const override { return ""; }
+    std::string bundleName() const override { return ""; }
     std::string ResourceRootPath() const override { return "Sample/"; }
     std::string ResName() const override { return "Red"; }
     bool IsLandmark() const override { return name == "landmark"; }

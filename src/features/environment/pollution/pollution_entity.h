@@ -20,7 +20,7 @@ public:
     // The field's one gift box has a pollutant's model too, but its own kind.
     void MakeGiftBox() { SetKind(eEntityType::GiftBox); }
 
-    std::string BundleName() const override { return "structure"; }
+    std::string bundleName() const override { return "structure"; }
 
     int nodeID = 0;  // the structID of the pollution node it sits on
     Ref<World_PollutantData> pollutionData;

@@ -18,7 +18,7 @@ class FishBotModel : public ActorModel {
 public:
     void Startup(EntityUID entityUID, const Ref<FishBot_Data>& data);
     void Initialize() override;
-    std::string BundleName() const override { return "fish"; }
+    std::string bundleName() const override { return "fish"; }
 
     Ref<FishBot_Data> fishBotData() const { return GetData<FishBot_Data>(); }
     // Drops the fish that the player no longer has.

@@ -17,7 +17,7 @@ public:
     // A fish that has reached its last growth level goes exploring.
     void checkExploration();
 
-    std::string BundleName() const override { return "fish"; }
+    std::string bundleName() const override { return "fish"; }
 
     // The server's id; 0 for a configured fish.
     int fishuID = 0;
@@ -51,7 +51,7 @@ public:
 
     eStoneType stoneType = eStoneType::Normal;
 
-    std::string BundleName() const override { return {}; }
+    std::string bundleName() const override { return {}; }
 
 protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Stone/"; }

@@ -30,7 +30,7 @@ public:
     eBuildingType BuildingType() const { return buildingData ? buildingData->buildingType : eBuildingType::None; }
     int BuildingLevel() const { return buildingData ? buildingData->building_level : 0; }
 
-    std::string BundleName() const override { return "structure"; }
+    std::string bundleName() const override { return "structure"; }
     bool IsLandmark() const override;
     bool IsCrop() const override;
     // Whether the next level of a nature object or a crop field can be bought now.

@@ -40,7 +40,7 @@ public:
     }
     eEntityType Kind() const { return static_cast<eEntityType>(entityType); }
 
-    std::string BundleName() const override { return {}; }
+    std::string bundleName() const override { return {}; }
     std::string ResourceRootPath() const final { return skinModelMgr->resourceRootPath; }
     std::string ResName() const final { return skinModelMgr->resName; }
 
