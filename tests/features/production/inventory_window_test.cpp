@@ -4,6 +4,7 @@
 #include "features/production/windows/storage/ui_inventory_window.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/rect_transform.h"
 #include "tests/support/window_fixture.h"
 
@@ -113,6 +114,20 @@ TEST(StorageWindowPages, ATabChangeAndARefreshKeepDifferentEntries) {
     EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::Material, true)), testing::ElementsAre(2));
     EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::All, true)), testing::ElementsAre(4, 2, 3));
     EXPECT_THAT(ids(UIStorageWindow::PageOf(items, ePage::Special, false)), testing::IsEmpty());
+}
+
+using StorageTab = WindowFixture;
+
+TEST_F(StorageTab, ATabShowsItsOnMarkExactlyWhileItIsOn) {
+    const Handle<Node> tab = Node::Create("Tab");
+    const auto toggle = tab->AddComponent<Toggle>();
+    const Handle<Node> on = Node::Create("On", tab);
+    for (const bool isOn : {true, false}) {
+        toggle->SetIsOnWithoutNotify(isOn);
+        UIStorageWindow::Toggletab(tab);
+        EXPECT_EQ(on->IsActiveSelf(), isOn);
+    }
+    tab->DestroyImmediate();
 }
 
 }  // namespace

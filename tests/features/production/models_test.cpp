@@ -4,6 +4,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
+#include "features/production/entities/production/actor_product_part.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/models/environment_model.h"
@@ -95,6 +96,16 @@ TEST_F(ProductionModels, ACropFieldsRunEndsWhenTheServerSays) {
     const auto product = MakeRef<Protocol::ProductFarmland>();
     product->set_endtimeticks(1234);
     EXPECT_EQ(ProductionModelFactory::CreateFarmlandProduction(3, nullptr, product)->endTimeTicks, 1234);
+}
+
+TEST_F(ProductionModels, RunObjectsAreMadeForFactoryAndFarmRunsAndAsTheirKind) {
+    const auto factoryRun = ProductionModelFactory::CreateFactoryProduction(1, nullptr, {});
+    EXPECT_TRUE(ProductionObjFactory::Create<FactoryProductionObj>(factoryRun, nullptr));
+    EXPECT_THROW(ProductionObjFactory::Create<FarmProductionObj>(factoryRun, nullptr), Error);
+    EXPECT_TRUE(ProductionObjFactory::Create<FarmProductionObj>(
+        ProductionModelFactory::CreateFarmProduction(2, nullptr, {}), nullptr));
+    EXPECT_FALSE(ProductionObjFactory::Create<FactoryProductionObj>(
+        ProductionModelFactory::CreateFarmlandProduction(3, nullptr, MakeRef<Protocol::ProductFarmland>()), nullptr));
 }
 
 TEST_F(ProductionModels, ACropGetsTheCropLayerAndABuildingItsOwn) {

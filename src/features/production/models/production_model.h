@@ -60,6 +60,7 @@ public:
 // The runs of one factory or farm, by uid.
 class ProductionModelManager : public IDataModel {
 public:
+    void Startup() {}
     void Initialize() override {}
     void Reset() override;
 

@@ -128,10 +128,14 @@ void ProductionObj::StopTimer() {
     if (nonMonoScript) nonMonoScript->StopTime();
 }
 
-void ProductionObj::Reset() {
-    PoolObjectBase::Reset();
+void ProductionObj::_StopDurationEffect() {
     if (effectPart && ccDurationParticle) effectPart->FreeEffect(ccDurationParticle);
     ccDurationParticle = nullptr;
+}
+
+void ProductionObj::Reset() {
+    PoolObjectBase::Reset();
+    _StopDurationEffect();
     if (nonMonoScript) nonMonoScript->StopTime();
     model = nullptr;
 }

@@ -11,8 +11,10 @@
 namespace Game {
 
 class UIEventInteractiveSystem;
+class UserDatabase;
 
 class ActorProductPart;
+class ActorUpgradePart;
 class ActorTimerPart;
 class ParticleController;
 class SecondProductionSystem;
@@ -40,6 +42,8 @@ public:
     void monoParser(const Handle<MonoBase>& host);
 
     Ref<FactoryModel> factoryModel;
+    // Never given one: the script reads the player's state through the models.
+    Ref<UserDatabase> userDB;
 
 private:
     static Routine StartFactoryTimer(std::shared_ptr<NonMonoFactoryScript> self);
@@ -51,6 +55,8 @@ public:
     void monoParser(const Handle<MonoBase>& host);
 
     Ref<FarmModel> farmModel;
+    // Never given one, as the factory script's.
+    Ref<UserDatabase> userDB;
 
 private:
     static Routine StartFarmTimer(std::shared_ptr<NonMonoFarmScript> self);
@@ -72,6 +78,8 @@ public:
     Handle<ActorProductPart> owner;
     Ref<ProductionModel> model;
     Handle<EntityEffectPart> effectPart;
+    // The building's upgrade part; nothing gives the object one.
+    Handle<ActorUpgradePart> statusPart;
     Handle<ActorTimerPart> actorTimerPart;
     Handle<SecondProductionSystem> secondproductionSystem;
     // An effect shown while the run lasts; nothing starts one.
@@ -86,6 +94,12 @@ protected:
     virtual void _OnUpdatedStack() {}
     virtual void _DoProcessEnter() {}
     virtual void _DoProcessExit() {}
+    // The effects of a run's start, length and end; a run of this design shows none.
+    void _PlayEnterEffect() {}
+    void _PlayDurationEffect() {}
+    void _PlayEndEffect() {}
+    // Hands the effect of the run's length back, when there is one.
+    void _StopDurationEffect();
     void runTimer();
 };
 
@@ -116,6 +130,16 @@ namespace ProductionObjFactory {
 
 // Nothing for a crop field's run, which the server keeps.
 Ref<ProductionObj> Create(const Ref<ProductionModel>& model, const Handle<ActorProductPart>& part);
+
+// The same object as that kind; nothing when Create makes none. Another kind is an error.
+template <class T>
+Ref<T> Create(const Ref<ProductionModel>& model, const Handle<ActorProductPart>& part) {
+    const Ref<ProductionObj> made = Create(model, part);
+    if (!made) return nullptr;
+    const Ref<T> kind = made.As<T>();
+    if (!kind) throw Error("a production object of another kind");
+    return kind;
+}
 
 }  // namespace ProductionObjFactory
 

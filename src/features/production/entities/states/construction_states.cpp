@@ -78,7 +78,7 @@ void StructureStateBase::_playEffect(bool _isFarmLand) {
 Ref<StructureConstructingBehaviourState::ConstructingStateData> StructureConstructingBehaviourState::MakeStateData(
     int64_t starttime) {
     const auto data = MakePooled<ConstructingStateData>();
-    data->starttime = starttime;
+    data->Startup(starttime);
     return data;
 }
 
@@ -88,6 +88,7 @@ void StructureConstructingBehaviourState::_OnPostInitialize() {
     reEnterCnt = -1;
     currentAnimName = "Ani_1";
     fxScaleVector = Vector3(1);
+    dataModel = Model();
 }
 
 void StructureConstructingBehaviourState::_OnEnter() {
@@ -127,7 +128,7 @@ void StructureConstructingBehaviourState::_PlayAnimation() {
 Ref<StructureConstructSecondBehaviourState::ConstructSecondStateData>
 StructureConstructSecondBehaviourState::MakeStateData(float starttime) {
     const auto data = MakePooled<ConstructSecondStateData>();
-    data->starttime = starttime;
+    data->Startup(starttime);
     return data;
 }
 
@@ -153,7 +154,7 @@ void StructureConstructSecondBehaviourState::_PlayAnimation() {
 Ref<StructureConstructFinishBehaviourState::ConstructionSkipData> StructureConstructFinishBehaviourState::MakeStateData(
     bool isSkip) {
     const auto data = MakePooled<ConstructionSkipData>();
-    data->isSkip = isSkip;
+    data->Startup(isSkip);
     return data;
 }
 
@@ -174,18 +175,18 @@ void StructureConstructFinishBehaviourState::_OnEnter() {
 void StructureConstructFinishBehaviourState::_OnAddEventListener() {
     EntityBehaviourState::_OnAddEventListener();
     if (const auto events = UIEvents())
-        events->Event_OnExpandStructure.Add(this, &StructureConstructFinishBehaviourState::OnExpandStructure);
+        events->Event_OnExpandStructure.Add(this, &StructureConstructFinishBehaviourState::UIEvent);
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
-        picking->Event_UIPickingObjEvent.Add(this, &StructureConstructFinishBehaviourState::OnPicking);
+        picking->Event_UIPickingObjEvent.Add(this, &StructureConstructFinishBehaviourState::UIEvent);
     }
 }
 
 void StructureConstructFinishBehaviourState::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) {
-        events->Event_OnExpandStructure.Remove(this, &StructureConstructFinishBehaviourState::OnExpandStructure);
+        events->Event_OnExpandStructure.Remove(this, &StructureConstructFinishBehaviourState::UIEvent);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
-        picking->Event_UIPickingObjEvent.Remove(this, &StructureConstructFinishBehaviourState::OnPicking);
+        picking->Event_UIPickingObjEvent.Remove(this, &StructureConstructFinishBehaviourState::UIEvent);
     }
     EntityBehaviourState::_OnRemoveEventListener();
 }
@@ -198,6 +199,11 @@ void StructureConstructFinishBehaviourState::_PlayAnimation() {
         if (const auto field = model->ownersOwner->GetModel<BuildingModel>()) source = field;
     }
     if (source->buildingData) animPart->Play("Ani_" + std::to_string(source->buildingData->AnimationLevel));
+}
+
+void StructureConstructFinishBehaviourState::UIEvent(const Ref<EventData>& event) {
+    OnExpandStructure(event);
+    OnPicking(event);
 }
 
 void StructureConstructFinishBehaviourState::OnExpandStructure(const Ref<EventData>& event) {
@@ -221,6 +227,11 @@ void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
         return;
     }
     if (const auto entities = FieldEntities()) entities->NetSend_BuildingOpen(Model()->net_Uid, actor->Uid());
+}
+
+void StructureOpenBehaviourState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    dataModel = Model();
 }
 
 void StructureOpenBehaviourState::_OnEnter() {
@@ -271,7 +282,9 @@ void StructureOpenWaitingState::_OnEnter() {
 void StructureOpenWaitingState::_playEffect() {
     const Ref<BuildingModel> model = Model();
     if (!model || !model->buildingData || model->buildingData->Fx_ActiveID == 0 || !effectPart) return;
-    model->currentParticleController = effectPart->Play(model->buildingData->Fx_ActiveID, false);
+    const auto played = effectPart->Play(model->buildingData->Fx_ActiveID, false);
+    if (played) played->GetNode()->SetLocalEulerAngles(Vector3(0));
+    model->currentParticleController = played;
 }
 
 void StructureOpenWaitingState::_PlayAnimation() {

@@ -7,6 +7,7 @@
 #include "data/tables/items_table.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "features/production/entities/states/structure_states.h"
+#include "features/production/entities/structure_entity.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
@@ -56,8 +57,10 @@ void FarmlandStateBase::Free(Handle<ParticleController>& effect) {
 
 void FarmlandBehaviourNotopenState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
-    const auto field = Field();
-    const auto row = Row();
+    farmlandModel = Field();
+    farmlandData = Row();
+    const auto& field = farmlandModel;
+    const auto& row = farmlandData;
     SetWorkingEffect(false);
     if (!field || !row) return;
     if (field->terrainID > UserAccount()->openArea) return;
@@ -136,6 +139,7 @@ void FarmlandBehaviourConstructState::_OnEnter() {
 
 void FarmlandBehaviourConstructState::_OnReEnter() {
     if (timerPart) timerPart->StopTimer();
+    // The growth effect of the entry before would otherwise stay on beside the new one.
     Free(particleController);
     _OnEnter();
 }
@@ -185,6 +189,12 @@ Ref<CropsProducingBehaviourState::cropsProducingStateData> CropsProducingBehavio
     return data;
 }
 
+void CropsProducingBehaviourState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    dataModel = Model();
+    farmland = dataModel && dataModel->ownersOwner ? dataModel->ownersOwner.As<StructureEntity>() : nullptr;
+}
+
 void CropsProducingBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const Ref<BuildingModel> crop = Model();
@@ -222,6 +232,10 @@ void CropsProducingBehaviourState::_PlayAnimation() {
 
 void CropsProducingSecondBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
+    _PlayAnimation();
+}
+
+void CropsProducingSecondBehaviourState::_PlayAnimation() {
     if (animPart && animPart->animator) animPart->Play(currentAnimName);
 }
 

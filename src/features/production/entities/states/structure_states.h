@@ -16,6 +16,7 @@ class ActorUIInteractivePart;
 class EntityEffectPart;
 class FarmlandHudPart;
 class ParticleController;
+class StructureEntity;
 class UserAccountSystem;
 
 // What the construction states share: the owner and the parts they use, taken once.
@@ -38,6 +39,7 @@ protected:
 class StructureConstructingBehaviourState : public StructureStateBase {
 public:
     struct ConstructingStateData : StateData {
+        void Startup(int64_t start) { starttime = start; }
         int64_t starttime = 0;
     };
     static Ref<ConstructingStateData> MakeStateData(int64_t starttime);
@@ -50,11 +52,14 @@ protected:
     int animCount = 1;
     int reEnterCnt = -1;
     std::string currentAnimName = "Ani_1";
+    // The owner's model as it was when the state was made; each entry reads the model afresh.
+    Ref<BuildingModel> dataModel;
 };
 
 class StructureConstructSecondBehaviourState : public StructureStateBase {
 public:
     struct ConstructSecondStateData : StateData {
+        void Startup(float start) { starttime = start; }
         float starttime = 0;
     };
     static Ref<ConstructSecondStateData> MakeStateData(float starttime);
@@ -71,6 +76,7 @@ protected:
 class StructureConstructFinishBehaviourState : public StructureStateBase {
 public:
     struct ConstructionSkipData : StateData {
+        void Startup(bool skip) { isSkip = skip; }
         bool isSkip = false;
     };
     static Ref<ConstructionSkipData> MakeStateData(bool isSkip);
@@ -83,6 +89,8 @@ protected:
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
     void _PlayAnimation();
+    // Hears the expand-structure and the picking events while the state is active.
+    void UIEvent(const Ref<EventData>& event);
     void OnExpandStructure(const Ref<EventData>& event);
     void OnPicking(const Ref<EventData>& event);
 };
@@ -93,10 +101,13 @@ public:
     void _PlayAnimation();
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
 
     int animCount = 1;
     std::string currentAnimName = "Ani_1";
+    // The owner's model as it was when the state was made; each entry reads the model afresh.
+    Ref<BuildingModel> dataModel;
 };
 
 // Registered by no structure; it finishes as soon as it is entered.
@@ -143,6 +154,9 @@ protected:
     void _OnEnter() override;
     void _OnExit() override;
 
+    // Taken on each entry.
+    Ref<FarmlandModel> farmlandModel;
+    Ref<FarmlandData> farmlandData;
     Handle<ParticleController> particleController2;
 };
 
@@ -191,6 +205,7 @@ public:
     static Ref<cropsProducingStateData> MakeStateData(bool reConnect);
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _playEffect();
     void _PlayAnimation();
@@ -198,9 +213,15 @@ protected:
     int animCount = 1;
     int reEnterCnt = -1;
     std::string currentAnimName = "Ani_1";
+    // The crop field it grows on, and the crop's own model, as they were when the state was made.
+    Handle<StructureEntity> farmland;
+    Ref<BuildingModel> dataModel;
 };
 
 class CropsProducingSecondBehaviourState : public StructureStateBase {
+public:
+    void _PlayAnimation();
+
 protected:
     void _OnEnter() override;
 

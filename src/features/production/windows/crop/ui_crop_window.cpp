@@ -15,11 +15,13 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
 
 namespace Game {
 namespace {
@@ -99,6 +101,11 @@ NEROVA_COMPONENT(UICropPickingItem);
 
 void UICropPickingItem::_OnAwake() {
     MonoBase::_OnAwake();
+    if (const auto cameras = Framework::GetSystem<GUICameraSystem>()) _guiCamera = cameras->GetCamera();
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    releaseRect = {width * 0.5f - releseRectSize.x * 0.5f, height * 0.5f - releseRectSize.y * 0.5f, releseRectSize.x,
+                   releseRectSize.y};
 }
 
 void UICropPickingItem::_OnApplicationPause(bool paused) {
@@ -112,10 +119,8 @@ void UICropPickingItem::SetUID(const Ref<FarmlandModel>& model) {
 }
 
 bool UICropPickingItem::InReleaseArea(Vector2 screen) const {
-    const float left = static_cast<float>(Screen::Width()) * 0.5f - releseRectSize.x * 0.5f;
-    const float bottom = static_cast<float>(Screen::Height()) * 0.5f - releseRectSize.y * 0.5f;
-    return screen.x >= left && screen.x <= left + releseRectSize.x && screen.y >= bottom &&
-           screen.y <= bottom + releseRectSize.y;
+    return screen.x >= releaseRect.x && screen.x <= releaseRect.x + releaseRect.width && screen.y >= releaseRect.y &&
+           screen.y <= releaseRect.y + releaseRect.height;
 }
 
 void UICropPickingItem::Place(Vector2 screen) {

@@ -8,6 +8,10 @@
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
 
+namespace Platform {
+class Camera;
+}  // namespace Platform
+
 namespace Game {
 
 class GameUserInputSystem;
@@ -51,10 +55,15 @@ public:
     void OnPointerUp(const Ref<PointerEvent>& pointer) override;
 
     Ref<FarmlandModel> farmLandModel;
+    // Held for a routine that would move the icon; the icon follows the finger on each drag instead.
+    RoutineHandle dragImageCo;
     bool isSendPacket = false;
     // In screen pixels, centred on the screen.
     Vector2 releseRectSize{600, 400};
     std::string IconRoot = "GUI/Product/CropDragIcon";
+    Handle<Camera> _guiCamera;
+    // The release area in screen pixels, set when the item is made.
+    Rect releaseRect;
     Handle<Node> dragImage;
 
 protected:

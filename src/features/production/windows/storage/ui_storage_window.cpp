@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/account/user_account_system.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
 #include "features/production/entities/structure_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/standard_system.h"
 #include "platform/canvas/controls/recycled_list.h"
+#include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -15,6 +18,7 @@
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/widgets/tooltips/ui_sell_tooltip_object.h"
 
 namespace Game {
@@ -59,12 +63,15 @@ void UIStorageItemObject::OnEndDrag(const Ref<PointerEvent>& pointer) {
 NEROVA_COMPONENT(UIStorageItemObject);
 
 NEROVA_DESCRIBE(UIStorageWindow,
-                FIELDS(text_Title, text_SubTitle, text_UpgradeBtn, text_StoredCount, loopScroll, sellTooltipObj),
+                FIELDS(text_Title, text_SubTitle, text_UpgradeBtn, text_StoredCount, loopScroll, sellTooltipObj,
+                       contentRect, toggleBtns, toggleGroup),
                 METHODS(ChangePage, UpgradeStorageSpace, OnClickClose));
 NEROVA_COMPONENT(UIStorageWindow);
 
 void UIStorageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
     text_Title->SetText(LocalString::Get("UiPopupStorageTitle"));
     text_SubTitle->SetText(LocalString::Get("UiPopupStorageGuide"));
     text_UpgradeBtn->SetText(LocalString::Get("UiPopupStorageButtonUpgrade"));
@@ -109,10 +116,25 @@ void UIStorageWindow::OnPointerDown(const Ref<PointerEvent>& pointer) {
 void UIStorageWindow::Open(const Values& values) {
     SetEntity();
     ShowSellTooltip(false);
+    ShoUIInfo();
     // The window's own list routine fills nothing; the stacks of the storage are what it lists.
     FillItems();
     ChangePage(static_cast<int>(curPageType));
     ShowTotalCount();
+}
+
+void UIStorageWindow::ShoUIInfo() {
+    StartRoutine(ConvertStoreDictionayToStore(this));
+}
+
+Routine UIStorageWindow::ConvertStoreDictionayToStore(Handle<UIStorageWindow> self) {
+    co_return;
+}
+
+void UIStorageWindow::Toggletab(const Handle<Node>& toggle) {
+    const auto control = toggle ? toggle->GetComponent<Toggle>() : nullptr;
+    const Handle<Node> on = toggle ? toggle->FindDescendant("On") : nullptr;
+    if (control && on) on->SetActive(control->IsOn());
 }
 
 void UIStorageWindow::SetEntity() {
@@ -197,6 +219,7 @@ void UIStorageWindow::ShowTotalCount() {
 void UIStorageWindow::OnUpdateUI(const Ref<EventData>& event) {
     const auto update = event.As<UIEventPayloads::Event_UpdateUIData>();
     if (!update || update->cur_Sel_Menu != eMenu::Storage) return;
+    ShoUIInfo();
     FillItems();
     RefreshWindow();
     ShowTotalCount();
@@ -227,7 +250,8 @@ void UIStorageWindow::OnClickClose() {
     Hide();
 }
 
-NEROVA_DESCRIBE(UIStorageFullWindow, FIELDS(text_UpgradeF), METHODS(OnClickConfirm));
+NEROVA_DESCRIBE(UIStorageFullWindow, FIELDS(tmp_Title, tmp_Description, tmp_Button, text_UpgradeF),
+                METHODS(OnClickConfirm));
 NEROVA_COMPONENT(UIStorageFullWindow);
 
 void UIStorageFullWindow::_OnInitialize(const Values& values) {

@@ -13,12 +13,18 @@ namespace Platform {
 class RecycledList;
 class RectTransform;
 class Text;
+class ToggleGroup;
 }  // namespace Platform
+
+namespace NN {
+class StringMaker;
+}  // namespace NN
 
 namespace Game {
 
 class NRVWToggle;
 class StructureEntity;
+class UserAccountSystem;
 
 class UIStorageItemObject : public UIGridItemObject, public PressHandler, public DragHandler {
 public:
@@ -43,6 +49,10 @@ public:
     static std::vector<StorageInfo> PageOf(const std::vector<StorageInfo>& items, ePage page, bool isRefresh);
 
     void ChangePage(int index);
+    // Shows the toggle's "On" child exactly while the toggle is on.
+    static void Toggletab(const Handle<Node>& toggle);
+    void ShoUIInfo();
+    void ConvertStoreDictionayToStoreList() {}
     void RefreshWindow();
     void ShowTotalCount();
     void SetStoredItem(const std::vector<StorageInfo>& items, bool refresh);
@@ -60,8 +70,12 @@ public:
     // Carries the UISellTooltipObject; the window shows and hides its node.
     Handle<Node> sellTooltipObj;
     Handle<RectTransform> contentRect;
+    std::vector<Handle<NRVWToggle>> toggleBtns;
+    Handle<ToggleGroup> toggleGroup;
+    Handle<UserAccountSystem> userAccountSystem;
     std::vector<StorageInfo> itemInfoList;
     ePage curPageType = ePage::All;
+    Ref<StringMaker> strMaker;
     Handle<StructureEntity> storageEntity;
 
 protected:
@@ -70,6 +84,8 @@ protected:
     void Open(const Values& values) override;
 
 private:
+    // The window's own list routine, which ends at its first step; the stacks of the storage are what it lists.
+    static Routine ConvertStoreDictionayToStore(Handle<UIStorageWindow> self);
     void SetEntity();
     void FillItems();
     void OnUpdateUI(const Ref<EventData>& event);
@@ -87,6 +103,10 @@ public:
     void OnClickConfirm();
 
     Handle<StructureEntity> storageEntity;
+    // Set in the template.
+    Handle<Text> tmp_Title;
+    Handle<Text> tmp_Description;
+    Handle<Text> tmp_Button;
     Handle<Text> text_UpgradeF;
 
 protected:
