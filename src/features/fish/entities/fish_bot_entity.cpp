@@ -46,6 +46,8 @@ void FishBotEntity::_OnDestroy() {
 void FishBotIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity,
                                            const Handle<EntityPartManager>& partMgr) {
     FishBuilder::BuildEntityPart(entity, partMgr);
+    // Both do their work when post-initialised, which the entity does for every part after the build; initialising
+    // them here as well would only initialise them twice.
     AddPart<FishBotPart>(entity);
     AddPart<FishBotSystemPart>(entity);
 }

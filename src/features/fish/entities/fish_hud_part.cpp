@@ -9,6 +9,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/map/picking/object_picking_system.h"
 #include "framework/core/framework.h"
+#include "framework/core/logger.h"
 #include "net/game_network_system.h"
 #include "packets/fish_packets.h"
 #include "platform/render/sprite.h"
@@ -22,6 +23,19 @@ namespace {
 Define_UI::eHudEnvState CurrentEnvironment() {
     const auto accounts = UserAccountSys();
     return accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean;
+}
+
+// A request that the network system does not hand out is reported, and nothing is sent.
+template <class T>
+bool QueueRequest(int fishUID, const Action<>& onFailure) {
+    const Handle<GameNetworkSystem> network = GameNetworkSystem::Get();
+    const Ref<T> packet = network ? network->CreateSendPacket<T>() : nullptr;
+    if (!Checker::Assert(packet, "no request packet to send: {0}", typeid(T).name())) return false;
+    packet->Initialize();
+    packet->preSetData(fishUID);
+    packet->failureAction = onFailure;
+    network->AddPacket(packet);
+    return true;
 }
 
 }  // namespace
@@ -157,11 +171,11 @@ void FishHudPart::UIPickingEvent(int entityUID) {
     switch (tapped) {
         case eFishHudState::LevelUp:
             currState = eFishHudState::HappyTimeEff;
-            QueuePacket<FIshLevelUpReqSendPacket>(fishUID)->failureAction = restore;
+            if (!QueueRequest<FIshLevelUpReqSendPacket>(fishUID, restore)) return;
             break;
         case eFishHudState::HappyTime:
             currState = eFishHudState::HappyTimeEff;
-            QueuePacket<FishGrowthTouchReqSendPacket>(fishUID)->failureAction = restore;
+            if (!QueueRequest<FishGrowthTouchReqSendPacket>(fishUID, restore)) return;
             break;
         case eFishHudState::HappyTimeEff:
             currState = eFishHudState::None;

@@ -127,7 +127,7 @@ void FishReactionFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     actor = owner.As<FishEntity>();
     schoolChild = owner && owner->GetNode() ? owner->GetNode()->GetComponentInParent<NRVW_SchoolChild>(true) : nullptr;
-    PlayIdleAnimation();
+    _PlayAnimation();
     if (schoolChild) schoolChild->SetEnabled(true);
     _NotifyFinish();
 }

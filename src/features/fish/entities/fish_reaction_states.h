@@ -124,7 +124,7 @@ protected:
     void _OnEnter() override;
 
 private:
-    void PlayIdleAnimation() {}
+    void _PlayAnimation() {}
 
     Handle<FishEntity> actor;
     Handle<NRVW_SchoolChild> schoolChild;

@@ -110,6 +110,8 @@ protected:
     void _OnRemoveEventListener() override;
     void _OnEnter() override;
     void _OnExit() override;
+    // The fish swims in place; there is no idle animation to play.
+    void _PlayAnimation() {}
 
 private:
     void OnAnimationEvent(const Ref<EventData>& event) { OnEventReciver(event); }

@@ -1,5 +1,6 @@
 #include "features/fish/school/school_bots.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/tables/table_building.h"
@@ -12,6 +13,7 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
+#include "net/game_network_system.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -186,6 +188,9 @@ Handle<NRVW_SchoolZoneBot> MakeBotZone(const Handle<Node>& parent) {
 
 void SchoolBotSystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    gameNetSystem = GameNetworkSystem::Get();
+    gameEntitySystem = FieldEntities();
+    userAccountSystem = UserAccountSys();
     autoAoAcquireCoolTime = static_cast<float>(GameConstant(eConstantType::Auto_AO_Harvest_Time));
 }
 
@@ -231,7 +236,7 @@ bool SchoolBotSystem::IsTargeted(const Handle<FishEntity>& fish) const {
 }
 
 void SchoolBotSystem::Update() {
-    const Handle<GameEntitySystem> entities = FieldEntities();
+    const Handle<GameEntitySystem>& entities = gameEntitySystem;
     // The count is read anew at every step: a bot that starts to chase leaves the list at once, and the one that
     // moves up into its place waits for the next frame.
     for (size_t i = 0; entities && i < idleList.size(); ++i) {
@@ -260,6 +265,7 @@ void SchoolBotSystem::OnChaseEnd(const Handle<NRVW_SchoolChildBot>& bot) {
     const Handle<Hud_PGUI> widget = hud->GetHudPGUI();
     const Handle<Node> dummy = botEntity ? botEntity->GetNode()->FindDescendant("Dummy_AO") : nullptr;
     const Handle<UIAnimatedObjectSystem> flights = Framework::GetGameSystem<UIAnimatedObjectSystem>();
+    // The flight starts from a world position, which the flight system puts on the screen itself: no camera is asked.
     if (widget && widget->Event_Image && dummy && flights) {
         flights->SetFishBotAO(widget->Event_Image->GetNode()->Position(), dummy);
     }
@@ -277,9 +283,8 @@ void SchoolBotSystem::AutoAcquireAO(bool acquireEffect, const Action<>& completi
         if (model->AcquireFishList.empty()) continue;
         carried.Add(model->net_Uid, model->AcquireFishList);
     }
-    const Handle<GameEntitySystem> entities = FieldEntities();
-    if (carried.Count() > 0 && entities) {
-        entities->NetSend_AutoAcquireAO(carried, acquireEffect, completion);
+    if (carried.Count() > 0 && gameEntitySystem) {
+        gameEntitySystem->NetSend_AutoAcquireAO(carried, acquireEffect, completion);
     } else if (completion) {
         completion();
     }

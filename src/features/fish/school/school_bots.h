@@ -14,6 +14,8 @@ namespace Game {
 class FishBotModel;
 class FishEntity;
 class GameEntitySystem;
+class GameNetworkSystem;
+class UserAccountSystem;
 struct SchoolZoneData;
 
 class NRVW_SchoolChildBot : public NRVW_SchoolChild {
@@ -88,6 +90,9 @@ public:
     std::vector<Handle<NRVW_SchoolChildBot>> botList;
     std::vector<Handle<NRVW_SchoolChildBot>> chaseList;
     std::vector<Handle<NRVW_SchoolChildBot>> idleList;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<UserAccountSystem> userAccountSystem;
     float autoAoAcquireCoolTimeElapse = 0;
     float autoAoAcquireCoolTime = 0;
 
