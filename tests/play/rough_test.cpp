@@ -568,6 +568,7 @@ const FoundBefore kFoundBefore[] = {
     {false, 7004, 20'000, "a pollutant grown back where a cleaned one was still disappearing was lost"},
     {false, 8603, 20'000, "the back key during an advert box's video closed the shop, and the box's reply was lost"},
     {false, 8606, 20'000, "of two held replies' experience, the one paid first made the other's look already counted"},
+    {false, 8801, 3'000, "a sold-out package's card still took taps and asked for a purchase that the server refused"},
     // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.
     {true, 7101, 8'000, "the experience that a reward window held was taken for a divergence"},
     {true, 7102, 8'000, "the experience that a reward window held was taken for a divergence"},
