@@ -72,6 +72,32 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     EXPECT_FALSE(PurchaseHeld());
 }
 
+// The starter package sells once. Once bought, its card says so and takes no more taps, so the player is never asked
+// to pay for a purchase that the server must refuse; it stays so in the next opening of the shop.
+TEST(PlayShop, ASoldOutPackageSaysSoAndTakesNoMoreTaps) {
+    constexpr const char* kPackage = "UICashShopWindow/PackageCell/Title";
+    Player player(Account().Level(5).TutorialsDone().Cash(100).Item(kCoin, 0));
+    OpenShop(player);
+    player.TapText("Starter package");
+    PayCashAndSeeSuccess(player);
+    ASSERT_EQ(UserAccount()->userCash, 70);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        player.WaitUntil("the sold-out card", [&] { return player.Sees("Sold out"); });
+        EXPECT_FALSE(player.CanTap(kPackage));
+        player.TapAt(player.PositionOf(kPackage));
+        player.Wait(1s);
+        EXPECT_FALSE(player.IsShown("UISystemPopup"));
+        EXPECT_FALSE(PurchaseHeld());
+        player.Tap("UICashShopWindow/Close");
+        player.WaitUntilGone("UICashShopWindow");
+        player.Tap("UIUserDataWindow/Btn_Shop");
+        player.WaitFor("UICashShopWindow/Tap_Cash");
+    }
+    EXPECT_EQ(UserAccount()->userCash, 70);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(kCoin), 10);
+}
+
 // The shop asks for a package's picture more than once as it fills its list; the picture is made once, and the cell
 // shows the one that the shop keeps, so that opening the shop again changes nothing.
 TEST(PlayShop, APackagePictureIsMadeOnceAndKeptForTheNextOpening) {

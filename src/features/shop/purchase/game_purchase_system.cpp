@@ -35,8 +35,7 @@ void HidePurchaseIndicator() {
     if (const auto loading = LoadingManager::Instance()) loading->HideIndicator(GamePurchaseSystem::kIndicator);
 }
 
-bool CanPay(int itemID, int price) {
-    const auto accounts = UserAccountSys();
+bool CanPay(const Handle<UserAccountSystem>& accounts, int itemID, int price) {
     if (!accounts) return false;
     if (itemID == kCashItem) return accounts->CheckAssets(eItemType::NerovaCash, price);
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
@@ -46,8 +45,7 @@ bool CanPay(int itemID, int price) {
 }
 
 template <class Reply>
-void SetTotals(const Reply& reply) {
-    const auto accounts = UserAccountSys();
+void SetTotals(const Handle<UserAccountSystem>& accounts, const Reply& reply) {
     if (!accounts) return;
     accounts->SetUserLife(reply.life);
     accounts->SetUserCash(reply.nerovaCash);
@@ -56,8 +54,7 @@ void SetTotals(const Reply& reply) {
     accounts->SetUserSeaweed(reply.seaweed);
 }
 
-void SetStoredItems(const std::vector<Protocol::Item2>& items) {
-    const auto accounts = UserAccountSys();
+void SetStoredItems(const Handle<UserAccountSystem>& accounts, const std::vector<Protocol::Item2>& items) {
     if (!accounts) return;
     for (const Protocol::Item2& item : items) accounts->SetStoredItemCount(item.itemid(), item.stack());
 }
@@ -85,7 +82,15 @@ void MarkPassPremiumBought(int shopID) {
 
 void GamePurchaseSystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    m_cUserAccountSystem = UserAccountSys();
+    m_cUIEventInteractiveSystem = UIBus();
     shopTable = Framework::GetTable<Shop_Table>();
+}
+
+// The systems may not exist yet when the catalogue is first built, and are made again after a reboot.
+void GamePurchaseSystem::FetchSystems() {
+    if (!m_cUserAccountSystem) m_cUserAccountSystem = UserAccountSys();
+    if (!m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem = UIBus();
 }
 
 void GamePurchaseSystem::_OnEnable() {
@@ -98,12 +103,20 @@ void GamePurchaseSystem::_OnDisable() {
 
 void GamePurchaseSystem::Listen(bool add) {
     if (!add) return m_Replies.StopAll();
-    m_Replies.Listen(this, &GamePurchaseSystem::OnMaterial);
-    m_Replies.Listen(this, &GamePurchaseSystem::OnFunction);
-    m_Replies.Listen(this, &GamePurchaseSystem::OnPackage);
+    m_Replies.Listen<BillingIngameGoodsRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
+    m_Replies.Listen<BillingIngameGoodsFunctionRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
+    m_Replies.Listen<BillingPackageGoodsRecvPacket>(this, &GamePurchaseSystem::OnResultNetwork);
+}
+
+void GamePurchaseSystem::OnResultNetwork(const Ref<NetRecvPacket>& _packet) {
+    FetchSystems();
+    if (const auto material = _packet.As<BillingIngameGoodsRecvPacket>()) return OnMaterial(*material);
+    if (const auto function = _packet.As<BillingIngameGoodsFunctionRecvPacket>()) return OnFunction(*function);
+    if (const auto package = _packet.As<BillingPackageGoodsRecvPacket>()) return OnPackage(*package);
 }
 
 void GamePurchaseSystem::BuyProduct(int _ID) {
+    FetchSystems();
     if (!shopTable) shopTable = Framework::GetTable<Shop_Table>();
     if (const auto loading = LoadingManager::Instance()) loading->ShowIndicator(kIndicator, false, true, false);
 
@@ -127,7 +140,7 @@ void GamePurchaseSystem::BuyProduct(int _ID) {
         Finish(false, nullptr);
         return;
     }
-    const bool canPay = CanPay(priceItem, price);
+    const bool canPay = CanPay(m_cUserAccountSystem, priceItem, price);
     if (priceItem == kCashItem) {
         AskForCash(_ID, request, price, canPay);
         return;
@@ -136,7 +149,10 @@ void GamePurchaseSystem::BuyProduct(int _ID) {
         Send(_ID, request);
         return;
     }
-    UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertPopupBuildingNotEnoughCondition"), 50);
+    if (m_cUIEventInteractiveSystem) {
+        m_cUIEventInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0),
+                                                         LocalString::Get("AlertPopupBuildingNotEnoughCondition"), 50);
+    }
     HidePurchaseIndicator();
 }
 
@@ -164,11 +180,10 @@ void GamePurchaseSystem::AskForCash(int shopID, eProtocolID request, int price, 
                                        *outcome = Outcome::Sent;
                                        Send(shopID, request);
                                    }});
-    popup->AddHideAction({this, [outcome](Handle<PopupUI>) {
-                              const auto accounts = UserAccountSys();
-                              if (*outcome == Outcome::Short && accounts) {
+    popup->AddHideAction({this, [this, outcome](Handle<PopupUI>) {
+                              if (*outcome == Outcome::Short && m_cUserAccountSystem) {
                                   // The alert takes the indicator down when it closes.
-                                  accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
+                                  m_cUserAccountSystem->ShowAssetAlertPopup(eItemType::NerovaCash);
                               } else if (*outcome != Outcome::Sent) {
                                   HidePurchaseIndicator();
                               }
@@ -198,8 +213,8 @@ void GamePurchaseSystem::Send(int shopID, eProtocolID request) {
 }
 
 void GamePurchaseSystem::OnMaterial(const BillingIngameGoodsRecvPacket& reply) {
-    SetTotals(reply);
-    SetStoredItems(reply.updatedItem);
+    SetTotals(m_cUserAccountSystem, reply);
+    SetStoredItems(m_cUserAccountSystem, reply.updatedItem);
     if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
     HidePurchaseIndicator();
     Finish(true, nullptr);
@@ -207,9 +222,9 @@ void GamePurchaseSystem::OnMaterial(const BillingIngameGoodsRecvPacket& reply) {
 
 void GamePurchaseSystem::OnFunction(const BillingIngameGoodsFunctionRecvPacket& reply) {
     HidePurchaseIndicator();
-    SetTotals(reply);
+    SetTotals(m_cUserAccountSystem, reply);
     // Goods that also grant items would otherwise leave their counts stale.
-    SetStoredItems(reply.updatedItem);
+    SetStoredItems(m_cUserAccountSystem, reply.updatedItem);
     UserAccount()->StoreBuffs(reply.buffInfos);
     if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
     Finish(true, nullptr);
@@ -241,10 +256,10 @@ void GamePurchaseSystem::OnPackage(const BillingPackageGoodsRecvPacket& reply) {
         }
         UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
     }
-    SetTotals(reply);
+    SetTotals(m_cUserAccountSystem, reply);
     if (reply.productCount) UserAccount()->SetShopNetData(*reply.productCount);
     MarkPassPremiumBought(shopID);
-    UIBus()->Send_Event_OnShopFixedItemCheck(shopID);
+    if (m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem->Send_Event_OnShopFixedItemCheck(shopID);
     UserAccount()->StoreBuffs(reply.buffInfo);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
         if (const auto bar = page->GetUserDataWindow()) bar->UpdateUIBuff();
@@ -256,8 +271,8 @@ void GamePurchaseSystem::OnPackage(const BillingPackageGoodsRecvPacket& reply) {
 void GamePurchaseSystem::Finish(bool bought, const Ref<ResultData>& data) {
     // The end of every purchase, the refused ones too.
     HidePurchaseIndicator();
-    if (checkCashPopups()) {
-        UIBus()->Send_Event_OnBuyCashShopItem(bought, data);
+    if (checkCashPopups() && m_cUIEventInteractiveSystem) {
+        m_cUIEventInteractiveSystem->Send_Event_OnBuyCashShopItem(bought, data);
     } else {
         ShopResultPopup(bought, data);
     }

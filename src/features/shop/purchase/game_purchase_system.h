@@ -14,6 +14,7 @@ namespace Game {
 
 class Shop_Table;
 class UIEventInteractiveSystem;
+class UserAccountSystem;
 struct BillingIngameGoodsRecvPacket;
 struct BillingIngameGoodsFunctionRecvPacket;
 struct BillingPackageGoodsRecvPacket;
@@ -32,6 +33,8 @@ public:
     static void ShopResultPopup(bool isSucess, const Ref<ResultData>& sendResultData);
     // Opens the item result window on what a purchase gave.
     static void ShowItemResults(const ResultData& results, eResultOpenType type);
+    // The replies to the three purchase requests, told apart by their packet's class.
+    void OnResultNetwork(const Ref<NetRecvPacket>& _packet);
 
 protected:
     void _OnEnable() override;
@@ -45,7 +48,10 @@ private:
     void OnPackage(const BillingPackageGoodsRecvPacket& reply);
     void Finish(bool bought, const Ref<ResultData>& data);
     void Listen(bool add);
+    void FetchSystems();
 
+    Handle<UserAccountSystem> m_cUserAccountSystem;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
     Ref<Shop_Table> shopTable;
     ReplyListener m_Replies;
 };
