@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
+#include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
 #include "data/tables/fx_table.h"
 #include "features/events/tables/event_table.h"
+#include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_child.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
@@ -171,6 +175,79 @@ TEST(PlayQuests, ATypedTextsBoxKeepsItsSizeFromTheFirstLetter) {
     player.WaitFor("UIQuestDialog/Next");
     EXPECT_EQ(Platform::Canvas::ScreenBounds(player.Find("UIQuestDialog/Panel")), panel);
     player.Screenshot("the chapter's dialogue typed out");
+}
+
+// The first fish, sent to circle a spot from which the camera that follows it sees the coral group to wake at that
+// point of the screen, as the fish may swim there of itself; and the time for the camera to come.
+void SwimWhereTheCoralGroupLiesAt(Player& player, Vector2 onScreen) {
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    ASSERT_TRUE(fish && fish->schoolchild);
+    const auto followed = FieldCamera()->FollowTarget();
+    ASSERT_TRUE(followed && followed->IsChildOf(fish->GetNode())) << "the camera does not follow the fish";
+    const auto group = TheCoralGroupToWake();
+    const auto centre = group->AttachPoint(ePosition::Center);
+    const Vector3 spot = (centre ? centre : group->GetNode())->Position();
+    // The camera keeps its place beside what it follows, so the fish goes as far as the spot must go to lie on the
+    // ray through that point, at its own depth.
+    const Platform::Ray ray = Platform::Camera::Main()->ScreenPointToRay(onScreen);
+    const Vector3 onTheRay = ray.GetPoint((spot.y - ray.origin.y) / ray.direction.y);
+    const Vector3 to = fish->GetNode()->Position() + (spot - onTheRay);
+    fish->GetNode()->SetPosition(to);
+    fish->schoolchild->SetCustomWaypoint(1, to, nullptr);
+    player.Wait(3s);
+}
+
+// Where the speech stands on its own side of the screen, the foot, whether it stands there now or on the other side.
+Platform::Rect TheSpeechAtItsFoot(Player& player) {
+    Platform::Rect speech = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/ScenarioBg"));
+    const float height = static_cast<float>(Platform::Screen::Height());
+    if (speech.Center().y > height / 2) speech.y = height - speech.y - speech.height;
+    return speech;
+}
+
+// The speech leaves the coral group in sight, where the group lies under the speech's own place.
+void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
+    const Platform::Rect body = BodyOnScreen(TheCoralGroupToWake());
+    ASSERT_TRUE(body.Overlaps(TheSpeechAtItsFoot(player))) << "the coral group lies clear of the speech's foot";
+    const Platform::Rect speech = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/ScenarioBg"));
+    EXPECT_FALSE(speech.Overlaps(body)) << "the speech covers the coral group at " << step;
+    const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                                static_cast<float>(Platform::Screen::Height())};
+    EXPECT_TRUE(screen.Contains(speech.Min()) && screen.Contains(speech.Max() - Vector2(1)))
+        << "the speech leaves the screen at " << step;
+    player.Screenshot("the coral group low at " + step + " on " + std::to_string(Platform::Screen::Width()));
+}
+
+// While the camera follows the swimming fish, the coral group that the last chapter speaks of first may come to lie
+// low on the screen, where its speech stands; then the speech stands at the top and leaves the group in sight, whether
+// the group came there while the speech stood or was there when it showed.
+void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    OpenTheFirstChapter(player);
+    TapTheLessonUntil(player, 1101, 300);
+    // Typed out, at its foot, over the field that the camera follows.
+    player.Wait(3s);
+    SwimWhereTheCoralGroupLiesAt(player, TheSpeechAtItsFoot(player).Center());
+    ExpectTheCoralGroupInSight(player, "message 1101");
+    // The next speech finds the group there as it shows.
+    TapTheLessonUntil(player, 1102, 4);
+    player.Wait(3s);
+    ExpectTheCoralGroupInSight(player, "message 1102");
+    // Once the camera has gone to the group, the lesson goes on as before.
+    TapTheLessonUntil(player, 1104, 6);
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Rose Reef");
+}
+
+TEST(PlayQuests, TheCoralGroupsFirstSpeechesLeaveTheGroupInSightWhereverTheFishSwims) {
+    PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(1280, 720);
+}
+
+TEST(PlayQuests, TheCoralGroupsFirstSpeechesLeaveTheGroupInSightWhereverTheFishSwimsOnAPhonesScreen) {
+    PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(2340, 1080);
 }
 
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {

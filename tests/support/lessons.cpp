@@ -84,35 +84,6 @@ Handle<ActorEntity> FirstFish() {
     return Game::FieldEntities()->FindFishEntity(Game::UserHouse()->user_FishDataList.front()->fishUID);
 }
 
-Handle<ActorEntity> TheCoralGroupToWake() {
-    for (const auto& actor : Game::FieldEntities()->EntitiesOf<ActorEntity>(Game::eEntityType::Building)) {
-        const auto model = actor->GetModel<Game::BuildingModel>();
-        if (model && model->BuildingData() && model->BuildingData()->typeID == kCoralGroupToWake) {
-            return actor;
-        }
-    }
-    return nullptr;
-}
-
-// Where a field object's body lies on the screen: the corners of its models' boxes, turned as the models are.
-Rect BodyOnScreen(const Handle<ActorEntity>& actor) {
-    Vector2 low(std::numeric_limits<float>::max());
-    Vector2 high(std::numeric_limits<float>::lowest());
-    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
-        if (!renderer->mesh) continue;
-        const Platform::Bounds box = renderer->mesh->LocalBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Platform::Vector3 local =
-                box.Min() + box.size * Platform::Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-            const Vector2 point(
-                Platform::Camera::Main()->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local)));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 // Where a step's text names what floats over a field object, the hand's finger rests on it, and there a tap counts.
 void ExpectTheHandOn(Player& player, const Rect& icon, const std::string& step) {
     const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
@@ -383,6 +354,34 @@ int ReportedChapter(Player& player) {
 }
 
 }  // namespace
+
+Handle<ActorEntity> TheCoralGroupToWake() {
+    for (const auto& actor : Game::FieldEntities()->EntitiesOf<ActorEntity>(Game::eEntityType::Building)) {
+        const auto model = actor->GetModel<Game::BuildingModel>();
+        if (model && model->BuildingData() && model->BuildingData()->typeID == kCoralGroupToWake) {
+            return actor;
+        }
+    }
+    return nullptr;
+}
+
+Rect BodyOnScreen(const Handle<ActorEntity>& actor) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Platform::Bounds box = renderer->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Platform::Vector3 local =
+                box.Min() + box.size * Platform::Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const Vector2 point(
+                Platform::Camera::Main()->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local)));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 int LessonMessage() {
     return Game::UserDB()->m_cTutorialDataModel->m_nLastTutorialID;

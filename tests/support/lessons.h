@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/entities/actor/actor_entity.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -12,6 +13,10 @@ namespace Testing {
 int LessonMessage();
 bool IsLessonShown();
 Vector2 ScreenCentre();
+// The coral group that the scenario's last chapter wakes.
+Handle<Game::ActorEntity> TheCoralGroupToWake();
+// Where a field object's body lies on the screen: the corners of its models' boxes, turned as the models are.
+Platform::Rect BodyOnScreen(const Handle<Game::ActorEntity>& actor);
 
 // A new player, signed in as this device's guest, at the first lesson.
 void StartAsANewPlayer(Player& player);

@@ -1,5 +1,7 @@
 #include "features/quests/tutorial/ui_tutorial_base.h"
 
+#include <optional>
+
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -13,6 +15,7 @@
 #include "features/quests/tables/tutorial_tables.h"
 #include "features/quests/tutorial/ui_tutorial_window.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -21,8 +24,12 @@
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/strings.h"
@@ -35,6 +42,7 @@ namespace {
 
 constexpr const char* kNone = "None";
 constexpr const char* kDelayAnimTrigger = "DelayAnimTrigger";
+constexpr const char* kKeepTheSpokenOfInSight = "KeepTheSpokenOfInSight";
 constexpr int kCoralGroupStoneTalkStep = 7;
 
 // A text being typed keeps the room of its whole text, so that its box has its final size from the first letter
@@ -77,6 +85,48 @@ void Hang(const Handle<Node>& node, const Handle<Node>& anchor, const Vector3& p
     if (!node || !anchor) return;
     node->SetParent(anchor, false);
     RectTransform::Of(node)->SetAnchoredPosition(Vector2(position));
+}
+
+Rect Union(const std::optional<Rect>& a, const Rect& b) {
+    return a ? Rect::FromCorners(glm::min(a->Min(), b.Min()), glm::max(a->Max(), b.Max())) : b;
+}
+
+// Where a field object is seen on the screen: its models' boxes, turned as the models are, and the widgets that float
+// over it. Nothing when none of it is on the screen.
+std::optional<Rect> SeenOnScreen(const Handle<ActorEntity>& actor) {
+    const auto camera = Camera::Main();
+    if (!actor || !camera) return std::nullopt;
+    std::optional<Rect> seen;
+    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Bounds box = renderer->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 local = box.Min() + box.size * Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local));
+            if (point.z > 0) seen = Union(seen, Rect{point.x, point.y, 0, 0});
+        }
+    }
+    if (const auto hudPart = actor->HudPart()) {
+        for (const auto& widget : {hudPart->hud, hudPart->sechud}) {
+            if (!widget) continue;
+            for (const Handle<Node>& layer :
+                 {widget->NonButton_Layer, widget->ActiveTextU ? widget->ActiveTextU->GetNode() : Handle<Node>()}) {
+                if (layer && layer->IsActiveInHierarchy()) seen = Union(seen, Canvas::ScreenBounds(layer));
+            }
+        }
+    }
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!seen || !seen->Overlaps(screen)) return std::nullopt;
+    return seen;
+}
+
+// Where the text box's backgrounds are drawn, or nothing while neither shows.
+std::optional<Rect> TextBoxOnScreen(const Handle<UITutorialWindow>& window) {
+    std::optional<Rect> shown;
+    for (const auto& background : {window->m_goTextBg, window->m_goScenarioTextBg}) {
+        if (background && background->IsActiveInHierarchy()) shown = Union(shown, Canvas::ScreenBounds(background));
+    }
+    return shown;
 }
 
 Handle<ActorEntity> StoneEntityOnField() {
@@ -495,6 +545,57 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
     } else if (layout == "Dialogue") {
         ShowTutorialDialogue(row);
     }
+
+    StopRoutine(kKeepTheSpokenOfInSight);
+    m_isTextBoxMirrored = false;
+    const auto box = m_cUITutorialWindow ? m_cUITutorialWindow->m_goTextBoxArea : nullptr;
+    if (box && box->IsActiveInHierarchy() && SpokenOfOnTheField()) {
+        m_goTextBoxAnchor = box->Parent();
+        m_vt2TextBoxPos = RectTransform::Of(box)->AnchoredPosition();
+        PlaceTheTextBox();
+        StartRoutine(KeepTheSpokenOfInSight(), kKeepTheSpokenOfInSight);
+    }
+}
+
+Routine UITutorial_Base::KeepTheSpokenOfInSight() {
+    while (true) {
+        co_await NextFrame();
+        PlaceTheTextBox();
+    }
+}
+
+// The message row fixes the side of the screen on which the text box stands, and that is where it goes. But while the
+// camera follows a swimming fish, the object that a step speaks of drifts over the screen and may come to lie under
+// the box, on either side at times. So when the row's side covers it and the other side leaves it clear, the box
+// stands on the other side, as far from that edge as the row puts it from its own, and comes back only when that side
+// covers it in turn, so that it does not jump to and fro as the object passes. Each step starts on the row's side.
+void UITutorial_Base::PlaceTheTextBox() {
+    const auto window = m_cUITutorialWindow;
+    const auto box = window ? window->m_goTextBoxArea : nullptr;
+    if (!box || !box->IsActiveInHierarchy() || !m_goTextBoxAnchor || box->Parent() != m_goTextBoxAnchor) return;
+    const std::optional<Rect> shown = TextBoxOnScreen(window);
+    if (!shown) return;
+    const std::optional<Rect> spoken = SeenOnScreen(SpokenOfOnTheField());
+
+    // The box keeps its shape wherever it is hung, so it stands on the row's side by as much as it was moved off it.
+    const Vector2 hungAt = Canvas::LocalToScreen(box);
+    const Vector2 rowsPoint = Canvas::LocalToScreen(m_goTextBoxAnchor, m_vt2TextBoxPos);
+    const Rect onRowsSide{shown->x + rowsPoint.x - hungAt.x, shown->y + rowsPoint.y - hungAt.y, shown->width,
+                          shown->height};
+    Rect onOtherSide = onRowsSide;
+    onOtherSide.y = static_cast<float>(Screen::Height()) - onRowsSide.y - onRowsSide.height;
+
+    const bool coversOnRowsSide = spoken && spoken->Overlaps(onRowsSide);
+    const bool coversOnOtherSide = spoken && spoken->Overlaps(onOtherSide);
+    if (!m_isTextBoxMirrored && coversOnRowsSide && !coversOnOtherSide) m_isTextBoxMirrored = true;
+    if (m_isTextBoxMirrored && coversOnOtherSide && !coversOnRowsSide) m_isTextBoxMirrored = false;
+
+    const Vector2 wanted =
+        m_isTextBoxMirrored
+            ? Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, onOtherSide.y - onRowsSide.y))
+            : m_vt2TextBoxPos;
+    const auto rect = RectTransform::Of(box);
+    if (glm::distance(rect->AnchoredPosition(), wanted) > 0.5f) rect->SetAnchoredPosition(wanted);
 }
 
 }  // namespace Game

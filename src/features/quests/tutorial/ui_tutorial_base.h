@@ -79,6 +79,8 @@ protected:
     void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
     // Types the current step's text, points at its target and lays the window out as the step asks.
     void ShowStep(const Ref<TutorialMessage_Data>& row);
+    // The field object that the step being shown speaks of, which its text must leave in sight; none by default.
+    virtual Handle<ActorEntity> SpokenOfOnTheField() const { return nullptr; }
     void SetDefaultCustomCamera();
     void SelectStone();
     void SelectCoralFactory(Action<> end);
@@ -124,6 +126,16 @@ protected:
     RoutineHandle m_coTextTyping;
     int m_nCoralGroupTutoChapterID = 0;
     int m_nFishSummonStartTutoChapterID = 0;
+
+private:
+    // Keeps the text box off what the step speaks of, on the row's side of the screen or else on the other.
+    Routine KeepTheSpokenOfInSight();
+    void PlaceTheTextBox();
+
+    // Where the row hangs the text box, and whether it stands on the other side instead.
+    Handle<Node> m_goTextBoxAnchor;
+    Vector2 m_vt2TextBoxPos{0};
+    bool m_isTextBoxMirrored = false;
 };
 
 }  // namespace Game

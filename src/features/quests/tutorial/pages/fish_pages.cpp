@@ -337,6 +337,12 @@ void UITutorial_CoralGroupCreate::ShowTutorialCutScene() {
     if (GetTutorialIdx() == 5) Timer(kCoralGroupTimer);
 }
 
+Handle<ActorEntity> UITutorial_CoralGroupCreate::SpokenOfOnTheField() const {
+    // The first two steps speak of the coral group that the lesson wakes, while the camera still follows the fish.
+    const int step = GetTutorialIdx();
+    return step == 1 || step == 2 ? FirstBuildingOfType(DEFINE_CORAL_GROUP_TWO_TABLE_ID) : nullptr;
+}
+
 void UITutorial_CoralGroupCreate::OnCoralGroupReached() {
     PlayOn(0);
 }

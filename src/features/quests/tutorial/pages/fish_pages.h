@@ -76,6 +76,9 @@ public:
     void ShowTutorial() override;
     void ShowTutorialCutScene() override;
 
+protected:
+    Handle<ActorEntity> SpokenOfOnTheField() const override;
+
 private:
     void OnCoralGroupReached();
 };
