@@ -307,9 +307,10 @@ void UITutorial_ProductFishAO::ShowTutorialGuide(const Ref<TutorialMessage_Data>
     }
 }
 
-// The row puts the ring, the hand and the Next area where the AO over the fish stands once the camera has come to the
-// fish. But the camera may still be on its way, after a restart in this chapter, and the fish swims on, so the three
-// go together, as the row lays them out, to wherever the AO is seen, for as long as the ring shows.
+// The row puts the ring, the hand and the Next area at a fixed place on the screen, near where the AO over the fish is
+// seen once the camera has come to it. But the camera is still on its way when the step shows, from far off after a
+// restart in this chapter, and the fish swims on, so the three go together, as the row lays them out, to wherever the
+// AO is seen, for as long as the ring shows.
 Routine UITutorial_ProductFishAO::KeepTheRingOnTheAO(Handle<FishEntity> fish) {
     const auto window = m_cUITutorialWindow;
     const auto ring = window ? window->m_rtEffectCircle : nullptr;
