@@ -5,13 +5,16 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/fx_table.h"
+#include "data/tables/items_table.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_child.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
@@ -248,6 +251,46 @@ TEST(PlayQuests, TheCoralGroupsFirstSpeechesLeaveTheGroupInSightWhereverTheFishS
 
 TEST(PlayQuests, TheCoralGroupsFirstSpeechesLeaveTheGroupInSightWhereverTheFishSwimsOnAPhonesScreen) {
     PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(2340, 1080);
+}
+
+// A player who left during the AO chapter comes back to its first message, with the camera where it stood; at the
+// next, which names the AO over the fish, the camera comes to the fish, and all the while it does, and after it, as
+// the fish swims, the ring rings the AO and the hand's finger rests on it.
+void PlayTheAOChapterAfterARestart(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Tutorial(9).Fish(101, 2));
+    player.LeaveTheTitle();
+    player.WaitUntil("the AO lesson", [] { return IsLessonShown() && LessonMessage() == 1001; }, 60s);
+    TapTheLessonUntil(player, 1002, 6);
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    const auto widget = fish->HudPart().As<FishHudPart>()->GetHudPGUI();
+    ASSERT_TRUE(widget && widget->IconLayer);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    for (int frame = 1; frame <= 24; ++frame) {
+        player.Wait(0.125s);
+        ASSERT_TRUE(player.IsShown("UITutorialWindow/Circle") && widget->IconLayer->IsActiveInHierarchy());
+        const Platform::Rect icon = Platform::Canvas::ScreenBounds(widget->IconLayer);
+        const Platform::Rect ring = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Circle"));
+        const Vector2 fingertip = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Hand/Ring")).Center();
+        const Platform::Rect next = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/NextBtn"));
+        EXPECT_LE(glm::distance(ring.Center(), icon.Center()), icon.width / 4)
+            << "the ring sits off the AO after " << frame * 0.125 << " s on " << size;
+        EXPECT_TRUE(icon.Contains(fingertip))
+            << "the finger points beside the AO after " << frame * 0.125 << " s on " << size;
+        EXPECT_TRUE(next.Contains(icon.Center())) << "the AO lies beside the Next area on " << size;
+        if (frame == 2 || frame == 24) player.Screenshot("the AO ringed after a restart on " + size);
+    }
+    // A tap on the AO takes it, and the lesson goes on.
+    TapTheLessonUntil(player, 1101, 20);
+    EXPECT_GT(player.server().Read(player.uid()).items().at(Game::ItemId::kAO), 0);
+}
+
+TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAO) {
+    PlayTheAOChapterAfterARestart(1280, 720);
+}
+
+TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAOOnAPhonesScreen) {
+    PlayTheAOChapterAfterARestart(2340, 1080);
 }
 
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {

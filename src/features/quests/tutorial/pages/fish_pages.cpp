@@ -22,6 +22,8 @@
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
@@ -44,6 +46,7 @@ constexpr float kFishOpenedDelay = 3;
 constexpr float kStoneCommentDelay = 1;
 constexpr float kAOTimer = 1.5f;
 constexpr float kCoralGroupTimer = 2;
+constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
 
 Handle<FishCreationSystem> Creation() {
     return Framework::GetGameSystem<FishCreationSystem>();
@@ -242,6 +245,7 @@ Handle<FishEntity> UITutorial_ProductFishAO::GetTutorialFishEntity() const {
 }
 
 void UITutorial_ProductFishAO::ShowTutorial() {
+    StopRoutine(kKeepTheRingOnTheAO);
     UITutorial_Base::ShowTutorial();
     const auto fish = GetTutorialFishEntity();
     const auto timer = TimerOf(fish);
@@ -295,7 +299,37 @@ void UITutorial_ProductFishAO::ShowTutorialGuide(const Ref<TutorialMessage_Data>
     if (GetTutorialIdx() != 2) return;
     for (const auto& fish : FishOnField()) {
         const auto hud = HudOf(fish);
-        if (hud && hud->isWaitAcquireAO) return CameraToFish(fish);
+        if (hud && hud->isWaitAcquireAO) {
+            CameraToFish(fish);
+            StartRoutine(KeepTheRingOnTheAO(fish), kKeepTheRingOnTheAO);
+            return;
+        }
+    }
+}
+
+// The row puts the ring, the hand and the Next area at a fixed place on the screen, near where the AO over the fish is
+// seen once the camera has come to it. But the camera is still on its way when the step shows, from far off after a
+// restart in this chapter, and the fish swims on, so the three go together, as the row lays them out, to wherever the
+// AO is seen, for as long as the ring shows.
+Routine UITutorial_ProductFishAO::KeepTheRingOnTheAO(Handle<FishEntity> fish) {
+    const auto window = m_cUITutorialWindow;
+    const auto ring = window ? window->m_rtEffectCircle : nullptr;
+    while (ring && ring->IsActiveInHierarchy() && fish) {
+        const auto hud = HudOf(fish);
+        const auto widget = hud ? hud->GetHudPGUI() : nullptr;
+        const auto icon = widget ? widget->IconLayer : nullptr;
+        if (icon && icon->IsActiveInHierarchy()) {
+            const Vector2 by = Canvas::ScreenBounds(icon).Center() - Canvas::ScreenBounds(ring).Center();
+            if (glm::length(by) > 0.5f) {
+                for (const auto& node : {ring, window->m_goHand, window->m_goNextBtn}) {
+                    if (!node || !node->Parent()) continue;
+                    const auto rect = RectTransform::Of(node);
+                    const Vector2 at = Canvas::LocalToScreen(node->Parent(), rect->AnchoredPosition());
+                    rect->SetAnchoredPosition(Canvas::ScreenToLocal(node->Parent(), at + by));
+                }
+            }
+        }
+        co_await NextFrame();
     }
 }
 

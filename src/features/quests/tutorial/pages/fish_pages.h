@@ -68,6 +68,8 @@ public:
 
 private:
     Handle<FishEntity> GetTutorialFishEntity() const;
+    // Keeps the ring, the hand and the Next area of the step that names the AO on the AO over that fish.
+    Routine KeepTheRingOnTheAO(Handle<FishEntity> fish);
 };
 
 class UITutorial_CoralGroupCreate : public UITutorial_Base {
