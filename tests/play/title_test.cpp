@@ -138,7 +138,7 @@ TEST(PlayTitle, ASecondStartAsksNothingAndLoadsTheSameAccountInTheSameLanguage) 
     EXPECT_FALSE(asked);
     EXPECT_EQ(player.uid(), uid);
     EXPECT_FALSE(Game::UserDB()->account->IsNew);
-    EXPECT_EQ(Game::LocalString::Language(), "ko");
+    EXPECT_EQ(Game::LocalString::language(), "ko");
     EXPECT_TRUE(player.Sees("네로바 월드")) << "the title speaks the chosen language, not its keys";
 }
 

@@ -68,8 +68,7 @@ TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
     GO::MakeSceneNodeFromTemplate("Test/Controls", true);
     screen.Step(2);
     std::vector<std::string> heard;
-    screen.Get<NRVWToggle>("Tab")->ToggleOnAction = {this,
-                                                     [&](bool on) { heard.push_back(on ? "tab on" : "tab off"); }};
+    screen.Get<NRVWToggle>("Tab")->ToggleOnAction({this, [&](bool on) { heard.push_back(on ? "tab on" : "tab off"); }});
     const auto toggleSwitch = screen.Get<NRVWToggleSwitch>("Switch");
     toggleSwitch->valueChanged.Add(this, [&](bool on) { heard.push_back(on ? "switch on" : "switch off"); });
     screen.Get<NRVWButton>("Press")->onClick.Add(this, [&] { heard.push_back("button"); });

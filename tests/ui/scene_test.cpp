@@ -85,7 +85,7 @@ TEST_F(SceneFlow, OneFadesIntoTheNextWhosePagesOpen) {
     const auto cove = LoadCove();
     EXPECT_FALSE(bay);
     EXPECT_THAT(log, ElementsAre("Bay"));
-    EXPECT_EQ(framework->CurrentScene<CoveScene>(), cove);
+    EXPECT_EQ(framework->currentScene<CoveScene>(), cove);
     EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->IsFocus());
     EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->IsOpen());
     EXPECT_FALSE(screen.TryFind("UIFadeScreen"));
@@ -145,6 +145,7 @@ TEST_F(FrameworkWindows, TheLogPopupKeepsItsFirstMessage) {
 }
 
 TEST_F(FrameworkWindows, TheLoadingPopupCountsItsOpensAndCinemaBarsGo) {
+    LoadingPopup::ms_TemplateFullFileName = "Window/System/UILoadingPopup";
     const auto popup = AddSystem<LoadingPopup>();
     LetterScreen::Instance()->Open();
     popup->Open();

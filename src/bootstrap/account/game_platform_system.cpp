@@ -8,6 +8,8 @@
 #include "data/player/user_house_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
+#include "framework/core/hooks.h"
 #include "framework/util/cached_data.h"
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
@@ -40,6 +42,10 @@ Ref<ProfileDataInfo> ReadProfileCache() {
         return nullptr;
     }
 }
+
+// The framework's own start-up never makes it; the field scene does, among its systems.
+const Hooks::Fill kFillPlatformSystem(Hooks::MakePlatformSystem,
+                                      [] { Framework::MakeMonoGameSystem<GamePlatformSystem>(false)->Initialize(); });
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 namespace Game {
 
 struct BuffData {
+    // A buff's record needs nothing beyond its row.
+    void InitTable() {}
+
     SQLite::Data::Buff tableData;
 };
 

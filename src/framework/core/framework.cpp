@@ -13,14 +13,6 @@ constexpr const char* kConfigurationPath = "System/ConfigRepositoryHolder";
 constexpr int kDefaultPoolCount = 1;
 constexpr int kDefaultGrowCount = 1;
 
-// Measured on first use, so that a second framework object does not scale the scaled size.
-struct OriginalSize {
-    int width = Screen::Width();
-    int height = Screen::Height();
-};
-
-PerRun<OriginalSize> g_OriginalSize;
-
 int Scaled(int pixels, float scale) {
     return static_cast<int>(static_cast<float>(pixels) * scale);
 }
@@ -32,21 +24,18 @@ NEROVA_DESCRIBE(Framework,
                 METHODS(OnClickConnectToSelectServer));
 NEROVA_COMPONENT(Framework);
 
-int Framework::OriginalWidth() {
-    return g_OriginalSize->width;
-}
-
-int Framework::OriginalHeight() {
-    return g_OriginalSize->height;
-}
-
 void Framework::FreePoolObj(const Ref<PoolObjectBase>& object, bool isForce) {
     if (object && instance) instance->globalObjectPools->Free(object, isForce);
 }
 
 void Framework::_OnAwake() {
-    Screen::SetSize(Scaled(OriginalWidth(), ScreenScale), Scaled(OriginalHeight(), ScreenScale));
+    if (originalWidth->pixels == kNotMeasured) originalWidth->pixels = Screen::Width();
+    if (originalHeight->pixels == kNotMeasured) originalHeight->pixels = Screen::Height();
+    // The picture fills the window, which keeps the mode it was opened in.
+    Screen::SetSize(Scaled(originalWidth->pixels, ScreenScale), Scaled(originalHeight->pixels, ScreenScale));
     instance = this;
+    // The display keeps the screen saver off while the window is open, and the frame loop goes on, without drawing,
+    // while the window is minimised: the screen never sleeps and the game runs in the background with no call here.
     Screen::SetTargetFrameRate(frameRate);
     _Initialize_FrameworkEvent();
     _Initialize_System();

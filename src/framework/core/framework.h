@@ -11,6 +11,7 @@
 #include "framework/core/registries.h"
 #include "framework/core/scene_loader.h"
 #include "framework/core/standard_system.h"
+#include "platform/core/per_run.h"
 
 namespace NN {
 
@@ -136,17 +137,13 @@ public:
 
     const std::string& Get_MainSceneName() const { return mainScene; }
     template <class T = MonoBase>
-    Handle<T> CurrentScene() const {
+    Handle<T> currentScene() const {
         return mainSceneLoader->CurrentSceneComponent().As<T>();
     }
 
     // The scene loader calls the first when the old scene starts to unload, and the second once it has gone.
     void CallPreClearBySceneDependencySystem();
     void RemoveSceneDependencySystem();
-
-    // The size of the screen before it was first scaled.
-    static int OriginalWidth();
-    static int OriginalHeight();
 
     static inline Handle<Framework> instance;
 
@@ -159,6 +156,14 @@ public:
     std::string mainScene = "Nerova_Main_new_map";
     Handle<Node> MainBGM;
     float ScreenScale = 1;
+    // The size of the screen before it was first scaled, measured once in a run, so that a second framework object
+    // does not scale the scaled size again.
+    static constexpr int kNotMeasured = 2147483647;
+    struct OriginalSize {
+        int pixels = kNotMeasured;
+    };
+    static inline PerRun<OriginalSize> originalWidth;
+    static inline PerRun<OriginalSize> originalHeight;
 
     Handle<SystemManager> systemManager;
     Handle<GameSystemManager> gameSystemManager;
@@ -167,6 +172,8 @@ public:
     Ref<EventManager> eventManager;
     Ref<ConfigurationSystem> configuration;
     Ref<GlobalObjectPools> globalObjectPools;
+    // The loader and the network system are the game's classes, which the framework cannot name; it holds them by
+    // what it asks of them.
     Handle<ISceneLoader> mainSceneLoader;
     Ref<StandardSystem> standard;
     Handle<SystemMonoBase> network;

@@ -15,7 +15,8 @@ void MonoBase::_RemoveEventListener() {
 }
 
 void MonoBase::OnCreate() {
-    m_IsDoneAwake = true;
+    transform = GetNode();
+    isDoneAwake = true;
     _OnAwake();
 }
 
@@ -25,7 +26,7 @@ void MonoBase::OnEnable() {
 }
 
 void MonoBase::OnStart() {
-    m_IsDoneStart = true;
+    isDoneStart = true;
     _OnStart();
 }
 

@@ -12,12 +12,13 @@ public:
     void _AddEventListener();
     void _RemoveEventListener();
 
-    bool IsDoneAwake() const { return m_IsDoneAwake; }
-    bool IsDoneStart() const { return m_IsDoneStart; }
-
     Handlers<Handle<MonoBase>, bool> Event_Enable;
     // Not raised when the application quits.
     Handlers<Handle<MonoBase>> Event_Destroy;
+    // The component's node, taken at creation; a node carries its own transform here.
+    Handle<Node> transform;
+    bool isDoneAwake = false;
+    bool isDoneStart = false;
 
 protected:
     virtual void _OnAwake() {}
@@ -44,8 +45,6 @@ private:
 
     bool m_IsApplicationQuit = false;
     bool m_IsAddEventListener = false;
-    bool m_IsDoneAwake = false;
-    bool m_IsDoneStart = false;
 };
 
 }  // namespace NN

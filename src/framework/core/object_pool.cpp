@@ -16,6 +16,7 @@ void PoolObjectBase::Clear(bool isRecycle) {
 }
 
 void IObjectPool::Initialize(int initPoolCount, int growCount) {
+    m_InitPoolCount = initPoolCount;
     m_GrowCount = std::max(growCount, 1);
     m_TotalPoolCount = 0;
     Grow(initPoolCount);

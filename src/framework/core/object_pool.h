@@ -38,6 +38,7 @@ private:
 
     std::deque<Ref<PoolObjectBase>> m_Resources;
     int m_GrowCount = 1;
+    int m_InitPoolCount = 1;
     int m_TotalPoolCount = 0;
 };
 

@@ -30,18 +30,18 @@ void EntityCmdDispatcherPart::Dispatch(const Ref<EntityCmd>& cmd) {
     const auto event = Framework::GetPoolObj<EntityCmdEvent>();
     event->command = cmd;
     PartEvent()->Send_Command(event);
-    m_CmdEventDataList.Find(typeid(command)).Event_Command(event);
+    CmdEventDataList.Find(typeid(command)).Event_Command(event);
     Framework::FreePoolObj(event, false);
 }
 
 void EntityCmdInvokePart::PostInitialize() {
     EntityPart::PostInitialize();
-    m_ExecutePart = owner->GetPart<EntityCmdExecutePart>();
-    Checker::Assert(m_ExecutePart);
+    executePart = owner->GetPart<EntityCmdExecutePart>();
+    Checker::Assert(executePart);
 }
 
 void EntityCmdInvokePart::Invoke(const Ref<EntityCmd>& entityCmd) {
-    if (entityCmd->isNetAsyncCmd || entityCmd->isLocalCommand) m_ExecutePart->Execute(entityCmd);
+    if (entityCmd->isNetAsyncCmd() || entityCmd->isLocalCommand()) executePart->Execute(entityCmd);
 }
 
 }  // namespace NN

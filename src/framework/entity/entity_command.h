@@ -22,11 +22,17 @@ public:
     void Execute(const Value& arg) override;
 
     // The invoke part runs a command that has either flag.
-    bool isLocalCommand = false;
-    bool isNetAsyncCmd = true;
+    bool isLocalCommand() const { return m_IsLocalCommand; }
+    void isLocalCommand(bool value) { m_IsLocalCommand = value; }
+    bool isNetAsyncCmd() const { return m_IsNetAsyncCmd; }
+    void isNetAsyncCmd(bool value) { m_IsNetAsyncCmd = value; }
 
 protected:
     virtual void _DoExecute(const Handle<ObjectEntity>& entity) {}
+
+private:
+    bool m_IsLocalCommand = false;
+    bool m_IsNetAsyncCmd = true;
 };
 
 // Switches the entity's behaviour state. It takes over the caller's pool reference to the state data.
@@ -78,19 +84,19 @@ public:
     // Listeners for commands of exactly that class. They outlast Clear and recycling.
     template <class TCmdType>
     void AddEventListener(const Handle_EntityCmdEvent& handle) {
-        m_CmdEventDataList[typeid(TCmdType)].Event_Command.Add(handle);
+        CmdEventDataList[typeid(TCmdType)].Event_Command.Add(handle);
     }
     template <class TCmdType>
     void RemoveEventListener(const Handle_EntityCmdEvent& handle) {
-        m_CmdEventDataList[typeid(TCmdType)].Event_Command.Remove(handle);
+        if (CmdEventDataList.ContainsKey(typeid(TCmdType)))
+            CmdEventDataList[typeid(TCmdType)].Event_Command.Remove(handle);
     }
 
-private:
     struct CommandEventData {
         Handlers<Ref<EntityCmdEvent>> Event_Command;
     };
 
-    MapContainer<std::type_index, CommandEventData> m_CmdEventDataList;
+    MapContainer<std::type_index, CommandEventData> CmdEventDataList;
 };
 
 class EntityCmdExecutePart : public EntityPart {
@@ -105,8 +111,7 @@ public:
     void PostInitialize() override;
     void Invoke(const Ref<EntityCmd>& entityCmd);
 
-private:
-    Handle<EntityCmdExecutePart> m_ExecutePart;
+    Handle<EntityCmdExecutePart> executePart;
 };
 
 // A framework-level system without behaviour: commands go straight to an entity's parts.

@@ -82,7 +82,7 @@ void UIGameSettingWindow::_OnEnable() {
     const auto bind = [](const Handle<NRVWToggle>& toggle, bool isOn, Action<bool> handler) {
         if (!toggle) return;
         toggle->SetToggleOn(isOn);
-        toggle->ToggleOnAction = std::move(handler);
+        toggle->ToggleOnAction(std::move(handler));
     };
     bind(effSoundToggle, settings->isEffSoundOn, {this, &UIGameSettingWindow::OnValueChangeEffectToggle});
     bind(bgmSoundToggle, settings->isBgmSoundOn, {this, &UIGameSettingWindow::OnValueChangeBgmToggle});
@@ -93,14 +93,14 @@ void UIGameSettingWindow::_OnEnable() {
 
     for (int level = 0; level < std::ssize(graphicLevelToggle); ++level) {
         graphicLevelToggle[level]->SetToggleOn(level == settings->graphicLevel);
-        graphicLevelToggle[level]->ToggleOnAction = {this,
-                                                     [this, level](bool isOn) { OnValueChangeGraphic(isOn, level); }};
+        graphicLevelToggle[level]->ToggleOnAction(
+            {this, [this, level](bool isOn) { OnValueChangeGraphic(isOn, level); }});
     }
 
     uiLangSettingButtonTable.clear();
     const auto handler = SocialHandler::Instance();
     if (uiLanSettingTemplate && languageToggleGroup) {
-        for (const std::string& code : LocalString::KnownLanguages()) {
+        for (const std::string& code : LocalString::knownLanguages()) {
             if (handler && !handler->IsValidLanguage(code)) continue;
             const Handle<Node> copy = Instantiate(uiLanSettingTemplate->GetNode(), languageToggleGroup);
             copy->SetActive(true);
@@ -109,7 +109,7 @@ void UIGameSettingWindow::_OnEnable() {
             button->SetGroup(languageToggleGroup->GetComponent<ToggleGroup>());
             button->SetLangType(code);
             button->SetToggleOn(code == settings->language);
-            button->ToggleOnAction = {this, [this, code](bool isOn) { OnValueChangeLanguage(isOn, code); }};
+            button->ToggleOnAction({this, [this, code](bool isOn) { OnValueChangeLanguage(isOn, code); }});
             uiLangSettingButtonTable[code] = button;
         }
     }

@@ -82,7 +82,7 @@ void UIAlarmPopupWindow::InitializeToggleBtn(int index, ePushType type, int para
     toggle->GetNode()->SetActive(true);
     toggle->SetToggleOn(localPush && localPush->IsLocalPushOn(type, parameter));
     toggle->index = index;
-    toggle->TogglOnActionByIndex = {this, &UIAlarmPopupWindow::OnToggleValueChanged};
+    toggle->TogglOnActionByIndex({this, &UIAlarmPopupWindow::OnToggleValueChanged});
     pushToggleList.push_back({type, parameter});
 }
 

@@ -1,12 +1,16 @@
 // Shows the bus's text notices: a short message that rises for three seconds. A new one replaces the last.
 #pragma once
 
+#include <vector>
+
 #include "framework/core/system_mono_base.h"
 #include "ui/bus/ui_event.h"
 
 namespace Platform {
+class Canvas;
+class Image;
 class Text;
-}
+}  // namespace Platform
 
 namespace Game {
 
@@ -17,8 +21,8 @@ public:
     static void Describe(Type<TextNotiUIObj>& type);
 
     void Initialize(const Handle<TextNotiSystem>& owner) { textNotiSystem = owner; }
-    // Every notice has the size of the template's label.
-    void SetText(const std::string& text, const Vector3& position, const Handle<Node>& parent);
+    // Every notice has the size of the template's label; the size a sender asks for is not applied.
+    void SetText(const std::string& _text, float _fontSize, const Vector3& _pos, const Handle<Node>& _parent);
     void Release();
 
     bool isActive = false;
@@ -28,8 +32,13 @@ private:
     Handle<TextNotiSystem> textNotiSystem;
 };
 
+class UIEventInteractiveSystem;
+class GameUserInputSystem;
+
 class TextNotiSystem : public GameSystemMonoBase {
 public:
+    static constexpr int hudObjectCount = 1;
+
     void Initialize() override;
 
     void OnTextNotiEvent(const Ref<UIEvent::TextNotiEventData>& data);
@@ -45,8 +54,13 @@ private:
     void LoadTextNotiUIRootSystem();
     void LoadTextNotiUIObject();
 
+    // This engine's canvas does the scaler's work itself, so the layer's canvas is kept in its place.
+    Handle<Canvas> canvasScaler;
+    std::vector<Handle<TextNotiUIObj>> textNotiUIObjList;
     Handle<Node> uiRoot;
-    Handle<TextNotiUIObj> m_Notice;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<Image> blockingImage;
 };
 
 }  // namespace Game

@@ -1,68 +1,11 @@
 #include "ui/bus/ui_event_interactive_system.h"
 
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
+#include "ui/scene/scene_base.h"
 
 namespace Game {
-namespace {
-
-template <class T>
-struct Reused : Ref<T> {
-    Reused() : Ref<T>(MakeRef<T>()) {}
-};
-
-}  // namespace
-
-// A send writes only its own arguments, so the other fields keep what an earlier send left there.
-struct UIEventInteractiveSystem::Payloads {
-    Reused<Event::UserAccount_ExpEventData> expEventData;
-    Reused<Event::UserAccount_CashEventData> cashEventData;
-    // Made with the others, though no send fills them.
-    Reused<Event::UserAccount_FishCountEventData> fishCountEventData;
-    Reused<Event::UserAccount_ItemEventData> itemEventData;
-    Reused<Event::Event_ItemGetData> itemGetEventData;
-    Reused<Event::Event_UpdateUIData> updateUIEventData;
-    Reused<Event::Event_EnviromentData> enviromentData;
-    Reused<Event::Event_FishHudbyEnviromentData> hudEnvioromentData;
-    Reused<Event::TextNotiEventData> textNotiEventData;
-    Reused<Event::Event_CamEventData> camEventData;
-    Reused<Event::ChangeCameraEventData> changeCameraEventData;
-    Reused<Event::UIplayCutSceneEventData> uiPlayCutSceneEventData;
-    Reused<Event::Evnet_Event_FishGaugeOnOffData> fishGaugeData;
-    Reused<Event::Event_TooltipData> tooltipEventData;
-    Reused<Event::TooltipTargetData> uiTooltipTargetData;
-    Reused<Event::ExpandEventData> uiExpandEventData;
-    Reused<Event::ExpandAreaEventData> uiexpandAreaEventData;
-    Reused<Event::ExpandResultEventData> uiexpandResultEventData;
-    Reused<Event::ExpandResultCloseEventData> uiexpandResultCloseEventData;
-    Reused<Event::ConstructEventData> uiConstructEventData;
-    Reused<Event::PlaceEventData> uiPlaceableData;
-    Reused<Event::ShaderEventData> shaderEventData;
-    Reused<Event::Event_UIEditPanelActiveData> UIEditPanelActiveData;
-    Reused<Event::CreateProductEventData> uiCreateProductEventData;
-    Reused<Event::ProductsAcquireData> productsAcquireData;
-    Reused<Event::UICropClickEventData> uiCropClickEventData;
-    Reused<Event::UICropHarvestEventData> uiCropHarvestEventData;
-    Reused<Event::Event_SelectUIItemData> selectUIItemData;
-    Reused<Event::AttachMakeListData> uiAttachMakeListData;
-    Reused<Event::Event_ClickItemManageData> clickitemManageData;
-    Reused<Event::ProductionEventData> uiProductionData;
-    Reused<Event::ProductFinishedEventData> uiProductFinishedData;
-    Reused<Event::ProductQueueEventData> uiProductQueueData;
-    Reused<Event::ProductStorageEventData> uiProductStorageData;
-    Reused<Event::ConfirmSkipData> confirmSkipEventData;
-    Reused<Event::CheckSkipData> checkSkipEventData;
-    Reused<Event::StorageItemEventData> uiStorageItemEventData;
-    Reused<Event::BreedEventData> breedEventData;
-    Reused<Event::BreedRateItemData> breedRateEventData;
-    Reused<Event::Event_FishCreationEventData> fishCreationEventData;
-    Reused<Event::FishbookItemEventData> uiFishbookItemEventData;
-    Reused<Event::FishCountChangeData> fishCountData;
-    Reused<Event::Event_TutorialUIData> tutorialUIEventData;
-    Reused<Event::SelectQuestItemEventData> m_cSelectQuestItemEvent;
-    Reused<Event::Event_ShopItemData> shopItemData;
-    Reused<Event::Event_ShopItemResultData> shopItemResultData;
-    Reused<Event::Event_ShowBuildingInfoData> buildinginfoData;
-};
+namespace {}  // namespace
 
 Handle<UIEventInteractiveSystem> UIBus() {
     return Framework::GetGameSystem<UIEventInteractiveSystem>();
@@ -72,13 +15,93 @@ void ShowTextNotice(const std::string& text, float fontSize) {
     if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0), text, fontSize);
 }
 
+UIEventInteractiveSystem::UIEventInteractiveSystem() : fishCountData(MakeRef<Event::FishCountChangeData>()) {}
+
+void UIEventInteractiveSystem::Initialize() {
+    IntEventData();
+    _AddEventListener();
+}
+
+void UIEventInteractiveSystem::Clear() {
+    GameSystemMonoBase::Clear();
+    if (const auto scene = Framework::GetEvent<SceneBase::Event>()) {
+        scene->Event_Common.Remove(this, &UIEventInteractiveSystem::OnSceneEvent);
+    }
+}
+
+void UIEventInteractiveSystem::_OnAddEventListener() {
+    GameSystemMonoBase::_OnAddEventListener();
+    if (const auto scene = Framework::GetEvent<SceneBase::Event>()) {
+        scene->Event_Common.Add(this, &UIEventInteractiveSystem::OnSceneEvent);
+    }
+    if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
+        input->Event_UIMenuEvent.Add(this, &UIEventInteractiveSystem::OnUIEvent);
+    }
+}
+
+void UIEventInteractiveSystem::_OnRemoveEventListener() {
+    GameSystemMonoBase::_OnRemoveEventListener();
+    if (const auto scene = Framework::GetEvent<SceneBase::Event>()) {
+        scene->Event_Common.Remove(this, &UIEventInteractiveSystem::OnSceneEvent);
+    }
+    if (Framework::GetGameSystem<GameUserInputSystem>()) {
+        if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
+            input->Event_UIMenuEvent.Remove(this, &UIEventInteractiveSystem::OnUIEvent);
+        }
+    }
+}
+
 void UIEventInteractiveSystem::IntEventData() {
     myEvent = Framework::MakeEvent<Event>(true);
-    m_Payloads = MakeRef<Payloads>();
+    expEventData = MakeRef<Event::UserAccount_ExpEventData>();
+    cashEventData = MakeRef<Event::UserAccount_CashEventData>();
+    itemEventData = MakeRef<Event::UserAccount_ItemEventData>();
+    itemGetEventData = MakeRef<Event::Event_ItemGetData>();
+    updateUIEventData = MakeRef<Event::Event_UpdateUIData>();
+    enviromentData = MakeRef<Event::Event_EnviromentData>();
+    hudEnvioromentData = MakeRef<Event::Event_FishHudbyEnviromentData>();
+    textNotiEventData = MakeRef<Event::TextNotiEventData>();
+    camEventData = MakeRef<Event::Event_CamEventData>();
+    changeCameraEventData = MakeRef<Event::ChangeCameraEventData>();
+    uiPlayCutSceneEventData = MakeRef<Event::UIplayCutSceneEventData>();
+    fishGaugeData = MakeRef<Event::Evnet_Event_FishGaugeOnOffData>();
+    tooltipEventData = MakeRef<Event::Event_TooltipData>();
+    uiTooltipTargetData = MakeRef<Event::TooltipTargetData>();
+    uiExpandEventData = MakeRef<Event::ExpandEventData>();
+    uiexpandAreaEventData = MakeRef<Event::ExpandAreaEventData>();
+    uiexpandResultEventData = MakeRef<Event::ExpandResultEventData>();
+    uiexpandResultCloseEventData = MakeRef<Event::ExpandResultCloseEventData>();
+    uiConstructEventData = MakeRef<Event::ConstructEventData>();
+    uiPlaceableData = MakeRef<Event::PlaceEventData>();
+    shaderEventData = MakeRef<Event::ShaderEventData>();
+    UIEditPanelActiveData = MakeRef<Event::Event_UIEditPanelActiveData>();
+    uiCreateProductEventData = MakeRef<Event::CreateProductEventData>();
+    productsAcquireData = MakeRef<Event::ProductsAcquireData>();
+    uiCropClickEventData = MakeRef<Event::UICropClickEventData>();
+    uiCropHarvestEventData = MakeRef<Event::UICropHarvestEventData>();
+    selectUIItemData = MakeRef<Event::Event_SelectUIItemData>();
+    uiAttachMakeListData = MakeRef<Event::AttachMakeListData>();
+    clickitemManageData = MakeRef<Event::Event_ClickItemManageData>();
+    uiProductionData = MakeRef<Event::ProductionEventData>();
+    uiProductFinishedData = MakeRef<Event::ProductFinishedEventData>();
+    uiProductQueueData = MakeRef<Event::ProductQueueEventData>();
+    uiProductStorageData = MakeRef<Event::ProductStorageEventData>();
+    confirmSkipEventData = MakeRef<Event::ConfirmSkipData>();
+    checkSkipEventData = MakeRef<Event::CheckSkipData>();
+    uiStorageItemEventData = MakeRef<Event::StorageItemEventData>();
+    breedEventData = MakeRef<Event::BreedEventData>();
+    breedRateEventData = MakeRef<Event::BreedRateItemData>();
+    fishCreationEventData = MakeRef<Event::Event_FishCreationEventData>();
+    uiFishbookItemEventData = MakeRef<Event::FishbookItemEventData>();
+    tutorialUIEventData = MakeRef<Event::Event_TutorialUIData>();
+    m_cSelectQuestItemEvent = MakeRef<Event::SelectQuestItemEventData>();
+    shopItemData = MakeRef<Event::Event_ShopItemData>();
+    shopItemResultData = MakeRef<Event::Event_ShopItemResultData>();
+    buildinginfoData = MakeRef<Event::Event_ShowBuildingInfoData>();
 }
 
 void UIEventInteractiveSystem::Send_Event_GainExp(int gainExp) {
-    const auto payload = m_Payloads->expEventData;
+    const auto payload = expEventData;
     payload->gainExp = gainExp;
     myEvent->Send_Event_OnGainExp(payload);
 }
@@ -88,7 +111,7 @@ void UIEventInteractiveSystem::Send_Event_LevelUp() {
 }
 
 void UIEventInteractiveSystem::Send_Event_OnChangeCashValue(int value, eLocalCategory type) {
-    const auto payload = m_Payloads->cashEventData;
+    const auto payload = cashEventData;
     payload->value = value;
     payload->type = type;
     myEvent->Send_Event_OnChangeCashValue(payload);
@@ -109,7 +132,7 @@ void UIEventInteractiveSystem::Send_CheckGlobalPanelNoti() {
 void UIEventInteractiveSystem::Send_ItemGetEvent(bool needSendPacket, eLocalCategory category, bool isLocalUI,
                                                  const Vector3& pos, int TID, int count, const std::string& iconDesc,
                                                  int order, const Action<>& callBack) {
-    const auto payload = m_Payloads->itemGetEventData;
+    const auto payload = itemGetEventData;
     payload->needSendPacket = needSendPacket;
     payload->categoryType = category;
     payload->isLocalUI = isLocalUI;
@@ -123,13 +146,13 @@ void UIEventInteractiveSystem::Send_ItemGetEvent(bool needSendPacket, eLocalCate
 }
 
 void UIEventInteractiveSystem::Send_UpdateUIEvent(Define_UI::eMenu menu) {
-    const auto payload = m_Payloads->updateUIEventData;
+    const auto payload = updateUIEventData;
     payload->cur_Sel_Menu = menu;
     myEvent->Send_UpdatUIEvent(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_EnvironmentEvent(eLocalCategory menu, int changeCount, bool isAnimatorShow) {
-    const auto payload = m_Payloads->enviromentData;
+    const auto payload = enviromentData;
     payload->menu = menu;
     payload->changeCount = changeCount;
     payload->isAnimatorShow = isAnimatorShow;
@@ -137,7 +160,7 @@ void UIEventInteractiveSystem::Send_Event_EnvironmentEvent(eLocalCategory menu, 
 }
 
 void UIEventInteractiveSystem::Send_Event_FishHudbyEnviroment(Define_UI::eHudEnvState envState) {
-    const auto payload = m_Payloads->hudEnvioromentData;
+    const auto payload = hudEnvioromentData;
     payload->envState = envState;
     myEvent->Send_Event_FishHudbyEnviroment(payload);
 }
@@ -148,7 +171,7 @@ void UIEventInteractiveSystem::Send_Event_MoneyBar() {
 
 void UIEventInteractiveSystem::Send_Event_TextNoti(const Handle<Node>& parent, const Vector3& local,
                                                    const std::string& text, float fontSize) {
-    const auto payload = m_Payloads->textNotiEventData;
+    const auto payload = textNotiEventData;
     payload->tempParent = parent;
     payload->localPos = local;
     payload->text = text;
@@ -162,7 +185,7 @@ void UIEventInteractiveSystem::Send_HudActiveEvent(bool active) {
 
 void UIEventInteractiveSystem::Send_FollowCamEvent(const Handle<Node>& target, int uID, float distance,
                                                    const Action<>& endcallback, bool closeAllPopup) {
-    const auto payload = m_Payloads->camEventData;
+    const auto payload = camEventData;
     payload->target = target;
     payload->uID = uID;
     payload->distance = distance;
@@ -172,7 +195,7 @@ void UIEventInteractiveSystem::Send_FollowCamEvent(const Handle<Node>& target, i
 }
 
 void UIEventInteractiveSystem::Send_FocusCamEvent(const Handle<Node>& target, float distance) {
-    const auto payload = m_Payloads->camEventData;
+    const auto payload = camEventData;
     payload->target = target;
     payload->distance = distance;
     myEvent->Send_FishCreationCamEvent(payload);
@@ -183,14 +206,14 @@ void UIEventInteractiveSystem::Send_EnableMobileCamEvent(bool enable) {
 }
 
 void UIEventInteractiveSystem::Send_Event_OnChangeCamera(Define_UI::eMenu selMenu, const Handle<Camera>& camera) {
-    const auto payload = m_Payloads->changeCameraEventData;
+    const auto payload = changeCameraEventData;
     payload->cur_Sel_Menu = selMenu;
     payload->cam = camera;
     myEvent->Send_Event_OnChangeCamera(payload);
 }
 
 void UIEventInteractiveSystem::Send_UIPlayCutSceneEvent(Define_UI::eMenu menuType, const std::string& cutSceneName) {
-    const auto payload = m_Payloads->uiPlayCutSceneEventData;
+    const auto payload = uiPlayCutSceneEventData;
     payload->cur_Sel_Menu = menuType;
     payload->playCutSceneName = cutSceneName;
     myEvent->Send_UIPlayCutSceneEventData(payload);
@@ -206,7 +229,7 @@ void UIEventInteractiveSystem::Send_Event_OnEndHudTimerEvent(int entityType) {
 
 void UIEventInteractiveSystem::Send_Event_OnFishGaugeOnOff(Define_UI::eMenu menu, int64_t endTime, int64_t totalTime,
                                                            bool isClose, int uID) {
-    const auto payload = m_Payloads->fishGaugeData;
+    const auto payload = fishGaugeData;
     payload->eMenu = menu;
     payload->endTime = endTime;
     payload->totalTime = totalTime;
@@ -216,19 +239,19 @@ void UIEventInteractiveSystem::Send_Event_OnFishGaugeOnOff(Define_UI::eMenu menu
 }
 
 void UIEventInteractiveSystem::Send_Event_OnTooltip(const ToolTipInfoData& tooltipData) {
-    const auto payload = m_Payloads->tooltipEventData;
+    const auto payload = tooltipEventData;
     payload->tooltipData = tooltipData;
     myEvent->Send_Event_OnTooltip(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnTooltipChangeTarget(const Handle<Node>& target) {
-    const auto payload = m_Payloads->uiTooltipTargetData;
+    const auto payload = uiTooltipTargetData;
     payload->targetObj = target;
     myEvent->SendEvent_OnTooltipChangeTarget(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnExpandStructure(EntityUID uid, Define_UI::eMenu menu) {
-    const auto payload = m_Payloads->uiExpandEventData;
+    const auto payload = uiExpandEventData;
     payload->uid = uid;
     payload->cur_Menu = menu;
     myEvent->Send_Event_OnExpandStructure(payload);
@@ -239,38 +262,38 @@ void UIEventInteractiveSystem::Send_Event_OnExpandHudOn(int uID) {
 }
 
 void UIEventInteractiveSystem::Send_Event_OnExpandArea(int openarea) {
-    const auto payload = m_Payloads->uiexpandAreaEventData;
+    const auto payload = uiexpandAreaEventData;
     payload->openarea = openarea;
     myEvent->Send_Event_OnExpandArea(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnExpandResult(int openarea) {
-    const auto payload = m_Payloads->uiexpandResultEventData;
+    const auto payload = uiexpandResultEventData;
     payload->openarea = openarea;
     myEvent->Send_Event_OnExpandResult(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnExpandResultClose(const Handle<MapExpandManager>& mapExpandManager) {
-    const auto payload = m_Payloads->uiexpandResultCloseEventData;
+    const auto payload = uiexpandResultCloseEventData;
     payload->mapExpandManager = mapExpandManager;
     myEvent->Send_Event_OnExpandResultClose(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnConstruct(EntityUID uid, Actor::eState state) {
-    const auto payload = m_Payloads->uiConstructEventData;
+    const auto payload = uiConstructEventData;
     payload->uid = uid;
     payload->constructState = state;
     myEvent->Send_Event_OnConstruct(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnPlaceStructure(Define_UI::EditBuildingState state) {
-    const auto payload = m_Payloads->uiPlaceableData;
+    const auto payload = uiPlaceableData;
     payload->cur_State = state;
     myEvent->Send_Event_OnPlaceStructure(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_ShaderEvent(bool isSelected, bool isShaderOff) {
-    const auto payload = m_Payloads->shaderEventData;
+    const auto payload = shaderEventData;
     payload->IsSelected = isSelected;
     payload->IsShaderOff = isShaderOff;
     myEvent->Send_ShaderEvent(payload);
@@ -279,7 +302,7 @@ void UIEventInteractiveSystem::Send_Event_ShaderEvent(bool isSelected, bool isSh
 void UIEventInteractiveSystem::Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType state, int buildingTID,
                                                      int buildingLevel, Define_UI::eShopSubMenu menu,
                                                      int objectShopIndex) {
-    const auto payload = m_Payloads->UIEditPanelActiveData;
+    const auto payload = UIEditPanelActiveData;
     payload->editState = state;
     payload->buildingTID = buildingTID;
     payload->buildingLevel = buildingLevel;
@@ -297,7 +320,7 @@ void UIEventInteractiveSystem::Send_Event_OnStopBeginDrag() {
 }
 
 void UIEventInteractiveSystem::Send_Event_OnResponseCreateProduction(Define_UI::eMenu menu, const Value& product) {
-    const auto payload = m_Payloads->uiCreateProductEventData;
+    const auto payload = uiCreateProductEventData;
     payload->cur_Menu = menu;
     payload->product = product;
     myEvent->Send_Event_OnResponseCreateProduction(payload);
@@ -305,7 +328,7 @@ void UIEventInteractiveSystem::Send_Event_OnResponseCreateProduction(Define_UI::
 
 void UIEventInteractiveSystem::Send_Event_OnResponseProductAcquire(EntityUID uid, Define_UI::eMenu menu,
                                                                    const std::vector<int>& productIDs) {
-    const auto payload = m_Payloads->productsAcquireData;
+    const auto payload = productsAcquireData;
     payload->uid = uid;
     payload->cur_Menu = menu;
     payload->productIDs = productIDs;
@@ -314,7 +337,7 @@ void UIEventInteractiveSystem::Send_Event_OnResponseProductAcquire(EntityUID uid
 
 void UIEventInteractiveSystem::Send_Event_UICropClickEvent(Define_UI::eMenu menu, int TID, const Handle<Node>& uiObj,
                                                            const Vector2& scale) {
-    const auto payload = m_Payloads->uiCropClickEventData;
+    const auto payload = uiCropClickEventData;
     payload->cur_Sel_Menu = menu;
     payload->objectID = TID;
     payload->uiObj = uiObj;
@@ -323,7 +346,7 @@ void UIEventInteractiveSystem::Send_Event_UICropClickEvent(Define_UI::eMenu menu
 }
 
 void UIEventInteractiveSystem::Send_CropHarvestEvent(int TID, const Vector3& pos) {
-    const auto payload = m_Payloads->uiCropHarvestEventData;
+    const auto payload = uiCropHarvestEventData;
     payload->TID = TID;
     payload->pos = pos;
     payload->cur_Sel_Menu = Define_UI::eMenu::Crop_Harvest;
@@ -335,7 +358,7 @@ void UIEventInteractiveSystem::Send_MakeItemlistUpdate() {
 }
 
 void UIEventInteractiveSystem::Send_SelectUIItemEvent(Define_UI::eMenu menu, int index, const Value& data) {
-    const auto payload = m_Payloads->selectUIItemData;
+    const auto payload = selectUIItemData;
     payload->cur_Sel_Menu = menu;
     payload->index = index;
     payload->Data = data;
@@ -343,7 +366,7 @@ void UIEventInteractiveSystem::Send_SelectUIItemEvent(Define_UI::eMenu menu, int
 }
 
 void UIEventInteractiveSystem::Send_Event_AttachMakeList(Define_UI::eMenu menu, const Handle<Node>& target, int TID) {
-    const auto payload = m_Payloads->uiAttachMakeListData;
+    const auto payload = uiAttachMakeListData;
     payload->menu = menu;
     payload->attachTarget = target;
     payload->TID = TID;
@@ -351,7 +374,7 @@ void UIEventInteractiveSystem::Send_Event_AttachMakeList(Define_UI::eMenu menu, 
 }
 
 void UIEventInteractiveSystem::Send_Event_OnClickItemManage(int tid, int index, bool longTouch) {
-    const auto payload = m_Payloads->clickitemManageData;
+    const auto payload = clickitemManageData;
     payload->tid = tid;
     payload->index = index;
     payload->longtouch = longTouch;
@@ -360,7 +383,7 @@ void UIEventInteractiveSystem::Send_Event_OnClickItemManage(int tid, int index, 
 
 void UIEventInteractiveSystem::Send_Event_OnAddProductionQueue(EntityUID uid, Define_UI::eMenu type,
                                                                const Ref<Items_Data>& item, const Value& product) {
-    const auto payload = m_Payloads->uiProductionData;
+    const auto payload = uiProductionData;
     payload->buildingUID = uid;
     payload->cur_Sel_menu = type;
     payload->itemData = item;
@@ -370,7 +393,7 @@ void UIEventInteractiveSystem::Send_Event_OnAddProductionQueue(EntityUID uid, De
 
 void UIEventInteractiveSystem::Send_Event_OnGetFinishedProduction(EntityUID uid, int itemTID, int holdIndex,
                                                                   bool isSkiped) {
-    const auto payload = m_Payloads->uiProductFinishedData;
+    const auto payload = uiProductFinishedData;
     payload->buildingUID = uid;
     payload->itemTID = itemTID;
     payload->holdIndex = holdIndex;
@@ -379,28 +402,28 @@ void UIEventInteractiveSystem::Send_Event_OnGetFinishedProduction(EntityUID uid,
 }
 
 void UIEventInteractiveSystem::Send_Event_OnExpandQueueSlot(EntityUID uid, Define_UI::eMenu type) {
-    const auto payload = m_Payloads->uiProductQueueData;
+    const auto payload = uiProductQueueData;
     payload->buildingUID = uid;
     payload->cur_Sel_menu = type;
     myEvent->Send_Event_OnExpandQueueSlot(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnAddStorage(int TID, int count) {
-    const auto payload = m_Payloads->uiProductStorageData;
+    const auto payload = uiProductStorageData;
     payload->itemTID = TID;
     payload->itemCount = count;
     myEvent->Send_Event_OnAddStorage(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnConfirmSkip(eSkipType type, const Value& data) {
-    const auto payload = m_Payloads->confirmSkipEventData;
+    const auto payload = confirmSkipEventData;
     payload->type = type;
     payload->data = data;
     myEvent->Send_Event_OnConfirmSkip(payload);
 }
 
 void UIEventInteractiveSystem::Send_Event_OnCheckSkip(int cost, eSkipType type, const Value& entity, unsigned slotUID) {
-    const auto payload = m_Payloads->checkSkipEventData;
+    const auto payload = checkSkipEventData;
     payload->cost = cost;
     payload->skipType = type;
     payload->entity = entity;
@@ -409,7 +432,7 @@ void UIEventInteractiveSystem::Send_Event_OnCheckSkip(int cost, eSkipType type, 
 }
 
 void UIEventInteractiveSystem::Send_Event_OnStorageItemClick(int itemTID, int count, const Handle<Node>& obj) {
-    const auto payload = m_Payloads->uiStorageItemEventData;
+    const auto payload = uiStorageItemEventData;
     payload->TID = itemTID;
     payload->Count = count;
     payload->obj = obj;
@@ -418,7 +441,7 @@ void UIEventInteractiveSystem::Send_Event_OnStorageItemClick(int itemTID, int co
 
 void UIEventInteractiveSystem::Send_Event_UIBreedEvent(Define_UI::eBreedSlotType slotType, int slotID, int fishID,
                                                        int64_t tick) {
-    const auto payload = m_Payloads->breedEventData;
+    const auto payload = breedEventData;
     payload->slotType = slotType;
     payload->slotID = slotID;
     payload->fishID = fishID;
@@ -428,7 +451,7 @@ void UIEventInteractiveSystem::Send_Event_UIBreedEvent(Define_UI::eBreedSlotType
 
 void UIEventInteractiveSystem::Send_Event_UIBreedUpdateEvent(Define_UI::eBreedSlotType slotType, int slotID, int fishID,
                                                              int64_t tick) {
-    const auto payload = m_Payloads->breedEventData;
+    const auto payload = breedEventData;
     payload->slotType = slotType;
     payload->slotID = slotID;
     payload->fishID = fishID;
@@ -437,7 +460,7 @@ void UIEventInteractiveSystem::Send_Event_UIBreedUpdateEvent(Define_UI::eBreedSl
 }
 
 void UIEventInteractiveSystem::Send_Event_UIBreedRateItemEvent(int itemID, int fishID) {
-    const auto payload = m_Payloads->breedRateEventData;
+    const auto payload = breedRateEventData;
     payload->itemID = itemID;
     payload->fishID = fishID;
     myEvent->Send_Event_UIBreedRateItemEvent(payload);
@@ -448,7 +471,7 @@ void UIEventInteractiveSystem::Send_Event_BreedHudEvent(bool isOn) {
 }
 
 void UIEventInteractiveSystem::Send_FishCreationEvent(int TID, const Vector3& pos) {
-    const auto payload = m_Payloads->fishCreationEventData;
+    const auto payload = fishCreationEventData;
     payload->TID = TID;
     payload->pos = pos;
     myEvent->Send_FishCreationEvent(payload);
@@ -471,7 +494,7 @@ void UIEventInteractiveSystem::Send_StoneTouchEvent(bool active) {
 }
 
 void UIEventInteractiveSystem::Send_Event_OnFishBookClick(int itemTID, const Handle<Node>& obj) {
-    const auto payload = m_Payloads->uiFishbookItemEventData;
+    const auto payload = uiFishbookItemEventData;
     payload->TID = itemTID;
     payload->obj = obj;
     myEvent->Send_Event_OnFishBookClick(payload);
@@ -506,7 +529,7 @@ void UIEventInteractiveSystem::Send_Event_OnCenterRecipeID(int recipeID) {
 }
 
 void UIEventInteractiveSystem::Send_Event_OnFishCountChange(int uID, Protocol::Fish_eStatus status) {
-    const auto payload = m_Payloads->fishCountData;
+    const auto payload = fishCountData;
     payload->uID = uID;
     payload->status = status;
     myEvent->Send_Event_FishCountChange(payload);
@@ -559,7 +582,7 @@ void UIEventInteractiveSystem::Send_ReqTetraQuestResetCoolTime(int slotID) {
 void UIEventInteractiveSystem::Send_UITutorialEvent(Define_UI::eTutorialUIType tutorialType,
                                                     Define_UI::eTutorialType nextTutorialType,
                                                     const std::string& text) {
-    const auto payload = m_Payloads->tutorialUIEventData;
+    const auto payload = tutorialUIEventData;
     payload->uiType = tutorialType;
     payload->nextTutorialType = nextTutorialType;
     payload->desc = text;
@@ -576,7 +599,7 @@ void UIEventInteractiveSystem::Send_ReqDailyQuestRefreshEvent() {
 
 void UIEventInteractiveSystem::Send_Event_OnSelectQuestItem(Protocol::eReqQuestType chapterType, int nID,
                                                             bool isChapter) {
-    const auto payload = m_Payloads->m_cSelectQuestItemEvent;
+    const auto payload = m_cSelectQuestItemEvent;
     payload->m_eQuestChapterType = chapterType;
     payload->m_nID = nID;
     payload->m_isChapter = isChapter;
@@ -590,7 +613,7 @@ void UIEventInteractiveSystem::Send_BuyItemWithCashUIEvent() {
 void UIEventInteractiveSystem::Send_Event_OnBuyShopItem(eUIMenuType itemType, int itemTID,
                                                         const std::vector<int>& materialIDs,
                                                         const std::vector<int>& counts, int level) {
-    const auto payload = m_Payloads->shopItemData;
+    const auto payload = shopItemData;
     payload->eUIMenuType = itemType;
     payload->objTID = itemTID;
     payload->materialIDs = materialIDs;
@@ -600,7 +623,7 @@ void UIEventInteractiveSystem::Send_Event_OnBuyShopItem(eUIMenuType itemType, in
 }
 
 void UIEventInteractiveSystem::Send_Event_OnBuyCashShopItem(bool buy, const Ref<Event::ItemResults>& resultData) {
-    const auto payload = m_Payloads->shopItemResultData;
+    const auto payload = shopItemResultData;
     payload->isSucess = buy;
     payload->itemResultDic = resultData;
     myEvent->Send_Event_BuyCashShopItem(payload);
@@ -608,7 +631,7 @@ void UIEventInteractiveSystem::Send_Event_OnBuyCashShopItem(bool buy, const Ref<
 
 void UIEventInteractiveSystem::Send_Event_OnShowBuildingDetailInfo(int tID, bool show, float posX,
                                                                    const std::vector<int>& notEnoughIDs) {
-    const auto payload = m_Payloads->buildinginfoData;
+    const auto payload = buildinginfoData;
     payload->tID = tID;
     payload->show = show;
     payload->posX = posX;

@@ -13,7 +13,9 @@ class UIEventInteractiveSystem : public GameSystemMonoBase {
 public:
     using Event = UIEvent;
 
-    void Initialize() override { IntEventData(); }
+    UIEventInteractiveSystem();
+    void Initialize() override;
+    void Clear() override;
 
     // The account and the main screen
     void Send_Event_GainExp(int gainExp);
@@ -127,14 +129,68 @@ public:
     void Send_Event_OnShowBuildingDetailInfo(int tID, bool show, float posX, const std::vector<int>& notEnoughIDs);
     void Send_Event_OnShopFixedItemCheck(int itemID);
 
+    // Both do nothing: the bus hears the scene's common event and the input system's menu event, and leaves them.
+    virtual void OnSceneEvent(const Ref<EventData>& _evData) {}
+    virtual void OnUIEvent(const Ref<EventData>& _evData) {}
+
     Ref<Event> myEvent;
 
+    // One payload of each kind, filled again by every send of that kind.
+    Ref<Event::UserAccount_ExpEventData> expEventData;
+    Ref<Event::UserAccount_CashEventData> cashEventData;
+    // No send fills it, and it is never made.
+    Ref<Event::UserAccount_FishCountEventData> fishCountEventData;
+    Ref<Event::UserAccount_ItemEventData> itemEventData;
+    Ref<Event::Event_ItemGetData> itemGetEventData;
+    Ref<Event::Event_UpdateUIData> updateUIEventData;
+    Ref<Event::Event_EnviromentData> enviromentData;
+    Ref<Event::Event_FishHudbyEnviromentData> hudEnvioromentData;
+    Ref<Event::TextNotiEventData> textNotiEventData;
+    Ref<Event::Event_CamEventData> camEventData;
+    Ref<Event::ChangeCameraEventData> changeCameraEventData;
+    Ref<Event::UIplayCutSceneEventData> uiPlayCutSceneEventData;
+    Ref<Event::Evnet_Event_FishGaugeOnOffData> fishGaugeData;
+    Ref<Event::Event_TooltipData> tooltipEventData;
+    Ref<Event::TooltipTargetData> uiTooltipTargetData;
+    Ref<Event::ExpandEventData> uiExpandEventData;
+    Ref<Event::ExpandAreaEventData> uiexpandAreaEventData;
+    Ref<Event::ExpandResultEventData> uiexpandResultEventData;
+    Ref<Event::ExpandResultCloseEventData> uiexpandResultCloseEventData;
+    Ref<Event::ConstructEventData> uiConstructEventData;
+    Ref<Event::PlaceEventData> uiPlaceableData;
+    Ref<Event::ShaderEventData> shaderEventData;
+    Ref<Event::Event_UIEditPanelActiveData> UIEditPanelActiveData;
+    Ref<Event::CreateProductEventData> uiCreateProductEventData;
+    Ref<Event::ProductsAcquireData> productsAcquireData;
+    Ref<Event::UICropClickEventData> uiCropClickEventData;
+    Ref<Event::UICropHarvestEventData> uiCropHarvestEventData;
+    Ref<Event::Event_SelectUIItemData> selectUIItemData;
+    Ref<Event::AttachMakeListData> uiAttachMakeListData;
+    Ref<Event::Event_ClickItemManageData> clickitemManageData;
+    Ref<Event::ProductionEventData> uiProductionData;
+    Ref<Event::ProductFinishedEventData> uiProductFinishedData;
+    Ref<Event::ProductQueueEventData> uiProductQueueData;
+    Ref<Event::ProductStorageEventData> uiProductStorageData;
+    Ref<Event::ConfirmSkipData> confirmSkipEventData;
+    Ref<Event::CheckSkipData> checkSkipEventData;
+    Ref<Event::StorageItemEventData> uiStorageItemEventData;
+    Ref<Event::BreedEventData> breedEventData;
+    Ref<Event::BreedRateItemData> breedRateEventData;
+    Ref<Event::Event_FishCreationEventData> fishCreationEventData;
+    Ref<Event::FishbookItemEventData> uiFishbookItemEventData;
+    Ref<Event::FishCountChangeData> fishCountData;
+    Ref<Event::Event_TutorialUIData> tutorialUIEventData;
+    Ref<Event::SelectQuestItemEventData> m_cSelectQuestItemEvent;
+    Ref<Event::Event_ShopItemData> shopItemData;
+    Ref<Event::Event_ShopItemResultData> shopItemResultData;
+    Ref<Event::Event_ShowBuildingInfoData> buildinginfoData;
+
+protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
+
 private:
-    struct Payloads;
-
     void IntEventData();
-
-    Ref<Payloads> m_Payloads;
 };
 
 // Empty while no field is loaded.

@@ -110,11 +110,11 @@ bool LocalString::HasLanguage(const std::string& language) {
     return std::ranges::count(Table().Languages(), language) > 0;
 }
 
-std::vector<std::string> LocalString::KnownLanguages() {
+std::vector<std::string> LocalString::knownLanguages() {
     return Table().Languages();
 }
 
-std::string LocalString::Language() {
+std::string LocalString::language() {
     return Table().Language();
 }
 

@@ -34,8 +34,8 @@ public:
     // False for a language that the table has no column for. Labels that were given a key follow at once.
     static bool SetLanguage(const std::string& language);
     static bool HasLanguage(const std::string& language);
-    static std::vector<std::string> KnownLanguages();
-    static std::string Language();
+    static std::vector<std::string> knownLanguages();
+    static std::string language();
 };
 
 namespace Local {

@@ -202,6 +202,10 @@ TEST_F(Entities, TheDispatcherTellsListenersOfTheCommandsOwnClass) {
     dispatcher->PartEvent()->Event_Cmd.Add(kUnowned, [&] { heard.push_back("all"); });
     dispatcher->Dispatch(EntityStateCmd::MakeAtPool(entity->Uid(), kIdle, nullptr));
     EXPECT_THAT(heard, ElementsAre("all", "own"));
+
+    // Taking out a listener of a class nobody listened to makes no entry for it.
+    dispatcher->RemoveEventListener<EntityCmdEvent>({kUnowned, [] {}});
+    EXPECT_EQ(dispatcher->CmdEventDataList.Count(), 2);
 }
 
 TEST_F(Entities, AnInvokedStateCommandSwitchesTheBehaviour) {
@@ -212,10 +216,10 @@ TEST_F(Entities, AnInvokedStateCommandSwitchesTheBehaviour) {
     const auto data = Framework::GetPoolObj<FSMState::StateData>();
     const auto command = EntityStateCmd::MakeAtPool(entity->Uid(), kWorking, data);
 
-    command->isNetAsyncCmd = false;
+    command->isNetAsyncCmd(false);
     entity->GetPart<EntityCmdInvokePart>()->Invoke(command);
     EXPECT_EQ(behaviour->GetActiveState(), FSM::NoneStateID);
-    command->isLocalCommand = true;
+    command->isLocalCommand(true);
     entity->GetPart<EntityCmdInvokePart>()->Invoke(command);
     EXPECT_EQ(std::pair(behaviour->GetActiveState(), entered), std::pair(kWorking, 1));
     EXPECT_EQ(behaviour->rootFSMNode->CurActiveState().As<EntityState>()->owner, entity);

@@ -181,7 +181,7 @@ void UIEventPassWindow::StopEffects() {
 void UIEventPassWindow::SetToggleBtns() {
     for (int i = 0; i < std::ssize(tapToggles); ++i) {
         tapToggles[i]->index = i;
-        tapToggles[i]->TogglOnActionByIndex = {this, &UIEventPassWindow::onToggleValueChage};
+        tapToggles[i]->TogglOnActionByIndex({this, &UIEventPassWindow::onToggleValueChage});
     }
 }
 

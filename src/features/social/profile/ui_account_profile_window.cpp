@@ -369,8 +369,8 @@ void UIAccountProfileWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
     currTab = values.Count() > 0 ? static_cast<ProfileTab>(values.Get<int>(0)) : ProfileTab::GuestBook;
     currPage = 0;
-    GuestBookToggle->ToggleOnAction = {this, &UIAccountProfileWindow::OnClickGuestBookTap};
-    ProfileToggle->ToggleOnAction = {this, &UIAccountProfileWindow::OnClickProfileTap};
+    GuestBookToggle->ToggleOnAction({this, &UIAccountProfileWindow::OnClickGuestBookTap});
+    ProfileToggle->ToggleOnAction({this, &UIAccountProfileWindow::OnClickProfileTap});
     (currTab == ProfileTab::Profile ? ProfileToggle : GuestBookToggle)->SetToggleOn(true);
     if (BBSScroll) BBSScroll->SetProgress(0);
 }
@@ -919,9 +919,9 @@ std::optional<int> WholeNumber(const std::string& text) {
 void UIPlayerProfileEditWindow::Show(const Values& values) {
     PopupUI::Show(values);
     ageInputField->characterLimit = 2;
-    maleToggle->ToggleOnAction = {this, &UIPlayerProfileEditWindow::OnClickMaleToggle};
-    femaleToggle->ToggleOnAction = {this, &UIPlayerProfileEditWindow::OnClickFemaleToggle};
-    secretGenderToggle->ToggleOnAction = {this, &UIPlayerProfileEditWindow::OnClickSecretGenderToggle};
+    maleToggle->ToggleOnAction({this, &UIPlayerProfileEditWindow::OnClickMaleToggle});
+    femaleToggle->ToggleOnAction({this, &UIPlayerProfileEditWindow::OnClickFemaleToggle});
+    secretGenderToggle->ToggleOnAction({this, &UIPlayerProfileEditWindow::OnClickSecretGenderToggle});
     const auto account = UserAccount();
     currGender = account->gender;
     (currGender == 2 ? femaleToggle : currGender == 1 ? maleToggle : secretGenderToggle)->SetToggleOn(true);

@@ -58,8 +58,8 @@ void UIRankRewardWindow::_OnInitialize(const Values& values) {
     m_cUserRankingInfo = UserDB()->m_cRankingDataModel;
     m_cRankTable = Framework::GetTable<Rank_Table>();
     m_cRankRewardTable = Framework::GetTable<RankReward_Table>();
-    m_cDecoToggle->ToggleOnAction = {this, &UIRankRewardWindow::OnToggleDecoTab};
-    m_cPollutantToggle->ToggleOnAction = {this, &UIRankRewardWindow::OnTogglePollutantTab};
+    m_cDecoToggle->ToggleOnAction({this, &UIRankRewardWindow::OnToggleDecoTab});
+    m_cPollutantToggle->ToggleOnAction({this, &UIRankRewardWindow::OnTogglePollutantTab});
 }
 
 void UIRankRewardWindow::Open(const Values& values) {

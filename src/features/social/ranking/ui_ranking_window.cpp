@@ -182,8 +182,8 @@ void UIRankingWindow::_OnInitialize(const Values& values) {
     m_cRankTable = Framework::GetTable<Rank_Table>();
     m_cUserInfo = UserDB();
     m_cUserRankingInfo = m_cUserInfo->m_cRankingDataModel;
-    m_cDecoToggle->ToggleOnAction = {this, &UIRankingWindow::OnToggleDecoTab};
-    m_cPollutantToggle->ToggleOnAction = {this, &UIRankingWindow::OnTogglePollutantTab};
+    m_cDecoToggle->ToggleOnAction({this, &UIRankingWindow::OnToggleDecoTab});
+    m_cPollutantToggle->ToggleOnAction({this, &UIRankingWindow::OnTogglePollutantTab});
     STR_RANK_TYPE_ICON_POLLUTANT_SPR = PollutantIconName(POLLUTANTTABLEID, STR_RANK_TYPE_ICON_POLLUTANT_SPR);
 }
 

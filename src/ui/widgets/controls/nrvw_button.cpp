@@ -1,20 +1,13 @@
 #include "ui/widgets/controls/nrvw_button.h"
 
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
-namespace {
-
-bool PassesGate(const PointerEvent& pointer) {
-    const auto hub = InputHub();
-    return pointer.pointerId <= 0 && (!hub || hub->m_isInteractableUI);
-}
-
-}  // namespace
 
 NEROVA_DESCRIBE(NRVWButton, FIELDS(targetScaleObject, soundTID, pressInAniCurve, pressOutAniCurve, pressInTime,
                                    pressOutTime, pressInActScale, pressOutActScale, onButtonDown, onButtonUp));
@@ -26,6 +19,18 @@ void NRVWButton::OnEnable() {
     if (!targetScaleObject) targetScaleObject = GetNode();
     ScaleInit();
     if (soundTID == 0) soundTID = kClickSoundID;
+}
+
+void NRVWButton::OnStart() {
+    Button::OnStart();
+    if (Framework::instance) m_cGameUserInputSystem = Framework::GetGameSystem<GameUserInputSystem>();
+}
+
+// Windows are cached, so a button may have started before the field, or under a field that has since been rebuilt;
+// it asks again when it knows no input system, so that the game's input block holds for it too.
+bool NRVWButton::PassesGate(const PointerEvent& pointer) {
+    if (!m_cGameUserInputSystem) m_cGameUserInputSystem = Framework::GetGameSystem<GameUserInputSystem>();
+    return pointer.pointerId <= 0 && (!m_cGameUserInputSystem || m_cGameUserInputSystem->m_isInteractableUI);
 }
 
 void NRVWButton::ScaleInit() {

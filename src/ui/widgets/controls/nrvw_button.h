@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class GameUserInputSystem;
+
 inline constexpr int kClickSoundID = 10001;
 
 class NRVWButton : public Button {
@@ -17,7 +19,8 @@ public:
     static void Describe(Type<NRVWButton>& type);
 
     void ScaleInit();
-    // A button that is off is grey and takes no presses.
+    // A button that is off takes no presses. The toolkit greys a control that cannot be used, which stands for the
+    // normal and disabled colours of its target graphic.
     void SetEnable(bool isEnable) { SetEnabled(isEnable); }
 
     void OnPointerDown(const Ref<PointerEvent>& pointer) override;
@@ -31,8 +34,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
 
 private:
+    bool PassesGate(const PointerEvent& pointer);
     void Bounce(const std::vector<float>& scales, const std::vector<float>& times, const std::vector<Curve>& curves);
 
     // Step i of a bounce takes entry i of each list.
@@ -42,6 +47,7 @@ private:
     std::vector<float> pressOutTime{0.1f, 0.1f};
     std::vector<float> pressInActScale{0.9f, 0.95f};
     std::vector<float> pressOutActScale{1.1f, 1.0f};
+    Handle<GameUserInputSystem> m_cGameUserInputSystem;
 };
 
 class NRVWSelectable : public Selectable {};

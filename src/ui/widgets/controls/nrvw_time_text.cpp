@@ -1,6 +1,8 @@
 #include "ui/widgets/controls/nrvw_time_text.h"
 
+#include "data/player/user_database.h"
 #include "field/entities/models/environment_model.h"
+#include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
 #include "platform/canvas/text.h"
@@ -20,11 +22,17 @@ NEROVA_DESCRIBE(NRVWTimeText, FIELDS(textNumberSize, text_Time, timeTextU, isGet
 NEROVA_COMPONENT(NRVWTimeText);
 
 void NRVWTimeText::OnEnable() {
+    if (Framework::instance) userDB = UserDB();
     if (serverEndTime != 0) Restart();
 }
 
+// A label that has not been shown yet takes the clock of the database that is loaded.
+int64_t NRVWTimeText::Now() const {
+    return (userDB ? userDB : UserDB())->environmentModel->Get_CurrTick();
+}
+
 void NRVWTimeText::SetServerEndTime(int64_t svrEndTime) {
-    if (svrEndTime < 1 || svrEndTime < ServerNow()) return;
+    if (svrEndTime < 1 || svrEndTime < Now()) return;
     serverEndTime = svrEndTime;
     if (GetNode()->IsActiveInHierarchy()) Restart();
 }
@@ -46,7 +54,7 @@ void NRVWTimeText::Restart() {
 
 Routine NRVWTimeText::CheckTime() {
     if (serverEndTime < 1) co_return;
-    for (int64_t now = ServerNow(); now < serverEndTime; now = ServerNow()) {
+    for (int64_t now = Now(); now < serverEndTime; now = Now()) {
         SetTimeText(serverEndTime - now);
         onUpdateAction();
         co_await Seconds(1);

@@ -12,6 +12,8 @@ class Text;
 
 namespace Game {
 
+class UserDatabase;
+
 class NRVWTimeText : public Component {
 public:
     static void Describe(Type<NRVWTimeText>& type);
@@ -35,9 +37,12 @@ public:
     Action<> onUpdateAction;
     int64_t serverEndTime = 0;
     int64_t serverStartTime = 0;
+    // Its environment model holds the server's clock.
+    Ref<UserDatabase> userDB;
 
 private:
     void OnEnable() override;
+    int64_t Now() const;
     void Restart();
     Routine CheckTime();
     std::string Written(int64_t ticks) const;

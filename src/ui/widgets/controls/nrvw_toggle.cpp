@@ -51,8 +51,8 @@ void NRVWToggle::SetToggleOn(bool val) {
 
 void NRVWToggle::ValueChangeListner(bool isToggle) {
     SetToggleOn(isToggle);
-    ToggleOnAction(isToggle);
-    TogglOnActionByIndex(index, isToggle);
+    toggleOnAction(isToggle);
+    togglOnActionByIndex(index, isToggle);
 }
 
 }  // namespace Game

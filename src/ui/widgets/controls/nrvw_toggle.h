@@ -22,9 +22,9 @@ public:
     Handle<Node> graphic_ToggleOn;
     Handle<Node> graphic_ToggleOff;
     int soundTID = 0;
-    // Both run only while the toggle is active.
-    Action<bool> ToggleOnAction;
-    Action<int, bool> TogglOnActionByIndex;
+    // Both run only while the toggle is active; a window gives them and only the toggle calls them.
+    void ToggleOnAction(Action<bool> action) { toggleOnAction = std::move(action); }
+    void TogglOnActionByIndex(Action<int, bool> action) { togglOnActionByIndex = std::move(action); }
 
 protected:
     void OnEnable() override;
@@ -34,6 +34,8 @@ private:
     void PlayState(const char* state) const;
 
     bool onPointerDown = false;
+    Action<bool> toggleOnAction;
+    Action<int, bool> togglOnActionByIndex;
 };
 
 }  // namespace Game

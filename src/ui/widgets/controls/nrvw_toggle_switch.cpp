@@ -22,6 +22,7 @@ void SetAnchoredX(RectTransform& rect, float x) {
 NEROVA_DESCRIBE(NRVWToggleSwitch, FIELDS(isOn, onObject, offObject, bgImage, toggleIndicator, tweenTime, valueChanged));
 NEROVA_COMPONENT(NRVWToggleSwitch);
 
+// The knob is authored at its off place, so a switch that starts on is shown on at once.
 void NRVWToggleSwitch::OnStart() {
     Measure();
     ShowState();

@@ -16,6 +16,17 @@ void UIInteractionButton::Describe(Type<UIInteractionButton>& type) {
 }
 NEROVA_COMPONENT(UIInteractionButton);
 
+void UIInteractionButton::_OnStart() {
+    MonoBase::_OnStart();
+    gameUserInputSystem = InputHub();
+}
+
+// The panel outlives a field that is rebuilt, so the input system is asked again once it has gone.
+Handle<GameUserInputSystem> UIInteractionButton::InputSystem() {
+    if (!gameUserInputSystem) gameUserInputSystem = InputHub();
+    return gameUserInputSystem;
+}
+
 void UIInteractionButton::Set_MenuType(const std::string& typeString) {
     const std::optional<eMenu> menu = Base::ParseEnum<eMenu>(typeString);
     if (!menu) throw Error("there is no menu " + typeString);
@@ -29,7 +40,7 @@ void UIInteractionButton::Set_ObjEventType(eMenu typeEnum, int id) {
 
 void UIInteractionButton::OnPointerDown(const Ref<PointerEvent>& pointer) {
     if (select_menuType != eMenu::None) menuType = select_menuType;
-    if (const auto hub = InputHub()) {
+    if (const auto hub = InputSystem()) {
         hub->Send_ButtonEventDown();
         if (menuType == eMenu::Crop_Harvest) {
             hub->Send_HarvestEvent(GetNode());
@@ -44,7 +55,7 @@ void UIInteractionButton::OnPointerClick(const Ref<PointerEvent>& pointer) {
     // These two act on the press.
     if (menuType == eMenu::Crop_Harvest || menuType == eMenu::Select_Seed) return;
     Logger::Error("OnPointerClick objId ===>{0}", objId);
-    const auto hub = InputHub();
+    const auto hub = InputSystem();
     if (!hub) return;
     if (objId != 0) {
         hub->Send_UIObjEventData(menuType, objId, false);

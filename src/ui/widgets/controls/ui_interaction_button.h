@@ -9,6 +9,8 @@
 
 namespace Game {
 
+class GameUserInputSystem;
+
 class UIInteractionButton : public MonoBase, public PressHandler {
 public:
     static void Describe(Type<UIInteractionButton>& type);
@@ -22,10 +24,15 @@ public:
     void OnPointerDown(const Ref<PointerEvent>& pointer) override;
     void OnPointerClick(const Ref<PointerEvent>& pointer) override;
 
+    Handle<GameUserInputSystem> gameUserInputSystem;
     Define_UI::eMenu menuType = Define_UI::eMenu::None;
     int objId = 0;
     // Replaces menuType at every press, unless it is None.
     Define_UI::eMenu select_menuType = Define_UI::eMenu::None;
+
+private:
+    void _OnStart() override;
+    Handle<GameUserInputSystem> InputSystem();
 };
 
 }  // namespace Game

@@ -11,8 +11,16 @@ namespace Game {
 NEROVA_DESCRIBE(UIEnvironmentObject, FIELDS(countText), METHODS(OnClickObject, HideUI));
 NEROVA_COMPONENT(UIEnvironmentObject);
 
+void UIEnvironmentObject::_OnAwake() {
+    MonoBase::_OnAwake();
+    userAccountSystem = UserAccountSys();
+    animator = GetComponent<Animator>();
+    SetMenu();
+}
+
 void UIEnvironmentObject::_OnStart() {
-    GetComponent<Animator>()->SetTrigger("hide");
+    MonoBase::_OnStart();
+    animator->SetTrigger("hide");
 }
 
 void UIEnvironmentObject::SetMenu() {
@@ -32,22 +40,21 @@ void UIEnvironmentObject::OnClickObject() {
 void UIEnvironmentObject::ShowUI(float hideTime) {
     SetText();
     if (isShow) return;
-    GetComponent<Animator>()->SetTrigger("show");
+    animator->SetTrigger("show");
     if (hideTime != 0) CallLater(hideTime, {this, &UIEnvironmentObject::HideUI});
     isShow = true;
 }
 
 void UIEnvironmentObject::HideUI() {
     if (!isShow) return;
-    GetComponent<Animator>()->SetTrigger("hide");
+    animator->SetTrigger("hide");
     isShow = false;
 }
 
 void UIEnvironmentObject::SetText() {
-    const auto accounts = UserAccountSys();
-    if (!accounts || !countText) return;
-    if (eMenu == Define_UI::eMenu::UpdateCleanData) countText->SetText(accounts->GetDisplayClean());
-    if (eMenu == Define_UI::eMenu::UpdateAirData) countText->SetText(accounts->GetDisplayAir());
+    if (!userAccountSystem || !countText) return;
+    if (eMenu == Define_UI::eMenu::UpdateCleanData) countText->SetText(userAccountSystem->GetDisplayClean());
+    if (eMenu == Define_UI::eMenu::UpdateAirData) countText->SetText(userAccountSystem->GetDisplayAir());
 }
 
 }  // namespace Game

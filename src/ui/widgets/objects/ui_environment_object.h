@@ -5,10 +5,13 @@
 #include "ui/define_ui.h"
 
 namespace Platform {
+class Animator;
 class Text;
-}
+}  // namespace Platform
 
 namespace Game {
+
+class UserAccountSystem;
 
 class UIEnvironmentObject : public MonoBase {
 public:
@@ -22,11 +25,13 @@ public:
     void SetMenu();
 
     Define_UI::eMenu eMenu = Define_UI::eMenu::None;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<Animator> animator;
     bool isShow = false;
     Handle<Text> countText;
 
 private:
-    void _OnAwake() override { SetMenu(); }
+    void _OnAwake() override;
     void _OnStart() override;
 };
 

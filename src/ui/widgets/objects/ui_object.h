@@ -15,6 +15,7 @@ class Text;
 namespace Game {
 
 class GUITable;
+class StringMaker;
 
 class UIObject : public MonoBase {
 public:
@@ -36,6 +37,8 @@ public:
     Handle<Image> image_Icon;
     Handle<Text> text_Count;
     Ref<GUITable> guiTable;
+    // Left to the subclasses, which keep the framework's shared text builder here.
+    Ref<StringMaker> strMaker;
 
 protected:
     void _OnAwake() override;

@@ -36,14 +36,14 @@ void UITabCtrl::_OnAwake() {
 void UITabCtrl::SetTogle(int index) {
     if (index < 0 || index >= std::ssize(m_CachedButtonList)) return;
     m_CurIndex = index;
-    if (!IsDoneStart()) return;
+    if (!isDoneStart) return;
     m_EnableSendEvent = false;
     m_CachedButtonList[index]->SetIsOn(true);
     m_EnableSendEvent = true;
 }
 
 void UITabCtrl::OnEvent_ClickTabButton(int index) {
-    if (!IsDoneStart() || !m_EnableSendEvent || (ignoreSameTabIndex && index == m_CurIndex)) return;
+    if (!isDoneStart || !m_EnableSendEvent || (ignoreSameTabIndex && index == m_CurIndex)) return;
     m_CurIndex = index;
     _OnTabChage(index);
 }
@@ -65,7 +65,7 @@ void UISpriteSwap::_OnAwake() {
 void UISpriteSwap::SetSpriteIndex(int index) {
     if (!_ValidIndex(index)) return;
     m_CurIndex = index;
-    if (IsDoneStart()) _UpdateSprite();
+    if (isDoneStart) _UpdateSprite();
 }
 
 void UISpriteSwap::_UpdateSprite() {

@@ -11,8 +11,6 @@
 namespace Game {
 namespace {
 
-constexpr const char* indicatorUITemplateName = "UIIndicatorWindow";
-constexpr const char* UIFriendLoadingWindowTemplateName = "UIFriendLoadingWindow";
 constexpr float kFriendWindowLingerSeconds = 2;
 
 }  // namespace

@@ -13,6 +13,8 @@ class LoadingManager : public Component {
 public:
     // The key under which a rewarded video holds the indicator.
     static constexpr const char* ShowVideo = "mediation";
+    static constexpr const char* indicatorUITemplateName = "UIIndicatorWindow";
+    static constexpr const char* UIFriendLoadingWindowTemplateName = "UIFriendLoadingWindow";
 
     static void Describe(Type<LoadingManager>& type);
     static Handle<LoadingManager> Instance() { return ms_Instance; }

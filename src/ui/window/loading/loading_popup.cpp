@@ -9,41 +9,73 @@
 namespace Game {
 
 void LoadingPopup::Initialize() {
-    m_Window.LoadTemplate(ms_TemplateFullFileName, "not found LoadingPopupObject Template!");
+    SystemBase::Initialize();
+    _LoadingWindowTemplate();
 }
 
 void LoadingPopup::Reset() {
+    SystemBase::Reset();
     m_IsOpened = false;
-    openQueryCount = 0;
-    m_Window.Close();
+    m_OpenQueryCount = 0;
+    _CloseLoadingPopup();
+}
+
+void LoadingPopup::_LoadingWindowTemplate() {
+    m_Window.LoadTemplate(ms_TemplateFullFileName, "not found LoadingPopupObject Template!");
 }
 
 void LoadingPopup::_OpenLoadingPopup(std::string message) {
-    ++openQueryCount;
+    ++m_OpenQueryCount;
     m_ResultMessage = std::move(message);
-    if (!std::exchange(m_IsOpened, true)) m_Window.Renew<UILoadingPopupObject>();
-    const auto window = m_Window.Current<UILoadingPopupObject>();
+    if (m_IsOpened) return _UpdateMessageUI();
+    m_IsOpened = true;
+    const auto window = m_Window.Renew<UILoadingPopupObject>();
     if (!window) return;
-    window->SetMessage(m_ResultMessage);
+    window->message(m_ResultMessage);
     window->Open();
 }
 
+void LoadingPopup::_CloseLoadingPopup() {
+    m_Window.Close();
+}
+
+void LoadingPopup::_UpdateMessageUI() {
+    if (const auto window = m_Window.Current<UILoadingPopupObject>()) window->message(m_ResultMessage);
+}
+
 void LoadingPopup::Close() {
-    if (m_IsOpened && --openQueryCount <= 0) Reset();
+    if (!m_IsOpened || --m_OpenQueryCount > 0) return;
+    m_IsOpened = false;
+    _CloseLoadingPopup();
 }
 
 void LoadingPopup::ApplyCaptureData(const LoadingPopupCaptureData& data) {
     Close();
     if (!data.isOpened) return;
-    _OpenLoadingPopup(data.resultMessage);
-    openQueryCount = data.openQueryCount;
+    Open(data.resultMessage);
+    m_OpenQueryCount = data.openQueryCount;
 }
 
 NEROVA_DESCRIBE(UILoadingPopupObject, FIELDS(m_MessageLabel));
 NEROVA_COMPONENT(UILoadingPopupObject);
 
-void UILoadingPopupObject::SetMessage(const std::string& message) {
-    m_MessageLabel->SetText(LocalString::IsExistsKey(message) ? LocalString::Get(message) : message);
+void UILoadingPopupObject::message(const std::string& value) {
+    m_Message = value;
+    ShowMessage();
+}
+
+void UILoadingPopupObject::_OnOpen() {
+    UIPanelWindow::_OnOpen();
+    ShowMessage();
+}
+
+void UILoadingPopupObject::_OnClose() {
+    UIPanelWindow::_OnClose();
+}
+
+// The default message is a key, and no raw key goes on the screen.
+void UILoadingPopupObject::ShowMessage() {
+    m_MessageLabel->SetText(LocalString::IsExistsKey(m_Message) ? LocalString::Get(m_Message) : m_Message);
 }
 
 Handle<LoadingPopupExecuter> LoadingPopupExecuter::Get(float delayTime) {

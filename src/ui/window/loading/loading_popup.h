@@ -1,6 +1,7 @@
 // The framework's loading message, which stays until every Open has had its Close.
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "framework/core/system_base.h"
@@ -25,37 +26,58 @@ public:
     void Initialize() override;
     void Reset() override;
 
-    void Open() { Open("NowLoading"); }
-    void Open(const std::string& message, const auto&... parameters) {
+    // The first argument is not read: a key is shown as its text either way.
+    template <class Flag, class... Parameters>
+        requires std::same_as<Flag, bool>
+    void Open(Flag usingStringTable, const std::string& message, const Parameters&... parameters) {
         _OpenLoadingPopup(STD::Format(message, parameters...));
     }
+    void Open(const std::string& message, const auto&... parameters) { Open(true, message, parameters...); }
+    void Open() { Open("NowLoading"); }
     void Close();
 
-    bool IsOpened() const { return m_IsOpened; }
-    const std::string& GetMessage() const { return m_ResultMessage; }
-    LoadingPopupCaptureData MakeCaptureData() const { return {m_IsOpened, m_ResultMessage, openQueryCount}; }
-    void ApplyCaptureData(const LoadingPopupCaptureData& data);
+    bool isOpened() const { return m_IsOpened; }
+    int openQueryCount() const { return m_OpenQueryCount; }
+    void openQueryCount(int count) { m_OpenQueryCount = count; }
 
-    static inline std::string ms_TemplateFullFileName = "Window/System/UILoadingPopup";
-    int openQueryCount = 0;
+    virtual LoadingPopupCaptureData MakeCaptureData() const { return {m_IsOpened, m_ResultMessage, m_OpenQueryCount}; }
+    virtual void ApplyCaptureData(const LoadingPopupCaptureData& data);
+    virtual const std::string& GetMessage() const { return m_ResultMessage; }
+
+    // Where the popup's template is; nothing shows while it is empty.
+    static inline std::string ms_TemplateFullFileName;
+
+protected:
+    virtual void _LoadingWindowTemplate();
+    virtual void _OpenLoadingPopup(std::string message);
+    virtual void _CloseLoadingPopup();
+    virtual void _UpdateMessageUI();
 
 private:
-    void _OpenLoadingPopup(std::string message);
-
+    // Holds m_ObjectTemplate and m_CurrentPopupObject, as it does for the alert and log popups.
     SystemWindow m_Window;
-    std::string m_ResultMessage;
     bool m_IsOpened = false;
+    std::string m_ResultMessage;
+    int m_OpenQueryCount = 0;
 };
 
 class UILoadingPopupObject : public UIPanelWindow {
 public:
     static void Describe(Type<UILoadingPopupObject>& type);
 
+    const std::string& message() const { return m_Message; }
     // A key or a text.
-    void SetMessage(const std::string& message);
+    void message(const std::string& value);
+
+protected:
+    void _OnOpen() override;
+    void _OnClose() override;
 
 private:
+    void ShowMessage();
+
     Handle<Text> m_MessageLabel;
+    std::string m_Message;
 };
 
 // Holds the loading message up for a while.

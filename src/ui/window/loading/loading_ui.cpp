@@ -67,25 +67,28 @@ void UIIndicatorWindow::OpenWindow(const std::string& name, bool showbg, bool sh
     bgSceneNode->SetActive(showbg);
     iconSceneNode->SetActive(showicon);
     GetNode()->SetActive(true);
+    // The indicator's own Show does nothing, so its animator is looked up here: without it the dim would flash at
+    // every short request instead of fading in only when the wait lasts.
     _OnInitialize({});
     Animate("Show", {this, &UIIndicatorWindow::OpenPost});
 }
 
 void UIIndicatorWindow::HideWindow(const std::string& name) {
     showHistory.erase(name);
-    if (showHistory.empty()) StartHiding();
+    if (showHistory.empty()) HideWindow(false);
 }
 
 void UIIndicatorWindow::Update() {
     if (!IsAutoClose || (!ForceHide && Time::PreciseUnscaledNow() <= endDuration)) return;
     ForceHide = false;
     showHistory.clear();
-    StartHiding();
+    HideWindow(false);
 }
 
 // Past the time limit this is called in every frame, which must not start the animation again.
-void UIIndicatorWindow::StartHiding() {
+void UIIndicatorWindow::HideWindow(bool forcehide) {
     if (!GetNode()->IsActiveSelf() || std::exchange(m_IsHiding, true)) return;
+    if (forcehide) return FinishHiding();
     Animate("Hide", {this, &UIIndicatorWindow::FinishHiding});
 }
 

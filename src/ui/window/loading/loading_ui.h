@@ -56,6 +56,10 @@ public:
     // One holder without `autoclose` lifts the time limit until the indicator has closed.
     void OpenWindow(const std::string& name, bool showbg, bool showicon, bool autoclose);
     void HideWindow(const std::string& name);
+    // Keeps a written key from being taken for the flag below.
+    void HideWindow(const char* name) { HideWindow(std::string(name)); }
+    // Closes it, with its animation unless forcehide.
+    void HideWindow(bool forcehide);
     // Closes it in the next frame, unless the time limit is lifted.
     void SetForceHide() { ForceHide = true; }
     bool IsHeldBy(const std::string& name) const { return showHistory.contains(name); }
@@ -65,14 +69,13 @@ public:
 
 private:
     void Update() override;
-    void StartHiding();
     void FinishHiding();
 
     Handle<Node> dimSceneNode;
     Handle<Node> bgSceneNode;
     Handle<Node> iconSceneNode;
     std::set<std::string> showHistory;
-    double endDuration = 0;
+    double endDuration = 10;
     bool IsAutoClose = true;
     bool m_IsHiding = false;
 };

@@ -91,11 +91,11 @@ NEROVA_DESCRIBE(UIListItemFishMngObject, FIELDS(m_imgExpGauge, m_txtLv, m_arrSta
 NEROVA_COMPONENT(UIListItemFishMngObject);
 
 void UIListItemFishMngObject::_OnEnable() {
-    if (m_toggle) m_toggle->ToggleOnAction = {this, &UIListItemFishMngObject::OnValueChange};
+    if (m_toggle) m_toggle->ToggleOnAction({this, &UIListItemFishMngObject::OnValueChange});
 }
 
 void UIListItemFishMngObject::_OnDisable() {
-    if (m_toggle) m_toggle->ToggleOnAction = nullptr;
+    if (m_toggle) m_toggle->ToggleOnAction(nullptr);
 }
 
 Ref<NetFishData> UIListItemFishMngObject::Record() const {

@@ -398,7 +398,7 @@ void UIRecipeSelectWindow::SetFilterToggle() {
         made->SetLocalScale(Vector3(1));
         const Handle<UIRecipeFilterToggle> toggle = made->GetComponent<UIRecipeFilterToggle>();
         toggle->toggle->index = record.Index;
-        toggle->toggle->TogglOnActionByIndex = {this, &UIRecipeSelectWindow::OnChangeToggle};
+        toggle->toggle->TogglOnActionByIndex({this, &UIRecipeSelectWindow::OnChangeToggle});
         toggle->SetItemData(record);
         toogleChildList.push_back(toggle);
     }

@@ -124,10 +124,10 @@ void UICommunityWindow::_OnInitialize(const Values& values) {
     currPage = 0;
     isWaiting = false;
     searchWaitCover->SetActive(false);
-    friendAddTapToggle->ToggleOnAction = {this, &UICommunityWindow::OnClickFriendAddTap};
-    friendListTapToggle->ToggleOnAction = {this, &UICommunityWindow::OnClickFriendListTap};
-    recFriendAddTapToggle->ToggleOnAction = {this, &UICommunityWindow::OnClickRecFriendAddTap};
-    newInfoTapToggle->ToggleOnAction = {this, &UICommunityWindow::OnClickRecNewInfoTap};
+    friendAddTapToggle->ToggleOnAction({this, &UICommunityWindow::OnClickFriendAddTap});
+    friendListTapToggle->ToggleOnAction({this, &UICommunityWindow::OnClickFriendListTap});
+    recFriendAddTapToggle->ToggleOnAction({this, &UICommunityWindow::OnClickRecFriendAddTap});
+    newInfoTapToggle->ToggleOnAction({this, &UICommunityWindow::OnClickRecNewInfoTap});
     const Handle<NRVWToggle> toggles[] = {friendAddTapToggle, friendListTapToggle, recFriendAddTapToggle,
                                           newInfoTapToggle};
     toggles[static_cast<int>(currTab)]->SetToggleOn(true);
