@@ -212,6 +212,7 @@ Platform::Rect TheSpeechAtItsFoot(Player& player) {
 void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
     const Platform::Rect body = BodyOnScreen(TheCoralGroupToWake());
     ASSERT_TRUE(body.Overlaps(TheSpeechAtItsFoot(player))) << "the coral group lies clear of the speech's foot";
+    ASSERT_TRUE(player.IsShown("UITutorialWindow/ScenarioBg")) << "no speech shows at " << step;
     const Platform::Rect speech = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/ScenarioBg"));
     EXPECT_FALSE(speech.Overlaps(body)) << "the speech covers the coral group at " << step;
     const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
