@@ -12,10 +12,13 @@ class Sprite;
 class Text;
 }  // namespace Platform
 
+namespace NN {
+class StringMaker;
+}  // namespace NN
+
 namespace Game {
 
 class GUITable;
-class StringMaker;
 
 class UIObject : public MonoBase {
 public:
@@ -38,7 +41,7 @@ public:
     Handle<Text> text_Count;
     Ref<GUITable> guiTable;
     // Left to the subclasses, which keep the framework's shared text builder here.
-    Ref<StringMaker> strMaker;
+    Ref<NN::StringMaker> strMaker;
 
 protected:
     void _OnAwake() override;
