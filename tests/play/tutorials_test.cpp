@@ -44,13 +44,60 @@ using namespace Game;
 
 constexpr const char* kExpeditionLock = "UIFieldRootPageWindow/Btn_Expedition/Lock";
 
+// The count of the first quest's reward that the quest window shows beside its Claim button.
+Platform::Rect TheFirstRewardsCount(Player& player) {
+    return Platform::Canvas::ScreenBounds(player.Find("UIQuestManageWindow/Reward0/Count"));
+}
+
+std::string Where(const Platform::Rect& rect) {
+    return "(" + std::to_string(static_cast<int>(rect.x)) + "," + std::to_string(static_cast<int>(rect.y)) + " " +
+           std::to_string(static_cast<int>(rect.width)) + "x" + std::to_string(static_cast<int>(rect.height)) + ")";
+}
+
+// The first quest's reward lesson, after its story: the box of each step that asks for a tap lies on the screen and
+// leaves in sight the control that the step rings, the reward's count beside the Claim button, and the stone.
+void ClaimTheFirstRewardWithWhatItNamesInSight(Player& player) {
+    TellTheFirstChapter(player);
+    const std::string size =
+        std::to_string(Platform::Screen::Width()) + "x" + std::to_string(Platform::Screen::Height());
+    const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                                static_cast<float>(Platform::Screen::Height())};
+    for (const int message : {506, 507, 508}) {
+        TapTheLessonUntil(player, message, 30);
+        player.WaitFor("UITutorialWindow/GuideBg", 10s);
+        player.Wait(1.5s);
+        const Platform::Rect box = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/GuideBg"));
+        const std::string step = "message " + std::to_string(message) + " on " + size + ", the box at " + Where(box);
+        EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max() - Vector2(1)))
+            << "the box leaves the screen at " << step;
+        const Platform::Rect ring = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Square"));
+        EXPECT_FALSE(box.Overlaps(ring)) << "the box covers the ringed control " << Where(ring) << " at " << step;
+        if (message == 506) {
+            const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+            const Platform::Rect body = BodyOnScreen(stone);
+            EXPECT_FALSE(box.Overlaps(body)) << "the box covers the stone " << Where(body) << " at " << step;
+            const Platform::Rect button = Platform::Canvas::ScreenBounds(player.Find(kMainQuestButton));
+            EXPECT_FALSE(box.Overlaps(button)) << "the box covers the quest button " << Where(button) << " at " << step;
+        } else {
+            const Platform::Rect count = TheFirstRewardsCount(player);
+            EXPECT_FALSE(box.Overlaps(count)) << "the box covers the reward's count " << Where(count) << " at " << step;
+        }
+        if (message == 507) {
+            const Platform::Rect claim = Platform::Canvas::ScreenBounds(player.Find("UIQuestManageWindow/Claim"));
+            EXPECT_FALSE(box.Overlaps(claim)) << "the box covers the Claim button " << Where(claim) << " at " << step;
+        }
+        player.Screenshot("reward_lesson_" + std::to_string(message) + "_" + size);
+    }
+    ClaimTheFirstReward(player);
+}
+
 TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioByMouseAlone) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);
     EXPECT_EQ(LessonMessage(), 101);
     WakeTheStone(player);
     MoveTheCamera(player);
-    OpenTheFirstChapter(player);
+    ClaimTheFirstRewardWithWhatItNamesInSight(player);
     RaiseTheFirstFish(player);
     // The field is free.
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
@@ -63,7 +110,7 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
     StartAsANewPlayer(player);
     WakeTheStone(player);
     MoveTheCamera(player);
-    OpenTheFirstChapter(player);
+    ClaimTheFirstRewardWithWhatItNamesInSight(player);
     RaiseTheFirstFish(player);
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
 }

@@ -489,7 +489,7 @@ void MoveTheCamera(Player& player) {
     WaitForTheReport(player, 2);
 }
 
-void OpenTheFirstChapter(Player& player) {
+void TellTheFirstChapter(Player& player) {
     TapTheLessonUntil(player, 302);
     // The chapter's dialogue speaks of the stone, which stays in sight above it, from its foot to its middle.
     player.WaitFor("UIQuestDialog/Panel", 30s);
@@ -523,10 +523,17 @@ void OpenTheFirstChapter(Player& player) {
     TapTheLessonUntil(player, 501, 30);
     EXPECT_GT(player.server().Read(player.uid()).items().at(1), life);
     WaitForTheReport(player, 4);
+}
 
+void ClaimTheFirstReward(Player& player) {
     TapTheLessonUntil(player, 601, 60);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
     EXPECT_EQ(ReportedChapter(player), 5);
+}
+
+void OpenTheFirstChapter(Player& player) {
+    TellTheFirstChapter(player);
+    ClaimTheFirstReward(player);
 }
 
 void RaiseTheFirstFish(Player& player) {

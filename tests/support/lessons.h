@@ -48,6 +48,9 @@ void MoveTheCamera(Player& player);
 // Chapters 3 to 5: the quest menu unfolds and tells the first chapter's story, the stone gives Life, and the first
 // quest's reward is claimed in the quest window.
 void OpenTheFirstChapter(Player& player);
+// The same in two halves: until the first quest's reward lesson begins, and from there on until the reward is claimed.
+void TellTheFirstChapter(Player& player);
+void ClaimTheFirstReward(Player& player);
 // Chapters 6 to 11: the first fish is called, opened, touched, levelled up and gives AO, and a coral group wakes.
 void RaiseTheFirstFish(Player& player);
 
