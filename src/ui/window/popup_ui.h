@@ -106,8 +106,10 @@ protected:
     // Fires the trigger and runs completeAction once its animation has played, with the buttons switched off.
     void CompleteAfter(const std::string& trigger);
 
-private:
+    // The same for a reply by its id; the listener tells the kinds apart itself.
     void ListenForPacket(eProtocolID id, PacketAction listener);
+
+private:
     void RemoveAllListeners();
     bool IsA(std::string_view className);
     void LeaveSelectedObject();

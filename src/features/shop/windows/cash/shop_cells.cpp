@@ -90,7 +90,7 @@ void UpdateNewHotIcon(int resourceTag, const Handle<Node>& newMark, const Handle
 
 NEROVA_DESCRIBE(UIShopPackageItem,
                 FIELDS(packageTitle, packageDesc, packageDate, packageLimit, packagePrice, newItemMarker, hotItemMarker,
-                       eventMark, limitMask, buyButton, packageBg),
+                       eventMark, limitMask, buyButton, packageEffectIcon, packageItemIcon, packageBg),
                 METHODS(OnClickBuyItem));
 NEROVA_COMPONENT(UIShopPackageItem);
 
@@ -120,6 +120,15 @@ NEROVA_DESCRIBE(UIShopPublicItem,
                        hotMark, eventMark, adSkipToolTipObj, button),
                 METHODS(OnClickBuyItem, OnClickBtnInfo));
 NEROVA_COMPONENT(UIShopPublicItem);
+
+void UIShopPublicItem::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserAccountSystem = UserAccountSys();
+}
+
+void UIShopSpecial::Describe(Type<UIShopSpecial>&) {}
+NEROVA_COMPONENT(UIShopSpecial);
 
 void UIShopPublicItem::ScrollCellContent(const Value& value) {
     const auto row = value.TryGet<PublicShopData>();
@@ -171,7 +180,7 @@ void UIShopPublicItem::UpdateBoxUI() {
     bg_Image->GetNode()->SetActive(true);
     bg_Image->SetSprite(NN::GUI::GetIconSprite(data.productIconID));
     infoBtn->SetActive(true);
-    const auto accounts = UserAccountSys();
+    const auto accounts = m_cUserAccountSystem;
     const bool waiting = UserDB()->environmentModel->Get_CurrTick() < data.refreshTime;
     const auto countDown = [this] {
         refreshTimeText->SetTextFormat(LocalString::Get("UICommonWaitForGetFree"));
@@ -223,13 +232,14 @@ void UIShopPublicItem::UpdateBoxUI() {
 void UIShopPublicItem::BuyBox() {
     const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(data.ID);
     if (!box) return;
-    const auto accounts = UserAccountSys();
+    const auto accounts = m_cUserAccountSystem;
     const auto item = Framework::GetTable<Items_Table>()->GetData(box->price_Item_ID);
     bool canPay = false;
     if (item && item->itemType == eItemType::Item) {
         canPay = accounts->CheckStockCount(box->price_Item_ID, box->price_Item_Count);
         if (!canPay) {
-            UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertDescNotEnoughCost"), 30);
+            m_cUIEventInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0),
+                                                             LocalString::Get("AlertDescNotEnoughCost"), 30);
             return;
         }
     } else if (item) {
@@ -349,7 +359,8 @@ void UIShopPublicItem::OnClickBuyItem() {
         Buy(data.ID);
         return;
     }
-    UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertMessageWaitForBuyDesc"), 50);
+    m_cUIEventInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0),
+                                                     LocalString::Get("AlertMessageWaitForBuyDesc"), 50);
 }
 
 void UIShopPublicItem::OnClickBtnInfo() {
@@ -375,7 +386,7 @@ void UIShopPublicItem::BuyRandom() {
     const bool isCash = offer->priceItem == kCashItem;
     if (!isCash && !CanPayRandom(*offer)) return notice("AlertDescNotEnoughCost");
     if (row->Item_Type != eItemType::Recipe && row->Reward_Item_ID > kLastCurrency &&
-        !UserAccountSys()->CheckStoreSpace(true, true, row->Reward_Item_ID, offer->count)) {
+        !m_cUserAccountSystem->CheckStoreSpace(true, true, row->Reward_Item_ID, offer->count)) {
         return;
     }
     // The cell may be reused for another row before the box closes, so the request names its product.

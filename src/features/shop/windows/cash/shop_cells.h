@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/player/account_model.h"
 #include "data/rows/enums.h"
@@ -18,6 +19,8 @@ namespace Game {
 
 class NRVWButton;
 class NRVWTimeText;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 // Purchase counts by shop id.
 using ProductCounts = AccountModel::ShopCounters;
@@ -77,6 +80,9 @@ public:
     Handle<Node> eventMark;
     Handle<Node> limitMask;
     Handle<NRVWButton> buyButton;
+    // The package's effect and item pictures, as the template lays them out.
+    std::vector<Handle<Image>> packageEffectIcon;
+    std::vector<Handle<Image>> packageItemIcon;
     Handle<Image> packageBg;
 };
 
@@ -90,6 +96,9 @@ public:
     void OnClickBtnInfo();
 
     PublicShopData data;
+    // Taken when the cell is made.
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
     Handle<Text> title;
     Handle<Text> descript;
     Handle<Text> extra_descript_01;
@@ -110,6 +119,9 @@ public:
     Handle<Node> adSkipToolTipObj;
     Handle<NRVWButton> button;
 
+protected:
+    void _OnAwake() override;
+
 private:
     void UpdateRandomUI();
     void BuyRandom();
@@ -119,6 +131,12 @@ private:
     static void ReqRandomShopBuy(int productID);
     void ReqEtcBoxBuy(int shopID);
     void ReqEtcBoxADBuy(bool usingTicket);
+};
+
+// A marker that the shop's templates carry; it does nothing.
+class UIShopSpecial : public Component {
+public:
+    static void Describe(Type<UIShopSpecial>& type);
 };
 
 }  // namespace Game

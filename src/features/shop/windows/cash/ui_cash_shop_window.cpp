@@ -22,6 +22,7 @@
 #include "framework/util/std.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
+#include "net/game_network_system.h"
 #include "packets/shop_packets.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/controls/toggle.h"
@@ -135,12 +136,30 @@ NEROVA_DESCRIBE(UICashShopWindow,
 NEROVA_COMPONENT(UICashShopWindow);
 
 void UICashShopWindow::AddEventListener() {
+    m_cNetSystem = m_cGameNetSystem = GameNetworkSystem::Get();
+    gamePurchaseSystem = Framework::GetGameSystem<GamePurchaseSystem>();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserAccountSystem = UserAccountSys();
     Listen(&UIEvent::Event_OnBuyCashShopItem, &UICashShopWindow::OnUIEvent);
-    ListenFor<BillingIngameGoodsFunctionRecvPacket>(&UICashShopWindow::OnFunctionBought);
-    ListenFor<RandomShopListRecvPacket>(&UICashShopWindow::OnRandomList);
-    ListenFor<RandomShopResetRecvPacket>(&UICashShopWindow::OnRandomReset);
-    ListenFor<RandomShopBuyRecvPacket>(&UICashShopWindow::OnRandomBuy);
-    ListenFor<EtcADBuyRecvPacket>(&UICashShopWindow::OnAdBoxBought);
+    const PacketAction result{this, [this](const Ref<NetRecvPacket>& packet) { OnEventNet_Result(packet); }};
+    for (const auto id : {RandomShopListRecvPacket::ID, RandomShopBuyRecvPacket::ID, RandomShopResetRecvPacket::ID,
+                          EtcADBuyRecvPacket::ID, BillingIngameGoodsFunctionRecvPacket::ID}) {
+        ListenForPacket(id, result);
+    }
+}
+
+void UICashShopWindow::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto reply = packet.As<RandomShopListRecvPacket>()) {
+        OnRandomList(reply);
+    } else if (const auto reset = packet.As<RandomShopResetRecvPacket>()) {
+        OnRandomReset(reset);
+    } else if (const auto bought = packet.As<RandomShopBuyRecvPacket>()) {
+        OnRandomBuy(bought);
+    } else if (const auto advert = packet.As<EtcADBuyRecvPacket>()) {
+        OnAdBoxBought(advert);
+    } else if (const auto function = packet.As<BillingIngameGoodsFunctionRecvPacket>()) {
+        OnFunctionBought(function);
+    }
 }
 
 // An advert box changes no currency; its reply carries the advert count instead.
@@ -153,9 +172,9 @@ void UICashShopWindow::OnAdBoxBought(const Ref<EtcADBuyRecvPacket>& reply) {
     const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(reply->shopID);
     auto counts = MakeBoxCountList(response.viewitems());
     StoreBoxItems(response.updateditem());
-    UserAccountSys()->SetBoxData(reply->shopID, response.nextfreetime());
+    m_cUserAccountSystem->SetBoxData(reply->shopID, response.nextfreetime());
     UserDB()->boxDataModel->isGachaReady = false;
-    if (const auto bus = UIBus()) bus->Send_Event_OnEtcBoxIconOnOff(false);
+    if (const auto bus = m_cUIEventInteractiveSystem) bus->Send_Event_OnEtcBoxIconOnOff(false);
     Hide();
     PlayBoxOpening(box, reply->shopID, std::move(counts));
 }
@@ -182,7 +201,7 @@ void UICashShopWindow::Open(const Values& values) {
         const auto links = shown ? openHyperLinks->GetComponent<OpenHyperlinks>() : nullptr;
         if (links) links->InitSettingMenual();
     }
-    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
+    netDataDic = m_cUserAccountSystem->GetShopNetDataDictionary();
     SetPackageData();
     SetCashData();
     SetBusterData();
@@ -252,7 +271,7 @@ void UICashShopWindow::UpdateMoneyBar(const std::vector<int>& slots) {
 void UICashShopWindow::UpdateCustomSetMoneyBar() {
     if (TabName() != "Tap_ETC" || !assetBarData.ContainsKey(kBoxCurrencies)) return;
     for (const auto& slot : m_objsMoneyBar) slot->SetActive(false);
-    const auto accounts = UserAccountSys();
+    const auto accounts = m_cUserAccountSystem;
     const auto items = Framework::GetTable<Items_Table>();
     // The first free slot for other currencies comes after the Life slot, which they must not take.
     size_t next = 4;
@@ -397,7 +416,7 @@ void UICashShopWindow::SetBoxData() {
 }
 
 void UICashShopWindow::RefleshItem() {
-    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
+    netDataDic = m_cUserAccountSystem->GetShopNetDataDictionary();
     const std::string tab = TabName();
     if (tab == "Tap_Package") {
         SetPackageData();
@@ -439,9 +458,9 @@ void UICashShopWindow::OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecv
 
 void UICashShopWindow::OnClickBtnClose() {
     if (UserAccount()->NotiBuffInfo.Count() > 0) {
-        if (const auto accounts = UserAccountSys()) accounts->ShowBuffDescWhenBuyShop(0);
+        if (const auto accounts = m_cUserAccountSystem) accounts->ShowBuffDescWhenBuyShop(0);
     }
-    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, true);
+    if (const auto bus = m_cUIEventInteractiveSystem) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, true);
     // Where no field camera hears the event, nothing else would close it.
     Hide();
 }

@@ -20,6 +20,10 @@ class RecycledList;
 namespace Game {
 
 class NRVWButton;
+class GameNetworkSystem;
+class GamePurchaseSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 struct BillingIngameGoodsFunctionRecvPacket;
 struct RandomShopListRecvPacket;
 struct RandomShopResetRecvPacket;
@@ -47,11 +51,17 @@ public:
     void DisableRandomShopResetBtn();
     void SetRandomProductData();
 
+    // The systems the window works with, taken each time it is shown.
+    Handle<GameNetworkSystem> m_cNetSystem;
+    Handle<GameNetworkSystem> m_cGameNetSystem;
+    Handle<GamePurchaseSystem> gamePurchaseSystem;
     ProductCounts netDataDic;
     std::vector<PackageShopData> packageShopData;
     std::vector<PublicShopData> cashShopData;
     std::vector<PublicShopData> busterShopData;
     std::vector<PublicShopData> boxShopData;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
     MapContainer<std::string, std::vector<int>> assetBarData;
     bool isHideFromBoxShow = false;
 
@@ -83,6 +93,8 @@ private:
     void SetRandomData();
     void SetBoxData();
     void OnUIEvent(const Ref<EventData>& event);
+    // Every reply the window listens for comes here and goes on by its kind.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     void OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecvPacket>& reply);
     void OnRandomList(const Ref<RandomShopListRecvPacket>& reply);
     void OnRandomReset(const Ref<RandomShopResetRecvPacket>& reply);
