@@ -161,18 +161,22 @@ struct StorageExpandReqSendPacket : SendPacket<StorageExpandReqRecvPacket, kNumb
     void preSetData();
 };
 
-// The server has no operation for these two: the request leaves the queue at once and no listener hears of it.
-struct BuildingCompleteRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGCOMPLETE> {};
-struct BuildingCompleteReqSendPacket : SendPacket<BuildingCompleteRecvPacket, kNumbered> {
+// A request that names one building, by the server's number and the field's entity, and sends nothing else.
+template <typename Recv>
+struct BuildingNamedReqSendPacket : SendPacket<Recv, kNumbered> {
     void preSetData(int netUid, EntityUID entityUID) {
         buildingNetUID = netUid;
         buildingUID = entityUID;
-        Start({});
+        this->Start({});
     }
 
     int buildingNetUID = 0;
     EntityUID buildingUID;
 };
+
+// The server has no operation for these two: the request leaves the queue at once and no listener hears of it.
+struct BuildingCompleteRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGCOMPLETE> {};
+struct BuildingCompleteReqSendPacket : BuildingNamedReqSendPacket<BuildingCompleteRecvPacket> {};
 
 struct BuildingOpenRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGOPEN> {
     int buildingNetUID = 0;
@@ -184,15 +188,6 @@ struct BuildingOpenRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_BUILDINGOPE
     int buildingAir = 0;
     int buildingTemperature = 0;
 };
-struct BuildingOpenReqSendPacket : SendPacket<BuildingOpenRecvPacket, kNumbered> {
-    void preSetData(int netUid, EntityUID entityUID) {
-        buildingNetUID = netUid;
-        buildingUID = entityUID;
-        Start({});
-    }
-
-    int buildingNetUID = 0;
-    EntityUID buildingUID;
-};
+struct BuildingOpenReqSendPacket : BuildingNamedReqSendPacket<BuildingOpenRecvPacket> {};
 
 }  // namespace Game

@@ -89,6 +89,18 @@ void OpenUpgrade(Player& player, const Handle<Node>& node, Vector2 offset) {
     player.Wait(1s);
 }
 
+// From the field, through the profile's settings, to the window of what the world produces.
+void OpenProduceWindow(Player& player) {
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitUntil("the settings", [&] { return player.CanTap("UIAccountProfileWindow/Production"); }, 10s);
+    player.Tap("UIAccountProfileWindow/Production");
+    player.WaitFor("UIProduceWindow/Rows", 10s);
+    player.Wait(1s);
+}
+
 void CloseBuildingWindow(Player& player) {
     player.Tap("UIBuildingWindow/Close");
     player.WaitUntilGone("UIBuildingWindow", 10s);
@@ -452,14 +464,7 @@ TEST(PlayProduction, TheStoneIsUpgradedAndAnUnmetConditionOnlyGivesANotice) {
 
 TEST(PlayProduction, TheProfileLeadsToWhatTheWorldProducesPerMinute) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Building(kCoralField, 1));
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Profile");
-    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
-    player.Tap("UIAccountProfileWindow/Setting");
-    player.WaitUntil("the settings", [&] { return player.CanTap("UIAccountProfileWindow/Production"); }, 10s);
-    player.Tap("UIAccountProfileWindow/Production");
-    player.WaitFor("UIProduceWindow/Rows", 10s);
-    player.Wait(1s);
+    OpenProduceWindow(player);
     player.Screenshot("produce");
     for (const char* row : {"Life", "AO", "Coral", "Seaweed"}) {
         EXPECT_THAT(player.Text("UIProduceWindow/" + std::string(row) + "Title"), testing::Not(testing::IsEmpty()))
@@ -478,14 +483,7 @@ TEST(PlayProduction, TheProduceWindowTellsTheCoralBoostAndItsShare) {
                       .Building(kCoralField, 1)
                       .Decoration(5002, -3, 0, -4)
                       .Decoration(5007, 3, 0, -5));
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Profile");
-    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); }, 10s);
-    player.Tap("UIAccountProfileWindow/Setting");
-    player.WaitUntil("the settings", [&] { return player.CanTap("UIAccountProfileWindow/Production"); }, 10s);
-    player.Tap("UIAccountProfileWindow/Production");
-    player.WaitFor("UIProduceWindow/Rows", 10s);
-    player.Wait(1s);
+    OpenProduceWindow(player);
     player.Screenshot("boosted");
     const std::string percent = STD::Format("{0:F1}", UserAccount()->GetFarmlandProductBuffPercent(eItemType::Coral));
     ASSERT_NE(percent, "0.0");

@@ -51,6 +51,16 @@ protected:
         environment.emplace_back(data->changeCount, data->isAnimatorShow);
     }
 
+    // Where the held-reply cases start: 50 coral, three of the item, level 1 with 5 experience, clean 40. The level is
+    // set as it stands, since a case before may have left level 2.
+    static void StartFrom(int item) {
+        UserAccount()->SetUserCoral(50);
+        UserHouse()->Set_Storage_Item_Count(item, 3);
+        UserAccount()->userLv = 1;
+        UserAccount()->SetUserExp(5);
+        UserAccount()->SetAreaClean(40);
+    }
+
     Handle<UIEventInteractiveSystem> bus;
     Handle<UserAccountSystem> accounts;
     std::vector<std::pair<int, eLocalCategory>> changes;
@@ -170,11 +180,7 @@ TEST_F(AccountSystem, HeldTotalsPayTheirChangeOnTopUnlessANewerTotalCame) {
     };
     for (const auto& meanwhile : cases) {
         SCOPED_TRACE(meanwhile.meanwhile);
-        UserAccount()->SetUserCoral(50);
-        UserHouse()->Set_Storage_Item_Count(kPearl, 3);
-        UserAccount()->SetUserLevel(1);
-        UserAccount()->SetUserExp(5);
-        UserAccount()->SetAreaClean(40);
+        StartFrom(kPearl);
         HeldTotals held;
         held.Hold(0, 0, 0, 80, 0);
         held.HoldItem(kPearl, 4);
@@ -220,11 +226,7 @@ TEST_F(AccountSystem, TwoHeldRepliesPayBothChangesOnceInEitherOrder) {
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.what);
-        UserAccount()->SetUserCoral(50);
-        UserHouse()->Set_Storage_Item_Count(kPearl, 3);
-        UserAccount()->userLv = 1;  // a case may have left level 2
-        UserAccount()->SetUserExp(5);
-        UserAccount()->SetAreaClean(40);
+        StartFrom(kPearl);
         // The earlier reply adds 10 coral, a pearl and 3 experience.
         HeldTotals earlier;
         earlier.Hold(0, 0, 0, 60, 0);

@@ -12,7 +12,15 @@ namespace {
 
 constexpr int64_t kSecond = 10'000'000;
 
-using FactoryWindows = WindowFixture;
+class FactoryWindows : public WindowFixture {
+protected:
+    // The factory window, shown and settled after its opening.
+    Handle<UIFactoryWindow> ShowFactory() {
+        const auto window = ShowWindow<UIFactoryWindow>();
+        screen.Wait(1s);
+        return window;
+    }
+};
 
 TEST_F(FactoryWindows, SkipIsPricedOnlyBetweenOneTickAndThirtyDays) {
     EXPECT_EQ(UIProductionSlot::SkipPrice(0), 0);
@@ -23,8 +31,7 @@ TEST_F(FactoryWindows, SkipIsPricedOnlyBetweenOneTickAndThirtyDays) {
 }
 
 TEST_F(FactoryWindows, OpenWithoutABuildingShowAnEmptySlotAndCloseCleanly) {
-    const auto factory = ShowWindow<UIFactoryWindow>();
-    screen.Wait(1s);
+    const auto factory = ShowFactory();
     ASSERT_TRUE(factory);
     EXPECT_FALSE(factory->productionSlot->ContainData());
     EXPECT_FALSE(factory->productionSlot->button_Finish->IsActiveSelf());
@@ -44,8 +51,7 @@ TEST_F(FactoryWindows, OpenWithoutABuildingShowAnEmptySlotAndCloseCleanly) {
 // The conveyor shows the bought cells, the price of the next one while one can be bought, and a background one cell
 // wider for each cell past the first two; at the last slot the background stops growing with it.
 TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
-    const auto window = ShowWindow<UIFactoryWindow>();
-    screen.Wait(1s);
+    const auto window = ShowFactory();
     ASSERT_TRUE(window);
     const auto data = MakeRef<FactoryData>();
     data->queSlot_Default = 2;
@@ -81,8 +87,7 @@ TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
 // The machine and the belt move as goods come and go: a good springs into its cell, works in the machine, and
 // shrinks away when done; a cell coming back onto the belt grows into place.
 TEST_F(FactoryWindows, TheMachineAndTheBeltPlayTheirStates) {
-    const auto window = ShowWindow<UIFactoryWindow>();
-    screen.Wait(1s);
+    const auto window = ShowFactory();
     ASSERT_TRUE(window);
     const auto good = MakeRef<Items_Data>();
     good->iconID = 2004;
