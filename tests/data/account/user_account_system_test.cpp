@@ -61,6 +61,16 @@ protected:
         UserAccount()->SetAreaClean(40);
     }
 
+    // A reply's totals held back: coral, a stored item's count, level and experience, and the area's clean value.
+    static HeldTotals Holding(int coral, int item, int count, int level, int exp, int clean) {
+        HeldTotals held;
+        held.Hold(0, 0, 0, coral, 0);
+        held.HoldItem(item, count);
+        held.HoldLevel(level, exp);
+        held.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, clean, false);
+        return held;
+    }
+
     Handle<UIEventInteractiveSystem> bus;
     Handle<UserAccountSystem> accounts;
     std::vector<std::pair<int, eLocalCategory>> changes;
@@ -181,11 +191,7 @@ TEST_F(AccountSystem, HeldTotalsPayTheirChangeOnTopUnlessANewerTotalCame) {
     for (const auto& meanwhile : cases) {
         SCOPED_TRACE(meanwhile.meanwhile);
         StartFrom(kPearl);
-        HeldTotals held;
-        held.Hold(0, 0, 0, 80, 0);
-        held.HoldItem(kPearl, 4);
-        held.HoldLevel(1, 8);
-        held.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, 45, false);
+        HeldTotals held = Holding(80, kPearl, 4, 1, 8, 45);
         meanwhile.change(*accounts);
         held.Pay();
         EXPECT_FALSE(held.IsHolding());
@@ -228,19 +234,11 @@ TEST_F(AccountSystem, TwoHeldRepliesPayBothChangesOnceInEitherOrder) {
         SCOPED_TRACE(one.what);
         StartFrom(kPearl);
         // The earlier reply adds 10 coral, a pearl and 3 experience.
-        HeldTotals earlier;
-        earlier.Hold(0, 0, 0, 60, 0);
-        earlier.HoldItem(kPearl, 4);
-        earlier.HoldLevel(1, 8);
-        earlier.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, 45, false);
+        HeldTotals earlier = Holding(60, kPearl, 4, 1, 8, 45);
         // A copy on its way to the window that pays it is the same hold.
         HeldTotals earlierOnItsWay = earlier;
         // The later one 20 coral, two pearls and 4 experience, which take the player past level 1's 10.
-        HeldTotals later;
-        later.Hold(0, 0, 0, 80, 0);
-        later.HoldItem(kPearl, 6);
-        later.HoldLevel(2, 2);
-        later.HoldEnvironment(Define_UI::eMenu::UpdateAreaClean, 47, false);
+        HeldTotals later = Holding(80, kPearl, 6, 2, 2, 47);
         if (one.laterPaysFirst) later.Pay();
         earlierOnItsWay.Pay();
         one.meanwhile(*accounts);
