@@ -514,6 +514,30 @@ TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
     player.WaitUntilGone("UIEventPassWindow");
 }
 
+// The premium pass bought while the bought points still fill the gauge: the list is drawn anew for the premium track,
+// and the window closes all the same.
+TEST(PlayEvents, ThePremiumBoughtWhileBoughtPointsFillTheGaugeLeavesAWindowThatCloses) {
+    Player player(Account().Level(5).TutorialsDone().Cash(500).Item(kPassPoint, 60));
+    WaitForTheField(player);
+    player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
+    player.WaitFor("UIEventPassWindow/Rewards");
+    player.Tap("UIEventPassWindow/Rewards/BuyPoints");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the bought points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 120; });
+    player.Tap("UIEventPassWindow/BuyPremium");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntilGone("UIEventPassWindow/BuyPremium");
+    player.Wait(2s);
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow", 5s);
+    EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"));
+}
+
 void OpenThePass(Player& player) {
     player.WaitUntil("the pass's button", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_EventQuest"); }, 60s);
     player.Tap("UIFieldRootPageWindow/Btn_EventQuest");

@@ -387,6 +387,11 @@ void UIEventPassWindow::SetTapRedNoti(bool _isOn, const std::vector<int>& _index
 }
 
 void UIEventPassWindow::SetRewardScroll() {
+    // The refill below takes the cells down, and with them a running buy-points fill, whose end is what lets the
+    // window close again. So a refill ends that animation as a tab switch does; the new records already hold the
+    // bought points.
+    isEffectingGauge = false;
+    scrollMask->SetActive(false);
     const int count = static_cast<int>(rewardDataItems.size());
     int first = std::max(0, currProcessLevel);
     if (count - first <= kVisibleRewardRows) first = std::max(0, count - kVisibleRewardRows);
