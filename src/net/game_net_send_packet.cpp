@@ -32,6 +32,9 @@ void GameNetSendPacket::Set() {
 }
 
 void GameNetSendPacket::OnResult(eNetworkResult result, const NetworkLayer::Reply& reply) {
+    // A success code without the pair's message, as an error object below status 400 can bring, leaves nothing to
+    // apply: it ends as a missing reply does, rather than as a success whose fields all read zero.
+    if (result == eNetworkResult::SUCCESS && !_IsReplyOfPair(reply)) result = eNetworkResult::NULL_PACKET;
     if (result != eNetworkResult::SUCCESS) return _OnRefused(result);
     const auto packet = BuildRecvPacket(true);
     packet->callBackAction = callBack;

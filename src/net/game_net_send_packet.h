@@ -77,6 +77,8 @@ protected:
     // Says what Set will call. A packet without an operation ends at once.
     void Start(Operation operation);
 
+    // Whether the reply is the message that the pair reads.
+    virtual bool _IsReplyOfPair(const NetworkLayer::Reply& reply) const = 0;
     virtual void _OnSuccess(NetRecvPacket& packet, const NetworkLayer::Reply& reply) = 0;
     virtual void _OnRefused(eNetworkResult result);
     void _DoSend(const std::any&) override {}

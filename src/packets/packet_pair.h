@@ -61,6 +61,10 @@ protected:
     Recv& Received() const { return static_cast<Recv&>(*recvPacket); }
 
 private:
+    bool _IsReplyOfPair(const NetworkLayer::Reply& reply) const override {
+        return static_cast<bool>(reply.As<Response>());
+    }
+
     void _OnSuccess(NetRecvPacket& received, const NetworkLayer::Reply& reply) override {
         auto& packet = static_cast<Recv&>(received);
         packet.netResponse = reply.As<Response>();

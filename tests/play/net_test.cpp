@@ -83,6 +83,25 @@ TEST(PlayNet, ARefusalShowsItsRowsTextAndItsRowDecidesWhetherTheGameGoesOnOrRest
     EXPECT_EQ(UserAccount()->userCash, 500);
 }
 
+// A gateway that says "success" in an error object, below status 400, has sent no reply to apply.
+TEST(PlayNet, ASuccessCodeWithoutItsReplyFailsThePurchaseAndTheShopGoesOn) {
+    Player player(Account().Level(5).TutorialsDone().Cash(500).AO(0));
+    OpenTheShop(player);
+    player.server().AnswerWith(ProtocolType::Store_Buy_Meterial, {202, R"({"resultCode":0})"});
+    BuyAO(player);
+    player.WaitUntil("the end of the purchase", [] { return !PurchaseHeld(); });
+    player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
+    EXPECT_FALSE(player.Sees("Thank you! Your purchase has arrived."));
+    EXPECT_FALSE(player.Sees("Something went wrong while talking to the server. The game will close."));
+    EXPECT_FALSE(Platform::Engine::WantsToQuit());
+    player.Tap("UICashShopWindow/Close");
+    player.WaitUntilGone("UICashShopWindow");
+    std::string cash = player.Text("UIUserDataWindow/Btn_Cash");
+    std::erase_if(cash, [](char c) { return c < '0' || c > '9'; });
+    EXPECT_EQ(cash, "500");
+    player.ExpectInStep();
+}
+
 constexpr const char* kNowhere = "http://127.0.0.1:1/";
 constexpr int kFishKind = 101;
 

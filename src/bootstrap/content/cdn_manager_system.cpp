@@ -129,7 +129,8 @@ Routine CDNManagerSystem::LoadImage(Handle<Image> image, eImageType imageType, i
     }
     create_directories(FolderOf(imageType));
     const std::filesystem::path file = FolderOf(imageType) / GetFileName(index);
-    // A kept picture shows in the frame that asks for it, as the window would otherwise show an empty frame first.
+    // A kept picture shows in the frame that asks for it, as the window would otherwise show an empty frame first. A
+    // file that holds no picture, empty or damaged, is fetched again rather than shown.
     if (exists(file) && ShowPicture(Texture::Decode(IO::ReadAllBytes(file), kPictureUsage), image, imageType, index)) {
         co_return;
     }

@@ -47,7 +47,8 @@ private:
 // Sorts the bundles of the application's list and the content network's by where each is to be loaded from.
 class AssetBundleFileManager {
 public:
-    // `local` is empty when the application has no list.
+    // `local` is empty when the application has no list. The bundle cache knows a bundle by its name and hash, not by
+    // the address it came from, so the lists' base addresses take no part here.
     void CalcFileList(const Ref<VersionData>& local, const Ref<VersionData>& cdn);
 
     std::vector<AssetBundleSaveItem> downloadFileList;
