@@ -381,6 +381,21 @@ TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmat
     EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
 }
 
+// The back key puts the renewal's notice away without its button, and the tab must not stay on the old set.
+TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowWhenTheNoticeIsPutAway) {
+    Player player(WithADailySetAThirdClaimed());
+    player.EnterTheField();
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    EXPECT_TRUE(player.Sees("Rewards collected: 34%"));
+    player.SkipTime(2h);
+    player.WaitFor("UISystemPopup/Confirm", 10s);
+    player.Back();
+    player.WaitUntilGone("UIQuestManageWindow/DailyQuest", 10s);
+    ExpectTheNewSetOnTheDailyButton(player, expiry);
+}
+
 TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
     Player player(Account().Level(3).TutorialsDone());
     player.EnterTheField();
