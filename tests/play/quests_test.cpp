@@ -22,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kDailyButton = "UIFieldRootPageWindow/Btn_DailyQuest/Face";
+constexpr const char* kDailyLabel = "UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label";
 constexpr const char* kSideInfo = "UIFieldRootPageWindow/SideInfo";
 
 // Today's daily set, emptied, to run out an hour from now.
@@ -291,6 +292,76 @@ TEST(PlayQuests, TheDailyButtonHiddenByATakenBonusComesBackWhenTheSetRenews) {
     player.ExpectInStep();
 }
 
+// One of today's three daily quests claimed, which the button reads as 34 %.
+Account WithADailySetAThirdClaimed() {
+    return Account().Level(5).TutorialsDone().With([](Server::User& user) {
+        auto& set = TodaysDailySet(user);
+        for (const int quest : {1001, 1002, 1003}) set.add_quests()->set_id(quest);
+        set.mutable_quests(0)->set_rewarded(true);
+    });
+}
+
+// Once the day has turned the button reads the new set, which has nothing claimed, and its tap fetches that set.
+void ExpectTheNewSetOnTheDailyButton(Player& player, int64_t oldExpiry) {
+    // Every reply redraws the button, as it may change the button's red dot; the ranking's comes after the turn.
+    player.Wait(3s);
+    player.Tap("UIFieldRootPageWindow/Btn_Rank");
+    player.WaitUntil("the ranking", [&] { return player.CanTap("UIRankingWindow/Rewards"); });
+    player.Back();
+    player.WaitUntil("the daily button", [&] { return player.CanTap(kDailyButton); });
+    EXPECT_TRUE(player.IsShown(kDailyLabel));
+    EXPECT_EQ(player.Text(kDailyLabel), "0%");
+    player.Screenshot("daily button after the turn");
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0", 10s);
+    EXPECT_TRUE(player.Sees("Rewards collected: 0%"));
+    EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), oldExpiry);
+    player.Tap("UIQuestManageWindow/Close");
+    player.WaitUntil("the daily button", [&] { return player.CanTap(kDailyButton); });
+    EXPECT_EQ(player.Text(kDailyLabel), "0%");
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, TheDayTurningOnTheMainScreenLeavesTheDailyButtonReadingTheNewSet) {
+    Player player(WithADailySetAThirdClaimed());
+    player.EnterTheField();
+    EXPECT_EQ(player.Text(kDailyLabel), "34%");
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.SkipTime(2h);
+    ExpectTheNewSetOnTheDailyButton(player, expiry);
+}
+
+TEST(PlayQuests, TheDayTurningOnAFriendsReefLeavesTheDailyButtonReadingTheNewSetBackHome) {
+    Player player(WithADailySetAThirdClaimed());
+    player.EnterTheField();
+    EXPECT_EQ(player.Text(kDailyLabel), "34%");
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.Tap("UIFieldRootPageWindow/Btn_Rank");
+    player.WaitUntil("the ranking", [&] { return player.CanTap("UIRankingWindow/Rewards"); });
+    player.Tap("UIRankingWindow/DecoList/RankLine[0]/Visit");
+    player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    player.SkipTime(2h);
+    player.Wait(2s);
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntil("home", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); });
+    ExpectTheNewSetOnTheDailyButton(player, expiry);
+}
+
+// Over the main tab the turn changes nothing that shows; the button under the window reads the new set once it closes.
+TEST(PlayQuests, TheDayTurningUnderTheMainQuestTabLeavesTheDailyButtonReadingTheNewSet) {
+    Player player(WithADailySetAThirdClaimed());
+    player.EnterTheField();
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/MainQuest");
+    player.SkipTime(2h);
+    player.Wait(2s);
+    EXPECT_FALSE(player.IsShown("UISystemPopup"));
+    player.Tap("UIQuestManageWindow/Close");
+    ExpectTheNewSetOnTheDailyButton(player, expiry);
+}
+
 TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmation) {
     Player player(Account().Level(3).TutorialsDone());
     player.EnterTheField();
@@ -308,6 +379,21 @@ TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmat
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
     EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
+}
+
+// The back key puts the renewal's notice away without its button, and the tab must not stay on the old set.
+TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowWhenTheNoticeIsPutAway) {
+    Player player(WithADailySetAThirdClaimed());
+    player.EnterTheField();
+    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
+    player.Tap(kDailyButton);
+    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    EXPECT_TRUE(player.Sees("Rewards collected: 34%"));
+    player.SkipTime(2h);
+    player.WaitFor("UISystemPopup/Confirm", 10s);
+    player.Back();
+    player.WaitUntilGone("UIQuestManageWindow/DailyQuest", 10s);
+    ExpectTheNewSetOnTheDailyButton(player, expiry);
 }
 
 TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {

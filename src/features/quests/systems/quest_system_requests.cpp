@@ -366,6 +366,9 @@ Routine QuestSystem::RefreshDailyQuestTimer() {
             if (const auto popup = popups->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, "",
                                                              LocalString::Get("UiPopupQuestDailyAlert"))) {
                 popup->SetOnClickButtonAction({this, [this](UISystemPopup::ButtonType) { Event_RefreshDailyQuest(); }});
+                // The back key puts the notice away without its button; the window must close all the same, or it
+                // would go on showing the old set under a countdown that has stopped.
+                popup->AddHideAction({this, [this](Handle<PopupUI>) { Event_RefreshDailyQuest(); }});
             }
         }
     }

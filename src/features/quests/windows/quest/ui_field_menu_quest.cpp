@@ -262,16 +262,18 @@ void UIFieldMenuQuest::UpdateMainQuestBtnState() {
 }
 
 void UIFieldMenuQuest::UpdateDailyBtnState() {
+    // Past its renewal time the held set is the old day's: the server has drawn a new one with nothing claimed, which
+    // the button's tap fetches. Until then every redraw shows the new set, not the old one's progress or red dot.
+    if (IsDailyRenewalDue()) {
+        DrawRenewedDailyBtn();
+        if (IsLooping(m_goDailyQuestBtn)) Trigger(AnimatorOf(m_goDailyQuestBtn), "Default");
+        Toggle(m_goDailyQuestNewPoint, IsNew(New::NewDailyQuest));
+        return;
+    }
     const auto& daily = *Quests()->m_cDailyQuestInfo;
     const int total = static_cast<int>(daily.m_lstSubQuestInfos.size());
     if (total < 1 || daily.m_cChapterInfo->m_byReward == 1) {
-        // A set that is due for renewal keeps the button, at 0 %: its tap is what fetches the new set.
-        const bool isDue = IsDailyRenewalDue();
-        Toggle(m_goDailyQuestBtn, isDue);
-        if (isDue) {
-            SetText(m_txtDailyQuestProgress, "0%");
-            Fill(m_imgDailyQuestGauge, 0);
-        }
+        Toggle(m_goDailyQuestBtn, false);
         Toggle(m_goDailyQuestRewardableFX, false);
         Toggle(m_goDailyQuestRedPoint, false);
         Toggle(m_goDailyQuestNewPoint, false);
@@ -400,13 +402,17 @@ bool UIFieldMenuQuest::IsDailyRenewalDue() const {
     return system && Quests()->m_cDailyQuestInfo->m_lUpdateTimeTick > 0 && system->GetDailyQuestUpdateRemainTime() < 1;
 }
 
-void UIFieldMenuQuest::OnEvent_QuestUpdate() {
+void UIFieldMenuQuest::DrawRenewedDailyBtn() {
     // A day whose bonus was taken hid the button; the renewed set needs it back, or nothing could fetch the set.
     Toggle(m_goDailyQuestBtn, true);
     Toggle(m_goDailyQuestRewardableFX, false);
     Toggle(m_goDailyQuestRedPoint, false);
     SetText(m_txtDailyQuestProgress, "0%");
     Fill(m_imgDailyQuestGauge, 0);
+}
+
+void UIFieldMenuQuest::OnEvent_QuestUpdate() {
+    DrawRenewedDailyBtn();
     Trigger(AnimatorOf(m_goDailyQuestBtn), "Appear");
     if (m_goDailyOpenFXTemplate && m_goDailyQuestBtn) Instantiate(m_goDailyOpenFXTemplate, m_goDailyQuestBtn);
 }

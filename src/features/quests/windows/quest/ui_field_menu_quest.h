@@ -91,6 +91,8 @@ protected:
 private:
     bool IsEveryMainQuestDone() const;
     bool IsDailyRenewalDue() const;
+    // The daily button as the renewed set reads: shown, at 0 %, with nothing to claim.
+    void DrawRenewedDailyBtn();
     void MainQuestOpenEffectStart();
     Routine HideUnlockLater(float delay);
     Routine OpenDialogAtEndOfFrame();
