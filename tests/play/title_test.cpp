@@ -167,6 +167,34 @@ TEST(PlayTitle, ASocialAccountSignsInAgainByItselfAfterARestart) {
     EXPECT_EQ(Game::SocialHandler::CurrentGameUID(), uid);
 }
 
+// The options' Sign in logs in to the social network and links nothing to the guest's account. The next start signed
+// in with the social network's id all the same, which has no account, so the server made a new one: the player's reef
+// was gone and the first lesson stood over a new one.
+TEST(PlayTitle, AGuestWhoSignsInToTheSocialNetworkFromTheOptionsComesBackToTheSameReefWithoutTheLessons) {
+    Player player(Account().Level(10).Areas(3).Fish(101, 3).Building(1001));
+    player.EnterTheField();
+    const uint32_t uid = player.uid();
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitFor("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitFor("UIAccountProfileWindow/Settings/Options");
+    player.Tap("UIAccountProfileWindow/Settings/Options");
+    player.Tap("UIOptionWindow/ShowInfo");
+    player.Tap("UIOptionWindow/InfoBoard/SignIn");
+    player.WaitUntil("the social network's log-in", [] { return Game::SocialHandler::Instance()->isFBLoggedIn(); });
+
+    player.Restart();
+    player.EnterTheGame();
+    EXPECT_EQ(player.uid(), uid);
+    EXPECT_EQ(Game::SocialHandler::Instance()->GetLastLoginType(), Game::ePlatformCode::Guest);
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); }, 30s);
+    player.Step(150);
+    EXPECT_FALSE(player.IsShown("UITutorialWindow")) << "a lesson stands over the screen";
+    EXPECT_FALSE(player.Sees("Tap to go on"));
+    EXPECT_EQ(player.Text("UIUserDataWindow/Level"), "10") << "the level of the player's own account";
+    player.ExpectInStep();
+}
+
 // Where nothing opens web pages, a tap on Read says so and gives the address, whether the opener is missing or gives
 // up.
 TEST(PlayTitle, TheTermsSayWhereNoProgramOpensTheirPages) {
