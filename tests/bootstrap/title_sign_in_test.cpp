@@ -47,12 +47,19 @@ TEST_F(AccountCheck, TheSignInKindFollowsTheAccountsThatTheIdsLeadTo) {
          true,
          ePlatformCode::GooglePlayGameService},
         {"a guest's account", {99, 1}, {9, 0}, ePlatformCode::Guest, false, ePlatformCode::Guest},
-        {"a guest's account, with the social network",
+        {"a guest's account, with the social network chosen at the title",
+         {99, 1},
+         {9, 0},
+         ePlatformCode::None,
+         true,
+         ePlatformCode::Facebook},
+        // The log-in came from the options and linked nothing; the social network's id would make a new account.
+        {"a guest's account, last signed in as the guest, with the social network",
          {99, 1},
          {9, 0},
          ePlatformCode::Guest,
          true,
-         ePlatformCode::Facebook},
+         ePlatformCode::Guest},
         {"only a guest's entry", {99}, {9}, ePlatformCode::Guest, false, ePlatformCode::Guest},
     };
     for (const Case& c : cases) {

@@ -575,6 +575,10 @@ const FoundBefore kFoundBefore[] = {
     {false, 8801, 3'000, "a sold-out package's card still took taps and asked for a purchase that the server refused"},
     {false, 9405, 20'000,
      "the premium pass bought while bought points filled the gauge left a window that would not close"},
+    {false, 9003, 2'600,
+     "a guest's log-in to the social network from the options made the next start sign in to a new, empty account"},
+    {false, 9003, 5'600,
+     "unlinking the games platform left the options' log-in, which linked nothing, to sign in with at the next start"},
     // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.
     {true, 7101, 8'000, "the experience that a reward window held was taken for a divergence"},
     {true, 7102, 8'000, "the experience that a reward window held was taken for a divergence"},

@@ -167,6 +167,70 @@ TEST(PlayTitle, ASocialAccountSignsInAgainByItselfAfterARestart) {
     EXPECT_EQ(Game::SocialHandler::CurrentGameUID(), uid);
 }
 
+void OpenTheProfilesSettings(Player& player) {
+    if (!player.IsShown("UIAccountProfileWindow")) player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitFor("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.WaitFor("UIAccountProfileWindow/Settings/Options");
+}
+
+void SignInToTheSocialNetworkFromTheOptions(Player& player) {
+    OpenTheProfilesSettings(player);
+    player.Tap("UIAccountProfileWindow/Settings/Options");
+    player.Tap("UIOptionWindow/ShowInfo");
+    player.Tap("UIOptionWindow/InfoBoard/SignIn");
+    player.WaitUntil("the social network's log-in", [] { return Game::SocialHandler::Instance()->isFBLoggedIn(); });
+    player.ExpectInStep();
+    player.Tap("UIOptionWindow/Close");
+    player.WaitUntilGone("UIOptionWindow");
+}
+
+// After a restart: the same account, and its main screen with no lesson over it.
+void ExpectTheSameReefWithoutTheLessons(Player& player, uint32_t uid) {
+    player.Restart();
+    player.EnterTheGame();
+    EXPECT_EQ(player.uid(), uid);
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); }, 30s);
+    player.Step(150);
+    EXPECT_FALSE(player.IsShown("UITutorialWindow")) << "a lesson stands over the screen";
+    EXPECT_FALSE(player.Sees("Tap to go on"));
+    EXPECT_EQ(player.Text("UIUserDataWindow/Level"), "10") << "the level of the player's own account";
+    player.ExpectInStep();
+}
+
+Account AGuestSomeDaysIn() {
+    return Account().Level(10).Areas(3).Fish(101, 3).Building(1001);
+}
+
+// A guest signs in to the social network from the options. That log-in once linked nothing, and the next start signed
+// in with the social network's id all the same, which had no account, so the server made a new one: the player's reef
+// was gone and the first lesson stood over a new one.
+TEST(PlayTitle, AGuestWhoSignsInToTheSocialNetworkFromTheOptionsComesBackToTheSameReefWithoutTheLessons) {
+    Player player(AGuestSomeDaysIn());
+    player.EnterTheField();
+    const uint32_t uid = player.uid();
+    SignInToTheSocialNetworkFromTheOptions(player);
+    ExpectTheSameReefWithoutTheLessons(player, uid);
+}
+
+// With the games platform linked as well, its unlinking leaves the social network's log-in to sign in with. That
+// log-in had to be the account's own, or the next start went to a new account.
+TEST(PlayTitle, UnlinkingTheGamesPlatformAfterTheOptionsSignInKeepsTheSameReef) {
+    Player player(AGuestSomeDaysIn());
+    player.EnterTheField();
+    const uint32_t uid = player.uid();
+    OpenTheProfilesSettings(player);
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    SignInToTheSocialNetworkFromTheOptions(player);
+    player.Tap("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.WaitFor("UIConfirmWindow/Confirm");
+    player.Tap("UIConfirmWindow/Confirm");
+    player.WaitFor("UIAccountProfileWindow/Settings/LinkGoogle");
+    EXPECT_EQ(Game::SocialHandler::Instance()->GetLastLoginType(), Game::ePlatformCode::Facebook);
+    ExpectTheSameReefWithoutTheLessons(player, uid);
+}
+
 // Where nothing opens web pages, a tap on Read says so and gives the address, whether the opener is missing or gives
 // up.
 TEST(PlayTitle, TheTermsSayWhereNoProgramOpensTheirPages) {

@@ -91,6 +91,8 @@ public:
     // False when the service has to be initialised first.
     bool StartFacebook();
     void FacebookLogIn();
+    // The same, and `loggedIn` runs once the log-in has succeeded (not when the network was already logged in).
+    void FacebookLogIn(Action<> loggedIn);
     void FacebookLogOut() { SocialNetwork::LogOut(); }
     bool isFBInitialized() const { return SocialNetwork::IsInitialized(); }
     bool isFBLoggedIn() const { return SocialNetwork::IsLoggedIn(); }
@@ -196,6 +198,7 @@ private:
     std::string AppleIdToken;
     ePlatformCode lastConnectedPlatform = ePlatformCode::None;
     ePlatformCode currConnectPlatform = ePlatformCode::None;
+    Action<> m_OnFacebookLogIn;
 };
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 // The social network: its log-in, and the player's friends there.
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "bootstrap/account/social_handler.h"
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
@@ -48,10 +50,18 @@ void SocialHandler::FacebookLogIn() {
     SocialNetwork::LogIn({"public_profile", "email"}, {this, &SocialHandler::HandleResult});
 }
 
+void SocialHandler::FacebookLogIn(Action<> loggedIn) {
+    if (isFBLoggedIn()) return FacebookLogIn();
+    m_OnFacebookLogIn = std::move(loggedIn);
+    FacebookLogIn();
+}
+
 void SocialHandler::HandleResult(const SocialNetwork::Result& result) {
+    Action<> loggedIn = std::exchange(m_OnFacebookLogIn, {});
     if (!result.error.empty() || result.isCancelled || result.raw.empty()) return ShowLoginPopup();
     getLoginResult = true;
     GetFacebookFriend();
+    loggedIn();
 }
 
 void SocialHandler::GetFacebookFriend() {

@@ -143,7 +143,13 @@ void TitleState_VerifyAccount::Decide(const std::vector<uint64_t>& gameUIDs, con
                 handler->SetLoginType(ePlatformCode::AppleID);
                 break;
             case ePlatformCode::Guest:
-                handler->SetLoginType(handler->isLoginFaceBook() ? ePlatformCode::Facebook : ePlatformCode::Guest);
+                // The social-network id has no account, so signing in with it would make a new, empty one. A guest
+                // who last signed in as this guest keeps the guest's reef: a log-in to the social network from the
+                // options links nothing, and only the profile window's link moves the account over. A player who
+                // chose the social network in this title's choice still starts with it.
+                handler->SetLoginType(handler->isLoginFaceBook() && handler->GetLastLoginType() != ePlatformCode::Guest
+                                          ? ePlatformCode::Facebook
+                                          : ePlatformCode::Guest);
                 break;
             default:
                 break;

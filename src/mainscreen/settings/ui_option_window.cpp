@@ -5,6 +5,8 @@
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/parts/actor_talk_part.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "net/game_network_system.h"
+#include "packets/auth_packets.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
 #include "platform/device/device.h"
@@ -58,8 +60,22 @@ void UIOptionWindow::OnClickToolTipClose() {
     if (ToolTip) ToolTip->SetActive(false);
 }
 
+namespace {
+
+void LinkTheSocialNetwork() {
+    const auto handler = SocialHandler::Instance();
+    if (!handler || !GameNetworkSystem::Get()) return;
+    QueuePacket<ReqAddPlatformSendPacket>(static_cast<int16_t>(ePlatformCode::Facebook), handler->GetFacebookUID(),
+                                          handler->GetFacebookToken());
+}
+
+}  // namespace
+
+// A log-in that linked nothing would pass for the account's link: the profile's settings show it as one, and the next
+// start signs in with it, to a new and empty account, as its id has none. So the log-in is linked to the account, as
+// the profile's own button for the social network links it; the profile, open beneath, answers the reply.
 void UIOptionWindow::OnClickBtnFaceBook() {
-    if (const auto handler = SocialHandler::Instance()) handler->FacebookLogIn();
+    if (const auto handler = SocialHandler::Instance()) handler->FacebookLogIn(LinkTheSocialNetwork);
 }
 
 void UIOptionWindow::MainBGMOnOff() {
