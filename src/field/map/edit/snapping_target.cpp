@@ -106,9 +106,9 @@ void SnappingTarget::_OnAddEventListener() {
     }
     if (const auto hub = InputEvents()) {
         hub->Event_ChangeControlType.Add(this, &SnappingTarget::OnChangeControlState);
-        hub->Event_UICropSeedEvent.Add(this, &SnappingTarget::OnCropSeedEvent);
-        hub->Event_UIHarvestEvent.Add(this, &SnappingTarget::OnHarvestEvent);
-        hub->Event_UIMenuEvent.Add(this, &SnappingTarget::OnMenuEvent);
+        hub->Event_UICropSeedEvent.Add(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIHarvestEvent.Add(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIMenuEvent.Add(this, &SnappingTarget::OnUIEvent);
         hub->Event_UIMenuCloseEvent.Add(this, &SnappingTarget::OnUICloseEvent);
     }
     if (const auto entities = Framework::GetEvent<GameEntitySystem::Event>()) {
@@ -127,9 +127,9 @@ void SnappingTarget::_OnRemoveEventListener() {
     }
     if (const auto hub = InputEvents()) {
         hub->Event_ChangeControlType.Remove(this, &SnappingTarget::OnChangeControlState);
-        hub->Event_UICropSeedEvent.Remove(this, &SnappingTarget::OnCropSeedEvent);
-        hub->Event_UIHarvestEvent.Remove(this, &SnappingTarget::OnHarvestEvent);
-        hub->Event_UIMenuEvent.Remove(this, &SnappingTarget::OnMenuEvent);
+        hub->Event_UICropSeedEvent.Remove(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIHarvestEvent.Remove(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIMenuEvent.Remove(this, &SnappingTarget::OnUIEvent);
         hub->Event_UIMenuCloseEvent.Remove(this, &SnappingTarget::OnUICloseEvent);
     }
     if (const auto entities = Framework::GetEvent<GameEntitySystem::Event>()) {
@@ -367,8 +367,15 @@ void SnappingTarget::CropDrag(const Vector3& point) {
     }
 }
 
-void SnappingTarget::OnMenuEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
-    switch (data->cur_Sel_Menu) {
+void SnappingTarget::OnUIEvent(const Ref<EventData>& data) {
+    using Input = GameUserInputSystem::Event;
+    if (const auto menu = data.As<Input::UIMenuBtnEventData>()) return OnMenuEvent(*menu);
+    if (const auto seed = data.As<Input::UICropSeedEventData>()) return OnCropSeedEvent(*seed);
+    if (const auto harvest = data.As<Input::UIHarvestEventData>()) OnHarvestEvent(*harvest);
+}
+
+void SnappingTarget::OnMenuEvent(const GameUserInputSystem::Event::UIMenuBtnEventData& data) {
+    switch (data.cur_Sel_Menu) {
         case Menu::Edit_Mode_Confirm:
         case Menu::Edit_Factory_Mode_Confirm:
         case Menu::Edit_Mode_Cancel:
@@ -394,15 +401,15 @@ void SnappingTarget::OnMenuEvent(const Ref<GameUserInputSystem::Event::UIMenuBtn
     }
 }
 
-void SnappingTarget::OnCropSeedEvent(const Ref<GameUserInputSystem::Event::UICropSeedEventData>& data) {
-    currentMenu = data->currentMenu;
+void SnappingTarget::OnCropSeedEvent(const GameUserInputSystem::Event::UICropSeedEventData& data) {
+    currentMenu = data.currentMenu;
     if (currentMenu != Menu::Select_Seed) return;
     enable_Find_EmptyField = true;
-    cropSeedTID = data->ObjectTID;
+    cropSeedTID = data.ObjectTID;
 }
 
-void SnappingTarget::OnHarvestEvent(const Ref<GameUserInputSystem::Event::UIHarvestEventData>& data) {
-    currentMenu = data->currentMenu;
+void SnappingTarget::OnHarvestEvent(const GameUserInputSystem::Event::UIHarvestEventData& data) {
+    currentMenu = data.currentMenu;
     if (currentMenu == Menu::Crop_Harvest) enable_Find_EmptyField = true;
 }
 
