@@ -5,6 +5,7 @@
 #include "data/player/user_database.h"
 #include "data/tables/items_table.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
@@ -171,12 +172,13 @@ void SnappingTarget::SetGrabbedObject(const Handle<ActorEntity>& target) {
     gridObj->SetPosition(target->GetNode()->Position());
     target->GetNode()->SetParent(gridObj);
     target->GetNode()->SetLocalPosition(Vector3(0));
-    // The first structure's check also tints the ones it carries.
-    std::vector<Handle<StructureEntity>> structures = target->GetNode()->GetComponentsInChildren<StructureEntity>(true);
-    if (!structures.empty()) {
-        const Handle<StructureEntity> first = structures.front();
-        if (const Handle<ActorTileCheckPart> check = first->GetPart<ActorTileCheckPart>()) {
-            check->otherShaderPartList.assign(structures.begin() + 1, structures.end());
+    // The first shader part's owner runs the check, and tints the parts of what it carries along with its own.
+    const std::vector<Handle<StructureShaderPart>> shaders =
+        target->GetNode()->GetComponentsInChildren<StructureShaderPart>(true);
+    if (!shaders.empty()) {
+        const Handle<ObjectEntity> first = shaders.front()->owner;
+        if (const Handle<ActorTileCheckPart> check = first ? first->GetPart<ActorTileCheckPart>() : nullptr) {
+            check->otherShaderPartList.assign(shaders.begin() + 1, shaders.end());
             check->CheckTile();
         }
     }
