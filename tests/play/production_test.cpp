@@ -331,6 +331,36 @@ TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
     EXPECT_TRUE(player.Sees("0 stored of 1"));
 }
 
+// An object's model turns under a drag on its stage; a drag over the rest of the details leaves it as it is.
+TEST(PlayProduction, AnObjectsModelTurnsOnlyWhenDraggedOnItsStage) {
+    constexpr int kCollector = 7002;
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_EtcObj");
+    player.WaitFor("UIETCManageWindow/Objects/Cell", 10s);
+    player.Wait(1s);
+    const auto list = FindWindow("UIETCManageWindow").As<UIETCManageWindow>();
+    ASSERT_TRUE(list);
+    const auto row = std::ranges::find(list->itemList, kCollector, [](const auto& each) { return each.etcData->id; });
+    ASSERT_NE(row, list->itemList.end());
+    player.Tap("UIETCManageWindow/Objects/Cell[" + std::to_string(row - list->itemList.begin()) + "]");
+    player.WaitFor("UIETCManageInfoWindow/Upgrade", 10s);
+    player.Wait(1s);
+    const auto details = FindWindow("UIETCManageInfoWindow").As<UIETCManageInfoWindow>();
+    ASSERT_TRUE(details && details->etcModel && details->etcModel->IsActiveInHierarchy());
+    const float facing = details->etcModel->LocalEulerAngles().y;
+
+    const Vector2 text = player.PositionOf("UIETCManageInfoWindow/Desc");
+    player.DragBetween(text, text + Vector2(-240, 0));
+    player.Wait(1s);
+    EXPECT_FLOAT_EQ(details->etcModel->LocalEulerAngles().y, facing);
+
+    player.Drag("UIETCManageInfoWindow/Stage", Vector2(-240, 0));
+    player.Wait(1s);
+    EXPECT_GT(std::abs(details->etcModel->LocalEulerAngles().y - facing), 100.0f);
+    player.ExpectInStep();
+}
+
 TEST(PlayProduction, TheInventoryShowsAnItemSellsItAndBuysAStorageLevel) {
     constexpr int kPearl = 205;
     Player player(Account().Level(5).TutorialsDone().Item(kPearl, 3).Cash(500));

@@ -101,6 +101,33 @@ TEST_F(Structures, EachKindGetsItsStatesAndHud) {
     EXPECT_FALSE(Build(table->GetETCData(kLantern), true)->HudPart());
 }
 
+// A factory whose hold slots are full keeps its queued run waiting. Collecting a held product frees the slot and starts
+// the run; a bought queue slot changes nothing.
+TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
+    const auto row = MakeRef<FactoryData>();
+    row->buildingType = eBuildingType::Factory;
+    row->resName = Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco)->resName;
+    const auto model = MakeRef<FactoryModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), row);
+    model->Initialize();
+    model->holdSlotItems = {kCoralItem};
+    const auto item = Framework::GetTable<Items_Table>()->GetData(kCoralItem);
+    const auto run = ProductionModelFactory::CreateFactoryProduction(1, item, nullptr);
+    model->EnQue_Production(run);
+    const auto factory = entities->CreateStructure(model, Vector3(0));
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(run->productionState, eSecondproductionState::None);
+
+    UIBus()->Send_Event_OnExpandQueueSlot(factory->Uid(), Define_UI::eMenu::Factory_A);
+    EXPECT_EQ(run->productionState, eSecondproductionState::None);
+    EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(kCoralItem));
+
+    UIBus()->Send_Event_OnGetFinishedProduction(factory->Uid(), kCoralItem, 0, false);
+    EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(0));
+    EXPECT_EQ(run->productionState, eSecondproductionState::Wait);
+    EXPECT_EQ(factory->ActiveState(), eState::Structure_Working);
+}
+
 // The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor
 // data, and lies on the buildings' layer either way.
 TEST_F(Structures, TheStoneStartsOnItsRecordAndLiesOnTheBuildingLayer) {

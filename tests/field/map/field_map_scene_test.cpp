@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
@@ -13,6 +14,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/screen_driver.h"
@@ -105,6 +107,9 @@ TEST_F(FieldMapScene, AnAreaWithoutACutSceneFinishesItsOpeningAtOnce) {
     EXPECT_EQ(finished, 1);
     manager->FinishTimeline();
     EXPECT_EQ(finished, 2);
+    // The regions open up to the area whose cut-scene played, though the account here never learnt of it.
+    ASSERT_LT(UserDB()->account->openArea, 2);
+    EXPECT_EQ(manager->GetRegionObj(2)->targetMapObject->Layer(), Layers::NameToLayer("Terrain"));
 }
 
 }  // namespace

@@ -29,10 +29,14 @@ protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Structure/"; }
 };
 
+namespace Entity {
+
 // What a pollutant's disappearing runs on entry.
 struct PollutionStateData : FSMState::StateData {
     Action<> callBack;
 };
+
+}  // namespace Entity
 
 class PollutionEntity : public ActorEntity {
 public:

@@ -56,7 +56,7 @@ void PollutionDisappearBehaviourState::_OnEnter() {
     if (effectPart) effect = effectPart->Play(kCleanedEffect, true);
     if (entity && entity->HudPart()) entity->HudPart()->_FreeHud(0);
     // The reward result opens as the pollutant starts to go.
-    if (const auto data = GetStateData<PollutionStateData>(); data && data->callBack) data->callBack();
+    if (const auto data = GetStateData<Entity::PollutionStateData>(); data && data->callBack) data->callBack();
 }
 
 void PollutionDisappearBehaviourState::_OnExit() {

@@ -447,7 +447,7 @@ void PollutionSystem::OnCleanReward(const Ref<Reward>& packet, int gained, bool 
         complete();
         return;
     }
-    const auto data = MakeRef<PollutionStateData>();
+    const auto data = MakeRef<Entity::PollutionStateData>();
     data->callBack = {this, complete};
     entity->SetActiveBehaviourState(Actor::eState::Pollution_Disappear, data);
 }

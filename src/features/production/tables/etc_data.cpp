@@ -1,5 +1,6 @@
 #include "features/production/tables/etc_data.h"
 
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "features/production/tables/fish_bot_table.h"
@@ -47,12 +48,17 @@ std::string OfflineTimeText(StatLevel shown, const FishBot_Data& bot) {
 
 }  // namespace
 
+const UserDatabase& ETCData::Player() const {
+    if (!userDB) userDB = UserDB();
+    return *userDB;
+}
+
 int ETCData::GetCurrLevel() const {
-    return UserMap()->GetBuildingLevelByTID(typeID);
+    return Player().user_MapDataModel->GetBuildingLevelByTID(typeID);
 }
 
 bool ETCData::IsObtainable() const {
-    return UserHouse()->Get_Storage_Item_TIDCount(typeID) >= GetPieceCount();
+    return Player().userHouseModel->Get_Storage_Item_TIDCount(typeID) >= GetPieceCount();
 }
 
 eEtcStatus ETCData::GetStatus() const {

@@ -5,8 +5,11 @@
 
 #include "data/rows/production_rows.h"
 #include "features/production/tables/building_data.h"
+#include "framework/core/object.h"
 
 namespace Game {
+
+class UserDatabase;
 
 enum class eEtcStatus { MaxLevel, UnObtain, Obtainable, LevelupDisable, LevelupAble };
 enum class eEtcStatType { Clean, Air, CheckInterval, ChaseSpeed, AOBonus, OfflineHarverstTime };
@@ -54,6 +57,11 @@ struct ETCData : ETC_Info_Data {
     int EtcBox = 0;
     bool IsOnStorage = false;  // set by the windows that list the objects
     std::optional<SQLite::Data::ETC_Bot> etcBot;
+    // The player's state, looked up at the first question about it and kept.
+    mutable Ref<UserDatabase> userDB;
+
+private:
+    const UserDatabase& Player() const;
 };
 
 }  // namespace Game

@@ -240,7 +240,8 @@ Handle<StructureEntity> MapExpandManager::PlaceLandmark(const Handle<GameEntityS
                                                         const Handle<NodeObject>& node,
                                                         const Ref<BuildingModel>& model) const {
     const Handle<Node> place = node->GetNode();
-    // The landmark's body stands on its node; a node that has none gets one from the landmark's model.
+    // The landmark's body stands on its node; a node that has none gets one from the landmark's model, since a landmark
+    // made as a plain structure would have none of the landmark's states and could never wake.
     if (!node->rootObj)
         node->rootObj = GO::MakeSceneNodeFromTemplate(model->ResourceRootPath() + model->ResName(), true);
     const Handle<StructureEntity> landmark = node->rootObj
@@ -379,6 +380,8 @@ void MapExpandManager::GenerateFishBot() {
         const Ref<Building_BaseData> base = buildingTable->GetBaseBuildingData(record->tid);
         if (!base || base->buildingType != eBuildingType::Bot) continue;
         if (record->eStatus != Protocol::Building2_eStatus_WORLD) continue;
+        // A bot sent out while the build waited between its frames is on the field already; a second would swim beside
+        // it.
         if (!entities->FindFishBotEntity(record->uid)) entities->CreateFishBot(record->tid, record->uid);
     }
 }

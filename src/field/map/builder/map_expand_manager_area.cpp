@@ -132,7 +132,7 @@ void MapExpandManager::FinishTimelineFunc() {
         const Action<> end = std::exchange(timeLineEndFunc, {});
         end();
     }
-    UpdateExpandMap(area);
+    UpdateExpandMap(openArea);
     if (NerovaMainManager::Inst) {
         NerovaMainManager::Inst->ShowCustomCam(true);
         if (worldCam) {

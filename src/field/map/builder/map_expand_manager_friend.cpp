@@ -68,7 +68,9 @@ Routine MapExpandManager::RunGenerateFriend(bool init, Ref<DEZGameModeModel> mod
     const Handle<FriendEntitySystem> entities = FriendEntitySystem::Get();
     if (!entities || !modeModel) co_return;
     BuildCounter counter{init};
-    // The friend's models take the ids of the friend's field.
+    // The friend's models take the ids of the friend's field. They also carry the friend-field mark, which the home
+    // maker leaves false: the structure builder leaves out the HUD only for a structure so marked, and a visitor would
+    // otherwise see the friend's hints, timers and activation icons.
     const auto makeModel = [&](const Ref<Building_BaseData>& row, const Vector3& pos, float rotation) {
         const Ref<BuildingModel> model = CreateStructureModel(row, pos, rotation);
         if (model) {

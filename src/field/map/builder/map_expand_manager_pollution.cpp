@@ -1,4 +1,6 @@
 // Pollutants on the pollution nodes of the map, as the server's clean information places them.
+#include <algorithm>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "field/map/builder/map_expand_manager.h"
@@ -78,7 +80,7 @@ Ref<PollutionModel> MapExpandManager::CreatePollutionModel(const Ref<World_Pollu
 Ref<PollutionModel> MapExpandManager::CreatePollutionModel(const Handle<FriendEntitySystem>&,
                                                            const Ref<World_PollutantData>& data,
                                                            const Handle<NodeObject>& node) const {
-    return MakePollutionModel(FriendEntitySystem::MakeUUID(), data, node, true);
+    return MakePollutionModel(FriendEntitySystem::MakeUUID(), data, node, false);
 }
 
 Handle<PollutionEntity> MapExpandManager::CreatePollutionOn(const Handle<NodeObject>& node, int pollutantID,
@@ -131,6 +133,8 @@ void MapExpandManager::GeneratePollution() {
     if (!pollution || !pollution->NetCleanInfo()) return;
     for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
         if (!pollutant) continue;
+        // Each placement lists its model in the world shown, so a removed pollutant leaves that list too; else every
+        // reply would leave the old models there, and a look-up by node could find one whose entity is gone.
         if (const auto core = FieldCore()) {
             if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
         }
@@ -168,19 +172,33 @@ void MapExpandManager::GenerateFixedPollution(int state) {
 
 void MapExpandManager::RefreshPollution(const std::vector<std::pair<int, int>>& added,
                                         const std::vector<int>& removed) {
+    // Both lists are judged against the pollutants that stood before the reply; one disappearing counts as gone.
+    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
+    std::vector<Handle<PollutionEntity>> before;
+    for (const auto& pollutant : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        if (pollutant && !IsDisappearing(pollutant)) before.push_back(pollutant);
+    }
+    const auto standingOn = [&before](int nodeID) -> Handle<PollutionEntity> {
+        for (const auto& pollutant : before) {
+            const auto model = pollutant ? pollutant->pollutionModel() : nullptr;
+            if (model && model->NodeID() == nodeID) return pollutant;
+        }
+        return nullptr;
+    };
     for (const auto& [nodeID, pollutantID] : added) {
         const auto node = nodeObjDic.Get(nodeID);
-        if (node && !PollutionEntityOn(nodeID)) CreatePollutionOn(node, pollutantID, true);
+        if (node && !standingOn(nodeID)) CreatePollutionOn(node, pollutantID, true);
     }
-    const auto entities = Framework::RequireGameSystem<GameEntitySystem>();
+    std::vector<EntityUID> gone;
     for (const int nodeID : removed) {
         if (!nodeObjDic.Get(nodeID)) continue;
-        if (const auto pollutant = PollutionEntityOn(nodeID)) {
-            if (const auto core = FieldCore()) {
-                if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
-            }
-            entities->RemoveEntity(pollutant->Uid());
+        const auto pollutant = standingOn(nodeID);
+        if (!pollutant || std::ranges::find(gone, pollutant->Uid()) != gone.end()) continue;
+        gone.push_back(pollutant->Uid());
+        if (const auto core = FieldCore()) {
+            if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
         }
+        entities->RemoveEntity(pollutant->Uid());
     }
 }
 
@@ -233,6 +251,7 @@ void MapExpandManager::GenerateFriendPollution() {
     // Once home, a late reply has no field to go to.
     if (!pollution || !pollution->NetFriendCleanInfo() || !entities || !community || community->IsMyField()) return;
     const auto core = FieldCore();
+    // As at home, the pollutants taken away leave the shown world's list of models.
     if (const auto world = core ? core->GetCurrModeModel() : nullptr) {
         for (const auto& old : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
             if (old) world->RemovePollutin(old->pollutionModel());

@@ -16,6 +16,26 @@ Handle<Camera> TouchCamera::Cam() const {
     return own ? own : Camera::Main();
 }
 
+Handle<Node> TouchCamera::Transform() {
+    if (!cachedTransform) {
+        const Handle<Camera> camera = Cam();
+        cachedGO = camera ? camera->GetNode() : GetNode();
+        cachedTransform = cachedGO;
+    }
+    return cachedTransform;
+}
+
+void TouchCamera::SetCamZoom(float zoom) {
+    CamZoom = zoom;
+    const Handle<Camera> camera = Cam();
+    if (!camera) return;
+    if (camera->orthographic) {
+        camera->orthographicSize = zoom;
+    } else {
+        camera->fieldOfView = zoom;
+    }
+}
+
 std::optional<Vector3> TouchCamera::GetIntersectionPointUnsafe(const Ray& ray) const {
     const Vector3 normal = CameraAxes == CameraPlaneAxes::XY_2D_SIDESCROLL ? Vector3(0, 0, -1) : kUp;
     const float facing = glm::dot(ray.direction, normal);

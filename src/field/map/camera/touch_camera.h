@@ -22,6 +22,11 @@ public:
 
     // Its own camera, else the scene's main camera.
     Handle<Camera> Cam() const;
+    // Its own node when it carries a camera, else the main camera's; found at first use and kept.
+    Handle<Node> Transform();
+    Handle<Node> SceneNode() { return Transform(); }
+    // The zoom goes onto the camera: its orthographic size, or else its field of view.
+    void SetCamZoom(float zoom);
     // Where the ray meets the ground plane of CameraAxes. The first logs a miss.
     std::optional<Vector3> GetIntersectionPoint(const Ray& ray) const;
     std::optional<Vector3> GetIntersectionPointUnsafe(const Ray& ray) const;
@@ -34,6 +39,10 @@ public:
     bool EnableRotation = true;
     bool EnableTilt = true;
     bool IsSmoothingEnabled = true;
+
+private:
+    Handle<Node> cachedTransform;
+    Handle<Node> cachedGO;
 };
 
 }  // namespace Game

@@ -86,9 +86,7 @@ void ActorTileCheckPart::Tint(const Color& color, bool on) {
     const Handle<StructureShaderPart> own = owner->GetNode()->GetComponent<StructureShaderPart>();
     if (!own) return;
     own->ChangeLightTintChange(on, color.r, color.g, color.b, color.a);
-    for (const Handle<StructureEntity>& carried : otherShaderPartList) {
-        const Handle<StructureShaderPart> shader =
-            carried ? carried->GetNode()->GetComponent<StructureShaderPart>() : nullptr;
+    for (const Handle<StructureShaderPart>& shader : otherShaderPartList) {
         if (shader) shader->ChangeLightTintChange(on, color.r, color.g, color.b, color.a);
     }
 }

@@ -22,8 +22,8 @@ public:
     void CheckTile();
     void FreeTile();
     bool IsChecking() const { return m_Check.IsRunning(); }
-    // The objects carried with the held one, tinted along with it.
-    std::vector<Handle<StructureEntity>> otherShaderPartList;
+    // The shader parts of the objects carried with the held one, tinted along with it.
+    std::vector<Handle<StructureShaderPart>> otherShaderPartList;
 
     Ref<BuildingModel> buildingModel;
     Handle<ActorEntity> actor;

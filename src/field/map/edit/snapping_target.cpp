@@ -5,6 +5,7 @@
 #include "data/player/user_database.h"
 #include "data/tables/items_table.h"
 #include "features/production/entities/structure_entity.h"
+#include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "field/entities/parts/actor_ui_interactive_part.h"
@@ -106,9 +107,9 @@ void SnappingTarget::_OnAddEventListener() {
     }
     if (const auto hub = InputEvents()) {
         hub->Event_ChangeControlType.Add(this, &SnappingTarget::OnChangeControlState);
-        hub->Event_UICropSeedEvent.Add(this, &SnappingTarget::OnCropSeedEvent);
-        hub->Event_UIHarvestEvent.Add(this, &SnappingTarget::OnHarvestEvent);
-        hub->Event_UIMenuEvent.Add(this, &SnappingTarget::OnMenuEvent);
+        hub->Event_UICropSeedEvent.Add(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIHarvestEvent.Add(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIMenuEvent.Add(this, &SnappingTarget::OnUIEvent);
         hub->Event_UIMenuCloseEvent.Add(this, &SnappingTarget::OnUICloseEvent);
     }
     if (const auto entities = Framework::GetEvent<GameEntitySystem::Event>()) {
@@ -127,9 +128,9 @@ void SnappingTarget::_OnRemoveEventListener() {
     }
     if (const auto hub = InputEvents()) {
         hub->Event_ChangeControlType.Remove(this, &SnappingTarget::OnChangeControlState);
-        hub->Event_UICropSeedEvent.Remove(this, &SnappingTarget::OnCropSeedEvent);
-        hub->Event_UIHarvestEvent.Remove(this, &SnappingTarget::OnHarvestEvent);
-        hub->Event_UIMenuEvent.Remove(this, &SnappingTarget::OnMenuEvent);
+        hub->Event_UICropSeedEvent.Remove(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIHarvestEvent.Remove(this, &SnappingTarget::OnUIEvent);
+        hub->Event_UIMenuEvent.Remove(this, &SnappingTarget::OnUIEvent);
         hub->Event_UIMenuCloseEvent.Remove(this, &SnappingTarget::OnUICloseEvent);
     }
     if (const auto entities = Framework::GetEvent<GameEntitySystem::Event>()) {
@@ -171,12 +172,13 @@ void SnappingTarget::SetGrabbedObject(const Handle<ActorEntity>& target) {
     gridObj->SetPosition(target->GetNode()->Position());
     target->GetNode()->SetParent(gridObj);
     target->GetNode()->SetLocalPosition(Vector3(0));
-    // The first structure's check also tints the ones it carries.
-    std::vector<Handle<StructureEntity>> structures = target->GetNode()->GetComponentsInChildren<StructureEntity>(true);
-    if (!structures.empty()) {
-        const Handle<StructureEntity> first = structures.front();
-        if (const Handle<ActorTileCheckPart> check = first->GetPart<ActorTileCheckPart>()) {
-            check->otherShaderPartList.assign(structures.begin() + 1, structures.end());
+    // The first shader part's owner runs the check, and tints the parts of what it carries along with its own.
+    const std::vector<Handle<StructureShaderPart>> shaders =
+        target->GetNode()->GetComponentsInChildren<StructureShaderPart>(true);
+    if (!shaders.empty()) {
+        const Handle<ObjectEntity> first = shaders.front()->owner;
+        if (const Handle<ActorTileCheckPart> check = first ? first->GetPart<ActorTileCheckPart>() : nullptr) {
+            check->otherShaderPartList.assign(shaders.begin() + 1, shaders.end());
             check->CheckTile();
         }
     }
@@ -367,8 +369,15 @@ void SnappingTarget::CropDrag(const Vector3& point) {
     }
 }
 
-void SnappingTarget::OnMenuEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {
-    switch (data->cur_Sel_Menu) {
+void SnappingTarget::OnUIEvent(const Ref<EventData>& data) {
+    using Input = GameUserInputSystem::Event;
+    if (const auto menu = data.As<Input::UIMenuBtnEventData>()) return OnMenuEvent(*menu);
+    if (const auto seed = data.As<Input::UICropSeedEventData>()) return OnCropSeedEvent(*seed);
+    if (const auto harvest = data.As<Input::UIHarvestEventData>()) OnHarvestEvent(*harvest);
+}
+
+void SnappingTarget::OnMenuEvent(const GameUserInputSystem::Event::UIMenuBtnEventData& data) {
+    switch (data.cur_Sel_Menu) {
         case Menu::Edit_Mode_Confirm:
         case Menu::Edit_Factory_Mode_Confirm:
         case Menu::Edit_Mode_Cancel:
@@ -394,15 +403,15 @@ void SnappingTarget::OnMenuEvent(const Ref<GameUserInputSystem::Event::UIMenuBtn
     }
 }
 
-void SnappingTarget::OnCropSeedEvent(const Ref<GameUserInputSystem::Event::UICropSeedEventData>& data) {
-    currentMenu = data->currentMenu;
+void SnappingTarget::OnCropSeedEvent(const GameUserInputSystem::Event::UICropSeedEventData& data) {
+    currentMenu = data.currentMenu;
     if (currentMenu != Menu::Select_Seed) return;
     enable_Find_EmptyField = true;
-    cropSeedTID = data->ObjectTID;
+    cropSeedTID = data.ObjectTID;
 }
 
-void SnappingTarget::OnHarvestEvent(const Ref<GameUserInputSystem::Event::UIHarvestEventData>& data) {
-    currentMenu = data->currentMenu;
+void SnappingTarget::OnHarvestEvent(const GameUserInputSystem::Event::UIHarvestEventData& data) {
+    currentMenu = data.currentMenu;
     if (currentMenu == Menu::Crop_Harvest) enable_Find_EmptyField = true;
 }
 

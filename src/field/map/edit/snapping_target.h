@@ -58,9 +58,16 @@ public:
     bool IsDragAble() const { return dragable; }
     void SetDragAble(bool drag) { dragable = drag; }
 
-    Handlers<std::vector<int>, Vector3, float, bool> TouchPosEvent;
-    Handlers<EntityUID> CroppingEvent;
-    Handlers<EntityUID> HarvestingEvent;
+    // _TilePos, _Vec3pos, _rotY, _destroy
+    using inputTouchPosEventData = Handlers<std::vector<int>, Vector3, float, bool>;
+    // emptyFieldTID: the planted field's entity id
+    using inputCroppingEventData = Handlers<EntityUID>;
+    // emptyFieldTID: the harvested crop's entity id
+    using inputHarvestingEventData = Handlers<EntityUID>;
+
+    inputTouchPosEventData TouchPosEvent;
+    inputCroppingEventData CroppingEvent;
+    inputHarvestingEventData HarvestingEvent;
 
     Handle<Node> gridObj;
     Handle<ActorEntity> currentGrabEntity;
@@ -90,9 +97,11 @@ private:
     void OnChangeControlState(const Ref<GameUserInputSystem::Event::ControlStateEventData>& data);
     void OnUIInteractiveEvent(const Ref<UIEvent::Event_UIEditPanelActiveData>& data);
     void OnObjectCreateEvent(const Ref<EventData>& data);
-    void OnMenuEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
-    void OnCropSeedEvent(const Ref<GameUserInputSystem::Event::UICropSeedEventData>& data);
-    void OnHarvestEvent(const Ref<GameUserInputSystem::Event::UIHarvestEventData>& data);
+    // A menu button, or a seed or the harvest tool taken up in a crop window.
+    void OnUIEvent(const Ref<EventData>& data);
+    void OnMenuEvent(const GameUserInputSystem::Event::UIMenuBtnEventData& data);
+    void OnCropSeedEvent(const GameUserInputSystem::Event::UICropSeedEventData& data);
+    void OnHarvestEvent(const GameUserInputSystem::Event::UIHarvestEventData& data);
     void OnUICloseEvent(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void OnFingerDown(Vector3 pos, eControlState state);
     void OnFingerPress(Vector3 pos, bool isLongTap, eControlState state) {}

@@ -55,16 +55,34 @@ public:
     // For a pointer-down trigger of the interface.
     void OnEventTriggerPointerDown(const Ref<PointerEvent>& pointer) { IsInputOnLockedArea = true; }
 
-    Handlers<Vector3, bool, bool, eControlState> OnInputClick;
-    Handlers<Vector3, eControlState> OnFingerDown;
-    Handlers<Vector3, bool, eControlState> OnFingerPress;
+    // clickPosition, isDoubleClick, isLongTap, controlState
+    using InputClickDelegate = Handlers<Vector3, bool, bool, eControlState>;
+    // pos, controlState
+    using InputFingerDownDelegate = Handlers<Vector3, eControlState>;
+    // pos, isLongTap, controlState
+    using InputPressDelegate = Handlers<Vector3, bool, eControlState>;
+    // pos, isLongTap, controlState
+    using InputDragStartDelegate = Handlers<Vector3, bool, eControlState>;
+    // dragPosStart, dragPosCurrent, correctionOffset, controlState
+    using DragUpdateDelegate = Handlers<Vector3, Vector3, Vector3, eControlState>;
+    // dragStopPos, dragFinalMomentum, controlState
+    using DragStopDelegate = Handlers<Vector3, Vector3, eControlState>;
+    // startpos0, currentpos0, startpos1, currentpos1, controlState
+    using TwoTouchStartDelegate = Handlers<Vector3, Vector3, Vector3, Vector3, eControlState>;
+    // prepos0, currentpos0, prepos1, currentpos1, controlState
+    using TwoTouchUpdateDelegate = Handlers<Vector3, Vector3, Vector3, Vector3, eControlState>;
+    using TwoTouchStopDelegate = Handlers<Vector3, Vector3, Vector3, Vector3, eControlState>;
+
+    InputClickDelegate OnInputClick;
+    InputFingerDownDelegate OnFingerDown;
+    InputPressDelegate OnFingerPress;
     Handlers<> OnFingerUp;
-    Handlers<Vector3, bool, eControlState> OnDragStart;
-    Handlers<Vector3, Vector3, Vector3, eControlState> OnDragUpdate;
-    Handlers<Vector3, Vector3, eControlState> OnDragStop;
-    Handlers<Vector3, Vector3, Vector3, Vector3, eControlState> OnTwoTouchStart;
-    Handlers<Vector3, Vector3, Vector3, Vector3, eControlState> OnTwoTouchUpdate;
-    Handlers<Vector3, Vector3, Vector3, Vector3, eControlState> OnTwoTouchStop;
+    InputDragStartDelegate OnDragStart;
+    DragUpdateDelegate OnDragUpdate;
+    DragStopDelegate OnDragStop;
+    TwoTouchStartDelegate OnTwoTouchStart;
+    TwoTouchUpdateDelegate OnTwoTouchUpdate;
+    TwoTouchStopDelegate OnTwoTouchStop;
     // Runs at every touch-down, also over the interface.
     Action<> OnFingerDownCheckForFrameMode;
 

@@ -14,6 +14,7 @@ class Collider;
 namespace Game {
 
 class ActorEntity;
+class Actor_TouchPickablePart;
 class CustomCamera;
 class GameEntitySystem;
 class ObjectPickingSystem;
@@ -53,7 +54,8 @@ public:
     Handlers<Ref<PickableSelectedData>> OnPickableTransformSelectedExtended;
     Handle<Collider> CurSelectedCollider;
     bool repeatEventSelectedOnClick = false;
-    Handle<Component> CurrentlyDraggedPickable;
+    // The pickable this controller drags; nothing here sets it, and a button press clears it.
+    Handle<Actor_TouchPickablePart> CurrentlyDraggedPickable;
     Ref<Event> myEvent;
     Ref<Event::PickingObjectInfoEventData> pickingObjectInfoEventData;
 

@@ -11,12 +11,12 @@ namespace Game {
 
 // The enumerations of a field scene's pages and views. The main scene names its pages after its own content
 // (field_scene.h), so nothing opens these.
-namespace Field {
+namespace Define::Field {
 NEROVA_ENUM(eUIPage, Root, GameWorld, Dungeon);
 NEROVA_ENUM(eStageView, Root, Main);
 NEROVA_ENUM(eState, None);
 NEROVA_ENUM(eEvent, None);
-}  // namespace Field
+}  // namespace Define::Field
 
 struct FieldMapData {
     int id = 0;

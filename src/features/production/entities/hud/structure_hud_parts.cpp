@@ -16,6 +16,7 @@
 #include "field/entities/models/environment_model.h"
 #include "field/map/picking/object_picking_system.h"
 #include "net/game_network_system.h"
+#include "net/network_system.h"
 #include "packets/shop_packets.h"
 #include "platform/canvas/text.h"
 #include "protocol/messages/Store.pb.h"
@@ -37,6 +38,7 @@ using eHudType = Define_UI::eHudType;
 void StructureHudPart::Initialize() {
     ActorHudPart::Initialize();
     _structureEntity = owner.As<StructureEntity>();
+    userAccountSystem = UserAccountSys();
     itemTable = Framework::GetTable<Items_Table>();
 }
 
@@ -323,6 +325,8 @@ void DecoHudPart::Initialize() {
     decoModel = owner->GetModel<DecoModel>();
     Checker::Assert(decoModel, "a decoration's HUD needs a decoration model");
     decoData = decoModel ? decoModel->DecoRow() : nullptr;
+    networkSystem = Framework::GetSystem<NetworkSystem>();
+    gameNetSystem = GameNetworkSystem::Get();
     SetHud();
 }
 
@@ -381,7 +385,8 @@ Routine DecoHudPart::ShowActivatePoint() {
 
 void DecoHudPart::OnClickIconLayer(bool fromUI) {
     if (decoModel && decoModel->isActive) {
-        QueuePacket<FixedChargeReqSendPacket>(decoModel->activeProductID);
+        const auto request = MakePacket<FixedChargeReqSendPacket>(decoModel->activeProductID);
+        if (request && gameNetSystem) gameNetSystem->AddPacket(request);
     } else if (!fromUI && decoData) {
         const Handle<Node> centre = owner->AttachPoint(ePosition::Center);
         const auto products = decoData->Production_IDs;
@@ -421,7 +426,7 @@ void DecoHudPart::OnReward(const Ref<FixedChargeReqRecvPacket>& reply) {
         if (gain > 0) items[stack.itemid()] = gain;
         UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
     }
-    if (const auto accounts = UserAccountSys()) {
+    if (const auto accounts = userAccountSystem) {
         accounts->SetUserLife(message.life());
         accounts->SetUserCash(message.nerovacash());
         accounts->SetUserAO(message.ao());

@@ -9,11 +9,22 @@
 #include "field/entities/parts/actor_ui_interactive_part.h"
 #include "net/reply_listener.h"
 
+namespace Platform {
+class Camera;
+}
+
+namespace NN {
+class NetworkSystem;
+}
+
 namespace Game {
 
 class Items_Table;
 class StructureEntity;
 class Building_Price_Table;
+class UserAccountSystem;
+class TouchCamera;
+class GameNetworkSystem;
 struct FixedChargeReqRecvPacket;
 
 class StructureHudPart : public ActorHudPart {
@@ -23,9 +34,14 @@ public:
     // Always true: a finished building may always be opened.
     bool CanComplete() const;
 
+    // Nothing gives the part a camera; they stay empty.
+    Handle<Camera> cam;
+    Handle<TouchCamera> touchCamera;
+
 protected:
     Handle<StructureEntity> _structureEntity;
     Ref<Items_Table> itemTable;
+    Handle<UserAccountSystem> userAccountSystem;
 };
 
 // What factories, farms and houses show while they are built.
@@ -123,6 +139,8 @@ public:
 
     Ref<DecoModel> decoModel;
     Ref<DecoData> decoData;
+    Handle<NetworkSystem> networkSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
 
 protected:
     void _OnAddEventListener() override;

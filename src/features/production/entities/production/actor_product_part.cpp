@@ -8,6 +8,7 @@
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/parts/effect_part.h"
 #include "framework/core/logger.h"
+#include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/window/popup_manager.h"
 
@@ -205,6 +206,10 @@ Ref<ProductionObj> Create(const Ref<ProductionModel>& model, const Handle<ActorP
 
 }  // namespace ProductionObjFactory
 
+NEROVA_COMPONENT(ActorFactoryProductPart);
+NEROVA_COMPONENT(ActorFarmProductPart);
+NEROVA_COMPONENT(ActorFarmlandProductPart);
+
 void ActorProductEnterCmd::Startup(EntityUID target, Ref<ProductionModel> run) {
     EntityCmd::Startup(target);
     productionModel = std::move(run);
@@ -252,7 +257,8 @@ void ActorProductPart::PostInitialize() {
         cmdDispatcherPart->AddEventListener<ActorProductExitCmd>({this, &ActorProductPart::OnEvent_ExitProduct});
     }
     structureEntity = owner.As<StructureEntity>();
-    const auto model = structureEntity ? structureEntity->buildingModel() : nullptr;
+    if (!Checker::Assert(structureEntity, "a product part needs a structure")) return;
+    const auto model = structureEntity->buildingModel();
     if (!model || !model->buildingData) return;
     if (model->BuildingType() == eBuildingType::Farm) StartFarm();
     if (model->BuildingType() == eBuildingType::Factory) StartFactory();
@@ -356,6 +362,7 @@ void ActorProductPart::OnEvent_ExitProduct(const Ref<EntityCmdEvent>& event) {
         secondProductionObjDic.Remove(runUID);
         object->Exit(false);
     } else {
+        Logger::Error("OnEvent_ExitSecondProduct _secondProductionID ====>{0}", runUID);
         return;
     }
     Framework::FreePoolObj(object, false);
@@ -386,21 +393,22 @@ void ActorProductPart::FinishFactoryRun(int runUID, bool skipped) {
 
 void ActorProductPart::_OnAddEventListener() {
     ActorPart::_OnAddEventListener();
+    uiEventInteractiveSystem = UIBus();
     if (const auto events = UIEvents()) {
-        events->Event_OnGetFinishedProduction.Add(this, &ActorProductPart::OnGetFinishedProduction);
-        events->Event_OnExpandQueueSlot.Add(this, &ActorProductPart::OnExpandQueueSlot);
+        events->Event_OnGetFinishedProduction.Add(this, &ActorProductPart::OnUIEvent);
+        events->Event_OnExpandQueueSlot.Add(this, &ActorProductPart::OnUIEvent);
     }
 }
 
 void ActorProductPart::_OnRemoveEventListener() {
     if (const auto events = UIEvents()) {
-        events->Event_OnGetFinishedProduction.Remove(this, &ActorProductPart::OnGetFinishedProduction);
-        events->Event_OnExpandQueueSlot.Remove(this, &ActorProductPart::OnExpandQueueSlot);
+        events->Event_OnGetFinishedProduction.Remove(this, &ActorProductPart::OnUIEvent);
+        events->Event_OnExpandQueueSlot.Remove(this, &ActorProductPart::OnUIEvent);
     }
     ActorPart::_OnRemoveEventListener();
 }
 
-void ActorProductPart::OnGetFinishedProduction(const Ref<EventData>& event) {
+void ActorProductPart::OnUIEvent(const Ref<EventData>& event) {
     const auto finished = event.As<UIEventPayloads::ProductFinishedEventData>();
     if (!finished || !factoryModel || finished->buildingUID != owner->Uid()) return;
     if (!finished->isSkiped) factoryModel->Remove_HoldSlot(finished->holdIndex);

@@ -164,6 +164,11 @@ public:
 // Nothing handles it.
 class ActorSecondProductPlayCmd : public EntityCmd {};
 
+// Markers for a factory's, a farm's and a crop field's production; they hold nothing and do nothing.
+class ActorFactoryProductPart : public MonoBase {};
+class ActorFarmProductPart : public MonoBase {};
+class ActorFarmlandProductPart : public MonoBase {};
+
 class ActorProductPart : public ActorPart {
 public:
     struct BaseProductionEvent : EventData {
@@ -197,6 +202,7 @@ public:
     void RemoveProductionObj(int uid) { secondProductionObjDic.Remove(uid); }
 
     Handle<SecondProductionSystem> secondProductionSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
     Handle<EntityCmdDispatcherPart> cmdDispatcherPart;
     Ref<ProductionModelManager> ProductionModelMgr;
     MapContainer<int, Ref<ProductionObj>> secondProductionObjDic;
@@ -218,8 +224,8 @@ private:
     void OnEvent_UpdateProduct(const Ref<EntityCmdEvent>& event);
     void OnEvent_ExitProduct(const Ref<EntityCmdEvent>& event);
     void FinishFactoryRun(int runUID, bool skipped);
-    void OnGetFinishedProduction(const Ref<EventData>& event);
-    void OnExpandQueueSlot(const Ref<EventData>& event) {}
+    // A finished product collected, or a queue slot bought; only the first concerns the part.
+    void OnUIEvent(const Ref<EventData>& event);
     void SetWorking(Actor::eState state);
 };
 

@@ -22,18 +22,22 @@
 #include "net/game_network_system.h"
 #include "packets/building_packets.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/fx/timeline/timeline_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
+#include "ui/window/system/gui_camera_system.h"
 #include "ui/window/tooltips/ui_tooltip_popup_windows.h"
 
 namespace Game {
@@ -268,6 +272,8 @@ void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
             UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
         }
     }
+    // The arrows show the rows of this list, so they must know the new uid too: a bot just obtained, then left and
+    // found again, would otherwise be sent out under no uid.
     for (Row& row : itemList) {
         if (row.etcData->id == message.buildingid()) row.uid = message.buildinguid();
     }
@@ -308,8 +314,12 @@ bool UIETCManageInfoWindow::IsHaveTutorialEtc() const {
     return etcUIData && etcUIData->etcData->GetStatus() != eEtcStatus::Obtainable;
 }
 
+void UIETCManageInfoWindow::OnPrepareDrag(const Ref<PointerEvent>& pointer) {
+    m_DragOnStage = uIDragObj && pointer->hit && pointer->hit->IsChildOf(uIDragObj);
+}
+
 void UIETCManageInfoWindow::OnDrag(const Ref<PointerEvent>& pointer) {
-    if (!etcModel) return;
+    if (!etcModel || !m_DragOnStage) return;
     Vector3 angles = etcModel->LocalEulerAngles();
     angles.y -= pointer->delta.x * modelRotationSpeed;
     etcModel->SetLocalEulerAngles(angles);
@@ -322,7 +332,9 @@ void UIETCManageInfoWindow::Hide(const Values& values) {
     currentLoadIndex = -1;
 }
 
-NEROVA_DESCRIBE(EtcBoxTimeline, FIELDS(camTarget, playableList),
+NEROVA_DESCRIBE(EtcBoxTimeline,
+                FIELDS(camTarget, playableList, map_baseMat, targetFogColor, targetDistanceFogColor, targetSkyboxColor,
+                       canvas),
                 METHODS(ShowResult, ShakeRightSound, ShakeLeftSound, ShakeFastSound, BoxBounce, ShiningBox));
 NEROVA_COMPONENT(EtcBoxTimeline);
 
@@ -340,6 +352,12 @@ int BoxHiddenLayers() {
 }
 
 }  // namespace
+
+void EtcBoxTimeline::_OnStart() {
+    timelineSystem = Timelines();
+    const auto cameras = Framework::GetSystem<GUICameraSystem>();
+    if (canvas && cameras) canvas->SetCamera(cameras->GetCamera());
+}
 
 void EtcBoxTimeline::ShowPlayable(const std::string& timelineObjName, Action<> callback) {
     for (const Handle<Node>& playable : playableList) {

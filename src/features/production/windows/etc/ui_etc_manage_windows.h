@@ -9,12 +9,15 @@
 
 namespace Platform {
 class Animator;
+class Canvas;
+class Material;
 class RecycledList;
 }  // namespace Platform
 
 namespace Game {
 
 class Building_Table;
+class TimelineSystem;
 class UserDatabase;
 struct UpgradeEtcRecvPacket;
 
@@ -62,6 +65,7 @@ public:
     // The ETC tutorial's test: the shown object cannot be obtained yet.
     bool IsHaveTutorialEtc() const;
     void Hide(const Values& values = {}) override;
+    void OnPrepareDrag(const Ref<PointerEvent>& pointer) override;
     void OnDrag(const Ref<PointerEvent>& pointer) override;
 
     Handle<Node> outObjDisableCover;
@@ -97,6 +101,9 @@ private:
     void ShowNotice(const std::string& key, bool atCentre = false);
     void OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply);
     void Step(int offset);
+
+    // Whether the present drag began on the drag area; only such a drag turns the model.
+    bool m_DragOnStage = false;
 };
 
 // The box's cut-scene after an ETC box was bought. Its objects call ShowResult when the box opens.
@@ -115,9 +122,17 @@ public:
 
     Handle<Node> camTarget;
     std::vector<Handle<Node>> playableList;
+    // Settings of the template; the map's own target colours are the ones the cut-scene shows.
+    Ref<Material> map_baseMat;
+    Color targetFogColor;
+    Color targetDistanceFogColor;
+    Color targetSkyboxColor;
+    Handle<Canvas> canvas;
+    Handle<TimelineSystem> timelineSystem;
     Action<> endCallback;
 
 protected:
+    void _OnStart() override;
     void _OnDisable() override;
 };
 

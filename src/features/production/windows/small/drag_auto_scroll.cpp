@@ -5,6 +5,7 @@
 #include "data/util/gui.h"
 #include "features/production/tables/structure_tables.h"
 #include "field/map/camera/touch_camera.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/field_picking_controller.h"
 #include "framework/util/gui.h"
@@ -41,7 +42,7 @@ Vector3 DragItemAutoScroll::Step(Vector2 screenPoint, Vector2 screenSize, float 
 
 void DragItemAutoScroll::LateUpdate() {
     if (!touchCamera || !fieldPickingController || !TouchWrapper::IsFingerDown()) return;
-    const Handle<Component> dragged = fieldPickingController->CurrentlyDraggedPickable;
+    const Handle<Actor_TouchPickablePart> dragged = fieldPickingController->CurrentlyDraggedPickable;
     const Handle<Camera> camera = touchCamera->Cam();
     const Handle<Node> main = Transform();
     if (!dragged || !camera || !main) return;
