@@ -3,12 +3,16 @@
 #include "field/map/input/game_user_input_system.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
+#include "platform/input/input.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/sound/audio_clips.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/widgets/controls/nrvw_toggle_switch.h"
+#include "ui/widgets/controls/open_hyperlinks.h"
 
 namespace Game {
 namespace {
@@ -79,6 +83,32 @@ TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
     toggleSwitch->Toggle(true);
     screen.Tap("Switch");
     EXPECT_THAT(heard, ElementsAre("tab on", "switch on", "switch off"));
+}
+
+// The link under the pointer takes the hover colour, and gives it back when the pointer leaves it.
+TEST_F(Buttons, ALinkIsHighlightedWhileThePointerIsOverIt) {
+    Provide("Test/Link", R"(<canvas><text name="Terms" style="caption"
+        text="Read the &lt;link=&quot;https://example.com&quot;&gt;terms of use&lt;/link&gt; first."><OpenHyperlinks/></text>
+        </canvas>)");
+    GO::MakeSceneNodeFromTemplate("Test/Link", true);
+    screen.Step(2);
+    const auto text = screen.Get<Text>("Terms");
+    const Rect bounds = Canvas::ScreenBounds(text->GetNode());
+    std::optional<Vector2> overLink;
+    for (float x = bounds.x; x < bounds.Max().x && !overLink; x += 2) {
+        if (text->LinkAt({x, bounds.Center().y}) == 0) overLink = Vector2(x + 4, bounds.Center().y);
+    }
+    ASSERT_TRUE(overLink);
+    const std::vector<Color> before = text->LinkColors(0);
+    ASSERT_FALSE(before.empty());
+
+    Input::FeedMouseMove(*overLink);
+    screen.Step(2);
+    EXPECT_THAT(text->LinkColors(0), testing::Each(Color::FromBytes(255, 214, 102)));
+
+    Input::FeedMouseMove({bounds.x - 40, bounds.y - 40});
+    screen.Step(2);
+    EXPECT_EQ(text->LinkColors(0), before);
 }
 
 }  // namespace
