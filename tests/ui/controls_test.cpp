@@ -9,6 +9,7 @@
 #include "tests/support/window_fixture.h"
 #include "ui/fx/sound/audio_clips.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/widgets/btn_object_pool.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/widgets/controls/nrvw_toggle_switch.h"
@@ -109,6 +110,31 @@ TEST_F(Buttons, ALinkIsHighlightedWhileThePointerIsOverIt) {
     Input::FeedMouseMove({bounds.x - 40, bounds.y - 40});
     screen.Step(2);
     EXPECT_EQ(text->LinkColors(0), before);
+}
+
+// A group's buttons come back in their first order only once all of them are back.
+TEST_F(Buttons, ParkedButtonsComeBackInTheirOrderOnceTheWholeGroupIsBack) {
+    const Handle<Node> group = Node::Create("Assets");
+    for (const char* name : {"AO", "Coral", "Seaweed", "Life"}) Node::Create(name)->SetParent(group);
+    const Handle<Node> parking = Node::Create("Parking");
+    parking->SetActive(false);
+    const auto pool = parking->AddComponent<BtnObjcetPool>();
+    const auto names = [&] {
+        std::vector<std::string> order;
+        for (const auto& child : group->Children()) order.push_back(child->Name());
+        return order;
+    };
+    using Define_UI::eMainUIBtns;
+
+    pool->ReplaceSetActive(false, eMainUIBtns::AO, group->Find("AO"));
+    pool->ReplaceSetActive(false, eMainUIBtns::Coral, group->Find("Coral"));
+    EXPECT_THAT(names(), ElementsAre("Seaweed", "Life"));
+    EXPECT_EQ(pool->gridSortingMaxCount().at(eGridGroup::Asset), 4);
+    pool->ReplaceSetActive(true, eMainUIBtns::AO, nullptr);
+    EXPECT_THAT(names(), ElementsAre("Seaweed", "Life", "AO"));
+    pool->ReplaceSetActive(true, eMainUIBtns::Coral, nullptr);
+    EXPECT_THAT(names(), ElementsAre("AO", "Coral", "Seaweed", "Life"));
+    EXPECT_TRUE(pool->btnObjDic().empty());
 }
 
 }  // namespace
