@@ -19,16 +19,16 @@ TEST_F(SoundVolumes, TheMasterStopsAtFourFifthsAndATypesVolumeReachesOnlyItsSour
     const auto sound = Framework::MakeMonoSystem<GameSoundSystem, SoundSystem>();
     sound->Startup("Sound/SoundSystemResource");
     sound->Initialize();
-    EXPECT_EQ(sound->MasterVolume(), 1);
-    sound->SetMasterVolume(1);
-    EXPECT_FLOAT_EQ(sound->MasterVolume(), 0.8f);
+    EXPECT_EQ(sound->masterVolume(), 1);
+    sound->masterVolume(1);
+    EXPECT_FLOAT_EQ(sound->masterVolume(), 0.8f);
 
     std::vector<std::pair<eSoundType, float>> sent;
     sound->myEvent->Event_UpdatedVolume.Add(this,
                                             [&](eSoundType type, float volume) { sent.emplace_back(type, volume); });
     const float effects = sound->player->oneShotFXSource->volume;
-    sound->SetBgmVolume(1.5f);
-    sound->SetUiVolume(0.5f);
+    sound->bgmVolume(1.5f);
+    sound->uiVolume(0.5f);
     EXPECT_THAT(sent, ElementsAre(std::pair(eSoundType::BGM, 0.8f), std::pair(eSoundType::UI, 0.4f)));
     EXPECT_FLOAT_EQ(sound->player->oneShotBGMSource->volume, 0.8f);
     EXPECT_EQ(sound->player->oneShotFXSource->volume, effects);

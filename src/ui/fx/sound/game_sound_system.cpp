@@ -80,7 +80,7 @@ void GameSoundSystem::Initialize() {
     EndFade();
     SoundSystem::Initialize();
     player = GetPlayer<GameSoundPlayer>();
-    prevBGVol = BgmVolume();
+    prevBGVol = bgmVolume();
 }
 
 Ref<SoundPlayer> GameSoundSystem::_CreatePlayer() {
@@ -104,26 +104,26 @@ void GameSoundSystem::FadeOutBgm(eFadeInoutType type, bool isMinus) {
 void GameSoundSystem::EndFade() {
     if (!fadeINnOutCo) return;
     fadeINnOutCo.Stop();
-    SetBgmVolume(prevBGVol);
+    bgmVolume(prevBGVol);
 }
 
 Routine GameSoundSystem::coFadeInNOut(float duration, float low, int bgmID) {
     if (player->isPlayBGM()) co_await Ramp(prevBGVol * low - prevBGVol, duration);
     player->PlayOneShotBGM(bgmID);
-    SetBgmVolume(low);
-    co_await Ramp(std::abs(BgmVolume() - prevBGVol), duration);
-    SetBgmVolume(prevBGVol);
+    bgmVolume(low);
+    co_await Ramp(std::abs(bgmVolume() - prevBGVol), duration);
+    bgmVolume(prevBGVol);
 }
 
 Routine GameSoundSystem::coFadeOut(float duration, float low, bool isMinus) {
     const float lowered = prevBGVol * low;
     if (player->isPlayBGM()) co_await Ramp(isMinus ? lowered - prevBGVol : prevBGVol - lowered, duration);
-    SetBgmVolume(isMinus ? lowered : prevBGVol);
+    bgmVolume(isMinus ? lowered : prevBGVol);
 }
 
 Routine GameSoundSystem::Ramp(float change, float duration) {
     for (float elapsed = 0; elapsed < duration;) {
-        SetBgmVolume(BgmVolume() + change * Time::DeltaTime() / duration);
+        bgmVolume(bgmVolume() + change * Time::DeltaTime() / duration);
         elapsed += Time::DeltaTime();
         co_await NextFrame();
     }
