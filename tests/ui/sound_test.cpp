@@ -91,5 +91,34 @@ TEST_F(EffectSounds, AMutedPlayCutsTheEffectsAndStillCounts) {
     EXPECT_FALSE(Util_AudioClip::GetFXClip(record));
 }
 
+// A presentation lowers the playing music to half in half a second and restores it; a second fade starts from the
+// normal level.
+TEST_F(SoundVolumes, APresentationLowersTheMusicToHalfAndBringsItBack) {
+    const auto sound = Framework::MakeMonoSystem<GameSoundSystem, SoundSystem>();
+    sound->Startup("Sound/SoundSystemResource");
+    sound->Initialize();
+    sound->player->SoundPlayer::PlayOneShotBGM("Sound/BGM", "sfx_BG_Title");
+    ASSERT_TRUE(sound->player->isPlayBGM());
+    using Fade = GameSoundSystem::eFadeInoutType;
+
+    sound->FadeOutBgm(Fade::Landmark, true);
+    screen.Wait(0.25s);
+    EXPECT_NEAR(sound->bgmVolume(), 0.75f, 0.05f);
+    screen.Wait(0.5s);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 0.5f);
+
+    sound->FadeOutBgm(Fade::Landmark, false);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 1);
+    screen.Wait(0.75s);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 1);
+
+    sound->FadeOutBgm(Fade::Landmark, true);
+    screen.Wait(0.25s);
+    sound->FadeOutBgm(Fade::Landmark, true);
+    EXPECT_NEAR(sound->bgmVolume(), 1, 0.05f);
+    screen.Wait(0.75s);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 0.5f);
+}
+
 }  // namespace
 }  // namespace Game
