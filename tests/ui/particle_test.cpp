@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/resources.h"
+#include "platform/canvas/image.h"
 #include "platform/render/particle_system.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/particles/particle_pools.h"
+#include "ui/fx/particles/ui_3d_particle.h"
 #include "ui/fx/particles/particle_wait_to_destroy.h"
 
 namespace Game {
@@ -61,6 +63,20 @@ TEST_F(Effects, AnEffectLastsAsLongAsItsLongestSystemAndEndsWithWhatItFollows) {
         EXPECT_EQ(effect->state, ParticleController::eState::Stopped);
         EXPECT_EQ(effect->GetNode()->IsActiveSelf(), !autoDestroy);
     }
+}
+
+// A particle system in a window is drawn in the order of the window's canvas, which it takes while it plays.
+TEST_F(Effects, AParticleInAWindowTakesTheDrawingOrderOfItsCanvas) {
+    Provide("Test/Sparkle", R"(<particles loop="true" rate="20"/>)");
+    Provide("Test/UIParticle", R"(<canvas order="340"><image name="Widget" size="40">
+        <UI3DParticle m_Particle="Test/Sparkle"/></image></canvas>)");
+    const Handle<Node> window = GO::MakeSceneNodeFromTemplate("Test/UIParticle", true);
+    screen.Step(2);
+    const auto particle = window->Find("Widget")->GetComponent<UI3DParticle>();
+    ASSERT_TRUE(particle->mainParticleSystem());
+    EXPECT_TRUE(particle->isPlaying());
+    EXPECT_EQ(particle->mainParticleSystem()->sortingOrder, 340);
+    EXPECT_LT(window->Find("Widget")->GetComponent<Image>()->GetColor().a, 0.01f);
 }
 
 }  // namespace
