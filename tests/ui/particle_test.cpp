@@ -5,8 +5,8 @@
 #include "platform/render/particle_system.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/particles/particle_pools.h"
-#include "ui/fx/particles/ui_3d_particle.h"
 #include "ui/fx/particles/particle_wait_to_destroy.h"
+#include "ui/fx/particles/ui_3d_particle.h"
 
 namespace Game {
 namespace {
