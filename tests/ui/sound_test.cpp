@@ -5,6 +5,7 @@
 #include "platform/audio/sound_source.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/sound/audio_clips.h"
+#include "ui/fx/sound/audio_source.h"
 #include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
@@ -118,6 +119,39 @@ TEST_F(SoundVolumes, APresentationLowersTheMusicToHalfAndBringsItBack) {
     EXPECT_NEAR(sound->bgmVolume(), 1, 0.05f);
     screen.Wait(0.75s);
     EXPECT_FLOAT_EQ(sound->bgmVolume(), 0.5f);
+}
+
+// A wrapped source always sounds at its volume times its factor; a table of voices gives a new sound to the first idle
+// one and ignores what lies outside it.
+TEST_F(SoundVolumes, AVoiceSoundsAtItsVolumeTimesItsFactorAndANewSoundTakesTheFirstIdleVoice) {
+    std::vector<Handle<SoundSource>> sources;
+    for (int i = 0; i < 4; ++i) {
+        const auto source = Node::Create("Voice")->AddComponent<SoundSource>();
+        source->clip = SoundClip::Find("Fx/sfx_Reward");
+        sources.push_back(source);
+    }
+    AudioSource single;
+    single.Initialize(sources[0]);
+    single.volume(0.5f);
+    single.volumeFactor(0.5f);
+    EXPECT_FLOAT_EQ(single.AbsVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(single.volume(), 0.5f);
+
+    AudioSourceTable voices;
+    voices.Initialize(sources);
+    sources[0]->Play();
+    sources[2]->Play();
+    voices.Play();
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    EXPECT_FALSE(sources[3]->IsPlaying());
+    voices.SetVolume(-1, 0);
+    voices.SetVolume(4, 0);
+    EXPECT_FALSE(voices.GetNNAudioSource(-1));
+    EXPECT_FALSE(voices.GetNNAudioSource(4));
+    voices.PlayAll(false);
+    EXPECT_TRUE(sources[3]->IsPlaying());
+    voices.StopAll();
+    EXPECT_FALSE(voices.IsPlaying());
 }
 
 }  // namespace
