@@ -41,6 +41,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/bus/ui_event.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
 
@@ -944,8 +945,16 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_LT(glm::length(offset), modes->orbitCamera->maxDistance + 2);
     player.Screenshot("view");
 
+    std::vector<std::string> cutScenes;
+    const Game::Action<Game::Ref<Game::UIEvent::UIplayCutSceneEventData>> heard{
+        modes, [&](const Game::Ref<Game::UIEvent::UIplayCutSceneEventData>& data) {
+            cutScenes.push_back(data->playCutSceneName);
+        }};
+    Game::UIEvents()->Event_UIPlayCutSceneEvent.Add(heard);
     player.Tap("UIViewWindow/Close");
     player.Step(30);
+    Game::UIEvents()->Event_UIPlayCutSceneEvent.Remove(heard);
+    EXPECT_THAT(cutScenes, testing::ElementsAre("CutScene_4"));
     EXPECT_FALSE(player.IsShown("UIViewWindow"));
     EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
     EXPECT_FALSE(modes->myModeCamera->GetNode()->IsActiveInHierarchy());

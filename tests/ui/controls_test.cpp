@@ -3,12 +3,17 @@
 #include "field/map/input/game_user_input_system.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
+#include "platform/input/input.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/sound/audio_clips.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/widgets/btn_object_pool.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/widgets/controls/nrvw_toggle_switch.h"
+#include "ui/widgets/controls/open_hyperlinks.h"
 
 namespace Game {
 namespace {
@@ -79,6 +84,57 @@ TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
     toggleSwitch->Toggle(true);
     screen.Tap("Switch");
     EXPECT_THAT(heard, ElementsAre("tab on", "switch on", "switch off"));
+}
+
+// The link under the pointer takes the hover colour, and gives it back when the pointer leaves it.
+TEST_F(Buttons, ALinkIsHighlightedWhileThePointerIsOverIt) {
+    Provide("Test/Link", R"(<canvas><text name="Terms" style="caption"
+        text="Read the &lt;link=&quot;https://example.com&quot;&gt;terms of use&lt;/link&gt; first."><OpenHyperlinks/></text>
+        </canvas>)");
+    GO::MakeSceneNodeFromTemplate("Test/Link", true);
+    screen.Step(2);
+    const auto text = screen.Get<Text>("Terms");
+    const Rect bounds = Canvas::ScreenBounds(text->GetNode());
+    std::optional<Vector2> overLink;
+    for (float x = bounds.x; x < bounds.Max().x && !overLink; x += 2) {
+        if (text->LinkAt({x, bounds.Center().y}) == 0) overLink = Vector2(x + 4, bounds.Center().y);
+    }
+    ASSERT_TRUE(overLink);
+    const std::vector<Color> before = text->LinkColors(0);
+    ASSERT_FALSE(before.empty());
+
+    Input::FeedMouseMove(*overLink);
+    screen.Step(2);
+    EXPECT_THAT(text->LinkColors(0), testing::Each(Color::FromBytes(255, 214, 102)));
+
+    Input::FeedMouseMove({bounds.x - 40, bounds.y - 40});
+    screen.Step(2);
+    EXPECT_EQ(text->LinkColors(0), before);
+}
+
+// A group's buttons come back in their first order only once all of them are back.
+TEST_F(Buttons, ParkedButtonsComeBackInTheirOrderOnceTheWholeGroupIsBack) {
+    const Handle<Node> group = Node::Create("Assets");
+    for (const char* name : {"AO", "Coral", "Seaweed", "Life"}) Node::Create(name)->SetParent(group);
+    const Handle<Node> parking = Node::Create("Parking");
+    parking->SetActive(false);
+    const auto pool = parking->AddComponent<BtnObjcetPool>();
+    const auto names = [&] {
+        std::vector<std::string> order;
+        for (const auto& child : group->Children()) order.push_back(child->Name());
+        return order;
+    };
+    using Define_UI::eMainUIBtns;
+
+    pool->ReplaceSetActive(false, eMainUIBtns::AO, group->Find("AO"));
+    pool->ReplaceSetActive(false, eMainUIBtns::Coral, group->Find("Coral"));
+    EXPECT_THAT(names(), ElementsAre("Seaweed", "Life"));
+    EXPECT_EQ(pool->gridSortingMaxCount().at(eGridGroup::Asset), 4);
+    pool->ReplaceSetActive(true, eMainUIBtns::AO, nullptr);
+    EXPECT_THAT(names(), ElementsAre("Seaweed", "Life", "AO"));
+    pool->ReplaceSetActive(true, eMainUIBtns::Coral, nullptr);
+    EXPECT_THAT(names(), ElementsAre("AO", "Coral", "Seaweed", "Life"));
+    EXPECT_TRUE(pool->btnObjDic().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/audio/sound_source.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/sound/audio_clips.h"
+#include "ui/fx/sound/audio_source.h"
 #include "ui/fx/sound/game_sound_system.h"
 
 namespace Game {
@@ -19,16 +20,16 @@ TEST_F(SoundVolumes, TheMasterStopsAtFourFifthsAndATypesVolumeReachesOnlyItsSour
     const auto sound = Framework::MakeMonoSystem<GameSoundSystem, SoundSystem>();
     sound->Startup("Sound/SoundSystemResource");
     sound->Initialize();
-    EXPECT_EQ(sound->MasterVolume(), 1);
-    sound->SetMasterVolume(1);
-    EXPECT_FLOAT_EQ(sound->MasterVolume(), 0.8f);
+    EXPECT_EQ(sound->masterVolume(), 1);
+    sound->masterVolume(1);
+    EXPECT_FLOAT_EQ(sound->masterVolume(), 0.8f);
 
     std::vector<std::pair<eSoundType, float>> sent;
     sound->myEvent->Event_UpdatedVolume.Add(this,
                                             [&](eSoundType type, float volume) { sent.emplace_back(type, volume); });
     const float effects = sound->player->oneShotFXSource->volume;
-    sound->SetBgmVolume(1.5f);
-    sound->SetUiVolume(0.5f);
+    sound->bgmVolume(1.5f);
+    sound->uiVolume(0.5f);
     EXPECT_THAT(sent, ElementsAre(std::pair(eSoundType::BGM, 0.8f), std::pair(eSoundType::UI, 0.4f)));
     EXPECT_FLOAT_EQ(sound->player->oneShotBGMSource->volume, 0.8f);
     EXPECT_EQ(sound->player->oneShotFXSource->volume, effects);
@@ -89,6 +90,68 @@ TEST_F(EffectSounds, AMutedPlayCutsTheEffectsAndStillCounts) {
     sound->player->SoundPlayer::PlayOneShotFX_Volume(record, 0);
     EXPECT_FALSE(sound->player->oneShotFXSource->IsPlaying());
     EXPECT_FALSE(Util_AudioClip::GetFXClip(record));
+}
+
+// A presentation lowers the playing music to half in half a second and restores it; a second fade starts from the
+// normal level.
+TEST_F(SoundVolumes, APresentationLowersTheMusicToHalfAndBringsItBack) {
+    const auto sound = Framework::MakeMonoSystem<GameSoundSystem, SoundSystem>();
+    sound->Startup("Sound/SoundSystemResource");
+    sound->Initialize();
+    sound->player->SoundPlayer::PlayOneShotBGM("Sound/BGM", "sfx_BG_Title");
+    ASSERT_TRUE(sound->player->isPlayBGM());
+    using Fade = GameSoundSystem::eFadeInoutType;
+
+    sound->FadeOutBgm(Fade::Landmark, true);
+    screen.Wait(0.25s);
+    EXPECT_NEAR(sound->bgmVolume(), 0.75f, 0.05f);
+    screen.Wait(0.5s);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 0.5f);
+
+    sound->FadeOutBgm(Fade::Landmark, false);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 1);
+    screen.Wait(0.75s);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 1);
+
+    sound->FadeOutBgm(Fade::Landmark, true);
+    screen.Wait(0.25s);
+    sound->FadeOutBgm(Fade::Landmark, true);
+    EXPECT_NEAR(sound->bgmVolume(), 1, 0.05f);
+    screen.Wait(0.75s);
+    EXPECT_FLOAT_EQ(sound->bgmVolume(), 0.5f);
+}
+
+// A wrapped source always sounds at its volume times its factor; a table of voices gives a new sound to the first idle
+// one and ignores what lies outside it.
+TEST_F(SoundVolumes, AVoiceSoundsAtItsVolumeTimesItsFactorAndANewSoundTakesTheFirstIdleVoice) {
+    std::vector<Handle<SoundSource>> sources;
+    for (int i = 0; i < 4; ++i) {
+        const auto source = Node::Create("Voice")->AddComponent<SoundSource>();
+        source->clip = SoundClip::Find("Fx/sfx_Reward");
+        sources.push_back(source);
+    }
+    AudioSource single;
+    single.Initialize(sources[0]);
+    single.volume(0.5f);
+    single.volumeFactor(0.5f);
+    EXPECT_FLOAT_EQ(single.AbsVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(single.volume(), 0.5f);
+
+    AudioSourceTable voices;
+    voices.Initialize(sources);
+    sources[0]->Play();
+    sources[2]->Play();
+    voices.Play();
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    EXPECT_FALSE(sources[3]->IsPlaying());
+    voices.SetVolume(-1, 0);
+    voices.SetVolume(4, 0);
+    EXPECT_FALSE(voices.GetNNAudioSource(-1));
+    EXPECT_FALSE(voices.GetNNAudioSource(4));
+    voices.PlayAll(false);
+    EXPECT_TRUE(sources[3]->IsPlaying());
+    voices.StopAll();
+    EXPECT_FALSE(voices.IsPlaying());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ struct FishBuyRecipeRecvPacket;
 struct ItemAddReqRecvpacket;
 struct ItemBuyWithCashReqRecvPacket;
 struct ItemListRecvPacket;
+class LevelupSequence;
 struct LifeNerovaCashAddReqRecvPacket;
 struct RecipeMaterialBuyWithCashRecvPacket;
 struct UpdateLifeRecvPacket;
@@ -220,6 +221,8 @@ public:
     std::vector<int> unlockFactoryIDList;
     std::vector<int> unlockFarmIDLish;
     std::vector<int> unlockFishIDList;
+    // The scene's level-up stage; nothing sets it, and the level-up popup plays its own.
+    Handle<LevelupSequence> levelupSequence;
 
 protected:
     void _OnAddEventListener() override;

@@ -14,6 +14,7 @@
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/ui_extensions.h"
 
 namespace Game {
 
@@ -100,7 +101,7 @@ void UIOptionWindow::SetInfo() {
 }
 
 void UIOptionWindow::OnClickCopyButton() {
-    Device::CopyToClipboard(UserAccount()->inviteCode);
+    ClipboardExtension::CopyToClipboard(UserAccount()->inviteCode);
 }
 
 }  // namespace Game

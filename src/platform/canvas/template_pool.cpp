@@ -14,6 +14,7 @@ namespace {
 struct Pool {
     Handle<Node> spares;
     int size = 0;
+    PoolInflationType inflation = PoolInflationType::DOUBLE;
 };
 
 // Remembers where a copy belongs.
@@ -30,12 +31,20 @@ void Grow(Pool& pool, const std::string& path, int count) {
     pool.size += count;
 }
 
+int Growth(const Pool& pool) {
+    switch (pool.inflation) {
+        case PoolInflationType::DOUBLE:
+            return std::max(1, pool.size);
+    }
+    return 1;
+}
+
 }  // namespace
 
-void TemplatePool::Prepare(const std::string& path, int count) {
+void TemplatePool::Prepare(const std::string& path, int count, PoolInflationType inflation) {
     Pool& pool = (*g_Pools)[path];
     if (pool.spares) return;
-    pool = {.spares = Node::Create("Pool " + path)};
+    pool = {.spares = Node::Create("Pool " + path), .inflation = inflation};
     pool.spares->SetActive(false);
     Scenes::KeepAcrossScenes(pool.spares);
     Grow(pool, path, count);
@@ -44,7 +53,7 @@ void TemplatePool::Prepare(const std::string& path, int count) {
 Handle<Node> TemplatePool::Take(const std::string& path, int count) {
     Prepare(path, count);
     Pool& pool = g_Pools->at(path);
-    if (pool.spares->ChildCount() == 0) Grow(pool, path, std::max(1, pool.size));
+    if (pool.spares->ChildCount() == 0) Grow(pool, path, Growth(pool));
     if (pool.spares->ChildCount() == 0) return nullptr;
 
     const Handle<Node> copy = pool.spares->GetChild(0);

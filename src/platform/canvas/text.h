@@ -37,8 +37,9 @@ public:
     // The index of the link at a pixel, or -1.
     int LinkAt(Vector2 screen);
     const std::string& LinkAddress(int link) const { return m_Block.Content().links.at(link); }
-    // Draws one link in another colour; -1 is none.
-    void HighlightLink(int link, const Color& color = {}) { m_Block.Highlight(link, color); }
+    // The colours of the letters of a link, in order, and to draw them in others.
+    std::vector<Color> LinkColors(int link) const { return m_Block.LinkColors(link); }
+    void SetLinkColors(int link, const std::vector<Color>& colors) { m_Block.SetLinkColors(link, colors); }
 
     void Paint(const Painting& painting) override { m_Block.Paint(painting); }
     float ContentWidth() override { return PreferredSize().x; }

@@ -73,7 +73,7 @@ void UIEventInteractiveSystem::IntEventData() {
     uiexpandResultCloseEventData = MakeRef<Event::ExpandResultCloseEventData>();
     uiConstructEventData = MakeRef<Event::ConstructEventData>();
     uiPlaceableData = MakeRef<Event::PlaceEventData>();
-    shaderEventData = MakeRef<Event::ShaderEventData>();
+    ShaderEventData = MakeRef<Event::ShaderEventData>();
     UIEditPanelActiveData = MakeRef<Event::Event_UIEditPanelActiveData>();
     uiCreateProductEventData = MakeRef<Event::CreateProductEventData>();
     productsAcquireData = MakeRef<Event::ProductsAcquireData>();
@@ -293,7 +293,7 @@ void UIEventInteractiveSystem::Send_Event_OnPlaceStructure(Define_UI::EditBuildi
 }
 
 void UIEventInteractiveSystem::Send_Event_ShaderEvent(bool isSelected, bool isShaderOff) {
-    const auto payload = shaderEventData;
+    const auto payload = ShaderEventData;
     payload->IsSelected = isSelected;
     payload->IsShaderOff = isShaderOff;
     myEvent->Send_ShaderEvent(payload);

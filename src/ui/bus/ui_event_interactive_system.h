@@ -158,7 +158,7 @@ public:
     Ref<Event::ExpandResultCloseEventData> uiexpandResultCloseEventData;
     Ref<Event::ConstructEventData> uiConstructEventData;
     Ref<Event::PlaceEventData> uiPlaceableData;
-    Ref<Event::ShaderEventData> shaderEventData;
+    Ref<Event::ShaderEventData> ShaderEventData;
     Ref<Event::Event_UIEditPanelActiveData> UIEditPanelActiveData;
     Ref<Event::CreateProductEventData> uiCreateProductEventData;
     Ref<Event::ProductsAcquireData> productsAcquireData;

@@ -43,7 +43,7 @@ void BtnObjcetPool::PushBtnObject(eMainUIBtns key, const Handle<Node>& btnTrans)
     if (m_btnObjDic.contains(key)) return;
     const Handle<Node> parent = btnTrans->Parent();
     const eGridGroup group = GetGridGroupType(key);
-    if (group != eGridGroup::None) InitGridItem(group, parent);
+    if (group != eGridGroup::None && !m_gridSortingMaxCount.contains(group)) InitGridItem(group, parent);
 
     m_btnObjDic[key] = {parent, btnTrans, btnTrans->LocalPosition(), btnTrans->LocalScale(), btnTrans->LocalRotation()};
     GO::SetParent(btnTrans, GetNode(), true);
@@ -63,12 +63,14 @@ void BtnObjcetPool::PoolBtnObject(eMainUIBtns key) {
 }
 
 void BtnObjcetPool::InitGridItem(eGridGroup gridType, const Handle<Node>& btnParentsTrans) {
-    m_gridSortingIndexDic.try_emplace(gridType, btnParentsTrans->Children());
+    m_gridSortingMaxCount[gridType] = btnParentsTrans->ChildCount();
+    m_gridSortingIndexDic[gridType] = btnParentsTrans->Children();
 }
 
 void BtnObjcetPool::SortingGridBtns(eGridGroup gridType, const Handle<Node>& btnParentsTrans) {
+    const auto count = m_gridSortingMaxCount.find(gridType);
+    if (count == m_gridSortingMaxCount.end() || btnParentsTrans->ChildCount() != count->second) return;
     const std::vector<Handle<Node>>& order = m_gridSortingIndexDic.at(gridType);
-    if (btnParentsTrans->ChildCount() != std::ssize(order)) return;
     for (int i = 0; i < std::ssize(order); ++i) order[i]->SetSiblingIndex(i);
 }
 

@@ -25,7 +25,6 @@ public:
     void InitGridItem(eGridGroup gridType, const Handle<Node>& btnParentsTrans);
     void SortingGridBtns(eGridGroup gridType, const Handle<Node>& btnParentsTrans);
 
-private:
     struct BtnObjectData {
         Handle<Node> parentTrans;
         Handle<Node> btnTrans;
@@ -34,7 +33,15 @@ private:
         Quaternion localRotaion;
     };
 
+    // The parked buttons.
+    std::map<Define_UI::eMainUIBtns, BtnObjectData>& btnObjDic() { return m_btnObjDic; }
+    // The child count of each group's parent, and its children in order, when the group's first button was parked.
+    std::map<eGridGroup, int>& gridSortingMaxCount() { return m_gridSortingMaxCount; }
+    std::map<eGridGroup, std::vector<Handle<Node>>>& gridSortingIndexDic() { return m_gridSortingIndexDic; }
+
+private:
     std::map<Define_UI::eMainUIBtns, BtnObjectData> m_btnObjDic;
+    std::map<eGridGroup, int> m_gridSortingMaxCount;
     std::map<eGridGroup, std::vector<Handle<Node>>> m_gridSortingIndexDic;
 };
 

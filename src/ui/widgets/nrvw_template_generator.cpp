@@ -15,9 +15,14 @@ void NRVWTemplateGenerator::OnCreate() {
 
 bool NRVWTemplateGenerator::MakeTemplateObject() {
     if (templateName.empty() || templateObject) return false;
+    if (!inited) {
+        TemplatePool::Prepare(templateName, poolSize, PoolInflationType::DOUBLE);
+        inited = true;
+    }
     templateObject = TemplatePool::Take(templateName, poolSize);
     if (!templateObject) return false;
     templateObject->SetParent(GetNode(), false);
+    templateObject->SetActive(true);
     return true;
 }
 

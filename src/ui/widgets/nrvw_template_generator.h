@@ -24,6 +24,8 @@ public:
     std::string templateName;
     bool isMakeOnAwake = true;
     Handle<Node> templateObject;
+    // The pool of the template has been made.
+    bool inited = false;
     int poolSize = 5;
 
 private:

@@ -12,7 +12,7 @@ NEROVA_COMPONENT(RootCanvas);
 void RootCanvas::OnCreate() {
     _Inst = this;
     rootCanvas = GetComponent<Canvas>();
-    canvasRectTransformRef = rootCanvas->GetRectTransform();
+    canvasRectTransform = rootCanvas->GetRectTransform();
     MatchScreen();
 }
 

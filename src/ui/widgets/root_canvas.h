@@ -16,8 +16,9 @@ public:
     // The one that was created last.
     static Handle<RootCanvas> Inst() { return _Inst; }
 
+    const Handle<RectTransform>& canvasRectTransformRef() const { return canvasRectTransform; }
+
     Handle<Canvas> rootCanvas;
-    Handle<RectTransform> canvasRectTransformRef;
 
 private:
     void OnCreate() override;
@@ -26,6 +27,7 @@ private:
     void MatchScreen();
 
     static inline Handle<RootCanvas> _Inst;
+    Handle<RectTransform> canvasRectTransform;
 };
 
 }  // namespace Game

@@ -11,6 +11,7 @@ namespace Game {
 Routine NRVWExtentionUtil::Play(Handle<AnimationPlayer> animation, std::string clipName, bool useTimeScale,
                                 Action<> onComplete) {
     animation->Play(clipName);
+    // A clip the animation does not hold has nothing to step through; it ends as an unscaled play would.
     if (useTimeScale || !animation->HasState(clipName)) co_return;
 
     const AnimatorState clip = *std::ranges::find(animation->Controller()->states, clipName, &AnimatorState::name);

@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_follow_target.h"
 
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
@@ -11,7 +13,8 @@
 namespace Game {
 namespace {
 
-// Twice the screen's size, and far enough out in a small window too.
+// Twice the screen's size, and never less than the canvas's own size: in a small window twice its pixels would still
+// lie on the canvas, and the element would stay in sight.
 Vector2 OutPosition() {
     return glm::max(2.0f * Vector2(Screen::Width(), Screen::Height()), Canvas::kReferenceSize);
 }
@@ -22,19 +25,33 @@ NEROVA_DESCRIBE(UIFollowTarget_PGUI,
                 FIELDS(MainCanvasRectTransform, OffSetY, OffsetX, Target_UI, UseScreenCliping, Target));
 NEROVA_COMPONENT(UIFollowTarget_PGUI);
 
+void UIFollowTarget_PGUI::SetMainCamera(const Handle<Camera>& camera) {
+    gameCamera = camera;
+    outPosition = OutPosition();
+}
+
 void UIFollowTarget_PGUI::OnStart() {
     if (!MainCanvasRectTransform && GetNode()->Parent()) {
         const Handle<Canvas> canvas = GetNode()->Parent()->GetComponentInParent<Canvas>(true);
         if (canvas) MainCanvasRectTransform = canvas->GetRectTransform();
     }
-    if (!gameCamera) gameCamera = Camera::Main();
+    if (!gameCamera) {
+        const auto field = NerovaMainManager::Inst;
+        const auto custom = field ? field->CustomCam() : nullptr;
+        gameCamera = custom && custom->mainCamera ? custom->mainCamera : Camera::Main();
+    }
+    if (gameCamera) SetMainCamera(gameCamera);
 }
 
 void UIFollowTarget_PGUI::LateUpdate() {
     if (!MainCanvasRectTransform || !gameCamera || !Target_UI) return;
     // The target is mostly a point on a moving body that nothing else reads, so its own matrix is never made.
     if (Target) viewPosition = gameCamera->WorldToViewportPoint(PlaceInWorld(*Target));
-    if (!Target || (UseScreenCliping && !IsInSight())) return Target_UI->SetAnchoredPosition(OutPosition());
+    if (!Target || (UseScreenCliping && !IsInSight())) {
+        // The window may have changed its size since the camera was set.
+        outPosition = OutPosition();
+        return Target_UI->SetAnchoredPosition(outPosition);
+    }
 
     // What WorldToScreenPoint would give, without projecting the target again.
     const Vector2 screen = Vector2(viewPosition) * Vector2(Screen::Width(), Screen::Height());

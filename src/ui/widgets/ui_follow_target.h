@@ -18,7 +18,8 @@ public:
     static void Describe(Type<UIFollowTarget_PGUI>& type);
 
     const Handle<Camera>& MainCamera() const { return gameCamera; }
-    void SetMainCamera(const Handle<Camera>& camera) { gameCamera = camera; }
+    // Also works out where the element parks while its target is out of sight.
+    void SetMainCamera(const Handle<Camera>& camera);
 
     Handle<RectTransform> MainCanvasRectTransform;
     float OffSetY = 0;
@@ -26,6 +27,7 @@ public:
     Handle<RectTransform> Target_UI;
     bool UseScreenCliping = true;
     Handle<Node> Target;
+    Vector2 outPosition{0};
     Vector3 viewPosition{0};
 
 private:

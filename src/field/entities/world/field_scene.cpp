@@ -42,6 +42,7 @@
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/audio_clips.h"
+#include "ui/fx/sound/game_sound_system.h"
 #include "ui/fx/timeline/timeline_system.h"
 #include "ui/widgets/tooltips/ui_tooltip_system.h"
 
@@ -198,13 +199,12 @@ void FieldScene::LoadCommonIcon() {
     }
 }
 
+// The sound system's own tables; the player reads the clips that the title flow loaded.
 void FieldScene::LoadSound() {
-    StartRoutine(LoadAllSounds());
-}
-
-Routine FieldScene::LoadAllSounds() {
-    co_await Util_AudioClip::LoadAllBGMSoundAsync();
-    co_await Util_AudioClip::LoadAllFXSoundAsync();
+    const auto sound = GameSound();
+    if (!sound || !sound->resourceManager) return;
+    sound->resourceManager->LoadAllBGMSound();
+    sound->resourceManager->LoadAllFXSound();
 }
 
 }  // namespace Game

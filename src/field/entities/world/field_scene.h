@@ -55,7 +55,6 @@ private:
     void _InitGameSystem();
     static AttachNodes MakeAttachNodes(const Handle<Node>& fieldRoot);
     void EndLoadSystem() {}
-    Routine LoadAllSounds();
 };
 
 }  // namespace Game

@@ -37,6 +37,8 @@ using Menu = Define_UI::eMenu;
 
 constexpr int kDecoyEffect = 10004;
 constexpr float kDecoyScale = 1.5f;
+// The cut scene named to the bus as the mode closes; nothing in the field acts on it.
+constexpr char kLeavingCutScene[] = "CutScene_4";
 
 }  // namespace
 
@@ -201,7 +203,10 @@ void AppreciationModeSystem::OnUICloseEvent(const Ref<GameUserInputSystem::Event
             current_State = Actor::eState::None;
             if (uiDecoyParticle) uiDecoyParticle->GetNode()->SetActive(false);
             if (orbitCamera) orbitCamera->InitCameraData();
-            if (const auto bus = UIBus()) bus->Send_Event_OnChangeCamera(Menu::NormalView, MainCamera());
+            if (const auto bus = UIBus()) {
+                bus->Send_Event_OnChangeCamera(Menu::NormalView, MainCamera());
+                bus->Send_UIPlayCutSceneEvent(Menu::None, kLeavingCutScene);
+            }
             return;
         case Menu::TargetFollow:
             ChangeAppreciationView(eViewState::FreeView);

@@ -21,9 +21,21 @@ TextStyle& TextBlock::EditStyle() {
     return m_Style;
 }
 
-void TextBlock::Highlight(int link, const Color& color) {
-    m_HighlightedLink = link;
-    m_HighlightColor = color;
+std::vector<Color> TextBlock::LinkColors(int link) const {
+    std::vector<Color> colors;
+    for (const RichText::Letter& letter : m_Content.letters) {
+        if (link >= 0 && letter.link == link) colors.push_back(ColorOf(letter));
+    }
+    return colors;
+}
+
+// A text written anew since the colours were taken may have fewer letters in the link; those there are take them.
+void TextBlock::SetLinkColors(int link, const std::vector<Color>& colors) {
+    auto color = colors.begin();
+    for (RichText::Letter& letter : m_Content.letters) {
+        if (color == colors.end()) return;
+        if (link >= 0 && letter.link == link) letter.color = *color++;
+    }
 }
 
 const TextLayout& TextBlock::LayoutIn(Vector2 box) {
@@ -60,7 +72,6 @@ void TextBlock::PaintPass(const Painting& painting, Pass pass) {
 }
 
 Color TextBlock::ColorOf(const RichText::Letter& letter) const {
-    if (letter.link >= 0 && letter.link == m_HighlightedLink) return m_HighlightColor;
     return letter.color.value_or(m_Style.color.WithAlpha(1));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/canvas/canvas_element.h"
 #include "platform/canvas/theme.h"
@@ -15,8 +16,9 @@ public:
     const TextStyle& Style() const { return m_Style; }
     TextStyle& EditStyle();
     void SetColor(const Color& color) { m_Style.color = color; }
-    // Draws one link in another colour; -1 is none.
-    void Highlight(int link, const Color& color);
+    // The colours the letters of a link are drawn in, one for each letter in order, and a way to paint them anew.
+    std::vector<Color> LinkColors(int link) const;
+    void SetLinkColors(int link, const std::vector<Color>& colors);
 
     const TextLayout& LayoutIn(Vector2 box);
     void Paint(const Painting& painting);
@@ -31,8 +33,6 @@ private:
     TextStyle m_Style = Theme::GetTextStyle("body");
     std::optional<TextLayout> m_Layout;
     Vector2 m_Box{0};
-    int m_HighlightedLink = -1;
-    Color m_HighlightColor;
 };
 
 }  // namespace Platform

@@ -14,6 +14,16 @@ constexpr int kGrowCount = 2;
 
 }  // namespace
 
+void EffectSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    particlePools.Clear();
+    fxTable = Framework::GetTable<FXTable>();
+}
+
+Handle<Node> EffectSystem::_LoadResorce(const std::string& path) {
+    return Resources::LoadTemplate(path);
+}
+
 Handle<ParticleController> EffectSystem::GetEffect(const Ref<EffectData>& data) {
     Ref<ParticleObjectPool> pool = _GetParticlePool(data->id);
     if (!pool) pool = _MakePool(data);
@@ -24,7 +34,7 @@ Handle<ParticleController> EffectSystem::GetEffect(const Ref<EffectData>& data) 
 }
 
 Ref<ParticleObjectPool> EffectSystem::_MakePool(const Ref<EffectData>& data) {
-    const Handle<Node> source = Resources::LoadTemplate(GameResource::EffectRootPath + data->resourceName);
+    const Handle<Node> source = _LoadResorce(GameResource::EffectRootPath + data->resourceName);
     if (!Checker::Assert(source, "there is no effect {0}", data->resourceName)) return nullptr;
     const auto pool = MakeRef<ParticleObjectPool>();
     pool->Startup(GetNode(), source, data->poolingCount, kGrowCount);
@@ -35,7 +45,9 @@ Ref<ParticleObjectPool> EffectSystem::_MakePool(const Ref<EffectData>& data) {
 }
 
 void EffectSystem::_MakePreparePool() {
-    for (const auto& [id, data] : Framework::GetTable<FXTable>()->effectDataContainer) {
+    if (!fxTable) fxTable = Framework::GetTable<FXTable>();
+    if (!fxTable) return;
+    for (const auto& [id, data] : fxTable->effectDataContainer) {
         if (data->isPreLoading && !_GetParticlePool(id)) _MakePool(data);
     }
 }

@@ -9,11 +9,13 @@
 
 namespace Game {
 
+class FXTable;
 class ParticleObjectPool;
 struct EffectData;
 
 class EffectSystem : public GameSystemMonoBase {
 public:
+    void Initialize() override;
     void Reset() override { _RemoveAllEffectWithoutPreLoading(); }
 
     // An active copy for the caller to place and play. Nothing, and a failed assertion, when the template is missing.
@@ -30,9 +32,12 @@ public:
 private:
     Ref<ParticleObjectPool> _GetParticlePool(int fxID) const { return particlePools.Get(fxID); }
     Ref<ParticleObjectPool> _MakePool(const Ref<EffectData>& data);
+    // The template at the path, or none.
+    static Handle<Node> _LoadResorce(const std::string& path);
     void _RemoveAllEffectWithoutPreLoading();
 
     MapContainer<int, Ref<ParticleObjectPool>> particlePools;
+    Ref<FXTable> fxTable;
 };
 
 // Empty while no field is loaded.

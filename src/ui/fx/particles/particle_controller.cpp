@@ -11,11 +11,12 @@ NEROVA_COMPONENT(ParticleController);
 
 void ParticleController::_OnAwake() {
     _particleSystem = GetComponent<ParticleSystem>();
+    particleSystemMainModule = _particleSystem;
     _GenerateDataFromParticle();
 }
 
 void ParticleController::_GenerateDataFromParticle() {
-    isLoop = !_particleSystem || _particleSystem->loop;
+    isLoop = !_particleSystem || particleSystemMainModule->loop;
     totalPlayTime = _particleSystem ? totalDataPlayTime : 0;
     if (!_particleSystem || totalDataPlayTime != 0) return;
     for (const auto& system : GetComponentsInChildren<ParticleSystem>(true)) {
@@ -30,7 +31,10 @@ void ParticleController::Play(bool autoDestroy) {
 }
 
 void ParticleController::Play(const Vector3& position, bool autoDestroy) {
-    Play(position, GetNode()->LocalRotation(), autoDestroy);
+    if (Refuses(autoDestroy)) return;
+    isAutoDestroy = autoDestroy;
+    _Play(totalPlayTime);
+    GetNode()->SetLocalPosition(position);
 }
 
 void ParticleController::Play(const Vector3& position, const Quaternion& rotation, bool autoDestroy) {
@@ -44,6 +48,7 @@ void ParticleController::Play(const Handle<MonoBase>& owner, const Handle<Node>&
     if (Refuses(autoDestroy)) return;
     followTargetOwner = owner;
     followTarget = target;
+    isFollowTarget = true;
     if (target) GetNode()->SetLocalPosition(target->Position());
     owner->Event_Destroy.Add(this, &ParticleController::_OnEvent_DestroyTarget);
     Play(autoDestroy);
@@ -60,11 +65,16 @@ void ParticleController::_Play(float playTime) {
 Routine ParticleController::_DoPlay() {
     if (_particleSystem) _particleSystem->Play();
     state = eState::Playing;
-    if (totalDataPlayTime < 0 || (!isAutoDestroy && !Callback_PlayFinish)) co_return;
+    if (totalDataPlayTime < 0) co_return;
+    if (!isAutoDestroy && !Callback_PlayFinish) {
+        m_CoHandle_Run = {};
+        co_return;
+    }
 
     co_await Seconds(curTotalPlayTime);
     Callback_PlayFinish(this);
     if (isAutoDestroy) _DoDestroy();
+    m_CoHandle_Run = {};
 }
 
 Routine ParticleController::_DoFollowTarget() {
@@ -72,6 +82,7 @@ Routine ParticleController::_DoFollowTarget() {
         GetNode()->SetLocalPosition(followTarget->Position());
         co_await NextFrame();
     }
+    m_CoHandle_FollowTarget = {};
 }
 
 void ParticleController::_DoDestroy() {
@@ -96,16 +107,22 @@ void ParticleController::StopRoutines() {
 }
 
 void ParticleController::Stop() {
+    if (!GetNode()) return;
     if (state != eState::Stopped && _particleSystem) _particleSystem->Stop();
-    StopRoutines();
+    m_CoHandle_Run.Stop();
+    if (isFollowTarget) m_CoHandle_FollowTarget.Stop();
+    m_CoHandle_Run = {};
+    m_CoHandle_FollowTarget = {};
     state = eState::Stopped;
 }
 
 void ParticleController::Reset() {
     Stop();
+    if (!isFollowTarget) return;
     if (followTargetOwner) followTargetOwner->Event_Destroy.RemoveAll(this);
     followTargetOwner = nullptr;
     followTarget = nullptr;
+    isFollowTarget = false;
 }
 
 void ParticleController::Set_SkinMeshRenderer(const Handle<MeshRenderer>& renderer) {

@@ -56,9 +56,12 @@ private:
     bool Refuses(bool autoDestroy) const { return autoDestroy && !_CheckAssertAutoDestroy(); }
     void StopRoutines();
 
+    // The engine keeps a system's main settings (loop, timing) on the system itself, so its main module is the system.
+    Handle<ParticleSystem> particleSystemMainModule;
     Handle<ParticleSystem> _particleSystem;
     RoutineHandle m_CoHandle_Run;
     RoutineHandle m_CoHandle_FollowTarget;
+    bool isFollowTarget = false;
     Handle<MonoBase> followTargetOwner;
     Handle<Node> followTarget;
 };

@@ -13,8 +13,8 @@ void ParticleObjectPool::FreeParticleObject(const Handle<ParticleController>& pa
 
 void ParticleObjectPool::_InitPoolObject(const Handle<Node>& node) {
     SceneNodePool::_InitPoolObject(node);
-    node->GetOrAddComponent<ParticleController>()->Callback_CustumDestory = {this,
-                                                                             &ParticleObjectPool::FreeParticleObject};
+    node->GetOrAddComponent<ParticleController>()->Callback_CustumDestory = {
+        this, &ParticleObjectPool::OnEvent_CustomDestroy};
 }
 
 void ParticleObjectPool::_OnPreGetPoolObject(const Handle<Node>& node) {
@@ -33,13 +33,14 @@ void ParticleObjectPoolMono::Describe(Type<ParticleObjectPoolMono>& type) {
 }
 NEROVA_COMPONENT(ParticleObjectPoolMono);
 
-NEROVA_DESCRIBE(ParticleListPlayer::Particle, FIELDS(source, initPoolCount, growCount));
+NEROVA_DESCRIBE(ParticleListPlayer::Setting::Particle, FIELDS(source, initPoolCount, growCount));
+NEROVA_DESCRIBE(ParticleListPlayer::Setting, FIELDS(particleList));
 
-NEROVA_DESCRIBE(ParticleListPlayer, FIELDS(particleList));
+NEROVA_DESCRIBE(ParticleListPlayer, FIELDS(setting));
 NEROVA_COMPONENT(ParticleListPlayer);
 
 void ParticleListPlayer::_OnAwake() {
-    for (const Particle& entry : particleList)
+    for (const Setting::Particle& entry : setting.particleList)
         Add(entry.source->Name(), entry.source, entry.initPoolCount, entry.growCount);
 }
 
@@ -74,9 +75,10 @@ Handle<ParticleController> ParticleListPlayer::GetRandomParticle() {
     return keys.empty() ? nullptr : GetParticle(keys.at(Random::Range(0, m_ParticleObjectPools.Count())));
 }
 
-// Only the pool that it came from takes it.
+// A copy bears the name of its pool's source, which is the pool's key.
 void ParticleListPlayer::FreeParticle(const Handle<ParticleController>& particle) {
-    for (const auto& pool : m_ParticleObjectPools.Values()) pool->FreeParticleObject(particle);
+    if (!particle) return;
+    if (const auto pool = m_ParticleObjectPools.Get(particle->GetNode()->Name())) pool->FreeParticleObject(particle);
 }
 
 }  // namespace Game

@@ -14,6 +14,8 @@ class ParticleObjectPool : public SceneNodePool {
 public:
     Handle<ParticleController> GetParticleObject() { return GetObject()->GetComponent<ParticleController>(); }
     virtual void FreeParticleObject(const Handle<ParticleController>& particle);
+    // A copy's destruction: it comes back to the pool.
+    void OnEvent_CustomDestroy(const Handle<ParticleController>& particle) { FreeParticleObject(particle); }
 
 protected:
     void _InitializeSourceObject(const Handle<Node>& node) override { node->GetOrAddComponent<ParticleController>(); }
@@ -32,12 +34,19 @@ public:
 
 class ParticleListPlayer : public MonoBase {
 public:
-    struct Particle {
-        static void Describe(Type<Particle>& type);
+    struct Setting {
+        struct Particle {
+            static void Describe(Type<Particle>& type);
 
-        Handle<Node> source;
-        int initPoolCount = 0;
-        int growCount = 1;
+            Handle<Node> source;
+            int initPoolCount = 0;
+            int growCount = 1;
+        };
+
+        static void Describe(Type<Setting>& type);
+
+        // Each is known by its source's name.
+        std::vector<Particle> particleList;
     };
 
     static void Describe(Type<ParticleListPlayer>& type);
@@ -57,8 +66,7 @@ public:
 private:
     void _OnAwake() override;
 
-    // Each is known by its source's name.
-    std::vector<Particle> particleList;
+    Setting setting;
     MapContainer<std::string, Ref<ParticleObjectPool>> m_ParticleObjectPools;
 };
 

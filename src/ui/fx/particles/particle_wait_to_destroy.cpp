@@ -13,12 +13,14 @@ NEROVA_COMPONENT(ParticleControllerWaitToDestroy);
 
 void ParticleControllerWaitToDestroy::OnEnable() {
     if (isInitEnable || !particles.empty()) return;
-    for (const auto& system : GetComponentsInChildren<ParticleSystem>()) particles.push_back({system, system->loop});
+    particles = GetComponentsInChildren<ParticleSystem>();
+    mainmodules = particles;
+    for (const auto& module : mainmodules) loops.push_back(module->loop);
 }
 
 void ParticleControllerWaitToDestroy::OnDisable() {
-    for (const Watched& watched : particles) {
-        if (watched.system) watched.system->loop = watched.loops;
+    for (size_t i = 0; i < mainmodules.size(); ++i) {
+        if (mainmodules[i]) mainmodules[i]->loop = loops[i];
     }
     // A pooled effect starts its next use without particles, and would end at once if the check went on.
     isCheckParticleCount = false;
@@ -27,12 +29,12 @@ void ParticleControllerWaitToDestroy::OnDisable() {
 void ParticleControllerWaitToDestroy::WaitParticleCountZero(Action<> handler) {
     isCheckParticleCount = true;
     CheckEndCallback = std::move(handler);
-    for (const Watched& watched : particles) watched.system->loop = false;
+    for (const auto& module : mainmodules) module->loop = false;
 }
 
 void ParticleControllerWaitToDestroy::LateUpdate() {
     if (!isCheckParticleCount) return;
-    if (std::ranges::any_of(particles, [](const Watched& watched) { return watched.system->ParticleCount() > 0; }))
+    if (std::ranges::any_of(particles, [](const auto& system) { return system && system->ParticleCount() > 0; }))
         return;
     isCheckParticleCount = false;
     if (CheckEndCallback) {

@@ -20,16 +20,15 @@ public:
     void WaitParticleCountZero(Action<> handler = nullptr);
 
 private:
-    struct Watched {
-        Handle<ParticleSystem> system;
-        bool loops;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-    std::vector<Watched> particles;
+    std::vector<Handle<ParticleSystem>> particles;
+    // The engine keeps each system's main settings on the system itself.
+    std::vector<Handle<ParticleSystem>> mainmodules;
+    // The loop flags as they were found.
+    std::vector<bool> loops;
     bool isInitEnable = false;
     bool isCheckParticleCount = false;
     Action<> CheckEndCallback;

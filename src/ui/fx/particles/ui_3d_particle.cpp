@@ -1,6 +1,7 @@
 #include "ui/fx/particles/ui_3d_particle.h"
 
 #include "framework/util/go.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/describe.h"
@@ -10,6 +11,24 @@ namespace Game {
 namespace {
 
 constexpr float kWidgetAlpha = 0.003f;
+
+// The order the widget is drawn in: that of the nearest canvas above it that sets one, else that of its root canvas.
+std::optional<int> DrawOrderOf(const Handle<Graphic>& widget) {
+    Handle<Canvas> canvas = widget ? widget->GetNode()->GetComponentInParent<Canvas>() : nullptr;
+    if (!canvas) return std::nullopt;
+    for (Handle<Canvas> step = canvas; step;) {
+        if (step->OverridesSorting()) return step->SortingOrder();
+        const Handle<Node> above = step->GetNode()->Parent();
+        step = above ? above->GetComponentInParent<Canvas>() : nullptr;
+    }
+    return canvas->Outermost()->SortingOrder();
+}
+
+void SetDrawOrder(const std::vector<Handle<Renderer>>& renderers, int order) {
+    for (const auto& renderer : renderers) {
+        if (renderer) renderer->sortingOrder = order;
+    }
+}
 
 }  // namespace
 
@@ -50,7 +69,10 @@ void UI3DParticle::_CreateParticleObjectFromTemplate() {
 void UI3DParticle::Play() {
     m_DoPlayOnStart = true;
     if (!m_HasStarted) return;
-    if (m_IsTemplateSource && !m_ParticleObject) _CreateParticleObjectFromTemplate();
+    if (m_IsTemplateSource && !m_ParticleObject) {
+        _CreateParticleObjectFromTemplate();
+        _ApplyRenderQueueToParticleFromFakeWidget();
+    }
     if (m_ParticleObject) m_ParticleObject->Play();
 }
 
@@ -67,7 +89,43 @@ void UI3DParticle::Stop() {
 void UI3DParticle::StopAndDestroyParticle() {
     if (!m_ParticleObject) return;
     Stop();
-    if (m_IsTemplateSource) std::exchange(m_ParticleObject, nullptr)->GetNode()->Destroy();
+    if (!m_IsTemplateSource) return;
+    std::exchange(m_ParticleObject, nullptr)->GetNode()->Destroy();
+    m_ParticleMaterials.clear();
+    m_IsCachedMaterials = false;
+}
+
+void UI3DParticle::LateUpdate() {
+    _ApplyRenderQueueToParticleFromFakeWidget();
+}
+
+void UI3DParticle::_ApplyRenderQueueToParticleFromFakeWidget() {
+    if (!m_ParticleObject || !m_FakeWidget || !m_ParticleObject->IsPlaying()) return;
+    const std::optional<int> order = DrawOrderOf(m_FakeWidget);
+    if (!order) return;
+    SetDrawOrder(cachedParticleMaterials(), *order);
+}
+
+void UI3DParticle::DoCacheParticleMaterials() {
+    if (!m_ParticleObject) return;
+    m_IsCachedMaterials = true;
+    for (const auto& system : m_ParticleObject->GetComponentsInChildren<ParticleSystem>(true)) {
+        m_ParticleMaterials.push_back(system);
+    }
+}
+
+const std::vector<Handle<Renderer>>& UI3DParticle::cachedParticleMaterials() {
+    if (!m_IsCachedMaterials) DoCacheParticleMaterials();
+    return m_ParticleMaterials;
+}
+
+void UI3DParticle::Editor_ApplyRenderQueueToTarget() {
+    if (!m_Particle || !m_Particle->GetNode()->Parent()) return;
+    const std::optional<int> order = DrawOrderOf(m_FakeWidget ? m_FakeWidget : GetComponent<Graphic>());
+    if (!order) return;
+    std::vector<Handle<Renderer>> renderers;
+    for (const auto& system : m_Particle->GetComponentsInChildren<ParticleSystem>(true)) renderers.push_back(system);
+    SetDrawOrder(renderers, *order);
 }
 
 bool UI3DParticle::isPlaying() const {

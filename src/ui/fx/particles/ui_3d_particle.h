@@ -9,6 +9,7 @@
 namespace Platform {
 class Graphic;
 class ParticleSystem;
+class Renderer;
 }  // namespace Platform
 
 namespace Game {
@@ -28,10 +29,19 @@ public:
     bool isStopped() const { return !isPlaying() && !isPaused(); }
     const Handle<ParticleSystem>& mainParticleSystem() const { return m_ParticleObject; }
 
+    // The engine keeps the drawing order on each renderer rather than on its material, so what is cached and set are
+    // the renderers of the instance's particle systems.
+    void DoCacheParticleMaterials();
+    const std::vector<Handle<Renderer>>& cachedParticleMaterials();
+    // For the editor: gives the particles under m_Particle the drawing order of the widget, without caching.
+    void Editor_ApplyRenderQueueToTarget();
+
 private:
     void _OnAwake() override;
     void _OnStart() override;
+    void LateUpdate() override;
     void _CreateParticleObjectFromTemplate();
+    void _ApplyRenderQueueToParticleFromFakeWidget();
 
     // Below the node, or a template.
     Handle<ParticleSystem> m_Particle;
@@ -39,6 +49,8 @@ private:
     bool m_IsAutoStart = true;
     Handle<Graphic> m_FakeWidget;
     Handle<ParticleSystem> m_ParticleObject;
+    std::vector<Handle<Renderer>> m_ParticleMaterials;
+    bool m_IsCachedMaterials = false;
     bool m_DoPlayOnStart = false;
     bool m_IsTemplateSource = false;
     bool m_HasStarted = false;

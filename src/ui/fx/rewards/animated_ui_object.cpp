@@ -2,9 +2,11 @@
 
 #include "bootstrap/game_define.h"
 #include "data/account/user_account_system.h"
+#include "data/tables/gui_tables.h"
 #include "data/tables/items_table.h"
 #include "features/fish/tables/fish_table.h"
 #include "features/production/tables/building_data.h"
+#include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/canvas.h"
@@ -29,7 +31,6 @@ namespace {
 
 constexpr int kArrivalSoundID = 10002;
 constexpr int kCleanPointIconID = 2062;
-constexpr int AOSortOrder = -1;
 constexpr int kTrailSortOrder = 1100;
 constexpr float kIconSize = 128;
 constexpr float kSwell = 1.1f;
@@ -98,11 +99,20 @@ void RaiseGain(eLocalCategory category, int count) {
 
 }  // namespace
 
-NEROVA_DESCRIBE(AnimatedUIObject,
-                FIELDS(canvas, ui_MovableObject, xPos_Curve, yPos_Curve, moveTwDuration, tweenDuration, delay));
+NEROVA_DESCRIBE(AnimatedUIObject, FIELDS(canvas, ui_MovableObject, xPos_Curve, yPos_Curve, moveTwDuration,
+                                         tweenDuration, delay, randomSpeed));
 NEROVA_COMPONENT(AnimatedUIObject);
 
+void AnimatedUIObject::_OnAwake() {
+    MonoBase::_OnAwake();
+    uiEventInteractiveSystem = UIBus();
+    userAccountSystem = UserAccountSys();
+    if (!ui_MovableObject) ui_MovableObject = GetComponent<UIMovableObject>();
+    if (ui_MovableObject) ui_MovableObject->guiTable = Framework::GetTable<GUITable>();
+}
+
 void AnimatedUIObject::_OnDisable() {
+    MonoBase::_OnDisable();
     fishBotAORoutine.Stop();
     GetNode()->SetActive(false);
 }
@@ -124,11 +134,15 @@ void AnimatedUIObject::Initialize(const Vector3& target, const Value& reward, in
                                   const Action<>& callBack) {
     const auto item = reward.Is<Ref<Items_Data>>() ? reward.Get<Ref<Items_Data>>() : nullptr;
     Prepare(TrailOf(*ui_MovableObject, item ? item->itemType : eItemType::None));
+    // Every icon but AO's flies above the windows. An icon that carries no item record would otherwise keep the order
+    // of its last flight, which for AO lies below them.
     canvas->SetSortingOrder(item && item->itemType == eItemType::AO ? AOSortOrder : OrderAboveWindows());
     ShowReward(reward, count, iconDesc);
     SetIconSize(size);
 
     OnCompleteExtra = callBack;
+    // A fish takes its own category, which raises nothing on arrival; the category of the icon's last flight would
+    // raise that counter's change once more.
     curRewardType = ConvertItemTypeToLocalCategory(reward);
     curCount = count;
     isLocal = movesLocally;
@@ -141,6 +155,7 @@ void AnimatedUIObject::ShowReward(const Value& reward, int count, const std::str
     if (reward.Is<Ref<Fish_Data>>()) {
         ui_MovableObject->fishEffectObject->SetActive(true);
         ui_MovableObject->image_Icon->GetNode()->SetActive(false);
+        // A fish carries no count; the count of the icon's last flight would stand beside it.
         ui_MovableObject->text_Count->SetEnabled(false);
         return;
     }

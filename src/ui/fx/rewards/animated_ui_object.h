@@ -15,12 +15,17 @@ class TrailRenderer;
 
 namespace Game {
 
+class UIEventInteractiveSystem;
 class UIMovableObject;
 class UIScoreObject;
+class UserAccountSystem;
 struct Items_Data;
 
 class AnimatedUIObject : public MonoBase {
 public:
+    // The sorting order of an AO icon's canvas, below the windows.
+    static constexpr int AOSortOrder = -1;
+
     static void Describe(Type<AnimatedUIObject>& type);
 
     // What follows an arrival, which does not depend on the icon.
@@ -37,11 +42,14 @@ public:
     void InitializeForFishBotAO(const Handle<Node>& target);
 
     void RaiseAboveWindows();
-    // Neither shown, nor hidden with its flight still running.
+    // Neither shown, nor hidden with its flight still running: a second flight on the icon would fight the first for
+    // its place, and the first one's arrival would land the second.
     bool IsFree() const { return !GetNode()->IsActiveSelf() && !mySequence.IsPlaying(); }
 
     Handle<Canvas> canvas;
     Handle<UIMovableObject> ui_MovableObject;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<UserAccountSystem> userAccountSystem;
     eLocalCategory curRewardType = eLocalCategory::None;
     int curTID = 0;
     int curCount = 0;
@@ -52,6 +60,8 @@ public:
     bool isStopEvent = false;
 
 private:
+    void _OnAwake() override;
+    void _OnEnable() override { MonoBase::_OnEnable(); }
     void _OnDisable() override;
     void Prepare(const Handle<TrailRenderer>& trail);
     void ShowReward(const Value& reward, int count, const std::string& iconDesc);
@@ -69,6 +79,8 @@ private:
     float tweenDuration = 0.6f;
     // For each step of `order`.
     float delay = 0.2f;
+    // Set in the template; nothing reads it.
+    bool randomSpeed = false;
     RoutineHandle fishBotAORoutine;
     Tween mySequence;
     Action<> OnCompleteExtra;

@@ -23,6 +23,7 @@
 #include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/widgets/counters/ui_score_object.h"
 #include "ui/widgets/objects/ui_movable_object.h"
+#include "ui/window/system/gui_camera_system.h"
 
 namespace Game {
 namespace {
@@ -30,8 +31,7 @@ namespace {
 using Define_UI::eMenu;
 
 constexpr float kSpread = 0.2f;
-const std::array<Vector3, 4> posPrefbs{
-    {{kSpread, kSpread, 0}, {-kSpread, -kSpread, 0}, {-kSpread, kSpread, 0}, {kSpread, -kSpread, 0}}};
+constexpr float kRootPlaneDistance = 10;
 // A dragged icon is larger than its cell, so that it shows around the finger.
 constexpr float kDragScale = 1.4f;
 
@@ -70,13 +70,24 @@ int ProductIconOf(const Handle<Node>& cell) {
 }  // namespace
 
 void UIAnimatedObjectSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    uiEventInteractiveSystem = UIBus();
+    gameUserInputSystem = Framework::GetGameSystem<GameUserInputSystem>();
     _AddEventListener();
     animatedUIObjList.clear();
+    if (const auto cameras = Framework::GetSystem<GUICameraSystem>()) hudCamera = cameras->GetCamera();
+    mainCamera = Camera::Main();
     LoadAnimatedUIRootSystem();
     LoadAnimatedUIObject();
 }
 
+void UIAnimatedObjectSystem::Clear() {
+    GameSystemMonoBase::Clear();
+    animatedUIObjList.clear();
+}
+
 void UIAnimatedObjectSystem::_OnAddEventListener() {
+    GameSystemMonoBase::_OnAddEventListener();
     UIEvents()->Event_UIItemGetEvent.Add(this, &UIAnimatedObjectSystem::OnItemGetEvent);
     if (const auto input = InputEvents()) {
         input->Event_OnUIInputPick.Add(this, &UIAnimatedObjectSystem::OnHubPick);
@@ -86,6 +97,7 @@ void UIAnimatedObjectSystem::_OnAddEventListener() {
 }
 
 void UIAnimatedObjectSystem::_OnRemoveEventListener() {
+    GameSystemMonoBase::_OnRemoveEventListener();
     UIEvents()->Event_UIItemGetEvent.Remove(this, &UIAnimatedObjectSystem::OnItemGetEvent);
     if (const auto input = InputEvents()) {
         input->Event_OnUIInputPick.Remove(this, &UIAnimatedObjectSystem::OnHubPick);
@@ -110,8 +122,12 @@ void UIAnimatedObjectSystem::OnHubMenu(const Ref<GameUserInputSystem::Event::UIM
 void UIAnimatedObjectSystem::LoadAnimatedUIRootSystem() {
     canvas = GO::MakeSceneNodeFromTemplate<Canvas>(GameResource::AnimatedUIRootPath, true);
     GO::SetParent(canvas->GetNode(), GetNode());
+    canvasScaler = canvas;
     uiRoot = canvas->GetNode()->GetChild(0);
     blockingImage = uiRoot->GetComponent<Image>();
+    if (hudCamera) canvas->SetCamera(hudCamera);
+    canvas->planeDistance = kRootPlaneDistance;
+    canvas->SetSortingOrder(defaultSortOrder);
 }
 
 void UIAnimatedObjectSystem::LoadAnimatedUIObject() {
@@ -190,6 +206,8 @@ void UIAnimatedObjectSystem::SetResultObject(bool isLocal, const Vector3& positi
         Spread(icon->GetNode());
         icon->Initialize(target, reward, count, samePosIndex, iconDesc, Vector2(0), false, callBack);
     } else {
+        // With every icon in the air the reward still reaches its counter and its caller, a frame later and unseen:
+        // the counters and the callers' next steps wait on the arrival.
         const eLocalCategory category = ConvertItemTypeToLocalCategory(reward);
         CallLater(0, {this, [=] { AnimatedUIObject::DeliverReward(category, count, callBack); }});
     }
@@ -206,6 +224,7 @@ void UIAnimatedObjectSystem::SetTargetItem(const Vector3& source, const Handle<U
         Spread(icon->GetNode());
         icon->InitializeTargetItem(destination, item, count, callBack, 0, Vector2(0), false);
     } else {
+        // As for a result icon: the counter still takes the count.
         CallLater(0, {this, [=] { AnimatedUIObject::DeliverItem(destination, count, callBack); }});
     }
 }
@@ -236,7 +255,7 @@ void UIAnimatedObjectSystem::SetCropObject(int itemID, const Handle<Node>& targe
     const auto crop = icon ? icon->GetComponent<CropUIObject>() : nullptr;
     if (!crop) return;
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
-    crop->Initialize(item ? item->iconID : 0, Camera::Main(), target, size.x, size.y,
+    crop->Initialize(item ? item->iconID : 0, mainCamera ? mainCamera : Camera::Main(), target, size.x, size.y,
                      UIFieldRootPageWindow::relativeUIAspectRatio);
 }
 

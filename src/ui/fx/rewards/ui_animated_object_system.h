@@ -2,6 +2,7 @@
 // A position that `isLocal` is in screen pixels; any other is a world position among the windows.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/define_ui.h"
 
 namespace Platform {
+class Camera;
 class Canvas;
 class Image;
 }  // namespace Platform
@@ -20,14 +22,17 @@ class Image;
 namespace Game {
 
 class AnimatedUIObject;
+class UIEventInteractiveSystem;
 class UIScoreObject;
 
 class UIAnimatedObjectSystem : public GameSystemMonoBase {
 public:
     static constexpr int hudObjectCount = 50;
+    static constexpr int defaultSortOrder = 0;
+    static constexpr int lowSortOrder = 50;
 
     void Initialize() override;
-    void Clear() override { animatedUIObjList.clear(); }
+    void Clear() override;
 
     // The reward is an item or building record, or a category. When no icon is free it still arrives, a frame later.
     // Icons that start on one spot spread out and take turns, whatever `order` says.
@@ -69,10 +74,18 @@ public:
 
     Define_UI::eMenu currentMenu = Define_UI::eMenu::None;
     Handle<Image> blockingImage;
+    // Where icons that start on one spot move to, in turn.
+    std::array<Vector3, 4> posPrefbs{{{0.2f, 0.2f, 0}, {-0.2f, -0.2f, 0}, {-0.2f, 0.2f, 0}, {0.2f, -0.2f, 0}}};
+    // The engine's canvas scales itself; this is the root's canvas again.
+    Handle<Canvas> canvasScaler;
     std::vector<Handle<AnimatedUIObject>> animatedUIObjList;
     Handle<Node> uiRoot;
     Handle<Node> selectedDragObject;
     Handle<Canvas> canvas;
+    Handle<Camera> hudCamera;
+    Handle<Camera> mainCamera;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
 
 private:
     void _OnAddEventListener() override;

@@ -2,6 +2,7 @@
 
 #include "data/tables/fx_table.h"
 #include "framework/core/hooks.h"
+#include "framework/util/std.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/per_run.h"
@@ -20,11 +21,12 @@ std::vector<Ref<SoundClip>> ClipsOf(const std::string& bundleName) {
 }  // namespace
 
 void AudioClipTables::AddBGMClip(const Ref<SoundClip>& clip) {
-    bgmClipTable.emplace(clip->Name(), clip);
+    bgmClipTable.Add(clip->Name(), clip);
 }
 
 void AudioClipTables::AddFXClip(const Ref<SoundClip>& clip) {
-    fxClipTable.emplace(clip->Name(), Effect{clip, {}});
+    fxClipTable.Add(clip->Name(), clip);
+    fxClipPoolingTable.Add(clip->Name(), {});
 }
 
 void AudioClipTables::LoadAllBGMSound() {
@@ -38,30 +40,37 @@ void AudioClipTables::LoadAllFXSound() {
 }
 
 Ref<SoundClip> AudioClipTables::GetBGMClip(const BGMData& data) const {
-    const auto found = bgmClipTable.find(data.resourceName);
-    return found != bgmClipTable.end() ? found->second : nullptr;
+    return bgmClipTable.Get(data.resourceName);
 }
 
 Ref<SoundClip> AudioClipTables::GetFXClip(const SoundData& data) {
-    const auto found = fxClipTable.find(data.resourceName);
-    if (found == fxClipTable.end()) return nullptr;
+    const std::string& name = data.resourceName;
+    if (!fxClipPoolingTable.ContainsKey(name) || !fxClipTable.Get(name)) return nullptr;
+    const Ref<SoundClip> clip = fxClipTable.Get(name);
+    const float now = Time::Now();
 
-    Effect& effect = found->second;
-    std::erase_if(effect.startTimes, [&](float start) { return start + effect.clip->Length() < Time::Now(); });
-    if (std::ssize(effect.startTimes) >= data.poolingCount) return nullptr;
-    effect.startTimes.push_back(Time::Now());
-    return effect.clip;
+    // The plays started in order and last as long as each other, so those that have ended come first.
+    std::vector<float>& starts = fxClipPoolingTable.At(name);
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+        if (*start + clip->Length() < now) {
+            starts.erase(starts.begin(), start.base());
+            break;
+        }
+    }
+    if (std::ssize(starts) >= data.poolingCount) return nullptr;
+    starts.push_back(now);
+    return clip;
 }
 
 void SoundResourceManager::Reset() {
-    audioClips.clear();
+    audioClips.Clear();
     ClearBGMClip();
     ClearFXClip();
 }
 
 Ref<SoundClip> SoundResourceManager::Make(const std::string& path, const std::string& name) {
     Ref<SoundClip>& clip = audioClips[path + name];
-    if (!clip) clip = SoundClip::Find(path + "/" + name);
+    if (!clip) clip = SoundClip::Find(STD::Format("{0}/{1}", path, name));
     return clip;
 }
 

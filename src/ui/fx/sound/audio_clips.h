@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/map_container.h"
 #include "framework/core/system_base.h"
 #include "platform/core/routine.h"
 
@@ -15,6 +16,7 @@ class SoundClip;
 namespace Game {
 
 struct BGMData;
+class SoundSystem;
 struct SoundData;
 
 class AudioClipTables {
@@ -22,8 +24,12 @@ public:
     // The first clip of a name stays.
     void AddBGMClip(const Ref<SoundClip>& clip);
     void AddFXClip(const Ref<SoundClip>& clip);
-    void ClearBGMClip() { bgmClipTable.clear(); }
-    void ClearFXClip() { fxClipTable.clear(); }
+    void ClearBGMClip() { bgmClipTable.Clear(); }
+    // The clips and their lists of start times.
+    void ClearFXClip() {
+        fxClipTable.Clear();
+        fxClipPoolingTable.Clear();
+    }
     // Each replaces what it holds by the bundle's clips, or by nothing when that is not loaded.
     void LoadAllBGMSound();
     void LoadAllFXSound();
@@ -32,24 +38,21 @@ public:
     // Counts as a play. Nothing while the record's poolingCount of plays are still sounding.
     Ref<SoundClip> GetFXClip(const SoundData& data);
 
-private:
-    struct Effect {
-        Ref<SoundClip> clip;
-        std::vector<float> startTimes;
-    };
-
-    std::map<std::string, Ref<SoundClip>> bgmClipTable;
-    std::map<std::string, Effect> fxClipTable;
+    MapContainer<std::string, Ref<SoundClip>> fxClipTable;
+    // When the plays of each clip started, on the game's clock, oldest first.
+    MapContainer<std::string, std::vector<float>> fxClipPoolingTable;
+    MapContainer<std::string, Ref<SoundClip>> bgmClipTable;
 };
 
 // The sound system's own tables, and the clips that it has loaded from the built-in resources.
 class SoundResourceManager : public SystemBase, public AudioClipTables {
 public:
+    void Startup(const Handle<SoundSystem>& system) { soundSystem = system; }
     void Reset() override;
     Ref<SoundClip> Make(const std::string& path, const std::string& name);
 
-private:
-    std::map<std::string, Ref<SoundClip>> audioClips;
+    Handle<SoundSystem> soundSystem;
+    MapContainer<std::string, Ref<SoundClip>> audioClips;
 };
 
 // The tables that the player reads. They last as long as the process; the title screen fills them.

@@ -7,6 +7,7 @@
 namespace Game {
 
 void AudioListenerManager::_OnAwake() {
+    SystemMonoBase::_OnAwake();
     audioListener = GO::MakeSceneNode<SoundListener>("AudioListener", GetNode())->GetNode();
 }
 

@@ -14,6 +14,8 @@ public:
     void AssignListener(const Handle<Camera>& camera);
     void ReturnListener(const Handle<Camera>& camera);
 
+    // Nothing sets it.
+    Handle<Camera> currentAssignCamera;
     Handle<Node> audioListener;
 
 private:

@@ -12,31 +12,33 @@ void AudioSource::Initialize(const Handle<SoundSource>& source) {
     m_Volume = source->volume;
 }
 
-void AudioSource::SetVolume(float volume) {
-    m_Volume = volume;
+void AudioSource::volume(float value) {
+    m_Volume = value;
     m_Source->volume = m_Volume * m_VolumeFactor;
 }
 
-void AudioSource::SetVolumeFactor(float factor) {
-    m_VolumeFactor = factor;
-    SetVolume(m_Volume);
+void AudioSource::volumeFactor(float value) {
+    m_VolumeFactor = value;
+    m_Source->volume = m_Volume * m_VolumeFactor;
 }
 
 NEROVA_DESCRIBE(AudioSourceComponent, FIELDS(m_OrvenAudioSource, m_PlayOnStart), METHODS(Play, Stop));
 NEROVA_COMPONENT(AudioSourceComponent);
 
 void AudioSourceComponent::_OnAwake() {
+    MonoBase::_OnAwake();
     m_OrvenAudioSource->playOnAwake = false;
-    audioSource.Initialize(m_OrvenAudioSource);
+    m_AudioSource->Initialize(m_OrvenAudioSource);
 }
 
 void AudioSourceComponent::_OnStart() {
+    MonoBase::_OnStart();
     if (m_PlayOnStart) Play();
 }
 
 void AudioSourceComponent::Play() {
-    audioSource.SetVolumeFactor(GetVolumeFactor());
-    audioSource.Play();
+    m_AudioSource->volumeFactor(GetVolumeFactor());
+    m_AudioSource->Play();
 }
 
 void AudioSourceTable::Initialize(const std::vector<Handle<SoundSource>>& sources) {
@@ -45,15 +47,19 @@ void AudioSourceTable::Initialize(const std::vector<Handle<SoundSource>>& source
 
 Ref<AudioSource> AudioSourceTable::IdleVoice() const {
     for (const auto& voice : m_NNAudioSourceList) {
-        if (!voice->IsPlaying()) return voice;
+        if (!voice->isPlaying()) return voice;
     }
     return nullptr;
+}
+
+void AudioSourceTable::Play() {
+    if (const auto voice = IdleVoice()) voice->Play();
 }
 
 void AudioSourceTable::PlayToPan(float pan) {
     const Ref<AudioSource> voice = IdleVoice();
     if (!voice) return;
-    voice->SetPan(pan);
+    voice->pan(pan);
     voice->Play();
 }
 
@@ -61,34 +67,42 @@ void AudioSourceTable::PlayDelayed(float seconds) {
     if (const auto voice = IdleVoice()) voice->PlayDelayed(seconds);
 }
 
+void AudioSourceTable::PlayAll(bool includePlayingSource) {
+    for (const auto& voice : m_NNAudioSourceList) {
+        if (includePlayingSource || !voice->isPlaying()) voice->Play();
+    }
+}
+
 void AudioSourceTable::PlayDelayedAll(float seconds, bool includePlayingSource) {
     for (const auto& voice : m_NNAudioSourceList) {
-        if (includePlayingSource || !voice->IsPlaying()) voice->PlayDelayed(seconds);
+        if (includePlayingSource || !voice->isPlaying()) voice->PlayDelayed(seconds);
     }
 }
 
 void AudioSourceTable::StopAll() {
-    for (const auto& voice : m_NNAudioSourceList) voice->Stop();
+    for (const auto& voice : m_NNAudioSourceList) {
+        if (voice->isPlaying()) voice->Stop();
+    }
 }
 
 bool AudioSourceTable::IsPlaying() const {
-    return std::ranges::any_of(m_NNAudioSourceList, [](const auto& voice) { return voice->IsPlaying(); });
+    return std::ranges::any_of(m_NNAudioSourceList, [](const auto& voice) { return voice->isPlaying(); });
 }
 
 void AudioSourceTable::SetPitchAll(float pitch) {
-    for (const auto& voice : m_NNAudioSourceList) voice->SetPitch(pitch);
+    for (const auto& voice : m_NNAudioSourceList) voice->pitch(pitch);
 }
 
 void AudioSourceTable::SetVolumeAll(float volume) {
-    for (const auto& voice : m_NNAudioSourceList) voice->SetVolume(volume);
+    for (const auto& voice : m_NNAudioSourceList) voice->volume(volume);
 }
 
 void AudioSourceTable::SetVolumeFactorAll(float factor) {
-    for (const auto& voice : m_NNAudioSourceList) voice->SetVolumeFactor(factor);
+    for (const auto& voice : m_NNAudioSourceList) voice->volumeFactor(factor);
 }
 
 void AudioSourceTable::SetVolume(int index, float volume) {
-    if (const auto voice = GetNNAudioSource(index)) voice->SetVolume(volume);
+    if (const auto voice = GetNNAudioSource(index)) voice->volume(volume);
 }
 
 Ref<AudioSource> AudioSourceTable::GetNNAudioSource(int index) const {

@@ -13,24 +13,25 @@ class AudioSource {
 public:
     void Initialize(const Handle<SoundSource>& source);
 
-    float Volume() const { return m_Volume; }
-    void SetVolume(float volume);
-    float VolumeFactor() const { return m_VolumeFactor; }
-    void SetVolumeFactor(float factor);
+    float volume() const { return m_Volume; }
+    void volume(float value);
+    float volumeFactor() const { return m_VolumeFactor; }
+    void volumeFactor(float value);
     float AbsVolume() const { return m_Source->volume; }
 
-    bool Mute() const { return m_Source->mute; }
-    void SetMute(bool mute) { m_Source->mute = mute; }
-    float Pitch() const { return m_Source->pitch; }
-    void SetPitch(float pitch) { m_Source->pitch = pitch; }
-    float Pan() const { return m_Source->pan; }
-    void SetPan(float pan) { m_Source->pan = pan; }
+    bool mute() const { return m_Source->mute; }
+    void mute(bool value) { m_Source->mute = value; }
+    float pitch() const { return m_Source->pitch; }
+    void pitch(float value) { m_Source->pitch = value; }
+    // The stereo pan.
+    float pan() const { return m_Source->pan; }
+    void pan(float value) { m_Source->pan = value; }
 
-    bool IsPlaying() const { return m_Source->IsPlaying(); }
+    bool isPlaying() const { return m_Source->IsPlaying(); }
     void Play() { m_Source->Play(); }
     void PlayDelayed(float seconds) { m_Source->PlayDelayed(seconds); }
     void Stop() { m_Source->Stop(); }
-    const Handle<SoundSource>& Source() const { return m_Source; }
+    const Handle<SoundSource>& source() const { return m_Source; }
 
 private:
     Handle<SoundSource> m_Source;
@@ -43,10 +44,9 @@ public:
     static void Describe(Type<AudioSourceComponent>& type);
 
     void Play();
-    void Stop() { audioSource.Stop(); }
+    void Stop() { m_AudioSource->Stop(); }
     virtual float GetVolumeFactor() const { return 1; }
-
-    AudioSource audioSource;
+    const Ref<AudioSource>& audioSource() const { return m_AudioSource; }
 
 protected:
     void _OnAwake() override;
@@ -55,6 +55,7 @@ protected:
 private:
     Handle<SoundSource> m_OrvenAudioSource;
     bool m_PlayOnStart = false;
+    Ref<AudioSource> m_AudioSource = MakeRef<AudioSource>();
 };
 
 // A new sound takes the first idle voice, and is dropped when there is none.
@@ -62,10 +63,10 @@ class AudioSourceTable {
 public:
     void Initialize(const std::vector<Handle<SoundSource>>& sources);
 
-    void Play() { PlayDelayed(0); }
+    void Play();
     void PlayToPan(float pan);
     void PlayDelayed(float seconds);
-    void PlayAll(bool includePlayingSource) { PlayDelayedAll(0, includePlayingSource); }
+    void PlayAll(bool includePlayingSource);
     void PlayDelayedAll(float seconds, bool includePlayingSource);
     void StopAll();
     bool IsPlaying() const;

@@ -1,5 +1,6 @@
 #include "ui/fx/sound/game_sound_system.h"
 
+#include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
 #include "bootstrap/game_define.h"
 #include "data/tables/fx_table.h"
@@ -34,20 +35,27 @@ Fade FadeOf(GameSoundSystem::eFadeInoutType type) {
     }
 }
 
-bool AreEffectsOn() {
-    return Settings()->isEffSoundOn;
-}
-
-bool IsMusicOn() {
-    return Settings()->isBgmSoundOn;
-}
-
-Ref<SoundData> AudibleSound(int soundID) {
-    const Ref<FXTable> table = Framework::RequireTable<FXTable>();
-    return AreEffectsOn() ? table->GetSoundData(soundID) : nullptr;
-}
-
 }  // namespace
+
+void GameSoundPlayer::Startup(const Handle<SoundSystem>& system) {
+    SoundPlayer::Startup(system);
+    gameClientConfig = Framework::GetConfiguration<GameClientConfig>();
+}
+
+// A game started without its configuration, as in some tests, plays by the default settings.
+Ref<SettingDataModel> GameSoundPlayer::Setting() const {
+    return gameClientConfig && gameClientConfig->settingDataModel ? gameClientConfig->settingDataModel : Settings();
+}
+
+const Ref<FXTable>& GameSoundPlayer::Table() {
+    if (!fxTable) fxTable = Framework::GetTable<FXTable>();
+    return fxTable;
+}
+
+Ref<SoundData> GameSoundPlayer::AudibleSound(int soundID) {
+    if (!Setting()->isEffSoundOn || !Table()) return nullptr;
+    return fxTable->GetSoundData(soundID);
+}
 
 void GameSoundPlayer::PlayOneShotFX(int soundID) {
     if (const auto sound = AudibleSound(soundID)) SoundPlayer::PlayOneShotFX(*sound);
@@ -62,13 +70,12 @@ void GameSoundPlayer::PlayLoopFX(int soundID) {
 }
 
 void GameSoundPlayer::PlayOneShotBGM(int bgmID) {
-    const Ref<FXTable> table = Framework::RequireTable<FXTable>();
-    if (!IsMusicOn()) return;
-    if (const auto music = table->GetBGMData(bgmID)) SoundPlayer::PlayOneShotBGM(*music);
+    if (!Setting()->isBgmSoundOn || !Table()) return;
+    if (const auto music = fxTable->GetBGMData(bgmID)) SoundPlayer::PlayOneShotBGM(*music);
 }
 
 void GameSoundPlayer::PlayOutGameBGM() {
-    if (IsMusicOn()) SoundPlayer::PlayOneShotBGM("Sound/BGM", "sfx_BG_Title");
+    if (Setting()->isBgmSoundOn) SoundPlayer::PlayOneShotBGM("Sound/BGM", "sfx_BG_Title");
 }
 
 bool GameSoundPlayer::isPlayBGM() const {
@@ -80,7 +87,7 @@ void GameSoundSystem::Initialize() {
     EndFade();
     SoundSystem::Initialize();
     player = GetPlayer<GameSoundPlayer>();
-    prevBGVol = BgmVolume();
+    prevBGVol = bgmVolume();
 }
 
 Ref<SoundPlayer> GameSoundSystem::_CreatePlayer() {
@@ -104,28 +111,29 @@ void GameSoundSystem::FadeOutBgm(eFadeInoutType type, bool isMinus) {
 void GameSoundSystem::EndFade() {
     if (!fadeINnOutCo) return;
     fadeINnOutCo.Stop();
-    SetBgmVolume(prevBGVol);
+    bgmVolume(prevBGVol);
 }
 
 Routine GameSoundSystem::coFadeInNOut(float duration, float low, int bgmID) {
     if (player->isPlayBGM()) co_await Ramp(prevBGVol * low - prevBGVol, duration);
     player->PlayOneShotBGM(bgmID);
-    SetBgmVolume(low);
-    co_await Ramp(std::abs(BgmVolume() - prevBGVol), duration);
-    SetBgmVolume(prevBGVol);
+    bgmVolume(low);
+    co_await Ramp(std::abs(bgmVolume() - prevBGVol), duration);
+    bgmVolume(prevBGVol);
 }
 
 Routine GameSoundSystem::coFadeOut(float duration, float low, bool isMinus) {
     const float lowered = prevBGVol * low;
     if (player->isPlayBGM()) co_await Ramp(isMinus ? lowered - prevBGVol : prevBGVol - lowered, duration);
-    SetBgmVolume(isMinus ? lowered : prevBGVol);
+    bgmVolume(isMinus ? lowered : prevBGVol);
 }
 
 Routine GameSoundSystem::Ramp(float change, float duration) {
     for (float elapsed = 0; elapsed < duration;) {
-        SetBgmVolume(BgmVolume() + change * Time::DeltaTime() / duration);
-        elapsed += Time::DeltaTime();
-        co_await NextFrame();
+        const float step = Time::DeltaTime();
+        bgmVolume(bgmVolume() + change * step / duration);
+        elapsed += step;
+        co_await Seconds(step);
     }
 }
 

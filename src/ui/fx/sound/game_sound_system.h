@@ -8,8 +8,14 @@
 
 namespace Game {
 
+class FXTable;
+class GameClientConfig;
+struct SettingDataModel;
+
 class GameSoundPlayer : public SoundPlayer {
 public:
+    // Also takes the game's client configuration, whose settings say which sounds may play.
+    void Startup(const Handle<SoundSystem>& system);
     // An id without a record plays nothing.
     void PlayOneShotFX(int soundID);
     void PlayOneShotFX_Volume(int soundID, float volume);
@@ -18,6 +24,16 @@ public:
     // The title music, which is built in.
     void PlayOutGameBGM();
     bool isPlayBGM() const;
+
+    // Looked up on first use and kept.
+    Ref<FXTable> fxTable;
+    Handle<GameClientConfig> gameClientConfig;
+
+private:
+    Ref<SettingDataModel> Setting() const;
+    // The table, when it can be had.
+    const Ref<FXTable>& Table();
+    Ref<SoundData> AudibleSound(int soundID);
 };
 
 // Registered as the SoundSystem.
@@ -36,6 +52,7 @@ public:
 
 private:
     Ref<SoundPlayer> _CreatePlayer() override;
+    Ref<SoundResourceManager> _CreateResourceManager() override { return SoundSystem::_CreateResourceManager(); }
     void EndFade();
     Routine coFadeInNOut(float duration, float low, int bgmID);
     Routine coFadeOut(float duration, float low, bool isMinus);

@@ -29,6 +29,7 @@ void SoundSystem::Startup(const std::string& templatePath) {
 
 void SoundSystem::Initialize() {
     _LoadTemplateResource();
+    _OnUpdatedMasterVolume();
     player = _CreatePlayer();
     resourceManager = _CreateResourceManager();
     if (player) player->Initialize();
@@ -43,21 +44,32 @@ void SoundSystem::_LoadTemplateResource() {
 }
 
 Ref<SoundResourceManager> SoundSystem::_CreateResourceManager() {
-    return MakeRef<SoundResourceManager>();
+    const auto manager = MakeRef<SoundResourceManager>();
+    manager->Startup(this);
+    return manager;
 }
 
-void SoundSystem::SetMasterVolume(float volume) {
+void SoundSystem::masterVolume(float volume) {
     m_MasterVolume = Clamp(volume, 0, kLoudestMaster);
     myEvent->Send_UpdateMasterVolume(m_MasterVolume);
+    _OnUpdatedMasterVolume();
+}
+
+void SoundSystem::_OnUpdatedMasterVolume() {
+    for (size_t type = 0; type < m_SoundVolumes.size(); ++type) {
+        m_SoundVolumes[type] = m_AbsSoundVolumes[type] * m_MasterVolume;
+    }
 }
 
 float SoundSystem::GetSoundVolume(eSoundType type) const {
-    return type < eSoundType::MaxCount ? m_AbsSoundVolumes.at(static_cast<size_t>(type)) * m_MasterVolume : 0;
+    return type < eSoundType::MaxCount ? _GetSoundVolume(type) : 0;
 }
 
 void SoundSystem::_SetSoundVolume(eSoundType type, float volume) {
-    m_AbsSoundVolumes.at(static_cast<size_t>(type)) = Clamp01(volume);
-    myEvent->Send_UpdateVolume(type, GetSoundVolume(type));
+    const auto index = static_cast<size_t>(type);
+    m_AbsSoundVolumes.at(index) = Clamp01(volume);
+    m_SoundVolumes.at(index) = m_AbsSoundVolumes[index] * m_MasterVolume;
+    myEvent->Send_UpdateVolume(type, m_SoundVolumes[index]);
 }
 
 void SoundPlayer::Initialize() {
@@ -78,7 +90,7 @@ void SoundPlayer::SetUpdateVolume(eSoundType type, float volume) {
 
 void SoundPlayer::PlayOneShotFX(const SoundData& data) {
     const Ref<SoundClip> clip = Util_AudioClip::GetFXClip(data);
-    if (clip && oneShotFXSource) oneShotFXSource->PlayOneShot(clip, soundSystem->FxVolume());
+    if (clip && oneShotFXSource) oneShotFXSource->PlayOneShot(clip, soundSystem->fxVolume());
 }
 
 void SoundPlayer::PlayOneShotFX_Volume(const SoundData& data, float volume) {

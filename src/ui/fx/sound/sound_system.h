@@ -65,19 +65,20 @@ public:
     void Startup(const std::string& templatePath);
     void Initialize() override;
 
-    float MasterVolume() const { return m_MasterVolume; }
+    float masterVolume() const { return m_MasterVolume; }
     // At most 0.8. The sources follow when a type's volume is next set.
-    void SetMasterVolume(float volume);
+    void masterVolume(float volume);
 
     // A volume is set without the master volume, and read with it.
     float GetSoundVolume(Sound::eSoundType type) const;
+    float _GetSoundVolume(Sound::eSoundType type) const { return m_SoundVolumes.at(static_cast<size_t>(type)); }
     void _SetSoundVolume(Sound::eSoundType type, float volume);
-    float BgmVolume() const { return GetSoundVolume(Sound::eSoundType::BGM); }
-    float FxVolume() const { return GetSoundVolume(Sound::eSoundType::FX); }
-    float UiVolume() const { return GetSoundVolume(Sound::eSoundType::UI); }
-    void SetBgmVolume(float volume) { _SetSoundVolume(Sound::eSoundType::BGM, volume); }
-    void SetFxVolume(float volume) { _SetSoundVolume(Sound::eSoundType::FX, volume); }
-    void SetUiVolume(float volume) { _SetSoundVolume(Sound::eSoundType::UI, volume); }
+    float bgmVolume() const { return _GetSoundVolume(Sound::eSoundType::BGM); }
+    float fxVolume() const { return _GetSoundVolume(Sound::eSoundType::FX); }
+    float uiVolume() const { return _GetSoundVolume(Sound::eSoundType::UI); }
+    void bgmVolume(float volume) { _SetSoundVolume(Sound::eSoundType::BGM, volume); }
+    void fxVolume(float volume) { _SetSoundVolume(Sound::eSoundType::FX, volume); }
+    void uiVolume(float volume) { _SetSoundVolume(Sound::eSoundType::UI, volume); }
 
     template <class T>
     Ref<T> GetPlayer() const {
@@ -93,10 +94,14 @@ protected:
     virtual void _LoadTemplateResource();
     virtual Ref<SoundPlayer> _CreatePlayer() { return nullptr; }
     virtual Ref<SoundResourceManager> _CreateResourceManager();
+    // Works the effective volumes out again from the per-type ones.
+    void _OnUpdatedMasterVolume();
 
 private:
     float m_MasterVolume = 0.8f;
     std::array<float, static_cast<size_t>(Sound::eSoundType::MaxCount)> m_AbsSoundVolumes{};
+    // Each per-type volume times the master volume; all 0 until Initialize.
+    std::array<float, static_cast<size_t>(Sound::eSoundType::MaxCount)> m_SoundVolumes{};
     std::string templateResourceName;
     bool isInitialize = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/fx/timeline/timeline_system.h"
 
 #include "bootstrap/game_resource.h"
+#include "data/account/user_account_system.h"
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
 #include "features/shop/tables/shop_data.h"
 #include "field/entities/world/field_scene.h"
@@ -36,6 +37,9 @@ void ShowMainScreen(bool show) {
 }  // namespace
 
 void TimelineSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    userAccountSystem = UserAccountSys();
+    uiInteractiveSystem = UIBus();
     _AddEventListener();
 }
 

@@ -9,6 +9,9 @@
 
 namespace Game {
 
+class FieldCameraSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 struct ShopBoxData;
 
 class TimelineSystem : public GameSystemMonoBase {
@@ -22,9 +25,13 @@ public:
     void EndEtcBoxtimeline();
     void HideAllTimeline() { EndEtcBoxtimeline(); }
 
+    Handle<UserAccountSystem> userAccountSystem;
+    // Nothing sets it; the field camera is reached through the field's custom camera.
+    Handle<FieldCameraSystem> cameraSystem;
     Handle<Node> etcTimelineObject;
     // From the start of a box's cut-scene to its end.
     bool isBoxTimeLine = false;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
 };
 
 // Empty while no field is loaded.

@@ -10,7 +10,6 @@
 namespace Game {
 namespace {
 
-constexpr float kZoomPerWheelStep = 0.1f;
 constexpr float kZoomTolerance = 0.001f;
 constexpr float kSpringBackSeconds = 0.3f;
 
@@ -45,8 +44,12 @@ void NRVWPinchableScrollRect::Update() {
     }
 }
 
+// The wheel zooms the view under the pointer only, not in every frame wherever it points: a list scrolled in a window
+// above the map would otherwise zoom the map behind it too.
 void NRVWPinchableScrollRect::OnWheel(float steps) {
-    currentZoom = Clamp(currentZoom * (steps * kZoomPerWheelStep * mouseWheelSensitivity + 1), minZoom, maxZoom);
+    ScrollView::OnWheel(steps);
+    const float axis = Input::GetAxis("Mouse ScrollWheel");
+    if (axis != 0) currentZoom = Clamp(currentZoom * (axis * mouseWheelSensitivity + 1), minZoom, maxZoom);
 }
 
 float NRVWPinchableScrollRect::Distance(Vector2 first, Vector2 second) {
@@ -64,6 +67,7 @@ void NRVWPinchableScrollRect::OnPinchStart() {
     blockPan = true;
 }
 
+// Two fingers that came down on one pixel span nothing, and a zoom divided by that would be no number.
 void NRVWPinchableScrollRect::OnPinch() {
     if (startPinchDist > 0) currentZoom = Clamp(startPinchZoom * FingerSpan() / startPinchDist, minZoom, maxZoom);
 }
@@ -74,7 +78,7 @@ void NRVWPinchableScrollRect::SetContentAnchoredPosition(Vector2 position) {
 
 void NRVWPinchableScrollRect::OnBeginDrag(const Ref<PointerEvent>& pointer) {
     ScrollView::OnBeginDrag(pointer);
-    DragAction();
+    dragAction();
 }
 
 void NRVWPinchableScrollRect::SetPivot(const Handle<RectTransform>& rect, Vector2 pivot) {

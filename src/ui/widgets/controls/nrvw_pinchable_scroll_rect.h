@@ -21,12 +21,15 @@ public:
     void OnBeginDrag(const Ref<PointerEvent>& pointer) override;
     void OnWheel(float steps) override;
 
+    // Called as a drag begins, after the view's own handling.
+    const Action<>& DragAction() const { return dragAction; }
+    void DragAction(Action<> action) { dragAction = std::move(action); }
+
     float zoomLerpSpeed = 10;
     float currentZoom = 1;
     float mouseWheelSensitivity = 1;
     float minZoom = 0.5f;
     float maxZoom = 2;
-    Action<> DragAction;
 
 private:
     void OnEnable() override;
@@ -38,7 +41,11 @@ private:
     bool isPinching = false;
     float startPinchDist = 0;
     float startPinchZoom = 0;
+    // Kept for a pinch that would zoom about its centre; the zoom keeps the content's pivot.
+    Vector2 startPinchCenterPosition{0};
+    Vector2 startPinchScreenPosition{0};
     bool blockPan = false;
+    Action<> dragAction;
     bool cachedTouch = false;
 };
 

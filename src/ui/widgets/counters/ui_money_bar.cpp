@@ -1,6 +1,7 @@
 #include "ui/widgets/counters/ui_money_bar.h"
 
 #include "bootstrap/game_define.h"
+#include "data/player/user_database.h"
 #include "data/tables/item_records.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/widgets/counters/account_values.h"
 
 namespace Game {
@@ -21,8 +23,16 @@ using enum Define_UI::eMoneyBarType;
 NEROVA_DESCRIBE(UIMoneyBar, FIELDS(flexibleItemID, m_eMoneyBarType, m_txtCount, iCon));
 NEROVA_COMPONENT(UIMoneyBar);
 
+void UIMoneyBar::_OnAwake() {
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserInfo = UserDB();
+}
+
+// The bar listens on the bus of the field loaded when it is shown, and counts from the database loaded then, which need
+// not be the ones it saw when it was made.
 void UIMoneyBar::_OnEnable() {
     UIEvents()->Event_MoneyBarEvent.Add(this, &UIMoneyBar::OnMoneyBarEvent);
+    // A bar whose template drew no icon shows its currency's, so that it is never an empty box.
     if (iCon && !iCon->GetSprite()) ShowIcon();
     OnMoneyBarEvent();
 }

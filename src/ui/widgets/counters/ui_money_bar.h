@@ -11,6 +11,9 @@ class Text;
 
 namespace Game {
 
+class UIEventInteractiveSystem;
+class UserDatabase;
+
 class UIMoneyBar : public MonoBase {
 public:
     static void Describe(Type<UIMoneyBar>& type);
@@ -22,6 +25,7 @@ public:
     Define_UI::eMoneyBarType m_eMoneyBarType = Define_UI::eMoneyBarType::None;
 
 private:
+    void _OnAwake() override;
     void _OnEnable() override;
     void _OnDisable() override;
     int ItemID() const;
@@ -30,6 +34,8 @@ private:
 
     int flexibleItemID = 0;
     Handle<Text> m_txtCount;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Ref<UserDatabase> m_cUserInfo;
     Handle<Image> iCon;
 };
 

@@ -18,6 +18,8 @@
 namespace Game {
 namespace {
 
+constexpr char kScoreAnimation[] = "ScoreAnimation";
+
 Color IconColorOf(Define_UI::eCleanState state) {
     Color bytes = Constant::evnClean_MainUI;
     if (state == Define_UI::eCleanState::Warning) bytes = Constant::evnYellow_MainUI;
@@ -28,10 +30,12 @@ Color IconColorOf(Define_UI::eCleanState state) {
 }  // namespace
 
 NEROVA_DESCRIBE(UIScoreObject, FIELDS(gauge, text_Count, icon, objType, textFormat, AutoRefresh, isSmooth, duration,
-                                      menu, scaleCurve, targetScale, scaleTwDuration, iEffectNum));
+                                      menu, scaleCurve, targetScale, scaleTwDuration, iEffectNum, divideFisrText));
 NEROVA_COMPONENT(UIScoreObject);
 
 void UIScoreObject::_OnStart() {
+    effectSystem = Effects();
+    fxTable = Framework::GetTable<FXTable>();
     const Handle<KinetMove> slide = GetComponent<KinetMove>();
     if (!slide) return;
     slide->Place(slide->to);
@@ -72,6 +76,7 @@ double UIScoreObject::GetCurValByUserDB(eLocalCategory category) const {
     return value ? static_cast<double>(*value) : targetValue;
 }
 
+// A counter that holds nothing of a maximum of nothing is empty rather than no number.
 float UIScoreObject::Fill() const {
     return curValue <= 0 ? 0 : Clamp01(static_cast<float>(curValue) / static_cast<float>(maxValue));
 }
@@ -86,7 +91,8 @@ void UIScoreObject::UpdateGauge() {
     gauge->SetFillAmount(gaugeFill);
 }
 
-// The account may not have levelled up yet, and then the gauge is full again at once. The target wraps only once.
+// The account may not have levelled up yet, and then the gauge would be full again at once and wrap without end. So the
+// target wraps only once and the gauge is not measured again here: the caller empties it in any case.
 void UIScoreObject::OnReachFull() {
     if (targetValue >= maxValue) targetValue -= maxValue;
     curValue = GetCurValByUserDB(eLocalCategory::Exp);
@@ -120,8 +126,8 @@ Routine UIScoreObject::WaitForAniObjZero() {
 }
 
 void UIScoreObject::GaugeSmoothAnimation() {
-    m_Counting.Stop();
-    m_Counting = StartRoutine(ScoreAnimation());
+    StopRoutine(kScoreAnimation);
+    StartRoutine(ScoreAnimation(), kScoreAnimation);
 }
 
 // Each step starts from the value reached so far, so the count eases out.
@@ -138,7 +144,7 @@ Routine UIScoreObject::ScoreAnimation() {
 
 void UIScoreObject::DoScaleTween() {
     icon->GetNode()->SetLocalScale(Vector3(1));
-    if (!std::exchange(m_IsPulsing, true)) {
+    if (!std::exchange(scaleTweenComplete, true)) {
         Tweens::Scale(icon->GetNode(), targetScale, scaleTwDuration)
             .SetEase(scaleCurve)
             .OnComplete({this, &UIScoreObject::ScaleTweenComplete});
@@ -147,13 +153,16 @@ void UIScoreObject::DoScaleTween() {
 }
 
 void UIScoreObject::ScaleTweenComplete() {
-    m_IsPulsing = false;
+    scaleTweenComplete = false;
     icon->GetNode()->SetLocalScale(Vector3(1));
 }
 
 void UIScoreObject::Sparkle() {
-    const Ref<EffectData> data = Framework::GetTable<FXTable>()->GetEffectData(iEffectNum);
-    const Handle<ParticleController> effect = data && Effects() ? Effects()->GetEffect(data) : nullptr;
+    // A counter that started before the field's effects were made takes them now.
+    if (!effectSystem) effectSystem = Effects();
+    if (!fxTable) fxTable = Framework::GetTable<FXTable>();
+    const Ref<EffectData> data = fxTable ? fxTable->GetEffectData(iEffectNum) : nullptr;
+    const Handle<ParticleController> effect = data && effectSystem ? effectSystem->GetEffect(data) : nullptr;
     if (!effect) return;
     GO::SetParent(effect->GetNode(), icon->GetNode(), true);
     GO::SetLayer(effect->GetNode(), icon->GetNode()->Layer(), true);
@@ -162,9 +171,14 @@ void UIScoreObject::Sparkle() {
 
 void UIScoreObject::UpdateCleanColor() {
     // The grades of the two enumerations match one for one.
-    const auto accounts = UserAccountSys();
+    const auto accounts = userAccountSystem();
     const auto grade = accounts ? accounts->GetEnviromnetState() : Define_UI::eHudEnvState::Clean;
     icon->SetColor(IconColorOf(static_cast<Define_UI::eCleanState>(grade)));
+}
+
+Handle<UserAccountSystem> UIScoreObject::userAccountSystem() {
+    if (!m_userAccountSystem) m_userAccountSystem = UserAccountSys();
+    return m_userAccountSystem;
 }
 
 }  // namespace Game

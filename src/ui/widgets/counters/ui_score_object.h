@@ -15,6 +15,10 @@ class Text;
 
 namespace Game {
 
+class EffectSystem;
+class FXTable;
+class UserAccountSystem;
+
 NEROVA_ENUM(ScoreOBJType, GAUGE_AND_TEXT, ONLY_TEXT, ONLY_GAUGE);
 
 class UIScoreObject : public MonoBase {
@@ -34,6 +38,8 @@ public:
     void DoScaleTween();
     void GaugeSmoothAnimation();
     void GaugeNormalAnimation();
+    // Taken from the framework the first time it is asked for.
+    Handle<UserAccountSystem> userAccountSystem();
 
     Handle<Image> gauge;
     Handle<Text> text_Count;
@@ -57,6 +63,12 @@ public:
     double maxValue = 0;
     float gaugeFill = 0;
     bool showDivideText = false;
+    // Set in templates; the counter does not read it.
+    bool divideFisrText = false;
+    // True while a pulse runs.
+    bool scaleTweenComplete = false;
+    Handle<EffectSystem> effectSystem;
+    Ref<FXTable> fxTable;
 
 private:
     void _OnStart() override;
@@ -68,9 +80,8 @@ private:
     Routine ScoreAnimation();
     Routine WaitForAniObjZero();
 
-    bool m_IsPulsing = false;
-    RoutineHandle m_Counting;
     RoutineHandle waitUpdateCo;
+    Handle<UserAccountSystem> m_userAccountSystem;
 };
 
 }  // namespace Game

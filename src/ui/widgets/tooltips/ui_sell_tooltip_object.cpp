@@ -31,6 +31,12 @@ NEROVA_DESCRIBE(UISellTooltipObject,
                 METHODS(PlusItemCount, MinusItemCount, OnClickSell, OnClose));
 NEROVA_COMPONENT(UISellTooltipObject);
 
+void UISellTooltipObject::_OnAwake() {
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
+    userAccountSystem = UserAccountSys();
+    uiEventInteractiveSystem = UIBus();
+}
+
 void UISellTooltipObject::Initialize(int itemID, int count, const Vector3& pos, int side) {
     const Ref<Items_Data> data = Framework::GetTable<Items_Table>()->GetData(itemID);
     itemTID = itemID;
@@ -86,7 +92,8 @@ void UISellTooltipObject::MinusItemCount() {
 void UISellTooltipObject::OnClickSell() {
     if (isSelling) return;
     isSelling = true;
-    if (const auto bus = UIBus()) {
+    if (!uiEventInteractiveSystem) uiEventInteractiveSystem = UIBus();
+    if (const auto bus = uiEventInteractiveSystem) {
         bus->Send_ItemGetEvent(true, eLocalCategory::Life, false, GetNode()->Position(), ItemId::kLife, actualPrice);
     }
     // The sale goes on when the storage window closes meanwhile.
@@ -95,9 +102,10 @@ void UISellTooltipObject::OnClickSell() {
 
 Routine UISellTooltipObject::Sell() {
     co_await Seconds(kSaleStep);
-    if (const auto accounts = UserAccountSys()) accounts->SellStoredProduct(itemTID, sellCount);
+    if (!userAccountSystem) userAccountSystem = UserAccountSys();
+    if (const auto accounts = userAccountSystem) accounts->SellStoredProduct(itemTID, sellCount);
     co_await Seconds(kSaleStep);
-    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::Storage);
+    if (const auto bus = uiEventInteractiveSystem) bus->Send_UpdateUIEvent(Define_UI::eMenu::Storage);
     co_await Seconds(kSaleStep);
     isSelling = false;
     GetNode()->SetActive(false);

@@ -9,9 +9,15 @@ namespace Platform {
 class Text;
 }  // namespace Platform
 
+namespace NN {
+class StringMaker;
+}  // namespace NN
+
 namespace Game {
 
 class MaterialItemObject;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 class UISellTooltipObject : public MonoBase, public PressHandler {
 public:
@@ -22,7 +28,8 @@ public:
     void UpdateToolTip();
     void PlusItemCount();
     void MinusItemCount();
-    // Both buttons wait until a sale has ended.
+    // Both buttons wait until a sale has ended: a second tap during it would sell the chosen count again, and a close
+    // would leave the storage list unrefreshed.
     void OnClickSell();
     void OnClose();
     bool IsSelling() const { return isSelling; }
@@ -40,8 +47,12 @@ public:
     int sellPrice = 0;
     int sellCount = 0;
     float itemCount = 0;
+    Ref<NN::StringMaker> strMaker;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 
 private:
+    void _OnAwake() override;
     Routine Sell();
 
     bool isSelling = false;

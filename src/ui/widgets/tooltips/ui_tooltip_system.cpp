@@ -1,5 +1,6 @@
 #include "ui/widgets/tooltips/ui_tooltip_system.h"
 
+#include "data/account/user_account_system.h"
 #include "features/production/windows/material_item_object.h"
 #include "field/map/input/touch_input_controller.h"
 #include "framework/core/framework.h"
@@ -12,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/widgets/counters/account_values.h"
 #include "ui/window/system/gui_camera_system.h"
 
@@ -45,6 +47,7 @@ void UITooltipObject::Initialize(const Handle<Camera>& cam, const Handle<Node>& 
     tooltipPivot = pivot;
     Pivotrect = pivot;
     rect = GetNode();
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
 }
 
 void UITooltipObject::InitData(const ToolTipInfoData& data) {
@@ -110,6 +113,7 @@ void UITooltipObject::SetBottomText(const std::string& text) {
 void UITooltipObject::SetItem(const std::vector<int>& itemID, const std::vector<int>& iconID,
                               const std::vector<int>& count) {
     if (iconID.empty()) return;
+    const auto accounts = Framework::GetGameSystem<UserAccountSystem>();
     Show(center_ImageGroup_Top, true);
     Show(center_ImageGroup_Bottom, iconID.size() > kUpperRowSlots);
     for (size_t i = 0; i < iconID.size() && i < itemObject.size(); ++i) {
@@ -119,9 +123,10 @@ void UITooltipObject::SetItem(const std::vector<int>& itemID, const std::vector<
         std::string text;
         if (item == kLifeID || item == kCashID) {
             const auto current = AccountValue(item == kLifeID ? eLocalCategory::Life : eLocalCategory::NerovaCash);
-            text = SetNonItemCount(iconID[i], current.value_or(0), required);
+            text = SetNonItemCount(accounts, iconID[i], current.value_or(0), required);
         } else {
-            text = SetItemCount(static_cast<int>(StoredCount(item)), required);
+            text = SetItemCount(accounts ? accounts->GetStoredProductCount(item) : static_cast<int>(StoredCount(item)),
+                                required);
         }
         itemObject[i]->Initialize(iconID[i], text);
     }
@@ -134,7 +139,8 @@ std::string UITooltipObject::SetItemCount(int myCount, int requiredCount) {
     return std::to_string(myCount) + " / " + std::to_string(requiredCount);
 }
 
-std::string UITooltipObject::SetNonItemCount(int, int64_t curCount, int requiredCount) {
+std::string UITooltipObject::SetNonItemCount(const Handle<UserAccountSystem>&, int, int64_t curCount,
+                                             int requiredCount) {
     const std::string required = std::to_string(requiredCount);
     return curCount < requiredCount ? kShortOpen + required + kShortClose : required;
 }
@@ -157,7 +163,8 @@ void UITooltipObject::Update() {
     const Vector2 screen = touches.front().position;
     // Before any list has been seen, the finger counts as outside one.
     if (followAttach && !(itemScrollRect && Canvas::ContainsScreenPoint(itemScrollRect, screen))) {
-        ChooseSide(Canvas::ScreenToLocal(tooltipPivot, screen));
+        relativeUIPos = Vector3(Canvas::ScreenToLocal(tooltipPivot, screen), 0);
+        ChooseSide(Vector2(relativeUIPos));
     }
     KeepInside();
 }
@@ -184,6 +191,8 @@ void UITooltipObject::KeepInside() {
 }
 
 void UITooltipSystem::Initialize() {
+    GameSystemMonoBase::Initialize();
+    uIEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
     if (const auto cameras = Framework::GetSystem<GUICameraSystem>()) uiCam = cameras->GetCamera();
     mainCam = Camera::Main();
     if (const Handle<Node> rig = mainCam ? mainCam->GetNode()->Parent() : nullptr) {
@@ -210,6 +219,7 @@ void UITooltipSystem::SetTooltipRoot() {
     root->SetParent(GetNode(), false);
     root->SetLocalPosition(Vector3(0));
     root->SetLocalScale(Vector3(1));
+    root->SetLocalRotation(Quaternion(1, 0, 0, 0));
     if (const auto canvas = root->GetComponent<Canvas>()) {
         canvas->SetCamera(uiCam);
         canvas->planeDistance = kPlaneDistance;
@@ -221,7 +231,11 @@ void UITooltipSystem::LoadTooltipObject() {
     if (!tooltipPivot) return;
     tooltipObject = GO::MakeSceneNodeFromTemplate<UITooltipObject>(kObjectPath, true);
     if (!tooltipObject) return;
-    tooltipObject->GetNode()->SetParent(tooltipPivot, false);
+    const Handle<Node> node = tooltipObject->GetNode();
+    node->SetParent(tooltipPivot, false);
+    node->SetLocalPosition(Vector3(0));
+    node->SetLocalScale(Vector3(1));
+    node->SetLocalRotation(Quaternion(1, 0, 0, 0));
     tooltipObject->Initialize(uiCam, tooltipPivot);
     tooltipObject->GetNode()->SetActive(false);
 }

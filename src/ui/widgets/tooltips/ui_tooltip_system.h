@@ -16,10 +16,16 @@ class Camera;
 class Text;
 }  // namespace Platform
 
+namespace NN {
+class StringMaker;
+}  // namespace NN
+
 namespace Game {
 
 class MaterialItemObject;
 class TouchInputController;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 class UITooltipObject : public MonoBase {
 public:
@@ -36,7 +42,8 @@ public:
     // "owned / needed", the owned count red while it is short.
     std::string SetItemCount(int myCount, int requiredCount);
     // The needed count alone, red while the player has less.
-    std::string SetNonItemCount(int iconID, int64_t curCount, int requiredCount);
+    std::string SetNonItemCount(const Handle<UserAccountSystem>& accounts, int iconID, int64_t curCount,
+                                int requiredCount);
     void SetInScrollRect(const Handle<Node>& target);
     // Only forgets the target; the tooltip stays where it is.
     void OnRelease() { targetTransform = nullptr; }
@@ -61,6 +68,7 @@ public:
     Handle<Node> tooltipPivot;
     Handle<Node> rect;
     Handle<Node> Pivotrect;
+    Ref<NN::StringMaker> strMaker;
     bool fixedPos = false;
     bool followAttach = false;
     // The list the target sits in; no side is chosen while the finger is over it.
@@ -89,6 +97,8 @@ public:
     Handle<Camera> mainCam;
     Handle<Node> tooltipPivot;
     Handle<UITooltipObject> tooltipObject;
+    Handle<UIEventInteractiveSystem> uIEventInteractiveSystem;
+    // Kept for reference; the tooltip reads the touches itself.
     Handle<TouchInputController> touchInputController;
 
 protected:

@@ -8,9 +8,15 @@
 
 namespace Game {
 
-NEROVA_DESCRIBE(KinetBase, FIELDS(playOnStart, replayable, loopCount, loopType, aniCurve, duration, delay, particle),
+NEROVA_DESCRIBE(KinetBase,
+                FIELDS(playOnStart, replayable, loopCount, loopType, aniCurve, duration, delay, particle,
+                       correctionVector),
                 METHODS(Kinet));
 NEROVA_COMPONENT(KinetBase);
+
+void KinetBase::OnCreate() {
+    rectT = GetComponent<RectTransform>();
+}
 
 void KinetBase::OnEnable() {
     if (replayable) Kinet();
@@ -58,13 +64,13 @@ Tween KinetMove::Move(const Vector3& start, const Vector3& end) {
 }
 
 Vector3 KinetMove::Position() const {
-    if (const auto rect = GetComponent<RectTransform>()) return rect->AnchoredPosition3D();
+    if (rectT) return rectT->AnchoredPosition3D();
     return isLocal ? GetNode()->LocalPosition() : GetNode()->Position();
 }
 
 void KinetMove::Place(const Vector3& position) {
-    if (const auto rect = GetComponent<RectTransform>()) {
-        rect->SetAnchoredPosition3D(position);
+    if (rectT) {
+        rectT->SetAnchoredPosition3D(position);
     } else if (isLocal) {
         GetNode()->SetLocalPosition(position);
     } else {
@@ -87,7 +93,8 @@ void KinetScale::PlayParticle() {
 }
 
 NEROVA_DESCRIBE(KinetPunchScale,
-                FIELDS(playOnStart, loopCount, loopType, aniCurve, from, to, vibrato, elasticity, duration, delay),
+                FIELDS(playOnStart, loopCount, loopType, aniCurve, from, to, vibrato, elasticity, duration, delay,
+                       index),
                 METHODS(Kinet));
 NEROVA_COMPONENT(KinetPunchScale);
 

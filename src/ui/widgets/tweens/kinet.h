@@ -9,6 +9,7 @@
 namespace Platform {
 class CanvasGroup;
 class ParticleSystem;
+class RectTransform;
 }  // namespace Platform
 
 namespace Game {
@@ -32,8 +33,13 @@ public:
     float delay = 0;
     Handle<ParticleSystem> particle;
     Tween tween;
+    // The node's rectangle, none on a node that has no layout.
+    Handle<RectTransform> rectT;
+    // Nothing reads it.
+    Vector3 correctionVector{0};
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     // Gives the tween the described timing, and keeps it.
@@ -105,6 +111,8 @@ public:
     float elasticity = 1;
     float duration = 1;
     float delay = 0;
+    // Nothing reads it.
+    int index = 0;
 
 private:
     void _OnStart() override;

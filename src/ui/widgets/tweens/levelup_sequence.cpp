@@ -24,6 +24,11 @@ Vector3 AtX(const Node& node, float x) {
 NEROVA_DESCRIBE(LevelupSequence, FIELDS(positions, fishGroup));
 NEROVA_COMPONENT(LevelupSequence);
 
+void LevelupSequence::_OnStart() {
+    m_GameUserInputSystem = Framework::GetGameSystem<GameUserInputSystem>();
+    _AddEventListener();
+}
+
 void LevelupSequence::_OnAddEventListener() {
     if (const auto events = InputEvents()) events->Event_UIMenuEvent.Add(this, &LevelupSequence::OnMenuButton);
 }

@@ -19,12 +19,13 @@ public:
     void ShowUnlockFishes();
     void OnUIEvent(Define_UI::eMenu menu);
     void CloseLevelupWindow();
+    const Handle<GameUserInputSystem>& gameUserInputSystem() const { return m_GameUserInputSystem; }
 
     std::vector<Handle<Node>> positions;
     Handle<Node> fishGroup;
 
 protected:
-    void _OnStart() override { _AddEventListener(); }
+    void _OnStart() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
@@ -33,6 +34,8 @@ private:
         OnUIEvent(data->cur_Sel_Menu);
     }
     Routine ReleaseUnlockFishes();
+
+    Handle<GameUserInputSystem> m_GameUserInputSystem;
 };
 
 }  // namespace Game

@@ -66,7 +66,7 @@ void PlacePanel(const Handle<Node>& subRoot, const Handle<Node>& button, Tooltip
 
 bool FitsLeft(Vector2 targetPos, const Handle<Node>& subRoot) {
     const auto root = RootCanvas::Inst();
-    const float width = root && root->canvasRectTransformRef ? root->canvasRectTransformRef->Width() : 0;
+    const float width = root && root->canvasRectTransformRef() ? root->canvasRectTransformRef()->Width() : 0;
     const float panel = subRoot ? RectTransform::Of(subRoot)->Width() : 0;
     return targetPos.x - panel * 0.5f > -width * 0.5f;
 }

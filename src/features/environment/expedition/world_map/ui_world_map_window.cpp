@@ -101,7 +101,7 @@ void UIWorldMapWindow::_OnInitialize(const Values& values) {
     if (canvasBot) canvasBot->SetSortingOrder(order);
     if (expeditionWater) expeditionWater->SetOrder(order + 1);
     if (canvasTop) canvasTop->SetSortingOrder(order + 2);
-    if (mapScroll) mapScroll->DragAction = {this, &UIWorldMapWindow::BackGroundTouchAction};
+    if (mapScroll) mapScroll->DragAction({this, &UIWorldMapWindow::BackGroundTouchAction});
 }
 
 void UIWorldMapWindow::Show(const Values& values) {

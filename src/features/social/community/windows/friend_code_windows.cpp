@@ -5,10 +5,10 @@
 #include "data/player/user_database.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/text.h"
-#include "platform/device/device.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/popup_ui.h"
 
@@ -84,7 +84,7 @@ void UIInviteFriendWindow::Open(const Values&) {
 }
 
 void UIInviteFriendWindow::OnClickBtnCopyCode() {
-    Platform::Device::CopyToClipboard(UserAccount()->inviteCode);
+    ClipboardExtension::CopyToClipboard(UserAccount()->inviteCode);
 }
 
 void UIInviteFriendWindow::OnClickBtnFriendCode() {
