@@ -248,6 +248,21 @@ TEST(PlayEnvironment, TheLighthouseOpensOneBoxAndAnotherAfterAnAdvert) {
     player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
 }
 
+// Taking the advert offer slides its panel back down before it goes.
+TEST(PlayEnvironment, TheLighthousesAdvertOfferSlidesAwayWhenTaken) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    player.EnterTheField();
+    const auto lighthouse = FirstBox(player);
+    player.Tap("UILandmarkLightTowerHudWindow/Advert/Watch");
+    player.Step(2);
+    EXPECT_TRUE(player.IsShown("UILandmarkLightTowerHudWindow/Advert")) << "the offer vanished at once";
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Advert", 5s);
+    player.Tap("UILandmarkLightTowerHudWindow/Box2");
+    player.Wait(3s);
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntil("the cool time", [&] { return lighthouse->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
 // The lighthouse's window sounds its closing as it hides, whatever became of its boxes.
 TEST(PlayEnvironment, TheLighthousesWindowSoundsAsItCloses) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));

@@ -369,6 +369,30 @@ TEST(PlayFish, TheRecipeCarouselHoldsTheChosenCardInTheMiddleWithItsNeighboursBe
     EXPECT_FALSE(player.IsShown("UIRecipeWindow"));
 }
 
+// The details under a card: where a locked recipe comes from.
+Handle<Node> RecipeDetails(int recipeID) {
+    const Handle<Node> card = RecipeCard(recipeID);
+    return card ? card->FindDescendant("Subject") : nullptr;
+}
+
+TEST(PlayFish, OnlyTheMiddleCardOfTheCarouselTellsWhereItsRecipeComesFrom) {
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    player.Tap(RecipeCard(2));
+    player.Wait(1s);
+    ASSERT_TRUE(RecipeDetails(2)->IsActiveInHierarchy());
+    EXPECT_TRUE(player.Sees("Granted at stone level"));
+
+    // Back to the first card: the locked one beside it puts its details away.
+    player.Tap(RecipeCard(1));
+    player.Wait(1s);
+    EXPECT_TRUE(RecipeDetails(1)->IsActiveInHierarchy());
+    EXPECT_FALSE(RecipeDetails(2)->IsActiveInHierarchy());
+    EXPECT_FALSE(player.Sees("Granted at stone level"));
+    player.Tap("UIRecipeSelectWindow/Close");
+}
+
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();

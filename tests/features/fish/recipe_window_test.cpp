@@ -3,11 +3,13 @@
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "data/util/gui.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/windows/recipe/ui_ingredient_objects.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
 #include "features/production/windows/result/reward_result.h"
+#include "platform/canvas/image.h"
 #include "platform/scene/engine.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/window_fixture.h"
@@ -156,6 +158,19 @@ TEST_F(RecipeCarousel, OnlyAnOpenRecipeThatCanBeMadeWearsTheRedDot) {
     ASSERT_TRUE(dots.contains(1) && dots.contains(2));
     EXPECT_TRUE(dots[1]);
     EXPECT_FALSE(dots[2]);
+}
+
+TEST_F(RecipeCarousel, TheNextAreasCardShowsTheLockAndTheAreasPicture) {
+    const auto window = Open({UIRecipeCenterObject::kNextArea});
+    Handle<UIRecipeCenterObject> card;
+    for (const auto& cell : window->loopHorizontalScrollRect->Cells()) {
+        const auto one = cell->GetComponent<UIRecipeCenterObject>();
+        if (one->recipeCenterContent.tID == UIRecipeCenterObject::kNextArea) card = one;
+    }
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->image_Icon->GetSprite());
+    EXPECT_EQ(card->image_Icon->GetSprite(), GUI::GetIconSprite(60000));
+    EXPECT_EQ(card->sectionImage->GetSprite(), GUI::GetIconSprite(card->recipeCenterContent.iconID));
 }
 
 TEST_F(RecipeCarousel, AnAreaWithoutRecipesSaysSo) {

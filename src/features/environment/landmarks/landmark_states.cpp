@@ -33,6 +33,8 @@ void LandMarkStateBase::_OnPostInitialize() {
     hudPart = actor ? actor->HudPart().As<LandmarkHudPart>() : nullptr;
 }
 
+// Read from the owner each time rather than kept from the set-up: going home rebuilds the field and hands the
+// landmark a new model.
 Ref<BuildingModel> LandMarkStateBase::Model() const {
     return actor ? actor->GetModel<BuildingModel>() : nullptr;
 }

@@ -5,8 +5,13 @@
 #include "field/entities/actor/actor_builder.h"
 #include "framework/fsm/fsm_state.h"
 
+namespace Platform {
+class Animator;
+}
+
 namespace Game {
 
+class ParticleController;
 class PollutionSystem;
 class PollutionHudPart;
 struct World_PollutantData;
@@ -24,6 +29,9 @@ public:
 
     int nodeID = 0;  // the structID of the pollution node it sits on
     Ref<World_PollutantData> pollutionData;
+    // The effect that plays on the pollutant and its animator, for whoever starts one there.
+    Handle<ParticleController> currentParticleController;
+    Handle<Animator> fx_Animator;
 
 protected:
     std::string _MakeResourceRootPath() const override { return "Entity/Structure/"; }

@@ -15,6 +15,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/text/local_string.h"
@@ -36,6 +37,16 @@ void SetShown(const Handle<Node>& node, bool show) {
     if (node) node->SetActive(show);
 }
 
+// The atlas's picture of that icon, or none.
+Ref<Sprite> AtlasSprite(const Ref<SpriteAtlas>& atlas, int iconID) {
+    if (!atlas) return nullptr;
+    const std::string name = NN::GUI::GetIconResName(iconID);
+    for (const auto& sprite : atlas->sprites) {
+        if (sprite && sprite->Name() == name) return sprite;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -51,9 +62,11 @@ void Hud_PGUI_WM::SetData(const Ref<ExpeditionZoneData>& zone) {
     if (!zone) return;
     const auto& row = zone->tableData;
     nameText->SetText(zone->GetAreaName());
-    // The map has no atlas of its own: every marker picture is an ordinary icon.
-    rewardIconImage->SetSprite(NN::GUI::GetIconSpriteByItemID(row.Expedition_Display_Item_ID));
-    gradeIconImage->SetSprite(NN::GUI::GetIconSprite(row.Resource_Icon_ID));
+    const auto item = Framework::GetTable<Items_Table>()->GetData(row.Expedition_Display_Item_ID);
+    const auto reward = item ? AtlasSprite(hudAtlas, item->iconID) : nullptr;
+    rewardIconImage->SetSprite(reward ? reward : NN::GUI::GetIconSpriteByItemID(row.Expedition_Display_Item_ID));
+    const auto grade = AtlasSprite(hudAtlas, row.Resource_Icon_ID);
+    gradeIconImage->SetSprite(grade ? grade : NN::GUI::GetIconSprite(row.Resource_Icon_ID));
     SetShown(tourObject, false);
     SetShown(rewardObject, false);
     switch (zone->GetStatus()) {

@@ -11,6 +11,7 @@
 
 namespace Platform {
 class Animator;
+struct SpriteAtlas;
 class Image;
 class Text;
 }  // namespace Platform
@@ -45,6 +46,8 @@ public:
     Handle<Node> rewardOffObj;
     std::vector<Handle<Node>> startOnObj;
     std::vector<Handle<Node>> exObjs;
+    // The marker's own pictures, looked up by icon name before the shared icons.
+    Ref<SpriteAtlas> hudAtlas;
     Action<> clickAction;
 };
 

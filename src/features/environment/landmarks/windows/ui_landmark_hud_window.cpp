@@ -130,7 +130,8 @@ eLandmarkContentsType UILandmarkHudWindow::GetContentsType() const {
 }
 
 void UILandmarkHudWindow::AddEventListener() {
-    ListenFor<RequestLandmarkCoralRecvPacket>(&UILandmarkHudWindow::OnRecivePacket);
+    ListenForPacket(RequestLandmarkCoralRecvPacket::ID, {this, &UILandmarkHudWindow::OnRecivePacket});
+    ListenForPacket(RequestLandmarkVolcanoRecvPacket::ID, {this, &UILandmarkHudWindow::OnRecivePacket});
     Listen(&UIEvent::Event_CoralTreeDrag, &UILandmarkHudWindow::CoralTreeDrag);
     Listen(&UIEvent::Event_CoralTreeDragEnd, &UILandmarkHudWindow::CoralTreeDragEnd);
     if (const auto timer = TimerOf(actorEntity)) {
@@ -291,7 +292,9 @@ void UILandmarkHudWindow::SetCoralTreeState() {
     }
 }
 
-void UILandmarkHudWindow::OnRecivePacket(const Ref<RequestLandmarkCoralRecvPacket>& reply) {
+void UILandmarkHudWindow::OnRecivePacket(const Ref<NetRecvPacket>& packet) {
+    const auto reply = packet.As<RequestLandmarkCoralRecvPacket>();
+    if (!reply) return;
     isReciveReward = true;
     const auto& message = *reply->netResponse;
     const int64_t ready = message.coraltreeupdateticks();

@@ -7,6 +7,10 @@
 #include "platform/canvas/pointer.h"
 #include "ui/window/popup_ui.h"
 
+namespace NN {
+class NetRecvPacket;
+}
+
 namespace Platform {
 class Image;
 class Text;
@@ -89,7 +93,8 @@ private:
     void CoralTreeDrag(float amount);
     void CoralTreeDragEnd();
     void OnCompleteTimer(const Ref<EventData>& event);
-    void OnRecivePacket(const Ref<RequestLandmarkCoralRecvPacket>& reply);
+    // Heard for the coral tree's and the volcano's rewards; only the coral tree's does anything.
+    void OnRecivePacket(const Ref<NetRecvPacket>& packet);
     void OnClickDim();
     void SetWindowTrigger(const std::string& trigger);
     Routine GaugeRoutine();

@@ -190,12 +190,15 @@ void UILandmarkLightTowerHudWindow::AfterHideAction(const Handle<PopupUI>&) {
 
 void UILandmarkLightTowerHudWindow::SlideAdvert(bool in) {
     if (!tweenMove) return;
-    tweenMove->GetNode()->SetActive(in);
+    const Handle<Node> panel = tweenMove->GetNode();
     if (in) {
+        panel->SetActive(true);
         tweenMove->Kinet();
-    } else {
-        tweenMove->Place(tweenMove->from);
+        return;
     }
+    // A shown offer slides back down, and goes once it is there; one not shown only waits at its start.
+    if (!panel->IsActiveSelf()) return tweenMove->Place(tweenMove->from);
+    tweenMove->KinetReverse().OnComplete({panel, [panel] { panel->SetActive(false); }});
 }
 
 void UILandmarkLightTowerHudWindow::Init() {

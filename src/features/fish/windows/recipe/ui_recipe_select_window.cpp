@@ -22,7 +22,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -42,7 +41,7 @@ constexpr int kAllAreasIcon = 9100;
 constexpr float kNoticeSize = 50;
 constexpr float kSnapSpeed = 100;
 // The next-area card's own picture; the card shows the area's icon in its section image instead.
-constexpr const char* kNextAreaSprite = "🔒";
+constexpr int kNextAreaIcon = 60000;
 
 Content Blank(int id) {
     Content blank;
@@ -99,7 +98,7 @@ void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
     fishCountText->GetNode()->SetActive(!isNextArea);
     if (isNextArea) {
         sectionImage->SetSprite(GUI::GetIconSprite(card.iconID));
-        image_Icon->SetSprite(Sprite::Find(kNextAreaSprite));
+        image_Icon->SetSprite(GUI::GetIconSprite(kNextAreaIcon));
         SetAbleScrollButton(false, card.isCenter);
         return;
     }
@@ -271,14 +270,18 @@ void UIRecipeSelectWindow::_OnInitialize(const Values& values) {
     haverecipeID.clear();
     loopHorizontalScrollRect->centred = true;
     loopHorizontalScrollRect_Event->centred = true;
-    for (const Handle<RecycledList>& list : {loopHorizontalScrollRect, loopHorizontalScrollRect_Event}) {
-        list->onScrollEnd.Clear();
-        list->onScrollEnd.Add(this, &UIRecipeSelectWindow::OnScrollEnd);
-        list->onDrag.Clear();
-        list->onDrag.Add(this, &UIRecipeSelectWindow::OnDragAction);
-        list->onEndDrag.Clear();
-        list->onEndDrag.Add(this, &UIRecipeSelectWindow::OnEndDragAction);
-    }
+    loopHorizontalScrollRect->onScrollEnd.Clear();
+    loopHorizontalScrollRect->onScrollEnd.Add(this, &UIRecipeSelectWindow::OnScrollEnd);
+    loopHorizontalScrollRect->onDrag.Clear();
+    loopHorizontalScrollRect->onDrag.Add(this, &UIRecipeSelectWindow::OnDragAction);
+    loopHorizontalScrollRect->onEndDrag.Clear();
+    loopHorizontalScrollRect->onEndDrag.Add(this, &UIRecipeSelectWindow::OnEndDragAction);
+    loopHorizontalScrollRect_Event->onScrollEnd.Clear();
+    loopHorizontalScrollRect_Event->onScrollEnd.Add(this, &UIRecipeSelectWindow::OnScrollEnd_Event);
+    loopHorizontalScrollRect_Event->onDrag.Clear();
+    loopHorizontalScrollRect_Event->onDrag.Add(this, &UIRecipeSelectWindow::OnDragAction_Event);
+    loopHorizontalScrollRect_Event->onEndDrag.Clear();
+    loopHorizontalScrollRect_Event->onEndDrag.Add(this, &UIRecipeSelectWindow::OnEndDragAction_Event);
     RefreshDecoPoints();
 }
 
@@ -292,6 +295,7 @@ void UIRecipeSelectWindow::RefreshDecoPoints() {
 void UIRecipeSelectWindow::AddEventListener() {
     Listen(&GameUserInputSystem::Event::Event_UIMenuCloseEvent, &UIRecipeSelectWindow::CloseUI);
     Listen(&UIEvent::Event_RecipeScrollClick, &UIRecipeSelectWindow::OnClickScroll);
+    Listen(&UIEvent::Event_RecipeScrollClick, &UIRecipeSelectWindow::OnClickScroll_Event);
     Listen(&UIEvent::Event_CenterRecipeID, &UIRecipeSelectWindow::OnRevCenterRecipe);
 }
 
@@ -470,6 +474,7 @@ void UIRecipeSelectWindow::ScrollSetting(bool reselect) {
         return;
     }
     emptyDesc->SetActive(false);
+    // The first card is chosen before its fish are shown, so that the fish under the list are those of a card in it.
     if (reselect) selectRecipe = disCenterObjList.at(kBlanks).tID;
     CanGetFishList();
     disCenterObjList.insert(disCenterObjList.end(), kBlanks, Blank(UIRecipeCenterObject::kTrailingBlank));
@@ -537,7 +542,15 @@ void UIRecipeSelectWindow::OnScrollStart(int targetIndex, float speed) {
 }
 
 void UIRecipeSelectWindow::OnScrollEnd() {
-    if (ShownList()->IsDragging()) return;
+    ScrollEnded(false);
+}
+
+void UIRecipeSelectWindow::OnScrollEnd_Event() {
+    ScrollEnded(true);
+}
+
+void UIRecipeSelectWindow::ScrollEnded(bool isEventList) {
+    if (isEventScrollOpen != isEventList || ShownList()->IsDragging()) return;
     if (openScroll) {
         openScroll = false;
     } else if (windowAnimator) {
@@ -548,12 +561,29 @@ void UIRecipeSelectWindow::OnScrollEnd() {
 }
 
 void UIRecipeSelectWindow::OnDragAction() {
+    Dragged(false);
+}
+
+void UIRecipeSelectWindow::OnDragAction_Event() {
+    Dragged(true);
+}
+
+void UIRecipeSelectWindow::Dragged(bool isEventList) {
+    if (isEventScrollOpen != isEventList) return;
     if (windowAnimator) windowAnimator->SetTrigger("RecipeSlideStart");
     MarkCards(true);
 }
 
 void UIRecipeSelectWindow::OnEndDragAction() {
-    const bool isEventList = isEventScrollOpen;
+    DragEnded(false);
+}
+
+void UIRecipeSelectWindow::OnEndDragAction_Event() {
+    DragEnded(true);
+}
+
+void UIRecipeSelectWindow::DragEnded(bool isEventList) {
+    if (isEventScrollOpen != isEventList) return;
     const std::string name = isEventList ? "StopScroll_Event" : "StopScroll";
     StopRoutine(name);
     StartRoutine(StopScroll(isEventList), name);
@@ -602,11 +632,21 @@ void UIRecipeSelectWindow::OnRevCenterRecipe(int recipeID) {
 }
 
 void UIRecipeSelectWindow::OnClickScroll(int recipeID) {
+    ScrollClicked(false, recipeID);
+}
+
+void UIRecipeSelectWindow::OnClickScroll_Event(int recipeID) {
+    ScrollClicked(true, recipeID);
+}
+
+void UIRecipeSelectWindow::ScrollClicked(bool isEventList, int recipeID) {
+    if (isEventScrollOpen != isEventList) return;
     if (recipeID == UIRecipeCenterObject::kTrailingBlank || recipeID == UIRecipeCenterObject::kLeadingBlank) return;
     for (const Handle<Node>& cell : ShownList()->Cells()) {
         const Handle<UIRecipeCenterObject> card = cell->GetComponent<UIRecipeCenterObject>();
         if (!card || card->recipeCenterContent.tID != recipeID) continue;
-        selectRecipe = recipeID;
+        // The selection stays with the card in the middle until the list moves, so that the card leaving the middle
+        // puts its details away as the scroll starts.
         OnScrollStart(card->index, kScrollSpeed);
         return;
     }

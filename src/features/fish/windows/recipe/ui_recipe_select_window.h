@@ -196,12 +196,21 @@ private:
     int CentredPosition();
     void OnScrollStart(int targetIndex, float speed);
     void MarkCards(bool scrolling);
+    // Each list has its own handlers, which act only while that list is shown.
     void OnScrollEnd();
+    void OnScrollEnd_Event();
+    void ScrollEnded(bool isEventList);
     void OnDragAction();
+    void OnDragAction_Event();
+    void Dragged(bool isEventList);
     void OnEndDragAction();
+    void OnEndDragAction_Event();
+    void DragEnded(bool isEventList);
     Routine StopScroll(bool isEventList);
     void CanGetFishList();
     void OnClickScroll(int recipeID);
+    void OnClickScroll_Event(int recipeID);
+    void ScrollClicked(bool isEventList, int recipeID);
     void OnRevCenterRecipe(int recipeID);
     void CloseUI(const Ref<EventData>& event);
     void RefreshDecoPoints();
