@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "bootstrap/config/game_config.h"
 #include "bootstrap/config/game_network_config.h"
 #include "bootstrap/config/server_documents.h"
+#include "bootstrap/config/setting_data_model.h"
 #include "bootstrap/content/cdn_manager_system.h"
 #include "bootstrap/content/version_manager.h"
 #include "framework/util/io.h"
@@ -69,6 +71,42 @@ TEST(ContentNetwork, AHandChosenServerWinsOverTheDownloadedOne) {
     config.ChangeConfigData(chosen);
     config.SetConfigData(downloaded);
     EXPECT_EQ(config.domainName(), "http://chosen:2/");
+}
+
+TEST(ContentNetwork, AResetGivesEverySettingItsDefaultBackButTheContentNetworksAddress) {
+    GameNetworkConfig network;
+    network.CDNBASEURL = "https://cdn/";
+    network.m_ServerType = eServerType::Live;
+    network.port = "1";
+    network.ChangeConfigData(MakeRef<ServerVersionData>());
+    network.GateFolder = "gate/";
+    network.PatchFolder = "patch/";
+    network.serverVersionFileName = "version.json";
+    network.serverCommonFileName = "shared.json";
+    network.useDataCompare = true;
+    network.Editor_ResetData();
+    EXPECT_EQ(network.serverType(), eServerType::Develop);
+    EXPECT_EQ(network.port, "15500");
+    EXPECT_EQ(network.configChangeData, nullptr);
+    EXPECT_EQ(network.GetServerCommonUrl(), "https://cdn/nrvwgate/common.json");
+    EXPECT_EQ(network.GetServerVersionUrl(3), "https://cdn/nrvwgate/Develop/AOS/3serverversion.json");
+    EXPECT_EQ(network.PatchFolder, "nrvwpatch/");
+    EXPECT_FALSE(network.useDataCompare);
+
+    GameClientConfig client;
+    client.Major = 4;
+    client.Version = 12;
+    client.Revision = "7";
+    client.SetPatchRevision("9");
+    client.commonData = MakeRef<CommonData>();
+    client.settingDataModel = MakeRef<SettingDataModel>();
+    client.reviewDataModel = MakeRef<ReviewDataModel>();
+    client.Editor_ResetData();
+    EXPECT_EQ(client.ShowClientVersion(), "1.0.");
+    EXPECT_EQ(client.ShowPatchVersion(), "");
+    EXPECT_EQ(client.commonData, nullptr);
+    EXPECT_EQ(client.settingDataModel, nullptr);
+    EXPECT_EQ(client.reviewDataModel, nullptr);
 }
 
 Ref<VersionData> List(std::vector<AssetBundleSaveItem> assets) {

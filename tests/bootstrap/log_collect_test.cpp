@@ -39,5 +39,11 @@ TEST_F(Analytics, OnlyMomentsWithATokenAreSent) {
     }
 }
 
+TEST_F(Analytics, TheServiceStartsForProductionQuietlyAndSendingInTheBackground) {
+    std::ifstream file(Paths::PersistentData() / Platform::Analytics::kFileName);
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    EXPECT_THAT(text, testing::HasSubstr(" start nerovaworld0 Production log=Suppress background=on\n"));
+}
+
 }  // namespace
 }  // namespace Game

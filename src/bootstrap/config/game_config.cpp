@@ -1,5 +1,7 @@
 #include "bootstrap/config/game_config.h"
 
+#include "bootstrap/config/server_documents.h"
+#include "bootstrap/config/setting_data_model.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
@@ -21,9 +23,13 @@ std::string GameClientConfig::ShowClientVersion() const {
 }
 
 void GameClientConfig::_DoResetData() {
+    Major = 1;
     Version = 0;
     Revision.clear();
     PatchRevision.clear();
+    settingDataModel = nullptr;
+    reviewDataModel = nullptr;
+    commonData = nullptr;
 }
 
 NEROVA_DESCRIBE(GameLoggerConfig, FIELDS(m_DevInfoLogLevel, m_DevDebugLogLevel, m_LogEnable));

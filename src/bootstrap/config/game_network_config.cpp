@@ -35,6 +35,13 @@ void GameNetworkConfig::_DoResetData() {
     port = defaults.port;
     m_AutoLogIn = defaults.m_AutoLogIn;
     m_LocalTimeOut = defaults.m_LocalTimeOut;
+    configChangeData = defaults.configChangeData;
+    GateFolder = defaults.GateFolder;
+    PatchFolder = defaults.PatchFolder;
+    serverVersionFileName = defaults.serverVersionFileName;
+    serverCommonFileName = defaults.serverCommonFileName;
+    useDataCompare = defaults.useDataCompare;
+    // The content network's address has no default but the build's own, so it stays.
 }
 
 void GameNetworkConfig::SetConfigData(const Ref<ServerVersionData>& data) {

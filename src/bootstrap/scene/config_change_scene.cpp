@@ -13,7 +13,7 @@
 #include "platform/scene/type.h"
 #include "ui/window/system/fade_screen.h"
 
-namespace Game {
+namespace Game::ConfigChange {
 namespace {
 
 constexpr const char* kDeveloperPort = "15500";
@@ -27,7 +27,7 @@ bool FormsAnAddress(const std::string& text) {
 
 }  // namespace
 
-NEROVA_DESCRIBE(ConfigChangeScene, FIELDS(assetBundleToggle, ipInput, portInput),
+NEROVA_DESCRIBE(ConfigChangeScene, FIELDS(assetBundleToggle, ipInput, portInput, developerMachines),
                 METHODS(OnClickDevelop, OnClickQA, OnClickReview, OnClickLive, OnClicStart, OnClickDeveloperMachine,
                         OnClickClear, OnClickGPGSLogout, OnClickAssetBundleUse));
 NEROVA_COMPONENT(ConfigChangeScene);
@@ -96,4 +96,4 @@ void ConfigChangeScene::StartGame() {
     Framework::Get()->OnClickConnectToSelectServer();
 }
 
-}  // namespace Game
+}  // namespace Game::ConfigChange

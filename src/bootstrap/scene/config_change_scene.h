@@ -14,6 +14,8 @@ namespace Game {
 
 class GameNetworkConfig;
 
+namespace ConfigChange {
+
 class ConfigChangeScene : public SceneBaseT<ConfigChangeScene, Frame::ePopupWindow, Title::eUIPage, Title::eStageView> {
 public:
     static void Describe(Type<ConfigChangeScene>& type);
@@ -33,6 +35,7 @@ public:
     Handle<InputField> ipInput;
     Handle<InputField> portInput;
     Handle<GameNetworkConfig> netConfig;
+    // The two machines' addresses, which the scene may name in place of these.
     std::vector<std::string> developerMachines = {"http://192.168.0.10", "http://192.168.0.11"};
 
 protected:
@@ -43,4 +46,5 @@ private:
     void StartGame();
 };
 
+}  // namespace ConfigChange
 }  // namespace Game

@@ -32,9 +32,19 @@ std::optional<std::string> TokenTable::operator[](const std::string& key) const 
     return number ? (*this)[*number] : std::nullopt;
 }
 
-// The service here takes the app token alone: it has no secret, log level, background mode or answers to hear.
+// The service's answers are read and nothing more is done with them. The service here takes no app secret: the local
+// stand-in proves nothing to anyone, and a secret written into the code would be no secret.
 void AttributionLog::InitLog() {
-    Analytics::Start(kAppToken);
+    Analytics::Start({.appToken = kAppToken,
+                      .environment = Analytics::Environment::Production,
+                      .logLevel = Analytics::LogLevel::Suppress,
+                      .sendInBackground = true,
+                      .eventTracked = OnEventTracked,
+                      .eventFailed = OnEventFailed,
+                      .appStartTracked = OnAppStartTracked,
+                      .appStartFailed = OnAppStartFailed,
+                      .deferredDeepLink = OnDeferredDeepLink,
+                      .attributionChanged = OnAttributionChanged});
     gameNetConfig = Framework::GetConfiguration<GameNetworkConfig>();
 }
 

@@ -47,6 +47,14 @@ public:
 
     // For the server type that every event names.
     Handle<GameNetworkConfig> gameNetConfig;
+
+private:
+    static void OnEventTracked(const std::string& token) {}
+    static void OnEventFailed(const std::string& token) {}
+    static void OnAppStartTracked() {}
+    static void OnAppStartFailed(const std::string& message) {}
+    static void OnDeferredDeepLink(const std::string& link) {}
+    static void OnAttributionChanged(const std::string& network) {}
 };
 
 class LogCollectSystem : public SystemMonoBase {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/enum_names.h"
+#include "platform/core/action.h"
+
 namespace Platform::Analytics {
 
 inline constexpr const char* kFileName = "analytics.log";
@@ -17,7 +20,27 @@ struct Event {
     std::string currency;
 };
 
-void Start(const std::string& appToken);
+NEROVA_ENUM(Environment, Sandbox, Production);
+NEROVA_ENUM(LogLevel, Verbose, Info, Warn, Error, Suppress);
+
+// How the game starts the service, and whom the service tells how its work went. Nothing here fails and no link or
+// attribution ever arrives, so only `eventTracked` and `appStartTracked` are ever called, each a few frames later.
+struct Settings {
+    std::string appToken;
+    Environment environment = Environment::Sandbox;
+    LogLevel logLevel = LogLevel::Info;
+    bool sendInBackground = false;
+    // With the event's token.
+    Action<std::string> eventTracked;
+    Action<std::string> eventFailed;
+    Action<> appStartTracked;
+    Action<std::string> appStartFailed;
+    // With the link, and with the new attribution's network name.
+    Action<std::string> deferredDeepLink;
+    Action<std::string> attributionChanged;
+};
+
+void Start(const Settings& settings);
 void Track(const Event& event);
 void TrackAdRevenue(const std::string& source, const std::string& json);
 void SetPaused(bool isPaused);
