@@ -231,6 +231,39 @@ TEST(PlayTitle, UnlinkingTheGamesPlatformAfterTheOptionsSignInKeepsTheSameReef) 
     ExpectTheSameReefWithoutTheLessons(player, uid);
 }
 
+// The server may fail to keep the link that the options' Sign in asks for. The log-in stays, linked to nothing, and the
+// next start must not take it for the account's own: its id has no account, and signing in with it made a new one.
+TEST(PlayTitle, AGuestWhoseOptionsSignInWasNotLinkedComesBackToTheSameReef) {
+    Player player(AGuestSomeDaysIn());
+    player.EnterTheField();
+    const uint32_t uid = player.uid();
+    player.server().Fail(ProtocolType::Auth_Add_Platform,
+                         CommonLib::Protocol::eNetworkResult::CHANGE_PLATFORM_FAIL_TO_SAVE);
+    OpenTheProfilesSettings(player);
+    player.Tap("UIAccountProfileWindow/Settings/Options");
+    player.Tap("UIOptionWindow/ShowInfo");
+    player.Tap("UIOptionWindow/InfoBoard/SignIn");
+    player.WaitUntil("the refusal", [&] { return player.Sees("That did not work. Please try again."); });
+    player.TapText("OK");
+    player.Tap("UIOptionWindow/Close");
+    player.WaitUntilGone("UIOptionWindow");
+    ExpectTheSameReefWithoutTheLessons(player, uid);
+    EXPECT_EQ(Game::SocialHandler::Instance()->GetLoginType(), Game::ePlatformCode::Guest);
+}
+
+// The profile's own button links the social network, and from then on the game signs in with it, to the same reef.
+TEST(PlayTitle, AGuestWhoLinksTheSocialNetworkInTheProfileSignsInWithItToTheSameReef) {
+    Player player(AGuestSomeDaysIn());
+    player.EnterTheField();
+    const uint32_t uid = player.uid();
+    OpenTheProfilesSettings(player);
+    player.Tap("UIAccountProfileWindow/Settings/LinkSocial");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkSocial");
+    ExpectTheSameReefWithoutTheLessons(player, uid);
+    EXPECT_EQ(Game::SocialHandler::Instance()->GetLoginType(), Game::ePlatformCode::Facebook);
+    EXPECT_EQ(Game::SocialHandler::Instance()->GetLastLoginType(), Game::ePlatformCode::Facebook);
+}
+
 // Where nothing opens web pages, a tap on Read says so and gives the address, whether the opener is missing or gives
 // up.
 TEST(PlayTitle, TheTermsSayWhereNoProgramOpensTheirPages) {

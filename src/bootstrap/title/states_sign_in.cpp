@@ -144,8 +144,8 @@ void TitleState_VerifyAccount::Decide(const std::vector<uint64_t>& gameUIDs, con
                 break;
             case ePlatformCode::Guest:
                 // The social-network id has no account, so signing in with it would make a new, empty one. A guest
-                // who last signed in as this guest keeps the guest's reef: a log-in to the social network from the
-                // options links nothing, and only the profile window's link moves the account over. A player who
+                // who last signed in as this guest keeps the guest's reef: a log-in whose link was never made (the
+                // server failed to keep it, or the game ended before it went) is not the account's own. A player who
                 // chose the social network in this title's choice still starts with it.
                 handler->SetLoginType(handler->isLoginFaceBook() && handler->GetLastLoginType() != ePlatformCode::Guest
                                           ? ePlatformCode::Facebook
