@@ -166,11 +166,11 @@ bool QuestDataModel::IsRewardableSomethingQuest(eQuestChapterType type) const {
 }
 
 void QuestDataModel::SetDailyEventInfo(int questID, int count, bool isRewarded) {
-    Append(dailyEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
+    Append(m_DailyEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
 }
 
 void QuestDataModel::SetMainEventInfo(int questID, int count, bool isRewarded) {
-    Append(mainEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
+    Append(m_MainEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
 }
 
 Ref<ChapterQuestInfoBase> QuestDataModel::Chapter(eReqQuestType type) const {
