@@ -82,7 +82,7 @@ void QuestDataModel::InitMainQuestChapterInfo(int chapterID, int reward, const s
     }
     QuestInfos& quests = m_cMainQuestInfo->m_lstSubQuestInfos;
     quests.clear();
-    for (const int questID : chapter->Quest_IDs) CreateSubQuestInfo(QUEST_MAIN, questID, 0, 0);
+    for (const int questID : chapter->QuestIDs()) CreateSubQuestInfo(QUEST_MAIN, questID, 0, 0);
     for (size_t i = 0; i < quests.size(); ++i) {
         quests[i]->m_byReward = ValueOrZero(rewards, i);
         quests[i]->m_nGetCount = ValueOrZero(counts, i);
