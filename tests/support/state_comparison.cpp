@@ -759,13 +759,13 @@ Protocol::EventPass_Info_Response ClientPass(const Game::UserDatabase& db, int e
     if (const auto row = Game::Framework::GetTable<Game::EventPassTable>()->GetEventPassData(eventID)) {
         for (const int id : row->eventpassQuests.Get(Game::eQuestDayType::Permanance)) {
             const auto found =
-                std::ranges::find_if(quests.mainEventPassInfo, [&](const auto& quest) { return quest->m_nID == id; });
-            main.add_counts(found == quests.mainEventPassInfo.end() ? 0 : (*found)->m_nGetCount);
-            main.add_rewardchecks(found == quests.mainEventPassInfo.end() ? 0 : (*found)->m_byReward);
+                std::ranges::find_if(quests.mainEventPassInfo(), [&](const auto& quest) { return quest->m_nID == id; });
+            main.add_counts(found == quests.mainEventPassInfo().end() ? 0 : (*found)->m_nGetCount);
+            main.add_rewardchecks(found == quests.mainEventPassInfo().end() ? 0 : (*found)->m_byReward);
         }
     }
     Protocol::ChallengeDaily& daily = *reply.mutable_daily();
-    for (const auto& quest : quests.dailyEventPassInfo) {
+    for (const auto& quest : quests.dailyEventPassInfo()) {
         daily.add_questid(quest->m_nID);
         daily.add_counts(quest->m_nGetCount);
         daily.add_rewardchecks(quest->m_byReward);

@@ -146,7 +146,7 @@ TEST_F(NotiPoints, APassReplyListsThePermanentChallengesThatItsCountsReach) {
         for (const int check : checks) reply.mutable_main()->add_rewardchecks(check);
         user->account->SetEventPassData(&reply);
         std::vector<std::tuple<int, int, int>> entries;
-        for (const auto& info : user->questModel->mainEventPassInfo) {
+        for (const auto& info : user->questModel->mainEventPassInfo()) {
             entries.emplace_back(info->m_nID, info->m_nGetCount, info->m_byReward);
         }
         return entries;

@@ -333,7 +333,7 @@ void NotiPointSystem::CheckEventPassData() {
     bool challenge = false;
     if (m_cUserInfo->questModel) {
         for (const auto* list :
-             {&m_cUserInfo->questModel->dailyEventPassInfo, &m_cUserInfo->questModel->mainEventPassInfo}) {
+             {&m_cUserInfo->questModel->dailyEventPassInfo(), &m_cUserInfo->questModel->mainEventPassInfo()}) {
             for (const auto& info : *list) challenge = challenge || (IsComplete(*info) && !info->m_byReward);
         }
     }

@@ -279,7 +279,7 @@ std::vector<Ref<Item_EvPassChallenge_Data>> UIEventPassWindow::MakeChallenges(eQ
     bool& dot = isRedNoti_list[isDaily ? 1 : 2];
     dot = false;
     const auto model = UserDB()->questModel;
-    const QuestInfos& progress = isDaily ? model->dailyEventPassInfo : model->mainEventPassInfo;
+    const QuestInfos& progress = isDaily ? model->dailyEventPassInfo() : model->mainEventPassInfo();
     std::vector<int> ids;
     if (isDaily) {
         for (const auto& info : progress) ids.push_back(info->m_nID);

@@ -61,13 +61,13 @@ void UIEventPassWindow::OnChallengeReward(const Ref<EventpassChallengeRewardRecv
     SetRewardItemData();
     const auto model = UserDB()->questModel;
     if (reply->challengeType == CommonLib::Protocol::DAILY) {
-        MarkRewarded(model->dailyEventPassInfo, reply->questID);
+        MarkRewarded(model->dailyEventPassInfo(), reply->questID);
         SetDailyQuest();
         SetDailyQuestScroll();
         SetTapRedNoti(false, {0, 2});
     } else {
         if (reply->challengeType == CommonLib::Protocol::MAIN) {
-            MarkRewarded(model->mainEventPassInfo, reply->questID);
+            MarkRewarded(model->mainEventPassInfo(), reply->questID);
             SetMainQuest();
             SetMainQuestScroll();
         }

@@ -82,7 +82,7 @@ void QuestDataModel::InitMainQuestChapterInfo(int chapterID, int reward, const s
     }
     QuestInfos& quests = m_cMainQuestInfo->m_lstSubQuestInfos;
     quests.clear();
-    for (const int questID : chapter->Quest_IDs) CreateSubQuestInfo(QUEST_MAIN, questID, 0, 0);
+    for (const int questID : chapter->QuestIDs()) CreateSubQuestInfo(QUEST_MAIN, questID, 0, 0);
     for (size_t i = 0; i < quests.size(); ++i) {
         quests[i]->m_byReward = ValueOrZero(rewards, i);
         quests[i]->m_nGetCount = ValueOrZero(counts, i);
@@ -166,11 +166,11 @@ bool QuestDataModel::IsRewardableSomethingQuest(eQuestChapterType type) const {
 }
 
 void QuestDataModel::SetDailyEventInfo(int questID, int count, bool isRewarded) {
-    Append(dailyEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
+    Append(m_DailyEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
 }
 
 void QuestDataModel::SetMainEventInfo(int questID, int count, bool isRewarded) {
-    Append(mainEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
+    Append(m_MainEventPassInfo, MakeRef<QuestInfo>(eMainQuestType::Sub, questID, isRewarded, count));
 }
 
 Ref<ChapterQuestInfoBase> QuestDataModel::Chapter(eReqQuestType type) const {

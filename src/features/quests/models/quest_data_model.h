@@ -87,16 +87,21 @@ public:
     bool isRewardableSomethingSubQuest(const QuestInfos& quests) const;
     bool IsRewardableSomethingQuest(eQuestChapterType type) const;
 
-    void CleearDailyEventInfo() { dailyEventPassInfo.clear(); }
-    void CleearMainEventInfo() { mainEventPassInfo.clear(); }
+    void CleearDailyEventInfo() { m_DailyEventPassInfo.clear(); }
+    void CleearMainEventInfo() { m_MainEventPassInfo.clear(); }
     // A challenge that the quest table lacks is left out.
     void SetDailyEventInfo(int questID, int count, bool isRewarded);
     void SetMainEventInfo(int questID, int count, bool isRewarded);
 
     Ref<QuestInfoMain> m_cMainQuestInfo = MakeRef<QuestInfoMain>();
     Ref<QuestInfoDaily> m_cDailyQuestInfo = MakeRef<QuestInfoDaily>();
-    QuestInfos dailyEventPassInfo;
-    QuestInfos mainEventPassInfo;
+    // The two challenge lists of the event pass.
+    QuestInfos& dailyEventPassInfo() { return m_DailyEventPassInfo; }
+    const QuestInfos& dailyEventPassInfo() const { return m_DailyEventPassInfo; }
+    QuestInfos& mainEventPassInfo() { return m_MainEventPassInfo; }
+    const QuestInfos& mainEventPassInfo() const { return m_MainEventPassInfo; }
+    QuestInfos m_DailyEventPassInfo;
+    QuestInfos m_MainEventPassInfo;
 
 private:
     Ref<ChapterQuestInfoBase> Chapter(eReqQuestType type) const;

@@ -237,7 +237,7 @@ QuestInfos QuestSystem::AllEntries() const {
     const auto& model = *Framework::RequireGameDatabase<UserDatabase>()->questModel;
     for (const QuestInfos* list : std::initializer_list<const QuestInfos*>{
              &model.m_cMainQuestInfo->m_lstSubQuestInfos, &model.m_cDailyQuestInfo->m_lstSubQuestInfos,
-             &model.dailyEventPassInfo, &model.mainEventPassInfo}) {
+             &model.dailyEventPassInfo(), &model.mainEventPassInfo()}) {
         entries.insert(entries.end(), list->begin(), list->end());
     }
     return entries;

@@ -39,9 +39,21 @@ QuestMain_Data MakeQuestMainData(const Quest_Main& row) {
     data.Reward_Item_IDs = IntList(row.Reward_Item_IDs);
     data.Reward_Item_Counts = IntList(row.Reward_Item_Counts);
     data.Next_ID = row.Next_ID;
-    data.Quest_IDs = {row.Quest_ID1,  row.Quest_ID2,  row.Quest_ID3,  row.Quest_ID4,  row.Quest_ID5,
-                      row.Quest_ID6,  row.Quest_ID7,  row.Quest_ID8,  row.Quest_ID9,  row.Quest_ID10,
-                      row.Quest_ID11, row.Quest_ID12, row.Quest_ID13, row.Quest_ID14, row.Quest_ID15};
+    data.Quest_ID1 = row.Quest_ID1;
+    data.Quest_ID2 = row.Quest_ID2;
+    data.Quest_ID3 = row.Quest_ID3;
+    data.Quest_ID4 = row.Quest_ID4;
+    data.Quest_ID5 = row.Quest_ID5;
+    data.Quest_ID6 = row.Quest_ID6;
+    data.Quest_ID7 = row.Quest_ID7;
+    data.Quest_ID8 = row.Quest_ID8;
+    data.Quest_ID9 = row.Quest_ID9;
+    data.Quest_ID10 = row.Quest_ID10;
+    data.Quest_ID11 = row.Quest_ID11;
+    data.Quest_ID12 = row.Quest_ID12;
+    data.Quest_ID13 = row.Quest_ID13;
+    data.Quest_ID14 = row.Quest_ID14;
+    data.Quest_ID15 = row.Quest_ID15;
     return data;
 }
 
@@ -54,8 +66,16 @@ QuestDaily_Data MakeQuestDailyData(const Quest_Daily& row) {
     data.Title = row.Title;
     data.Reward_Item_IDs = IntList(row.Reward_Item_IDs);
     data.Reward_Item_Counts = IntList(row.Reward_Item_Counts);
-    data.Quest_IDs = {row.Quest_IDs1, row.Quest_IDs2, row.Quest_IDs3, row.Quest_IDs4, row.Quest_IDs5,
-                      row.Quest_IDs6, row.Quest_IDs7, row.Quest_IDs8, row.Quest_IDs9, row.Quest_IDs10};
+    data.Quest_IDs1 = row.Quest_IDs1;
+    data.Quest_IDs2 = row.Quest_IDs2;
+    data.Quest_IDs3 = row.Quest_IDs3;
+    data.Quest_IDs4 = row.Quest_IDs4;
+    data.Quest_IDs5 = row.Quest_IDs5;
+    data.Quest_IDs6 = row.Quest_IDs6;
+    data.Quest_IDs7 = row.Quest_IDs7;
+    data.Quest_IDs8 = row.Quest_IDs8;
+    data.Quest_IDs9 = row.Quest_IDs9;
+    data.Quest_IDs10 = row.Quest_IDs10;
     return data;
 }
 

@@ -41,7 +41,14 @@ struct QuestMain_Data {
     int Icon = 0;
     int Quest_Count = 0;
     // The fifteen slots of the row; 0 or less is an empty one.
-    std::vector<int> Quest_IDs;
+    int Quest_ID1 = 0, Quest_ID2 = 0, Quest_ID3 = 0, Quest_ID4 = 0, Quest_ID5 = 0, Quest_ID6 = 0, Quest_ID7 = 0,
+        Quest_ID8 = 0, Quest_ID9 = 0, Quest_ID10 = 0, Quest_ID11 = 0, Quest_ID12 = 0, Quest_ID13 = 0, Quest_ID14 = 0,
+        Quest_ID15 = 0;
+    // The slots in their order.
+    std::vector<int> QuestIDs() const {
+        return {Quest_ID1, Quest_ID2,  Quest_ID3,  Quest_ID4,  Quest_ID5,  Quest_ID6,  Quest_ID7, Quest_ID8,
+                Quest_ID9, Quest_ID10, Quest_ID11, Quest_ID12, Quest_ID13, Quest_ID14, Quest_ID15};
+    }
     std::vector<int> Reward_Item_IDs;
     std::vector<int> Reward_Item_Counts;
     int Next_ID = 0;
@@ -61,7 +68,9 @@ struct QuestDaily_Data {
     std::string Title;
     std::vector<int> Reward_Item_IDs;
     std::vector<int> Reward_Item_Counts;
-    std::vector<std::string> Quest_IDs;
+    // Loaded as they stand; the client reads none of them.
+    std::string Quest_IDs1, Quest_IDs2, Quest_IDs3, Quest_IDs4, Quest_IDs5, Quest_IDs6, Quest_IDs7, Quest_IDs8,
+        Quest_IDs9, Quest_IDs10;
 };
 
 class QuestDaily_Table : public KeyedTable<QuestDaily_Data> {

@@ -162,8 +162,7 @@ void UIExpeditionFishInfoWindow::UpdateFishInfoUI() {
     if (!row || !zoneData) return;
     titleText->SetText(LocalString::Get(row->nameCode));
     secondTitleText->SetText(zoneData->GetAreaName());
-    // The grade is shown in its own colour, without the fish's temperature.
-    tierImage->SetSprite(NN::GUI::GetExpeditionGradeImage(row->rank));
+    NN::GUI::SetExpeditionGradeImage(tierImage, row->rank, row->temperature_Grade);
     CreateFish(fish);
     const bool ended = ServerNow() >= record.endtimetick();
     SetShown(sendButtonObject, !ended);
