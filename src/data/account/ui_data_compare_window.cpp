@@ -1,12 +1,13 @@
-// Shows the player's data on this device beside the server's copy, and offers to restart with the server's.
-//
-//     ShowWindow("UIDataCompareWindow", {MakeRef<NetUserData>(server), gameUID});
+#include "data/account/ui_data_compare_window.h"
 
 #include <cstdint>
 
+#include "bootstrap/account/game_platform_system.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
@@ -14,28 +15,8 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
-#include "ui/window/popup_ui.h"
 
 namespace Game {
-
-class UIDataCompareWindow : public PopupUI {
-public:
-    static void Describe(Type<UIDataCompareWindow>& type);
-
-    void OnClickUseServerData();
-
-    uint64_t targetGameUID = 0;
-    NetUserData serverUserData;
-    NetUserData myUserData;
-    Handle<Node> t_myData;
-    Handle<Node> t_serverData;
-
-protected:
-    void Open(const Values& values) override;
-
-private:
-    static void Fill(const Handle<Node>& panel, const NetUserData& data);
-};
 namespace {
 
 void SetChildText(const Handle<Node>& panel, const char* name, const std::string& text) {
@@ -47,6 +28,13 @@ void SetChildText(const Handle<Node>& panel, const char* name, const std::string
 
 NEROVA_DESCRIBE(UIDataCompareWindow, FIELDS(t_myData, t_serverData), METHODS(OnClickUseServerData));
 NEROVA_COMPONENT(UIDataCompareWindow);
+
+void UIDataCompareWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    gamePlatformSystem = Framework::GetGameSystem<GamePlatformSystem>();
+    gameUserInputSystem = InputHub();
+    userDB = UserDB();
+}
 
 void UIDataCompareWindow::Open(const Values& values) {
     if (values.Has(0)) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "bootstrap/account/game_platform_system.h"
+#include "data/account/ui_data_compare_window.h"
 #include "data/player/account.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/hooks.h"
 #include "platform/text/date_time.h"
 #include "tests/support/window_fixture.h"
 
@@ -41,6 +46,19 @@ TEST_F(DataCompareWindow, ShowsTheDevicesDataBesideTheServersWithSeparatorsAndDa
     EXPECT_EQ(screen.Text(theirs + "TMP_Cash"), "1,200");
     EXPECT_EQ(screen.Text(theirs + "TMP_FishAmount"), "7");
     EXPECT_EQ(screen.Text(theirs + "TMP_LastUpdateTime"), "March 04, 2030");
+}
+
+TEST_F(DataCompareWindow, KeepsThePlatformSystemTheInputHubAndTheUserDatabase) {
+    Hooks::MakePlatformSystem();
+    const auto platform = Framework::GetGameSystem<GamePlatformSystem>();
+    ASSERT_TRUE(platform);
+    ShowWindow("UIDataCompareWindow", {MakeRef<NetUserData>(), uint64_t{1004}});
+    screen.WaitFor("UIDataCompareWindow/UseServer");
+
+    const auto window = screen.Get<UIDataCompareWindow>("UIDataCompareWindow");
+    EXPECT_EQ(window->gamePlatformSystem, platform);
+    EXPECT_EQ(window->gameUserInputSystem, InputHub());
+    EXPECT_EQ(window->userDB, UserDB());
 }
 
 }  // namespace
