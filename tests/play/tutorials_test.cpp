@@ -341,6 +341,53 @@ TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAOOnAPhonesScreen) 
     PlayTheAOChapterAfterARestart(2340, 1080);
 }
 
+// A player who left after touching the fish once comes back to the level-up chapter with the camera where the field
+// left it. The step that asks for the touch brings the camera to the fish, as it came there before, so that the fish
+// and the icon over it stand clear of the counters, and the ring, the finger and the Next area keep to the fish as it
+// swims, as they do before the restart.
+void PlayTheFishTouchesAcrossARestart(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Tutorial(7).Fish(101));
+    player.LeaveTheTitle();
+    player.WaitUntil("the happy fish lesson", [] { return IsLessonShown() && LessonMessage() == 801; }, 60s);
+    TapTheLessonUntil(player, 901, 20);
+    WaitForTheReport(player, 8);
+
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitUntil("the level-up lesson", [] { return IsLessonShown() && LessonMessage() == 901; }, 60s);
+    TapTheLessonUntil(player, 902, 6);
+    player.Wait(1.5s);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    const auto widget = fish->HudPart().As<FishHudPart>()->GetHudPGUI();
+    for (int look = 1; look <= 12; ++look) {
+        player.Wait(0.25s);
+        const std::string step = "message 902 after a restart on " + size + ", " + std::to_string(look) + " looks on";
+        ExpectTheRingOnTheFish(player, step);
+        ASSERT_TRUE(widget && widget->IconLayer->IsActiveInHierarchy()) << "the fish's icon has gone at " << step;
+        const Platform::Rect icon = Platform::Canvas::ScreenBounds(widget->IconLayer);
+        for (const char* counter : {"UIUserDataWindow/Btn_Profile", "UIUserDataWindow/Btn_Air", "UIUserDataWindow/Exp",
+                                    "UIUserDataWindow/Btn_Life"}) {
+            if (!player.IsShown(counter)) continue;
+            EXPECT_FALSE(Platform::Canvas::ScreenBounds(player.Find(counter)).Overlaps(icon))
+                << "the fish's icon " << Where(icon) << " lies under " << counter << " at " << step;
+        }
+        if (look == 12) player.Screenshot("the fish ringed after a restart on " + size);
+    }
+    TapTheLessonUntil(player, 1001, 20);
+    WaitForTheReport(player, 9);
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, AfterARestartTheFishTouchesRingTheFish) {
+    PlayTheFishTouchesAcrossARestart(1280, 720);
+}
+
+TEST(PlayQuests, AfterARestartTheFishTouchesRingTheFishOnAPhonesScreen) {
+    PlayTheFishTouchesAcrossARestart(2340, 1080);
+}
+
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);

@@ -335,10 +335,7 @@ bool TapTheNamedControl(Player& player) {
     }
     if (named->second.onTheField == FirstFish) {
         ExpectTheFishBesideItsIcon(player, step);
-        // The hand points at the fish from beside it and leaves it in sight.
-        const Rect fish = BodyOnScreen(FirstFish());
-        EXPECT_LT(ShareInside(fish, BoundsOf(player, "UITutorialWindow/Hand/One")), 0.25f)
-            << "the hand hides the fish at " << step;
+        if (LessonMessage() != 1002) ExpectTheRingOnTheFish(player, step);
     }
     PictureTheLesson(player);
     player.TapAt(centre);
@@ -381,6 +378,33 @@ Rect BodyOnScreen(const Handle<ActorEntity>& actor) {
         }
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void ExpectTheRingOnTheFish(Player& player, const std::string& step) {
+    const Handle<ActorEntity> fish = FirstFish();
+    ASSERT_TRUE(fish) << "the first fish is not on the field at " << step;
+    const Rect body = BodyOnScreen(fish);
+    Rect seen = body;
+    const auto hud = fish->HudPart().As<Game::FishHudPart>();
+    const auto widget = hud ? hud->GetHudPGUI() : nullptr;
+    if (widget && widget->IconLayer && widget->IconLayer->IsActiveInHierarchy()) {
+        const Rect icon = Canvas::ScreenBounds(widget->IconLayer);
+        seen = Rect::FromCorners(glm::min(seen.Min(), icon.Min()), glm::max(seen.Max(), icon.Max()));
+    }
+    const Vector2 middle = FieldObjectBounds(fish).Center();
+    const Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                      static_cast<float>(Platform::Screen::Height())};
+    const Rect ring = BoundsOf(player, kCircle);
+    EXPECT_TRUE(ring.Contains(middle)) << "the ring lies beside the fish at " << step;
+    EXPECT_LE(ring.width, 1.3f * glm::length(seen.Size())) << "the ring is far wider than the fish and its icon, "
+                                                           << seen.width << " x " << seen.height << ", at " << step;
+    EXPECT_TRUE(screen.Contains(ring.Center())) << "the ring leaves the screen at " << step;
+    // The finger rests on the fish, nearer its middle than its edge, and the hand beside it leaves it in sight.
+    const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
+    EXPECT_LE(glm::distance(fingertip, middle), 0.35f * glm::length(body.Size()))
+        << "the finger points beside the fish, at " << fingertip.x << "," << fingertip.y << ", at " << step;
+    EXPECT_LT(ShareInside(body, BoundsOf(player, "UITutorialWindow/Hand/One")), 0.25f)
+        << "the hand hides the fish at " << step;
 }
 
 int LessonMessage() {
