@@ -56,7 +56,7 @@ constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
 constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
 // How far from the middle of the fish towards its lower right corner the fingertip rests: on the fish, with the hand
 // below and beside it.
-constexpr float kFingertipOnTheFish = 0.5f;
+constexpr float kFingertipOnTheFish = 0.65f;
 // The room that the ring leaves around the fish and its icon, and how quickly it narrows again once the fish has
 // turned.
 constexpr float kRingRoom = 1.08f;
