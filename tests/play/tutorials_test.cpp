@@ -14,6 +14,7 @@
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -34,6 +35,7 @@
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "tests/support/quest_steps.h"
+#include "tests/support/screen_search.h"
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/particles/particle_controller.h"
 
@@ -269,6 +271,24 @@ void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
     player.Screenshot("the coral group low at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
 
+// The words of the coral group's call to life stand whole on the screen, clear of the counters at its top.
+void ExpectTheCallsWordsInSight(Player& player, const std::string& step) {
+    const auto widget = TheCoralGroupToWake()->HudPart()->hud;
+    ASSERT_TRUE(widget && widget->ActiveTextU && widget->ActiveTextU->GetNode()->IsActiveInHierarchy())
+        << "the coral group shows no call to life at " << step;
+    const Platform::Rect words = Platform::Canvas::ScreenBounds(widget->ActiveTextU->GetNode());
+    const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                                static_cast<float>(Platform::Screen::Height())};
+    EXPECT_TRUE(screen.Contains(words.Min()) && screen.Contains(words.Max() - Vector2(1)))
+        << "the call's words " << Where(words) << " run off the screen at " << step;
+    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+        if (!counter->IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(words))
+            << "the call's words " << Where(words) << " lie under " << counter->Name() << " at " << step;
+    }
+    player.Screenshot("the coral group's call at " + step + " on " + std::to_string(Platform::Screen::Width()));
+}
+
 // While the camera follows the swimming fish, the coral group that the last chapter speaks of first may come to lie
 // low on the screen, where its speech stands; then the speech stands at the top and leaves the group in sight, whether
 // the group came there while the speech stood or was there when it showed.
@@ -288,6 +308,11 @@ void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
     TapTheLessonUntil(player, 1102, 4);
     player.Wait(3s);
     ExpectTheCoralGroupInSight(player, "message 1102");
+    // The group may also come to lie under the counters at the top, and its call to life with it; the call's words
+    // then stand below the counters, whole on the screen.
+    const Platform::Rect air = Platform::Canvas::ScreenBounds(player.Find("UIUserDataWindow/Btn_Air"));
+    SwimWhereTheCoralGroupLiesAt(player, air.Center());
+    ExpectTheCallsWordsInSight(player, "message 1102 with the group under the counters");
     // Once the camera has gone to the group, the lesson goes on as before.
     TapTheLessonUntil(player, 1104, 6);
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Rose Reef");
@@ -339,6 +364,90 @@ TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAO) {
 
 TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAOOnAPhonesScreen) {
     PlayTheAOChapterAfterARestart(2340, 1080);
+}
+
+// Sends the first fish where the icon over it floats at that point of the screen, as the camera stands, and lets it
+// come there.
+void SwimTheFishsIconTo(Player& player, Vector2 onScreen) {
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    ASSERT_TRUE(fish && fish->schoolchild);
+    const auto top = fish->AttachPoint(ePosition::Top);
+    const Vector3 spot = (top ? top : fish->GetNode())->Position();
+    const Platform::Ray ray = Platform::Camera::Main()->ScreenPointToRay(onScreen);
+    const Vector3 onTheRay = ray.GetPoint((spot.y - ray.origin.y) / ray.direction.y);
+    const Vector3 to = fish->GetNode()->Position() + (onTheRay - spot);
+    fish->GetNode()->SetPosition(to);
+    fish->schoolchild->SetCustomWaypoint(1, to, nullptr);
+    player.Wait(1s);
+}
+
+// A player who left after touching the fish once comes back to the level-up chapter with the camera where the field
+// left it. The step that asks for the touch brings the camera to the fish, as it came there before, so that the fish
+// and the icon over it stand clear of the counters, and the ring, the finger and the Next area keep to the fish as it
+// swims, as they do before the restart.
+void PlayTheFishTouchesAcrossARestart(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Tutorial(7).Fish(101));
+    player.LeaveTheTitle();
+    player.WaitUntil("the happy fish lesson", [] { return IsLessonShown() && LessonMessage() == 801; }, 60s);
+    TapTheLessonUntil(player, 901, 20);
+    WaitForTheReport(player, 8);
+
+    player.Restart();
+    player.EnterTheGame();
+    player.WaitUntil("the level-up lesson", [] { return IsLessonShown() && LessonMessage() == 901; }, 60s);
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    const auto widget = fish->HudPart().As<FishHudPart>()->GetHudPGUI();
+    // Meanwhile the fish swims where the camera left the field, and the icon over it may come to the counters at the
+    // top, which are drawn over the field: the icon then stands below them, whole.
+    player.Wait(2s);
+    for (const char* counter : {"UIUserDataWindow/Btn_Life", "UIUserDataWindow/Btn_Air"}) {
+        const Platform::Rect under = Platform::Canvas::ScreenBounds(player.Find(counter));
+        SwimTheFishsIconTo(player, under.Center());
+        const auto top = fish->AttachPoint(ePosition::Top);
+        const Vector2 hung(Platform::Camera::Main()->WorldToScreenPoint((top ? top : fish->GetNode())->Position()));
+        ASSERT_TRUE(under.Contains(hung)) << "the fish did not come under " << counter;
+        ASSERT_TRUE(widget && widget->IconLayer->IsActiveInHierarchy()) << "the fish shows no icon";
+        const Platform::Rect icon = Platform::Canvas::ScreenBounds(widget->IconLayer);
+        for (const auto& each : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+            if (!each->IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(Platform::Canvas::ScreenBounds(each.get()).Overlaps(icon))
+                << "the fish's icon " << Where(icon) << " stands half hidden behind " << each->Name() << " on "
+                << width;
+        }
+        const Platform::CanvasView view;
+        const auto* seen = view.Find(widget->IconLayer);
+        EXPECT_TRUE(seen && IsVisible(*seen)) << "the fish's icon is not seen on " << width;
+        player.Screenshot("the fish's icon under " + std::string(counter) + " on " + std::to_string(width));
+    }
+    TapTheLessonUntil(player, 902, 6);
+    player.Wait(1.5s);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    for (int look = 1; look <= 12; ++look) {
+        player.Wait(0.25s);
+        const std::string step = "message 902 after a restart on " + size + ", " + std::to_string(look) + " looks on";
+        ExpectTheRingOnTheFish(player, step);
+        ASSERT_TRUE(widget && widget->IconLayer->IsActiveInHierarchy()) << "the fish's icon has gone at " << step;
+        const Platform::Rect icon = Platform::Canvas::ScreenBounds(widget->IconLayer);
+        for (const char* counter : {"UIUserDataWindow/Btn_Profile", "UIUserDataWindow/Btn_Air", "UIUserDataWindow/Exp",
+                                    "UIUserDataWindow/Btn_Life"}) {
+            if (!player.IsShown(counter)) continue;
+            EXPECT_FALSE(Platform::Canvas::ScreenBounds(player.Find(counter)).Overlaps(icon))
+                << "the fish's icon " << Where(icon) << " lies under " << counter << " at " << step;
+        }
+        if (look == 12) player.Screenshot("the fish ringed after a restart on " + size);
+    }
+    TapTheLessonUntil(player, 1001, 20);
+    WaitForTheReport(player, 9);
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, AfterARestartTheFishTouchesRingTheFish) {
+    PlayTheFishTouchesAcrossARestart(1280, 720);
+}
+
+TEST(PlayQuests, AfterARestartTheFishTouchesRingTheFishOnAPhonesScreen) {
+    PlayTheFishTouchesAcrossARestart(2340, 1080);
 }
 
 TEST(PlayQuests, ARestartResumesAtTheFirstUnreportedChapter) {

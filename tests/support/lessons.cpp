@@ -264,12 +264,25 @@ void ExpectTheSpeechInSight(Player& player) {
                 << "the speech covers " << close->Path() << " at " << step;
         }
     }
-    // The coral group lesson speaks first of the coral groups on the field, whose calls to life stay in sight.
+    // The coral group lesson speaks first of the coral groups on the field, whose calls to life stay in sight: the
+    // speech leaves them clear, and their words stand whole on the screen, clear of the counters at its top.
     if (LessonMessage() == 1101 || LessonMessage() == 1102) {
+        std::vector<Rect> counters;
+        for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+            if (counter->IsActiveInHierarchy()) counters.push_back(Canvas::ScreenBounds(counter.get()));
+        }
         for (const Handle<Node>& call : FindNodes("ActivatePoint")) {
             const Rect bounds = Canvas::ScreenBounds(call);
-            if (call->IsActiveInHierarchy() && bounds.Overlaps(screen)) {
-                EXPECT_FALSE(bounds.Overlaps(speech)) << "the speech covers a coral group's call at " << step;
+            if (!call->IsActiveInHierarchy() || !bounds.Overlaps(screen)) continue;
+            EXPECT_FALSE(bounds.Overlaps(speech)) << "the speech covers a coral group's call at " << step;
+            const Handle<Node> words = call->Find("ActiveText");
+            if (!words || !words->IsActiveInHierarchy()) continue;
+            const Rect said = Canvas::ScreenBounds(words);
+            EXPECT_TRUE(screen.Contains(said.Min()) && screen.Contains(said.Max() - Vector2(1)))
+                << "a coral group's call runs off the screen at " << step << ", at " << said.x << "," << said.y << " "
+                << said.width << " x " << said.height;
+            for (const Rect& counter : counters) {
+                EXPECT_FALSE(counter.Overlaps(said)) << "a coral group's call lies under a counter at " << step;
             }
         }
     }
@@ -335,10 +348,7 @@ bool TapTheNamedControl(Player& player) {
     }
     if (named->second.onTheField == FirstFish) {
         ExpectTheFishBesideItsIcon(player, step);
-        // The hand points at the fish from beside it and leaves it in sight.
-        const Rect fish = BodyOnScreen(FirstFish());
-        EXPECT_LT(ShareInside(fish, BoundsOf(player, "UITutorialWindow/Hand/One")), 0.25f)
-            << "the hand hides the fish at " << step;
+        if (LessonMessage() != 1002) ExpectTheRingOnTheFish(player, step);
     }
     PictureTheLesson(player);
     player.TapAt(centre);
@@ -381,6 +391,33 @@ Rect BodyOnScreen(const Handle<ActorEntity>& actor) {
         }
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void ExpectTheRingOnTheFish(Player& player, const std::string& step) {
+    const Handle<ActorEntity> fish = FirstFish();
+    ASSERT_TRUE(fish) << "the first fish is not on the field at " << step;
+    const Rect body = BodyOnScreen(fish);
+    Rect seen = body;
+    const auto hud = fish->HudPart().As<Game::FishHudPart>();
+    const auto widget = hud ? hud->GetHudPGUI() : nullptr;
+    if (widget && widget->IconLayer && widget->IconLayer->IsActiveInHierarchy()) {
+        const Rect icon = Canvas::ScreenBounds(widget->IconLayer);
+        seen = Rect::FromCorners(glm::min(seen.Min(), icon.Min()), glm::max(seen.Max(), icon.Max()));
+    }
+    const Vector2 middle = FieldObjectBounds(fish).Center();
+    const Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                      static_cast<float>(Platform::Screen::Height())};
+    const Rect ring = BoundsOf(player, kCircle);
+    EXPECT_TRUE(ring.Contains(middle)) << "the ring lies beside the fish at " << step;
+    EXPECT_LE(ring.width, 1.3f * glm::length(seen.Size())) << "the ring is far wider than the fish and its icon, "
+                                                           << seen.width << " x " << seen.height << ", at " << step;
+    EXPECT_TRUE(screen.Contains(ring.Center())) << "the ring leaves the screen at " << step;
+    // The finger rests on the fish, nearer its middle than its edge, and the hand beside it leaves it in sight.
+    const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
+    EXPECT_LE(glm::distance(fingertip, middle), 0.4f * glm::length(body.Size()))
+        << "the finger points beside the fish, at " << fingertip.x << "," << fingertip.y << ", at " << step;
+    EXPECT_LT(ShareInside(body, BoundsOf(player, "UITutorialWindow/Hand/One")), 0.25f)
+        << "the hand hides the fish at " << step;
 }
 
 int LessonMessage() {

@@ -18,6 +18,10 @@ Handle<Game::ActorEntity> TheCoralGroupToWake();
 // Where a field object's body lies on the screen: the corners of its models' boxes, turned as the models are.
 Platform::Rect BodyOnScreen(const Handle<Game::ActorEntity>& actor);
 
+// At a step that asks for a touch on the first fish: the ring rings the fish and its icon closely, so that what the
+// fish swims past stays out of it, and the finger rests on the fish with the hand beside it.
+void ExpectTheRingOnTheFish(Player& player, const std::string& step);
+
 // A new player, signed in as this device's guest, at the first lesson.
 void StartAsANewPlayer(Player& player);
 // Taps what the lesson waits for: the control that its text names, where that control stands, so that the lesson's

@@ -113,7 +113,7 @@ void Player::LetTheServerAnswer() {
 void Player::Restart() {
     const auto data = Platform::Paths::PersistentData();
     const int64_t now = Platform::Time::UtcNowTicks();
-    m_Engine.reset();
+    StopTheProgram();
     StartAgain(data, now);
 }
 
@@ -127,7 +127,7 @@ void Player::Kill() {
         if (entry.path() != server)
             fs::copy(entry.path(), kept.Path() / entry.path().filename(), fs::copy_options::recursive);
     }
-    m_Engine.reset();
+    StopTheProgram();
     for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
         if (entry.path() != server) fs::remove_all(entry.path());
     }
@@ -137,12 +137,19 @@ void Player::Kill() {
 
 void Player::StartOnAnotherDevice(const std::filesystem::path& data) {
     const int64_t now = Platform::Time::UtcNowTicks();
-    m_Engine.reset();
+    StopTheProgram();
     StartAgain(data, now);
+}
+
+void Player::StopTheProgram() {
+    // The device, and so its screen, stays the same when the program starts again.
+    m_ScreenSize = {Platform::Screen::Width(), Platform::Screen::Height()};
+    m_Engine.reset();
 }
 
 void Player::StartAgain(const std::filesystem::path& data, int64_t now) {
     Platform::PerRunBase::ResetAll();
+    Platform::Screen::SetSize(m_ScreenSize.first, m_ScreenSize.second);
     Platform::Paths::SetPersistentData(data);
     Platform::Time::UseVirtualClock(now);
     Platform::Random::Seed(1);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "protocol/protocol_type.h"
 #include "server/account.h"
@@ -80,6 +81,7 @@ public:
 private:
     void StartServer();
     void Launch();
+    void StopTheProgram();
     void StartAgain(const std::filesystem::path& data, int64_t now);
     void Frame();
 
@@ -87,6 +89,7 @@ private:
     std::optional<Platform::Engine> m_Engine;
     bool m_IsGame = false;
     bool m_HoldsTheClock = true;
+    std::pair<int, int> m_ScreenSize{0, 0};
 };
 
 }  // namespace Testing

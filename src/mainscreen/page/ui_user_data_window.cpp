@@ -12,6 +12,7 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
@@ -268,6 +269,16 @@ std::string UIUserDataWindow::GetIcon(int _iconTID) const {
     const auto icons = Framework::RequireTable<GUITable>();
     const auto row = icons->GetIconData(_iconTID);
     return row ? row->resName : std::string();
+}
+
+std::vector<Rect> UIUserDataWindow::ShownCountersOnScreen() const {
+    std::vector<Rect> shown;
+    const Handle<Node> root = GetNode()->IsActiveInHierarchy() ? GetNode()->Find("UIRoot") : nullptr;
+    if (!root) return shown;
+    for (const auto& counter : root->ChildList()) {
+        if (counter->IsActiveInHierarchy()) shown.push_back(Canvas::ScreenBounds(counter.get()));
+    }
+    return shown;
 }
 
 void UIUserDataWindow::UpdateFishCount() {

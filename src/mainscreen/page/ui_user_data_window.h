@@ -43,6 +43,8 @@ public:
 
     // The sprite of an icon row, or nothing.
     std::string GetIcon(int _iconTID) const;
+    // Where the counters and groups of counters that show stand on the screen.
+    std::vector<Rect> ShownCountersOnScreen() const;
     void UpdateFishCount();
 
     void OnClickBtnFishManager();

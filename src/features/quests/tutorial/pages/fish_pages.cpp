@@ -1,5 +1,7 @@
 #include "features/quests/tutorial/pages/fish_pages.h"
 
+#include <optional>
+
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -18,12 +20,16 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_window.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
@@ -47,6 +53,14 @@ constexpr float kStoneCommentDelay = 1;
 constexpr float kAOTimer = 1.5f;
 constexpr float kCoralGroupTimer = 2;
 constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
+constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
+// How far from the middle of the fish towards its lower right corner the fingertip rests: on the fish, with the hand
+// below and beside it.
+constexpr float kFingertipOnTheFish = 0.65f;
+// The room that the ring leaves around the fish and its icon, and how quickly it narrows again once the fish has
+// turned.
+constexpr float kRingRoom = 1.08f;
+constexpr float kRingNarrowing = 0.3f;
 
 Handle<FishCreationSystem> Creation() {
     return Framework::GetGameSystem<FishCreationSystem>();
@@ -86,6 +100,58 @@ std::vector<Handle<FishEntity>> FishOnField() {
         if (const auto entity = entities->FindFishEntity(fish->fishUID)) found.push_back(entity);
     }
     return found;
+}
+
+// Where the fish's models are drawn: the corners of their boxes, turned as the models are. Nothing while none of it
+// lies in front of the camera.
+std::optional<Rect> FishOnScreen(const Handle<FishEntity>& fish) {
+    const auto camera = Camera::Main();
+    if (!fish || !camera) return std::nullopt;
+    std::optional<Rect> seen;
+    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Bounds box = renderer->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 local = box.Min() + box.size * Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local));
+            if (point.z <= 0) continue;
+            const Rect dot{point.x, point.y, 0, 0};
+            seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
+        }
+    }
+    return seen;
+}
+
+// The icon that floats over the fish, while it shows.
+Handle<Node> IconOver(const Handle<FishEntity>& fish) {
+    const auto hud = HudOf(fish);
+    const auto widget = hud ? hud->GetHudPGUI() : nullptr;
+    const auto icon = widget ? widget->IconLayer : nullptr;
+    return icon && icon->IsActiveInHierarchy() ? icon : nullptr;
+}
+
+// Moves an indicator of the lesson window by so much on the screen, under whichever anchor the row hung it.
+void MoveOnScreen(const Handle<Node>& node, Vector2 by) {
+    if (!node || !node->Parent() || glm::length(by) <= 0.5f) return;
+    const auto rect = RectTransform::Of(node);
+    const Vector2 at = Canvas::LocalToScreen(node->Parent(), rect->AnchoredPosition());
+    rect->SetAnchoredPosition(Canvas::ScreenToLocal(node->Parent(), at + by));
+}
+
+// Gives an indicator of the lesson window a size on the screen, in the units of the anchor it hangs from.
+void SizeOnScreen(const Handle<Node>& node, Vector2 size) {
+    if (!node || !node->Parent()) return;
+    const Vector2 origin = Canvas::ScreenToLocal(node->Parent(), Vector2(0));
+    const Vector2 unit = Canvas::ScreenToLocal(node->Parent(), Vector2(100, 100)) - origin;
+    const Vector2 local = size * glm::abs(unit) / 100.0f;
+    const auto rect = RectTransform::Of(node);
+    if (glm::distance(rect->Size(), local) > 0.5f) rect->SetSize(local);
+}
+
+bool TheCameraFollows(const Handle<FishEntity>& fish) {
+    const auto camera = FieldCamera();
+    const auto followed = camera ? camera->FollowTarget() : nullptr;
+    return fish && followed && (followed == fish->GetNode() || followed->IsChildOf(fish->GetNode()));
 }
 
 }  // namespace
@@ -209,6 +275,7 @@ NEROVA_COMPONENT(UITutorial_FishExpUp);
 NEROVA_COMPONENT(UITutorial_FishLvUp);
 
 void UITutorial_FishTouchBase::ShowTutorial() {
+    StopRoutine(kKeepTheRingOnTheFish);
     UITutorial_Base::ShowTutorial();
     ShowButtons(true, {kProfile, kLife, kAir});
     HudsOn(true);
@@ -217,7 +284,48 @@ void UITutorial_FishTouchBase::ShowTutorial() {
 
 void UITutorial_FishTouchBase::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
     UITutorial_Base::ShowTutorialGuide(row);
-    if (GetTutorialIdx() == 3) CameraToFish(FirstFishEntity());
+    const auto fish = FirstFishEntity();
+    // The touch step needs the fish in sight too, which the camera already follows from the chapter before, unless the
+    // lesson resumed here after a restart, with the camera where the field left it.
+    if (GetTutorialIdx() == 3 || (GetTutorialIdx() == m_nTouchStep && !TheCameraFollows(fish))) CameraToFish(fish);
+    if (fish) StartRoutine(KeepTheRingOnTheFish(fish), kKeepTheRingOnTheFish);
+}
+
+// The row rings a fixed place near the middle of the screen, where the camera brings the fish, wide enough for the fish
+// and its icon however the fish turns, and so wide that what the fish swims past comes into the ring too: the stone, a
+// coral group. The hand, hung beside it, points below the fish as it swims. So while the ring shows, it rings the fish
+// and its icon, as tightly as their turns allow, the Next area lies over them, and the fingertip rests on the fish with
+// the hand below it, wherever they are seen, also while the camera is still on its way.
+Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) {
+    const auto window = m_cUITutorialWindow;
+    const auto ring = window ? window->m_rtEffectCircle : nullptr;
+    const auto hand = window ? window->m_goHand : nullptr;
+    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
+    float across = 0;
+    while (ring && ring->IsActiveInHierarchy() && fish) {
+        const std::optional<Rect> body = FishOnScreen(fish);
+        if (body) {
+            Rect seen = *body;
+            if (const auto icon = IconOver(fish)) {
+                const Rect bounds = Canvas::ScreenBounds(icon);
+                seen = Rect::FromCorners(glm::min(seen.Min(), bounds.Min()), glm::max(seen.Max(), bounds.Max()));
+            }
+            const float wanted = glm::length(seen.Size()) * kRingRoom;
+            across = across <= 0 ? wanted : std::max(wanted, across + (wanted - across) * kRingNarrowing);
+            SizeOnScreen(ring, Vector2(across));
+            MoveOnScreen(ring, seen.Center() - Canvas::ScreenBounds(ring).Center());
+            if (window->m_goNextBtn) {
+                SizeOnScreen(window->m_goNextBtn, seen.Size());
+                MoveOnScreen(window->m_goNextBtn, seen.Center() - Canvas::ScreenBounds(window->m_goNextBtn).Center());
+            }
+            if (fingertip) {
+                const Vector2 lowerRight(body->Max().x, body->Min().y);
+                const Vector2 at = glm::mix(body->Center(), lowerRight, kFingertipOnTheFish);
+                MoveOnScreen(hand, at - Canvas::ScreenBounds(fingertip).Center());
+            }
+        }
+        co_await NextFrame();
+    }
 }
 
 void UITutorial_FishTouchBase::OnClickNext() {
@@ -320,14 +428,7 @@ Routine UITutorial_ProductFishAO::KeepTheRingOnTheAO(Handle<FishEntity> fish) {
         const auto icon = widget ? widget->IconLayer : nullptr;
         if (icon && icon->IsActiveInHierarchy()) {
             const Vector2 by = Canvas::ScreenBounds(icon).Center() - Canvas::ScreenBounds(ring).Center();
-            if (glm::length(by) > 0.5f) {
-                for (const auto& node : {ring, window->m_goHand, window->m_goNextBtn}) {
-                    if (!node || !node->Parent()) continue;
-                    const auto rect = RectTransform::Of(node);
-                    const Vector2 at = Canvas::LocalToScreen(node->Parent(), rect->AnchoredPosition());
-                    rect->SetAnchoredPosition(Canvas::ScreenToLocal(node->Parent(), at + by));
-                }
-            }
+            for (const auto& node : {ring, window->m_goHand, window->m_goNextBtn}) MoveOnScreen(node, by);
         }
         co_await NextFrame();
     }

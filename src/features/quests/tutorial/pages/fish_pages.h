@@ -44,6 +44,9 @@ protected:
     UITutorial_FishTouchBase(int touchStep, float delay) : m_nTouchStep(touchStep), m_fDelay(delay) {}
 
 private:
+    // Keeps the ring, the hand and the Next area of a touch step on the fish.
+    Routine KeepTheRingOnTheFish(Handle<FishEntity> fish);
+
     int m_nTouchStep;
     float m_fDelay;
 };
