@@ -128,6 +128,25 @@ TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
     EXPECT_EQ(factory->ActiveState(), eState::Structure_Working);
 }
 
+// Closing the factory window while a factory is selected packs its held products to the front of its slots.
+TEST_F(Structures, ClosingTheFactoryWindowPacksTheSelectedFactorysHeldProducts) {
+    AddGameSystem<GameUserInputSystem>();
+    const auto pickingSystem = AddGameSystem<ObjectPickingSystem>();
+    const auto row = MakeRef<FactoryData>();
+    row->buildingType = eBuildingType::Factory;
+    row->resName = Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco)->resName;
+    const auto model = MakeRef<FactoryModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), row);
+    model->Initialize();
+    model->holdSlotItems = {0, kCoralItem, 0, kCoralItem};
+    const auto factory = entities->CreateStructure(model, Vector3(0));
+    ASSERT_TRUE(factory);
+    pickingSystem->actor = factory;
+
+    InputHub()->Send_MenuCloseEvent(Define_UI::eMenu::Factory_A);
+    EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(kCoralItem, kCoralItem, 0, 0));
+}
+
 // The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor
 // data, and lies on the buildings' layer either way.
 TEST_F(Structures, TheStoneStartsOnItsRecordAndLiesOnTheBuildingLayer) {
