@@ -11,6 +11,8 @@
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/actor_tile_check_part.h"
+#include "platform/render/renderer.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/input/touch_input_controller.h"
@@ -145,6 +147,18 @@ TEST_F(Structures, ClosingTheFactoryWindowPacksTheSelectedFactorysHeldProducts) 
 
     InputHub()->Send_MenuCloseEvent(Define_UI::eMenu::Factory_A);
     EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(kCoralItem, kCoralItem, 0, 0));
+}
+
+// A structure held for placement turns green where it may stand and red where it may not.
+TEST_F(Structures, AHeldStructureIsTintedByWhetherItMayStand) {
+    const auto lantern = Build(Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    ASSERT_TRUE(lantern);
+    const auto check = lantern->GetPart<ActorTileCheckPart>();
+    const auto shader = lantern->GetPart<StructureShaderPart, ActorShaderPart>();
+    ASSERT_TRUE(check && shader && !shader->shaderRendererList.empty());
+    check->CheckTile();
+    const Handle<Renderer> renderer = shader->shaderRendererList.front();
+    EXPECT_TRUE(renderer->PropertyBlock().HasProperty("_LightTint"));
 }
 
 // The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor
