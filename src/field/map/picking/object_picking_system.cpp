@@ -362,11 +362,7 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
     }
     // The cleaning still runs here: the window shows it, and the screen stays free meanwhile.
     const int64_t modelUid = int64_t(model->uid);
-    Follow(target, distance,
-           {this,
-            [kindMenu, modelUid] {
-                ShowWindow("UIStoneHudWindow", {kindMenu, modelUid});
-            }},
+    Follow(target, distance, {this, [kindMenu, modelUid] { ShowWindow("UIStoneHudWindow", {kindMenu, modelUid}); }},
            true);
 }
 
