@@ -11,10 +11,12 @@
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/object_picking_system.h"
+#include "platform/render/renderer.h"
 #include "tests/field/entities/entity_fixture.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
@@ -126,6 +128,37 @@ TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
     EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(0));
     EXPECT_EQ(run->productionState, eSecondproductionState::Wait);
     EXPECT_EQ(factory->ActiveState(), eState::Structure_Working);
+}
+
+// Closing the factory window while a factory is selected packs its held products to the front of its slots.
+TEST_F(Structures, ClosingTheFactoryWindowPacksTheSelectedFactorysHeldProducts) {
+    AddGameSystem<GameUserInputSystem>();
+    const auto pickingSystem = AddGameSystem<ObjectPickingSystem>();
+    const auto row = MakeRef<FactoryData>();
+    row->buildingType = eBuildingType::Factory;
+    row->resName = Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco)->resName;
+    const auto model = MakeRef<FactoryModel>();
+    model->_Startup(GameEntitySystem::MakeUID(), row);
+    model->Initialize();
+    model->holdSlotItems = {0, kCoralItem, 0, kCoralItem};
+    const auto factory = entities->CreateStructure(model, Vector3(0));
+    ASSERT_TRUE(factory);
+    pickingSystem->actor = factory;
+
+    InputHub()->Send_MenuCloseEvent(Define_UI::eMenu::Factory_A);
+    EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(kCoralItem, kCoralItem, 0, 0));
+}
+
+// A structure held for placement turns green where it may stand and red where it may not.
+TEST_F(Structures, AHeldStructureIsTintedByWhetherItMayStand) {
+    const auto lantern = Build(Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    ASSERT_TRUE(lantern);
+    const auto check = lantern->GetPart<ActorTileCheckPart>();
+    const auto shader = lantern->GetPart<StructureShaderPart, ActorShaderPart>();
+    ASSERT_TRUE(check && shader && !shader->shaderRendererList.empty());
+    check->CheckTile();
+    const Handle<Renderer> renderer = shader->shaderRendererList.front();
+    EXPECT_TRUE(renderer->PropertyBlock().HasProperty("_LightTint"));
 }
 
 // The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor

@@ -29,7 +29,8 @@ void ActorTileCheckPart::Initialize() {
     uiEventInteractiveSystem = UIBus();
     actor = owner;
     buildingModel = owner ? owner->GetModel<BuildingModel>() : nullptr;
-    shaderpart = owner ? owner->GetNode()->GetComponent<StructureShaderPart>() : nullptr;
+    // The entity's parts live on its part manager's node, under the class they were made as.
+    shaderpart = owner ? owner->GetPart<StructureShaderPart, ActorShaderPart>() : nullptr;
 }
 
 void ActorTileCheckPart::CheckTile() {
@@ -83,7 +84,7 @@ void ActorTileCheckPart::SetEnablePlace(bool placeable) {
 }
 
 void ActorTileCheckPart::Tint(const Color& color, bool on) {
-    const Handle<StructureShaderPart> own = owner->GetNode()->GetComponent<StructureShaderPart>();
+    const Handle<StructureShaderPart> own = owner->GetPart<StructureShaderPart, ActorShaderPart>();
     if (!own) return;
     own->ChangeLightTintChange(on, color.r, color.g, color.b, color.a);
     for (const Handle<StructureShaderPart>& shader : otherShaderPartList) {

@@ -486,7 +486,7 @@ void ObjectPickingSystem::OnMenuClose(const Ref<GameUserInputSystem::Event::UIMe
     if (data->cur_CloseMenu != Menu::Factory_A || !actor || actor->Kind() != eEntityType::Building) return;
     const auto model = actor->GetModel<BuildingModel>();
     if (model && model->BuildingType() == eBuildingType::Factory) {
-        if (const auto product = actor->GetNode()->GetComponent<ActorProductPart>()) product->Sort_HoldSlot();
+        if (const auto product = actor->GetPart<ActorProductPart>()) product->Sort_HoldSlot();
     }
 }
 

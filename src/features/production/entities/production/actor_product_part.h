@@ -192,6 +192,8 @@ public:
     };
 
     void PostInitialize() override;
+    // The event class is nested in this one, so it cannot be named in the base list as ActorPartT's argument; this
+    // and _CreateEvent do what that base would.
     Ref<Event> PartEvent() const { return basePartEvent.As<Event>(); }
 
     void Sort_HoldSlot();
