@@ -86,7 +86,6 @@ void UIMiniCashShopWindow::Open(const Values& values) {
             row.price = LocalString::Get("UiShopBuyAD");
         } else if (material->price_item_ID != 0) {
             if (const auto item = items->GetData(material->price_item_ID)) row.purchaseIconID = item->iconID;
-            row.productID = material->price_item_ID;
             row.price = std::to_string(material->price_item_Count);
             if (material->sale != 0) {
                 row.salePercent = std::to_string(PriceBeforeSale(material->sale, material->price_item_Count));
