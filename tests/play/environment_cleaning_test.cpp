@@ -411,6 +411,29 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
     EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkIdle);
 }
 
+// The ticket count beside the advert button follows the reply that spent one, while the window stays open.
+TEST(PlayEnvironment, ATicketSpentOnTheIceCrystalLowersTheCountBesideItsAdvertButton) {
+    constexpr int kAdTicket = 301;
+    Player player(
+        Account().Level(10).TutorialsDone().Areas(6).AdViews(5).Item(kAdTicket, 2).With([](Server::User& user) {
+            (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
+            user.save.mutable_landmarks()->set_ice_step(1);
+        }));
+    player.EnterTheField();
+    const auto crystal = Landmark(kIceCrystal);
+    ASSERT_TRUE(crystal);
+    player.WaitUntil(
+        "the frozen crystal", [&] { return crystal->ActiveState() == Actor::eState::LandmarkFinish; }, 20s);
+    OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Advert");
+    EXPECT_TRUE(player.IsShown("UILandmarkIcebergHudWindow/Advert/AdTicket/Count"));
+    EXPECT_EQ(player.Text("UILandmarkIcebergHudWindow/Advert/AdTicket/Count"), "×2");
+    player.Tap("UILandmarkIcebergHudWindow/Advert");
+    player.WaitUntil("the spent ticket",
+                     [&] { return player.Text("UILandmarkIcebergHudWindow/Advert/AdTicket/Count") == "×1"; });
+    EXPECT_TRUE(player.IsShown("UILandmarkIcebergHudWindow/Advert/AdTicket/Count"));
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(kAdTicket), 1);
+}
+
 TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     // Exactly the price of one cash pull is enough for it.
     Player player(Account().Level(8).TutorialsDone().Areas(3).Cash(1).Item(kCoin, 3));

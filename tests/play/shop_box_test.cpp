@@ -162,12 +162,17 @@ TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
 TEST(PlayShop, AnAdvertBoxPaidWithATicketHasNoRetryAndWaitsForItsTime) {
     Player player(Account().Level(5).TutorialsDone().Cash(0).Item(kAdTicket, 1));
     OpenBoxTab(player);
+    // The ticket that will stand in for the advert is counted on the box's card.
+    player.WaitUntil("the ticket count", [&] { return player.Sees("×1"); });
     player.TapText("Advert box");
     TurnThePages(player);
     EXPECT_EQ(UserHouse()->GetStoredProductCount(kAdTicket), 0);
     EXPECT_FALSE(player.CanTap("UIETCSummonResultWindow/Retry/Button"));
     player.Tap("UIETCSummonResultWindow/OK");
     player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
+    player.WaitUntilGone("UIETCSummonResultWindow");
+    // With the ticket spent the count is gone from the card.
+    EXPECT_FALSE(player.Sees("×1"));
 
     // Until its wait is over the box answers with the time left.
     player.TapText("Advert box");

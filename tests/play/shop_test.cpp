@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
+#include "features/shop/windows/cash/shop_cells.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "server/local_server.h"
@@ -233,6 +234,10 @@ TEST(PlayShop, TheMiniShopSellsSeaGemsForCoinsAndSaysSo) {
     player.WaitUntil("the sea gems", [&] { return player.Sees("A pouch of sea gems"); });
     // Only goods that give sea gems are for sale here.
     EXPECT_FALSE(player.Sees("500 AO"));
+    // Its prices are plain, not tinted by what the player holds as in the big shop.
+    for (const auto& cell : player.Find("UIMiniCashShopWindow/Goods")->GetComponentsInChildren<UIShopPublicItem>()) {
+        EXPECT_EQ(cell->price->GetText().find('<'), std::string::npos) << cell->price->GetText();
+    }
     player.TapText("A pouch of sea gems");
     player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
     EXPECT_EQ(UserAccount()->userCash, 5);

@@ -686,7 +686,7 @@ Protocol::Random_List_Response ClientRandomShop(const Game::UserDatabase& db) {
 
 Protocol::Box_Refresh_Response ClientBoxes(const Game::UserDatabase& db) {
     Protocol::Box_Refresh_Response reply;
-    for (const auto& box : db.boxDataModel->BoxList) *reply.add_boxlist() = *box;
+    for (const auto& box : db.boxDataModel->BoxList()) *reply.add_boxlist() = *box;
     return reply;
 }
 

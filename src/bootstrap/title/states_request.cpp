@@ -188,10 +188,10 @@ void FillAchievements(const Protocol::Achievement_List_Response& reply) {
 
 void FillBoxes(const Protocol::Box_Refresh_Response& reply) {
     const auto boxes = UserDB()->boxDataModel;
-    boxes->BoxList.clear();
+    boxes->boxList.clear();
     const int64_t now = UserDB()->environmentModel->Get_CurrTick();
     for (const auto& box : reply.boxlist()) {
-        boxes->BoxList.push_back(MakeRef<Protocol::Box>(box));
+        boxes->boxList.push_back(MakeRef<Protocol::Box>(box));
         if (box.refreshtime() != 0 && box.refreshtime() <= now) boxes->isGachaReady = true;
     }
     if (reply.boxlist().empty()) boxes->isGachaReady = true;

@@ -349,7 +349,7 @@ void UIFieldRootPageWindow::OnGacahButtonOnOff(bool isOn) {
     if (isOn) return;
 
     int64_t readyTick = 0;
-    const auto& boxes = UserDB()->boxDataModel->BoxList;
+    const auto& boxes = UserDB()->boxDataModel->BoxList();
     if (boxes.size() >= 2) {
         const auto shop = Framework::RequireTable<Shop_Table>();
         for (const auto& box : boxes) {

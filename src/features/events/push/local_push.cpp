@@ -294,7 +294,7 @@ std::vector<LocalPush::PushData> LocalPush::MakePushList() const {
 
     const auto shop = Framework::RequireTable<Shop_Table>();
     if (IsLocalPushOn(ePushType::EtcBoxTime) && db->boxDataModel) {
-        for (const auto& box : db->boxDataModel->BoxList) {
+        for (const auto& box : db->boxDataModel->BoxList()) {
             if (box->refreshtime() == 0) continue;
             const auto goods = shop->GetShopBoxData(box->shopid());
             const std::string name = goods ? LocalString::Get(goods->productName) : std::string();

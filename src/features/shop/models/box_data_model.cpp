@@ -5,7 +5,7 @@
 namespace Game {
 
 Ref<CommonLib::Protocol::Box> BoxDataModel::GetBox(int shopID) const {
-    for (const auto& box : BoxList) {
+    for (const auto& box : boxList) {
         if (box->shopid() == shopID) return box;
     }
     return nullptr;
@@ -14,7 +14,7 @@ Ref<CommonLib::Protocol::Box> BoxDataModel::GetBox(int shopID) const {
 void BoxDataModel::SetBoxData(int shopID, int64_t refreshTime) {
     auto box = GetBox(shopID);
     if (!box) {
-        box = BoxList.emplace_back(MakeRef<CommonLib::Protocol::Box>());
+        box = boxList.emplace_back(MakeRef<CommonLib::Protocol::Box>());
         box->set_shopid(shopID);
     }
     box->set_refreshtime(refreshTime);

@@ -17,9 +17,10 @@ class BoxDataModel : public DataModelBase {
 public:
     Ref<CommonLib::Protocol::Box> GetBox(int shopID) const;
     void SetBoxData(int shopID, int64_t refreshTime);
+    const std::vector<Ref<CommonLib::Protocol::Box>>& BoxList() const { return boxList; }
 
-    std::vector<Ref<CommonLib::Protocol::Box>> BoxList;
-    bool isGachaReady = false;  // a free box is waiting
+    std::vector<Ref<CommonLib::Protocol::Box>> boxList;  // one entry per box shop id
+    bool isGachaReady = false;                           // a free box is waiting
 };
 
 }  // namespace Game

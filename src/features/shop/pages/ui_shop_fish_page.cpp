@@ -62,7 +62,7 @@ void UIShopFishItem::ScrollCellContent(const Value& value) {
 
     // Where no model can be lent, the fish's icon stands in for it.
     if (image_Icon) {
-        image_Icon->SetSprite(NN::GUI::GetIconSprite(fish.iconID));
+        image_Icon->SetSprite(iconSprite = NN::GUI::GetIconSprite(fish.iconID));
         image_Icon->GetNode()->SetActive(m_ModelFishID == 0);
     }
 

@@ -21,7 +21,7 @@ void UIShopPricedItem::Fill(const Building_BaseData& record, eUIMenuType kind) {
     isLock = false;
     Initialize(UserAccount()->userLv, record.id, kind);
     if (text_ItemName) text_ItemName->SetText(LocalString::Get(record.nameCode));
-    if (image_Icon) image_Icon->SetSprite(NN::GUI::GetIconSprite(record.iconID));
+    if (image_Icon) image_Icon->SetSprite(iconSprite = NN::GUI::GetIconSprite(record.iconID));
     const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(record.id, 1);
     materialIDList = price ? price->input_ItemIDs : std::vector<int>{};
     countList = price ? price->input_Counts : std::vector<int>{};
@@ -63,7 +63,7 @@ void UIShopRecipeItem::ScrollCellContent(const Value& value) {
     isLock = false;
     Initialize(UserAccount()->userLv, recipe.Recipe_ID, eUIMenuType::Recipe);
     if (text_ItemName) text_ItemName->SetText(LocalString::Get(recipe.Local_String));
-    if (image_Icon) image_Icon->SetSprite(NN::GUI::GetIconSprite(recipe.IconID));
+    if (image_Icon) image_Icon->SetSprite(iconSprite = NN::GUI::GetIconSprite(recipe.IconID));
     materialIDList = {recipe.buyItemID};
     countList = {recipe.buyItemCount};
     SetPriceInfo(0, recipe.buyItemID, recipe.buyItemCount);

@@ -8,7 +8,9 @@
 #include "data/util/gui.h"
 #include "features/production/tables/building_price_table.h"
 #include "framework/core/framework.h"
+#include "framework/core/standard_system.h"
 #include "framework/util/std.h"
+#include "framework/util/string_maker.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
@@ -47,8 +49,18 @@ NEROVA_DESCRIBE(UIShopItemObject,
                 METHODS(OnClickItem));
 NEROVA_COMPONENT(UIShopItemObject);
 
+void UIShopItemObject::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    const auto framework = Framework::Get();
+    stringMaker = framework && framework->standard ? framework->standard->stringMaker : nullptr;
+    uiInteractiveSystem = UIBus();
+    userAccountSystem = UserAccountSys();
+    itemTable = Framework::GetTable<Items_Table>();
+}
+
 void UIShopItemObject::Initialize(int playerLevel, int itemID, eUIMenuType kind) {
     GetNode()->SetActive(true);
+    if (stringMaker) stringMaker->ToString();
     itemTID = itemID;
     shopType = kind;
     SetShopItemInfo();
@@ -70,8 +82,10 @@ void UIShopItemObject::SetPriceInfo(int slot, int itemID, int count) {
     }
     image_Price[slot]->GetNode()->SetActive(true);
     text_Price[slot]->GetNode()->SetActive(true);
-    if (const auto item = Framework::GetTable<Items_Table>()->GetData(itemID))
-        image_Price[slot]->SetSprite(NN::GUI::GetIconSprite(item->iconID));
+    if (const auto item = itemTable->GetData(itemID)) {
+        priceIconSprite = NN::GUI::GetIconSprite(item->iconID);
+        image_Price[slot]->SetSprite(priceIconSprite);
+    }
     if (count < 1) {
         text_Price[slot]->SetText(LocalString::Get("UiCommonFree"));
         return;
@@ -102,7 +116,7 @@ void UIShopItemObject::SetLevelInfo(int requiredLevel) {
 
 void UIShopItemObject::OnClickItem() {
     if (isLock) return;
-    UIBus()->Send_Event_OnBuyShopItem(shopType, itemTID, materialIDList, countList, 0);
+    uiInteractiveSystem->Send_Event_OnBuyShopItem(shopType, itemTID, materialIDList, countList, 0);
 }
 
 void UIShopItemObject::AvailableItem() {
@@ -123,7 +137,7 @@ void UIShopBuildingItem::InitItemInfo(eUIMenuType kind) {
     itemTID = buildingData->Upgrade_Type ? buildingData->typeID : buildingData->id;
     nameCode = buildingData->nameCode;
     if (text_ItemName) text_ItemName->SetText(LocalString::Get(nameCode));
-    if (image_Icon) image_Icon->SetSprite(NN::GUI::GetIconSprite(buildingData->iconID));
+    if (image_Icon) image_Icon->SetSprite(iconSprite = NN::GUI::GetIconSprite(buildingData->iconID));
     curLevel = buildingData->building_level;
     curHaveCount = UserDB()->user_MapDataModel->Get_ObjectCount(itemTID);
     curPopulation = UserAccountSys()->GetTotalFishCount();

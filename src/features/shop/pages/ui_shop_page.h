@@ -12,12 +12,21 @@
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
 
+namespace NN {
+class StringMaker;
+}
+
 namespace Platform {
 class Image;
+class Sprite;
 class Text;
 }  // namespace Platform
 
 namespace Game {
+
+class Items_Table;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 struct Building_Price_Data;
 
@@ -85,8 +94,18 @@ public:
     int price = 0;
     std::string nameCode;
     eUIMenuType shopType = eUIMenuType::None;
+    Ref<Sprite> iconSprite;
+    Ref<Sprite> priceIconSprite;
     std::vector<int> materialIDList;
     std::vector<int> countList;
+
+protected:
+    void _OnAwake() override;
+
+    Ref<NN::StringMaker> stringMaker;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<Items_Table> itemTable;
 };
 
 class UIShopBuildingItem : public UIShopItemObject {

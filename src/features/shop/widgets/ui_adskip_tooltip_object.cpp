@@ -24,17 +24,20 @@ void UIAdskipToolTipObject::_OnAwake() {
 }
 
 void UIAdskipToolTipObject::_OnEnable() {
-    Listen(true);
+    _AddEventListener();
     UpdateCount();
 }
 
 void UIAdskipToolTipObject::_OnDisable() {
-    Listen(false);
+    _RemoveEventListener();
+}
+
+void UIAdskipToolTipObject::_OnRemoveEventListener() {
+    m_Replies.StopAll();
 }
 
 // The replies of every operation that a ticket can pay for.
-void UIAdskipToolTipObject::Listen(bool add) {
-    if (!add) return m_Replies.StopAll();
+void UIAdskipToolTipObject::_OnAddEventListener() {
     m_Replies.Listen<FishOfflineWithADRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
     m_Replies.Listen<CleanHelpCountAddWithADRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
     m_Replies.Listen<CleanSubTimeRecvPacket>(this, &UIAdskipToolTipObject::OnReply);

@@ -25,10 +25,11 @@ protected:
     void _OnAwake() override;
     void _OnEnable() override;
     void _OnDisable() override;
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
 
 private:
     void OnReply(const Ref<NetRecvPacket>& packet);
-    void Listen(bool add);
 
     Handle<UserAccountSystem> userAccountSystem;
     ReplyListener m_Replies;

@@ -63,6 +63,14 @@ NEROVA_DESCRIBE(UIETCSummonWindow,
                 METHODS(OnClickBtnRight));
 NEROVA_COMPONENT(UIETCSummonWindow);
 
+void UIETCSummonWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    itemTable = Framework::GetTable<Items_Table>();
+    uiInteractiveSystem = UIBus();
+    userDB = UserDB();
+    buildingTable = Framework::GetTable<Building_Table>();
+}
+
 void UIETCSummonWindow::Open(const Values& values) {
     const auto list = CountList(values, 0);
     const auto id = ShopID(values, 1);
@@ -90,7 +98,7 @@ void UIETCSummonWindow::Open(const Values& values) {
 
 void UIETCSummonWindow::UpdateUI() {
     const EtcItemCountObject& entry = viewItems.at(currPage);
-    const auto etc = Framework::GetTable<Building_Table>()->GetETCData(entry.ItemID);
+    const auto etc = buildingTable->GetETCData(entry.ItemID);
     PlaySound(kPageSound);
     titleText->SetText(etc ? LocalString::Get(etc->nameCode) : std::string());
     aquireCountText->SetText(LocalString::Get("UICommonInsert", entry.AfterCnt - entry.BeforeCnt));
@@ -104,7 +112,7 @@ void UIETCSummonWindow::UpdateUI() {
 }
 
 void UIETCSummonWindow::Set3DModel(int itemID) {
-    const auto etc = Framework::GetTable<Building_Table>()->GetETCData(itemID);
+    const auto etc = buildingTable->GetETCData(itemID);
     if (etcModel) etcModel->DestroyImmediate();
     etcModel = nullptr;
     etcModel = ShowEtcModel(*etc, modelRoot, etc->Shop_UI_Rotate, objAnimator);
@@ -148,6 +156,13 @@ NEROVA_DESCRIBE(UIETCSummonResultWindow,
                        priceText),
                 METHODS(OnClickBtnOK, OnClickBtnRetry));
 NEROVA_COMPONENT(UIETCSummonResultWindow);
+
+void UIETCSummonResultWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    uiInteractiveSystem = UIBus();
+    userAccountSystem = UserAccountSys();
+    buildingTable = Framework::GetTable<Building_Table>();
+}
 
 void UIETCSummonResultWindow::Open(const Values& values) {
     const auto id = ShopID(values, 0);
@@ -211,11 +226,12 @@ void UIETCSummonResultWindow::OnClickBtnOK() {
 void UIETCSummonResultWindow::OnClickBtnRetry() {
     const auto box = Framework::GetTable<Shop_Table>()->GetShopBoxData(shopID);
     if (!box) return;
-    const auto accounts = UserAccountSys();
+    const auto accounts = userAccountSystem;
     const auto item = Framework::GetTable<Items_Table>()->GetData(box->price_Item_ID);
     if (item && item->itemType == eItemType::Item) {
         if (!accounts->CheckStockCount(box->price_Item_ID, box->price_Item_Count)) {
-            UIBus()->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertDescNotEnoughCost"), 30);
+            uiInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0), LocalString::Get("AlertDescNotEnoughCost"),
+                                                     30);
             return;
         }
     } else if (!item || !accounts->CheckAssets(item->itemType, box->price_Item_Count)) {

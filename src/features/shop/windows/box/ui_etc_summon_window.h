@@ -15,7 +15,12 @@ class Text;
 
 namespace Game {
 
+class Building_Table;
 class Item_ResultETCInner;
+class Items_Table;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+class UserDatabase;
 
 using EtcItemCountList = std::vector<EtcItemCountObject>;
 
@@ -41,8 +46,13 @@ public:
     EtcItemCountList viewItemsOrg;
     EtcItemCountList viewItems;
     int shopID = 0;
+    Ref<Items_Table> itemTable;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Ref<UserDatabase> userDB;
+    Ref<Building_Table> buildingTable;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
 private:
@@ -69,10 +79,14 @@ public:
     Handle<Text> titleText;
     Handle<Image> priceImage;
     Handle<Text> priceText;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<Building_Table> buildingTable;
     int shopID = 0;
     EtcItemCountList viewItems;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
 private:

@@ -111,6 +111,12 @@ NEROVA_DESCRIBE(UIFixedChargeShopWindow,
                 METHODS(OnClickBtnClose));
 NEROVA_COMPONENT(UIFixedChargeShopWindow);
 
+void UIFixedChargeShopWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserAccountSystem = UserAccountSys();
+}
+
 void UIFixedChargeShopWindow::AddEventListener() {
     Listen(&UIEvent::Event_OnBuyCashShopItem, &UIFixedChargeShopWindow::OnBuyResult);
 }
@@ -128,7 +134,7 @@ void UIFixedChargeShopWindow::Open(const Values& values) {
     if (openHyperLinks) {
         if (const auto links = openHyperLinks->GetComponent<OpenHyperlinks>()) links->InitSettingMenual();
     }
-    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
+    netDataDic = m_cUserAccountSystem->GetShopNetDataDictionary();
 
     if (titleText) titleText->SetText(LocalString::Get("UIPopupFixedChargeTitle"));
     if (titleIcon) titleIcon->SetSprite(NN::GUI::GetIconSprite(kTitleIcon));
@@ -226,7 +232,7 @@ void UIFixedChargeShopWindow::OnBuyResult(const Ref<EventData>& event) {
 }
 
 void UIFixedChargeShopWindow::OnClickBtnClose() {
-    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kCameraDistance, {}, true);
+    if (const auto bus = m_cUIEventInteractiveSystem) bus->Send_FollowCamEvent(nullptr, 0, kCameraDistance, {}, true);
 }
 
 void UIFixedChargeShopWindow::Hide(const Values& values) {
@@ -236,7 +242,7 @@ void UIFixedChargeShopWindow::Hide(const Values& values) {
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
         if (const auto bar = page->GetUserDataWindow()) bar->UpdateUserDataUI();
     }
-    if (const auto bus = UIBus()) bus->Send_Event_OnShopFixedItemCheck(0);
+    if (const auto bus = m_cUIEventInteractiveSystem) bus->Send_Event_OnShopFixedItemCheck(0);
     if (list) {
         list->GetNode()->SetActive(true);
         list->SetTotalCount(0);

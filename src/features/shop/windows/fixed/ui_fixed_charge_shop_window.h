@@ -15,6 +15,9 @@ class Text;
 
 namespace Game {
 
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+
 class UIShopFixedChargeItem : public UIGridItemObject {
 public:
     struct PackageShopData {
@@ -72,6 +75,7 @@ public:
     Handle<RecycledList> list;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void RemoveEventListener() override;
     void Open(const Values& values) override;
@@ -82,6 +86,8 @@ private:
     void OnBuyResult(const Ref<EventData>& event);
 
     RoutineHandle m_RemainRoutine;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
 };
 
 }  // namespace Game

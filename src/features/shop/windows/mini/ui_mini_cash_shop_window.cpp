@@ -38,11 +38,14 @@ public:
     Handle<Node> openHyperLinks;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void Open(const Values& values) override;
 
 private:
     void OnBuyResult(const Ref<EventData>& event);
+
+    Handle<UserAccountSystem> m_cUserAccountSystem;
 };
 namespace {
 
@@ -56,12 +59,17 @@ constexpr int kFailureImage = 71002;
 NEROVA_DESCRIBE(UIMiniCashShopWindow, FIELDS(list, openHyperLinks));
 NEROVA_COMPONENT(UIMiniCashShopWindow);
 
+void UIMiniCashShopWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    m_cUserAccountSystem = UserAccountSys();
+}
+
 void UIMiniCashShopWindow::AddEventListener() {
     Listen(&UIEvent::Event_OnBuyCashShopItem, &UIMiniCashShopWindow::OnBuyResult);
 }
 
 void UIMiniCashShopWindow::Open(const Values& values) {
-    netDataDic = UserAccountSys()->GetShopNetDataDictionary();
+    netDataDic = m_cUserAccountSystem->GetShopNetDataDictionary();
     if (openHyperLinks) {
         openHyperLinks->SetActive(true);
         if (const auto links = openHyperLinks->GetComponent<OpenHyperlinks>()) links->InitSettingMenual();
@@ -86,7 +94,6 @@ void UIMiniCashShopWindow::Open(const Values& values) {
             row.price = LocalString::Get("UiShopBuyAD");
         } else if (material->price_item_ID != 0) {
             if (const auto item = items->GetData(material->price_item_ID)) row.purchaseIconID = item->iconID;
-            row.productID = material->price_item_ID;
             row.price = std::to_string(material->price_item_Count);
             if (material->sale != 0) {
                 row.salePercent = std::to_string(PriceBeforeSale(material->sale, material->price_item_Count));
