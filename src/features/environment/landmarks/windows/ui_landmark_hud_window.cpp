@@ -326,6 +326,7 @@ void UILandmarkHudWindow::OnRecivePacket(const Ref<NetRecvPacket>& packet) {
 }
 
 void UILandmarkHudWindow::OnClickBtnClose() {
+    // A second tap while the window goes would tell the landmark its finish twice.
     if (IsHiding() || !GetNode()->IsActiveInHierarchy()) return;
     PopupUI::Hide();
     if (actorEntity) {
