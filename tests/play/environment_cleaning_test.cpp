@@ -213,6 +213,20 @@ TEST(PlayEnvironment, ACoolingCoralTreeCountsDownAndClosesBackToItsCoolTime) {
     player.WaitUntil("the cool time again", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 10s);
 }
 
+// The cool time ends while the window is open: the window turns into the rubbing game on its own.
+TEST(PlayEnvironment, ACoralTreeWindowTurnsToRubbingWhenTheCoolTimeEndsWhileItIsOpen) {
+    Player player(Account().Level(8).TutorialsDone().Areas(2).With([](Server::User& user) {
+        (*user.save.mutable_landmarks()->mutable_ready_times())[1] = user.now + 60 * Server::kSecond;
+    }));
+    player.EnterTheField();
+    const auto tree = Landmark(kCoralTree);
+    ASSERT_TRUE(tree);
+    player.WaitUntil("the cooling tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    OpenLandmark(player, tree, "UILandmarkHudWindow/Timer");
+    EXPECT_FALSE(player.IsShown("UILandmarkHudWindow/Touch"));
+    player.WaitUntil("the rubbing area", [&] { return player.IsShown("UILandmarkHudWindow/Touch"); }, 90s);
+}
+
 // Opens the ready lighthouse and picks the first box, after which an advert offers another.
 Handle<ActorEntity> FirstBox(Player& player) {
     const auto lighthouse = Landmark(kLighthouse);

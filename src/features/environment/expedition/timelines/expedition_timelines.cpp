@@ -53,8 +53,8 @@ void ExpeditionCameraPlace::Restore(const Handle<CustomCamera>& camera) {
 // ---------------------------------------------------------------------------------------------------------------
 
 NEROVA_DESCRIBE(ExpeditionStartTimeline, FIELDS(worldMapWindowTemplate, startVcamObject, camera),
-                METHODS(ShowExpeditionUI, ShowShowFxGroup, HideShowFxGroup, SetDepthOnlyCamera, SetSkyBoxCamera,
-                        FinishTimeline));
+                METHODS(SetData, ShowExpeditionUI, ShowShowFxGroup, HideShowFxGroup, SetDepthOnlyCamera,
+                        SetSkyBoxCamera, FinishTimeline));
 NEROVA_COMPONENT(ExpeditionStartTimeline);
 
 void ExpeditionStartTimeline::_OnEnable() {

@@ -214,10 +214,12 @@ Routine UILandmarkHudWindow::GaugeRoutine() {
                 coralTreeCount = value;
             }
         } else {
+            // A past end tick counts as no time left, not as a negative time on the counter.
             const int64_t seconds = std::max<int64_t>(0, (endTick - ServerNow()) / kTicksPerSecond);
             if (coralTreeTimer)
                 coralTreeTimer->SetText(
                     DateTimeUtil::ConvertSecToRemainingTime(static_cast<double>(seconds), false, true));
+            // A tree without a cool time shows a full gauge rather than dividing by zero.
             value = coolTime > 0 ? 1.0f - static_cast<float>(seconds) / static_cast<float>(coolTime) : 1.0f;
             coralTreeCount = std::max(0.0f, value);
             if (value <= 0) {
@@ -324,6 +326,7 @@ void UILandmarkHudWindow::OnRecivePacket(const Ref<NetRecvPacket>& packet) {
 }
 
 void UILandmarkHudWindow::OnClickBtnClose() {
+    // A second tap while the window goes would tell the landmark its finish twice.
     if (IsHiding() || !GetNode()->IsActiveInHierarchy()) return;
     PopupUI::Hide();
     if (actorEntity) {
