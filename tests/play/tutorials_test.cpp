@@ -437,6 +437,19 @@ void PlayTheFishTouchesAcrossARestart(int width, int height) {
         }
         if (look == 12) player.Screenshot("the fish ringed after a restart on " + size);
     }
+    // The ring marks where a touch counts: one inside it, beside the fish and its icon, touches the fish as well.
+    const Platform::Rect ring = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Circle"));
+    const Platform::Rect icon = Platform::Canvas::ScreenBounds(widget->IconLayer);
+    const Platform::Rect body = BodyOnScreen(fish);
+    const Platform::Rect seen =
+        Platform::Rect::FromCorners(glm::min(body.Min(), icon.Min()), glm::max(body.Max(), icon.Max()));
+    Vector2 beside = ring.Center() + Vector2(0.4f * ring.width, 0);
+    if (seen.Contains(beside)) beside = ring.Center() - Vector2(0.4f * ring.width, 0);
+    ASSERT_FALSE(seen.Contains(beside)) << "no room in the ring beside the fish on " << size;
+    player.TapAt(beside);
+    player.Wait(3.5s);
+    EXPECT_EQ(LessonMessage(), 903) << "a touch in the ring beside the fish, at " << beside.x << "," << beside.y
+                                    << ", did nothing on " << size;
     TapTheLessonUntil(player, 1001, 20);
     WaitForTheReport(player, 9);
     player.ExpectInStep();

@@ -294,8 +294,8 @@ void UITutorial_FishTouchBase::ShowTutorialGuide(const Ref<TutorialMessage_Data>
 // The row rings a fixed place near the middle of the screen, where the camera brings the fish, wide enough for the fish
 // and its icon however the fish turns, and so wide that what the fish swims past comes into the ring too: the stone, a
 // coral group. The hand, hung beside it, points below the fish as it swims. So while the ring shows, it rings the fish
-// and its icon, as tightly as their turns allow, the Next area lies over them, and the fingertip rests on the fish with
-// the hand below it, wherever they are seen, also while the camera is still on its way.
+// and its icon, as tightly as their turns allow, the Next area lies over the ring, and the fingertip rests on the fish
+// with the hand below it, wherever they are seen, also while the camera is still on its way.
 Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) {
     const auto window = m_cUITutorialWindow;
     const auto ring = window ? window->m_rtEffectCircle : nullptr;
@@ -315,7 +315,9 @@ Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) 
             SizeOnScreen(ring, Vector2(across));
             MoveOnScreen(ring, seen.Center() - Canvas::ScreenBounds(ring).Center());
             if (window->m_goNextBtn) {
-                SizeOnScreen(window->m_goNextBtn, seen.Size());
+                // The Next area covers the whole ring, so that a touch anywhere the ring marks counts, also beside a
+                // fish seen head on.
+                SizeOnScreen(window->m_goNextBtn, Vector2(across));
                 MoveOnScreen(window->m_goNextBtn, seen.Center() - Canvas::ScreenBounds(window->m_goNextBtn).Center());
             }
             if (fingertip) {
