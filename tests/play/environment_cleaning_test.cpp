@@ -194,17 +194,24 @@ void OpenLandmark(Player& player, const Handle<ActorEntity>& landmark, const std
     player.Wait(1s);
 }
 
+// Enters the field and opens the coral tree's window while it cools down, with no rubbing area shown; gives the tree.
+Handle<ActorEntity> OpenTheCoolingCoralTree(Player& player) {
+    player.EnterTheField();
+    const auto tree = Landmark(kCoralTree);
+    if (!tree) return tree;
+    player.WaitUntil("the cooling tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+    OpenLandmark(player, tree, "UILandmarkHudWindow/Timer");
+    EXPECT_FALSE(player.IsShown("UILandmarkHudWindow/Touch"));
+    return tree;
+}
+
 TEST(PlayEnvironment, ACoolingCoralTreeCountsDownAndClosesBackToItsCoolTime) {
     // A whole cool time ahead: the window shows an empty gauge and the time, and does not open itself again.
     Player player(Account().Level(8).TutorialsDone().Areas(2).With([](Server::User& user) {
         (*user.save.mutable_landmarks()->mutable_ready_times())[1] = user.now + 600 * Server::kSecond;
     }));
-    player.EnterTheField();
-    const auto tree = Landmark(kCoralTree);
+    const auto tree = OpenTheCoolingCoralTree(player);
     ASSERT_TRUE(tree);
-    player.WaitUntil("the cooling tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
-    OpenLandmark(player, tree, "UILandmarkHudWindow/Timer");
-    EXPECT_FALSE(player.IsShown("UILandmarkHudWindow/Touch"));
     const std::string before = player.Text("UILandmarkHudWindow/Timer");
     player.Wait(3s);
     EXPECT_NE(player.Text("UILandmarkHudWindow/Timer"), before);
@@ -218,12 +225,8 @@ TEST(PlayEnvironment, ACoralTreeWindowTurnsToRubbingWhenTheCoolTimeEndsWhileItIs
     Player player(Account().Level(8).TutorialsDone().Areas(2).With([](Server::User& user) {
         (*user.save.mutable_landmarks()->mutable_ready_times())[1] = user.now + 60 * Server::kSecond;
     }));
-    player.EnterTheField();
-    const auto tree = Landmark(kCoralTree);
+    const auto tree = OpenTheCoolingCoralTree(player);
     ASSERT_TRUE(tree);
-    player.WaitUntil("the cooling tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
-    OpenLandmark(player, tree, "UILandmarkHudWindow/Timer");
-    EXPECT_FALSE(player.IsShown("UILandmarkHudWindow/Touch"));
     player.WaitUntil("the rubbing area", [&] { return player.IsShown("UILandmarkHudWindow/Touch"); }, 90s);
 }
 

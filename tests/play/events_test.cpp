@@ -464,6 +464,16 @@ TEST(PlayEvents, OpeningAnAreaStartsItsOfferWhoseButtonOutlastsARestartUntilItIs
 
 constexpr int kPassPoint = 401;
 
+// Buys the premium pass from the open pass window and waits until its offer has gone.
+void BuyThePremiumPass(Player& player) {
+    player.Tap("UIEventPassWindow/BuyPremium");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
+    player.TapText("OK");
+    player.WaitUntilGone("UIEventPassWindow/BuyPremium");
+}
+
 TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
     Player player(Account().Level(5).TutorialsDone().Cash(500).Coral(0));
     WaitForTheField(player);
@@ -498,12 +508,7 @@ TEST(PlayEvents, ThePassPaysAChallengeALevelBoughtPointsAndThePremiumTrack) {
     player.WaitUntil("the gauge to climb", [&] { return player.Text("UIEventPassWindow/CurrLevel/Number") == "2"; });
     EXPECT_EQ(UserAccount()->userCash, 470);
 
-    player.Tap("UIEventPassWindow/BuyPremium");
-    player.WaitFor("UISystemPopup/Cash");
-    player.Tap("UISystemPopup/Cash");
-    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
-    player.TapText("OK");
-    player.WaitUntilGone("UIEventPassWindow/BuyPremium");
+    BuyThePremiumPass(player);
     EXPECT_FALSE(player.IsShown("UIEventPassWindow/Rewards/Premium/Lock"));
     player.Drag("UIEventPassWindow/Rewards", {700, 0});
     const int cash = UserAccount()->userCash;
@@ -526,12 +531,7 @@ TEST(PlayEvents, ThePremiumBoughtWhileBoughtPointsFillTheGaugeLeavesAWindowThatC
     player.WaitFor("UISystemPopup/Cash");
     player.Tap("UISystemPopup/Cash");
     player.WaitUntil("the bought points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 120; });
-    player.Tap("UIEventPassWindow/BuyPremium");
-    player.WaitFor("UISystemPopup/Cash");
-    player.Tap("UISystemPopup/Cash");
-    player.WaitUntil("the success message", [&] { return player.Sees("Your purchase has arrived"); });
-    player.TapText("OK");
-    player.WaitUntilGone("UIEventPassWindow/BuyPremium");
+    BuyThePremiumPass(player);
     player.Wait(2s);
     player.Tap("UIEventPassWindow/Close");
     player.WaitUntilGone("UIEventPassWindow", 5s);
