@@ -295,20 +295,26 @@ TEST(PlayProduction, ATapOnEmptyGroundClosesTheCropWindow) {
     player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 10s);
 }
 
-TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
-    constexpr int kCollector = 7002;  // a bot; three pieces obtain it
-    Player player(Account().Level(5).TutorialsDone().Item(kCollector, 3));
+// From the field, through the object list, to the details of the object `id`; false when the list has no such row.
+bool OpenTheObjectsDetails(Player& player, int id) {
     player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/Btn_EtcObj");
     player.WaitFor("UIETCManageWindow/Objects/Cell", 10s);
     player.Wait(1s);
     const auto list = FindWindow("UIETCManageWindow").As<UIETCManageWindow>();
-    ASSERT_TRUE(list);
-    const auto row = std::ranges::find(list->itemList, kCollector, [](const auto& each) { return each.etcData->id; });
-    ASSERT_NE(row, list->itemList.end());
+    if (!list) return false;
+    const auto row = std::ranges::find(list->itemList, id, [](const auto& each) { return each.etcData->id; });
+    if (row == list->itemList.end()) return false;
     player.Tap("UIETCManageWindow/Objects/Cell[" + std::to_string(row - list->itemList.begin()) + "]");
     player.WaitFor("UIETCManageInfoWindow/Upgrade", 10s);
     player.Wait(1s);
+    return true;
+}
+
+TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
+    constexpr int kCollector = 7002;  // a bot; three pieces obtain it
+    Player player(Account().Level(5).TutorialsDone().Item(kCollector, 3));
+    ASSERT_TRUE(OpenTheObjectsDetails(player, kCollector));
     player.Screenshot("etc details");
     player.Tap("UIETCManageInfoWindow/Upgrade");
     const auto saved = [&](auto status) {
@@ -335,17 +341,7 @@ TEST(PlayProduction, AnObjectIsObtainedFromItsPiecesAndItsBotSentOut) {
 TEST(PlayProduction, AnObjectsModelTurnsOnlyWhenDraggedOnItsStage) {
     constexpr int kCollector = 7002;
     Player player(Account().Level(5).TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_EtcObj");
-    player.WaitFor("UIETCManageWindow/Objects/Cell", 10s);
-    player.Wait(1s);
-    const auto list = FindWindow("UIETCManageWindow").As<UIETCManageWindow>();
-    ASSERT_TRUE(list);
-    const auto row = std::ranges::find(list->itemList, kCollector, [](const auto& each) { return each.etcData->id; });
-    ASSERT_NE(row, list->itemList.end());
-    player.Tap("UIETCManageWindow/Objects/Cell[" + std::to_string(row - list->itemList.begin()) + "]");
-    player.WaitFor("UIETCManageInfoWindow/Upgrade", 10s);
-    player.Wait(1s);
+    ASSERT_TRUE(OpenTheObjectsDetails(player, kCollector));
     const auto details = FindWindow("UIETCManageInfoWindow").As<UIETCManageInfoWindow>();
     ASSERT_TRUE(details && details->etcModel && details->etcModel->IsActiveInHierarchy());
     const float facing = details->etcModel->LocalEulerAngles().y;
