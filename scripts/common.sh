@@ -33,7 +33,7 @@ build() {
     cores=$(nproc)
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     # The load limit keeps several checkouts that build at once from starving each other.
-    ninja -C "build/$preset" -j "$cores" -l "$((cores * 2))" -k 8 "$@" 2>&1 | show_progress
+    ninja -C "build/$preset" -j "$cores" -l "$((cores + 1))" -k 8 "$@" 2>&1 | show_progress
 }
 
 # A terminal gets one line that counts the steps; a log gets only the warnings and errors.
