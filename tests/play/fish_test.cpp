@@ -172,6 +172,31 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     EXPECT_EQ(locked, 1);
 }
 
+// The server lists every fish whose lock changed, whatever its status: the one on the reef is not made again, and
+// the one away on an expedition does not start to swim there.
+TEST(PlayFish, LockingAFishOnTheReefAndOneAwayLeavesTheReefAsItWas) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 2).Fish(101).With(
+        [](Server::User& user) { user.save.mutable_fishes(1)->set_status(CommonLib::Protocol::Fish::EXPEDITION); }));
+    player.EnterTheField();
+    ASSERT_EQ(FishOnTheField().size(), 1u);
+    const int onTheReef = FishOnTheField()[0]->GetFishModel()->fishuID;
+    ShowWindow("UIObjectManageFishWindow", {101});
+    player.WaitFor("UIObjectManageFishWindow/FishList");
+    player.Tap("UIObjectManageFishWindow/FishList/FishCell[0]/Lock");
+    player.Tap("UIObjectManageFishWindow/FishList/FishCell[1]/Lock");
+    player.Tap("UIObjectManageFishWindow/Close");
+    player.WaitUntil("the locks", [&] {
+        const auto save = player.server().Read(player.uid());
+        return std::ranges::all_of(save.fishes(), [](const auto& fish) { return fish.islock() == 1; });
+    });
+    player.Wait(1s);
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    EXPECT_EQ(fish[0]->GetFishModel()->fishuID, onTheReef);
+    EXPECT_TRUE(fish[0]->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(player.server().Read(player.uid()).fishes(1).status(), CommonLib::Protocol::Fish::EXPEDITION);
+}
+
 TEST(PlayFish, TheLevelWindowCountsAKindOnTheReefAndInTheShelterByLevel) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101, 2).ShelteredFish(101).Fish(102));
     player.EnterTheField();
