@@ -8,6 +8,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -74,6 +75,36 @@ TEST(PlayShop, TheDetailOfADecorationAsksThePriceOfTheNextOneAsItsCellDoes) {
     // The second costs 1.1^2 x 40 x 1.1^2 Life, rounded, and not the 40 of the first row.
     EXPECT_EQ(player.Text("UIObjectShopWindow/Over/Detail/Panel/Cost0/Text"), "59");
     player.Screenshot("decoration detail");
+}
+
+// The detail of a decoration lies over the shop, and a tap beside it puts it away; the shop's close button still
+// closes the shop at once.
+void CloseTheShopWhileADetailShows(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    OpenObjectShop(player);
+    player.Tap(ShopCellNamed(player, "Staghorn Coral"));
+    player.WaitUntil("the detail", [&] { return player.Sees("Small fish play tag between its branches."); });
+    player.TapAt(Canvas::ScreenBounds(player.Find("UIObjectShopWindow/Tap_ObjStone")).Center());
+    player.WaitUntil("the detail put away", [&] { return !player.Sees("Small fish play tag between its branches."); });
+    EXPECT_TRUE(player.Get<Toggle>("UIObjectShopWindow/Tap_ObjLive")->IsOn());
+
+    player.Tap(ShopCellNamed(player, "Staghorn Coral"));
+    player.WaitUntil("the detail", [&] { return player.Sees("Small fish play tag between its branches."); });
+    player.Screenshot("a decoration's detail over the shop");
+    player.Tap("UIObjectShopWindow/Panel/Close");
+    player.WaitUntilGone("UIObjectShopWindow");
+    player.WaitUntil("the main screen",
+                     [&] { return player.CanTap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop"); });
+    player.ExpectInStep();
+}
+
+TEST(PlayShop, TheCloseButtonClosesTheShopWhileADecorationsDetailShows) {
+    CloseTheShopWhileADetailShows(1280, 720);
+}
+
+TEST(PlayShop, TheCloseButtonClosesTheShopWhileADecorationsDetailShowsOnAPhonesScreen) {
+    CloseTheShopWhileADetailShows(2340, 1080);
 }
 
 TEST(PlayShop, ADecorationDraggedOutOfTheShopFollowsTheFingerOverTheFieldAndIsBoughtWhereItIsLeft) {

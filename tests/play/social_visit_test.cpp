@@ -148,6 +148,79 @@ TEST(PlaySocial, AFriendsLitterThatThePlayerCleanedShowsThePlayersPictureOnAPhon
     CleanAFriendsLitterAndLookAtIt(2340, 1080);
 }
 
+// Whether the pollutant's bubble stands on the screen.
+bool ShowsItsBubble(const Handle<PollutionEntity>& pollutant) {
+    const auto widget = pollutant->pollutionHudPart()->Gethud_inhudpart();
+    return widget && widget->Event_Image && widget->Event_Image->GetNode()->IsActiveInHierarchy() &&
+           Platform::Canvas::ScreenBounds(widget->Event_Image->GetNode()).width > 0;
+}
+
+// A new player finds a suggested reef under Friends. Its litter is there to be seen only, without a bubble, and a tap
+// on it does nothing. Made a friend from the reef's card, every pile gets its bubble and can be cleaned, and then
+// shows the player's own picture and says that it has been cleaned.
+void CleanASuggestedReefOnceItIsAFriends(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().TutorialsDone());
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
+    player.Tap("UICommunityWindow/Tab_Recommended");
+    player.WaitUntil("the suggestions", [&] { return player.Sees("Marina Bay"); });
+    for (int i = 0;; ++i) {
+        const std::string cell = "UICommunityWindow/RecPage/FriendCell[" + std::to_string(i) + "]";
+        if (player.Text(cell + "/Name") == "Marina Bay") {
+            player.Tap(cell + "/VisitStranger");
+            break;
+        }
+    }
+    player.WaitUntil("the reef", [&] { return !AtHome(); });
+    const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
+    player.WaitUntil("the reef's litter", [&] { return Count(visited, eEntityType::Pollution) > 0; });
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    player.Wait(1s);
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/VisitButtons/Host/WorldName"), "Marina Bay");
+    const auto litter = visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution);
+    for (const auto& pile : litter) EXPECT_FALSE(ShowsItsBubble(pile));
+    player.Screenshot("a suggested reef");
+    TapTheFieldObject(player, litter.front()->GetNode());
+    player.Wait(2s);
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
+
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Host/AddFriend");
+    player.WaitUntilGone("UIFieldRootPageWindow/VisitButtons/Host/AddFriend");
+    EXPECT_EQ(player.server().Read(player.uid()).social().friends_size(), 1);
+    for (const auto& pile : litter) EXPECT_TRUE(ShowsItsBubble(pile));
+    player.Screenshot("a friend's reef");
+
+    const Handle<PollutionEntity> pile = litter.front();
+    const int helps = PollutionSystem::Get()->CleanHelpCount();
+    StartCleaning(player, pile);
+    player.WaitFor("UIItemresultWindow");
+    player.WaitUntil("the rewards are seen", [&] {
+        if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+        return !player.IsShown("UIItemresultWindow");
+    });
+    player.Wait(1s);
+    EXPECT_EQ(PollutionSystem::Get()->CleanHelpCount(), helps - 1);
+    ASSERT_TRUE(pile);
+    ASSERT_TRUE(ShowsItsBubble(pile));
+    EXPECT_EQ(pile->pollutionHudPart()->Gethud_inhudpart()->Event_Image->GetSprite(),
+              ProfilePictureSprite(UserAccount()->profileID));
+    player.Screenshot("the friend's cleaned litter");
+    TapTheFieldObject(player, pile->GetNode());
+    EXPECT_TRUE(player.Sees("That has already been cleaned up."));
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
+    player.ExpectInStep();
+}
+
+TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriends) {
+    CleanASuggestedReefOnceItIsAFriends(1280, 720);
+}
+
+TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriendsOnAPhonesScreen) {
+    CleanASuggestedReefOnceItIsAFriends(2340, 1080);
+}
+
 TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101));
     player.EnterTheField();

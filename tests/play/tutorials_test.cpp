@@ -93,6 +93,21 @@ void ClaimTheFirstRewardWithWhatItNamesInSight(Player& player) {
     ClaimTheFirstReward(player);
 }
 
+// After the lessons the camera stays where the last lesson took it, as the lessons' own camera moves leave it. The
+// player brings the stone into view and taps it, and the tap on the stone's Create, where the player aims, calls up
+// the recipes.
+void CallTheNextFishFromTheStone(Player& player) {
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+    ASSERT_TRUE(stone);
+    player.Screenshot("the field after the lessons");
+    TapTheFieldObject(player, stone->GetNode());
+    player.WaitFor("UIStoneHudWindow/Slot_Fish", 10s);
+    player.Screenshot("the stone's bar after the lessons");
+    player.Tap("UIStoneHudWindow/Slot_Fish");
+    player.WaitFor("UIRecipeSelectWindow", 10s);
+    player.ExpectInStep();
+}
+
 TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioByMouseAlone) {
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);
@@ -103,6 +118,7 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioByMouseAlone) {
     RaiseTheFirstFish(player);
     // The field is free.
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
+    CallTheNextFishFromTheStone(player);
 }
 
 // On a phone's wider screen the frames, the Next areas and the texts still find the controls that they name.
@@ -115,6 +131,7 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
     ClaimTheFirstRewardWithWhatItNamesInSight(player);
     RaiseTheFirstFish(player);
     player.WaitUntil("the main screen's buttons", [&] { return player.CanTap(kMainQuestButton); }, 20s);
+    CallTheNextFishFromTheStone(player);
 }
 
 // Plays a new player's first lesson up to its taps on the sleeping stone, and gives the stone.
