@@ -399,6 +399,24 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
+// The stone is glad of the new area: as the area opens it bounces, beyond the breath of its idle.
+TEST(PlayMap, TheStoneBouncesForJoyAsAnAreaOpens) {
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
+    player.EnterTheField();
+    OpenTheSecondArea(player, [](Player& player) {
+        const Handle<Platform::Node> body =
+            Game::FieldEntities()->FindEntityByType(Game::eEntityType::Stone)->GetNode()->FindDescendant("Model");
+        ASSERT_TRUE(body);
+        float squash = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            player.Step(1);
+            squash = std::max(squash, std::abs(body->LocalScale().y - 1));
+        }
+        EXPECT_GT(squash, 0.05f);
+    });
+    player.ExpectInStep();
+}
+
 // The opening gives each of its recipes one piece more than the player held, as the server counts it.
 TEST(PlayMap, AnAreasRecipeAddsAPieceToThoseAlreadyHeld) {
     constexpr int kSecondAreasRecipe = 3;
