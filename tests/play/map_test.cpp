@@ -695,8 +695,8 @@ std::vector<Drawn> DrawnFrames(Player& player, const Handle<Game::StructureEntit
 }
 
 // A picked decoration pulses under its bar. Taken up in edit mode, by the bar's move button or by a tap while the
-// panel is open, it stops pulsing and shows only, in green or red, whether it may stand where it is; put back, it
-// shows neither.
+// panel is open, it stops pulsing and shows only, in green or red, whether it may stand where it is; placed or put
+// back, it shows neither.
 TEST(PlayMap, AHeldDecorationStopsPulsingAndShowsWhetherItMayStand) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5002, -3, 0, -4).Decoration(5001, 4, 0, -3));
     player.EnterTheField();
@@ -735,6 +735,9 @@ TEST(PlayMap, AHeldDecorationStopsPulsingAndShowsWhetherItMayStand) {
                      [&] { return Game::Snapping()->currentGrabEntity == Handle<Game::ActorEntity>(grass); });
     showsOnlyWhetherItMayStand(grass);
 
+    // The grass is placed where it stands, the staghorn is back in its place, and neither shows anything more.
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
     player.Tap("UIEditPanelWindow/Close");
     player.WaitUntilGone("UIEditPanelWindow", 10s);
     for (const auto& structure : {staghorn, grass}) {
