@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
@@ -35,6 +37,8 @@
 #include "platform/core/time.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_queue.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -395,6 +399,24 @@ TEST(PlayMap, TheNextLandmarkOpensItsAreaWithACutSceneTheRecipesAndWiderCameraBo
     EXPECT_TRUE(Game::InputHub()->IsInteractableUI());
 }
 
+// The stone is glad of the new area: as the area opens it bounces, beyond the breath of its idle.
+TEST(PlayMap, TheStoneBouncesForJoyAsAnAreaOpens) {
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
+    player.EnterTheField();
+    OpenTheSecondArea(player, [](Player& player) {
+        const Handle<Platform::Node> body =
+            Game::FieldEntities()->FindEntityByType(Game::eEntityType::Stone)->GetNode()->FindDescendant("Model");
+        ASSERT_TRUE(body);
+        float squash = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            player.Step(1);
+            squash = std::max(squash, std::abs(body->LocalScale().y - 1));
+        }
+        EXPECT_GT(squash, 0.05f);
+    });
+    player.ExpectInStep();
+}
+
 // The opening gives each of its recipes one piece more than the player held, as the server counts it.
 TEST(PlayMap, AnAreasRecipeAddsAPieceToThoseAlreadyHeld) {
     constexpr int kSecondAreasRecipe = 3;
@@ -623,6 +645,108 @@ TEST(PlayMap, ABuildingGrabbedInEditModeStaysHeldAndTheFieldTakesNoTap) {
     player.WaitUntil("the deploy", [&] {
         return SavedBuilding(player, kStaghorn).status() == CommonLib::Protocol::Building2::WORLD;
     });
+}
+
+// How the field draws an object: the strongest flash among its bodies, and the tint of each.
+struct Drawn {
+    float flash = 0;
+    std::vector<Platform::Vector4> tints;
+};
+
+Drawn HowTheFieldDraws(const Handle<Game::StructureEntity>& structure) {
+    const Platform::View view = Platform::View::Of(*Platform::Camera::Main());
+    Drawn drawn;
+    for (const auto& body : structure->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        Platform::RenderQueue queue;
+        queue.Collect(view, *body);
+        for (const Platform::MeshInstance& instance : queue.Instances()) {
+            drawn.flash = std::max(drawn.flash, instance.effects.x);
+            drawn.tints.push_back(instance.tint);
+        }
+    }
+    return drawn;
+}
+
+// The object is looked at while each frame is drawn, not between frames: what changes it after the drawing, as the
+// placement check does, shows only in the next frame, and only if nothing else has changed it first.
+struct Watch {
+    Handle<Game::StructureEntity> structure;
+    std::vector<Drawn> frames;
+};
+
+Watch& Watched() {
+    static Watch watch;
+    return watch;
+}
+
+void LookAtTheWatchedObject() {
+    if (Watched().structure) Watched().frames.push_back(HowTheFieldDraws(Watched().structure));
+}
+
+const Platform::Engine::Hook kLookAtTheWatchedObject(Platform::Engine::Phase::Draw, LookAtTheWatchedObject);
+
+// How the field draws the object in each of the next frames.
+std::vector<Drawn> DrawnFrames(Player& player, const Handle<Game::StructureEntity>& structure, int count = 15) {
+    Watched() = {structure, {}};
+    player.Step(count);
+    std::vector<Drawn> frames = std::move(Watched().frames);
+    Watched() = {};
+    return frames;
+}
+
+// A picked decoration pulses under its bar. Taken up in edit mode, by the bar's move button or by a tap while the
+// panel is open, it stops pulsing and shows only, in green or red, whether it may stand where it is; placed or put
+// back, it shows neither.
+TEST(PlayMap, AHeldDecorationStopsPulsingAndShowsWhetherItMayStand) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5002, -3, 0, -4).Decoration(5001, 4, 0, -3));
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> staghorn = FindStructure(5002);
+    const Handle<Game::StructureEntity> grass = FindStructure(5001);
+    ASSERT_TRUE(staghorn && grass);
+    const auto pulses = [&](const Handle<Game::StructureEntity>& structure) {
+        return std::ranges::any_of(DrawnFrames(player, structure), [](const Drawn& drawn) { return drawn.flash > 0; });
+    };
+    const auto showsOnlyWhetherItMayStand = [&](const Handle<Game::StructureEntity>& held) {
+        const std::vector<Drawn> frames = DrawnFrames(player, held);
+        ASSERT_FALSE(frames.empty());
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            ASSERT_EQ(frames[frame].flash, 0) << "frame " << frame;
+            ASSERT_FALSE(frames[frame].tints.empty());
+            for (const Platform::Vector4& tint : frames[frame].tints) {
+                const bool green = tint.r == 0 && tint.b == 0;
+                const bool red = tint.g == 0 && tint.b == 0;
+                ASSERT_TRUE(green || red) << "frame " << frame << ": " << tint.r << " " << tint.g << " " << tint.b;
+            }
+        }
+    };
+
+    player.TapAt(OnScreen(staghorn->GetNode()));
+    player.WaitFor("UIStoneHudWindow/Slot_Editor", 10s);
+    EXPECT_TRUE(pulses(staghorn));
+    player.Tap("UIStoneHudWindow/Slot_Editor");
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    showsOnlyWhetherItMayStand(staghorn);
+
+    // Undone, the staghorn is let go, and a tap on the grass takes that up.
+    player.Tap("UIEditPanelWindow/Cancel");
+    player.Step(30);
+    player.TapAt(OnScreen(grass->GetNode()));
+    player.WaitUntil("the grass held",
+                     [&] { return Game::Snapping()->currentGrabEntity == Handle<Game::ActorEntity>(grass); });
+    showsOnlyWhetherItMayStand(grass);
+
+    // The grass is placed where it stands, the staghorn is back in its place, and neither shows anything more.
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+    for (const auto& structure : {staghorn, grass}) {
+        for (const Drawn& drawn : DrawnFrames(player, structure)) {
+            EXPECT_EQ(drawn.flash, 0);
+            for (const Platform::Vector4& tint : drawn.tints) EXPECT_GT(tint.r * tint.g, 0);
+        }
+    }
+    player.ExpectInStep();
 }
 
 // While a decoration is held the camera stays put and a tap on the field only carries the held one there; once the

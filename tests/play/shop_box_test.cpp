@@ -174,9 +174,14 @@ TEST(PlayShop, AnAdvertBoxPaidWithATicketHasNoRetryAndWaitsForItsTime) {
     // With the ticket spent the count is gone from the card.
     EXPECT_FALSE(player.Sees("×1"));
 
-    // Until its wait is over the box answers with the time left.
+    // Until its wait is over the card tells the time left, and no box is sold out.
+    player.WaitUntil("the time left on the card", [&] { return player.Sees("Free in"); });
+    EXPECT_FALSE(player.Sees("Sold out"));
+    player.Screenshot("an advert box that waits");
+    // A tap answers with the time left too.
     player.TapText("Advert box");
     player.WaitUntil("the notice of the time left", [&] { return player.Sees("This box is free again in"); });
+    player.ExpectInStep();
 }
 
 // The back key, pressed while the box's advert plays, does not reach the shop beneath it, as on a phone, where the

@@ -604,7 +604,7 @@ void UIStoneHudWindow::OnClickFixedCharge() {
 void UIStoneHudWindow::OnClickEditMode() {
     const auto entity = ShownEntity();
     if (entity) {
-        if (const auto shader = entity->GetPart<StructureShaderPart>()) shader->StopFlashEffectAll();
+        if (const auto shader = entity->GetPart<StructureShaderPart, ActorShaderPart>()) shader->StopFlashEffectAll();
         if (const auto snapping = Framework::GetGameSystem<SnappingTarget>()) snapping->SetGrabbedObject(entity);
     }
     if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Edit);

@@ -206,6 +206,23 @@ TEST_F(Structures, ABuildingGrabbedInEditModeTellsTheRecogniser) {
     }
 }
 
+// A turn of the preview that is being bought is counted as the yaw that the placement reports, from the preview's own
+// interaction part; a turn of an object moved on the field is not.
+TEST_F(Structures, ATurnOfThePreviewBeingBoughtIsCountedByThePlacement) {
+    const auto hub = AddGameSystem<GameUserInputSystem>();
+    const auto snapping = AddGameSystem<SnappingTarget>();
+    snapping->Startup();
+    screen.Step();
+    const auto deco = Build<DecoModel>(Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco));
+    snapping->SetGrabbedObject(deco);
+    for (const auto mode :
+         {Define_UI::EditBuildingUIMenuType::Edit_Created, Define_UI::EditBuildingUIMenuType::Edit_Preview}) {
+        snapping->buildingEditModeType = mode;
+        hub->Send_MenuBtnEvent(Define_UI::eMenu::Edit_Mode_Rotate);
+    }
+    EXPECT_EQ(snapping->currentYAngle, 90);
+}
+
 TEST_F(Structures, AFactorysWorkEndsInIdleAndAConstructionWithoutABuildTimeFinishesAtOnce) {
     const auto table = Framework::GetTable<Building_Table>();
     const auto row = MakeRef<FactoryData>();

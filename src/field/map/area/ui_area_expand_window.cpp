@@ -350,7 +350,7 @@ void UIAreaExpandWindow::OnOpenArea(const Ref<OpenAreaRecvPacket>& reply) {
     }
     if (const auto entities = FieldEntities()) {
         if (const auto stone = entities->FindEntityByType(eEntityType::Stone)) {
-            if (const auto expression = stone->GetPart<StoneHudPart>())
+            if (const auto expression = stone->GetPart<StoneHudPart, ActorHudPart>())
                 expression->PlayExpression(eStoneExpressionType::Expand);
         }
     }

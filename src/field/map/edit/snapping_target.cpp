@@ -391,8 +391,9 @@ void SnappingTarget::OnMenuEvent(const GameUserInputSystem::Event::UIMenuBtnEven
             return;
         case Menu::Edit_Mode_Rotate:
             if (buildingEditModeType != Define::Edit_Preview || gridObj->ChildCount() == 0) return;
-            if (const auto part = gridObj->GetChild(0)->GetComponent<ActorUIInteractivePart>()) {
-                currentYAngle = part->currentYAngle + 90;
+            if (const auto preview = gridObj->GetChild(0)->GetComponent<ObjectEntity>()) {
+                if (const auto part = preview->GetPart<ActorUIInteractivePart>())
+                    currentYAngle = part->currentYAngle + 90;
             }
             return;
         case Menu::Edit_Mode_Close:

@@ -426,7 +426,7 @@ void ObjectPickingSystem::StructurePopupAction() {
             pickingObjectEventData->actorModel = model;
             pickingObjectEventData->actorEntity = actor;
             Announce();
-            if (const auto shader = structure->GetNode()->GetComponent<StructureShaderPart>())
+            if (const auto shader = structure->GetPart<StructureShaderPart, ActorShaderPart>())
                 shader->StopFlashEffectAll();
             if (const auto hub = InputHub()) hub->Send_Event_ChangeControlState(eControlState::Edit);
             if (const auto snapping = Snapping()) snapping->SetGrabbedObject(structure);
