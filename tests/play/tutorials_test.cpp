@@ -606,6 +606,7 @@ TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
     PlayTheDecorationLessonsFromTheToysTab(player);
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.buildings_size(), buildings + 1);
+    player.ExpectInStep();
 }
 
 // The decoration shop shows its event tab only while a decoration event runs, and the lesson still frames Toys.

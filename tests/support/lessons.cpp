@@ -680,9 +680,16 @@ void PlayTheDecorationLessonsFromTheToysTab(Player& player) {
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);
     player.WaitUntil("the lesson's close", [] { return !IsLessonShown(); });
 
-    // Placing it brings the lesson on what decorations do, which ends by itself.
+    // Placing it brings the lesson on what decorations do: a moment's pause, then its sentence, which stays until the
+    // player has read it and taps on.
     player.Tap("UIEditPanelWindow/Confirm");
     player.WaitUntil("the decoration effect lesson", [] { return LessonMessage() == 1801; }, 20s);
+    constexpr const char* kWhatDecorationsDo = "Decorations near your fish make them happier.";
+    player.WaitUntil("what decorations do", [&] { return player.Sees(kWhatDecorationsDo); }, 10s);
+    player.Wait(3s);
+    EXPECT_TRUE(player.Sees(kWhatDecorationsDo));
+    player.Screenshot("what_decorations_do");
+    TapTheLesson(player);
     player.WaitUntil("its end", [] { return !IsLessonShown(); }, 10s);
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoEffect));
     LeaveTheShop(player);
