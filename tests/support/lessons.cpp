@@ -80,8 +80,12 @@ Handle<ActorEntity> Stone() {
     return Game::FieldEntities()->FindEntityByType(Game::eEntityType::Stone).As<ActorEntity>();
 }
 
+// The first fish of the player's list that swims on the field.
 Handle<ActorEntity> FirstFish() {
-    return Game::FieldEntities()->FindFishEntity(Game::UserHouse()->user_FishDataList.front()->fishUID);
+    for (const auto& fish : Game::UserHouse()->user_FishDataList) {
+        if (const auto entity = Game::FieldEntities()->FindFishEntity(fish->fishUID)) return entity;
+    }
+    return nullptr;
 }
 
 // Where a step's text names what floats over a field object, the hand's finger rests on it, and there a tap counts.
