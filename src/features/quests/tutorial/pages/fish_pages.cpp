@@ -380,7 +380,7 @@ void UITutorial_ProductFishAO::ShowTutorial() {
             ShowButtons(true, {kProfile, kLife, kAir});
             break;
         case 5: {
-            // The tutorial fish's own time, which is not the first fish's of the list when that one is not on the field.
+            // The tutorial fish's own time: the first fish of the list is another one when that rests off the field.
             const auto onField = FishRecordsOnField();
             if (!onField.empty() && timer) timer->runHappyTimer(onField.front().first->GrowthTime);
             break;
