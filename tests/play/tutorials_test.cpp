@@ -383,6 +383,28 @@ TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAOOnAPhonesScreen) 
     PlayTheAOChapterAfterARestart(2340, 1080);
 }
 
+// The AO lesson's last step starts the fish's wait to be touched again, with that fish's own time, also when the first
+// fish of the player's list rests in the shelter.
+TEST(PlayQuests, AfterTheAOLessonTheFishOnTheFieldWaitsItsOwnTimeToBeTouched) {
+    Player player(Account().Tutorial(9).ShelteredFish(101, 2).Fish(101, 2).With([](Server::User& user) {
+        // The sheltered fish could be touched at once; the one on the field only in an hour, and it has no AO yet.
+        user.save.mutable_fishes(0)->set_growthtime(user.now);
+        user.save.mutable_fishes(1)->set_growthtime(user.now + Server::kHour);
+        user.save.mutable_fishes(1)->set_acquiretime(user.now + Server::kHour);
+    }));
+    player.LeaveTheTitle();
+    player.WaitUntil("the AO lesson", [] { return IsLessonShown() && LessonMessage() == 1001; }, 60s);
+    TapTheLessonUntil(player, 1005, 20);
+    const auto onField = UserHouse()->user_FishDataList.at(1);
+    const auto fish = FieldEntities()->FindFishEntity(onField->fishUID);
+    ASSERT_TRUE(fish);
+    player.Wait(4s);
+    const auto widget = fish->HudPart().As<FishHudPart>()->GetHudPGUI();
+    EXPECT_FALSE(widget && widget->IconLayer && widget->IconLayer->IsActiveInHierarchy())
+        << "the fish on the field asks to be touched an hour early";
+    player.ExpectInStep();
+}
+
 // Sends the first fish where the icon over it floats at that point of the screen, as the camera stands, and lets it
 // come there.
 void SwimTheFishsIconTo(Player& player, Vector2 onScreen) {
@@ -623,6 +645,7 @@ TEST(PlayQuests, TheDecorationLessonsPlaceADecorationAndTellWhatItDoes) {
     PlayTheDecorationLessonsFromTheToysTab(player);
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.buildings_size(), buildings + 1);
+    player.ExpectInStep();
 }
 
 // The decoration shop shows its event tab only while a decoration event runs, and the lesson still frames Toys.

@@ -80,8 +80,12 @@ Handle<ActorEntity> Stone() {
     return Game::FieldEntities()->FindEntityByType(Game::eEntityType::Stone).As<ActorEntity>();
 }
 
+// The first fish of the player's list that swims on the field.
 Handle<ActorEntity> FirstFish() {
-    return Game::FieldEntities()->FindFishEntity(Game::UserHouse()->user_FishDataList.front()->fishUID);
+    for (const auto& fish : Game::UserHouse()->user_FishDataList) {
+        if (const auto entity = Game::FieldEntities()->FindFishEntity(fish->fishUID)) return entity;
+    }
+    return nullptr;
 }
 
 // Where a step's text names what floats over a field object, the hand's finger rests on it, and there a tap counts.
@@ -680,9 +684,16 @@ void PlayTheDecorationLessonsFromTheToysTab(Player& player) {
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);
     player.WaitUntil("the lesson's close", [] { return !IsLessonShown(); });
 
-    // Placing it brings the lesson on what decorations do, which ends by itself.
+    // Placing it brings the lesson on what decorations do: a moment's pause, then its sentence, which stays until the
+    // player has read it and taps on.
     player.Tap("UIEditPanelWindow/Confirm");
     player.WaitUntil("the decoration effect lesson", [] { return LessonMessage() == 1801; }, 20s);
+    constexpr const char* kWhatDecorationsDo = "Decorations near your fish make them happier.";
+    player.WaitUntil("what decorations do", [&] { return player.Sees(kWhatDecorationsDo); }, 10s);
+    player.Wait(3s);
+    EXPECT_TRUE(player.Sees(kWhatDecorationsDo));
+    player.Screenshot("what_decorations_do");
+    TapTheLesson(player);
     player.WaitUntil("its end", [] { return !IsLessonShown(); }, 10s);
     EXPECT_TRUE(HasReportedLesson(player, Game::eTutoTriggerType::TutoDecoEffect));
     LeaveTheShop(player);

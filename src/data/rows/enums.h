@@ -81,6 +81,9 @@ NEROVA_ENUM(eTutoBtnOffsetType, None, Top_Left, Top_Center, Top_Right, Middle_Le
 NEROVA_ENUM(eTutoEffectOffsetType, None, Top_Left, Top_Center, Top_Right, Middle_Left, Middle_Center, Middle_Right,
             Bottom_Left, Bottom_Center, Bottom_Right, MaxCount);
 NEROVA_ENUM(eTutoEffectType, None, Circle, Square, MaxCount);
+// The layouts of a message's steps as the data module names them. The steps are told apart by the UI's own names,
+// which spell the fourth "Dialogue", so nothing reads this one.
+NEROVA_ENUM(eTutorialType, None, CutScene, Scenario, Guide, Dialouge, MaxCount);
 
 // Events and rankings
 

@@ -192,6 +192,7 @@ void UIFieldRootPageWindow::Subscribe(bool isAdded) {
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Toggle(isAdded, this, &UIFieldRootPageWindow::OnPickingPayload);
     }
+    // A cut-scene's interface payload comes on the cinematic system's own event, not on the menu event above.
     if (const auto cinematics = CinematicSystem::Events()) {
         cinematics->Event_CutSceneUI.Toggle(isAdded, this, &UIFieldRootPageWindow::OnCutScenePayload);
     }

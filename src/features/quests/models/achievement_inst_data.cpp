@@ -11,7 +11,7 @@
 namespace Game {
 
 AchievementInstData::AchievementInstData(eAchievementType type, int count, int rewardLevel)
-    : type(type), m_Count(count) {
+    : type(type), _count(count) {
     SetRewardLevel(rewardLevel);
 }
 
@@ -30,12 +30,12 @@ int AchievementInstData::count() const {
         case eAchievementType::Recipe_Get_Check:
             return static_cast<int>(std::ranges::count_if(UserHouse()->user_FishRecipeList, &RecipeDataClass::isOpen));
         default:
-            return m_Count;
+            return _count;
     }
 }
 
 void AchievementInstData::SetRewardLevel(int level) {
-    m_RewardLevel = level;
+    _rewardLevel = level;
     const auto table = Framework::GetTable<AchievementTable>();
     auto current = table->GetCurrAchievement(type, level + 1);
     if (!current) current = table->GetCurrAchievement(type, level);
@@ -43,7 +43,7 @@ void AchievementInstData::SetRewardLevel(int level) {
 }
 
 bool AchievementInstData::IsRewardable() const {
-    return tableData && tableData->Level > m_RewardLevel && count() >= tableData->Object_Count;
+    return tableData && tableData->Level > _rewardLevel && count() >= tableData->Object_Count;
 }
 
 }  // namespace Game

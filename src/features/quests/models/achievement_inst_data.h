@@ -18,10 +18,10 @@ public:
 
     // The kinds that measure a state, such as the player's level, read it afresh and ignore the stored count.
     int count() const;
-    void SetCount(int count) { m_Count = count; }
+    void SetCount(int count) { _count = count; }
 
     // The highest level whose reward has been taken.
-    int rewardLevel() const { return m_RewardLevel; }
+    int rewardLevel() const { return _rewardLevel; }
     void SetRewardLevel(int level);
 
     bool IsRewardable() const;
@@ -31,8 +31,8 @@ public:
     std::optional<SQLite::Data::Achievement> tableData;
 
 private:
-    int m_Count = 0;
-    int m_RewardLevel = 0;
+    int _count = 0;
+    int _rewardLevel = 0;
 };
 
 }  // namespace Game

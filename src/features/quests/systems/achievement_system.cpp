@@ -65,6 +65,8 @@ void AchievementSystem::FillAchievementList(const CommonLib::Protocol::Achieveme
 
 void AchievementSystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    gameNetSystem = GameNetworkSystem::Get();
+    userAccountSystem = UserAccountSys();
     _AddEventListener();
 }
 
@@ -91,11 +93,13 @@ void AchievementSystem::CheckNormal(eAchievementType type, int addCnt) {
 }
 
 void AchievementSystem::NetSend_AchievementList() {
-    if (GameNetworkSystem::Get()) QueuePacket<AchievementListSendPacket>();
+    if (!gameNetSystem) gameNetSystem = GameNetworkSystem::Get();
+    if (gameNetSystem) QueuePacket<AchievementListSendPacket>();
 }
 
 void AchievementSystem::NetSend_AchievementReward(int16_t type, int16_t targetID, Action<> rewardCallback) {
-    if (GameNetworkSystem::Get()) QueuePacket<AchievementRewardSendPacket>(type, targetID, std::move(rewardCallback));
+    if (!gameNetSystem) gameNetSystem = GameNetworkSystem::Get();
+    if (gameNetSystem) QueuePacket<AchievementRewardSendPacket>(type, targetID, std::move(rewardCallback));
 }
 
 void AchievementSystem::OnAchievementList(const Ref<AchievementListRecvPacket>& list) {
@@ -125,7 +129,8 @@ void AchievementSystem::OnAchievementReward(const Ref<AchievementRewardRecvPacke
     for (const auto& item : reply.items())
         rise(item.itemid(), item.stack(), house->GetStoredProductCount(item.itemid()));
 
-    if (const auto accounts = UserAccountSys()) {
+    if (!userAccountSystem) userAccountSystem = UserAccountSys();
+    if (const auto accounts = userAccountSystem) {
         accounts->SetUserLife(reply.life());
         accounts->SetUserCash(reply.nerovacash());
         accounts->SetUserAO(reply.ao());

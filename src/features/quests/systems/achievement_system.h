@@ -13,6 +13,8 @@ class Achievement_List_Response;
 
 namespace Game {
 
+class GameNetworkSystem;
+class UserAccountSystem;
 struct AchievementListRecvPacket;
 struct AchievementRewardRecvPacket;
 struct QuestSharePictureRecvPacket;
@@ -23,6 +25,7 @@ public:
     // Replaces the account's records: one for each counted kind, also those that the list leaves out.
     static void FillAchievementList(const CommonLib::Protocol::Achievement_List_Response& reply);
 
+    void Startup() {}
     void Initialize() override;
 
     // After the listeners of every handled reply: the replies of adverts count as watched ones.
@@ -31,6 +34,10 @@ public:
 
     void NetSend_AchievementList();
     void NetSend_AchievementReward(int16_t type, int16_t targetID, Action<> rewardCallback = {});
+
+    // The queue of both requests, and the setter of a reward's totals.
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<UserAccountSystem> userAccountSystem;
 
 protected:
     void _OnAddEventListener() override;

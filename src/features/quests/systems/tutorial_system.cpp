@@ -102,6 +102,8 @@ bool TutorialSystem::PlayTrigger(eTutoTriggerType type) {
 }
 
 void TutorialSystem::ShowMessage(int chapterID, int messageID) {
+    // Stored before the window shows it: a page may play on from inside its own show (a cut scene that moves on at
+    // once), and a store after the show would put this message back over the one that page went on to.
     m_cTutorialDataInfo->SetLastTutorialID(messageID);
     const auto manager = TutorialPopupManager::Inst();
     if (!manager) return;

@@ -7,6 +7,9 @@
 namespace Game {
 
 struct AchievementData {
+    // The row is the whole record; there is nothing more to make of it.
+    void InitTable() {}
+
     SQLite::Data::Achievement tableData;
 };
 

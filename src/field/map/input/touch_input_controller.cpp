@@ -232,6 +232,8 @@ void TouchInputController::_OnAddEventListener() {
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Add(this, &TouchInputController::OnPickingObject);
     }
+    // The cut-scene's interface payload comes on the cinematic system's own event: the menu event carries only menu
+    // payloads.
     if (const auto cinematics = CinematicSystem::Events()) {
         cinematics->Event_CutSceneUI.Add(this, &TouchInputController::OnCutSceneUI);
     }

@@ -90,15 +90,21 @@ Handle<FishTimerPart> TimerOf(const Handle<FishEntity>& fish) {
     return fish ? fish->GetPart<FishTimerPart, ActorTimerPart>() : nullptr;
 }
 
-// The player's fish that stand on the field, in the order of the list.
-std::vector<Handle<FishEntity>> FishOnField() {
-    std::vector<Handle<FishEntity>> found;
+// The player's fish that stand on the field, with their records, in the order of the list.
+std::vector<std::pair<Ref<NetFishData>, Handle<FishEntity>>> FishRecordsOnField() {
+    std::vector<std::pair<Ref<NetFishData>, Handle<FishEntity>>> found;
     const auto house = UserHouse();
     const auto entities = FieldEntities();
     if (!house || !entities) return found;
     for (const auto& fish : house->user_FishDataList) {
-        if (const auto entity = entities->FindFishEntity(fish->fishUID)) found.push_back(entity);
+        if (const auto entity = entities->FindFishEntity(fish->fishUID)) found.emplace_back(fish, entity);
     }
+    return found;
+}
+
+std::vector<Handle<FishEntity>> FishOnField() {
+    std::vector<Handle<FishEntity>> found;
+    for (const auto& [record, entity] : FishRecordsOnField()) found.push_back(entity);
     return found;
 }
 
@@ -373,9 +379,12 @@ void UITutorial_ProductFishAO::ShowTutorial() {
         case 2:
             ShowButtons(true, {kProfile, kLife, kAir});
             break;
-        case 5:
-            if (const auto data = FirstFish(); data && timer) timer->runHappyTimer(data->GrowthTime);
+        case 5: {
+            // The tutorial fish's own time: the first fish of the list is another one when that rests off the field.
+            const auto onField = FishRecordsOnField();
+            if (!onField.empty() && timer) timer->runHappyTimer(onField.front().first->GrowthTime);
             break;
+        }
         default:
             ShowButtons(true, {kProfile, kLife, kAO, kAir});
             break;

@@ -98,7 +98,7 @@ void UITutorial_WakeUpStone::ShowTutorial() {
                              window->m_goScenarioTextBg, window->m_goDialog, window->m_goNextBtn}) {
         if (node) node->SetActive(false);
     }
-    // Until the mask has faded in, a tap has nothing to act on.
+    // Until the mask has faded in, a tap has nothing to act on, and the Next area waits for the step to place it.
     m_isTouchable = false;
     switch (GetTutorialIdx()) {
         case 1:
@@ -130,6 +130,7 @@ void UITutorial_WakeUpStone::ShowTutorial() {
 void UITutorial_WakeUpStone::ShowNextStep() {
     const auto row = MessageRow();
     if (!row || !m_cUITutorialWindow) return;
+    // A "None" key keeps the text that shows, as on every other page; typed, it would spell the word itself.
     ShowStep(row);
     ReportChapterAtEnd();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/util/gui.h"
@@ -48,6 +49,11 @@ public:
     Handle<Node> m_goRewardGroup;
     Handle<Node> m_goCompleteGroup;
     UIAchieveSelectInfo itemInfo;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<AchievementSystem> achievementSystem;
+
+protected:
+    void _OnAwake() override;
 };
 
 class UIAchievementWindow : public PopupUI {
@@ -58,6 +64,11 @@ public:
     void RefreshUI();
 
     Handle<RecycledList> loopScroll;
+    Ref<AchievementTable> achievemtTable;
+    Handle<UserAccountSystem> userAccountSystem;
+
+protected:
+    void _OnInitialize(const Values& values) override;
 };
 namespace {
 
@@ -74,6 +85,12 @@ NEROVA_DESCRIBE(Item_AchieveSelect,
                        redDot, m_goRewardGroup, m_goCompleteGroup),
                 METHODS(OnClickRewardButton, OnClickBgButton));
 NEROVA_COMPONENT(Item_AchieveSelect);
+
+void Item_AchieveSelect::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    userAccountSystem = UserAccountSys();
+    achievementSystem = AchievementSystem::Get();
+}
 
 void Item_AchieveSelect::ScrollCellContent(const Value& data) {
     const auto record = data.TryGet<Record>();
@@ -103,7 +120,7 @@ void Item_AchieveSelect::UpdateUI() {
     rewardButton->SetActive(isFull);
     redDot->SetActive(isFull);
 
-    const auto table = Framework::GetTable<AchievementTable>();
+    const auto table = Framework::RequireTable<AchievementTable>();
     const bool hasNext = table->IsExistNextAchievement(record->type, record->rewardLevel());
     m_goRewardGroup->SetActive(hasNext);
     m_goCompleteGroup->SetActive(!hasNext);
@@ -113,7 +130,8 @@ void Item_AchieveSelect::UpdateUI() {
 void Item_AchieveSelect::OnClickRewardButton() {
     if (!itemInfo.InstData || !itemInfo.InstData->tableData) return;
     rewardButton->SetActive(false);
-    if (const auto achievements = AchievementSystem::Get()) {
+    if (!achievementSystem) achievementSystem = AchievementSystem::Get();
+    if (const auto achievements = achievementSystem) {
         achievements->NetSend_AchievementReward(static_cast<int16_t>(itemInfo.InstData->tableData->Object_Type), 0,
                                                 itemInfo.refreshAction);
     }
@@ -121,6 +139,12 @@ void Item_AchieveSelect::OnClickRewardButton() {
 
 NEROVA_DESCRIBE(UIAchievementWindow, FIELDS(loopScroll));
 NEROVA_COMPONENT(UIAchievementWindow);
+
+void UIAchievementWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    achievemtTable = Framework::GetTable<AchievementTable>();
+    userAccountSystem = UserAccountSys();
+}
 
 void UIAchievementWindow::Show(const Values& values) {
     PopupUI::Show(values);
