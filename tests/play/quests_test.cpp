@@ -2,11 +2,15 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/tables/quest_tables.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/render/camera.h"
@@ -153,6 +157,28 @@ TEST(PlayQuests, TheGoToButtonOpensTheStoneWhoseLifeFinishesTheQuest) {
     player.Tap(kQuestClaim);
     TakeTheRewards(player);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+}
+
+// No quest of the game's tables leads to the view yet, so the first quest's link is turned to it for the while.
+TEST(PlayQuests, AQuestThatLeadsToTheViewEntersTheWatchModeAsThePhotoButtonDoes) {
+    Player player(Account().Level(2).TutorialsDone());
+    player.EnterTheField();
+    player.WaitFor(kQuestGoTo, 10s);
+    const int quest = Game::UserDB()->questModel->GetCurSubQuestID(Game::Define_UI::eQuestChapterType::Main);
+    const auto row = Game::Framework::RequireTable<Game::Quest_Table>()->GetData(quest);
+    ASSERT_TRUE(row);
+    const auto link = row->Quest_Link_Type;
+    row->Quest_Link_Type = Game::eQuestLinkType::Camera;
+    player.Tap(kQuestGoTo);
+    player.WaitFor("UIWatchModeWindow/Top/Close", 10s);
+    EXPECT_TRUE(Game::UserDB()->account->IsViewingMode);
+    EXPECT_FALSE(player.IsShown(kMainQuestButton)) << "the main screen's buttons stayed under the view";
+    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Step(90);
+    row->Quest_Link_Type = link;
+    EXPECT_FALSE(Game::UserDB()->account->IsViewingMode);
+    player.WaitUntil("the main screen", [&] { return player.CanTap(kMainQuestButton); }, 10s);
+    player.ExpectInStep();
 }
 
 // The quests of a chapter before this one claimed, so that it is the current one.
