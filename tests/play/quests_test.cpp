@@ -422,6 +422,22 @@ TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowWhenTheNoti
     ExpectTheNewSetOnTheDailyButton(player, expiry);
 }
 
+// A family met in full waits for its reward in My Reef: its button says so until the player has looked.
+TEST(PlayQuests, MyReefsButtonMarksAFamilyMetInFullUntilItsWindowHasBeenSeen) {
+    constexpr const char* kMyReefDot = "UIFieldRootPageWindow/Btn_Storage/Dot";
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(102).Fish(103).Fish(104));
+    player.EnterTheField();
+    player.WaitUntil("the mark", [&] { return player.IsShown(kMyReefDot); }, 10s);
+    player.Screenshot("my reef marked");
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    player.Tap("UIObjectManageWindow/Close");
+    player.WaitUntilGone("UIObjectManageWindow/FishList");
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    EXPECT_FALSE(player.IsShown(kMyReefDot));
+    player.ExpectInStep();
+}
+
 TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {
     Player player(Account().Level(3).TutorialsDone());
     player.EnterTheField();
