@@ -7,6 +7,7 @@
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "features/quests/models/quest_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/quests/tables/quest_tables.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
@@ -14,6 +15,7 @@
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -308,10 +310,20 @@ TEST(PlayQuests, TheDailyButtonHiddenByATakenBonusComesBackWhenTheSetRenews) {
     player.EnterTheField();
     EXPECT_FALSE(player.IsShown(kDailyButton));
     const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
-    player.SkipTime(2h);
+    // To a moment before the set runs out, so that its renewal is seen as it comes: sparks burst from the button.
+    const int64_t left = Game::QuestSystem::Get()->GetDailyQuestUpdateRemainTime() / 10'000'000;
+    player.SkipTime(std::chrono::seconds(left - 2));
+    player.WaitUntil(
+        "the sparks",
+        [&] {
+            const auto sparks = player.Get<Platform::ParticleSystem>("UIFieldRootPageWindow/Btn_DailyQuest");
+            return sparks && sparks->GetNode()->IsActiveInHierarchy() && sparks->IsPlaying();
+        },
+        10s);
+    player.Step(8);
+    player.Screenshot("daily button back");
     player.WaitUntil("the daily button is back", [&] { return player.CanTap(kDailyButton); }, 10s);
     EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label"), "0%");
-    player.Screenshot("daily button back");
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0", 10s);
     EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
