@@ -96,6 +96,28 @@ TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
     EXPECT_TRUE(player.Sees("This quest is not finished yet."));
 }
 
+// The quest after a claimed one opens with an animation, and its claim waits for it, even when it is done already.
+TEST(PlayQuests, TheNextQuestDoneAlreadyCanBeClaimedOnlyOnceItHasOpened) {
+    constexpr const char* kClaim = "UIQuestManageWindow/MainQuest/Detail/Claim";
+    Player player(Account().Level(2).TutorialsDone().With([](Server::User& user) {
+        for (const int quest : {0, 1}) user.save.mutable_main_quests()->mutable_quests(quest)->set_count(1);
+    }));
+    player.EnterTheField();
+    player.Tap(kMainQuestButton);
+    player.WaitFor(kClaim);
+    player.Tap(kClaim);
+    TakeTheRewards(player);
+    player.WaitUntil("the next quest is selected", [&] { return player.Sees("Bring 1 fish to life"); });
+    player.Screenshot("next quest opening");
+    EXPECT_TRUE(player.IsShown(std::string(kClaim) + "/Cover")) << "the claim is open while the quest opens";
+    player.Wait(7s);
+    EXPECT_FALSE(player.IsShown(std::string(kClaim) + "/Cover"));
+    player.Tap(kClaim);
+    TakeTheRewards(player);
+    EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(1).rewarded());
+    player.ExpectInStep();
+}
+
 // A gain still flying to its counter when a quest's reward comes is cut short by the reward's popup, which frees the
 // flying icons; the reward redraws the counters, so the bar does not stay short by what was in the air.
 TEST(PlayQuests, AQuestsRewardLeavesNoCounterShortOfAGainThatWasStillFlying) {

@@ -123,6 +123,13 @@ void UIQuestDetailInfo::SetEnableRewardBtn(bool isEnabled) {
 }
 
 void UIQuestDetailInfo::UpdateUI() {
+    Draw();
+    // The panel redraws itself on the same reward event after which the main tab starts the hold, so a redraw must
+    // not free the button before the hold is over.
+    if (m_isGetBtnHeld && m_ResetRoutine.IsRunning()) SetEnableRewardBtn(false);
+}
+
+void UIQuestDetailInfo::Draw() {
     SetEnableRewardBtn(true);
     const auto chapterRow = m_cQuestInfo && m_eQuestChapterType == QUEST_MAIN
                                 ? Framework::GetTable<QuestMain_Table>()->GetData(m_cQuestInfo->m_nID)
@@ -337,12 +344,16 @@ void UIQuestDetailInfo::GoToNavi() {
 }
 
 void UIQuestDetailInfo::StartResetGetBtn(float seconds) {
+    // One hold at a time: the end of an earlier one would free the button before the new one is over.
+    m_ResetRoutine.Stop();
     m_ResetRoutine = StartRoutine(ResetGetBtn(seconds));
 }
 
 Routine UIQuestDetailInfo::ResetGetBtn(float seconds) {
+    m_isGetBtnHeld = true;
     SetEnableRewardBtn(false);
     co_await Seconds(seconds);
+    m_isGetBtnHeld = false;
     UpdateUI();
 }
 

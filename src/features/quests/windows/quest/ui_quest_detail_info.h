@@ -82,12 +82,14 @@ private:
     const Ref<QuestSystem::Event>& QuestEvents();
     const Handle<UIEventInteractiveSystem>& Bus();
     Ref<QuestDataModel> UserQuests();
+    void Draw();
     void DrawRewards(const std::vector<int>& ids, const std::vector<int>& counts);
     void GoToNavi();
     Routine ResetGetBtn(float seconds);
     void OnEvent_QuestReward(int questID);
 
     RoutineHandle m_ResetRoutine;
+    bool m_isGetBtnHeld = false;
 };
 
 // "x1,234", and "x" alone for 0.
