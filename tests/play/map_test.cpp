@@ -467,6 +467,28 @@ TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsS
     }
 }
 
+// The decorations that come with a new area are marked on the shop's button until the shop has been opened.
+TEST(PlayMap, ANewAreasDecorationsAreMarkedOnTheShopsButtonUntilTheShopHasBeenSeen) {
+    constexpr const char* kShopButton = "UIFieldRootPageWindow/BottomRightBtns/Btn_Shop";
+    constexpr const char* kDecoMark = "UIFieldRootPageWindow/BottomRightBtns/Btn_Shop/DecoNew";
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200));
+    player.EnterTheField();
+    EXPECT_FALSE(player.IsShown(kDecoMark));
+    OpenTheSecondArea(player);
+    player.WaitUntil("the mark", [&] { return player.IsShown(kDecoMark); }, 10s);
+    player.Screenshot("shop marked");
+    // The area's limited offer comes up over the field last of all.
+    player.WaitFor("UITrigerBannerPopup/Close", 10s);
+    player.Tap("UITrigerBannerPopup/Close");
+    player.WaitUntil("the shop's button", [&] { return player.CanTap(kShopButton); }, 10s);
+    player.Tap(kShopButton);
+    player.WaitFor("UIObjectShopWindow/Close", 10s);
+    player.Tap("UIObjectShopWindow/Close");
+    player.WaitUntil("the main screen", [&] { return player.CanTap(kShopButton); }, 10s);
+    EXPECT_FALSE(player.IsShown(kDecoMark));
+    player.ExpectInStep();
+}
+
 // Opens My reef's decorations, which tell how many are stored, and sets up the kind whose card counts as given, so that
 // the edit panel holds it.
 void SetUpAStoredDecorationFromMyReef(Player& player, std::string_view stored, std::string_view count) {

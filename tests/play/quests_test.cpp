@@ -2,14 +2,20 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
+#include "features/quests/models/quest_data_model.h"
+#include "features/quests/systems/quest_system.h"
+#include "features/quests/tables/quest_tables.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -90,6 +96,28 @@ TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
     EXPECT_TRUE(player.Sees("This quest is not finished yet."));
 }
 
+// The quest after a claimed one opens with an animation, and its claim waits for it, even when it is done already.
+TEST(PlayQuests, TheNextQuestDoneAlreadyCanBeClaimedOnlyOnceItHasOpened) {
+    constexpr const char* kClaim = "UIQuestManageWindow/MainQuest/Detail/Claim";
+    Player player(Account().Level(2).TutorialsDone().With([](Server::User& user) {
+        for (const int quest : {0, 1}) user.save.mutable_main_quests()->mutable_quests(quest)->set_count(1);
+    }));
+    player.EnterTheField();
+    player.Tap(kMainQuestButton);
+    player.WaitFor(kClaim);
+    player.Tap(kClaim);
+    TakeTheRewards(player);
+    player.WaitUntil("the next quest is selected", [&] { return player.Sees("Bring 1 fish to life"); });
+    player.Screenshot("next quest opening");
+    EXPECT_TRUE(player.IsShown(std::string(kClaim) + "/Cover")) << "the claim is open while the quest opens";
+    player.Wait(7s);
+    EXPECT_FALSE(player.IsShown(std::string(kClaim) + "/Cover"));
+    player.Tap(kClaim);
+    TakeTheRewards(player);
+    EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(1).rewarded());
+    player.ExpectInStep();
+}
+
 // A gain still flying to its counter when a quest's reward comes is cut short by the reward's popup, which frees the
 // flying icons; the reward redraws the counters, so the bar does not stay short by what was in the air.
 TEST(PlayQuests, AQuestsRewardLeavesNoCounterShortOfAGainThatWasStillFlying) {
@@ -153,6 +181,28 @@ TEST(PlayQuests, TheGoToButtonOpensTheStoneWhoseLifeFinishesTheQuest) {
     player.Tap(kQuestClaim);
     TakeTheRewards(player);
     EXPECT_TRUE(player.server().Read(player.uid()).main_quests().quests(0).rewarded());
+}
+
+// No quest of the game's tables leads to the view yet, so the first quest's link is turned to it for the while.
+TEST(PlayQuests, AQuestThatLeadsToTheViewEntersTheWatchModeAsThePhotoButtonDoes) {
+    Player player(Account().Level(2).TutorialsDone());
+    player.EnterTheField();
+    player.WaitFor(kQuestGoTo, 10s);
+    const int quest = Game::UserDB()->questModel->GetCurSubQuestID(Game::Define_UI::eQuestChapterType::Main);
+    const auto row = Game::Framework::RequireTable<Game::Quest_Table>()->GetData(quest);
+    ASSERT_TRUE(row);
+    const auto link = row->Quest_Link_Type;
+    row->Quest_Link_Type = Game::eQuestLinkType::Camera;
+    player.Tap(kQuestGoTo);
+    player.WaitFor("UIWatchModeWindow/Top/Close", 10s);
+    EXPECT_TRUE(Game::UserDB()->account->IsViewingMode);
+    EXPECT_FALSE(player.IsShown(kMainQuestButton)) << "the main screen's buttons stayed under the view";
+    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Step(90);
+    row->Quest_Link_Type = link;
+    EXPECT_FALSE(Game::UserDB()->account->IsViewingMode);
+    player.WaitUntil("the main screen", [&] { return player.CanTap(kMainQuestButton); }, 10s);
+    player.ExpectInStep();
 }
 
 // The quests of a chapter before this one claimed, so that it is the current one.
@@ -282,10 +332,20 @@ TEST(PlayQuests, TheDailyButtonHiddenByATakenBonusComesBackWhenTheSetRenews) {
     player.EnterTheField();
     EXPECT_FALSE(player.IsShown(kDailyButton));
     const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
-    player.SkipTime(2h);
+    // To a moment before the set runs out, so that its renewal is seen as it comes: sparks burst from the button.
+    const int64_t left = Game::QuestSystem::Get()->GetDailyQuestUpdateRemainTime() / 10'000'000;
+    player.SkipTime(std::chrono::seconds(left - 2));
+    player.WaitUntil(
+        "the sparks",
+        [&] {
+            const auto sparks = player.Get<Platform::ParticleSystem>("UIFieldRootPageWindow/Btn_DailyQuest");
+            return sparks && sparks->GetNode()->IsActiveInHierarchy() && sparks->IsPlaying();
+        },
+        10s);
+    player.Step(8);
+    player.Screenshot("daily button back");
     player.WaitUntil("the daily button is back", [&] { return player.CanTap(kDailyButton); }, 10s);
     EXPECT_EQ(player.Text("UIFieldRootPageWindow/Btn_DailyQuest/Gauge/Label"), "0%");
-    player.Screenshot("daily button back");
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0", 10s);
     EXPECT_GT(player.server().Read(player.uid()).daily_quests().expiry(), expiry);
@@ -394,6 +454,22 @@ TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowWhenTheNoti
     player.Back();
     player.WaitUntilGone("UIQuestManageWindow/DailyQuest", 10s);
     ExpectTheNewSetOnTheDailyButton(player, expiry);
+}
+
+// A family met in full waits for its reward in My Reef: its button says so until the player has looked.
+TEST(PlayQuests, MyReefsButtonMarksAFamilyMetInFullUntilItsWindowHasBeenSeen) {
+    constexpr const char* kMyReefDot = "UIFieldRootPageWindow/Btn_Storage/Dot";
+    Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(102).Fish(103).Fish(104));
+    player.EnterTheField();
+    player.WaitUntil("the mark", [&] { return player.IsShown(kMyReefDot); }, 10s);
+    player.Screenshot("my reef marked");
+    player.Tap("UIFieldRootPageWindow/Btn_Storage");
+    player.WaitFor("UIObjectManageWindow/FishList");
+    player.Tap("UIObjectManageWindow/Close");
+    player.WaitUntilGone("UIObjectManageWindow/FishList");
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    EXPECT_FALSE(player.IsShown(kMyReefDot));
+    player.ExpectInStep();
 }
 
 TEST(PlayQuests, AReachedAchievementLevelIsPaidAndTheNextShows) {

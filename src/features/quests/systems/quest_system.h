@@ -11,6 +11,7 @@
 #include "data/rows/enums.h"
 #include "features/quests/models/quest_data_model.h"
 #include "framework/core/event.h"
+#include "framework/core/event_data.h"
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
 #include "net/reply_listener.h"
@@ -35,6 +36,9 @@ struct QuestRewardRecvPacket;
 struct QuestRewardTotalRecvPacket;
 struct QuestUpdateRecvPacket;
 class PopupUI;
+
+// The data of the quest events, which carry none.
+struct QuestSystemEventData : EventData {};
 
 class QuestSystem : public GameSystemMonoBase {
 public:
@@ -138,6 +142,7 @@ private:
     void CountReply(const NN::NetRecvPacket& packet, QuestInfo& info, const Quest_Data& row) const;
 
     eReqQuestType m_eSendRewardPacketQuestType{};
+    Ref<Event> m_cQuestSystemEvent;
     int64_t m_lRefreshRemainTime = 0;
     // The effect that would mark a quest's target on the field, and the effects placed so far; no quest places one.
     int m_nQuestHighlightResID = 10160;

@@ -19,6 +19,7 @@
 #include "features/quests/tables/quest_tables.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_main_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
@@ -150,7 +151,8 @@ void QuestSystem::GoToNavi(const Ref<Quest_Data>& row) {
         case Link::None:
             return;
         case Link::Camera:
-            if (const auto popups = GlobalPopupManager::Inst()) popups->ShowWatchModePopup(false);
+            // The view is entered as the photo button enters it, so that the buttons and the HUDs make way for it.
+            if (NerovaMainManager::Inst) NerovaMainManager::Inst->SetWatchMode(true, false);
             return;
         case Link::Landmark:
             // Landmarks stand in a list of their own, apart from the other buildings; a target is the landmark's id

@@ -107,7 +107,7 @@ Ref<QuestSystem::Event> QuestSystem::Events() {
 
 void QuestSystem::Initialize() {
     GameSystemMonoBase::Initialize();
-    Framework::MakeEvent<Event>(true);
+    m_cQuestSystemEvent = Framework::MakeEvent<Event>(true);
     m_nFactoryOpenTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoFactory);
     m_nSecondAreaTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoExpand);
     m_nEtcGachaTutoTargetQuestID = TargetQuestOf(eTutoTriggerType::TutoETCGet);
@@ -214,7 +214,7 @@ void QuestSystem::OnQuestList(const QuestListRecvPacket& reply) {
     }
 
     if (!InstallDaily(reply.questDaily)) return;
-    if (const auto events = Events()) events->Send_QuestListResult();
+    if (m_cQuestSystemEvent) m_cQuestSystemEvent->Send_QuestListResult();
     RestartRefreshTimer();
 
     const auto chapters = Framework::RequireTable<TutorialChapter_Table>();
@@ -248,7 +248,7 @@ bool QuestSystem::InstallDaily(const CommonLib::Protocol::QuestDaily& daily) {
 void QuestSystem::OnOpenMain(const QuestOpenMainRecvPacket& reply) {
     if (const auto marks = NotiPointSystem::Get()) marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewMainQuest, true);
     UserDB()->questModel->InitMainQuestChapterInfo(reply.UpdatedMainID, 0, {}, {});
-    if (const auto events = Events()) events->Send_OpenMainQuest();
+    if (m_cQuestSystemEvent) m_cQuestSystemEvent->Send_OpenMainQuest();
 }
 
 void QuestSystem::OnDailyUpdate(const QuestUpdateRecvPacket& reply) {
@@ -325,15 +325,15 @@ void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals l
             if (const auto current = UserDB()->questModel->GetCurQuestInfo(Define_UI::eQuestChapterType::Main)) {
                 current->CheckRewardable();
             }
-        } else if (const auto events = Events()) {
-            events->Send_QuestReward(rewardedQuestID);
+        } else if (m_cQuestSystemEvent) {
+            m_cQuestSystemEvent->Send_QuestReward(rewardedQuestID);
         }
         return;
     }
 
     if (IsShown(window)) {
         if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Quest);
-        if (const auto events = Events()) events->Send_QuestRewardTotal();
+        if (m_cQuestSystemEvent) m_cQuestSystemEvent->Send_QuestRewardTotal();
     } else if (const auto bus = UIBus()) {
         bus->myEvent->Send_Event_OnMainQuestOpenEffectStart();
     }
@@ -357,7 +357,7 @@ Routine QuestSystem::RefreshDailyQuestTimer() {
     m_lRefreshRemainTime = 0;
     const auto window = OpenQuestWindow();
     if (!window) {
-        if (const auto events = Events()) events->Send_DailyQuestListUpdate();
+        if (m_cQuestSystemEvent) m_cQuestSystemEvent->Send_DailyQuestListUpdate();
         co_return;
     }
     const auto quests = window.As<UIQuestManageWindow>();

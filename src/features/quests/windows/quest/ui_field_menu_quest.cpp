@@ -60,16 +60,6 @@ void Trigger(const Handle<Animator>& animator, const std::string& name) {
     if (animator) animator->SetTrigger(name);
 }
 
-bool IsRed(Red point) {
-    const auto marks = NotiPointSystem::Get();
-    return marks && marks->IsOnNotiRedPoint(point);
-}
-
-bool IsNew(New point) {
-    const auto marks = NotiPointSystem::Get();
-    return marks && marks->IsOnNotiNewPoint(point);
-}
-
 // A share as a whole percentage, rounded up in integers so that 3 of 5 reads 60.
 int PercentOf(int part, int whole) {
     return whole > 0 ? (part * 100 + whole - 1) / whole : 0;
@@ -128,6 +118,45 @@ Handle<UIFieldMenuQuest> UIFieldMenuQuest::Get() {
     return panel ? panel->m_cUIFieldMenuQuest : nullptr;
 }
 
+void UIFieldMenuQuest::_OnAwake() {
+    m_cUserInfo = UserDB();
+    m_cUserAccountSystem = UserAccountSys();
+    m_cQuestSystem = QuestSystem::Get();
+    m_cQuestSystemEvent = QuestSystem::Events();
+    m_cNotiPointSystem = NotiPointSystem::Get();
+    m_cNotiPointSystemEvent = Framework::GetEvent<NotiPointSystem::Event>();
+    m_cMainQuestTable = Framework::GetTable<QuestMain_Table>();
+    m_cDailyQuestTable = Framework::GetTable<QuestDaily_Table>();
+    m_cSubQuestTable = Framework::GetTable<Quest_Table>();
+}
+
+void UIFieldMenuQuest::FetchMissing() {
+    if (!m_cUserInfo) m_cUserInfo = UserDB();
+    if (!m_cUserAccountSystem) m_cUserAccountSystem = UserAccountSys();
+    if (!m_cQuestSystem) m_cQuestSystem = QuestSystem::Get();
+    if (!m_cQuestSystemEvent) m_cQuestSystemEvent = QuestSystem::Events();
+    if (!m_cNotiPointSystem) m_cNotiPointSystem = NotiPointSystem::Get();
+    if (!m_cNotiPointSystemEvent) m_cNotiPointSystemEvent = Framework::GetEvent<NotiPointSystem::Event>();
+    if (!m_cMainQuestTable) m_cMainQuestTable = Framework::RequireTable<QuestMain_Table>();
+    if (!m_cDailyQuestTable) m_cDailyQuestTable = Framework::RequireTable<QuestDaily_Table>();
+    if (!m_cSubQuestTable) m_cSubQuestTable = Framework::RequireTable<Quest_Table>();
+}
+
+bool UIFieldMenuQuest::IsRed(Red point) {
+    FetchMissing();
+    return m_cNotiPointSystem && m_cNotiPointSystem->IsOnNotiRedPoint(point);
+}
+
+bool UIFieldMenuQuest::IsNew(New point) {
+    FetchMissing();
+    return m_cNotiPointSystem && m_cNotiPointSystem->IsOnNotiNewPoint(point);
+}
+
+Ref<QuestDataModel> UIFieldMenuQuest::UserQuests() {
+    FetchMissing();
+    return m_cUserInfo->questModel;
+}
+
 void UIFieldMenuQuest::_OnEnable() {
     Toggle(m_goDim, false);
     UpdateMenuBtn();
@@ -140,8 +169,9 @@ void UIFieldMenuQuest::_OnStart() {
 }
 
 void UIFieldMenuQuest::_OnAddEventListener() {
+    FetchMissing();
     m_Replies.Listen(this, &UIFieldMenuQuest::OnEventNet_Result);
-    if (const auto quests = QuestSystem::Events()) {
+    if (const auto& quests = m_cQuestSystemEvent) {
         quests->Event_QuestList.Add(this, &UIFieldMenuQuest::OnEvent_QuestList);
         quests->Event_OpenMainQuest.Add(this, &UIFieldMenuQuest::OnEvent_OpenMainQuest);
         quests->Event_DailyQuestListUpdate.Add(this, &UIFieldMenuQuest::OnEvent_QuestUpdate);
@@ -149,7 +179,7 @@ void UIFieldMenuQuest::_OnAddEventListener() {
         quests->Event_QuestRewardTotal.Add(this, &UIFieldMenuQuest::OnEvent_QuestRewardTotal);
         quests->Event_ExpeditionOpen.Add(this, &UIFieldMenuQuest::OnEvent_ExpeditionOpenEffectStart);
     }
-    if (const auto marks = Framework::GetEvent<NotiPointSystem::Event>()) {
+    if (const auto& marks = m_cNotiPointSystemEvent) {
         marks->Event_NotiRedPoint.Add(this, &UIFieldMenuQuest::OnEvent_NotiRedPoint);
         marks->Event_NotiFishNewPoint.Add(this, &UIFieldMenuQuest::OnEvent_NotiFishNewPoint);
         marks->Event_NotiRecipeNewPoint.Add(this, &UIFieldMenuQuest::OnEvent_NotiRecipeNewPoint);
@@ -161,7 +191,7 @@ void UIFieldMenuQuest::_OnAddEventListener() {
 
 void UIFieldMenuQuest::_OnRemoveEventListener() {
     m_Replies.StopAll();
-    if (const auto quests = QuestSystem::Events()) {
+    if (const auto& quests = m_cQuestSystemEvent) {
         quests->Event_QuestList.Remove(this, &UIFieldMenuQuest::OnEvent_QuestList);
         quests->Event_OpenMainQuest.Remove(this, &UIFieldMenuQuest::OnEvent_OpenMainQuest);
         quests->Event_DailyQuestListUpdate.Remove(this, &UIFieldMenuQuest::OnEvent_QuestUpdate);
@@ -169,7 +199,7 @@ void UIFieldMenuQuest::_OnRemoveEventListener() {
         quests->Event_QuestRewardTotal.Remove(this, &UIFieldMenuQuest::OnEvent_QuestRewardTotal);
         quests->Event_ExpeditionOpen.Remove(this, &UIFieldMenuQuest::OnEvent_ExpeditionOpenEffectStart);
     }
-    if (const auto marks = Framework::GetEvent<NotiPointSystem::Event>()) {
+    if (const auto& marks = m_cNotiPointSystemEvent) {
         marks->Event_NotiRedPoint.Remove(this, &UIFieldMenuQuest::OnEvent_NotiRedPoint);
         marks->Event_NotiFishNewPoint.Remove(this, &UIFieldMenuQuest::OnEvent_NotiFishNewPoint);
         marks->Event_NotiRecipeNewPoint.Remove(this, &UIFieldMenuQuest::OnEvent_NotiRecipeNewPoint);
@@ -179,9 +209,9 @@ void UIFieldMenuQuest::_OnRemoveEventListener() {
     }
 }
 
-bool UIFieldMenuQuest::IsEveryMainQuestDone() const {
-    const auto chapter = Quests()->m_cMainQuestInfo->m_cChapterInfo;
-    const auto row = Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID);
+bool UIFieldMenuQuest::IsEveryMainQuestDone() {
+    const auto chapter = UserQuests()->m_cMainQuestInfo->m_cChapterInfo;
+    const auto row = m_cMainQuestTable->GetData(chapter->m_nID);
     return row && row->Next_ID == 0 && chapter->m_byReward == 1;
 }
 
@@ -191,10 +221,10 @@ void UIFieldMenuQuest::UpdateQuestButtons() {
 }
 
 void UIFieldMenuQuest::UpdateMainQuestBtnState() {
-    const auto quests = Quests();
+    const auto quests = UserQuests();
     const auto& main = *quests->m_cMainQuestInfo;
     const auto chapter = main.m_cChapterInfo;
-    const auto row = Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID);
+    const auto row = m_cMainQuestTable->GetData(chapter->m_nID);
     const bool isDone = IsEveryMainQuestDone();
     const bool isLocked = chapter->m_nID == 0 || !row || isDone;
 
@@ -217,7 +247,7 @@ void UIFieldMenuQuest::UpdateMainQuestBtnState() {
     }
 
     const int curID = quests->GetCurSubQuestID(Chapter::Main);
-    const auto subQuest = curID != 0 ? Framework::GetTable<Quest_Table>()->GetData(curID) : nullptr;
+    const auto subQuest = curID != 0 ? m_cSubQuestTable->GetData(curID) : nullptr;
     const auto record = main.GetSubQuestInfo(curID);
     const int rewarded = main.RewardedCount();
     const int total = static_cast<int>(main.m_lstSubQuestInfos.size());
@@ -270,7 +300,7 @@ void UIFieldMenuQuest::UpdateDailyBtnState() {
         Toggle(m_goDailyQuestNewPoint, IsNew(New::NewDailyQuest));
         return;
     }
-    const auto& daily = *Quests()->m_cDailyQuestInfo;
+    const auto& daily = *UserQuests()->m_cDailyQuestInfo;
     const int total = static_cast<int>(daily.m_lstSubQuestInfos.size());
     if (total < 1 || daily.m_cChapterInfo->m_byReward == 1) {
         Toggle(m_goDailyQuestBtn, false);
@@ -296,7 +326,7 @@ void UIFieldMenuQuest::UpdateDailyBtnState() {
     Toggle(m_goDailyQuestRedPoint, isRed);
     Toggle(m_goDailyQuestNewPoint, IsNew(New::NewDailyQuest));
     const int dailyID = daily.m_cChapterInfo->m_nID;
-    if (const auto row = Framework::GetTable<QuestDaily_Table>()->GetData(dailyID)) {
+    if (const auto row = m_cDailyQuestTable->GetData(dailyID)) {
         if (m_imgDailyQuestIcon) m_imgDailyQuestIcon->SetSprite(GUI::GetIconSprite(row->Icon));
     } else {
         Logger::Error("cant find data in QuestDaily TABLE : ID - {0}", dailyID);
@@ -317,8 +347,8 @@ void UIFieldMenuQuest::UpdateExpeditionBtn() {
     } else if (m_goExpeditionLock) {
         Logger::Error("Cant find ExpeditionLock Anmator");
     }
-    const auto accounts = UserAccountSys();
-    Toggle(m_goExpeditionLock, !(accounts && accounts->IsExpeditionOpen()));
+    FetchMissing();
+    Toggle(m_goExpeditionLock, !(m_cUserAccountSystem && m_cUserAccountSystem->IsExpeditionOpen()));
 }
 
 void UIFieldMenuQuest::UpdateEventPassBtn() {
@@ -344,18 +374,18 @@ void UIFieldMenuQuest::OnClickMainQuestOnOffBtn() {
 }
 
 void UIFieldMenuQuest::OnClickMainQuestBtn() {
-    const auto chapter = Quests()->m_cMainQuestInfo->m_cChapterInfo;
-    if (!Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID)) return;
+    const auto chapter = UserQuests()->m_cMainQuestInfo->m_cChapterInfo;
+    if (!m_cMainQuestTable->GetData(chapter->m_nID)) return;
     ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Main)});
 }
 
 void UIFieldMenuQuest::OnClickMainQuestRewardBtn() {
-    const auto quests = Quests();
+    const auto quests = UserQuests();
     const auto& main = *quests->m_cMainQuestInfo;
-    const auto system = QuestSystem::Get();
+    const auto& system = m_cQuestSystem;
     if (!system) return;
     if (main.RewardedCount() == static_cast<int>(main.m_lstSubQuestInfos.size())) {
-        const auto row = Framework::GetTable<QuestMain_Table>()->GetData(main.m_cChapterInfo->m_nID);
+        const auto row = m_cMainQuestTable->GetData(main.m_cChapterInfo->m_nID);
         if (!row || !HasStorageForRewards(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
         if (static_cast<int>(quests->GetSubQuestProgress(QUEST_MAIN)) > 0 && main.m_cChapterInfo->m_byReward == 0) {
             system->ReqQuestRewardTotal(QUEST_MAIN);
@@ -363,7 +393,7 @@ void UIFieldMenuQuest::OnClickMainQuestRewardBtn() {
         return;
     }
     const int curID = quests->GetCurSubQuestID(Chapter::Main);
-    const auto row = Framework::GetTable<Quest_Table>()->GetData(curID);
+    const auto row = m_cSubQuestTable->GetData(curID);
     if (!row) {
         Logger::Error("cant find data in Quest TABLE : ID - {0}", curID);
         return;
@@ -376,15 +406,14 @@ void UIFieldMenuQuest::OnClickMainQuestRewardBtn() {
 }
 
 void UIFieldMenuQuest::OnClickBtnMainQuestNavi() {
-    const auto current = Quests()->GetCurQuestInfo(Chapter::Main);
+    const auto current = UserQuests()->GetCurQuestInfo(Chapter::Main);
     if (!current || current->m_eMainQuestType != eMainQuestType::Sub) return;
-    if (const auto system = QuestSystem::Get()) {
-        system->GoToNavi(Framework::GetTable<Quest_Table>()->GetData(current->m_nID));
-    }
+    if (const auto& system = m_cQuestSystem) system->GoToNavi(m_cSubQuestTable->GetData(current->m_nID));
 }
 
 void UIFieldMenuQuest::OnClickDailyQuestBtn() {
-    const auto system = QuestSystem::Get();
+    FetchMissing();
+    const auto& system = m_cQuestSystem;
     if (system && system->GetDailyQuestUpdateRemainTime() < 1) {
         system->ReqQuestUpdate();
         return;
@@ -397,9 +426,10 @@ void UIFieldMenuQuest::OnEventNet_Result(const Ref<QuestUpdateRecvPacket>&) {
     ShowWindow("UIQuestManageWindow", {static_cast<int>(Chapter::Daily)});
 }
 
-bool UIFieldMenuQuest::IsDailyRenewalDue() const {
-    const auto system = QuestSystem::Get();
-    return system && Quests()->m_cDailyQuestInfo->m_lUpdateTimeTick > 0 && system->GetDailyQuestUpdateRemainTime() < 1;
+bool UIFieldMenuQuest::IsDailyRenewalDue() {
+    const auto quests = UserQuests();
+    const auto& system = m_cQuestSystem;
+    return system && quests->m_cDailyQuestInfo->m_lUpdateTimeTick > 0 && system->GetDailyQuestUpdateRemainTime() < 1;
 }
 
 void UIFieldMenuQuest::DrawRenewedDailyBtn() {
@@ -422,18 +452,18 @@ void UIFieldMenuQuest::OnClickEventQuestBtn() {
     const auto pass = passes->GetCurrEventPassData();
     if (!pass) return;
     // A season that began during the game has no record yet, so its state is asked for as a stale one is.
-    const auto entry = UserAccount()->userEventPassData.Get(pass->id);
-    if (entry && UserDB()->environmentModel->Get_CurrTick() < entry->dailyNextUpdateTick) {
+    FetchMissing();
+    const auto entry = m_cUserInfo->account->userEventPassData.Get(pass->id);
+    if (entry && m_cUserInfo->environmentModel->Get_CurrTick() < entry->dailyNextUpdateTick) {
         ShowWindow("UIEventPassWindow");
         return;
     }
-    if (const auto system = QuestSystem::Get()) {
-        system->ReqEventPassInfo({this, [] { ShowWindow("UIEventPassWindow"); }});
-    }
+    if (const auto& system = m_cQuestSystem) system->ReqEventPassInfo({this, [] { ShowWindow("UIEventPassWindow"); }});
 }
 
 void UIFieldMenuQuest::OnClickBtnTriggerEvent() {
-    const auto record = UserAccount()->currTriggerBannerData;
+    FetchMissing();
+    const auto record = m_cUserInfo->account->currTriggerBannerData;
     const auto table = Framework::RequireTable<TriggerBannerTable>();
     if (!record) return;
     if (const auto banner = table->GetBannerTriggerType(record->triggerConditionType, record->triggerValue)) {
@@ -472,7 +502,7 @@ void UIFieldMenuQuest::OnEvent_NotiFishNewPoint() {
 }
 
 void UIFieldMenuQuest::OnEvent_MainQuestOpenEffectStart() {
-    const auto chapter = Quests()->m_cMainQuestInfo->m_cChapterInfo;
+    const auto chapter = UserQuests()->m_cMainQuestInfo->m_cChapterInfo;
     if (chapter->m_nID != 0 && chapter->m_byReward != 1) {
         if (!IsPlayingTutorial()) {
             if (const auto menu = Get()) menu->MainQuestSideInfoOn();
@@ -480,7 +510,7 @@ void UIFieldMenuQuest::OnEvent_MainQuestOpenEffectStart() {
         return;
     }
     if (chapter->m_byReward == 1) {
-        const auto row = Framework::GetTable<QuestMain_Table>()->GetData(chapter->m_nID);
+        const auto row = m_cMainQuestTable->GetData(chapter->m_nID);
         if (!row) {
             Logger::Error("cant find data in QuestMain TABLE : ID - {0}", chapter->m_nID);
             return;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "features/events/noti/noti_point_system.h"
+#include "features/quests/systems/quest_system.h"
 #include "framework/core/mono_base.h"
 #include "net/reply_listener.h"
 #include "platform/core/routine.h"
@@ -19,6 +21,11 @@ class Text;
 namespace Game {
 
 struct QuestUpdateRecvPacket;
+class QuestDaily_Table;
+class QuestMain_Table;
+class Quest_Table;
+class UserAccountSystem;
+class UserDatabase;
 
 class UIFieldMenuQuest : public MonoBase {
 public:
@@ -81,16 +88,33 @@ public:
     float m_fQuestOpenAlarmHideDelayTime = 2;
     Handle<Animator> m_animQuestBtn;
     Handle<Animator> m_animExpeditionBtnUnlock;
+    // Fetched when the component wakes.
+    Ref<UserDatabase> m_cUserInfo;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
+    Handle<QuestSystem> m_cQuestSystem;
+    Ref<QuestSystem::Event> m_cQuestSystemEvent;
+    Handle<NotiPointSystem> m_cNotiPointSystem;
+    Ref<NotiPointSystem::Event> m_cNotiPointSystemEvent;
+    Ref<QuestMain_Table> m_cMainQuestTable;
+    Ref<QuestDaily_Table> m_cDailyQuestTable;
+    Ref<Quest_Table> m_cSubQuestTable;
 
 protected:
+    void _OnAwake() override;
     void _OnEnable() override;
     void _OnStart() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
-    bool IsEveryMainQuestDone() const;
-    bool IsDailyRenewalDue() const;
+    // What the component fetched when it woke. The main screen may wake before the field's systems are made, so what
+    // was not there yet is fetched at its first use.
+    void FetchMissing();
+    bool IsRed(NotiPointSystem::eNotiRedPoint point);
+    bool IsNew(NotiPointSystem::eNotiNewPoint point);
+    Ref<QuestDataModel> UserQuests();
+    bool IsEveryMainQuestDone();
+    bool IsDailyRenewalDue();
     // The daily button as the renewed set reads: shown, at 0 %, with nothing to claim.
     void DrawRenewedDailyBtn();
     void MainQuestOpenEffectStart();

@@ -148,6 +148,21 @@ NEROVA_DESCRIBE(UIQuestDailyMngWindow,
                 METHODS(OnClickChapterRewardGetBtn, OnClickReward_00, OnClickReward_01));
 NEROVA_COMPONENT(UIQuestDailyMngWindow);
 
+void UIQuestDailyMngWindow::_OnAwake() {
+    m_cQuestSystem = QuestSystem::Get();
+    if (const auto user = UserDB()) m_cQuestInfo = user->questModel;
+}
+
+const Handle<QuestSystem>& UIQuestDailyMngWindow::QuestSys() {
+    if (!m_cQuestSystem) m_cQuestSystem = QuestSystem::Get();
+    return m_cQuestSystem;
+}
+
+Ref<QuestDataModel> UIQuestDailyMngWindow::UserQuests() {
+    if (!m_cQuestInfo) m_cQuestInfo = Quests();
+    return m_cQuestInfo;
+}
+
 void UIQuestDailyMngWindow::_OnStart() {
     _AddEventListener();
 }
@@ -174,7 +189,7 @@ void UIQuestDailyMngWindow::_OnDisable() {
 }
 
 void UIQuestDailyMngWindow::UpdateUI() {
-    const auto quests = Quests();
+    const auto quests = UserQuests();
     const auto& daily = *quests->m_cDailyQuestInfo;
     const auto& subs = daily.m_lstSubQuestInfos;
     for (size_t i = 0; i < m_lstUIDailySubQuestItem.size(); ++i) {
@@ -222,7 +237,7 @@ void UIQuestDailyMngWindow::UpdateUI() {
     }
     if (m_imgQuestIcon) m_imgQuestIcon->SetSprite(GUI::GetIconSprite(row->Icon));
     // The timer waits before its first tick; until then the label reads the time left now.
-    if (const auto system = QuestSystem::Get(); system && system->GetDailyQuestUpdateRemainTime() > 0) {
+    if (const auto& system = QuestSys(); system && system->GetDailyQuestUpdateRemainTime() > 0) {
         SetText(m_txtRefreshTime, RefreshText(system->GetDailyQuestUpdateRemainTime()));
     }
     m_Timer.Stop();
@@ -231,7 +246,7 @@ void UIQuestDailyMngWindow::UpdateUI() {
 
 void UIQuestDailyMngWindow::OnClickSubQuestBtn(const Handle<UIDailySubQuestItem>& slot) {
     if (!slot || slot->GetSubQuestID() == 0) return;
-    const auto record = Quests()->GetSubQuestInfo(QUEST_DAILY, slot->GetSubQuestID());
+    const auto record = UserQuests()->GetSubQuestInfo(QUEST_DAILY, slot->GetSubQuestID());
     if (!record) return;
     if (m_cQuestDetailInfo) {
         m_cQuestDetailInfo->GetNode()->SetActive(true);
@@ -247,8 +262,8 @@ void UIQuestDailyMngWindow::OnClickSubQuestBtn(const Handle<UIDailySubQuestItem>
 }
 
 void UIQuestDailyMngWindow::OnClickChapterRewardGetBtn() {
-    if (Quests()->IsRewardableChapterQuest(QUEST_DAILY)) {
-        if (const auto system = QuestSystem::Get()) system->ReqQuestRewardTotal(QUEST_DAILY);
+    if (UserQuests()->IsRewardableChapterQuest(QUEST_DAILY)) {
+        if (const auto& system = QuestSys()) system->ReqQuestRewardTotal(QUEST_DAILY);
         return;
     }
     if (const auto popups = SystemPopupManager::Inst()) {
@@ -258,7 +273,7 @@ void UIQuestDailyMngWindow::OnClickChapterRewardGetBtn() {
 }
 
 void UIQuestDailyMngWindow::ShowItemInfoPopup(int index) {
-    const int dailyID = Quests()->m_cDailyQuestInfo->m_cChapterInfo->m_nID;
+    const int dailyID = UserQuests()->m_cDailyQuestInfo->m_cChapterInfo->m_nID;
     const auto row = Framework::GetTable<QuestDaily_Table>()->GetData(dailyID);
     if (!row) {
         Logger::Error("cant find data in QuestDaily TABLE : ID - {0}", dailyID);
@@ -284,7 +299,7 @@ void UIQuestDailyMngWindow::ScrollToTop() {
 Routine UIQuestDailyMngWindow::QuestRefreshTimer() {
     co_await Seconds(0.5f);
     while (true) {
-        const auto system = QuestSystem::Get();
+        const auto& system = QuestSys();
         const int64_t remain = system ? system->RefreshRemainTime() : 0;
         if (remain <= 0) co_return;
         SetText(m_txtRefreshTime, RefreshText(remain));

@@ -15,6 +15,8 @@ class Text;
 
 namespace Game {
 
+class QuestDataModel;
+class QuestSystem;
 class UIQuestDetailInfo;
 class UIQuestManageWindow;
 
@@ -75,8 +77,12 @@ public:
     Handle<Node> m_goScrollContent;
     Handle<UIQuestDetailInfo> m_cQuestDetailInfo;
     Handle<UIQuestManageWindow> m_cUIQuestMngWindow;
+    // Fetched when the tab wakes.
+    Handle<QuestSystem> m_cQuestSystem;
+    Ref<QuestDataModel> m_cQuestInfo;
 
 protected:
+    void _OnAwake() override;
     void _OnEnable() override;
     void _OnDisable() override;
     void _OnStart() override;
@@ -84,6 +90,9 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
+    // What the tab fetched when it woke; one woken before the field was there fetches it now.
+    const Handle<QuestSystem>& QuestSys();
+    Ref<QuestDataModel> UserQuests();
     Routine QuestRefreshTimer();
     void OnEvent_QuestReward(int questID);
 

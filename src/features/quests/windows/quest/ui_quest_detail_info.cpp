@@ -68,19 +68,46 @@ NEROVA_DESCRIBE(UIQuestDetailInfo,
                 METHODS(OnClickRewardBtn, OnClickReward_00, OnClickReward_01, OnClickBtnNavi));
 NEROVA_COMPONENT(UIQuestDetailInfo);
 
+void UIQuestDetailInfo::_OnAwake() {
+    m_cQuestSystem = QuestSystem::Get();
+    m_cQuestSystemEvent = QuestSystem::Events();
+    m_cGameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserInfo = UserDB();
+}
+
+const Handle<QuestSystem>& UIQuestDetailInfo::QuestSys() {
+    if (!m_cQuestSystem) m_cQuestSystem = QuestSystem::Get();
+    return m_cQuestSystem;
+}
+
+const Ref<QuestSystem::Event>& UIQuestDetailInfo::QuestEvents() {
+    if (!m_cQuestSystemEvent) m_cQuestSystemEvent = QuestSystem::Events();
+    return m_cQuestSystemEvent;
+}
+
+const Handle<UIEventInteractiveSystem>& UIQuestDetailInfo::Bus() {
+    if (!m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem = UIBus();
+    return m_cUIEventInteractiveSystem;
+}
+
+Ref<QuestDataModel> UIQuestDetailInfo::UserQuests() {
+    if (!m_cUserInfo) m_cUserInfo = UserDB();
+    return m_cUserInfo->questModel;
+}
+
 void UIQuestDetailInfo::_OnStart() {
     _AddEventListener();
 }
 
 void UIQuestDetailInfo::_OnAddEventListener() {
-    if (const auto events = QuestSystem::Events())
+    if (const auto& events = QuestEvents())
         events->Event_QuestReward.Add(this, &UIQuestDetailInfo::OnEvent_QuestReward);
 }
 
 void UIQuestDetailInfo::_OnRemoveEventListener() {
-    if (const auto events = QuestSystem::Events()) {
-        events->Event_QuestReward.Remove(this, &UIQuestDetailInfo::OnEvent_QuestReward);
-    }
+    if (m_cQuestSystemEvent)
+        m_cQuestSystemEvent->Event_QuestReward.Remove(this, &UIQuestDetailInfo::OnEvent_QuestReward);
 }
 
 void UIQuestDetailInfo::Initialize(eReqQuestType type, const Ref<QuestInfo>& info, int subQuestIndex) {
@@ -96,17 +123,26 @@ void UIQuestDetailInfo::SetEnableRewardBtn(bool isEnabled) {
 }
 
 void UIQuestDetailInfo::UpdateUI() {
+    Draw();
+    // The panel redraws itself on the same reward event after which the main tab starts the hold, so a redraw must
+    // not free the button before the hold is over.
+    if (m_isGetBtnHeld && m_ResetRoutine.IsRunning()) SetEnableRewardBtn(false);
+}
+
+void UIQuestDetailInfo::Draw() {
     SetEnableRewardBtn(true);
     const auto chapterRow = m_cQuestInfo && m_eQuestChapterType == QUEST_MAIN
                                 ? Framework::GetTable<QuestMain_Table>()->GetData(m_cQuestInfo->m_nID)
                                 : nullptr;
     if (!chapterRow) {
+        // A quest of the current chapter is never locked, though a locked chapter may have been shown before it.
         if (m_eQuestChapterType == QUEST_MAIN) Toggle(m_goMainQuestLock, false);
         UpdateUI_SubQuest();
         return;
     }
 
-    const auto& main = *Quests()->m_cMainQuestInfo;
+    const auto quests = UserQuests();
+    const auto& main = *quests->m_cMainQuestInfo;
     const auto current = main.m_cChapterInfo;
     Toggle(m_goMainQuestLock, false);
     Toggle(m_goMainQuestIconGroup, true);
@@ -123,14 +159,15 @@ void UIQuestDetailInfo::UpdateUI() {
         ShowOf(m_txtRewardComplete, true);
         Fill(m_imgMainQuestGaugeProgress, 1);
     } else if (id > current->m_nID) {
-        // Later chapters stay locked even once the current chapter's reward is taken.
+        // A chapter after the current one has not been played, so it stays locked even once the current chapter's
+        // own reward is taken.
         Toggle(m_goMainQuestLock, true);
         ShowOf(m_btnRewardBtn, false);
         Fill(m_imgMainQuestGaugeProgress, 0);
     } else {
         const int rewarded = main.RewardedCount();
         const int total = static_cast<int>(main.m_lstSubQuestInfos.size());
-        const float share = Quests()->GetSubQuestProgress(QUEST_MAIN);
+        const float share = quests->GetSubQuestProgress(QUEST_MAIN);
         ShowOf(m_txtProgress, true);
         SetText(m_txtProgress, LocalString::Get("UiPopupQuestProcess", rewarded, total));
         Fill(m_imgMainQuestGaugeProgress, share);
@@ -207,13 +244,13 @@ void UIQuestDetailInfo::DrawRewards(const std::vector<int>& ids, const std::vect
 
 void UIQuestDetailInfo::OnClickRewardBtn() {
     if (!m_cQuestInfo) return;
-    const auto system = QuestSystem::Get();
+    const auto& system = QuestSys();
     const auto chapterRow = m_eQuestChapterType == QUEST_MAIN
                                 ? Framework::GetTable<QuestMain_Table>()->GetData(m_cQuestInfo->m_nID)
                                 : nullptr;
     if (chapterRow) {
         if (!HasStorageForRewards(chapterRow->Reward_Item_IDs, chapterRow->Reward_Item_Counts)) return;
-        if (static_cast<int>(Quests()->GetSubQuestProgress(QUEST_MAIN)) > 0 && m_cQuestInfo->m_byReward == 0 &&
+        if (static_cast<int>(UserQuests()->GetSubQuestProgress(QUEST_MAIN)) > 0 && m_cQuestInfo->m_byReward == 0 &&
             system) {
             system->ReqQuestRewardTotal(QUEST_MAIN);
         }
@@ -226,7 +263,7 @@ void UIQuestDetailInfo::OnClickRewardBtn() {
     }
     if (!HasStorageForRewards(row->Reward_Item_IDs, row->Reward_Item_Counts)) return;
     if (m_cQuestInfo->m_nGetCount < row->Object_Count) {
-        if (const auto bus = UIBus()) {
+        if (const auto& bus = Bus()) {
             bus->Send_Event_TextNoti(nullptr, Vector3(0, 100, 0), LocalString::Get("UIPopupQuestNeedToCompleteDesc"),
                                      30);
         }
@@ -275,7 +312,8 @@ void UIQuestDetailInfo::GoToNavi() {
     if (row->Quest_Link_Type == eQuestLinkType::None) return;
     if (row->Quest_Link_Type == eQuestLinkType::Pollutant) {
         bool isAny = false;
-        if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) {
+        if (!m_cGameEntitySystem) m_cGameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+        if (const auto& entities = m_cGameEntitySystem) {
             for (const auto& pollution : entities->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
                 const auto model = pollution->pollutionModel();
                 isAny |= model && model->pollutionData &&
@@ -283,7 +321,7 @@ void UIQuestDetailInfo::GoToNavi() {
             }
         }
         if (!isAny) {
-            if (const auto bus = UIBus()) {
+            if (const auto& bus = Bus()) {
                 bus->Send_Event_TextNoti(nullptr, Vector3(0, 1, 0),
                                          LocalString::Get("MessageQuestNaviPollutionNotExist"), 30);
             }
@@ -292,8 +330,8 @@ void UIQuestDetailInfo::GoToNavi() {
     }
     const auto window = FindWindow("UIQuestManageWindow");
     if (!window) return;
-    const auto navigate = [row] {
-        if (const auto system = QuestSystem::Get()) system->GoToNavi(row);
+    const auto navigate = [row, system = QuestSys()] {
+        if (system) system->GoToNavi(row);
     };
     // The window's own closing, which gives the main screen its buttons back, comes first; a window that the quest
     // leads to then hides them again as it opens.
@@ -306,12 +344,16 @@ void UIQuestDetailInfo::GoToNavi() {
 }
 
 void UIQuestDetailInfo::StartResetGetBtn(float seconds) {
+    // One hold at a time: the end of an earlier one would free the button before the new one is over.
+    m_ResetRoutine.Stop();
     m_ResetRoutine = StartRoutine(ResetGetBtn(seconds));
 }
 
 Routine UIQuestDetailInfo::ResetGetBtn(float seconds) {
+    m_isGetBtnHeld = true;
     SetEnableRewardBtn(false);
     co_await Seconds(seconds);
+    m_isGetBtnHeld = false;
     UpdateUI();
 }
 

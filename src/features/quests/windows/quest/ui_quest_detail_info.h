@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/quests/models/quest_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "framework/core/mono_base.h"
 #include "platform/core/routine.h"
 
@@ -15,7 +16,10 @@ class Text;
 
 namespace Game {
 
+class GameEntitySystem;
 class NRVWButton;
+class UIEventInteractiveSystem;
+class UserDatabase;
 struct Quest_Data;
 struct QuestMain_Data;
 
@@ -59,19 +63,33 @@ public:
     eReqQuestType m_eQuestChapterType{};
     Ref<QuestInfo> m_cQuestInfo;
     int m_nSubQuestId = 0;
+    // Fetched when the panel wakes.
+    Handle<QuestSystem> m_cQuestSystem;
+    Ref<QuestSystem::Event> m_cQuestSystemEvent;
+    Handle<GameEntitySystem> m_cGameEntitySystem;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Ref<UserDatabase> m_cUserInfo;
 
 protected:
+    void _OnAwake() override;
     void _OnStart() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
+    // What the panel fetched when it woke; one woken before the field was there fetches it now.
+    const Handle<QuestSystem>& QuestSys();
+    const Ref<QuestSystem::Event>& QuestEvents();
+    const Handle<UIEventInteractiveSystem>& Bus();
+    Ref<QuestDataModel> UserQuests();
+    void Draw();
     void DrawRewards(const std::vector<int>& ids, const std::vector<int>& counts);
     void GoToNavi();
     Routine ResetGetBtn(float seconds);
     void OnEvent_QuestReward(int questID);
 
     RoutineHandle m_ResetRoutine;
+    bool m_isGetBtnHeld = false;
 };
 
 // "x1,234", and "x" alone for 0.

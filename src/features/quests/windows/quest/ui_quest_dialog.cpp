@@ -143,6 +143,8 @@ Routine UIQuestDialog::TypeWriterEffect(std::string text) {
 }
 
 void UIQuestDialog::OnClickNextStep() {
+    // Only a typewriter still at work has a page to finish. One that has ended without finishing, cut off when the
+    // window last closed or given an empty page, would otherwise show a stale page at the next opening's first tap.
     if (m_coTypeWriter && m_coTypeWriter.IsRunning()) {
         m_coTypeWriter.Stop();
         m_goNextBtn->SetActive(true);

@@ -60,8 +60,8 @@ int IndexOf(const QuestInfos& quests, int questID) {
     return -1;
 }
 
-void SelectItem(eReqQuestType type, int id, bool isChapter) {
-    if (const auto bus = UIBus()) bus->Send_Event_OnSelectQuestItem(type, id, isChapter);
+void SelectItem(const Handle<UIEventInteractiveSystem>& bus, eReqQuestType type, int id, bool isChapter) {
+    if (bus) bus->Send_Event_OnSelectQuestItem(type, id, isChapter);
 }
 
 }  // namespace
@@ -134,7 +134,8 @@ void UIListItemQuest::DrawChapter() {
         Fill(m_imgChapterProgress, 1);
         ShowEffect(m_goChapterEnableRewardFXClone, m_goChapterEnableRewardFX, m_animChapterEnableReward, false);
     } else if (id > current->m_nID) {
-        // Later chapters stay locked even once the current chapter's reward is taken.
+        // A chapter after the current one has not been played, so it stays locked even once the current chapter's
+        // own reward is taken; only the current chapter reads as complete then, until the next one opens.
         ShowOf(m_txtChapterComplete, false);
         ShowOf(m_txtChapterProgress, false);
         Toggle(m_goMainQuestLock, true);
@@ -244,7 +245,7 @@ void UIListItemQuest::OnClickQuestItem() {
         }
         return;
     }
-    SelectItem(row.m_eQuestChapterType, row.m_nQuestID, row.m_isChapter);
+    SelectItem(UIBus(), row.m_eQuestChapterType, row.m_nQuestID, row.m_isChapter);
 }
 
 void UIListItemQuest::SetEffectOFF() {
@@ -262,6 +263,18 @@ void UIListItemQuest::UnlockSubQuest() {
 
 NEROVA_DESCRIBE(UIQuestMainMngWindow, FIELDS(m_cUIQuestDetailInfo, m_cScrollRect));
 NEROVA_COMPONENT(UIQuestMainMngWindow);
+
+void UIQuestMainMngWindow::_OnAwake() {
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cQuestSystem = QuestSystem::Get();
+    if (const auto user = UserDB()) m_cUserQuestInfo = user->questModel;
+}
+
+Ref<QuestDataModel> UIQuestMainMngWindow::UserQuests() {
+    // A tab woken before the player's data was there takes it now.
+    if (!m_cUserQuestInfo) m_cUserQuestInfo = Quests();
+    return m_cUserQuestInfo;
+}
 
 void UIQuestMainMngWindow::_OnStart() {
     _AddEventListener();
@@ -286,7 +299,7 @@ void UIQuestMainMngWindow::_OnRemoveEventListener() {
 
 std::vector<Row> UIQuestMainMngWindow::BuildRows() {
     std::vector<Row> rows;
-    const auto& main = *Quests()->m_cMainQuestInfo;
+    const auto& main = *UserQuests()->m_cMainQuestInfo;
     const Handle<UIQuestMainMngWindow> self = Handle<UIQuestMainMngWindow>(this);
     for (const auto& [id, chapter] : Framework::GetTable<QuestMain_Table>()->GetContainer()) {
         rows.push_back({self, QUEST_MAIN, chapter->ID, true});
@@ -311,7 +324,7 @@ void UIQuestMainMngWindow::SetRows(bool refill, int firstIndex) {
 void UIQuestMainMngWindow::Initialize(const Handle<UIQuestManageWindow>& owner) {
     m_cUIQuestMngWindow = owner;
     m_lstQuestItemInfos = BuildRows();
-    const auto& main = *Quests()->m_cMainQuestInfo;
+    const auto& main = *UserQuests()->m_cMainQuestInfo;
     const int chapterID = main.m_cChapterInfo->m_nID;
     int chapterIndex = 0;
     for (const auto& row : m_lstQuestItemInfos) {
@@ -371,7 +384,7 @@ void UIQuestMainMngWindow::ClearCells() {
 void UIQuestMainMngWindow::OnEvent_SelectQuestSubItem(const Ref<UIEvent::SelectQuestItemEventData>& payload) {
     if (!m_cUIQuestDetailInfo || !m_cUIQuestMngWindow) return;
     m_cUIQuestDetailInfo->GetNode()->SetActive(true);
-    const auto& main = *Quests()->m_cMainQuestInfo;
+    const auto& main = *UserQuests()->m_cMainQuestInfo;
     auto& detail = *m_cUIQuestDetailInfo;
     if (payload->m_isChapter) {
         if (payload->m_nID == main.m_cChapterInfo->m_nID) {
@@ -409,7 +422,7 @@ void UIQuestMainMngWindow::OnEvent_QuestReward(int nQuestID) {
 
 void UIQuestMainMngWindow::OpenSubQuest() {
     if (!m_cScrollRect) return;
-    const auto quests = Quests();
+    const auto quests = UserQuests();
     const int cur = quests->GetCurSubQuestID(Chapter::Main);
     const int chapterID = quests->m_cMainQuestInfo->m_cChapterInfo->m_nID;
     for (const auto& cell : m_cScrollRect->Cells()) {
@@ -418,12 +431,12 @@ void UIQuestMainMngWindow::OpenSubQuest() {
         const auto& info = item->CurrentInfo();
         if (cur != 0 && !info.m_isChapter && info.m_nQuestID == cur) {
             item->UnlockSubQuest();
-            SelectItem(QUEST_MAIN, cur, false);
+            SelectItem(m_cUIEventInteractiveSystem, QUEST_MAIN, cur, false);
             if (m_cUIQuestDetailInfo) m_cUIQuestDetailInfo->StartResetGetBtn(kRewardLockSeconds);
             return;
         }
         if (cur == 0 && info.m_isChapter && info.m_nQuestID == chapterID) {
-            SelectItem(QUEST_MAIN, chapterID, true);
+            SelectItem(m_cUIEventInteractiveSystem, QUEST_MAIN, chapterID, true);
             return;
         }
     }
@@ -442,13 +455,20 @@ NEROVA_DESCRIBE(UIQuestManageWindow,
                 METHODS(CompleteRewardGet));
 NEROVA_COMPONENT(UIQuestManageWindow);
 
+void UIQuestManageWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    m_cGameUserInputSystem = InputHub();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cQuestSystemEvent = QuestSystem::Events();
+}
+
 void UIQuestManageWindow::AddEventListener() {
     Listen(&QuestSystem::Event::Event_QuestRewardTotal, &UIQuestManageWindow::OnEvent_QuestRewardTotal);
     Listen(&UIEvent::Event_RefreshDailyQuest, &UIQuestManageWindow::OnEvent_RefreshDailyQuest);
 }
 
 void UIQuestManageWindow::Open(const Values& values) {
-    if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::Quest);
+    if (m_cGameUserInputSystem) m_cGameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::Quest);
     const int tab = values.IsEmpty() ? -1 : values[0].TryGet<int>().value_or(-1);
     const Handle<UIQuestManageWindow> self = Handle<UIQuestManageWindow>(this);
     if (tab == static_cast<int>(Chapter::Main)) {
@@ -507,16 +527,18 @@ void UIQuestManageWindow::AdditionalHideAction(const Handle<PopupUI>&) {
     if (m_cUIQuestMainMngWindow) m_cUIQuestMainMngWindow->ClearCells();
     if (m_isCompleteMainQuestRewardTotalGet) {
         m_isCompleteMainQuestRewardTotalGet = false;
-        if (const auto bus = UIBus()) bus->myEvent->Send_Event_OnMainQuestOpenEffectStart();
+        if (m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem->myEvent->Send_Event_OnMainQuestOpenEffectStart();
         return;
     }
-    if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Quest, false, {m_isGetReward});
+    if (m_cGameUserInputSystem) {
+        m_cGameUserInputSystem->Send_MenuCloseEvent(Define_UI::eMenu::Quest, false, {m_isGetReward});
+    }
     m_isGetReward = false;
 }
 
 void UIQuestManageWindow::OnClickRewardGetBtn(const Handle<UIQuestDetailInfo>& detail) {
     if (!detail || detail->GetQuestChapterType() != QUEST_DAILY || !detail->GetQuestInfo()) return;
-    if (const auto events = QuestSystem::Events()) events->Send_QuestReward(detail->GetQuestInfo()->m_nID);
+    if (m_cQuestSystemEvent) m_cQuestSystemEvent->Send_QuestReward(detail->GetQuestInfo()->m_nID);
 }
 
 void UIQuestManageWindow::OnEvent_QuestRewardTotal() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/quests/models/quest_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "framework/core/mono_base.h"
 #include "ui/bus/ui_event.h"
 #include "ui/widgets/objects/ui_object.h"
@@ -19,6 +20,8 @@ class Text;
 
 namespace Game {
 
+class GameUserInputSystem;
+class UIEventInteractiveSystem;
 class UIQuestDailyMngWindow;
 class UIQuestDetailInfo;
 class UIQuestMainMngWindow;
@@ -97,14 +100,20 @@ public:
     bool m_isOpenSubQuestList = false;
     Handle<UIQuestDetailInfo> m_cUIQuestDetailInfo;
     Handle<RecycledList> m_cScrollRect;
+    // Fetched when the tab wakes.
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Handle<QuestSystem> m_cQuestSystem;
+    Ref<QuestDataModel> m_cUserQuestInfo;
     Handle<class UIQuestManageWindow> m_cUIQuestMngWindow;
 
 protected:
+    void _OnAwake() override;
     void _OnStart() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
 
 private:
+    Ref<QuestDataModel> UserQuests();
     std::vector<UIListItemQuest::UIQuestListItemInfo> BuildRows();
     void SetRows(bool refill, int firstIndex = 0);
     void OnEvent_SelectQuestSubItem(const Ref<UIEvent::SelectQuestItemEventData>& payload);
@@ -136,8 +145,13 @@ public:
     Define_UI::eQuestChapterType m_eCurQuestChapterType = Define_UI::eQuestChapterType::Main;
     bool m_isCompleteMainQuestRewardTotalGet = false;
     bool m_isGetReward = false;
+    // Fetched as the window is shown.
+    Handle<GameUserInputSystem> m_cGameUserInputSystem;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Ref<QuestSystem::Event> m_cQuestSystemEvent;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void Open(const Values& values) override;
 
