@@ -665,6 +665,35 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     EXPECT_NEAR(again->GetNode()->Position().z, at.z, 0.01f);
 }
 
+// Turned three times by the button, a stored decoration is placed again three quarters round, as the server keeps it.
+TEST(PlayMap, AStoredDecorationTurnedByTheRotateButtonIsPlacedAgainAsItIsSeen) {
+    constexpr int kStaghorn = 5002;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4));
+    player.EnterTheField();
+    OpenTheEditPanel(player, FindStructure(kStaghorn));
+    player.Tap("UIEditPanelWindow/Storage/One");
+    player.Step(30);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.Step(30);
+
+    SetUpAStoredDecorationFromMyReef(player, "1 stored of 1", "0 / 1");
+    for (int turn = 0; turn < 3; ++turn) player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntil("the deploy", [&] {
+        return SavedBuilding(player, kStaghorn).status() == CommonLib::Protocol::Building2::WORLD;
+    });
+    player.Step(10);
+    EXPECT_EQ(SavedBuilding(player, kStaghorn).rot(), -90);
+    EXPECT_NEAR(ShownYaw(FindStructure(kStaghorn)), 270, 0.01f);
+
+    player.Restart();
+    player.EnterTheField();
+    EXPECT_NEAR(ShownYaw(FindStructure(kStaghorn)), 270, 0.01f);
+}
+
 // Two stored decorations of a kind are placed one after the other; the panel holds the first until the last is placed,
 // and then both go out together.
 TEST(PlayMap, TwoStoredDecorationsOfAKindArePlacedAgainTogether) {
