@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/input/touch_input_controller.h"
+#include "framework/entity/entity_body_mesh.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
@@ -344,6 +346,146 @@ TEST(PlayMap, ADecorationDraggedOutOverALockedAreaStartsOnTheOpenFloorInSight) {
     EXPECT_NEAR(saved.posz() / 1000.0f, preview.z, 0.1f);
 }
 
+// The yaw of the structure as the player sees it, that of its body, from 0 up to 360.
+float ShownYaw(const Handle<Game::StructureEntity>& structure) {
+    const auto bodies = structure->GetNode()->GetComponentsInChildren<Game::EntitySkinnedBodyMeshPart>(true);
+    EXPECT_FALSE(bodies.empty());
+    if (bodies.empty() || !bodies.front()->bodyGO) return -1;
+    const float yaw = std::fmod(bodies.front()->bodyGO->EulerAngles().y, 360.0f);
+    return yaw < -0.01f ? yaw + 360 : std::max(yaw, 0.0f);
+}
+
+// The bought ones of that kind, in the order the server numbered them.
+std::vector<Handle<Game::StructureEntity>> Bought(int typeID) {
+    std::vector<Handle<Game::StructureEntity>> bought;
+    for (const auto& structure :
+         Game::FieldEntities()->EntitiesOf<Game::StructureEntity>(Game::eEntityType::Building)) {
+        const auto model = structure->GetModel<Game::BuildingModel>();
+        if (model && model->buildingData && model->buildingData->typeID == typeID && model->net_Uid > 0) {
+            bought.push_back(structure);
+        }
+    }
+    std::ranges::sort(bought, {},
+                      [](const auto& one) { return one->template GetModel<Game::BuildingModel>()->net_Uid; });
+    return bought;
+}
+
+// The saved turn of each of that kind, in the order the server numbered them.
+std::vector<int> SavedTurns(Player& player, int typeID) {
+    std::vector<std::pair<int, int>> saved;
+    const auto save = player.server().Read(player.uid());
+    for (const auto& building : save.buildings()) {
+        if (building.buildingid() == typeID) saved.emplace_back(building.buildinguid(), building.rot());
+    }
+    std::ranges::sort(saved);
+    std::vector<int> turns;
+    for (const auto& [uid, rot] : saved) turns.push_back(rot);
+    return turns;
+}
+
+TEST(PlayMap, ADecorationTurnedByTheRotateButtonIsBoughtAndKeptAsItIsSeen) {
+    constexpr int kSeaGrass = 5001;
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
+    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(10);
+    const Handle<Game::StructureEntity> preview = Game::Snapping()->currentGrabEntity.As<Game::StructureEntity>();
+    ASSERT_TRUE(preview);
+
+    // One turn, bought; then the preview beside it turns on from there and the second is bought a half turn round.
+    player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    EXPECT_NEAR(ShownYaw(preview), 90, 0.01f);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the first purchase", [&] { return SavedTurns(player, kSeaGrass).size() == 1; }, 10s);
+    player.Step(20);
+    player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    EXPECT_NEAR(ShownYaw(preview), 180, 0.01f);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the second purchase", [&] { return SavedTurns(player, kSeaGrass).size() == 2; }, 10s);
+    player.Step(20);
+    player.Screenshot("turned and bought");
+    EXPECT_THAT(SavedTurns(player, kSeaGrass), testing::ElementsAre(90, 180));
+    auto bought = Bought(kSeaGrass);
+    ASSERT_EQ(bought.size(), 2u);
+    EXPECT_NEAR(ShownYaw(bought[0]), 90, 0.01f);
+    EXPECT_NEAR(ShownYaw(bought[1]), 180, 0.01f);
+    LeaveTheShop(player);
+
+    player.Restart();
+    player.EnterTheField();
+    bought = Bought(kSeaGrass);
+    ASSERT_EQ(bought.size(), 2u);
+    EXPECT_NEAR(ShownYaw(bought[0]), 90, 0.01f);
+    EXPECT_NEAR(ShownYaw(bought[1]), 180, 0.01f);
+}
+
+TEST(PlayMap, PlacedDecorationsTurnedByTheRotateButtonMoveSoAndACancelledTurnIsUndone) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
+    player.EnterTheField();
+
+    // Turned twice and cancelled, the coral stands as it stood, and nothing of the turn is sent.
+    Handle<Game::StructureEntity> coral = FindStructure(5002);
+    ASSERT_TRUE(coral);
+    const Vector3 coralAt = coral->GetNode()->Position();
+    OpenTheEditPanel(player, coral);
+    player.Tap("UIEditPanelWindow/Rotate");
+    player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    EXPECT_NEAR(ShownYaw(coral), 180, 0.01f);
+    player.Tap("UIEditPanelWindow/Cancel");
+    player.Step(10);
+    EXPECT_NEAR(ShownYaw(coral), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(coral->GetNode()->Position(), coralAt), 0, 0.001f);
+    EXPECT_EQ(coral->GetModel<Game::BuildingModel>()->rotY, 0);
+    // Picked again, turned once and confirmed, it moves a quarter turn round where it stands.
+    player.TapAt(OnScreen(coral->GetNode()));
+    player.Step(30);
+    ASSERT_EQ(Game::Snapping()->currentGrabEntity, coral);
+    player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+
+    // The grass turned by the button, then a little further by the dial, is moved as it is seen.
+    Handle<Game::StructureEntity> grass = FindStructure(5001);
+    ASSERT_TRUE(grass);
+    player.TapAt(OnScreen(grass->GetNode()));
+    player.Step(30);
+    ASSERT_EQ(Game::Snapping()->currentGrabEntity, grass);
+    player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    EXPECT_NEAR(ShownYaw(grass), 90, 0.01f);
+    player.Drag("UIEditPanelWindow/Dial", Vector2(0, 60), 0.5s);
+    player.Step(5);
+    const float shown = ShownYaw(grass);
+    // The dial goes on from the button's turn, not from where the grass stood before it.
+    EXPECT_NE(shown, 90.0f);
+    EXPECT_NEAR(shown, 90, 45);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+    player.Step(30);
+    const auto grassSaved = SavedBuilding(player, 5001);
+    EXPECT_EQ(grassSaved.rot(), static_cast<int>(shown));
+    EXPECT_EQ(grassSaved.posx(), 4000);
+    EXPECT_EQ(grassSaved.posz(), -3000);
+    const auto coralSaved = SavedBuilding(player, 5002);
+    EXPECT_EQ(coralSaved.rot(), 90);
+    EXPECT_EQ(coralSaved.posx(), -3000);
+    EXPECT_EQ(coralSaved.posz(), -4000);
+
+    player.Restart();
+    player.EnterTheField();
+    EXPECT_NEAR(ShownYaw(FindStructure(5001)), static_cast<float>(static_cast<int>(shown)), 0.01f);
+    EXPECT_NEAR(ShownYaw(FindStructure(5002)), 90, 0.01f);
+}
+
 int AreaCleanOnTheServer(Player& player) {
     int clean = 0;
     player.server().WithUser(player.uid(), [&](Server::User& user) { clean = user.AreaClean(); });
@@ -543,6 +685,35 @@ TEST(PlayMap, AStoredDecorationIsPlacedAgainFromMyReefAndStaysAfterARestart) {
     ASSERT_TRUE(again);
     EXPECT_NEAR(again->GetNode()->Position().x, at.x, 0.01f);
     EXPECT_NEAR(again->GetNode()->Position().z, at.z, 0.01f);
+}
+
+// Turned three times by the button, a stored decoration is placed again three quarters round, as the server keeps it.
+TEST(PlayMap, AStoredDecorationTurnedByTheRotateButtonIsPlacedAgainAsItIsSeen) {
+    constexpr int kStaghorn = 5002;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kStaghorn, -3, 0, -4));
+    player.EnterTheField();
+    OpenTheEditPanel(player, FindStructure(kStaghorn));
+    player.Tap("UIEditPanelWindow/Storage/One");
+    player.Step(30);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.Step(30);
+
+    SetUpAStoredDecorationFromMyReef(player, "1 stored of 1", "0 / 1");
+    for (int turn = 0; turn < 3; ++turn) player.Tap("UIEditPanelWindow/Rotate");
+    player.Step(5);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(10);
+    if (player.IsShown("UIEditPanelWindow")) player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntil("the deploy", [&] {
+        return SavedBuilding(player, kStaghorn).status() == CommonLib::Protocol::Building2::WORLD;
+    });
+    player.Step(10);
+    EXPECT_EQ(SavedBuilding(player, kStaghorn).rot(), -90);
+    EXPECT_NEAR(ShownYaw(FindStructure(kStaghorn)), 270, 0.01f);
+
+    player.Restart();
+    player.EnterTheField();
+    EXPECT_NEAR(ShownYaw(FindStructure(kStaghorn)), 270, 0.01f);
 }
 
 // Two stored decorations of a kind are placed one after the other; the panel holds the first until the last is placed,

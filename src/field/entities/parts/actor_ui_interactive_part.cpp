@@ -1,5 +1,7 @@
 #include "field/entities/parts/actor_ui_interactive_part.h"
 
+#include <cmath>
+
 #include "bootstrap/config/game_network_config.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
@@ -74,6 +76,16 @@ void ActorUIInteractivePart::rot_Fx(float angle) {
     }
 }
 
+std::vector<Handle<ObjectEntity>> ActorUIInteractivePart::BodyOwners() const {
+    std::vector<Handle<ObjectEntity>> owners;
+    for (const auto& part : owner->GetComponentsInChildren<EntityBodyMeshPart>()) {
+        const auto skinned = part.As<EntitySkinnedBodyMeshPart>();
+        if (!skinned || !skinned->owner || !skinned->owner->entityModel) continue;
+        if (std::ranges::find(owners, skinned->owner) == owners.end()) owners.push_back(skinned->owner);
+    }
+    return owners;
+}
+
 std::vector<Handle<Node>> ActorUIInteractivePart::Bodies() const {
     std::vector<Handle<Node>> bodies;
     for (const auto& part : owner->GetComponentsInChildren<EntityBodyMeshPart>()) {
@@ -99,6 +111,13 @@ void ActorUIInteractivePart::RevertPosition() {
     for (size_t i = 0; i < bodies.size() && i < temp_PreRotationY.size(); ++i) {
         bodies[i]->SetLocalRotation(Euler(Vector3(0, temp_PreRotationY[i], 0)));
     }
+    // The rotate button turns the object itself and the dial and the button both write the yaw into the models, so
+    // undoing the body angles alone would leave it turned, or send its next move with a turn that is no longer seen.
+    node->SetRotation(startRotation);
+    for (const auto& [entity, yaw] : startYaws) {
+        if (entity && entity->entityModel) entity->entityModel->rotY = yaw;
+    }
+    rot_Fx(owner->GetModel()->rotY);
     FreeTiles();
 }
 
@@ -113,6 +132,9 @@ void ActorUIInteractivePart::OnObjectPickingEvent(
     owner->GetModel()->startPos = owner->GetNode()->Position();
     temp_PreRotationY.clear();
     for (const auto& body : Bodies()) temp_PreRotationY.push_back(body->LocalEulerAngles().y);
+    startRotation = owner->GetNode()->Rotation();
+    startYaws.clear();
+    for (const auto& entity : BodyOwners()) startYaws.emplace_back(entity, entity->entityModel->rotY);
     editMenuType = info->EditMenuType;
     org_Parent = owner->GetNode()->Parent();
     Logger::Error("selectObj UID ===== {0}", static_cast<int64_t>(owner->Uid()));
@@ -139,12 +161,23 @@ void ActorUIInteractivePart::OnUIEvent(const Ref<GameUserInputSystem::Event::UIM
             if (editMenuType == Edit::Edit_Created) RevertPosition();
             return;
         case Menu::Edit_Mode_Rotate:
-            // Turns the object and its idle effects; the model's yaw is the rotation dial's to set.
             owner->GetNode()->Rotate(Vector3(0, 90, 0));
             rot_Fx(owner->GetNode()->EulerAngles().y);
+            TurnModels(90);
             return;
         default:
             return;
+    }
+}
+
+// The models hold the yaw that the create, move and deploy requests carry, the one the dial writes too: each body
+// under the object has turned with it, so each of their owners' yaws turns by as much, kept within the dial's span.
+void ActorUIInteractivePart::TurnModels(float degrees) {
+    for (const auto& entity : BodyOwners()) {
+        float& yaw = entity->entityModel->rotY;
+        yaw = std::fmod(yaw + degrees, 360.0f);
+        if (yaw > 180) yaw -= 360;
+        if (yaw <= -180) yaw += 360;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "field/entities/actor/actor_part.h"
@@ -64,6 +65,8 @@ private:
     void OnUICloseEvent(const Ref<GameUserInputSystem::Event::UIMenuCloseEventData>& data);
     void Confirm();
     std::vector<Handle<Node>> Bodies() const;
+    std::vector<Handle<ObjectEntity>> BodyOwners() const;
+    void TurnModels(float degrees);
     void FreeTiles();
 
     Vector3 currentrot{0};
@@ -75,6 +78,9 @@ private:
     // The game ships no pick curve, so the profile stays empty and a pick plays no curve.
     std::optional<AnimationCurveEventProfile> _animationCurveProfile;
     std::vector<float> temp_PreRotationY;
+    // How the object and each entity it carries were turned when it was picked, for an undo.
+    Quaternion startRotation = Euler(Vector3(0));
+    std::vector<std::pair<Handle<ObjectEntity>, float>> startYaws;
     Handle<Node> org_Parent;
     std::array<int, 2> movePos{};
 };

@@ -119,12 +119,16 @@ void UIEditPanelWindow::OnOffMovePoint(bool on, bool isWaiting) {
     if (MovePoint) MovePoint->SetActive(true);
     const Ref<BuildingModel> model = HeldModel();
     currBuildingType = model ? model->BuildingType() : eBuildingType::None;
-    rot_z = WrappedYaw(editSceneNodes.front()->bodyGO->EulerAngles().y) / kYawPerDial;
+    SetDial(WrappedYaw(editSceneNodes.front()->bodyGO->EulerAngles().y) / kYawPerDial);
+    if (const auto camera = FieldCamera()) camera->ChangeCameraState(CustomCamera::CameraState::Editing);
+}
+
+void UIEditPanelWindow::SetDial(float angle) {
+    rot_z = angle;
     if (RoundPoint) {
         const Vector3 angles = RoundPoint->LocalEulerAngles();
         RoundPoint->SetLocalEulerAngles(Vector3(angles.x, angles.y, rot_z));
     }
-    if (const auto camera = FieldCamera()) camera->ChangeCameraState(CustomCamera::CameraState::Editing);
 }
 
 void UIEditPanelWindow::Update() {
@@ -154,7 +158,7 @@ void UIEditPanelWindow::OnDrag(Ref<PointerEvent> pointer) {
 
 void UIEditPanelWindow::OnDragEnd(Ref<PointerEvent> pointer) {
     isDrag = false;
-    // Only the dial sets the yaw that the requests carry.
+    // The requests carry the models' yaw, which the rotate button turns as well.
     for (size_t i = 0; i < editSceneNodes.size(); ++i) {
         const Handle<ObjectEntity> owner = editSceneNodes[i] ? editSceneNodes[i]->owner : nullptr;
         const float gap = i == 0 ? 0 : gapRotChildObj.at(i - 1);
@@ -292,6 +296,11 @@ void UIEditPanelWindow::OnClickConfirm() {
 
 void UIEditPanelWindow::OnClickRotate() {
     SendMenu(Menu::Edit_Mode_Rotate);
+    // The button has turned the held object and its yaw; the dial shows that yaw and turns on from it, rather than
+    // from where it was left, which would undo the button's turn at the next drag.
+    const Handle<ObjectEntity> first =
+        editSceneNodes.empty() || !editSceneNodes.front() ? nullptr : editSceneNodes.front()->owner;
+    if (first && first->entityModel) SetDial(first->entityModel->rotY / kYawPerDial);
 }
 
 void UIEditPanelWindow::OnClickCancel() {

@@ -91,6 +91,7 @@ private:
     void ShowPrice(int itemID, int price, bool affordable);
     static bool Affordable(int itemID, int count);
     void SendMenu(Define_UI::eMenu menu) const;
+    void SetDial(float angle);
     void ReleaseHeld();
     void StoreModels(const std::vector<Ref<BuildingModel>>& models, eBuildingType noticeType);
     void StoreAll();
