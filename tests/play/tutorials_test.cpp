@@ -387,10 +387,10 @@ TEST(PlayQuests, AfterARestartInTheAOChapterTheRingStaysOnTheAOOnAPhonesScreen) 
 // fish of the player's list rests in the shelter.
 TEST(PlayQuests, AfterTheAOLessonTheFishOnTheFieldWaitsItsOwnTimeToBeTouched) {
     Player player(Account().Tutorial(9).ShelteredFish(101, 2).Fish(101, 2).With([](Server::User& user) {
-        // The sheltered fish could be touched at once; the one on the field only in an hour, and it has no AO yet.
+        // The sheltered fish could be touched at once; the one on the field only in an hour, and its AO comes later.
         user.save.mutable_fishes(0)->set_growthtime(user.now);
         user.save.mutable_fishes(1)->set_growthtime(user.now + Server::kHour);
-        user.save.mutable_fishes(1)->set_acquiretime(user.now + Server::kHour);
+        user.save.mutable_fishes(1)->set_acquiretime(user.now + 3 * Server::kHour);
     }));
     player.LeaveTheTitle();
     player.WaitUntil("the AO lesson", [] { return IsLessonShown() && LessonMessage() == 1001; }, 60s);
@@ -398,10 +398,15 @@ TEST(PlayQuests, AfterTheAOLessonTheFishOnTheFieldWaitsItsOwnTimeToBeTouched) {
     const auto onField = UserHouse()->user_FishDataList.at(1);
     const auto fish = FieldEntities()->FindFishEntity(onField->fishUID);
     ASSERT_TRUE(fish);
+    const auto asksToBeTouched = [&] {
+        const auto widget = fish->HudPart().As<FishHudPart>()->GetHudPGUI();
+        return widget && widget->IconLayer && widget->IconLayer->IsActiveInHierarchy();
+    };
     player.Wait(4s);
-    const auto widget = fish->HudPart().As<FishHudPart>()->GetHudPGUI();
-    EXPECT_FALSE(widget && widget->IconLayer && widget->IconLayer->IsActiveInHierarchy())
-        << "the fish on the field asks to be touched an hour early";
+    EXPECT_FALSE(asksToBeTouched()) << "the fish on the field asks to be touched an hour early";
+    // And when its own hour has gone, it does.
+    player.SkipTime(1h);
+    player.WaitUntil("the fish on the field asks to be touched", asksToBeTouched, 10s);
     player.ExpectInStep();
 }
 

@@ -250,6 +250,8 @@ void UITutorial_Base::ShowTutorial() {
 void UITutorial_Base::StartTyping(const std::string& key) {
     StopRoutine(m_coTextTyping);
     m_coTextTyping = nullptr;
+    // A stopped routine never ends its typing, so its flag goes with it. Left set under a step that types nothing, the
+    // next tap would only complete a text that is not there and use up the step, also on a cut scene that takes no tap.
     m_isTextTyping = false;
     if (key == kNone) return;
     m_coTextTyping = StartRoutine(TypeWriterEffect(LocalString::Get(key)));
