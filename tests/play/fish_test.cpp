@@ -547,6 +547,29 @@ TEST(PlayFish, ConfirmWithAnIngredientMissingSaysSoAndTheBackButtonReturnsToTheL
     player.ExpectInStep();
 }
 
+TEST(PlayFish, ATapOnAnIngredientTellsAboutItAndOnlyADragPutsItIn) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    player.EnterTheField();
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Ingredient0");
+    player.WaitFor("UIInfoPopupWindow");
+    EXPECT_TRUE(player.IsShown("UIRecipeWindow/Ingredient0"));
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow/Slot0/Filled"));
+    player.Back();
+    player.WaitUntilGone("UIInfoPopupWindow");
+
+    player.DragOnto("UIRecipeWindow/Ingredient0", "UIRecipeWindow/Slot0");
+    player.Wait(0.5s);
+    EXPECT_TRUE(player.IsShown("UIRecipeWindow/Slot0/Filled"));
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow/Ingredient0"));
+    player.DragOnto("UIRecipeWindow/Ingredient1", "UIRecipeWindow/Slot1");
+    player.Wait(0.5s);
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; });
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     Account account = Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10);
     // The water's air goes to the fish already swimming.
