@@ -77,6 +77,18 @@ TEST_F(RecipeWindow, ADragCutByLeavingTheGameEndsWhenThePlayerComesBack) {
     EXPECT_EQ(window->inputIngredientCount, 0);
 }
 
+// A copy left in the finger's layer by an earlier opening is cleared away when the window opens again.
+TEST_F(RecipeWindow, OpeningAgainClearsADragCopyLeftOver) {
+    const auto window = Open();
+    Handle<Node> holder = screen.Find("UIRecipeWindow/Ingredient0");
+    for (int level = 0; level < 3; ++level) holder = holder->Parent();
+    Node::Create("icon_Sprite(Clone)", holder);
+    CloseWindow("UIRecipeWindow");
+    screen.Wait(1s);
+    Open();
+    EXPECT_TRUE(Testing::FindNodes("UIRecipeWindow/icon_Sprite").empty());
+}
+
 TEST_F(RecipeWindow, AnIngredientThatIsShortCannotBeDragged) {
     const auto window = Open();
     screen.DragOnto("UIRecipeWindow/Ingredient1", "UIRecipeWindow/Slot1");
