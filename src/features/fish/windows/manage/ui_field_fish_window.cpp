@@ -130,6 +130,7 @@ void UIFieldFishWindow::Open(const Values& values) {
         }
     }
     _currFishData = _currFishModel ? _currFishModel->fishData() : nullptr;
+    // A fish that has left the field since the tap leaves the window undrawn rather than failing.
     if (!_currFishData) return;
     InitUI();
 }
