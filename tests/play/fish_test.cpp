@@ -524,6 +524,52 @@ TEST(PlayFish, MissingIngredientsAreBoughtWithCashAndGoStraightIn) {
     player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; });
 }
 
+TEST(PlayFish, ConfirmWithAnIngredientMissingSaysSoAndTheBackButtonReturnsToTheList) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(0));
+    player.EnterTheField();
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    // Only the life goes in; the coral is short.
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.Step(2);
+    EXPECT_TRUE(player.Sees("You do not have enough of what this needs."));
+    EXPECT_FALSE(player.Sees("open this area"));
+    EXPECT_EQ(player.server().Read(player.uid()).delivery().fishid(), 0);
+
+    // The corner button goes back to the list, on the same card.
+    player.Tap("UIRecipeWindow/Close");
+    player.WaitFor("UIRecipeSelectWindow/Cards");
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow"));
+    EXPECT_EQ(FindWindow<UIRecipeSelectWindow>()->selectRecipe, 1);
+    EXPECT_TRUE(RecipeCard(1));
+    player.ExpectInStep();
+}
+
+TEST(PlayFish, ATapOnAnIngredientTellsAboutItAndOnlyADragPutsItIn) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    player.EnterTheField();
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Ingredient0");
+    player.WaitFor("UIInfoPopupWindow");
+    EXPECT_TRUE(player.IsShown("UIRecipeWindow/Ingredient0"));
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow/Slot0/Filled"));
+    player.Back();
+    player.WaitUntilGone("UIInfoPopupWindow");
+
+    player.DragOnto("UIRecipeWindow/Ingredient0", "UIRecipeWindow/Slot0");
+    player.Wait(0.5s);
+    EXPECT_TRUE(player.IsShown("UIRecipeWindow/Slot0/Filled"));
+    EXPECT_FALSE(player.IsShown("UIRecipeWindow/Ingredient0"));
+    player.DragOnto("UIRecipeWindow/Ingredient1", "UIRecipeWindow/Slot1");
+    player.Wait(0.5s);
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitUntil("the order", [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; });
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     Account account = Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10);
     // The water's air goes to the fish already swimming.

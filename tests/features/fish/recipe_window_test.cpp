@@ -9,7 +9,9 @@
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/fish/windows/recipe/ui_recipe_window.h"
 #include "features/production/windows/result/reward_result.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
+#include "platform/core/screen.h"
 #include "platform/scene/engine.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/window_fixture.h"
@@ -73,6 +75,18 @@ TEST_F(RecipeWindow, ADragCutByLeavingTheGameEndsWhenThePlayerComesBack) {
     EXPECT_EQ(copies(), 0u);
     screen.Release();
     EXPECT_EQ(window->inputIngredientCount, 0);
+}
+
+// A copy left in the finger's layer by an earlier opening is cleared away when the window opens again.
+TEST_F(RecipeWindow, OpeningAgainClearsADragCopyLeftOver) {
+    const auto window = Open();
+    Handle<Node> holder = screen.Find("UIRecipeWindow/Ingredient0");
+    for (int level = 0; level < 3; ++level) holder = holder->Parent();
+    Node::Create("icon_Sprite(Clone)", holder);
+    CloseWindow("UIRecipeWindow");
+    screen.Wait(1s);
+    Open();
+    EXPECT_TRUE(Testing::FindNodes("UIRecipeWindow/icon_Sprite").empty());
 }
 
 TEST_F(RecipeWindow, AnIngredientThatIsShortCannotBeDragged) {
@@ -171,6 +185,47 @@ TEST_F(RecipeCarousel, TheNextAreasCardShowsTheLockAndTheAreasPicture) {
     ASSERT_TRUE(card->image_Icon->GetSprite());
     EXPECT_EQ(card->image_Icon->GetSprite(), GUI::GetIconSprite(60000));
     EXPECT_EQ(card->sectionImage->GetSprite(), GUI::GetIconSprite(card->recipeCenterContent.iconID));
+}
+
+// The festival list's own scroll moves that list alone, so the areas' cards stay where the player left them.
+TEST_F(RecipeCarousel, ScrollingTheEventListLeavesTheAreasCardsWhereTheyAre) {
+    const auto window = Open();
+    const auto middleCard = [&] {
+        int nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& cell : window->loopHorizontalScrollRect->Cells()) {
+            const auto card = cell->GetComponent<UIRecipeCenterObject>();
+            const float distance =
+                std::abs(Canvas::ScreenBounds(cell).Center().x - static_cast<float>(Screen::Width()) / 2);
+            if (!card->recipeCenterContent.IsBlank() && distance < best) {
+                best = distance;
+                nearest = card->recipeCenterContent.tID;
+            }
+        }
+        return nearest;
+    };
+    ASSERT_EQ(middleCard(), 1);
+    window->ScrollByRecipeID_Event(3);
+    screen.Wait(2s);
+    EXPECT_EQ(middleCard(), 1);
+    EXPECT_EQ(window->selectRecipe, 1);
+}
+
+TEST_F(RecipeCarousel, TheFishUnderTheCardsStepBackWhileTheCardsMove) {
+    UserHouse()->Add_Recipe(2, 1, false);
+    UserHouse()->Add_Recipe(3, 1, false);
+    Open();
+    const auto fish = screen.Find("UIRecipeSelectWindow/Makeable")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(fish);
+    EXPECT_FLOAT_EQ(fish->Alpha(), 1);
+    const Vector2 start = screen.PositionOf("UIRecipeSelectWindow/Cards");
+    screen.PressAt(start);
+    screen.MoveTo(start - Vector2(400, 0));
+    screen.Wait(0.3s);
+    EXPECT_LT(fish->Alpha(), 0.5f);
+    screen.Release();
+    screen.Wait(3s);
+    EXPECT_FLOAT_EQ(fish->Alpha(), 1);
 }
 
 TEST_F(RecipeCarousel, AnAreaWithoutRecipesSaysSo) {

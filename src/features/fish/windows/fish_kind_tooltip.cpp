@@ -3,6 +3,7 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/tables/fish_table.h"
 #include "framework/core/framework.h"
+#include "framework/core/standard_system.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/layers.h"
@@ -25,6 +26,7 @@ void FishKindToolTip::ChangeLayersRecursively(const Handle<Node>& node, const st
 }
 
 void FishKindToolTip::_OnAwake() {
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
     if (Dim && UIRoot) RectTransform::Of(Dim)->SetSize(RectTransform::Of(UIRoot)->Size());
 }
 

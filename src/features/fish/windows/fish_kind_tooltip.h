@@ -6,6 +6,10 @@
 
 #include "ui/widgets/objects/ui_object.h"
 
+namespace NN {
+class StringMaker;
+}
+
 namespace Platform {
 class Text;
 }  // namespace Platform
@@ -27,6 +31,8 @@ public:
     Handle<Node> UIRoot;
     Handle<Node> Dim;
 
+    // The framework's shared string maker, taken when the tooltip is made; its text empties each time it is read.
+    Ref<NN::StringMaker> strMaker;
     Ref<Fish_Data> fishdata;
     Handle<Node> fish;
     int fishTotalCount = 0;

@@ -67,6 +67,7 @@ void UIFIshBookItem::ScrollCellContent(const Value& data) {
     Initialize();
 }
 
+// The icon draws its own grey amount, as every image here does; the greyscale material keeps the same amount.
 void UIFIshBookItem::SetGrayscale(float amount) {
     if (grayscale) grayscale->SetFloat(kGrayscaleAmount, amount);
     if (icon) icon->SetGrey(amount);

@@ -67,8 +67,8 @@ protected:
     void Open(const Values& values) override;
 
 private:
-    void OnGrowthTouched(const Ref<FishGrowthTouchRecvPacket>& reply);
-    void OnLeveledUp(const Ref<FishLevelUpRecvPacket>& reply);
+    // Hears the growth-touch and level-up replies and tells them apart.
+    void OnNetResult(const Ref<NetRecvPacket>& packet);
     void WaitUntilShown(int fishUID, int FishModel::* field, int value);
     Routine WaitForInputNetData(int fishUID, int FishModel::* field, int value);
     void Notice(const std::string& text);
@@ -108,8 +108,8 @@ NEROVA_DESCRIBE(UIFieldFishWindow,
 NEROVA_COMPONENT(UIFieldFishWindow);
 
 void UIFieldFishWindow::AddEventListener() {
-    ListenFor<FishGrowthTouchRecvPacket>(&UIFieldFishWindow::OnGrowthTouched);
-    ListenFor<FishLevelUpRecvPacket>(&UIFieldFishWindow::OnLeveledUp);
+    ListenForPacket(FishGrowthTouchRecvPacket::ID, {this, &UIFieldFishWindow::OnNetResult});
+    ListenForPacket(FishLevelUpRecvPacket::ID, {this, &UIFieldFishWindow::OnNetResult});
 }
 
 void UIFieldFishWindow::Open(const Values& values) {
@@ -130,6 +130,7 @@ void UIFieldFishWindow::Open(const Values& values) {
         }
     }
     _currFishData = _currFishModel ? _currFishModel->fishData() : nullptr;
+    // A fish that has left the field since the tap leaves the window undrawn rather than failing.
     if (!_currFishData) return;
     InitUI();
 }
@@ -247,12 +248,12 @@ void UIFieldFishWindow::OnClickLandmark(int landmarkID) {
     GoToLandmark(FieldEntities()->landMarkList.Get(landmarkID));
 }
 
-void UIFieldFishWindow::OnGrowthTouched(const Ref<FishGrowthTouchRecvPacket>& reply) {
-    WaitUntilShown(reply->FishUID, &FishModel::GrowthExp, reply->GrowthExp);
-}
-
-void UIFieldFishWindow::OnLeveledUp(const Ref<FishLevelUpRecvPacket>& reply) {
-    WaitUntilShown(reply->FishUID, &FishModel::GrowthLevel, reply->GrowthLevel);
+void UIFieldFishWindow::OnNetResult(const Ref<NetRecvPacket>& packet) {
+    if (const auto touch = packet.As<FishGrowthTouchRecvPacket>()) {
+        WaitUntilShown(touch->FishUID, &FishModel::GrowthExp, touch->GrowthExp);
+    } else if (const auto levelUp = packet.As<FishLevelUpRecvPacket>()) {
+        WaitUntilShown(levelUp->FishUID, &FishModel::GrowthLevel, levelUp->GrowthLevel);
+    }
 }
 
 void UIFieldFishWindow::WaitUntilShown(int fishUID, int FishModel::* field, int value) {

@@ -322,6 +322,7 @@ void UIFishSellToolTipObject::OnSellFish() {
 }
 
 void UIFishSellToolTipObject::OnDeleteReply(const Ref<FishDeleteRecvPacket>& reply) {
+    // The refund is counted by the fish the server says it took, which are the chosen ones when the sale goes through.
     const int sold = static_cast<int>(reply->updatedFishUIDs.size());
     const int refund = RecellPrice * (fishdata ? fishdata->rank : 0) * sold;
     if (const auto bus = UIBus()) {

@@ -321,6 +321,8 @@ void UIObjectManageFishWindow::SetScrollData() {
                                                                              : one->isLock;
         records.push_back(record);
     }
+    // The list is not made a centred one: that would start it with the first fish in the middle of the view and an
+    // empty half above it, where a list of fish starts at its top.
     m_cScrollRect->SetItems(records);
     m_cScrollRect->RefillCells(0);
     m_txtEmpty->GetNode()->SetActive(records.empty());

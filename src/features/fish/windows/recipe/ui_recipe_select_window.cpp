@@ -283,6 +283,13 @@ void UIRecipeSelectWindow::_OnInitialize(const Values& values) {
     loopHorizontalScrollRect_Event->onEndDrag.Clear();
     loopHorizontalScrollRect_Event->onEndDrag.Add(this, &UIRecipeSelectWindow::OnEndDragAction_Event);
     RefreshDecoPoints();
+    screenCenterPoint = ScreenCentre();
+}
+
+// The windows are drawn in the screen's own space, so the middle of the screen in that space is where the cards are
+// measured from.
+Vector3 UIRecipeSelectWindow::ScreenCentre() {
+    return {static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f, 0};
 }
 
 // At every opening rather than once: the points change as decorations are placed, and a score from the first opening
@@ -437,7 +444,19 @@ void UIRecipeSelectWindow::ShowList(bool isEventList, bool reselect) {
 }
 
 Handle<RecycledList> UIRecipeSelectWindow::ShownList() const {
-    return isEventScrollOpen ? loopHorizontalScrollRect_Event : loopHorizontalScrollRect;
+    return ListOf(isEventScrollOpen);
+}
+
+Handle<RecycledList> UIRecipeSelectWindow::ListOf(bool isEventList) const {
+    return isEventList ? loopHorizontalScrollRect_Event : loopHorizontalScrollRect;
+}
+
+void UIRecipeSelectWindow::ScrollStartOf(bool isEventList, int targetIndex) {
+    if (isEventList) {
+        OnScrollStart_Event(targetIndex, kScrollSpeed);
+    } else {
+        OnScrollStart(targetIndex, kScrollSpeed);
+    }
 }
 
 std::vector<Content>& UIRecipeSelectWindow::ShownRecords() {
@@ -484,6 +503,8 @@ void UIRecipeSelectWindow::ScrollSetting(bool reselect) {
     for (Content& card : disCenterObjList) card.isCenter = card.tID == selectRecipe;
     loopHorizontalScrollRect->SetItems(disCenterObjList);
     const int centred = CentredPosition();
+    // The list measures its cards itself and holds the middle one in place while the sizes change, so it needs no
+    // allowance for the enlarged card; a card that is not in the list starts it from its first record.
     loopHorizontalScrollRect->RefillCells(std::max(0, centred - kBlanks));
     openScroll = true;
     pendingScroll = std::max(0, centred);
@@ -498,6 +519,7 @@ void UIRecipeSelectWindow::ScrollSetting_Event(bool reselect) {
     const int cards = static_cast<int>(recipeCenterObjList_Event.size());
     disCenterObjList_Event.insert(disCenterObjList_Event.end(), kBlanks, Blank(UIRecipeCenterObject::kTrailingBlank));
     if (reselect || selectRecipe == 0) selectRecipe = disCenterObjList_Event.at(kBlanks).tID;
+    // An area without recipes may have left its notice up; it does not speak of the festival's list.
     emptyDesc->SetActive(false);
     CanGetFishList();
     filterTitle->SetText(LocalString::Get("UIPopupRecipeEventDesc"));
@@ -511,14 +533,22 @@ void UIRecipeSelectWindow::ScrollSetting_Event(bool reselect) {
 }
 
 int UIRecipeSelectWindow::CentredPosition() {
-    const std::vector<Content>& records = ShownRecords();
+    return CentredPosition(isEventScrollOpen);
+}
+
+int UIRecipeSelectWindow::CentredPosition(bool isEventList) const {
+    const std::vector<Content>& records = isEventList ? disCenterObjList_Event : disCenterObjList;
     const auto found = std::ranges::find_if(records, [this](const Content& card) { return card.tID == selectRecipe; });
     return found == records.end() ? -1 : static_cast<int>(found - records.begin());
 }
 
 void UIRecipeSelectWindow::MarkCards(bool scrolling) {
-    const int centred = CentredPosition();
-    for (const Handle<Node>& cell : ShownList()->Cells()) {
+    MarkCards(isEventScrollOpen, scrolling);
+}
+
+void UIRecipeSelectWindow::MarkCards(bool isEventList, bool scrolling) {
+    const int centred = CentredPosition(isEventList);
+    for (const Handle<Node>& cell : ListOf(isEventList)->Cells()) {
         const Handle<UIRecipeCenterObject> card = cell->GetComponent<UIRecipeCenterObject>();
         if (!card) continue;
         const bool isCentred = card->index == centred;
@@ -528,7 +558,16 @@ void UIRecipeSelectWindow::MarkCards(bool scrolling) {
 }
 
 void UIRecipeSelectWindow::OnScrollStart(int targetIndex, float speed) {
-    const Handle<RecycledList> list = ShownList();
+    if (isEventScrollOpen) return;
+    ScrollStarted(false, targetIndex, speed);
+}
+
+void UIRecipeSelectWindow::OnScrollStart_Event(int targetIndex, float speed) {
+    ScrollStarted(true, targetIndex, speed);
+}
+
+void UIRecipeSelectWindow::ScrollStarted(bool isEventList, int targetIndex, float speed) {
+    const Handle<RecycledList> list = ListOf(isEventList);
     if (list->IsDragging()) return;
     if (windowAnimator && !openScroll) {
         // A window that is still sliding in, or showing, is not told to slide again.
@@ -537,7 +576,7 @@ void UIRecipeSelectWindow::OnScrollStart(int targetIndex, float speed) {
             windowAnimator->SetTrigger("RecipeSlideStart");
         }
     }
-    MarkCards(true);
+    MarkCards(isEventList, true);
     list->ScrollToCell(targetIndex, speed);
 }
 
@@ -593,20 +632,21 @@ Routine UIRecipeSelectWindow::StopScroll(bool isEventList) {
     const Handle<RecycledList> list = isEventList ? loopHorizontalScrollRect_Event : loopHorizontalScrollRect;
     while (std::abs(list->Velocity().x) >= kSnapSpeed) co_await NextFrame();
     if (isEventScrollOpen != isEventList) co_return;
-    OnScrollStart(std::max(0, CentredPosition()), kScrollSpeed);
+    ScrollStartOf(isEventList, std::max(0, CentredPosition(isEventList)));
 }
 
 void UIRecipeSelectWindow::Update() {
     // A list that was filled while the window was still hidden scrolls once it shows.
     if (!pendingScroll || !ShownList()->IsActiveAndEnabled()) return;
-    OnScrollStart(*std::exchange(pendingScroll, std::nullopt), kScrollSpeed);
+    ScrollStartOf(isEventScrollOpen, *std::exchange(pendingScroll, std::nullopt));
 }
 
 void UIRecipeSelectWindow::FixedUpdate() {
     if (openScroll || !ShownList()) return;
-    // The card nearest the middle of the screen is the one chosen. Measured on the screen, which ranks the cards as
-    // the UI camera's world space would, so no centre point is kept.
-    const float middle = static_cast<float>(Screen::Width()) * 0.5f;
+    // The window may be resized while it is open; the middle moves with it.
+    if (screenCenterPoint != ScreenCentre()) screenCenterPoint = ScreenCentre();
+    // The card nearest the middle of the screen is the one chosen.
+    const float middle = screenCenterPoint.x;
     float nearest = std::numeric_limits<float>::max();
     int chosen = 0;
     for (const Handle<Node>& cell : ShownList()->Cells()) {
@@ -647,7 +687,7 @@ void UIRecipeSelectWindow::ScrollClicked(bool isEventList, int recipeID) {
         if (!card || card->recipeCenterContent.tID != recipeID) continue;
         // The selection stays with the card in the middle until the list moves, so that the card leaving the middle
         // puts its details away as the scroll starts.
-        OnScrollStart(card->index, kScrollSpeed);
+        ScrollStartOf(isEventList, card->index);
         return;
     }
 }
@@ -661,7 +701,7 @@ void UIRecipeSelectWindow::ScrollByRecipeID(int recipeID) {
 void UIRecipeSelectWindow::ScrollByRecipeID_Event(int recipeID) {
     if (recipeID == UIRecipeCenterObject::kLeadingBlank) return;
     selectRecipe = recipeID;
-    OnScrollStart(std::max(0, CentredPosition()), kScrollSpeed);
+    OnScrollStart_Event(std::max(0, CentredPosition(true)), kScrollSpeed);
 }
 
 void UIRecipeSelectWindow::CanGetFishList() {

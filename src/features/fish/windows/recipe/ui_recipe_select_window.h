@@ -55,6 +55,8 @@ public:
     void OnClickRecipeDetail();
 
     RecipeCenterContent recipeCenterContent;
+    // 1 for a festival's recipe, 0 otherwise. Both kinds show the same name, count and details, so one layout of the
+    // card serves them and no second set of texts is kept.
     int objectIndex = 0;
     bool isCenter = false;
     int m_nCurFishCnt = 0;
@@ -130,6 +132,8 @@ public:
     Handle<Node> checkMark;
 };
 
+namespace Shop {
+
 class UIRecipeSelectWindow : public PopupUI {
 public:
     static constexpr int kEventFilter = 99;
@@ -159,6 +163,7 @@ public:
     std::vector<UIRecipeCenterObject::RecipeCenterContent> disCenterObjList;
     std::vector<UIRecipeCenterObject::RecipeCenterContent> disCenterObjList_Event;
     std::vector<Handle<UIRecipeFilterToggle>> toogleChildList;
+    Vector3 screenCenterPoint{0};
 
     Handle<RecycledList> loopHorizontalScrollRect;
     Handle<RecycledList> loopHorizontalScrollRect_Event;
@@ -192,10 +197,17 @@ private:
     void ScrollSetting_Event(bool reselect);
     void ShowList(bool isEventList, bool reselect);
     Handle<RecycledList> ShownList() const;
+    Handle<RecycledList> ListOf(bool isEventList) const;
     std::vector<UIRecipeCenterObject::RecipeCenterContent>& ShownRecords();
     int CentredPosition();
+    int CentredPosition(bool isEventList) const;
+    // Each list has its own scroll start; the normal list's does nothing while the event list is shown.
     void OnScrollStart(int targetIndex, float speed);
+    void OnScrollStart_Event(int targetIndex, float speed);
+    void ScrollStarted(bool isEventList, int targetIndex, float speed);
+    void ScrollStartOf(bool isEventList, int targetIndex);
     void MarkCards(bool scrolling);
+    void MarkCards(bool isEventList, bool scrolling);
     // Each list has its own handlers, which act only while that list is shown.
     void OnScrollEnd();
     void OnScrollEnd_Event();
@@ -214,8 +226,13 @@ private:
     void OnRevCenterRecipe(int recipeID);
     void CloseUI(const Ref<EventData>& event);
     void RefreshDecoPoints();
+    static Vector3 ScreenCentre();
 
     std::optional<int> pendingScroll;
 };
+
+}  // namespace Shop
+
+using Shop::UIRecipeSelectWindow;
 
 }  // namespace Game

@@ -25,6 +25,8 @@ struct RecipeMaterialBuyWithCashRecvPacket;
 struct FishOpenDeliveryRecvPacket;
 struct FishDeliveryRecvPacket;
 
+namespace Shop {
+
 class UIRecipeWindow : public PopupUI {
 public:
     static constexpr int kEventFilter = 99;
@@ -100,5 +102,9 @@ private:
     void ReciveOpenPacket(const Ref<FishOpenDeliveryRecvPacket>& packet);
     void ReciveBuyItemPacket(const Ref<RecipeMaterialBuyWithCashRecvPacket>& packet);
 };
+
+}  // namespace Shop
+
+using Shop::UIRecipeWindow;
 
 }  // namespace Game
