@@ -38,6 +38,7 @@
 #include "tests/support/screen_search.h"
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/particles/particle_controller.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
 namespace {
@@ -268,23 +269,36 @@ void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
                                 static_cast<float>(Platform::Screen::Height())};
     EXPECT_TRUE(screen.Contains(speech.Min()) && screen.Contains(speech.Max() - Vector2(1)))
         << "the speech leaves the screen at " << step;
+    // Standing at the top, it stands below the counters that hang there.
+    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+        if (!counter->IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(speech))
+            << "the speech " << Where(speech) << " covers " << counter->Name() << " at " << step;
+    }
     player.Screenshot("the coral group low at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
 
-// The words of the coral group's call to life stand whole on the screen, clear of the counters at its top.
+// The coral group's call to life, its lock and the words under it, stand whole on the screen, clear of the counters
+// at its top.
 void ExpectTheCallsWordsInSight(Player& player, const std::string& step) {
     const auto widget = TheCoralGroupToWake()->HudPart()->hud;
     ASSERT_TRUE(widget && widget->ActiveTextU && widget->ActiveTextU->GetNode()->IsActiveInHierarchy())
         << "the coral group shows no call to life at " << step;
-    const Platform::Rect words = Platform::Canvas::ScreenBounds(widget->ActiveTextU->GetNode());
     const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
                                 static_cast<float>(Platform::Screen::Height())};
-    EXPECT_TRUE(screen.Contains(words.Min()) && screen.Contains(words.Max() - Vector2(1)))
-        << "the call's words " << Where(words) << " run off the screen at " << step;
-    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
-        if (!counter->IsActiveInHierarchy()) continue;
-        EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(words))
-            << "the call's words " << Where(words) << " lie under " << counter->Name() << " at " << step;
+    const Platform::CanvasView view;
+    for (const auto& [part, node] : {std::pair{"words", widget->ActiveTextU->GetNode()},
+                                     std::pair{"lock", widget->IconActivatePointBtn->GetNode()}}) {
+        const Platform::Rect bounds = Platform::Canvas::ScreenBounds(node);
+        const auto* seen = view.Find(node);
+        EXPECT_TRUE(seen && IsVisible(*seen)) << "the call's " << part << " are not drawn at " << step;
+        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Vector2(1)))
+            << "the call's " << part << " " << Where(bounds) << " run off the screen at " << step;
+        for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+            if (!counter->IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(bounds))
+                << "the call's " << part << " " << Where(bounds) << " lie under " << counter->Name() << " at " << step;
+        }
     }
     player.Screenshot("the coral group's call at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
@@ -316,6 +330,7 @@ void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
     // Once the camera has gone to the group, the lesson goes on as before.
     TapTheLessonUntil(player, 1104, 6);
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Rose Reef");
+    player.ExpectInStep();
 }
 
 TEST(PlayQuests, TheCoralGroupsFirstSpeechesLeaveTheGroupInSightWhereverTheFishSwims) {

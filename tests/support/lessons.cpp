@@ -251,6 +251,11 @@ void ExpectTheSpeechInSight(Player& player) {
     const std::string step = "message " + std::to_string(LessonMessage());
     EXPECT_TRUE(screen.Contains(speech.Min()) && screen.Contains(speech.Max() - Vector2(1)))
         << "the speech leaves the screen at " << step;
+    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+        if (counter->IsActiveInHierarchy() && Canvas::ScreenBounds(counter.get()).Overlaps(speech)) {
+            ADD_FAILURE() << "the speech covers the counter " << counter->Name() << " at " << step;
+        }
+    }
     for (const Handle<Node>& title : FindNodes("UIRoot/Panel/Title")) {
         if (title->IsActiveInHierarchy() && title->Parent()->Parent()->Name() == "UIRoot") {
             EXPECT_FALSE(Canvas::ScreenBounds(title).Overlaps(speech))

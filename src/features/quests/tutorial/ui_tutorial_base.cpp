@@ -1,6 +1,8 @@
 #include "features/quests/tutorial/ui_tutorial_base.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -23,6 +25,7 @@
 #include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -127,6 +130,23 @@ std::optional<Rect> TextBoxOnScreen(const Handle<UITutorialWindow>& window) {
         if (background && background->IsActiveInHierarchy()) shown = Union(shown, Canvas::ScreenBounds(background));
     }
     return shown;
+}
+
+// The counters of the main screen hang from the top of the screen, over the field and under the lesson's window: a box
+// that would cover one stands below it, and below the next one that it meets there.
+Rect BelowTheCounters(Rect box) {
+    constexpr float kMargin = 8;
+    const std::vector<Rect> counters = UIUserDataWindow::MainScreensCountersOnScreen();
+    for (size_t step = 0; step < counters.size(); ++step) {
+        const auto covered = std::ranges::find_if(counters, [&](const Rect& counter) {
+            return Rect{counter.x - kMargin, counter.y - kMargin, counter.width + 2 * kMargin,
+                        counter.height + 2 * kMargin}
+                .Overlaps(box);
+        });
+        if (covered == counters.end()) break;
+        box.y = std::min(box.y, covered->y - kMargin - box.height - 1);
+    }
+    return box;
 }
 
 Handle<ActorEntity> StoneEntityOnField() {
@@ -569,6 +589,7 @@ Routine UITutorial_Base::KeepTheSpokenOfInSight() {
 // the box, on either side at times. So when the row's side covers it and the other side leaves it clear, the box
 // stands on the other side, as far from that edge as the row puts it from its own, and comes back only when that side
 // covers it in turn, so that it does not jump to and fro as the object passes. Each step starts on the row's side.
+// On either side the box stands below the counters at the top of the screen, which it would hide.
 void UITutorial_Base::PlaceTheTextBox() {
     const auto window = m_cUITutorialWindow;
     const auto box = window ? window->m_goTextBoxArea : nullptr;
@@ -580,20 +601,20 @@ void UITutorial_Base::PlaceTheTextBox() {
     // The box keeps its shape wherever it is hung, so it stands on the row's side by as much as it was moved off it.
     const Vector2 hungAt = Canvas::LocalToScreen(box);
     const Vector2 rowsPoint = Canvas::LocalToScreen(m_goTextBoxAnchor, m_vt2TextBoxPos);
-    const Rect onRowsSide{shown->x + rowsPoint.x - hungAt.x, shown->y + rowsPoint.y - hungAt.y, shown->width,
-                          shown->height};
-    Rect onOtherSide = onRowsSide;
-    onOtherSide.y = static_cast<float>(Screen::Height()) - onRowsSide.y - onRowsSide.height;
+    const Rect atRowsPoint{shown->x + rowsPoint.x - hungAt.x, shown->y + rowsPoint.y - hungAt.y, shown->width,
+                           shown->height};
+    const Rect onRowsSide = BelowTheCounters(atRowsPoint);
+    Rect mirrored = atRowsPoint;
+    mirrored.y = static_cast<float>(Screen::Height()) - atRowsPoint.y - atRowsPoint.height;
+    const Rect onOtherSide = BelowTheCounters(mirrored);
 
     const bool coversOnRowsSide = spoken && spoken->Overlaps(onRowsSide);
     const bool coversOnOtherSide = spoken && spoken->Overlaps(onOtherSide);
     if (!m_isTextBoxMirrored && coversOnRowsSide && !coversOnOtherSide) m_isTextBoxMirrored = true;
     if (m_isTextBoxMirrored && coversOnOtherSide && !coversOnRowsSide) m_isTextBoxMirrored = false;
 
-    const Vector2 wanted =
-        m_isTextBoxMirrored
-            ? Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, onOtherSide.y - onRowsSide.y))
-            : m_vt2TextBoxPos;
+    const Rect& chosen = m_isTextBoxMirrored ? onOtherSide : onRowsSide;
+    const Vector2 wanted = Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, chosen.y - atRowsPoint.y));
     const auto rect = RectTransform::Of(box);
     if (glm::distance(rect->AnchoredPosition(), wanted) > 0.5f) rect->SetAnchoredPosition(wanted);
 }
