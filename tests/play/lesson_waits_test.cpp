@@ -1,4 +1,5 @@
-// What the lesson waits for, as a new player sees it: a speech that says "Tap to go on" goes on at a tap anywhere.
+// What the lesson waits for, as a new player sees it: a speech that says "Tap to go on" goes on at a tap anywhere, and
+// a ringed control shows when a tap on it will count.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,10 +7,15 @@
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_view.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "server/model/save.pb.h"
+#include "server/model/user.h"
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
+#include "tests/support/screen_search.h"
+#include "ui/text/local_string.h"
 
 namespace Testing {
 namespace {
@@ -19,7 +25,9 @@ using Platform::Canvas;
 using Platform::Rect;
 
 constexpr const char* kSpeech = "UITutorialWindow/ScenarioBg";
+constexpr const char* kGuideText = "UITutorialWindow/GuideBg";
 constexpr const char* kNextButton = "UITutorialWindow/Continue";
+constexpr const char* kHand = "UITutorialWindow/Hand/One";
 
 std::string SizeName() {
     return std::to_string(Platform::Screen::Width()) + " x " + std::to_string(Platform::Screen::Height());
@@ -32,6 +40,13 @@ Vector2 OnScreen(const Handle<ActorEntity>& actor) {
 
 Handle<ActorEntity> Stone() {
     return FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+}
+
+// How strongly the screen draws a node: the alpha that it is painted with, 0 while it is not drawn.
+float DrawnAlpha(Player& player, const std::string& path) {
+    const Platform::CanvasView view;
+    const auto* item = view.Find(player.Find(path));
+    return item && IsVisible(*item) ? item->shade.alpha : 0;
 }
 
 // A speech that says "Tap to go on", typed out, goes on at a tap on the field, clear of the speech and its Next button.
@@ -75,6 +90,53 @@ TEST(PlayQuests, ASpeechGoesOnAtATapOnTheField) {
 
 TEST(PlayQuests, ASpeechGoesOnAtATapOnTheFieldOnAPhonesScreen) {
     PlayTheFieldsTapsThatGoOn(2340, 1080);
+}
+
+// While a step's text is still being typed, a tap on the control that the step rings only completes the text. Until
+// then the ring and the hand are drawn faint; the tap makes the text whole and brings them up full, and the next tap
+// on the control is taken.
+void ExpectTheRingToWaitForItsText(Player& player, const std::string& ring, Vector2 control, bool goesOn) {
+    const int message = LessonMessage();
+    const std::string step = "message " + std::to_string(message) + " on " + SizeName();
+    player.WaitFor(kGuideText, 10s);
+    const std::string whole = LocalString::Get("Tutorial_" + std::to_string(message));
+    ASSERT_FALSE(player.Sees(whole)) << "the text was typed out before it could be seen at " << step;
+    EXPECT_LT(DrawnAlpha(player, ring), 0.6f) << "the ring is drawn full while its text is typed at " << step;
+    EXPECT_LT(DrawnAlpha(player, kHand), 0.6f) << "the hand is drawn full while its text is typed at " << step;
+    player.Screenshot("a ring waiting for its text at " + std::to_string(message) + " on " + SizeName());
+    player.TapAt(control);
+    player.Wait(0.3s);
+    EXPECT_EQ(LessonMessage(), message) << step;
+    EXPECT_TRUE(player.Sees(whole)) << "the tap did not complete the text at " << step;
+    EXPECT_GT(DrawnAlpha(player, ring), 0.95f) << "the ring stays faint once its text is whole at " << step;
+    EXPECT_GT(DrawnAlpha(player, kHand), 0.95f) << "the hand stays faint once its text is whole at " << step;
+    player.Screenshot("a ring ready at " + std::to_string(message) + " on " + SizeName());
+    if (!goesOn) return;
+    player.TapAt(control);
+    player.Wait(1s);
+    EXPECT_NE(LessonMessage(), message) << "the tap on the ringed control was lost at " << step;
+}
+
+void PlayTheRewardsOKWhileItsTextIsTyped(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    // At the first quest's reward, which has been earned.
+    Player player(Account().Tutorial(4, 0).With(
+        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    player.LeaveTheTitle();
+    player.WaitUntil("the reward lesson", [] { return IsLessonShown() && LessonMessage() == 501; }, 60s);
+    TapTheLessonUntil(player, 508);
+    player.WaitFor("UIItemresultWindow/Next", 10s);
+    const Vector2 ok = Canvas::ScreenBounds(player.Find("UIItemresultWindow/Next")).Center();
+    ExpectTheRingToWaitForItsText(player, "UITutorialWindow/Square", ok, true);
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, ARingedControlShowsWhenATapOnItCounts) {
+    PlayTheRewardsOKWhileItsTextIsTyped(1280, 720);
+}
+
+TEST(PlayQuests, ARingedControlShowsWhenATapOnItCountsOnAPhonesScreen) {
+    PlayTheRewardsOKWhileItsTextIsTyped(2340, 1080);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ namespace {
 constexpr const char* kNone = "None";
 constexpr const char* kDelayAnimTrigger = "DelayAnimTrigger";
 constexpr const char* kKeepTheSpokenOfInSight = "KeepTheSpokenOfInSight";
+constexpr const char* kShowWhenATapCounts = "ShowWhenATapCounts";
+// How strongly the hand and the frame are drawn while a tap on what they point at would only complete the text.
+constexpr float kPointerWhileTyping = 0.35f;
 constexpr int kCoralGroupStoneTalkStep = 7;
 
 // A text being typed keeps the room of its whole text, so that its box has its final size from the first letter
@@ -147,6 +150,17 @@ Rect BelowTheCounters(Rect box) {
         box.y = std::min(box.y, covered->y - kMargin - box.height - 1);
     }
     return box;
+}
+
+// Draws the hand and the highlight frames of the window at that strength.
+void DrawPointerAt(const Handle<UITutorialWindow>& window, float alpha) {
+    if (!window) return;
+    for (const auto& node : {window->m_goHand, window->m_rtEffectSquare, window->m_rtEffectCircle}) {
+        if (!node) continue;
+        auto group = node->GetComponent<CanvasGroup>();
+        if (!group) group = node->AddComponent<CanvasGroup>();
+        group->SetAlpha(alpha);
+    }
 }
 
 Handle<ActorEntity> StoneEntityOnField() {
@@ -566,6 +580,10 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
         ShowTutorialDialogue(row);
     }
 
+    StopRoutine(kShowWhenATapCounts);
+    DrawPointerAt(m_cUITutorialWindow, 1);
+    if (layout == "Guide") StartRoutine(ShowWhenATapCounts(), kShowWhenATapCounts);
+
     StopRoutine(kKeepTheSpokenOfInSight);
     m_isTextBoxMirrored = false;
     const auto box = m_cUITutorialWindow ? m_cUITutorialWindow->m_goTextBoxArea : nullptr;
@@ -575,6 +593,17 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
         PlaceTheTextBox();
         StartRoutine(KeepTheSpokenOfInSight(), kKeepTheSpokenOfInSight);
     }
+}
+
+// The first tap while the text is typed only completes it, so a tap on the control that the hand points at is lost
+// until then. The hand and the frame say so: faint while the words come, full once the tap counts, which the tap that
+// completes the text brings at once.
+Routine UITutorial_Base::ShowWhenATapCounts() {
+    while (m_isTextTyping) {
+        DrawPointerAt(m_cUITutorialWindow, kPointerWhileTyping);
+        co_await NextFrame();
+    }
+    DrawPointerAt(m_cUITutorialWindow, 1);
 }
 
 Routine UITutorial_Base::KeepTheSpokenOfInSight() {
