@@ -5,6 +5,7 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/fx_table.h"
+#include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/entities/fish_entity.h"
@@ -172,8 +173,24 @@ float StoneWidthOnScreen(const Handle<ActorEntity>& stone) {
     return high - low;
 }
 
+// The dots under the sleeping stone's ring, one for each tap that it needs, and how many of them are lit: as many as
+// the taps given.
+std::pair<int, int> TheTapDots(Player& player) {
+    const Platform::CanvasView view;
+    std::pair<int, int> dots{0, 0};
+    for (const auto& dot : player.Find("UITutorialWindow/TapsLeft")->ChildList()) {
+        const auto* seen = view.Find(dot.get());
+        if (!seen || !IsVisible(*seen)) continue;
+        ++dots.first;
+        const auto* light = view.Find(dot->Find("Lit"));
+        if (light && IsVisible(*light)) ++dots.second;
+    }
+    return dots;
+}
+
 // Every tap on the sleeping stone shows on it, the taps that the lesson only takes in as well as the one that goes on:
-// bubbles burst in front of the stone, inside its light, and the stone stirs, on both screens.
+// bubbles burst in front of the stone, inside its light, and the stone stirs, on both screens. Dots under the ring
+// count the taps that the stone needs, lit one by one.
 TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
     for (const Vector2& size : {Vector2(1280, 720), Vector2(2340, 1080)}) {
         SCOPED_TRACE(size.x);
@@ -184,6 +201,12 @@ TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
         const Platform::Camera& camera = *Platform::Camera::Main();
         const float stoneDepth = camera.WorldToScreenPoint(stone->AttachPoint(ePosition::Center)->Position()).z;
         const float resting = StoneWidthOnScreen(stone);
+        const int needed = GameConstant(eConstantType::Tutorial_Touch_Stone_Num1) + 1;
+        EXPECT_EQ(TheTapDots(player), std::pair(needed, 0));
+        const Platform::Rect ring = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Circle"));
+        const Platform::Rect dots = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/TapsLeft"));
+        EXPECT_LT(dots.Max().y, ring.Center().y - ring.height / 2 + 1) << "the dots stand inside the ring";
+        EXPECT_GT(dots.y, 0) << "the dots leave the screen";
         for (int tap = 1; tap <= 3; ++tap) {
             TapTheLesson(player);
             float widest = resting;
@@ -199,6 +222,7 @@ TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
             EXPECT_LT(burst.z, stoneDepth - 1) << "tap " << tap;
             EXPECT_GT(widest, resting * 1.05f) << "tap " << tap;
             EXPECT_EQ(LessonMessage(), 103);
+            EXPECT_EQ(TheTapDots(player), std::pair(needed, tap)) << "tap " << tap;
             player.Wait(1s);
         }
         player.Screenshot("a tap on the stone at " + std::to_string(static_cast<int>(size.x)));
