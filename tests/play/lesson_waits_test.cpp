@@ -1,15 +1,23 @@
-// What the lesson waits for, as a new player sees it: a speech that says "Tap to go on" goes on at a tap anywhere, and
-// a ringed control shows when a tap on it will count.
+// What the lesson waits for, as a new player sees it: a speech that says "Tap to go on" goes on at a tap anywhere, a
+// ringed control shows when a tap on it will count, and the finger of a touch step rests on the fish.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/entities/fish_entity.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_view.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/lessons.h"
@@ -28,6 +36,7 @@ constexpr const char* kSpeech = "UITutorialWindow/ScenarioBg";
 constexpr const char* kGuideText = "UITutorialWindow/GuideBg";
 constexpr const char* kNextButton = "UITutorialWindow/Continue";
 constexpr const char* kHand = "UITutorialWindow/Hand/One";
+constexpr const char* kFingertip = "UITutorialWindow/Hand/Ring";
 
 std::string SizeName() {
     return std::to_string(Platform::Screen::Width()) + " x " + std::to_string(Platform::Screen::Height());
@@ -137,6 +146,87 @@ TEST(PlayQuests, ARingedControlShowsWhenATapOnItCounts) {
 
 TEST(PlayQuests, ARingedControlShowsWhenATapOnItCountsOnAPhonesScreen) {
     PlayTheRewardsOKWhileItsTextIsTyped(2340, 1080);
+}
+
+// Whether a point of the screen lies on the fish as it is drawn: inside one of the triangles of its models, seen as
+// they are turned.
+bool IsOnTheFish(const Handle<FishEntity>& fish, Vector2 tip) {
+    const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
+        const Platform::Geometry& geometry = renderer->mesh->GetGeometry();
+        const auto seen = [&](std::uint32_t index) {
+            const auto world = renderer->GetNode()->TransformPoint(geometry.vertices[index].position);
+            return Vector2(Platform::Camera::Main()->WorldToScreenPoint(world));
+        };
+        for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+            const Vector2 a = seen(geometry.indices[i]);
+            const Vector2 b = seen(geometry.indices[i + 1]);
+            const Vector2 c = seen(geometry.indices[i + 2]);
+            const float ab = side(a, b, tip);
+            const float bc = side(b, c, tip);
+            const float ca = side(c, a, tip);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the tip of the hand's finger lies on the fish as the screen draws it. A corner of the box around a fish seen
+// from the side is water.
+bool TheFishIsUnderTheFingertip(Player& player, const Handle<FishEntity>& fish) {
+    const Vector2 middle = Canvas::ScreenBounds(player.Find(kFingertip)).Center();
+    // The hand follows the fish a frame behind it: a few pixels.
+    constexpr float kFollowing = 4;
+    for (const Vector2& tip : {middle, middle + Vector2(kFollowing, 0), middle - Vector2(kFollowing, 0),
+                               middle + Vector2(0, kFollowing), middle - Vector2(0, kFollowing)}) {
+        if (IsOnTheFish(fish, tip)) return true;
+    }
+    return false;
+}
+
+// At each step that asks for a touch on the swimming fish, the finger's tip rests on the fish, as the screen shows it,
+// as the fish swims and turns: in all but a look at most, when the fish turns under it. A tap where it points goes on.
+void ExpectTheFingerOnTheFish(Player& player) {
+    const int message = LessonMessage();
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    ASSERT_TRUE(fish);
+    player.Wait(2s);
+    constexpr int kLooks = 6;
+    int onTheFish = 0;
+    for (int look = 1; look <= kLooks; ++look) {
+        player.Wait(0.4s);
+        ASSERT_TRUE(player.IsShown(kFingertip)) << "no hand at message " << message << " on " << SizeName();
+        if (TheFishIsUnderTheFingertip(player, fish)) ++onTheFish;
+    }
+    EXPECT_GE(onTheFish, kLooks - 1) << "the finger points at the water beside the fish at message " << message
+                                     << " on " << SizeName() << ", in " << kLooks - onTheFish << " looks of " << kLooks;
+    player.Screenshot("the finger on the fish at " + std::to_string(message) + " on " + SizeName());
+    player.TapAt(Canvas::ScreenBounds(player.Find(kFingertip)).Center());
+    player.WaitUntil("the touch's next message", [&] { return LessonMessage() != message; });
+}
+
+void PlayTheTouchStepsSeeingTheFinger(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Tutorial(7).Fish(101));
+    player.LeaveTheTitle();
+    player.WaitUntil("the happy fish lesson", [] { return IsLessonShown() && LessonMessage() == 801; }, 60s);
+    for (const int touch : {803, 902, 903}) {
+        TapTheLessonUntil(player, touch, 20);
+        ExpectTheFingerOnTheFish(player);
+    }
+    TapTheLessonUntil(player, 1001, 20);
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, TheFingerOfATouchStepRestsOnTheSwimmingFish) {
+    PlayTheTouchStepsSeeingTheFinger(1280, 720);
+}
+
+TEST(PlayQuests, TheFingerOfATouchStepRestsOnTheSwimmingFishOnAPhonesScreen) {
+    PlayTheTouchStepsSeeingTheFinger(2340, 1080);
 }
 
 }  // namespace
