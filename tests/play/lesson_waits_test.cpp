@@ -1,5 +1,6 @@
 // What the lesson waits for, as a new player sees it: a speech that says "Tap to go on" goes on at a tap anywhere, a
-// ringed control shows when a tap on it will count, and the finger of a touch step rests on the fish.
+// ringed control shows when a tap on it will count, and the finger of a touch step rests on the fish, which the stone's
+// Life does not hide.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/entities/fish_entity.h"
+#include "features/fish/school/school_child.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_view.h"
@@ -227,6 +231,61 @@ TEST(PlayQuests, TheFingerOfATouchStepRestsOnTheSwimmingFish) {
 
 TEST(PlayQuests, TheFingerOfATouchStepRestsOnTheSwimmingFishOnAPhonesScreen) {
     PlayTheTouchStepsSeeingTheFinger(2340, 1080);
+}
+
+// Sends the first fish where the stone's Life, which floats over the field in front of it, is seen over it. The camera
+// follows the fish from where it stands beside it, so the fish goes where the line from the camera through the Life's
+// foot meets the fish's depth.
+void SwimBehindTheStonesLife(Player& player, const Handle<FishEntity>& fish) {
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+    const Handle<Node> top = stone->AttachPoint(ePosition::Top);
+    const Platform::Vector3 foot = (top ? top : stone->GetNode())->Position();
+    const Platform::Vector3 at = fish->GetNode()->Position();
+    const Platform::Vector3 fromTheFish = Platform::Camera::Main()->GetNode()->Position() - at;
+    const Platform::Vector3 to = foot - fromTheFish * ((foot.y - at.y) / fromTheFish.y);
+    fish->GetNode()->SetPosition(to);
+    fish->schoolchild->SetCustomWaypoint(1, to, nullptr);
+    player.Wait(1s);
+}
+
+// The stone's Life floats over the field in front of the fish, and as the fish swims behind it the Life would hide the
+// fish that the step asks the player to touch: it is drawn faint while it lies over the fish, and full again after.
+void PlayTheTouchWithTheFishBehindTheStonesLife(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Tutorial(7).Fish(101));
+    player.LeaveTheTitle();
+    player.WaitUntil("the happy fish lesson", [] { return IsLessonShown() && LessonMessage() == 801; }, 60s);
+    TapTheLessonUntil(player, 803, 20);
+    player.Wait(2s);
+    const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
+    ASSERT_TRUE(fish && fish->schoolchild);
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+    const auto life = stone->HudPart()->hud;
+    ASSERT_TRUE(life && life->IconLayer);
+    SwimBehindTheStonesLife(player, fish);
+    const Rect icon = Canvas::ScreenBounds(life->IconLayer);
+    ASSERT_TRUE(icon.Overlaps(BodyOnScreen(fish))) << "the fish did not swim behind the stone's Life on " << SizeName();
+    const Platform::CanvasView view;
+    const auto* seen = view.Find(life->IconLayer);
+    ASSERT_TRUE(seen) << "the stone shows no Life on " << SizeName();
+    EXPECT_LT(seen->shade.alpha, 0.5f) << "the stone's Life hides the fish to touch on " << SizeName();
+    player.Screenshot("the fish behind the stone's Life on " + SizeName());
+    player.TapAt(Canvas::ScreenBounds(player.Find(kFingertip)).Center());
+    player.WaitUntil("the touch's next message", [] { return LessonMessage() != 803; });
+    TapTheLessonUntil(player, 901, 20);
+    const Platform::CanvasView afterwards;
+    const auto* after = afterwards.Find(life->IconLayer);
+    EXPECT_TRUE(after && after->shade.alpha > 0.95f)
+        << "the stone's Life stays faint after the touch on " << SizeName();
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, TheStonesLifeLetsTheFishToTouchShowThrough) {
+    PlayTheTouchWithTheFishBehindTheStonesLife(1280, 720);
+}
+
+TEST(PlayQuests, TheStonesLifeLetsTheFishToTouchShowThroughOnAPhonesScreen) {
+    PlayTheTouchWithTheFishBehindTheStonesLife(2340, 1080);
 }
 
 }  // namespace

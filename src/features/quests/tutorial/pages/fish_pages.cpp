@@ -20,6 +20,7 @@
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/ui_tutorial_window.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -165,6 +166,23 @@ std::optional<Vector2> FingertipOnTheFish(const Handle<FishEntity>& fish, const 
         return Vector2(middle.x, middle.y + (*foot - middle.y) * kFingertipAtTheFoot);
     }
     return Vector2(middle);
+}
+
+// The stone's widgets float over the field in front of the fish that swims by it, and the stone's Life may come to lie
+// over the fish that a step asks the player to touch: while it does, it is drawn faint, so that the fish shows through.
+void LetTheFishShowThroughTheStone(const std::optional<Rect>& fish) {
+    constexpr float kFaint = 0.3f;
+    const auto entities = FieldEntities();
+    const auto stone = entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+    const auto hudPart = stone ? stone->HudPart() : nullptr;
+    if (!hudPart) return;
+    for (const auto& widget : {hudPart->hud, hudPart->sechud}) {
+        if (!widget || !widget->canvasgroup) continue;
+        const Handle<Node> layer = widget->NonButton_Layer;
+        const bool covers =
+            fish && layer && layer->IsActiveInHierarchy() && Canvas::ScreenBounds(layer).Overlaps(*fish);
+        widget->canvasgroup->SetAlpha(covers ? kFaint : 1);
+    }
 }
 
 // The icon that floats over the fish, while it shows.
@@ -321,6 +339,7 @@ NEROVA_COMPONENT(UITutorial_FishLvUp);
 
 void UITutorial_FishTouchBase::ShowTutorial() {
     StopRoutine(kKeepTheRingOnTheFish);
+    LetTheFishShowThroughTheStone(std::nullopt);
     UITutorial_Base::ShowTutorial();
     ShowButtons(true, {kProfile, kLife, kAir});
     HudsOn(true);
@@ -349,6 +368,7 @@ Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) 
     float across = 0;
     while (ring && ring->IsActiveInHierarchy() && fish) {
         const std::optional<Rect> body = FishOnScreen(fish);
+        LetTheFishShowThroughTheStone(body);
         if (body) {
             Rect seen = *body;
             if (const auto icon = IconOver(fish)) {
@@ -371,6 +391,12 @@ Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) 
         }
         co_await NextFrame();
     }
+    LetTheFishShowThroughTheStone(std::nullopt);
+}
+
+void UITutorial_FishTouchBase::_OnDisable() {
+    UITutorial_Base::_OnDisable();
+    LetTheFishShowThroughTheStone(std::nullopt);
 }
 
 void UITutorial_FishTouchBase::OnClickNext() {
