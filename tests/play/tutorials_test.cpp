@@ -5,6 +5,7 @@
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/fx_table.h"
+#include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/entities/fish_entity.h"
@@ -38,6 +39,7 @@
 #include "tests/support/screen_search.h"
 #include "ui/fx/particles/effect_system.h"
 #include "ui/fx/particles/particle_controller.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
 namespace {
@@ -188,8 +190,24 @@ float StoneWidthOnScreen(const Handle<ActorEntity>& stone) {
     return high - low;
 }
 
+// The dots under the sleeping stone's ring, one for each tap that it needs, and how many of them are lit: as many as
+// the taps given.
+std::pair<int, int> TheTapDots(Player& player) {
+    const Platform::CanvasView view;
+    std::pair<int, int> dots{0, 0};
+    for (const auto& dot : player.Find("UITutorialWindow/TapsLeft")->ChildList()) {
+        const auto* seen = view.Find(dot.get());
+        if (!seen || !IsVisible(*seen)) continue;
+        ++dots.first;
+        const auto* light = view.Find(dot->Find("Lit"));
+        if (light && IsVisible(*light)) ++dots.second;
+    }
+    return dots;
+}
+
 // Every tap on the sleeping stone shows on it, the taps that the lesson only takes in as well as the one that goes on:
-// bubbles burst in front of the stone, inside its light, and the stone stirs, on both screens.
+// bubbles burst in front of the stone, inside its light, and the stone stirs, on both screens. Dots under the ring
+// count the taps that the stone needs, lit one by one.
 TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
     for (const Vector2& size : {Vector2(1280, 720), Vector2(2340, 1080)}) {
         SCOPED_TRACE(size.x);
@@ -200,6 +218,12 @@ TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
         const Platform::Camera& camera = *Platform::Camera::Main();
         const float stoneDepth = camera.WorldToScreenPoint(stone->AttachPoint(ePosition::Center)->Position()).z;
         const float resting = StoneWidthOnScreen(stone);
+        const int needed = GameConstant(eConstantType::Tutorial_Touch_Stone_Num1) + 1;
+        EXPECT_EQ(TheTapDots(player), std::pair(needed, 0));
+        const Platform::Rect ring = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Circle"));
+        const Platform::Rect dots = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/TapsLeft"));
+        EXPECT_LT(dots.Max().y, ring.Center().y - ring.height / 2 + 1) << "the dots stand inside the ring";
+        EXPECT_GT(dots.y, 0) << "the dots leave the screen";
         for (int tap = 1; tap <= 3; ++tap) {
             TapTheLesson(player);
             float widest = resting;
@@ -215,6 +239,7 @@ TEST(PlayQuests, EachTapOnTheSleepingStoneShowsOnIt) {
             EXPECT_LT(burst.z, stoneDepth - 1) << "tap " << tap;
             EXPECT_GT(widest, resting * 1.05f) << "tap " << tap;
             EXPECT_EQ(LessonMessage(), 103);
+            EXPECT_EQ(TheTapDots(player), std::pair(needed, tap)) << "tap " << tap;
             player.Wait(1s);
         }
         player.Screenshot("a tap on the stone at " + std::to_string(static_cast<int>(size.x)));
@@ -285,23 +310,36 @@ void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
                                 static_cast<float>(Platform::Screen::Height())};
     EXPECT_TRUE(screen.Contains(speech.Min()) && screen.Contains(speech.Max() - Vector2(1)))
         << "the speech leaves the screen at " << step;
+    // Standing at the top, it stands below the counters that hang there.
+    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+        if (!counter->IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(speech))
+            << "the speech " << Where(speech) << " covers " << counter->Name() << " at " << step;
+    }
     player.Screenshot("the coral group low at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
 
-// The words of the coral group's call to life stand whole on the screen, clear of the counters at its top.
+// The coral group's call to life, its lock and the words under it, stand whole on the screen, clear of the counters
+// at its top.
 void ExpectTheCallsWordsInSight(Player& player, const std::string& step) {
     const auto widget = TheCoralGroupToWake()->HudPart()->hud;
     ASSERT_TRUE(widget && widget->ActiveTextU && widget->ActiveTextU->GetNode()->IsActiveInHierarchy())
         << "the coral group shows no call to life at " << step;
-    const Platform::Rect words = Platform::Canvas::ScreenBounds(widget->ActiveTextU->GetNode());
     const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
                                 static_cast<float>(Platform::Screen::Height())};
-    EXPECT_TRUE(screen.Contains(words.Min()) && screen.Contains(words.Max() - Vector2(1)))
-        << "the call's words " << Where(words) << " run off the screen at " << step;
-    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
-        if (!counter->IsActiveInHierarchy()) continue;
-        EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(words))
-            << "the call's words " << Where(words) << " lie under " << counter->Name() << " at " << step;
+    const Platform::CanvasView view;
+    for (const auto& [part, node] : {std::pair{"words", widget->ActiveTextU->GetNode()},
+                                     std::pair{"lock", widget->IconActivatePointBtn->GetNode()}}) {
+        const Platform::Rect bounds = Platform::Canvas::ScreenBounds(node);
+        const auto* seen = view.Find(node);
+        EXPECT_TRUE(seen && IsVisible(*seen)) << "the call's " << part << " are not drawn at " << step;
+        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Vector2(1)))
+            << "the call's " << part << " " << Where(bounds) << " run off the screen at " << step;
+        for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+            if (!counter->IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(Platform::Canvas::ScreenBounds(counter.get()).Overlaps(bounds))
+                << "the call's " << part << " " << Where(bounds) << " lie under " << counter->Name() << " at " << step;
+        }
     }
     player.Screenshot("the coral group's call at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
@@ -333,6 +371,7 @@ void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
     // Once the camera has gone to the group, the lesson goes on as before.
     TapTheLessonUntil(player, 1104, 6);
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Rose Reef");
+    player.ExpectInStep();
 }
 
 TEST(PlayQuests, TheCoralGroupsFirstSpeechesLeaveTheGroupInSightWhereverTheFishSwims) {

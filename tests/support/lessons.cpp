@@ -34,6 +34,7 @@
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
@@ -226,6 +227,23 @@ float ShareInside(const Rect& part, const Rect& whole) {
     return (high.x - low.x) * (high.y - low.y) / (part.width * part.height);
 }
 
+// How much of a field object is seen inside a rectangle of the screen: the share of its models' points seen there. The
+// box around a fish seen from the side is half water, so it would count the water too.
+float ShareOfTheModelInside(const Handle<ActorEntity>& actor, const Rect& rect) {
+    size_t points = 0;
+    size_t inside = 0;
+    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
+        for (const Platform::MeshVertex& vertex : renderer->mesh->GetGeometry().vertices) {
+            const Vector2 point(
+                Platform::Camera::Main()->WorldToScreenPoint(renderer->GetNode()->TransformPoint(vertex.position)));
+            ++points;
+            if (rect.Contains(point)) ++inside;
+        }
+    }
+    return points ? static_cast<float>(inside) / static_cast<float>(points) : 0;
+}
+
 void ExpectWhatItSpeaksOfBeside(Player& player, const Rect& text, const std::string& step) {
     if (const auto spoken = SpokenOfOnTheField().find(LessonMessage()); spoken != SpokenOfOnTheField().end()) {
         const Handle<ActorEntity> actor = spoken->second();
@@ -255,6 +273,11 @@ void ExpectTheSpeechInSight(Player& player) {
     const std::string step = "message " + std::to_string(LessonMessage());
     EXPECT_TRUE(screen.Contains(speech.Min()) && screen.Contains(speech.Max() - Vector2(1)))
         << "the speech leaves the screen at " << step;
+    for (const auto& counter : player.Find("UIUserDataWindow/UIRoot")->ChildList()) {
+        if (counter->IsActiveInHierarchy() && Canvas::ScreenBounds(counter.get()).Overlaps(speech)) {
+            ADD_FAILURE() << "the speech covers the counter " << counter->Name() << " at " << step;
+        }
+    }
     for (const Handle<Node>& title : FindNodes("UIRoot/Panel/Title")) {
         if (title->IsActiveInHierarchy() && title->Parent()->Parent()->Name() == "UIRoot") {
             EXPECT_FALSE(Canvas::ScreenBounds(title).Overlaps(speech))
@@ -420,8 +443,11 @@ void ExpectTheRingOnTheFish(Player& player, const std::string& step) {
     const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
     EXPECT_LE(glm::distance(fingertip, middle), 0.4f * glm::length(body.Size()))
         << "the finger points beside the fish, at " << fingertip.x << "," << fingertip.y << ", at " << step;
-    EXPECT_LT(ShareInside(body, BoundsOf(player, "UITutorialWindow/Hand/One")), 0.25f)
-        << "the hand hides the fish at " << step;
+    // The hand hangs from the fingertip, under it, and covers a little of the fish that the finger touches: it leaves
+    // at least two thirds of it in sight.
+    Rect hand = BoundsOf(player, "UITutorialWindow/Hand/One");
+    hand.height = std::max(0.0f, fingertip.y - hand.y);
+    EXPECT_LT(ShareOfTheModelInside(fish, hand), 1.0f / 3) << "the hand hides the fish at " << step;
 }
 
 int LessonMessage() {

@@ -281,6 +281,12 @@ std::vector<Rect> UIUserDataWindow::ShownCountersOnScreen() const {
     return shown;
 }
 
+std::vector<Rect> UIUserDataWindow::MainScreensCountersOnScreen() {
+    const auto page = UIFieldRootPageWindow::GetInstance();
+    const auto counters = page ? page->GetUserDataWindow() : nullptr;
+    return counters ? counters->ShownCountersOnScreen() : std::vector<Rect>();
+}
+
 void UIUserDataWindow::UpdateFishCount() {
     const Ref<AccountModel> account = UserAccount();
     if (userPopulation) {

@@ -45,6 +45,8 @@ public:
     std::string GetIcon(int _iconTID) const;
     // Where the counters and groups of counters that show stand on the screen.
     std::vector<Rect> ShownCountersOnScreen() const;
+    // The same for the main screen's counters, none while it has none.
+    static std::vector<Rect> MainScreensCountersOnScreen();
     void UpdateFishCount();
 
     void OnClickBtnFishManager();

@@ -1,6 +1,8 @@
 #include "features/quests/tutorial/ui_tutorial_base.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -23,6 +25,7 @@
 #include "field/map/camera/field_camera_system.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "mainscreen/page/ui_user_data_window.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -43,6 +46,9 @@ namespace {
 constexpr const char* kNone = "None";
 constexpr const char* kDelayAnimTrigger = "DelayAnimTrigger";
 constexpr const char* kKeepTheSpokenOfInSight = "KeepTheSpokenOfInSight";
+constexpr const char* kShowWhenATapCounts = "ShowWhenATapCounts";
+// How strongly the hand and the frame are drawn while a tap on what they point at would only complete the text.
+constexpr float kPointerWhileTyping = 0.35f;
 constexpr int kCoralGroupStoneTalkStep = 7;
 
 // A text being typed keeps the room of its whole text, so that its box has its final size from the first letter
@@ -127,6 +133,34 @@ std::optional<Rect> TextBoxOnScreen(const Handle<UITutorialWindow>& window) {
         if (background && background->IsActiveInHierarchy()) shown = Union(shown, Canvas::ScreenBounds(background));
     }
     return shown;
+}
+
+// The counters of the main screen hang from the top of the screen, over the field and under the lesson's window: a box
+// that would cover one stands below it, and below the next one that it meets there.
+Rect BelowTheCounters(Rect box) {
+    constexpr float kMargin = 8;
+    const std::vector<Rect> counters = UIUserDataWindow::MainScreensCountersOnScreen();
+    for (size_t step = 0; step < counters.size(); ++step) {
+        const auto covered = std::ranges::find_if(counters, [&](const Rect& counter) {
+            return Rect{counter.x - kMargin, counter.y - kMargin, counter.width + 2 * kMargin,
+                        counter.height + 2 * kMargin}
+                .Overlaps(box);
+        });
+        if (covered == counters.end()) break;
+        box.y = std::min(box.y, covered->y - kMargin - box.height - 1);
+    }
+    return box;
+}
+
+// Draws the hand and the highlight frames of the window at that strength.
+void DrawPointerAt(const Handle<UITutorialWindow>& window, float alpha) {
+    if (!window) return;
+    for (const auto& node : {window->m_goHand, window->m_rtEffectSquare, window->m_rtEffectCircle}) {
+        if (!node) continue;
+        auto group = node->GetComponent<CanvasGroup>();
+        if (!group) group = node->AddComponent<CanvasGroup>();
+        group->SetAlpha(alpha);
+    }
 }
 
 Handle<ActorEntity> StoneEntityOnField() {
@@ -548,6 +582,10 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
         ShowTutorialDialogue(row);
     }
 
+    StopRoutine(kShowWhenATapCounts);
+    DrawPointerAt(m_cUITutorialWindow, 1);
+    if (layout == "Guide") StartRoutine(ShowWhenATapCounts(), kShowWhenATapCounts);
+
     StopRoutine(kKeepTheSpokenOfInSight);
     m_isTextBoxMirrored = false;
     const auto box = m_cUITutorialWindow ? m_cUITutorialWindow->m_goTextBoxArea : nullptr;
@@ -557,6 +595,17 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
         PlaceTheTextBox();
         StartRoutine(KeepTheSpokenOfInSight(), kKeepTheSpokenOfInSight);
     }
+}
+
+// The first tap while the text is typed only completes it, so a tap on the control that the hand points at is lost
+// until then. The hand and the frame say so: faint while the words come, full once the tap counts, which the tap that
+// completes the text brings at once.
+Routine UITutorial_Base::ShowWhenATapCounts() {
+    while (m_isTextTyping) {
+        DrawPointerAt(m_cUITutorialWindow, kPointerWhileTyping);
+        co_await NextFrame();
+    }
+    DrawPointerAt(m_cUITutorialWindow, 1);
 }
 
 Routine UITutorial_Base::KeepTheSpokenOfInSight() {
@@ -571,6 +620,7 @@ Routine UITutorial_Base::KeepTheSpokenOfInSight() {
 // the box, on either side at times. So when the row's side covers it and the other side leaves it clear, the box
 // stands on the other side, as far from that edge as the row puts it from its own, and comes back only when that side
 // covers it in turn, so that it does not jump to and fro as the object passes. Each step starts on the row's side.
+// On either side the box stands below the counters at the top of the screen, which it would hide.
 void UITutorial_Base::PlaceTheTextBox() {
     const auto window = m_cUITutorialWindow;
     const auto box = window ? window->m_goTextBoxArea : nullptr;
@@ -582,20 +632,20 @@ void UITutorial_Base::PlaceTheTextBox() {
     // The box keeps its shape wherever it is hung, so it stands on the row's side by as much as it was moved off it.
     const Vector2 hungAt = Canvas::LocalToScreen(box);
     const Vector2 rowsPoint = Canvas::LocalToScreen(m_goTextBoxAnchor, m_vt2TextBoxPos);
-    const Rect onRowsSide{shown->x + rowsPoint.x - hungAt.x, shown->y + rowsPoint.y - hungAt.y, shown->width,
-                          shown->height};
-    Rect onOtherSide = onRowsSide;
-    onOtherSide.y = static_cast<float>(Screen::Height()) - onRowsSide.y - onRowsSide.height;
+    const Rect atRowsPoint{shown->x + rowsPoint.x - hungAt.x, shown->y + rowsPoint.y - hungAt.y, shown->width,
+                           shown->height};
+    const Rect onRowsSide = BelowTheCounters(atRowsPoint);
+    Rect mirrored = atRowsPoint;
+    mirrored.y = static_cast<float>(Screen::Height()) - atRowsPoint.y - atRowsPoint.height;
+    const Rect onOtherSide = BelowTheCounters(mirrored);
 
     const bool coversOnRowsSide = spoken && spoken->Overlaps(onRowsSide);
     const bool coversOnOtherSide = spoken && spoken->Overlaps(onOtherSide);
     if (!m_isTextBoxMirrored && coversOnRowsSide && !coversOnOtherSide) m_isTextBoxMirrored = true;
     if (m_isTextBoxMirrored && coversOnOtherSide && !coversOnRowsSide) m_isTextBoxMirrored = false;
 
-    const Vector2 wanted =
-        m_isTextBoxMirrored
-            ? Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, onOtherSide.y - onRowsSide.y))
-            : m_vt2TextBoxPos;
+    const Rect& chosen = m_isTextBoxMirrored ? onOtherSide : onRowsSide;
+    const Vector2 wanted = Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, chosen.y - atRowsPoint.y));
     const auto rect = RectTransform::Of(box);
     if (glm::distance(rect->AnchoredPosition(), wanted) > 0.5f) rect->SetAnchoredPosition(wanted);
 }

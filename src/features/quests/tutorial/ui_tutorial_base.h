@@ -128,6 +128,8 @@ protected:
     int m_nFishSummonStartTutoChapterID = 0;
 
 private:
+    // Draws the hand and the frame faint while the text is typed, and full once a tap on what they point at counts.
+    Routine ShowWhenATapCounts();
     // Keeps the text box off what the step speaks of, on the row's side of the screen or else on the other.
     Routine KeepTheSpokenOfInSight();
     void PlaceTheTextBox();

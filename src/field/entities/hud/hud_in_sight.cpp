@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -12,15 +11,6 @@
 #include "platform/scene/type.h"
 
 namespace Game {
-namespace {
-
-std::vector<Rect> CountersOnScreen() {
-    const auto page = UIFieldRootPageWindow::GetInstance();
-    const auto counters = page ? page->GetUserDataWindow() : nullptr;
-    return counters ? counters->ShownCountersOnScreen() : std::vector<Rect>();
-}
-
-}  // namespace
 
 NEROVA_DESCRIBE(UIHudClearOfCounters, FIELDS(staysOnScreen, margin));
 NEROVA_COMPONENT(UIHudClearOfCounters);
@@ -51,7 +41,7 @@ void UIHudClearOfCounters::LateUpdate() {
     }
     // The counters hang from the top of the screen, so a part that one of them would cover goes down below it, and
     // below the next one that it meets there.
-    const std::vector<Rect> counters = CountersOnScreen();
+    const std::vector<Rect> counters = UIUserDataWindow::MainScreensCountersOnScreen();
     // Each step goes below one more counter, so as many steps as there are counters reach below them all.
     for (size_t step = 0; step < counters.size(); ++step) {
         const Rect shifted{atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height};

@@ -1,6 +1,9 @@
 #include "features/quests/tutorial/pages/fish_pages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "data/player/net_fish_data.h"
 #include "data/player/user_database.h"
@@ -17,6 +20,7 @@
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/ui_tutorial_window.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/hud/hud_system.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -29,6 +33,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
@@ -54,9 +59,14 @@ constexpr float kAOTimer = 1.5f;
 constexpr float kCoralGroupTimer = 2;
 constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
 constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
-// How far from the middle of the fish towards its lower right corner the fingertip rests: on the fish, with the hand
-// below and beside it.
-constexpr float kFingertipOnTheFish = 0.65f;
+// Where the fingertip rests: in a column a little right of the fish's middle, by this share of how wide the fish is
+// seen, and so far down from the fish's middle towards its belly, so that the finger is on the fish and the hand below
+// and beside it leaves the fish in sight; a fish seen head on is touched nearer its foot. The column is narrow enough
+// for the fins and the tail to stay out of it.
+constexpr float kFingertipRightOfTheMiddle = 0.15f;
+constexpr float kFingertipTowardsTheBelly = 0.6f;
+constexpr float kFingertipAtTheFoot = 0.95f;
+constexpr float kBellyColumn = 0.08f;
 // The room that the ring leaves around the fish and its icon, and how quickly it narrows again once the fish has
 // turned.
 constexpr float kRingRoom = 1.08f;
@@ -126,6 +136,59 @@ std::optional<Rect> FishOnScreen(const Handle<FishEntity>& fish) {
         }
     }
     return seen;
+}
+
+// Where the fingertip rests on the fish as it is seen. The corners of the fish's box are water beside a fish seen from
+// the side, so the belly below the fingertip is the lowest of the fish's points that are seen in the fingertip's
+// column, and the fingertip rests between it and the height of the fish's middle.
+std::optional<Vector2> FingertipOnTheFish(const Handle<FishEntity>& fish, const Handle<Node>& centre,
+                                          const Rect& body) {
+    const auto camera = Camera::Main();
+    if (!camera || !centre) return std::nullopt;
+    const Vector3 middle = camera->WorldToScreenPoint(centre->Position());
+    if (middle.z <= 0) return std::nullopt;
+    std::vector<Vector2> points;
+    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
+        for (const MeshVertex& vertex : renderer->mesh->GetGeometry().vertices) {
+            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(vertex.position));
+            if (point.z > 0 && point.y <= middle.y) points.emplace_back(point);
+        }
+    }
+    const auto bellyAt = [&](float x) {
+        std::optional<float> belly;
+        for (const Vector2& point : points) {
+            if (std::abs(point.x - x) <= kBellyColumn * body.width) belly = std::min(belly.value_or(point.y), point.y);
+        }
+        return belly;
+    };
+    const float x = middle.x + kFingertipRightOfTheMiddle * body.width;
+    const std::optional<float> belly = bellyAt(x);
+    if (belly && body.width >= body.height) {
+        return Vector2(x, middle.y + (*belly - middle.y) * kFingertipTowardsTheBelly);
+    }
+    // A fish seen head on is narrow, and the hand under its middle would hide it: the finger then rests at its foot.
+    if (const std::optional<float> foot = bellyAt(middle.x)) {
+        return Vector2(middle.x, middle.y + (*foot - middle.y) * kFingertipAtTheFoot);
+    }
+    return Vector2(middle);
+}
+
+// The stone's widgets float over the field in front of the fish that swims by it, and the stone's Life may come to lie
+// over the fish that a step asks the player to touch: while it does, it is drawn faint, so that the fish shows through.
+void LetTheFishShowThroughTheStone(const std::optional<Rect>& fish) {
+    constexpr float kFaint = 0.3f;
+    const auto entities = FieldEntities();
+    const auto stone = entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+    const auto hudPart = stone ? stone->HudPart() : nullptr;
+    if (!hudPart) return;
+    for (const auto& widget : {hudPart->hud, hudPart->sechud}) {
+        if (!widget || !widget->canvasgroup) continue;
+        const Handle<Node> layer = widget->NonButton_Layer;
+        const bool covers =
+            fish && layer && layer->IsActiveInHierarchy() && Canvas::ScreenBounds(layer).Overlaps(*fish);
+        widget->canvasgroup->SetAlpha(covers ? kFaint : 1);
+    }
 }
 
 // The icon that floats over the fish, while it shows.
@@ -282,6 +345,7 @@ NEROVA_COMPONENT(UITutorial_FishLvUp);
 
 void UITutorial_FishTouchBase::ShowTutorial() {
     StopRoutine(kKeepTheRingOnTheFish);
+    LetTheFishShowThroughTheStone(std::nullopt);
     UITutorial_Base::ShowTutorial();
     ShowButtons(true, {kProfile, kLife, kAir});
     HudsOn(true);
@@ -310,6 +374,7 @@ Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) 
     float across = 0;
     while (ring && ring->IsActiveInHierarchy() && fish) {
         const std::optional<Rect> body = FishOnScreen(fish);
+        LetTheFishShowThroughTheStone(body);
         if (body) {
             Rect seen = *body;
             if (const auto icon = IconOver(fish)) {
@@ -326,14 +391,18 @@ Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) 
                 SizeOnScreen(window->m_goNextBtn, Vector2(across));
                 MoveOnScreen(window->m_goNextBtn, seen.Center() - Canvas::ScreenBounds(window->m_goNextBtn).Center());
             }
-            if (fingertip) {
-                const Vector2 lowerRight(body->Max().x, body->Min().y);
-                const Vector2 at = glm::mix(body->Center(), lowerRight, kFingertipOnTheFish);
-                MoveOnScreen(hand, at - Canvas::ScreenBounds(fingertip).Center());
+            if (const auto at = fingertip ? FingertipOnTheFish(fish, CentreOrTop(fish), *body) : std::nullopt) {
+                MoveOnScreen(hand, *at - Canvas::ScreenBounds(fingertip).Center());
             }
         }
         co_await NextFrame();
     }
+    LetTheFishShowThroughTheStone(std::nullopt);
+}
+
+void UITutorial_FishTouchBase::_OnDisable() {
+    UITutorial_Base::_OnDisable();
+    LetTheFishShowThroughTheStone(std::nullopt);
 }
 
 void UITutorial_FishTouchBase::OnClickNext() {

@@ -42,6 +42,7 @@ public:
 
 protected:
     UITutorial_FishTouchBase(int touchStep, float delay) : m_nTouchStep(touchStep), m_fDelay(delay) {}
+    void _OnDisable() override;
 
 private:
     // Keeps the ring, the hand and the Next area of a touch step on the fish.

@@ -1,5 +1,7 @@
 #include "features/quests/tutorial/pages/opening_pages.h"
 
+#include <algorithm>
+
 #include "data/account/user_account_system.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
@@ -67,7 +69,7 @@ Handle<Animator> AnimatorUnder(const Handle<Node>& node) {
 
 // The wake-up page.
 
-NEROVA_DESCRIBE(UITutorial_WakeUpStone, FIELDS(m_goIntroFadeIn));
+NEROVA_DESCRIBE(UITutorial_WakeUpStone, FIELDS(m_goIntroFadeIn, m_goTapsLeft));
 NEROVA_COMPONENT(UITutorial_WakeUpStone);
 
 void UITutorial_WakeUpStone::_OnAwake() {
@@ -125,6 +127,30 @@ void UITutorial_WakeUpStone::ShowTutorial() {
             ShowNextStep();
             break;
     }
+    // The tap steps take in taps before they go on, and nothing else says how many.
+    const int step = GetTutorialIdx();
+    ShowTheTaps(step == 3 ? m_nWakeUpTap1Cnt + 1 : step == 6 ? m_nWakeUpTap2Cnt + 1 : 0);
+}
+
+void UITutorial_WakeUpStone::ShowTheTaps(int taps) {
+    if (!m_goTapsLeft || m_goTapsLeft->ChildList().empty()) return;
+    m_nTapDots = std::max(taps, 0);
+    m_goTapsLeft->SetActive(m_nTapDots > 0);
+    const Handle<Node> first = m_goTapsLeft->ChildList().front().get();
+    while (static_cast<int>(m_goTapsLeft->ChildList().size()) < m_nTapDots) Instantiate(first, m_goTapsLeft);
+    for (size_t i = 0; i < m_goTapsLeft->ChildList().size(); ++i) {
+        const Handle<Node> dot = m_goTapsLeft->ChildList()[i].get();
+        dot->SetActive(static_cast<int>(i) < m_nTapDots);
+        if (const auto lit = dot->Find("Lit")) lit->SetActive(false);
+    }
+}
+
+void UITutorial_WakeUpStone::LightTheTapsGiven(int stillToCome) {
+    if (!m_goTapsLeft) return;
+    const int given = m_nTapDots - stillToCome;
+    for (size_t i = 0; i < m_goTapsLeft->ChildList().size(); ++i) {
+        if (const auto lit = m_goTapsLeft->ChildList()[i]->Find("Lit")) lit->SetActive(static_cast<int>(i) < given);
+    }
 }
 
 void UITutorial_WakeUpStone::ShowNextStep() {
@@ -174,6 +200,8 @@ bool UITutorial_WakeUpStone::AbsorbTap(int& taps) {
     if (taps < 1) return false;
     --taps;
     PlayWakeUpEffect();
+    // The tap that goes on is still to come.
+    LightTheTapsGiven(taps + 1);
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     void PlayWakeUpEffect();
 
     Handle<Node> m_goIntroFadeIn;
+    // A dot for each tap that the sleeping stone still takes in before the step goes on; its first dot is copied.
+    Handle<Node> m_goTapsLeft;
 
 protected:
     void _OnAwake() override;
@@ -33,9 +35,14 @@ private:
     void PlayMask(const char* state);
     void StoneTrigger(const std::string& trigger);
     bool AbsorbTap(int& taps);
+    // Shows that many dots, none of them lit, or hides them for none.
+    void ShowTheTaps(int taps);
+    // Lights the dots of the taps given, leaving one unlit for each of those still to come.
+    void LightTheTapsGiven(int stillToCome);
 
     int m_nWakeUpTap1Cnt = 0;
     int m_nWakeUpTap2Cnt = 0;
+    int m_nTapDots = 0;
     Handle<EntityEffectPart> m_cStoneEntityEffectPart;
 };
 
