@@ -70,6 +70,33 @@ TEST(PlayQuests, TheFirstChapterOpensWithItsDialogueAndTheFieldShowsItsFirstQues
     EXPECT_TRUE(player.Sees("Collect Life from the stone"));
 }
 
+// A chapter just opened is new in the window, on its own row and on each of its quests, until the window closes.
+TEST(PlayQuests, AChapterJustOpenedIsMarkedNewOnItsRowAndItsQuestsUntilTheWindowCloses) {
+    constexpr const char* kChapterMark = "UIQuestManageWindow/MainQuest/Chapter/New";
+    constexpr const char* kQuestMark = "UIQuestManageWindow/MainQuest/SubQuest/New";
+    Player player(WithoutAChapter());
+    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
+    player.Tap("UITitleTouchStartWindow/Touch");
+    ReadTheDialogue(player);
+    player.WaitUntil("the prologue is open",
+                     [&] { return player.server().Read(player.uid()).main_quests().id() == 1; });
+    player.WaitUntil("the main screen", [&] { return player.CanTap(kMainQuestButton); }, 10s);
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/MainQuest/Detail");
+    player.Wait(1s);
+    player.Screenshot("new chapter");
+    EXPECT_TRUE(player.IsShown(kChapterMark));
+    EXPECT_TRUE(player.IsShown(kQuestMark)) << "the chapter's quests carry no new mark";
+    player.Tap("UIQuestManageWindow/Close");
+    player.WaitUntil("the main screen", [&] { return player.CanTap(kMainQuestButton); }, 10s);
+    player.Tap(kMainQuestButton);
+    player.WaitFor("UIQuestManageWindow/MainQuest/Detail");
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown(kChapterMark));
+    EXPECT_FALSE(player.IsShown(kQuestMark));
+    player.ExpectInStep();
+}
+
 TEST(PlayQuests, AFinishedQuestIsClaimedInTheWindowAndTheNextOneIsSelected) {
     Player player(WithTheFirstQuestDone());
     player.EnterTheField();

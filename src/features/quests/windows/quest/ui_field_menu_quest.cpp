@@ -344,7 +344,7 @@ void UIFieldMenuQuest::UpdateExpeditionBtn() {
     Toggle(m_goExpeditionRedPoint, IsRed(Red::CompleteExpedition));
     if (m_animExpeditionBtnUnlock) {
         m_animExpeditionBtnUnlock->SetEnabled(false);
-    } else if (m_goExpeditionLock) {
+    } else {
         Logger::Error("Cant find ExpeditionLock Anmator");
     }
     FetchMissing();

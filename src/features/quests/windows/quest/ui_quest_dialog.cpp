@@ -95,6 +95,7 @@ void UIQuestDialog::_OnInitialize(const Values& values) {
     m_cDialogStep.clear();
     for (size_t i = 0; i < dialog->Dialog_Keys.size(); ++i) {
         const std::string& key = dialog->Dialog_Keys[i];
+        // A cell left empty is no page either, as "0" is: it would only show a blank page to tap through.
         if (key == kNoPage || key.empty()) continue;
         // The speaker and the portrait of a page come from the same place of the row as its text.
         const std::string name = i < dialog->Dialog_Names.size() ? dialog->Dialog_Names[i] : std::string();
