@@ -68,6 +68,7 @@ void BuildingCreateReqSendPacket::preSetData(Define_UI::eMenu menu, EntityUID en
         packet.skinID = this->skinID;
         packet.entityUID = this->entityUID;
         packet.pos = Util_GameMath::ConvertBuildingPosToFloat(this->pos);
+        packet.localPos = localPos;
         packet.rotY = this->rotY;
         packet.menu = this->menu;
         packet.packetID = reply.randkey();

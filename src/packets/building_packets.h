@@ -37,7 +37,8 @@ struct BuildingCreateRecvpacket
     std::vector<Protocol::BuffInfo> buffInfos;
     int skinID = 0;
     EntityUID entityUID;
-    Vector3 pos;  // In world units.
+    Vector3 pos;       // In world units.
+    Vector3 localPos;  // In building units, from the field's entity root: what the server keeps.
     float rotY = 0;
     Define_UI::eMenu menu{};
 };

@@ -224,6 +224,8 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     EXPECT_EQ(saved.status(), CommonLib::Protocol::Building2::WORLD);
     EXPECT_NEAR(saved.posx() / 1000.0f, moved.x, 0.01f);
     EXPECT_NEAR(saved.posz() / 1000.0f, moved.z, 0.01f);
+    // The client keeps the place as it went out, rounded as the server keeps it, and not only after the restart.
+    player.ExpectInStep();
 
     player.Restart();
     player.EnterTheField();

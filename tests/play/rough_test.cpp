@@ -579,6 +579,8 @@ const FoundBefore kFoundBefore[] = {
      "a guest's log-in to the social network from the options made the next start sign in to a new, empty account"},
     {false, 9003, 5'600,
      "unlinking the games platform left the options' log-in, which linked nothing, to sign in with at the next start"},
+    {false, 9801, 3'650,
+     "a decoration bought on a nature object's top was kept a thousandth above where the server put it"},
     // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.
     {true, 7101, 8'000, "the experience that a reward window held was taken for a divergence"},
     {true, 7102, 8'000, "the experience that a reward window held was taken for a divergence"},

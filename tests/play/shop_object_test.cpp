@@ -1,15 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
 #include "features/shop/windows/object/ui_object_shop_window.h"
+#include "field/entities/world/field_scene.h"
 #include "field/map/edit/snapping_target.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/layers.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/field_steps.h"
@@ -203,6 +210,63 @@ TEST(PlayShop, ALockedDecorationSaysWhichAreaOpensItAndASidewaysDragOnlyScrolls)
     player.Wait(0.5s);
     EXPECT_FALSE(player.IsShown("UIEditPanelWindow"));
     EXPECT_TRUE(player.IsShown("UIObjectShopWindow"));
+}
+
+// A nature object's top is flat, and the decoration laid there stands at its height give or take the last bit of a
+// float. A hair above it, the height rounded up to thousandths in the world and rounded up in the field's entity root,
+// five units lower, lie a thousandth apart. The spot is found as the field finds the decoration's place: by the same
+// cast, with a stand-in hung where the decoration will hang.
+std::optional<Vector2> SpotAHairAboveTheTop(const Handle<Node>& object) {
+    const Handle<Node> root = FieldScene::Get()->entityRoot;
+    const Bounds box = object->GetComponentInChildren<Collider>()->WorldBounds();
+    const Vector2 top(Camera::Main()->WorldToScreenPoint(Vector3(box.center.x, box.Max().y, box.center.z)));
+    const Handle<Node> standIn = Node::Create("StandIn", Snapping()->gridObj);
+    std::optional<Vector2> found;
+    for (float dx = -30; dx <= 30 && !found; dx += 0.25f) {
+        for (float dy = -12; dy <= 12 && !found; dy += 0.25f) {
+            const Vector2 finger = top + Vector2(dx, dy);
+            const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(finger), 100,
+                                              Layers::Mask({"Building", "PickingObj", "Terrain", "Plane"}));
+            if (!hit || hit->GetNode() != object) continue;
+            standIn->SetLocalPosition(Vector3(0));
+            standIn->SetPosition(hit->point);
+            const double world = standIn->Position().y;
+            const double local = root->InverseTransformPoint(standIn->Position()).y;
+            const double rootHeight = root->Position().y;
+            if (std::ceil(world * 1000) - rootHeight * 1000 != std::ceil(local * 1000)) found = finger;
+        }
+    }
+    standIn->DestroyImmediate();
+    return found;
+}
+
+// Drags the decoration out of the shop in one sweep, so that it is made where the finger leaves it.
+void SweepOutOfTheShop(Player& player, const std::string& decoration, Vector2 to) {
+    const Vector2 from = Canvas::ScreenBounds(ShopCellNamed(player, decoration)).Center();
+    player.PressAt(from);
+    player.MoveTo(from + Vector2(0, 100), 0.3s);
+    player.MoveTo(to, 0s);
+    player.Release();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+}
+
+TEST(PlayShop, ADecorationBoughtOnANatureObjectsTopIsKeptWhereTheServerPutIt) {
+    Player player(Account().Level(5).TutorialsDone().Life(500).Building(3001));
+    OpenObjectShop(player);
+    const Handle<Node> grove = player.Find("BuildingEntityRoot/NameNatureAzure");
+    // A first look at the place, given up: the decoration is held where it was left.
+    SweepOutOfTheShop(player, "Sea Grass", Vector2(300, 460));
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitFor("UIObjectShopWindow/Tap_ObjLive", 10s);
+    player.Wait(1s);
+
+    const std::optional<Vector2> spot = SpotAHairAboveTheTop(grove);
+    ASSERT_TRUE(spot) << "the camera shows no such spot on the nature object's top";
+    SweepOutOfTheShop(player, "Sea Grass", *spot);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the bought decoration", [&] { return Placed(kSeaGrass) == 1; }, 10s);
+    // The client keeps the place that it asked for, which the server keeps and the next start reads.
+    player.ExpectInStep();
 }
 
 }  // namespace

@@ -167,7 +167,10 @@ void GameEntitySystem::RecordMove(const Handle<StructureEntity>& structure, floa
     } else {
         worldOutBuildingList.push_back(move);
     }
-    maps->ChangeTransform(model->net_Uid, local, model->rotY);
+    // The record takes the place as it goes out, rounded up to building units, which is what the server will keep.
+    const Vector3 sent(static_cast<float>(move.posx()), static_cast<float>(move.posy()),
+                       static_cast<float>(move.posz()));
+    maps->ChangeTransform(model->net_Uid, Util_GameMath::ConvertBuildingPosToFloat(sent), model->rotY);
 }
 
 void GameEntitySystem::SettleMoved(const Handle<StructureEntity>& structure) {

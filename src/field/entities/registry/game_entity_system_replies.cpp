@@ -19,7 +19,6 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_system.h"
-#include "field/entities/world/field_scene.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -53,10 +52,10 @@ constexpr int kPlaceSound = 10015;
 constexpr int kUnlockSound = 10021;
 constexpr int kUnlockEffect = 10154;
 
-// A world position in the space of the field's entity root.
-Vector3 RootLocal(const Vector3& world) {
-    const auto field = FieldScene::Get();
-    return field && field->entityRoot ? field->entityRoot->InverseTransformPoint(world) : world;
+// Where the server put a new building: the place that the request named, in the entity root's space. The reply's
+// world position, once rounded to building units, can lie a thousandth away from it when taken into that space.
+Vector3 RequestedPlace(const BuildingCreateRecvpacket& reply) {
+    return Util_GameMath::ConvertBuildingPosToFloat(reply.localPos);
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCr
     if (reply.menu == eMenu::BuildDecoContinue || reply.menu == eMenu::Shop_Sub_ETC) {
         const auto base = Framework::GetTable<Building_Table>()->GetBaseBuildingData(reply.buildingTID);
         const int type = base ? base->typeID : reply.buildingTID;
-        maps->AddBuildingData(reply.buildingUID, type, 1, reply.skinID, RootLocal(reply.pos), reply.rotY);
+        maps->AddBuildingData(reply.buildingUID, type, 1, reply.skinID, RequestedPlace(reply), reply.rotY);
     }
     const auto account = UserDB()->account;
     const auto accounts = UserAccountSys();
@@ -200,7 +199,7 @@ void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingC
     const auto maps = UserDB()->user_MapDataModel;
     // The record keeps the position that was asked for, in the entity root's space like every other record: that is
     // what the server keeps and what the next login reads, while the object itself stands on its map node.
-    maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID, RootLocal(reply.pos),
+    maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID, RequestedPlace(reply),
                           reply.rotY);
     maps->AddSkin(reply.skinID);
     entity->BodyPart()->ResetActorSkin(row->resName);
