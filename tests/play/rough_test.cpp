@@ -579,6 +579,8 @@ const FoundBefore kFoundBefore[] = {
      "a guest's log-in to the social network from the options made the next start sign in to a new, empty account"},
     {false, 9003, 5'600,
      "unlinking the games platform left the options' log-in, which linked nothing, to sign in with at the next start"},
+    {true, 9918, 4'700,
+     "a help counted back by the server a day late was given the asking's time, not its return's, unlike the client"},
     // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.
     {true, 7101, 8'000, "the experience that a reward window held was taken for a divergence"},
     {true, 7102, 8'000, "the experience that a reward window held was taken for a divergence"},
