@@ -12,11 +12,12 @@ struct Charge {
     Ticks time;
 };
 
-// One more for each interval that has passed. A full charge keeps its time, as the client's does.
+// One more for each interval that has passed. The time is that of the last one that came: the intervals that pass
+// once the charge is full bring nothing and leave it, as the client's recharge leaves its own.
 Charge Recharge(Charge charge, int limit, Ticks interval, Ticks now) {
     if (charge.count >= limit || interval <= 0 || now < charge.time) return charge;
-    const Ticks steps = (now - charge.time) / interval;
-    return {static_cast<int>(std::min<Ticks>(limit, charge.count + steps)), charge.time + steps * interval};
+    const Ticks steps = std::min<Ticks>((now - charge.time) / interval, limit - charge.count);
+    return {static_cast<int>(charge.count + steps), charge.time + steps * interval};
 }
 
 }  // namespace

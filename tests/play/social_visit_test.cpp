@@ -221,6 +221,51 @@ TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriendsOnAPhonesScr
     CleanASuggestedReefOnceItIsAFriends(2340, 1080);
 }
 
+void SeeTheRewards(Player& player) {
+    player.WaitFor("UIItemresultWindow");
+    player.WaitUntil("the rewards are seen", [&] {
+        if (player.CanTap("UIItemresultWindow/Next")) player.Tap("UIItemresultWindow/Next");
+        return !player.IsShown("UIItemresultWindow");
+    });
+}
+
+// Taps the first of the visited reef's pollutants that nobody has cleaned yet, and then its cleaning button.
+void CleanALitterNobodyCleaned(Player& player) {
+    const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
+    for (const auto& pollutant : visited->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
+        const auto* record = PollutionSystem::Get()->GetFriendCleanData(pollutant->pollutionModel()->NodeID());
+        if (record && record->frienduid() != 0) continue;
+        TapTheFieldObject(player, pollutant->GetNode());
+        player.WaitFor("UIStoneHudWindow/Slot_Delete");
+        player.Tap("UIStoneHudWindow/Slot_Delete");
+        return;
+    }
+    ADD_FAILURE() << "every pollutant of the reef has been cleaned";
+}
+
+// A help spent on a friend's reef comes back on the client's clock while the player stays there, and the server is not
+// asked again until the day has turned. It then counts the help back, and the full count keeps the time of the help's
+// return, as the client's does, not that of the asking. On the next visit the player is given the next help.
+TEST(PlaySocial, AHelpSpentOnAFriendsReefIsBackAfterTheDaysTurnAndTheNextIsGiven) {
+    Player player(Account().Level(5).TutorialsDone().Friend(kMarinaBay));
+    player.EnterTheField();
+    VisitAPollutant(player, "Marina Bay");
+    CleanALitterNobodyCleaned(player);
+    SeeTheRewards(player);
+    player.SkipTime(10min);
+    player.Wait(1s);
+    player.SkipTime(26h);
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_MyHome");
+    player.WaitUntil("home", [&] { return AtHome() && !player.IsShown("UIFieldRootPageWindow/VisitButtons"); });
+    player.WaitUntil("the own buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Rank"); });
+    player.ExpectInStep();
+    VisitAPollutant(player, "Marina Bay");
+    CleanALitterNobodyCleaned(player);
+    EXPECT_FALSE(player.Sees("You have no cleaning helps left."));
+    SeeTheRewards(player);
+    EXPECT_EQ(PollutionSystem::Get()->CleanHelpCount(), player.server().Read(player.uid()).cleaning().helps());
+}
+
 TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101));
     player.EnterTheField();
