@@ -4,7 +4,9 @@
 #include "data/player/user_database.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/social/models/community_data_model.h"
+#include "features/social/profile/ui_profile_pic.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/image.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -66,6 +68,25 @@ TEST(PlaySocial, AFriendAddedYesterdayAndALikeTodayLeaveTheClientAsTheServerTold
     player.Tap("UIThumbsWindow/GoodDeco");
     player.WaitUntil("the like", [&] { return player.Text("UIThumbsWindow/GoodDeco/Count") == "1"; });
     EXPECT_EQ(UserDB()->communityDataModel->DailyCount, 1);
+    player.ExpectInStep();
+}
+
+// The head of the friends window names the player; no picture there may show anybody but the player as chosen.
+TEST(PlaySocial, TheFriendsWindowShowsThePlayerAsChosen) {
+    constexpr int kStarPicture = 3;
+    Player player(Account().Level(5).TutorialsDone().With(
+        [](Server::User& user) { user.save.mutable_profile()->set_picture(kStarPicture); }));
+    player.EnterTheField();
+    OpenFriends(player);
+    EXPECT_EQ(player.Text("UICommunityWindow/MyName"), UserAccount()->worldName);
+    EXPECT_EQ(player.Text("UICommunityWindow/MyUID"), "#" + std::to_string(player.uid()));
+    const Ref<Platform::Sprite> chosen = ProfilePictureSprite(kStarPicture);
+    ASSERT_TRUE(chosen);
+    for (const auto& picture : player.Find("UICommunityWindow")->GetComponentsInChildren<UIProfilePic>(false)) {
+        const Ref<Platform::Sprite> shown = picture->profileImage ? picture->profileImage->GetSprite() : nullptr;
+        EXPECT_TRUE(shown && shown->Name() == chosen->Name())
+            << picture->GetNode()->Name() << " shows " << (shown ? shown->Name() : "nothing");
+    }
     player.ExpectInStep();
 }
 

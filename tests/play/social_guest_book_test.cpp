@@ -3,6 +3,8 @@
 #include "data/player/user_database.h"
 #include "features/social/community/community_system.h"
 #include "features/social/models/community_data_model.h"
+#include "platform/canvas/canvas.h"
+#include "platform/render/display.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -85,6 +87,42 @@ TEST(PlaySocial, ASecretGuestBookEntryIsWrittenOnAVisitAndTheOwnBookIsAnsweredPa
     player.WaitUntil("the removal", [&] { return !player.IsShown("UIAccountProfileWindow/Entry1"); });
     EXPECT_EQ(player.server().Read(player.uid()).social().guest_book_size(), 11);
     EXPECT_EQ(UserDB()->communityDataModel->GuestBookList.size(), 1u);
+}
+
+// The colour that the screen shows at the middle of a node.
+Platform::Pixel ColourAt(const Handle<Node>& node) {
+    const Platform::Bitmap frame = Platform::Display::Capture();
+    const Platform::Rect rect = Platform::Canvas::ScreenBounds(node);
+    const int x = static_cast<int>(rect.x + rect.width / 2);
+    const int y = static_cast<int>(rect.y + rect.height / 2);
+    return frame.At(x, frame.height - 1 - y);
+}
+
+bool Near(const Platform::Pixel& seen, const Platform::Pixel& wanted) {
+    const auto close = [](int one, int other) { return std::abs(one - other) <= 12; };
+    return close(seen.r, wanted.r) && close(seen.g, wanted.g) && close(seen.b, wanted.b);
+}
+
+// Each text of the book wears the colour of whose it is: a visitor's entry its own, the player's reply the player's.
+TEST(PlaySocial, TheGuestBookColoursEachTextByWhoseItIs) {
+    Player player(WithAFullBook());
+    std::unique_ptr<Platform::Display> display;
+    if (!Platform::Display::IsOpen()) display = std::make_unique<Platform::Display>(Platform::Display::Mode::Offscreen);
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the own book", [&] { return player.CanTap("UIAccountProfileWindow/Write"); });
+    player.Tap("UIAccountProfileWindow/Entry0/Main/Reply");
+    player.WaitFor("UIGuestBookWriteWindow/Input");
+    WriteEntry(player, "Come again soon");
+    player.WaitUntilGone("UIGuestBookWriteWindow");
+    player.WaitFor("UIAccountProfileWindow/Entry0/Sub");
+    player.Wait(1s);
+
+    const Platform::Pixel other = ColourAt(player.Find("UIAccountProfileWindow/Entry0/Main/Header"));
+    const Platform::Pixel own = ColourAt(player.Find("UIAccountProfileWindow/Entry0/Sub/Header"));
+    EXPECT_TRUE(Near(other, {0xF0, 0xF0, 0xFA, 0xFF})) << int(other.r) << " " << int(other.g) << " " << int(other.b);
+    EXPECT_TRUE(Near(own, {0xC2, 0xEF, 0xFF, 0xFF})) << int(own.r) << " " << int(own.g) << " " << int(own.b);
+    player.ExpectInStep();
 }
 
 }  // namespace

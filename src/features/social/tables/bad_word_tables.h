@@ -13,7 +13,10 @@ class RE2;
 
 namespace Game {
 
+// A row of the name table on its own; the filters keep only the patterns.
 struct BadWordData {
+    void InitTable() {}
+
     SQLite::Data::BadWord tableData;
 };
 

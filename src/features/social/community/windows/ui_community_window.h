@@ -145,6 +145,7 @@ public:
     // Gifts and mail lines have no part in a friend cell.
     void OnClickGiftBtn() {}
     void OnClickMailListItem() {}
+    void OnEvent_SelectMailListItem() {}
 
     Handle<Node> optionMenuObject, leftHeart, rightHeart, normalMenuObject, searchMenuObject;
     Handle<Node> addButtonObject, addButtonCover, addTogetherButtonObject, addTogetherButtonCover, greetingMarkObject;
@@ -165,6 +166,14 @@ public:
     void UpdateUI();
     void OnClickAddFriendBtn();
     void OnClickFriendHomeBtn();
+    // A news line offers only the friend request and the visit; the other friend-cell buttons have no part in it.
+    void OnClickDeleteFriendBtn() {}
+    void OnClickMemoBtn() {}
+    void OnClickOptionMenu() {}
+    void OnClickCloseOptionMenu() {}
+    void OnClickGiftBtn() {}
+    void OnClickMailListItem() {}
+    void OnEvent_SelectMailListItem() {}
 
     Handle<UIProfilePic> uiProfilePic;
     Handle<Text> commentText;
