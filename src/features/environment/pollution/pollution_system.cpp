@@ -79,12 +79,6 @@ void ShowReward(const auto& reply, eResultOpenType openType, const Action<>& onH
     if (onHide) onHide();
 }
 
-// Nothing is queued when no packet can be made.
-template <class T, class... Args>
-void Send(Args&&... arguments) {
-    if (GameNetworkSystem::Get()) QueuePacket<T>(std::forward<Args>(arguments)...);
-}
-
 constexpr auto kGiftBoxRewardOpen = eResultOpenType::GiftBox_Reward;
 constexpr auto kPollutionRewardOpen = eResultOpenType::Pollution_Reward;
 
@@ -96,6 +90,8 @@ Handle<PollutionSystem> PollutionSystem::Get() {
 
 void PollutionSystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    gameNetSystem = GameNetworkSystem::Get();
+    userAccountSystem = UserAccountSys();
     uiEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
     constantTable = Framework::GetTable<GameRule_ConstantTable>();
     _AddEventListener();
@@ -106,6 +102,13 @@ void PollutionSystem::Initialize() {
 
 int PollutionSystem::Constant(eConstantType type) const {
     return constantTable ? constantTable->GetConstantData(type)->val : GameConstant(type);
+}
+
+// Nothing is queued when no packet can be made.
+template <class T, class... Args>
+void PollutionSystem::Send(Args&&... arguments) {
+    if (!gameNetSystem) return;
+    if (const Ref<T> packet = MakePacket<T>(std::forward<Args>(arguments)...)) gameNetSystem->AddPacket(packet);
 }
 
 void PollutionSystem::_OnAddEventListener() {
@@ -127,6 +130,10 @@ void PollutionSystem::_OnRemoveEventListener() {
 
 void PollutionSystem::SetCleanHelpCount(int count) {
     if (netCleanInfo) netCleanInfo->set_cleanhelpcount(count);
+}
+
+void PollutionSystem::SetCleanHelpPoint(int points) {
+    if (netCleanInfo) netCleanInfo->set_cleanpoint(points);
 }
 
 void PollutionSystem::SetCleanHelpCountLastUpdateTick(int64_t tick) {
@@ -319,8 +326,8 @@ void PollutionSystem::OnCleanHelpCountAddWithCash(const Ref<CleanHelpCountAddWit
     if (!cash->netResponse || !netCleanInfo) return;
     netCleanInfo->set_cleanhelpcount(cash->netResponse->cleanhelpcount());
     netCleanInfo->set_cleanhelpcountlastupdatetick(cash->netResponse->cleanhelpcountlastupdatetick());
-    if (const auto accounts = UserAccountSys()) {
-        accounts->SetUserCash(cash->netResponse->nerovacash());
+    if (userAccountSystem) {
+        userAccountSystem->SetUserCash(cash->netResponse->nerovacash());
     } else {
         account->SetUserCash(cash->netResponse->nerovacash());
     }

@@ -25,10 +25,12 @@ struct CleanRandomCreateRecvPacket;
 struct CleanRandomRewardRecvPacket;
 struct CleanRandomStartRecvPacket;
 struct CleanSubTimeRecvPacket;
+class GameNetworkSystem;
 class GameRule_ConstantTable;
 class GiftBoxEntity;
 class PollutionEntity;
 class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 class PollutionSystem : public GameSystemMonoBase {
 public:
@@ -49,6 +51,7 @@ public:
     int CleanHelpCount() const { return netCleanInfo ? netCleanInfo->cleanhelpcount() : 0; }
     void SetCleanHelpCount(int count);
     int CleanHelpPoint() const { return netCleanInfo ? netCleanInfo->cleanpoint() : 0; }
+    void SetCleanHelpPoint(int points);
     int64_t CleanHelpCountLastUpdateTick() const {
         return netCleanInfo ? netCleanInfo->cleanhelpcountlastupdatetick() : 0;
     }
@@ -109,7 +112,11 @@ private:
     static void RefreshCleanAlertIcon();
 
     int Constant(eConstantType type) const;
+    template <class T, class... Args>
+    void Send(Args&&... arguments);
 
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<UserAccountSystem> userAccountSystem;
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
     Ref<GameRule_ConstantTable> constantTable;
     Ref<Clean_Info_Response> netCleanInfo;
