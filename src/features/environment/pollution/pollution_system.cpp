@@ -112,16 +112,29 @@ void PollutionSystem::Send(Args&&... arguments) {
 }
 
 void PollutionSystem::_OnAddEventListener() {
-    m_Replies.Listen(this, &PollutionSystem::OnCleanInfo);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanHelpCountAddWithCash);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanHelpCountAddWithAD);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomCreate);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanAreaStart);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomStart);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanFixReward);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanAreaReward);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomReward);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanSubTime);
+    m_Replies.Listen<CleanInfoRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanHelpCountAddWithCashRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanHelpCountAddWithADRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanRandomCreateRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanAreaStartRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanRandomStartRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanFixRewardRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanAreaRewardRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanRandomRewardRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanSubTimeRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+}
+
+void PollutionSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto reply = packet.As<CleanInfoRecvPacket>()) return OnCleanInfo(reply);
+    if (const auto reply = packet.As<CleanHelpCountAddWithCashRecvPacket>()) return OnCleanHelpCountAddWithCash(reply);
+    if (const auto reply = packet.As<CleanHelpCountAddWithADRecvPacket>()) return OnCleanHelpCountAddWithAD(reply);
+    if (const auto reply = packet.As<CleanRandomCreateRecvPacket>()) return OnCleanRandomCreate(reply);
+    if (const auto reply = packet.As<CleanAreaStartRecvPacket>()) return OnCleanAreaStart(reply);
+    if (const auto reply = packet.As<CleanRandomStartRecvPacket>()) return OnCleanRandomStart(reply);
+    if (const auto reply = packet.As<CleanFixRewardRecvPacket>()) return OnCleanFixReward(reply);
+    if (const auto reply = packet.As<CleanAreaRewardRecvPacket>()) return OnCleanAreaReward(reply);
+    if (const auto reply = packet.As<CleanRandomRewardRecvPacket>()) return OnCleanRandomReward(reply);
+    if (const auto reply = packet.As<CleanSubTimeRecvPacket>()) return OnCleanSubTime(reply);
 }
 
 void PollutionSystem::_OnRemoveEventListener() {

@@ -88,7 +88,8 @@ public:
     int64_t CleanRandomCreateIntervalTick = 0;
     EntityUID giftboxUID = kEmptyEntityUID;
 
-    // The replies that it hears, all of them successes.
+    // The replies that it hears, all of them successes: the one handler tells their kinds apart.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     void OnCleanInfo(const Ref<CleanInfoRecvPacket>& reply);
     void OnCleanHelpCountAddWithCash(const Ref<CleanHelpCountAddWithCashRecvPacket>& reply);
     void OnCleanHelpCountAddWithAD(const Ref<CleanHelpCountAddWithADRecvPacket>& reply);
