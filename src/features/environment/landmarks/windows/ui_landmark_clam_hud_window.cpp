@@ -213,6 +213,7 @@ Routine UISlotmachineRotate::Spin(float delay) {
         const float share = resultDestPosX > 0 ? resultCurrPosX / resultDestPosX : 1;
         float step = std::min(animCurve.Evaluate(share) * maxSpeed * frame, maxSpeedDelta);
         const float remaining = resultDestPosX - resultCurrPosX;
+        // A reel with no way left to go lands where it stands; waiting for a positive remainder would spin it for ever.
         if (remaining <= 0 || remaining <= step) {
             step = std::max(0.0f, remaining);
             finished = true;
