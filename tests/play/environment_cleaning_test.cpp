@@ -11,10 +11,12 @@
 #include "features/production/tables/building_data.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
+#include "field/entities/parts/body_parts.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/tables/world_pollutant_tables.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
@@ -28,6 +30,7 @@
 #include "tests/support/player.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
+#include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
@@ -103,6 +106,50 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
     EXPECT_EQ(cleaning.job_node(), 0);
     EXPECT_THAT(cleaning.area_nodes(), testing::Not(testing::Contains(kFirstAreaNode)));
     EXPECT_GT(cleaning.points(), 0);
+}
+
+// Adverts can bring a cleaning's end to now while its gauge still counts to the end it had: the cleaning is over there
+// and then, so the pollutant stops glowing under its reward icon and says it is clean.
+TEST(PlayEnvironment, AdvertsThatFinishACleaningEndItsGlowAtOnce) {
+    Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
+    player.EnterTheField();
+    player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
+    const auto pollutant = PollutantOn(kFirstAreaNode);
+    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
+    TapTheFieldObject(player, pollutant->GetNode());
+    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
+    player.Tap("UIStoneHudWindow/Slot_Delete");
+    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
+    player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
+    player.Wait(1s);
+    const auto shader = pollutant->GetPart<ActorShaderPart>();
+    ASSERT_TRUE(shader && !shader->shaderRendererList.empty());
+    const auto renderer = shader->shaderRendererList.front();
+    EXPECT_TRUE(renderer->PropertyBlock().HasProperty("_ColorBoost"));
+
+    // Three adverts of five minutes each take the whole of the barrel's fifteen.
+    for (int advert = 0; advert < 3; ++advert) {
+        const int64_t before = PollutionSystem::Get()->NetCleanInfo()->cleanendtime();
+        player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
+        player.Tap("UIStoneHudWindow/Slot_Ad");
+        player.WaitUntil(
+            "the shorter cleaning", [&] { return PollutionSystem::Get()->NetCleanInfo()->cleanendtime() < before; },
+            20s);
+        player.Step(2);
+    }
+    const auto hud = pollutant->HudPart();
+    player.WaitUntil(
+        "the reward icon", [&] { return hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy(); }, 20s);
+    player.Wait(1s);
+    EXPECT_FALSE(renderer->PropertyBlock().HasProperty("_ColorBoost"));
+    EXPECT_TRUE(player.Sees(
+        LocalString::Get("AlertDescPurifiedPollutant",
+                         LocalString::Get(pollutant->pollutionModel()->pollutionData->tableData.Pollutant_Name))));
+    // The icon stays, and nothing counts on to the end the cleaning had before.
+    player.Wait(6min);
+    EXPECT_TRUE(hud->hud && hud->hud->FixedActive_Layer->IsActiveInHierarchy());
+    EXPECT_FALSE(renderer->PropertyBlock().HasProperty("_ColorBoost"));
+    player.ExpectInStep();
 }
 
 // Notes whether the windows stopped taking input at any frame.

@@ -62,6 +62,10 @@ void FriendPollutionIngameBuilder::BuildPart(const Handle<ObjectEntity>& entity)
 void GiftBoxIngameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity,
                                            const Handle<EntityPartManager>& partMgr) {
     ActorBuilder::BuildEntityPart(entity, partMgr);
+    BuildPart(entity);
+}
+
+void GiftBoxIngameBuilder::BuildPart(const Handle<ObjectEntity>& entity) {
     AddPart<GiftBoxBehaviourStatePart, EntityBehaviourStatePart>(entity);
     // The selected-object window and the tutorial place their widgets over the box.
     AddHudPart<ActorHudPart>(entity);

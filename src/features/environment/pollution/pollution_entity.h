@@ -88,6 +88,7 @@ public:
     void BuildEntityPart(const Handle<ObjectEntity>& entity, const Handle<EntityPartManager>& partMgr) override;
 
 protected:
+    virtual void BuildPart(const Handle<ObjectEntity>& entity);
     void SetTimerPart(const Handle<ObjectEntity>& entity) override;
 };
 

@@ -85,6 +85,12 @@ void PollutionHudPart::UpdateHudData() {
             const float total = model && model->pollutionData ? model->pollutionData->tableData.Cost_Time : 0;
             SetTimerHudTimer(0, info->cleanendtime(), total);
             StartBlinkEffect();
+        } else if (HudCo.at(0).IsRunning()) {
+            // An advert brought the end to now while the gauge still counts to the end it had: the cleaning is over
+            // here and now, so it ends as at its timer's end, rather than glowing on under the reward icon until then.
+            HudCo.at(0).Stop();
+            HudCo.at(0) = nullptr;
+            EndTimeEvent();
         } else {
             Set_Structure_HUD_Type(eHudType::FixedCharge_Icon, 0, kClickSound);
             if (hud && hud->FixedActive_ICon) hud->FixedActive_ICon->SetSprite(GUI::GetIconSprite(kRewardIcon));

@@ -41,11 +41,11 @@ void PollutionBehaviourState::_OnEnter() {
 }
 
 void PollutionBehaviourState::_OnAddEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Add(this, &PollutionBehaviourState::OnAnimationEvent);
+    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Add(this, &PollutionBehaviourState::_OnEvent);
 }
 
 void PollutionBehaviourState::_OnRemoveEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &PollutionBehaviourState::OnAnimationEvent);
+    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &PollutionBehaviourState::_OnEvent);
 }
 
 void PollutionDisappearBehaviourState::_OnEnter() {

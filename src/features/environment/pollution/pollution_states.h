@@ -27,7 +27,7 @@ protected:
     void _OnEnter() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
-    void OnAnimationEvent(const Ref<EventData>& event) {}
+    void _OnEvent(const Ref<EventData>& event) override { PollutionStateBase::_OnEvent(event); }
 };
 
 class PollutionDisappearBehaviourState : public PollutionStateBase {

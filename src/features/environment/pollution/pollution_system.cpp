@@ -79,12 +79,6 @@ void ShowReward(const auto& reply, eResultOpenType openType, const Action<>& onH
     if (onHide) onHide();
 }
 
-// Nothing is queued when no packet can be made.
-template <class T, class... Args>
-void Send(Args&&... arguments) {
-    if (GameNetworkSystem::Get()) QueuePacket<T>(std::forward<Args>(arguments)...);
-}
-
 constexpr auto kGiftBoxRewardOpen = eResultOpenType::GiftBox_Reward;
 constexpr auto kPollutionRewardOpen = eResultOpenType::Pollution_Reward;
 
@@ -96,6 +90,8 @@ Handle<PollutionSystem> PollutionSystem::Get() {
 
 void PollutionSystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    gameNetSystem = GameNetworkSystem::Get();
+    userAccountSystem = UserAccountSys();
     uiEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
     constantTable = Framework::GetTable<GameRule_ConstantTable>();
     _AddEventListener();
@@ -108,17 +104,37 @@ int PollutionSystem::Constant(eConstantType type) const {
     return constantTable ? constantTable->GetConstantData(type)->val : GameConstant(type);
 }
 
+// Nothing is queued when no packet can be made.
+template <class T, class... Args>
+void PollutionSystem::Send(Args&&... arguments) {
+    if (!gameNetSystem) return;
+    if (const Ref<T> packet = MakePacket<T>(std::forward<Args>(arguments)...)) gameNetSystem->AddPacket(packet);
+}
+
 void PollutionSystem::_OnAddEventListener() {
-    m_Replies.Listen(this, &PollutionSystem::OnCleanInfo);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanHelpCountAddWithCash);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanHelpCountAddWithAD);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomCreate);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanAreaStart);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomStart);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanFixReward);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanAreaReward);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanRandomReward);
-    m_Replies.Listen(this, &PollutionSystem::OnCleanSubTime);
+    m_Replies.Listen<CleanInfoRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanHelpCountAddWithCashRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanHelpCountAddWithADRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanRandomCreateRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanAreaStartRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanRandomStartRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanFixRewardRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanAreaRewardRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanRandomRewardRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+    m_Replies.Listen<CleanSubTimeRecvPacket>(this, &PollutionSystem::OnEventNet_Result);
+}
+
+void PollutionSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto reply = packet.As<CleanInfoRecvPacket>()) return OnCleanInfo(reply);
+    if (const auto reply = packet.As<CleanHelpCountAddWithCashRecvPacket>()) return OnCleanHelpCountAddWithCash(reply);
+    if (const auto reply = packet.As<CleanHelpCountAddWithADRecvPacket>()) return OnCleanHelpCountAddWithAD(reply);
+    if (const auto reply = packet.As<CleanRandomCreateRecvPacket>()) return OnCleanRandomCreate(reply);
+    if (const auto reply = packet.As<CleanAreaStartRecvPacket>()) return OnCleanAreaStart(reply);
+    if (const auto reply = packet.As<CleanRandomStartRecvPacket>()) return OnCleanRandomStart(reply);
+    if (const auto reply = packet.As<CleanFixRewardRecvPacket>()) return OnCleanFixReward(reply);
+    if (const auto reply = packet.As<CleanAreaRewardRecvPacket>()) return OnCleanAreaReward(reply);
+    if (const auto reply = packet.As<CleanRandomRewardRecvPacket>()) return OnCleanRandomReward(reply);
+    if (const auto reply = packet.As<CleanSubTimeRecvPacket>()) return OnCleanSubTime(reply);
 }
 
 void PollutionSystem::_OnRemoveEventListener() {
@@ -127,6 +143,10 @@ void PollutionSystem::_OnRemoveEventListener() {
 
 void PollutionSystem::SetCleanHelpCount(int count) {
     if (netCleanInfo) netCleanInfo->set_cleanhelpcount(count);
+}
+
+void PollutionSystem::SetCleanHelpPoint(int points) {
+    if (netCleanInfo) netCleanInfo->set_cleanpoint(points);
 }
 
 void PollutionSystem::SetCleanHelpCountLastUpdateTick(int64_t tick) {
@@ -319,8 +339,8 @@ void PollutionSystem::OnCleanHelpCountAddWithCash(const Ref<CleanHelpCountAddWit
     if (!cash->netResponse || !netCleanInfo) return;
     netCleanInfo->set_cleanhelpcount(cash->netResponse->cleanhelpcount());
     netCleanInfo->set_cleanhelpcountlastupdatetick(cash->netResponse->cleanhelpcountlastupdatetick());
-    if (const auto accounts = UserAccountSys()) {
-        accounts->SetUserCash(cash->netResponse->nerovacash());
+    if (userAccountSystem) {
+        userAccountSystem->SetUserCash(cash->netResponse->nerovacash());
     } else {
         account->SetUserCash(cash->netResponse->nerovacash());
     }

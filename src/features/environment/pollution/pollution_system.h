@@ -25,10 +25,12 @@ struct CleanRandomCreateRecvPacket;
 struct CleanRandomRewardRecvPacket;
 struct CleanRandomStartRecvPacket;
 struct CleanSubTimeRecvPacket;
+class GameNetworkSystem;
 class GameRule_ConstantTable;
 class GiftBoxEntity;
 class PollutionEntity;
 class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 class PollutionSystem : public GameSystemMonoBase {
 public:
@@ -49,6 +51,7 @@ public:
     int CleanHelpCount() const { return netCleanInfo ? netCleanInfo->cleanhelpcount() : 0; }
     void SetCleanHelpCount(int count);
     int CleanHelpPoint() const { return netCleanInfo ? netCleanInfo->cleanpoint() : 0; }
+    void SetCleanHelpPoint(int points);
     int64_t CleanHelpCountLastUpdateTick() const {
         return netCleanInfo ? netCleanInfo->cleanhelpcountlastupdatetick() : 0;
     }
@@ -85,7 +88,8 @@ public:
     int64_t CleanRandomCreateIntervalTick = 0;
     EntityUID giftboxUID = kEmptyEntityUID;
 
-    // The replies that it hears, all of them successes.
+    // The replies that it hears, all of them successes: the one handler tells their kinds apart.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     void OnCleanInfo(const Ref<CleanInfoRecvPacket>& reply);
     void OnCleanHelpCountAddWithCash(const Ref<CleanHelpCountAddWithCashRecvPacket>& reply);
     void OnCleanHelpCountAddWithAD(const Ref<CleanHelpCountAddWithADRecvPacket>& reply);
@@ -109,7 +113,11 @@ private:
     static void RefreshCleanAlertIcon();
 
     int Constant(eConstantType type) const;
+    template <class T, class... Args>
+    void Send(Args&&... arguments);
 
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<UserAccountSystem> userAccountSystem;
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
     Ref<GameRule_ConstantTable> constantTable;
     Ref<Clean_Info_Response> netCleanInfo;

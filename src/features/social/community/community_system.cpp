@@ -398,11 +398,9 @@ void CommunitySystem::TakeFriendClean(const FriendCleanRecvPacket& cleaned) {
     const auto own = pollutionSystem->NetCleanInfo();
     const int gained = reply.cleanpoint() - (own ? own->cleanpoint() : 0);
     if (record) record->set_frienduid(static_cast<uint32_t>(SocialHandler::CurrentGameUID()));
-    if (own) {
-        own->set_cleanpoint(reply.cleanpoint());
-        own->set_cleanhelpcount(reply.cleanhelpcount());
-        own->set_cleanhelpcountlastupdatetick(reply.cleanhelpcountlastupdateticks());
-    }
+    pollutionSystem->SetCleanHelpPoint(reply.cleanpoint());
+    pollutionSystem->SetCleanHelpCount(reply.cleanhelpcount());
+    pollutionSystem->SetCleanHelpCountLastUpdateTick(reply.cleanhelpcountlastupdateticks());
     const Handle<UIEventInteractiveSystem> bus = uiEventInteractiveSystem;
     const auto flyPoints = [bus, gained] {
         if (gained < 1 || !bus) return;

@@ -213,6 +213,7 @@ Routine UISlotmachineRotate::Spin(float delay) {
         const float share = resultDestPosX > 0 ? resultCurrPosX / resultDestPosX : 1;
         float step = std::min(animCurve.Evaluate(share) * maxSpeed * frame, maxSpeedDelta);
         const float remaining = resultDestPosX - resultCurrPosX;
+        // A reel with no way left to go lands where it stands; waiting for a positive remainder would spin it for ever.
         if (remaining <= 0 || remaining <= step) {
             step = std::max(0.0f, remaining);
             finished = true;
@@ -277,7 +278,8 @@ NEROVA_DESCRIBE(UILandmarkClamHudWindow,
                 FIELDS(slotMachineRotate01, slotMachineRotate02, startButton, skipButton, skipButtonDiscover,
                        closeButton, cashDisableCover, coinDisableCover, startDisableCover, insertCashParticle,
                        insertCoinParticle, tryCountLeftText, insertedCashText, insertedItemText, userCashText,
-                       cashCostText, coinCostText, cashLimitText, cashCoolTimeLeft, scoreObjects, clamImages),
+                       cashCostText, coinCostText, cashLimitText, cashCoolTimeLeft, scoreObjects, redClamImage,
+                       blueClamImage, yellowClamImage, greenClamImage, rainbowClamImage),
                 METHODS(OnClickBtnInsertCash, OnClickBtnInsertCoin, OnClickBtnStart, OnClickBtnSkip, OnClickBtnClose));
 NEROVA_COMPONENT(UILandmarkClamHudWindow);
 
@@ -367,9 +369,12 @@ void UILandmarkClamHudWindow::InitUI() {
         slotMachineRotate02->InitUI(landmarkData->Gacha_Counts, {},
                                     {this, &UILandmarkClamHudWindow::SlotStateCallback});
     }
-    constexpr int kClamItems[] = {101, 103, 104, 102, 100};
-    for (int index = 0; index < std::ssize(clamImages) && index < std::ssize(kClamItems); ++index) {
-        if (clamImages[index]) clamImages[index]->SetSprite(GUI::GetIconSpriteByItemID(kClamItems[index]));
+    const std::pair<Handle<Image>, int> images[] = {
+        {redClamImage, 101},   {blueClamImage, 103},    {yellowClamImage, 104},
+        {greenClamImage, 102}, {rainbowClamImage, 100},
+    };
+    for (const auto& [image, item] : images) {
+        if (image) image->SetSprite(GUI::GetIconSpriteByItemID(item));
     }
     const std::pair<ClamRewardType, int> counters[] = {
         {ClamRewardType::RedClam, 101},     {ClamRewardType::BlueClam, 103},

@@ -128,7 +128,11 @@ public:
     Handle<Text> cashLimitText;
     Handle<NRVWTimeText> cashCoolTimeLeft;
     std::vector<Handle<UIScoreObject>> scoreObjects;
-    std::vector<Handle<Image>> clamImages;
+    Handle<Image> redClamImage;
+    Handle<Image> blueClamImage;
+    Handle<Image> yellowClamImage;
+    Handle<Image> greenClamImage;
+    Handle<Image> rainbowClamImage;
     State state = State::None;
     Ref<LandmarkData> landmarkData;
     int insertedItemCount = 0;

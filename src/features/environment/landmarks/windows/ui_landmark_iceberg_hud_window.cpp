@@ -127,10 +127,18 @@ NEROVA_DESCRIBE(UILandmarkIcebergHudWindow,
 NEROVA_COMPONENT(UILandmarkIcebergHudWindow);
 
 void UILandmarkIcebergHudWindow::AddEventListener() {
-    ListenFor<LandmarkInputIceCrystalRecvPacket>(&UILandmarkIcebergHudWindow::OnInput);
-    ListenFor<LandmarkRewardIceCrystalRecvPacket>(&UILandmarkIcebergHudWindow::OnReward);
-    ListenFor<LandmarkSubTimeIceCrystalRecvPacket>(&UILandmarkIcebergHudWindow::OnSubTime);
-    ListenFor<LandmarkCompleteIceCrystalRecvPacket>(&UILandmarkIcebergHudWindow::OnComplete);
+    for (const eProtocolID id : {LandmarkRewardIceCrystalRecvPacket::ID, LandmarkInputIceCrystalRecvPacket::ID,
+                                 LandmarkSubTimeIceCrystalRecvPacket::ID, LandmarkCompleteIceCrystalRecvPacket::ID}) {
+        ListenForPacket(id, {this, &UILandmarkIcebergHudWindow::OnRecivePacket});
+    }
+}
+
+// Any other packet under the same ids is ignored.
+void UILandmarkIcebergHudWindow::OnRecivePacket(const Ref<NetRecvPacket>& packet) {
+    if (const auto reply = packet.As<LandmarkInputIceCrystalRecvPacket>()) return OnInput(reply);
+    if (const auto reply = packet.As<LandmarkRewardIceCrystalRecvPacket>()) return OnReward(reply);
+    if (const auto reply = packet.As<LandmarkSubTimeIceCrystalRecvPacket>()) return OnSubTime(reply);
+    if (const auto reply = packet.As<LandmarkCompleteIceCrystalRecvPacket>()) return OnComplete(reply);
 }
 
 int UILandmarkIcebergHudWindow::NetUID() const {

@@ -80,6 +80,7 @@ private:
     int NetUID() const;
     int64_t TicksLeft() const;
     void SendSubTime(bool isTicket);
+    void OnRecivePacket(const Ref<NetRecvPacket>& packet);
     void OnInput(const Ref<LandmarkInputIceCrystalRecvPacket>& reply);
     void OnReward(const Ref<LandmarkRewardIceCrystalRecvPacket>& reply);
     void OnSubTime(const Ref<LandmarkSubTimeIceCrystalRecvPacket>& reply);

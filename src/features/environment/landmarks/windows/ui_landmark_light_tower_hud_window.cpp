@@ -89,6 +89,7 @@ protected:
 private:
     void Init();
     void SetLightHouse();
+    void OnRecivePacket(const Ref<NetRecvPacket>& packet);
     void OnFirstReward(const Ref<RequestLandmarkLightHouseRecvPacket>& reply);
     void OnRetryReward(const Ref<RequestLandmarkLightHouseReRecvPacket>& reply);
     void ShowPickedAmount(int totalCash);
@@ -144,12 +145,18 @@ void UILandmarkLightTowerHudWindow::_OnInitialize(const Values& values) {
 }
 
 void UILandmarkLightTowerHudWindow::AddEventListener() {
-    ListenFor<RequestLandmarkLightHouseRecvPacket>(&UILandmarkLightTowerHudWindow::OnFirstReward);
-    ListenFor<RequestLandmarkLightHouseReRecvPacket>(&UILandmarkLightTowerHudWindow::OnRetryReward);
+    ListenForPacket(RequestLandmarkLightHouseRecvPacket::ID, {this, &UILandmarkLightTowerHudWindow::OnRecivePacket});
+    ListenForPacket(RequestLandmarkLightHouseReRecvPacket::ID, {this, &UILandmarkLightTowerHudWindow::OnRecivePacket});
     Listen(&UIEvent::Event_EndBoxOpenAni, &UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd);
     if (const auto timer = actorEntity ? actorEntity->TimerPart() : nullptr) {
         timer->PartEvent()->Event_TimerCompleted.Add(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
     }
+}
+
+// Any other packet under the same ids is ignored.
+void UILandmarkLightTowerHudWindow::OnRecivePacket(const Ref<NetRecvPacket>& packet) {
+    if (const auto reply = packet.As<RequestLandmarkLightHouseRecvPacket>()) return OnFirstReward(reply);
+    if (const auto reply = packet.As<RequestLandmarkLightHouseReRecvPacket>()) return OnRetryReward(reply);
 }
 
 void UILandmarkLightTowerHudWindow::RemoveEventListener() {
