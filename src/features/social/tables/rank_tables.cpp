@@ -50,10 +50,10 @@ Ref<Rank_Data> Rank_Table::GetPrevSeasonDataByTime(eRankType type, int64_t tick)
 }
 
 void RankReward_Table::Build() {
-    TableDataBase::Build();
     _BuildTable();
 }
 
+// The row table's own build is the base step, and it makes the records.
 void RankReward_Table::_BuildTable() {
     RowTable::Build();
 }
