@@ -1,6 +1,7 @@
 #include "features/social/guestbook/guest_book_windows.h"
 
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
@@ -78,6 +79,8 @@ NEROVA_COMPONENT(UIItemBBS);
 void UIItemBBS::SetData(const UIItemInfo& info, const Action<int>& onDeleted) {
     uiItemData = info;
     deleteAction = onDeleted;
+    communitySystem = CommunitySystem::Get();
+    userDB = UserDB();
     UpdateUI();
 }
 
@@ -87,7 +90,8 @@ void UIItemBBS::CheckType() {
 }
 
 void UIItemBBS::UpdateUI() {
-    guestBookData = UserDB()->communityDataModel->GetGuestBook(uiItemData.seq);
+    if (!userDB) return;
+    guestBookData = userDB->communityDataModel->GetGuestBook(uiItemData.seq);
     if (!guestBookData) return;
     CheckType();
     auto& entry = *guestBookData;
@@ -114,13 +118,13 @@ void UIItemBBS::UpdateUI() {
 
     // The writer is shown as they are now.
     if (mine) {
-        const auto account = UserAccount();
+        const auto account = userDB->account;
         entry.set_name(account->worldName);
         entry.set_profileid(account->profileID);
         entry.set_frameid(account->frameID);
         entry.set_lev(account->userLv);
-    } else if (const auto community = CommunitySystem::Get();
-               !AtHome() && community->netFriendVisitResponse &&
+    } else if (const auto community = communitySystem;
+               !AtHome() && community && community->netFriendVisitResponse &&
                community->netFriendVisitResponse->account().gameuid() == entry.uid()) {
         const auto& visited = community->netFriendVisitResponse->account();
         entry.set_name(visited.worldname());
@@ -134,7 +138,7 @@ void UIItemBBS::UpdateUI() {
     Show(mainSecretIcon, entry.issecret());
     mainTitle->SetText(entry.name());
     mainComment->SetText(entry.comment());
-    const auto environment = UserDB()->environmentModel;
+    const auto environment = userDB->environmentModel;
     mainDate->SetText(DateTimeUtil::ConvertBBSPassedTimeString(environment->Get_PassedTime(entry.commenttimetick())));
     if (const auto picture = ProfilePictureSprite(entry.profileid())) {
         mainProfilePic_L->SetData(entry.uid(), picture, entry.frameid(), entry.lev(), 0);
@@ -181,7 +185,7 @@ void UIItemBBS::AskDelete(int page, bool isReply) {
     if (!popup) return;
     popup->SetOnClickButtonAction({this, [this, seq, page, isReply](UISystemPopup::ButtonType button) {
                                        if (button != UISystemPopup::ButtonType::Confirm) return;
-                                       const auto community = CommunitySystem::Get();
+                                       const auto community = communitySystem;
                                        if (!community) return;
                                        const Action<int> deleted = deleteAction;
                                        community->NetSend_GuestBookDelete(seq, page, isReply, {this, [deleted, page] {
@@ -205,6 +209,16 @@ void UIItemBBS::OnClickBtnSubDelete() {
 NEROVA_DESCRIBE(UIGuestBookWriteWindow, FIELDS(titleText, inputField, secretCheckMark),
                 METHODS(OnclickBtnSecretCheckBox, OnSelectInputField, OnClickBtnSend));
 NEROVA_COMPONENT(UIGuestBookWriteWindow);
+
+void UIGuestBookWriteWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
+    uiEventInteractiveSystem = UIBus();
+    badWordTable = Framework::GetTable<BadWordTable>();
+    badWordChattingTble = Framework::GetTable<BadWordChattingTable>();
+    communitySystem = CommunitySystem::Get();
+}
 
 void UIGuestBookWriteWindow::AddEventListener() {
     GuardPlayerText(inputField, *this);
@@ -240,17 +254,18 @@ void UIGuestBookWriteWindow::OnSelectInputField() {
 }
 
 void UIGuestBookWriteWindow::Notice(const std::string& key) {
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0, 50, 0), LocalString::Get(key), 30);
+    if (uiEventInteractiveSystem) {
+        uiEventInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0, 50, 0), LocalString::Get(key), 30);
+    }
 }
 
 void UIGuestBookWriteWindow::OnClickBtnSend() {
     const std::string text = inputField->GetText();
-    const auto words = Framework::RequireTable<BadWordChattingTable>();
-    if (words->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
-    if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Greeting_String_Min))
-        return Notice("AlertMessageguestbookWritingErrorDesc");
-    const auto community = CommunitySystem::Get();
-    if (!community) return;
+    if (!badWordChattingTble || !constantTable || !communitySystem) return;
+    if (badWordChattingTble->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
+    const auto least = constantTable->GetConstantData(eConstantType::UserInfo_Greeting_String_Min);
+    if (least && Utf16Length(text) < least->val) return Notice("AlertMessageguestbookWritingErrorDesc");
+    const auto community = communitySystem;
     const bool secret = secretCheckMark->IsActiveSelf();
     if (guestBook) {
         const Ref<CommunityDataModel::GuestBook> entry = guestBook;

@@ -14,7 +14,14 @@ class Text;
 
 namespace Game {
 
+class BadWordChattingTable;
+class BadWordTable;
+class CommunitySystem;
+class GameRule_ConstantTable;
+class UIEventInteractiveSystem;
 class UIProfilePic;
+class UserAccountSystem;
+class UserDatabase;
 
 // How one entry is seen, from who wrote it and whose book it is.
 enum class eBBSType {
@@ -62,8 +69,10 @@ private:
     void AskDelete(int page, bool isReply);
 
     UIItemInfo uiItemData;
+    Ref<UserDatabase> userDB;
     Ref<CommunityDataModel::GuestBook> guestBookData;
     eBBSType bbsType = eBBSType::UIBBSOtherBoardFromOther;
+    Handle<CommunitySystem> communitySystem;
     Action<int> deleteAction;
 };
 
@@ -82,12 +91,19 @@ public:
     Handle<Node> secretCheckMark;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void RemoveEventListener() override;
 
 private:
     void Notice(const std::string& key);
 
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<GameRule_ConstantTable> constantTable;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<BadWordTable> badWordTable;
+    Ref<BadWordChattingTable> badWordChattingTble;
+    Handle<CommunitySystem> communitySystem;
     Action<> callbackAction;
     Ref<CommunityDataModel::GuestBook> guestBook;
     bool isReply = false;

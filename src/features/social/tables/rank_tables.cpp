@@ -23,6 +23,11 @@ Rank_Data MakeRankData(const Rank& row) {
 }  // namespace
 
 void Rank_Table::Build() {
+    KeyedTable::Build();
+    _BuildTable();
+}
+
+void Rank_Table::_BuildTable() {
     dataContainer = BuildRecords(&Rank::ID, MakeRankData);
 }
 
@@ -42,6 +47,15 @@ Ref<Rank_Data> Rank_Table::GetPrevSeasonDataByTime(eRankType type, int64_t tick)
         if (!previous || season->RankCheck_Date_End > previous->RankCheck_Date_End) previous = season;
     }
     return previous;
+}
+
+void RankReward_Table::Build() {
+    _BuildTable();
+}
+
+// The row table's own build is the base step, and it makes the records.
+void RankReward_Table::_BuildTable() {
+    RowTable::Build();
 }
 
 std::vector<Ref<RankReward_Data>> RankReward_Table::GetRankRewardList(int groupID) const {

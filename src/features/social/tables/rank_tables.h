@@ -32,13 +32,20 @@ public:
     Ref<Rank_Data> GetDataByTime(eRankType type, int64_t tick) const;
     // The season that ends last before the running one does. Between two seasons there is none.
     Ref<Rank_Data> GetPrevSeasonDataByTime(eRankType type, int64_t tick) const;
+
+private:
+    void _BuildTable();
 };
 
 struct RankReward_Data : SQLite::Data::Rank_Reward {};
 
 class RankReward_Table : public RowTable<SQLite::Data::Rank_Reward, RankReward_Data> {
 public:
+    void Build() override;
     std::vector<Ref<RankReward_Data>> GetRankRewardList(int groupID) const;
+
+private:
+    void _BuildTable();
 };
 
 }  // namespace Game

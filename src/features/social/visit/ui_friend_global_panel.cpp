@@ -5,12 +5,14 @@
 #include "data/player/user_database.h"
 #include "data/tables/exp_level_table.h"
 #include "data/tables/game_rule_tables.h"
+#include "data/util/gui.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_hud_part.h"
 #include "features/social/community/community_system.h"
 #include "features/social/friend_field/friend_entity_system.h"
 #include "features/social/profile/ui_friend_profile_window.h"
 #include "features/social/profile/ui_profile_pic.h"
+#include "features/social/tables/thumbnail_tables.h"
 #include "field/map/builder/map_expand_manager.h"
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
@@ -30,12 +32,6 @@
 
 namespace Game {
 namespace {
-
-int FriendLimit() {
-    const auto levels = Framework::RequireTable<ExpLevelTable>();
-    const auto row = levels->GetExpLevelData(UserAccount()->userLv);
-    return row ? row->maxFriendNum : 0;
-}
 
 void FinishHome(Action<> switchHuds) {
     if (const auto map = MapExpandManager::Get()) map->GenerateObjectMyHome();
@@ -99,14 +95,22 @@ NEROVA_DESCRIBE(UIFriendGlobalPanel,
                         OnClickBtnOpenGuestList, OnCilckBtnCloseGuestList, OnClickBtnMyHome));
 NEROVA_COMPONENT(UIFriendGlobalPanel);
 
+void UIFriendGlobalPanel::OnEnable() {
+    communitySystem = CommunitySystem::Get();
+    thumbNailTable = Framework::GetTable<ThumbNailTable>();
+    userDB = UserDB();
+    levelTable = Framework::GetTable<ExpLevelTable>();
+}
+
 void UIFriendGlobalPanel::UpdateUI() {
-    const auto community = CommunitySystem::Get();
-    if (!community || !community->netFriendVisitResponse) return;
+    const auto community = communitySystem;
+    if (!community || !community->netFriendVisitResponse || !userDB) return;
     const auto& visited = community->netFriendVisitResponse->account();
-    const auto model = UserDB()->communityDataModel;
+    const auto model = userDB->communityDataModel;
     gameUIDText->SetText(LocalString::Get("UiUserInfoUserID", visited.gameuid()));
     worldNameText->SetText(visited.worldname());
-    ProfilePic->SetData(visited.gameuid(), ProfilePictureSprite(static_cast<int16_t>(visited.profileid())),
+    const auto picture = thumbNailTable ? thumbNailTable->GetData(static_cast<int16_t>(visited.profileid())) : nullptr;
+    ProfilePic->SetData(visited.gameuid(), picture ? NN::GUI::GetIconSprite(picture->tableData.Icon) : nullptr,
                         static_cast<int16_t>(visited.frameid()), visited.level(), 0);
 
     std::vector<UIItemFriend::UIItemInfo> cells;
@@ -118,7 +122,8 @@ void UIFriendGlobalPanel::UpdateUI() {
     uiFriendItemScroll->SetProgress(0);
 
     addFriendBtn->SetActive(model->GetFriend(visited.gameuid()) == nullptr);
-    friendCountText->SetText(STD::Format("{0}/{1}", model->FriendList.size(), FriendLimit()));
+    const auto levelRow = levelTable ? levelTable->GetExpLevelData(userDB->account->userLv) : nullptr;
+    friendCountText->SetText(STD::Format("{0}/{1}", model->FriendList.size(), levelRow ? levelRow->maxFriendNum : 0));
     emptyMessage->SetActive(cells.empty());
     if (const auto friends = FriendEntitySystem::Get()) {
         for (const auto& pollutant : friends->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {
@@ -129,12 +134,13 @@ void UIFriendGlobalPanel::UpdateUI() {
 }
 
 void UIFriendGlobalPanel::UpdateUI_LikeCount() {
-    const auto model = UserDB()->communityDataModel;
+    if (!userDB) return;
+    const auto model = userDB->communityDataModel;
     m_txtLikeCnt->SetText(STD::Format("{0}/{1}", model->GetAlreadyTotalLikeCnt(), model->GetMaxLikeCnt()));
 }
 
 void UIFriendGlobalPanel::OpenProfileWindow(int tab) {
-    const auto community = CommunitySystem::Get();
+    const auto community = communitySystem;
     if (!community) return;
     const uint32_t target = static_cast<uint32_t>(community->currWorldGameUID);
     const Handle<CommunitySystem> system = community;
@@ -155,14 +161,15 @@ void UIFriendGlobalPanel::OnClickBtnGuestBook() {
 }
 
 void UIFriendGlobalPanel::OnClickBtnAddFriend() {
-    const auto community = CommunitySystem::Get();
+    const auto community = communitySystem;
     if (!community || !community->netFriendVisitResponse || RefuseFriendRequest()) return;
     community->NetSend_AddFriend(community->netFriendVisitResponse->account().gameuid(),
                                  {this, &UIFriendGlobalPanel::UpdateUI});
 }
 
 void UIFriendGlobalPanel::OnClickBtnLike() {
-    const auto model = UserDB()->communityDataModel;
+    if (!userDB) return;
+    const auto model = userDB->communityDataModel;
     if (model->GetAlreadyTotalLikeCnt() < model->GetMaxLikeCnt()) {
         ShowWindow("UIThumbsWindow");
         return;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "features/social/models/community_data_model.h"
-#include "framework/core/mono_base.h"
+#include "platform/scene/component.h"
 #include "ui/widgets/objects/ui_object.h"
 
 namespace Platform {
@@ -14,7 +14,11 @@ class Text;
 
 namespace Game {
 
+class CommunitySystem;
+class ExpLevelTable;
+class ThumbNailTable;
 class UIProfilePic;
+class UserDatabase;
 
 // A friend of the player in the panel's list; a tap opens their card.
 class UIItemFriend : public UIGridItemObject {
@@ -36,7 +40,7 @@ private:
     UIItemInfo uiItemData;
 };
 
-class UIFriendGlobalPanel : public MonoBase {
+class UIFriendGlobalPanel : public Component {
 public:
     static void Describe(Type<UIFriendGlobalPanel>& type);
     static Handle<UIFriendGlobalPanel> Inst() { return instance; }
@@ -61,8 +65,14 @@ public:
     Handle<RecycledList> uiFriendItemScroll;
     Handle<Text> m_txtLikeCnt;
 
+    Handle<CommunitySystem> communitySystem;
+    Ref<UserDatabase> userDB;
+    Ref<ThumbNailTable> thumbNailTable;
+    Ref<ExpLevelTable> levelTable;
+
 protected:
-    void _OnAwake() override { instance = this; }
+    void OnCreate() override { instance = this; }
+    void OnEnable() override;
 
 private:
     // Opens the visited player's profile window on that tab, after their guest book and details have come.

@@ -28,6 +28,7 @@ public:
     Handle<Text> textUiPopupSocialFriendAddCodeInputDesc;
     Handle<Text> textUiPopupSocialFriendAddCodeInputButton;
     Handle<Text> text_CodeString;
+    Ref<UserDatabase> userDB;
 
 protected:
     void _OnInitialize(const Values& values) override;
@@ -71,6 +72,7 @@ NEROVA_COMPONENT(UIInviteFriendWindow);
 
 void UIInviteFriendWindow::_OnInitialize(const Values&) {
     PopupUI::_OnInitialize({});
+    userDB = UserDB();
     textUiPopupSocialFriendAddTitle->SetText(LocalString::Get("UiPopupSocialFriendAddTitle"));
     textUiPopupSocialFriendAddCodeCopyButton->SetText(LocalString::Get("UiPopupSocialFriendAddCodeCopyButton"));
     textUiPopupSocialFriendAddCodeSendDesc->SetText(LocalString::Get("UiPopupSocialFriendAddCodeSendDesc"));
@@ -80,11 +82,11 @@ void UIInviteFriendWindow::_OnInitialize(const Values&) {
 
 void UIInviteFriendWindow::Open(const Values&) {
     textUiPopupSocialFriendAddCodeCopyDesc->SetText(
-        LocalString::Get("UiPopupSocialFriendAddCodeCopyDesc", UserAccount()->inviteCode));
+        LocalString::Get("UiPopupSocialFriendAddCodeCopyDesc", userDB->account->inviteCode));
 }
 
 void UIInviteFriendWindow::OnClickBtnCopyCode() {
-    ClipboardExtension::CopyToClipboard(UserAccount()->inviteCode);
+    ClipboardExtension::CopyToClipboard(userDB->account->inviteCode);
 }
 
 void UIInviteFriendWindow::OnClickBtnFriendCode() {

@@ -34,12 +34,6 @@
 namespace Game {
 namespace {
 
-int FriendLimit() {
-    const auto levels = Framework::RequireTable<ExpLevelTable>();
-    const auto row = levels->GetExpLevelData(UserAccount()->userLv);
-    return row ? row->maxFriendNum : 0;
-}
-
 int PageCount(size_t entries) {
     return static_cast<int>((entries + UICommunityWindow::MaxFriendNumInPage - 1) /
                             UICommunityWindow::MaxFriendNumInPage);
@@ -117,7 +111,10 @@ NEROVA_COMPONENT(UICommunityWindow);
 
 void UICommunityWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
     communitySystem = CommunitySystem::Get();
+    levelTable = Framework::GetTable<ExpLevelTable>();
+    uiEventInteractiveSystem = UIBus();
     currTab = values.Count() > 0 ? values.Get<FriendTab>(0) : FriendTab::FriendList;
     searchMethod = SearchMethod::ByNickName;
     sortType = SortType::ByFriendToghether;
@@ -246,7 +243,9 @@ void UICommunityWindow::Rebuild() {
         LocalString::Get(sortType == SortType::ByFriendToghether ? "UiPopUpCommunitySort1" : "UiPopUpCommunitySort3"));
     myNickNameText->SetText(account->worldName);
     myUIDText->SetText(STD::Format("#{0}", SocialHandler::CurrentGameUID()));
-    friendCountText->SetText(LocalString::Get("UiPopUpCommunityFriendNum", model->FriendList.size(), FriendLimit()));
+    const auto levelRow = levelTable ? levelTable->GetExpLevelData(account->userLv) : nullptr;
+    friendCountText->SetText(
+        LocalString::Get("UiPopUpCommunityFriendNum", model->FriendList.size(), levelRow ? levelRow->maxFriendNum : 0));
     const int dailyMax = GameConstant(eConstantType::Friend_Daily_Max);
     const std::string daily = LocalString::Get("UiPopUpCommunityFriendAddNum", dailyMax - model->DailyCount, dailyMax);
     dailyfriendAddText->SetText(daily);
@@ -343,7 +342,7 @@ void UICommunityWindow::Rebuild() {
 }
 
 void UICommunityWindow::Notice(const std::string& text) {
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0, -150, 0), text, 50);
+    if (uiEventInteractiveSystem) uiEventInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0, -150, 0), text, 50);
 }
 
 void UICommunityWindow::OnClickSearchFriendBtn() {
@@ -424,9 +423,8 @@ void UICommunityWindow::OnClickCleanHelpCountCharge() {
              const auto pollution = PollutionSystem::Get();
              if (!pollution) return;
              if (button == UISystemPopup::ButtonType::Cash) {
-                 const auto accounts = UserAccountSys();
-                 if (pollution->CleanHelpCount() < most && accounts &&
-                     accounts->CheckAssets(static_cast<int>(eItemType::NerovaCash), cost, true)) {
+                 if (pollution->CleanHelpCount() < most && userAccountSystem &&
+                     userAccountSystem->CheckAssets(static_cast<int>(eItemType::NerovaCash), cost, true)) {
                      pollution->NetSend_CleanHelpCountAddWithCash({});
                  }
                  return;
@@ -436,17 +434,18 @@ void UICommunityWindow::OnClickCleanHelpCountCharge() {
              if (account->adCount < 1) {
                  const int64_t next =
                      account->adLastUpdateTime + GameConstant(eConstantType::AD_Count_Charge_Time) * kTicksPerSecond;
+                 // The server may not have given the charge back yet when its time has passed; the wait then reads
+                 // 0:00, not a negative time.
                  const int64_t seconds = std::max<int64_t>(0, next - ServerNow()) / kTicksPerSecond;
-                 if (const auto bus = UIBus()) {
-                     bus->Send_Event_TextNoti(
+                 if (uiEventInteractiveSystem) {
+                     uiEventInteractiveSystem->Send_Event_TextNoti(
                          nullptr, Vector3(0, 1, 0),
                          LocalString::Get("SystemMessageAdCharging", seconds / 60 % 60, seconds % 60), 30);
                  }
                  return;
              }
              if (account->HasAdSkipBuff()) return AddCleanHelp(false);
-             if (const auto accounts = UserAccountSys(); accounts && accounts->HasAdSkipTicket())
-                 return AddCleanHelp(true);
+             if (userAccountSystem && userAccountSystem->HasAdSkipTicket()) return AddCleanHelp(true);
              Framework::RequireSystem<MediationSystem>()->ShowVideo({this, [this] { AddCleanHelp(false); }});
          }});
 }

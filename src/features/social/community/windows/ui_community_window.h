@@ -19,10 +19,13 @@ class Text;
 namespace Game {
 
 class CommunitySystem;
+class ExpLevelTable;
 class NRVWTimeText;
 class NRVWToggle;
 class UICommunityCleanInfo;
+class UIEventInteractiveSystem;
 class UIProfilePic;
+class UserAccountSystem;
 
 // One page-number button of a paged list.
 class UIItemFriendPageNum : public MonoBase {
@@ -119,7 +122,10 @@ private:
     void Notice(const std::string& text);
     void AddCleanHelp(bool isTicket);
 
+    Handle<UserAccountSystem> userAccountSystem;
     Handle<CommunitySystem> communitySystem;
+    Ref<ExpLevelTable> levelTable;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
     FriendTab currTab = FriendTab::FriendList;
     int currPage = 0;
     int totalPageCount = 0;
