@@ -333,6 +333,32 @@ TEST(PlayQuests, DailyQuestsAreClaimedInAnyOrderThenTheirBonus) {
     EXPECT_TRUE(player.Sees("Finish every daily quest to take the bonus."));
 }
 
+// A daily quest that was ready swells its icon; once claimed, the icon is back at its size and stays there.
+TEST(PlayQuests, AClaimedDailyQuestsIconStopsSwellingAtItsOwnSize) {
+    Player player(Account().Level(3).TutorialsDone().With([](Server::User& user) {
+        auto& set = TodaysDailySet(user);
+        for (const int quest : {1001, 1002}) set.add_quests()->set_id(quest);
+        set.mutable_quests(1)->set_count(3);
+    }));
+    player.EnterTheField();
+    player.Tap(kDailyButton);
+    constexpr const char* kIcon = "UIQuestManageWindow/DailyQuest/Slots/Slot1/Icon";
+    player.WaitFor(kIcon);
+    player.WaitUntil("the ready quest's icon swells", [&] { return player.Find(kIcon)->LocalScale().x > 1.05f; });
+    player.Tap("UIQuestManageWindow/DailyQuest/Slots/Slot1");
+    player.Tap("UIQuestManageWindow/DailyQuest/Detail/Claim");
+    TakeTheRewards(player);
+    player.WaitUntil("the claimed quest reads complete",
+                     [&] { return player.IsShown("UIQuestManageWindow/DailyQuest/Slots/Slot1/Texts/Complete"); });
+    for (int frame = 0; frame < 40; ++frame) {
+        player.Step();
+        const auto scale = player.Find(kIcon)->LocalScale();
+        ASSERT_TRUE(scale.x == 1 && scale.y == 1) << "the icon is at " << scale.x << " after " << frame << " frames";
+    }
+    player.Screenshot("ClaimedDailyQuest");
+    EXPECT_TRUE(player.server().Read(player.uid()).daily_quests().quests(1).rewarded());
+}
+
 TEST(PlayQuests, AfterTheRenewalTimeTheDailyButtonFetchesANewSet) {
     Player player(Account().Level(3).TutorialsDone());
     player.EnterTheField();
