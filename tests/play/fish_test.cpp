@@ -418,6 +418,29 @@ TEST(PlayFish, OnlyTheMiddleCardOfTheCarouselTellsWhereItsRecipeComesFrom) {
     player.Tap("UIRecipeSelectWindow/Close");
 }
 
+// Closed while its cards still glide, the carousel comes back with the fish under the middle card in full view.
+TEST(PlayFish, TheRecipeCarouselClosedMidFlingShowsItsFishInFullViewWhenOpenedAgain) {
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1).Recipe(2).Recipe(3));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    const auto fish = player.Find("UIRecipeSelectWindow/Makeable")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(fish);
+    EXPECT_FLOAT_EQ(fish->Alpha(), 1);
+    const Vector2 start = player.PositionOf("UIRecipeSelectWindow/Cards");
+    player.PressAt(start);
+    player.MoveTo(start - Vector2(600, 0), 0.1s);
+    player.Release();
+    player.Tap("UIRecipeSelectWindow/Close");
+    ASSERT_LT(fish->Alpha(), 0.5f);
+    player.WaitUntilGone("UIRecipeSelectWindow");
+
+    OpenTheRecipes(player);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/Makeable/Fish0"));
+    EXPECT_FLOAT_EQ(fish->Alpha(), 1);
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();
