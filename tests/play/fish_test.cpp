@@ -441,6 +441,34 @@ TEST(PlayFish, TheRecipeCarouselClosedMidFlingShowsItsFishInFullViewWhenOpenedAg
     player.ExpectInStep();
 }
 
+// The festival's tab and the area buttons are one choice: only the list that shows is lit, and one tap moves between them.
+TEST(PlayFish, TheFestivalTabAndTheAreaButtonsLightOnlyTheListThatShows) {
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    const auto window = FindWindow<UIRecipeSelectWindow>();
+    ASSERT_TRUE(player.IsShown("UIRecipeSelectWindow/EventButton"));
+    const Handle<Node> all = window->toogleChildList.at(0)->toggle->GetNode();
+    EXPECT_TRUE(all->FindDescendant("On")->IsActiveInHierarchy());
+
+    player.Tap("UIRecipeSelectWindow/EventButton");
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/EventCards"));
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/EventButton/On"));
+    EXPECT_FALSE(all->FindDescendant("On")->IsActiveInHierarchy());
+
+    player.Tap(all);
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/Cards"));
+    EXPECT_FALSE(player.IsShown("UIRecipeSelectWindow/EventButton/On"));
+    // Back to the festival in one tap.
+    player.Tap("UIRecipeSelectWindow/EventButton");
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/EventCards"));
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();
