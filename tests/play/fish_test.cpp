@@ -418,6 +418,57 @@ TEST(PlayFish, OnlyTheMiddleCardOfTheCarouselTellsWhereItsRecipeComesFrom) {
     player.Tap("UIRecipeSelectWindow/Close");
 }
 
+// Closed while its cards still glide, the carousel comes back with the fish under the middle card in full view.
+TEST(PlayFish, TheRecipeCarouselClosedMidFlingShowsItsFishInFullViewWhenOpenedAgain) {
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1).Recipe(2).Recipe(3));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    const auto fish = player.Find("UIRecipeSelectWindow/Makeable")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(fish);
+    EXPECT_FLOAT_EQ(fish->Alpha(), 1);
+    const Vector2 start = player.PositionOf("UIRecipeSelectWindow/Cards");
+    player.PressAt(start);
+    player.MoveTo(start - Vector2(600, 0), 0.1s);
+    player.Release();
+    player.Tap("UIRecipeSelectWindow/Close");
+    ASSERT_LT(fish->Alpha(), 0.5f);
+    player.WaitUntilGone("UIRecipeSelectWindow");
+
+    OpenTheRecipes(player);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/Makeable/Fish0"));
+    EXPECT_FLOAT_EQ(fish->Alpha(), 1);
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
+}
+
+// The festival's tab and the area buttons are one choice: only the list that shows is lit, and one tap moves between them.
+TEST(PlayFish, TheFestivalTabAndTheAreaButtonsLightOnlyTheListThatShows) {
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    const auto window = FindWindow<UIRecipeSelectWindow>();
+    ASSERT_TRUE(player.IsShown("UIRecipeSelectWindow/EventButton"));
+    const Handle<Node> all = window->toogleChildList.at(0)->toggle->GetNode();
+    EXPECT_TRUE(all->FindDescendant("On")->IsActiveInHierarchy());
+
+    player.Tap("UIRecipeSelectWindow/EventButton");
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/EventCards"));
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/EventButton/On"));
+    EXPECT_FALSE(all->FindDescendant("On")->IsActiveInHierarchy());
+
+    player.Tap(all);
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/Cards"));
+    EXPECT_FALSE(player.IsShown("UIRecipeSelectWindow/EventButton/On"));
+    // Back to the festival in one tap.
+    player.Tap("UIRecipeSelectWindow/EventButton");
+    player.Wait(1s);
+    EXPECT_TRUE(player.IsShown("UIRecipeSelectWindow/EventCards"));
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ARecipeOrderedAtTheStoneBecomesANewFish) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();
