@@ -15,6 +15,7 @@ class Text;
 
 namespace Game {
 
+class GameNetworkSystem;
 class NRVWButton;
 class NRVWToggle;
 class Rank_Table;
@@ -59,6 +60,8 @@ private:
     void ReqRankList(eRankType type, int page);
     void ReqFriendVisit(uint32_t uid);
 
+    Handle<GameNetworkSystem> m_cGameNetSystem;
+    Ref<UserDatabase> m_cUserInfo;
     Ref<RankingDataModel> m_cUserRankInfo;
     Ref<OtherUserRankInfo> m_cOtherUserRankInfo;
     uint32_t m_nUID = 0;
@@ -91,6 +94,7 @@ public:
     Handle<Text> m_txtRankPeriod;
     Handle<Text> m_txtMyName;
     Handle<Text> m_txtMyScore;
+    Handle<Text> m_txtGetRewardBtnLabel;  // the collect button's own label, which the window leaves as it is
     Handle<Text> m_txtGetRewardPeriod;
     Handle<Image> m_imgMyProfileIcon;
     Handle<Image> m_imgMyProfileFrame;
