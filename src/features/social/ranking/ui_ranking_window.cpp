@@ -123,7 +123,7 @@ void UIItemRankInfo::RefreshUI() {
         SetSpriteByName(m_imgTopRankerIcon, *medals[line.m_nRankNo - 1]);
     }
     m_goFriendHomeBtn->SetActive(line.m_nUID != static_cast<uint32_t>(SocialHandler::CurrentGameUID()));
-    m_txtRankNo->SetText(RankNoText(line.m_nRankNo));
+    m_txtRankNo->SetText(STD::Thound_Format(line.m_nRankNo));
     m_txtUserLv->SetText(std::to_string(line.m_nLv));
     m_txtUserName->SetText(line.m_strName);
     m_txtScore->SetText(STD::Thound_Format(line.m_nScore));
