@@ -190,8 +190,10 @@ void UIRankingWindow::_OnInitialize(const Values& values) {
 }
 
 void UIRankingWindow::AddEventListener() {
-    ListenFor<RankListRecvPacket>(&UIRankingWindow::OnRankList);
-    ListenFor<PrevRankRewardRecvPacket>(&UIRankingWindow::OnPrevRankReward);
+    using OnList = void (UIRankingWindow::*)(const Ref<RankListRecvPacket>&);
+    using OnReward = void (UIRankingWindow::*)(const Ref<PrevRankRewardRecvPacket>&);
+    ListenFor<RankListRecvPacket>(static_cast<OnList>(&UIRankingWindow::OnEventNet_Result));
+    ListenFor<PrevRankRewardRecvPacket>(static_cast<OnReward>(&UIRankingWindow::OnEventNet_Result));
 }
 
 bool UIRankingWindow::IsStale(eRankType type) const {
@@ -299,7 +301,7 @@ void UIRankingWindow::ReqPrevRankReward(eRankType type) {
     Send<PrevRankRewardSendPacket>(type);
 }
 
-void UIRankingWindow::OnRankList(const Ref<RankListRecvPacket>& reply) {
+void UIRankingWindow::OnEventNet_Result(const Ref<RankListRecvPacket>& reply) {
     if (!reply->netResponse) return;
     const auto& response = *reply->netResponse;
     const eRankType type = reply->m_eRankType;
@@ -327,7 +329,7 @@ void UIRankingWindow::OnRankList(const Ref<RankListRecvPacket>& reply) {
     RefreshUI();
 }
 
-void UIRankingWindow::OnPrevRankReward(const Ref<PrevRankRewardRecvPacket>& reply) {
+void UIRankingWindow::OnEventNet_Result(const Ref<PrevRankRewardRecvPacket>& reply) {
     if (!reply->netResponse) return;
     const auto& response = *reply->netResponse;
     if (const auto previous = m_cUserRankingInfo->m_dicMyPrevRankingInfos.Get(reply->m_eRankType)) {

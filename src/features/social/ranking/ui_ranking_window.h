@@ -114,8 +114,9 @@ protected:
 private:
     bool IsStale(eRankType type) const;
     void ReqPrevRankReward(eRankType type);
-    void OnRankList(const Ref<RankListRecvPacket>& reply);
-    void OnPrevRankReward(const Ref<PrevRankRewardRecvPacket>& reply);
+    // The two replies the window listens for, told apart by their class.
+    void OnEventNet_Result(const Ref<RankListRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<PrevRankRewardRecvPacket>& reply);
 
     Ref<Rank_Table> m_cRankTable;
     Ref<UserDatabase> m_cUserInfo;
