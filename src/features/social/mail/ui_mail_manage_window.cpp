@@ -165,8 +165,9 @@ private:
     void CreateListItem();
     std::vector<UIListItemMail::UIMailListItemInfo> ListRecords();
     void Close();
-    void OnMailList(const Ref<PostBoxListRecvPacket>& reply);
-    void OnMailDelete(const Ref<PostBoxDeleteRecvPacket>& reply);
+    // The list and delete replies, told apart by their class.
+    void OnEventNet_Result(const Ref<PostBoxListRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<PostBoxDeleteRecvPacket>& reply);
 
     Handle<GameNetworkSystem> m_cNetSystem;
     Handle<GameNetworkSystem> m_cGameNetSystem;
@@ -515,8 +516,10 @@ void UIMailManageWindow::Open(const Values&) {
 }
 
 void UIMailManageWindow::AddEventListener() {
-    ListenFor<PostBoxListRecvPacket>(&UIMailManageWindow::OnMailList);
-    ListenFor<PostBoxDeleteRecvPacket>(&UIMailManageWindow::OnMailDelete);
+    using OnList = void (UIMailManageWindow::*)(const Ref<PostBoxListRecvPacket>&);
+    using OnDelete = void (UIMailManageWindow::*)(const Ref<PostBoxDeleteRecvPacket>&);
+    ListenFor<PostBoxListRecvPacket>(static_cast<OnList>(&UIMailManageWindow::OnEventNet_Result));
+    ListenFor<PostBoxDeleteRecvPacket>(static_cast<OnDelete>(&UIMailManageWindow::OnEventNet_Result));
 }
 
 void UIMailManageWindow::ReqMailList() {
@@ -602,7 +605,7 @@ void UIMailManageWindow::Close() {
     m_nSelectMailID = 0;
 }
 
-void UIMailManageWindow::OnMailList(const Ref<PostBoxListRecvPacket>& reply) {
+void UIMailManageWindow::OnEventNet_Result(const Ref<PostBoxListRecvPacket>& reply) {
     if (const auto local = LocalDataManager::Instance()) local->LoadMailOpenList();
     const auto mails = Mails();
     for (const Protocol::Post& post : reply->Posts) {
@@ -611,7 +614,7 @@ void UIMailManageWindow::OnMailList(const Ref<PostBoxListRecvPacket>& reply) {
     Initialize();
 }
 
-void UIMailManageWindow::OnMailDelete(const Ref<PostBoxDeleteRecvPacket>& reply) {
+void UIMailManageWindow::OnEventNet_Result(const Ref<PostBoxDeleteRecvPacket>& reply) {
     const auto mails = Mails();
     std::vector<int> gone;
     for (const auto& [mailID, mail] : mails->m_dicMails) {
