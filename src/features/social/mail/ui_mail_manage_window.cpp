@@ -141,6 +141,7 @@ public:
 
     void SelectMail(int mailID);
     int SelectMailID() const { return m_nSelectMailID; }
+    void SetSelectMailID(int mailID) { m_nSelectMailID = mailID; }
     void ResetListItem();
     void RefreshCells();
     void OnClickBtnAllMailRemove();
