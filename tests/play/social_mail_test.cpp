@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "features/social/models/mail_data_model.h"
+#include "platform/canvas/canvas.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/play/social_journey.h"
@@ -51,7 +52,14 @@ TEST(PlaySocial, MailIsReadCollectedOnceAndDeletedOnceDone) {
     EXPECT_TRUE(player.Sees("A quiet week"));
 
     TapMail(player, "Welcome to Nerova");
+    // The chosen mail's detail fades in.
+    player.Step(2);
+    const auto detail = player.Get<Platform::CanvasGroup>("UIMailManageWindow/Detail");
+    ASSERT_TRUE(detail);
+    EXPECT_LT(detail->Alpha(), 1);
     player.WaitFor("UIMailManageWindow/Detail/Collect");
+    player.Wait(1s);
+    EXPECT_EQ(detail->Alpha(), 1);
     EXPECT_TRUE(player.Sees("The Tide Post"));
     player.Screenshot("UIMailManageWindow-detail");
     player.Tap("UIMailManageWindow/Detail/Collect");

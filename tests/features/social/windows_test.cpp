@@ -76,6 +76,28 @@ TEST(SocialRules, ThePlayersBandIsTheFirstThatHoldsTheRankElseTheLast) {
     EXPECT_EQ(PlayerBandID({}, 3), 0);
 }
 
+// Only the player's own line reads "-" without a rank; a line of the list shows the rank the server gave.
+TEST_F(SocialWindows, AListLineShowsItsRankAsTheServerGaveIt) {
+    AddSystem<GameNetworkSystem, NetworkSystem>();
+    const auto ranking = UserDB()->m_cRankingDataModel;
+    auto& lines = ranking->m_dicOtherUserRankingInfos[eRankType::Decoration];
+    for (const int rank : {0, 1234}) {
+        const auto line = MakeRef<OtherUserRankInfo>();
+        line->m_eRankType = eRankType::Decoration;
+        line->m_nUID = 100 + rank;
+        line->m_nRankNo = rank;
+        lines.push_back(line);
+    }
+    for (const eRankType type : {eRankType::Decoration, eRankType::Pollutant}) {
+        ranking->m_dicOtherUserRankingInfoLastUpdateTime.Set(type, Time::Now());
+    }
+    ShowWindow("UIRankingWindow");
+    screen.WaitFor("UIRankingWindow/DecoList/RankLine[1]/Plain/Rank");
+    EXPECT_EQ(screen.Text("UIRankingWindow/DecoList/RankLine[0]/Plain/Rank"), "0");
+    EXPECT_EQ(screen.Text("UIRankingWindow/DecoList/RankLine[1]/Plain/Rank"), "1,234");
+    EXPECT_EQ(screen.Text("UIRankingWindow/MyRank"), "-");
+}
+
 TEST_F(SocialWindows, TheLastLineOfAFullPageAsksForTheNextPageOnlyWhenNoneIsOnItsWay) {
     const auto network = AddSystem<GameNetworkSystem, NetworkSystem>();
     const auto ranking = UserDB()->m_cRankingDataModel;

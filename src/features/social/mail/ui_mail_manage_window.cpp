@@ -74,6 +74,7 @@ public:
     Handle<UIMailManageWindow> m_cUIMailManageWindow;
 
 protected:
+    void _OnAwake() override;
     void _OnStart() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
@@ -83,6 +84,10 @@ private:
     void OnEventNet_Result(const Ref<PostBoxRewardRecvPacket>& reply);
     MailRewardSlots Slots() const { return {m_arrRewardIcons, m_arrRewardIconBgs, m_arrRewardCnts}; }
 
+    Handle<GameNetworkSystem> m_cNetSystem;
+    Handle<GameNetworkSystem> m_cGameNetSystem;
+    Ref<UserDatabase> m_cUserInfo;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
     int m_nMailID = 0;
     ReplyListener m_Replies;
 };
@@ -116,6 +121,7 @@ public:
     Color m_cNonDeletableMailFontColor{1, 0, 0, 1};
 
 protected:
+    void _OnAwake() override;
     void _OnStart() override;
     void _OnDestroy() override;
 
@@ -123,7 +129,9 @@ private:
     void OnEvent_SelectMailListItem(const Ref<UIEvent::SelectMailListItem>& data);
     void ShowEnvelope(const MailInfo& mail, bool opened);
 
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
     UIMailListItemInfo m_cUIMailListItemInfo;
+    Ref<UserDatabase> m_cUserInfo;
     bool m_isListening = false;
 };
 
@@ -133,6 +141,7 @@ public:
 
     void SelectMail(int mailID);
     int SelectMailID() const { return m_nSelectMailID; }
+    void SetSelectMailID(int mailID) { m_nSelectMailID = mailID; }
     void ResetListItem();
     void RefreshCells();
     void OnClickBtnAllMailRemove();
@@ -145,6 +154,7 @@ public:
     Handle<Animator> m_cAnimator;
 
 protected:
+    void OnCreate() override;
     void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
     void AddEventListener() override;
@@ -156,9 +166,14 @@ private:
     void CreateListItem();
     std::vector<UIListItemMail::UIMailListItemInfo> ListRecords();
     void Close();
-    void OnMailList(const Ref<PostBoxListRecvPacket>& reply);
-    void OnMailDelete(const Ref<PostBoxDeleteRecvPacket>& reply);
+    // The list and delete replies, told apart by their class.
+    void OnEventNet_Result(const Ref<PostBoxListRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<PostBoxDeleteRecvPacket>& reply);
 
+    Handle<GameNetworkSystem> m_cNetSystem;
+    Handle<GameNetworkSystem> m_cGameNetSystem;
+    Ref<MailDataModel> m_cUserMailInfo;
+    Ref<UserDatabase> m_cUserInfo;
     int m_nSelectMailID = 0;
 };
 namespace {
@@ -260,6 +275,13 @@ NEROVA_DESCRIBE(UIMailDetailInfo,
                        m_arrRewardIconBgs, m_arrRewardCnts, m_cUIMailManageWindow),
                 METHODS(OnClickBtnGetReward));
 NEROVA_COMPONENT(UIMailDetailInfo);
+
+void UIMailDetailInfo::_OnAwake() {
+    MonoBase::_OnAwake();
+    m_cUserInfo = UserDB();
+    m_cUserAccountSystem = UserAccountSys();
+    m_cNetSystem = m_cGameNetSystem = GameNetworkSystem::Get();
+}
 
 void UIMailDetailInfo::_OnStart() {
     _AddEventListener();
@@ -376,6 +398,12 @@ NEROVA_DESCRIBE(UIListItemMail,
                 METHODS(OnClickMailListItem));
 NEROVA_COMPONENT(UIListItemMail);
 
+void UIListItemMail::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserInfo = UserDB();
+}
+
 void UIListItemMail::_OnStart() {
     if (m_isListening) return;
     if (const auto events = UIEvents()) {
@@ -472,6 +500,13 @@ NEROVA_DESCRIBE(UIMailManageWindow,
                 METHODS(OnClickBtnAllMailRemove, OnClickBtnClose));
 NEROVA_COMPONENT(UIMailManageWindow);
 
+void UIMailManageWindow::OnCreate() {
+    PopupUI::OnCreate();
+    m_cNetSystem = m_cGameNetSystem = GameNetworkSystem::Get();
+    m_cUserInfo = UserDB();
+    if (m_cUserInfo) m_cUserMailInfo = m_cUserInfo->m_cMailModel;
+}
+
 void UIMailManageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
     ReqMailList();
@@ -482,8 +517,10 @@ void UIMailManageWindow::Open(const Values&) {
 }
 
 void UIMailManageWindow::AddEventListener() {
-    ListenFor<PostBoxListRecvPacket>(&UIMailManageWindow::OnMailList);
-    ListenFor<PostBoxDeleteRecvPacket>(&UIMailManageWindow::OnMailDelete);
+    using OnList = void (UIMailManageWindow::*)(const Ref<PostBoxListRecvPacket>&);
+    using OnDelete = void (UIMailManageWindow::*)(const Ref<PostBoxDeleteRecvPacket>&);
+    ListenFor<PostBoxListRecvPacket>(static_cast<OnList>(&UIMailManageWindow::OnEventNet_Result));
+    ListenFor<PostBoxDeleteRecvPacket>(static_cast<OnDelete>(&UIMailManageWindow::OnEventNet_Result));
 }
 
 void UIMailManageWindow::ReqMailList() {
@@ -569,7 +606,7 @@ void UIMailManageWindow::Close() {
     m_nSelectMailID = 0;
 }
 
-void UIMailManageWindow::OnMailList(const Ref<PostBoxListRecvPacket>& reply) {
+void UIMailManageWindow::OnEventNet_Result(const Ref<PostBoxListRecvPacket>& reply) {
     if (const auto local = LocalDataManager::Instance()) local->LoadMailOpenList();
     const auto mails = Mails();
     for (const Protocol::Post& post : reply->Posts) {
@@ -578,7 +615,7 @@ void UIMailManageWindow::OnMailList(const Ref<PostBoxListRecvPacket>& reply) {
     Initialize();
 }
 
-void UIMailManageWindow::OnMailDelete(const Ref<PostBoxDeleteRecvPacket>& reply) {
+void UIMailManageWindow::OnEventNet_Result(const Ref<PostBoxDeleteRecvPacket>& reply) {
     const auto mails = Mails();
     std::vector<int> gone;
     for (const auto& [mailID, mail] : mails->m_dicMails) {

@@ -172,9 +172,10 @@ private:
     void UpdateGuestBoolList();
     void AfterDelete(int askedPage);
     void LinkConflict(const Action<>& move, const Action<>& stay);
-    void OnProfileUpdate(const Ref<AccountProfileUpdateRecvpacket>& reply);
-    void OnAddPlatform(const Ref<ReqAddPlatformRecvPacket>& reply);
-    void OnSummary(const Ref<AccountSummaryInfoRecvPacket>& reply);
+    // The replies the window listens for, told apart by their class.
+    void OnEventNet_Result(const Ref<AccountProfileUpdateRecvpacket>& reply);
+    void OnEventNet_Result(const Ref<ReqAddPlatformRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<AccountSummaryInfoRecvPacket>& reply);
     Routine waitForLogInOut_FB();
     Routine waitForLogInOut_Platform();
 
@@ -376,9 +377,13 @@ void UIAccountProfileWindow::_OnInitialize(const Values& values) {
 }
 
 void UIAccountProfileWindow::AddEventListener() {
-    ListenFor<AccountProfileUpdateRecvpacket>(&UIAccountProfileWindow::OnProfileUpdate);
-    ListenFor<ReqAddPlatformRecvPacket>(&UIAccountProfileWindow::OnAddPlatform);
-    ListenFor<AccountSummaryInfoRecvPacket>(&UIAccountProfileWindow::OnSummary);
+    using Self = UIAccountProfileWindow;
+    ListenFor<AccountProfileUpdateRecvpacket>(
+        static_cast<void (Self::*)(const Ref<AccountProfileUpdateRecvpacket>&)>(&Self::OnEventNet_Result));
+    ListenFor<ReqAddPlatformRecvPacket>(
+        static_cast<void (Self::*)(const Ref<ReqAddPlatformRecvPacket>&)>(&Self::OnEventNet_Result));
+    ListenFor<AccountSummaryInfoRecvPacket>(
+        static_cast<void (Self::*)(const Ref<AccountSummaryInfoRecvPacket>&)>(&Self::OnEventNet_Result));
 }
 
 void UIAccountProfileWindow::Open(const Values&) {
@@ -617,7 +622,7 @@ void UIAccountProfileWindow::OnClickBtnBackFromEditProfile() {
     }
 }
 
-void UIAccountProfileWindow::OnProfileUpdate(const Ref<AccountProfileUpdateRecvpacket>& reply) {
+void UIAccountProfileWindow::OnEventNet_Result(const Ref<AccountProfileUpdateRecvpacket>& reply) {
     if (!reply->netResponse) return;
     const auto& response = *reply->netResponse;
     UserAccount()->SetProfileID(response.updatedprofileid(), response.updatedframeid(), response.updatedgender(),
@@ -815,7 +820,7 @@ void UIAccountProfileWindow::LinkConflict(const Action<>& move, const Action<>& 
     confirm->SetButtonAction({move, nullptr, nullptr, stay});
 }
 
-void UIAccountProfileWindow::OnAddPlatform(const Ref<ReqAddPlatformRecvPacket>& reply) {
+void UIAccountProfileWindow::OnEventNet_Result(const Ref<ReqAddPlatformRecvPacket>& reply) {
     const auto handler = SocialHandler::Instance();
     if (!handler) return;
     const uint64_t own = SocialHandler::CurrentGameUID();
@@ -872,7 +877,7 @@ void UIAccountProfileWindow::OnAddPlatform(const Ref<ReqAddPlatformRecvPacket>& 
     summary();
 }
 
-void UIAccountProfileWindow::OnSummary(const Ref<AccountSummaryInfoRecvPacket>& reply) {
+void UIAccountProfileWindow::OnEventNet_Result(const Ref<AccountSummaryInfoRecvPacket>& reply) {
     const auto confirm = ShowWindow<UIConfirmWindow>();
     if (!confirm) return;
     const ePlatformCode code = reply->platformCode;

@@ -46,13 +46,17 @@ NEROVA_COMPONENT(UIProfilePic);
 
 void UIProfilePic::SetData(uint64_t uid, const Ref<Sprite>& picture, int frameID, int level, int exp) {
     gameUID = uid;
+    userDB = UserDB();
+    if (!thumbNailFrameTable) thumbNailFrameTable = Framework::RequireTable<ThumbNailFrameTable>();
+    if (!expTable) expTable = Framework::RequireTable<ExpLevelTable>();
     if (profileImage) profileImage->SetSprite(picture);
     // A frame without a picture keeps the one shown before.
-    if (const auto frame = ProfileFrameSprite(frameID); frame && frameImage) frameImage->SetSprite(frame);
+    const auto frameRow = thumbNailFrameTable->GetData(ShownFrameID(frameID));
+    const auto frame = frameRow ? NN::GUI::GetIconSprite(frameRow->tableData.Icon) : nullptr;
+    if (frame && frameImage) frameImage->SetSprite(frame);
     if (levelText) levelText->SetText(std::to_string(level));
     if (levelText_U) levelText_U->SetText(std::to_string(level));
-    const auto levels = Framework::RequireTable<ExpLevelTable>();
-    const auto row = levels->GetExpLevelData(level);
+    const auto row = expTable->GetExpLevelData(level);
     if (expGauge && row && row->exp > 0) {
         expGauge->SetFillAmount(std::clamp(static_cast<float>(exp) / static_cast<float>(row->exp), 0.0f, 1.0f));
     }

@@ -20,6 +20,7 @@ namespace Game {
 
 class ThumbNailFrameTable;
 class ExpLevelTable;
+class UserDatabase;
 
 // Frame ids below 2 all draw the first frame.
 int ShownFrameID(int frameID);
@@ -41,6 +42,9 @@ public:
     Handle<Text> levelText_U;
 
 private:
+    Ref<ThumbNailFrameTable> thumbNailFrameTable;
+    Ref<ExpLevelTable> expTable;
+    Ref<UserDatabase> userDB;
     uint64_t gameUID = 0;
 };
 

@@ -31,6 +31,11 @@ int PlayerBandID(const std::vector<Ref<RankReward_Data>>& bands, int rank) {
 NEROVA_DESCRIBE(UIItemRankReward, FIELDS(m_goSelected, m_txtRankNo, m_txtRewardCnt, m_imgRewardItemType));
 NEROVA_COMPONENT(UIItemRankReward);
 
+void UIItemRankReward::_OnAwake() {
+    MonoBase::_OnAwake();
+    if (const auto database = UserDB()) m_cRankingInfo = database->m_cRankingDataModel;
+}
+
 void UIItemRankReward::ScrollCellContent(const Ref<RankReward_Data>& band, int playerBandID) {
     m_goSelected->SetActive(band->ID == playerBandID);
     const std::string rank = LocalString::Get("UICommonRankNumDesc", band->RankCountCheck);
@@ -55,7 +60,8 @@ NEROVA_COMPONENT(UIRankRewardWindow);
 
 void UIRankRewardWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
-    m_cUserRankingInfo = UserDB()->m_cRankingDataModel;
+    m_cUserInfo = UserDB();
+    m_cUserRankingInfo = m_cUserInfo->m_cRankingDataModel;
     m_cRankTable = Framework::GetTable<Rank_Table>();
     m_cRankRewardTable = Framework::GetTable<RankReward_Table>();
     m_cDecoToggle->ToggleOnAction({this, &UIRankRewardWindow::OnToggleDecoTab});

@@ -15,6 +15,7 @@ namespace Game {
 
 class NRVWToggle;
 class RankingDataModel;
+class UserDatabase;
 
 // The band of the list that holds the rank: the first that matches, else the last one. 0 for no bands.
 int PlayerBandID(const std::vector<Ref<RankReward_Data>>& bands, int rank);
@@ -29,6 +30,12 @@ public:
     Handle<Text> m_txtRankNo;
     Handle<Text> m_txtRewardCnt;
     Handle<Image> m_imgRewardItemType;
+
+protected:
+    void _OnAwake() override;
+
+private:
+    Ref<RankingDataModel> m_cRankingInfo;
 };
 
 class UIRankRewardWindow : public PopupUI {
@@ -56,6 +63,7 @@ protected:
     void Open(const Values& values) override;
 
 private:
+    Ref<UserDatabase> m_cUserInfo;
     Ref<RankingDataModel> m_cUserRankingInfo;
     Ref<Rank_Table> m_cRankTable;
     Ref<RankReward_Table> m_cRankRewardTable;

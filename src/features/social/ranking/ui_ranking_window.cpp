@@ -85,8 +85,10 @@ void UIItemRankInfo::ScrollCellContent(const Value& value) {
     const auto line = value.TryGet<Ref<OtherUserRankInfo>>();
     if (!line || !*line) return;
     // A new line is filled before its first frame, so it takes what it needs here rather than at its start.
-    if (!m_cUserRankInfo) {
-        m_cUserRankInfo = UserDB()->m_cRankingDataModel;
+    if (!m_cGameNetSystem) m_cGameNetSystem = GameNetworkSystem::Get();
+    if (!m_cUserInfo) {
+        m_cUserInfo = UserDB();
+        m_cUserRankInfo = m_cUserInfo->m_cRankingDataModel;
         STR_RANK_TYPE_ICON_POLLUTANT_SPR = PollutantIconName(POLLUTANTTABLEID, STR_RANK_TYPE_ICON_POLLUTANT_SPR);
     }
     m_cOtherUserRankInfo = *line;
@@ -94,8 +96,8 @@ void UIItemRankInfo::ScrollCellContent(const Value& value) {
     RefreshUI();
 
     // The last line of a full page asks for the next one, unless that page is already on its way, at the head of
-    // the queue or further back.
-    const auto network = GameNetworkSystem::Get();
+    // the queue or further back: the same page asked for twice would add its lines to the list twice.
+    const auto& network = m_cGameNetSystem;
     if (!network || !m_cUserRankInfo) return;
     const eRankType type = m_cOtherUserRankInfo->m_eRankType;
     const auto& lines = m_cUserRankInfo->m_dicOtherUserRankingInfos[type];
@@ -121,7 +123,7 @@ void UIItemRankInfo::RefreshUI() {
         SetSpriteByName(m_imgTopRankerIcon, *medals[line.m_nRankNo - 1]);
     }
     m_goFriendHomeBtn->SetActive(line.m_nUID != static_cast<uint32_t>(SocialHandler::CurrentGameUID()));
-    m_txtRankNo->SetText(RankNoText(line.m_nRankNo));
+    m_txtRankNo->SetText(STD::Thound_Format(line.m_nRankNo));
     m_txtUserLv->SetText(std::to_string(line.m_nLv));
     m_txtUserName->SetText(line.m_strName);
     m_txtScore->SetText(STD::Thound_Format(line.m_nScore));
@@ -171,8 +173,8 @@ void UIItemRankInfo::OnClickBtnFriend() {
 NEROVA_DESCRIBE(UIRankingWindow,
                 FIELDS(m_cDecoToggle, m_cPollutantToggle, m_goDecoPage, m_goPollutantPage, m_goRankRuleBtn,
                        m_goDecoRedDot, m_goPollutantRedDot, m_cDecoScroll, m_cPollutantScroll, m_txtMyLv, m_txtMyRankNo,
-                       m_txtRankPeriod, m_txtMyName, m_txtMyScore, m_txtGetRewardPeriod, m_imgMyProfileIcon,
-                       m_imgMyProfileFrame, m_imgRankTypeIcon, m_btnGetReward),
+                       m_txtRankPeriod, m_txtMyName, m_txtMyScore, m_txtGetRewardBtnLabel, m_txtGetRewardPeriod,
+                       m_imgMyProfileIcon, m_imgMyProfileFrame, m_imgRankTypeIcon, m_btnGetReward),
                 METHODS(OnToggleDecoTab, OnTogglePollutantTab, OnClickBtnRewardInfoPage, OnClickBtnScoringRule,
                         OnClickBtnGetReward, OnClickBtnMy));
 NEROVA_COMPONENT(UIRankingWindow);
@@ -188,8 +190,10 @@ void UIRankingWindow::_OnInitialize(const Values& values) {
 }
 
 void UIRankingWindow::AddEventListener() {
-    ListenFor<RankListRecvPacket>(&UIRankingWindow::OnRankList);
-    ListenFor<PrevRankRewardRecvPacket>(&UIRankingWindow::OnPrevRankReward);
+    using OnList = void (UIRankingWindow::*)(const Ref<RankListRecvPacket>&);
+    using OnReward = void (UIRankingWindow::*)(const Ref<PrevRankRewardRecvPacket>&);
+    ListenFor<RankListRecvPacket>(static_cast<OnList>(&UIRankingWindow::OnEventNet_Result));
+    ListenFor<PrevRankRewardRecvPacket>(static_cast<OnReward>(&UIRankingWindow::OnEventNet_Result));
 }
 
 bool UIRankingWindow::IsStale(eRankType type) const {
@@ -297,7 +301,7 @@ void UIRankingWindow::ReqPrevRankReward(eRankType type) {
     Send<PrevRankRewardSendPacket>(type);
 }
 
-void UIRankingWindow::OnRankList(const Ref<RankListRecvPacket>& reply) {
+void UIRankingWindow::OnEventNet_Result(const Ref<RankListRecvPacket>& reply) {
     if (!reply->netResponse) return;
     const auto& response = *reply->netResponse;
     const eRankType type = reply->m_eRankType;
@@ -325,7 +329,7 @@ void UIRankingWindow::OnRankList(const Ref<RankListRecvPacket>& reply) {
     RefreshUI();
 }
 
-void UIRankingWindow::OnPrevRankReward(const Ref<PrevRankRewardRecvPacket>& reply) {
+void UIRankingWindow::OnEventNet_Result(const Ref<PrevRankRewardRecvPacket>& reply) {
     if (!reply->netResponse) return;
     const auto& response = *reply->netResponse;
     if (const auto previous = m_cUserRankingInfo->m_dicMyPrevRankingInfos.Get(reply->m_eRankType)) {

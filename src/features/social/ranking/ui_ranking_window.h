@@ -15,6 +15,7 @@ class Text;
 
 namespace Game {
 
+class GameNetworkSystem;
 class NRVWButton;
 class NRVWToggle;
 class Rank_Table;
@@ -59,6 +60,8 @@ private:
     void ReqRankList(eRankType type, int page);
     void ReqFriendVisit(uint32_t uid);
 
+    Handle<GameNetworkSystem> m_cGameNetSystem;
+    Ref<UserDatabase> m_cUserInfo;
     Ref<RankingDataModel> m_cUserRankInfo;
     Ref<OtherUserRankInfo> m_cOtherUserRankInfo;
     uint32_t m_nUID = 0;
@@ -91,6 +94,7 @@ public:
     Handle<Text> m_txtRankPeriod;
     Handle<Text> m_txtMyName;
     Handle<Text> m_txtMyScore;
+    Handle<Text> m_txtGetRewardBtnLabel;  // the collect button's own label, which the window leaves as it is
     Handle<Text> m_txtGetRewardPeriod;
     Handle<Image> m_imgMyProfileIcon;
     Handle<Image> m_imgMyProfileFrame;
@@ -110,8 +114,9 @@ protected:
 private:
     bool IsStale(eRankType type) const;
     void ReqPrevRankReward(eRankType type);
-    void OnRankList(const Ref<RankListRecvPacket>& reply);
-    void OnPrevRankReward(const Ref<PrevRankRewardRecvPacket>& reply);
+    // The two replies the window listens for, told apart by their class.
+    void OnEventNet_Result(const Ref<RankListRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<PrevRankRewardRecvPacket>& reply);
 
     Ref<Rank_Table> m_cRankTable;
     Ref<UserDatabase> m_cUserInfo;

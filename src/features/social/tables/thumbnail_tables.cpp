@@ -1,5 +1,6 @@
 #include "features/social/tables/thumbnail_tables.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_house_model.h"
 #include "features/quests/models/achievement_inst_data.h"
@@ -9,12 +10,9 @@ namespace {
 
 constexpr int kDefaultPictureID = 1;
 
-bool OwnsItem(int itemID) {
-    return UserHouse()->CheckStockCount(itemID, 1);
-}
-
-bool OwnsFish(int fishID) {
-    return UserHouse()->GetFishDicTotalCount(fishID) > 0;
+UserAccountSystem& Accounts(Handle<UserAccountSystem>& held) {
+    if (!held) held = UserAccountSys();
+    return *held;
 }
 
 int AchievementCount(eAchievementType type) {
@@ -26,13 +24,16 @@ int AchievementCount(eAchievementType type) {
 
 bool ThumbNailData::IsLock() const {
     if (tableData.ID == kDefaultPictureID) return false;
-    if (tableData.Open_Condition_ItemID != 0) return !OwnsItem(tableData.Open_Condition_ItemID);
-    return !OwnsFish(tableData.Open_Condition_FishID);
+    UserAccountSystem& accounts = Accounts(userAccountSystem);
+    if (tableData.Open_Condition_ItemID != 0) return !accounts.CheckStockCount(tableData.Open_Condition_ItemID, 1);
+    return accounts.GetFishTotalCount(tableData.Open_Condition_FishID) == 0;
 }
 
 bool ThumbNailFrameData::IsLock() const {
     if (tableData.Object_Type == eAchievementType::None) return false;
-    if (tableData.Object_Type == eAchievementType::Get_Item_Check) return !OwnsItem(tableData.Object_Type_ID);
+    if (tableData.Object_Type == eAchievementType::Get_Item_Check) {
+        return !Accounts(userAccountSystem).CheckStockCount(tableData.Object_Type_ID, 1);
+    }
     return AchievementCount(tableData.Object_Type) < tableData.Open_Condition_Count;
 }
 
