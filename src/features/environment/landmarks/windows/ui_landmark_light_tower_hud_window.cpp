@@ -338,6 +338,8 @@ void UILandmarkLightTowerHudWindow::OnRetryReward(const Ref<RequestLandmarkLight
 }
 
 void UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd() {
+    // Only the box this window is opening ends here: a reply that comes in after the window closed, or a box
+    // opened elsewhere, would otherwise fly the won cash to the counter again and slide the advert offer back in.
     if (!isOpenningBox) return;
     for (int index = 0; index < std::ssize(openBoxAnim); ++index) {
         if (index != currBoxIndex && openBoxAnim[index]) openBoxAnim[index]->SetTrigger("Disable");
