@@ -441,7 +441,7 @@ TEST(PlayFish, TheRecipeCarouselClosedMidFlingShowsItsFishInFullViewWhenOpenedAg
     player.ExpectInStep();
 }
 
-// The festival's tab and the area buttons are one choice: only the list that shows is lit, and one tap moves between them.
+// The festival's tab and the area buttons are one choice: only the list on show is lit, one tap moves between them.
 TEST(PlayFish, TheFestivalTabAndTheAreaButtonsLightOnlyTheListThatShows) {
     Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1));
     player.EnterTheField();
