@@ -268,15 +268,20 @@ int SavedCount(Player& player, int typeID) {
     return static_cast<int>(std::ranges::count(save.buildings(), typeID, &CommonLib::Protocol::Building2::buildingid));
 }
 
-TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPermit) {
-    constexpr int kSeaGrass = 5001;
-    Player player(Account().Level(5).TutorialsDone().Life(500));
+// Drags a Sea Grass out of the shop onto the field, where it waits under the edit panel to be bought.
+void HoldASeaGrassFromTheShop(Player& player) {
     player.EnterTheField();
     player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
     player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
     DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);
     player.Step(10);
+}
+
+TEST(PlayMap, ADecorationFromTheShopIsBoughtAtEachConfirmAtARisingPriceUpToItsPermit) {
+    constexpr int kSeaGrass = 5001;
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    HoldASeaGrassFromTheShop(player);
     // The preview stands on open floor, so the confirm button is green.
     const auto confirm = player.Find("UIEditPanelWindow/Confirm")->GetComponent<Platform::Image>();
     EXPECT_GT(confirm->GetColor().g, 0.9f);
@@ -388,12 +393,7 @@ std::vector<int> SavedTurns(Player& player, int typeID) {
 TEST(PlayMap, ADecorationTurnedByTheRotateButtonIsBoughtAndKeptAsItIsSeen) {
     constexpr int kSeaGrass = 5001;
     Player player(Account().Level(5).TutorialsDone().Life(500));
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/BottomRightBtns/Btn_Shop");
-    player.WaitFor("UIObjectShopWindow/Tap_ObjLive");
-    DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
-    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
-    player.Step(10);
+    HoldASeaGrassFromTheShop(player);
     const Handle<Game::StructureEntity> preview = Game::Snapping()->currentGrabEntity.As<Game::StructureEntity>();
     ASSERT_TRUE(preview);
 
