@@ -65,17 +65,26 @@ bool ServerCleans(Player& player, int node) {
     return player.server().Read(player.uid()).cleaning().job_node() == node;
 }
 
-TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
-    Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
-    player.EnterTheField();
+// The first area's pollutant, once the field has put it there.
+Handle<PollutionEntity> FirstAreasPollutant(Player& player) {
     player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
-    const auto pollutant = PollutantOn(kFirstAreaNode);
-    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
+    return PollutantOn(kFirstAreaNode);
+}
 
+// Starts cleaning the pollutant on the node from its window, as a player does, and waits for the server to take it.
+void StartCleaning(Player& player, const Handle<PollutionEntity>& pollutant, int node) {
+    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
     TapTheFieldObject(player, pollutant->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
     player.Tap("UIStoneHudWindow/Slot_Delete");
-    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
+    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, node); }, 20s);
+}
+
+TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
+    Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
+    player.EnterTheField();
+    const auto pollutant = FirstAreasPollutant(player);
+    StartCleaning(player, pollutant, kFirstAreaNode);
     // The window comes back with the advert that shortens the cleaning.
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
     player.Wait(1s);
@@ -113,13 +122,8 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
 TEST(PlayEnvironment, AdvertsThatFinishACleaningEndItsGlowAtOnce) {
     Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
     player.EnterTheField();
-    player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
-    const auto pollutant = PollutantOn(kFirstAreaNode);
-    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
-    TapTheFieldObject(player, pollutant->GetNode());
-    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Delete");
-    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
+    const auto pollutant = FirstAreasPollutant(player);
+    StartCleaning(player, pollutant, kFirstAreaNode);
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
     player.Wait(1s);
     const auto shader = pollutant->GetPart<ActorShaderPart>();
@@ -163,13 +167,8 @@ public:
 TEST(PlayEnvironment, APollutantBeingCleanedOpensItsWindowAgainWithoutHoldingTheScreen) {
     Player player(Account().Level(5).TutorialsDone().Life(500));
     player.EnterTheField();
-    player.WaitUntil("the pollutants", [] { return bool(PollutantOn(kFirstAreaNode)); }, 20s);
-    const auto pollutant = PollutantOn(kFirstAreaNode);
-    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
-    TapTheFieldObject(player, pollutant->GetNode());
-    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Delete");
-    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kFirstAreaNode); }, 20s);
+    const auto pollutant = FirstAreasPollutant(player);
+    StartCleaning(player, pollutant, kFirstAreaNode);
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
     player.Tap("UIStoneHudWindow/CloseButton");
     player.WaitUntilGone("UIStoneHudWindow");
@@ -625,11 +624,7 @@ TEST(PlayEnvironment, RandomPollutantsComeBackOnTheFreeNodesAndAreCleanedToo) {
     ASSERT_TRUE(pollutant);
 
     // A random pollutant is cleaned like any other, with its own start and reward.
-    player.WaitUntil("the pollutant's idle", [&] { return pollutant->ActiveState() == Actor::eState::Idle; });
-    TapTheFieldObject(player, pollutant->GetNode());
-    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Delete");
-    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, node); }, 20s);
+    StartCleaning(player, pollutant, node);
     EXPECT_LT(player.server().Read(player.uid()).items().at(1), 500);
     player.SkipTime(13min);
     const auto hud = pollutant->HudPart();
@@ -656,11 +651,7 @@ TEST(PlayEnvironment, APollutantThatGrowsWhereACleanedOneIsDisappearingStays) {
         "the litter", [] { return FieldEntities()->EntitiesOf<PollutionEntity>(eEntityType::Pollution).size() == 6; },
         20s);
     const auto litter = PollutantOn(kLitterNode);
-    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
-    TapTheFieldObject(player, litter->GetNode());
-    player.WaitFor("UIStoneHudWindow/Slot_Delete", 10s);
-    player.Tap("UIStoneHudWindow/Slot_Delete");
-    player.WaitUntil("the cleaning", [&] { return ServerCleans(player, kLitterNode); }, 20s);
+    StartCleaning(player, litter, kLitterNode);
     player.SkipTime(13min);
     const auto hud = litter->HudPart();
     player.WaitUntil(
