@@ -445,17 +445,28 @@ TEST(PlayEnvironment, ThreeItemsDraggedToTheIceCrystalThawAFishOnAPhonesScreen) 
     ThawAFishWithThreeItems();
 }
 
-TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsStep) {
-    Player player(Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With([](Server::User& user) {
-        (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
-        user.save.mutable_landmarks()->set_ice_step(1);
-    }));
+// The ice crystal at its first step, frozen for another half hour.
+void FreezeTheCrystalForHalfAnHour(Server::User& user) {
+    (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
+    user.save.mutable_landmarks()->set_ice_step(1);
+}
+
+// Opens the frozen ice crystal's window from the field; the crystal, or none if the field has none.
+Handle<ActorEntity> OpenTheFrozenCrystal(Player& player) {
     player.EnterTheField();
     const auto crystal = Landmark(kIceCrystal);
-    ASSERT_TRUE(crystal);
+    if (!crystal) return crystal;
     player.WaitUntil(
         "the frozen crystal", [&] { return crystal->ActiveState() == Actor::eState::LandmarkFinish; }, 20s);
     OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Advert");
+    return crystal;
+}
+
+TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsStep) {
+    Player player(
+        Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With(FreezeTheCrystalForHalfAnHour));
+    const auto crystal = OpenTheFrozenCrystal(player);
+    ASSERT_TRUE(crystal);
     const auto readyAt = [&] { return player.server().Read(player.uid()).landmarks().ready_times().at(4); };
     const int64_t planned = readyAt();
     const std::string price = player.Text("UILandmarkIcebergHudWindow/Finish/Price/Count");
@@ -478,16 +489,9 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
 TEST(PlayEnvironment, ATicketSpentOnTheIceCrystalLowersTheCountBesideItsAdvertButton) {
     constexpr int kAdTicket = 301;
     Player player(
-        Account().Level(10).TutorialsDone().Areas(6).AdViews(5).Item(kAdTicket, 2).With([](Server::User& user) {
-            (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 1800 * Server::kSecond;
-            user.save.mutable_landmarks()->set_ice_step(1);
-        }));
-    player.EnterTheField();
-    const auto crystal = Landmark(kIceCrystal);
+        Account().Level(10).TutorialsDone().Areas(6).AdViews(5).Item(kAdTicket, 2).With(FreezeTheCrystalForHalfAnHour));
+    const auto crystal = OpenTheFrozenCrystal(player);
     ASSERT_TRUE(crystal);
-    player.WaitUntil(
-        "the frozen crystal", [&] { return crystal->ActiveState() == Actor::eState::LandmarkFinish; }, 20s);
-    OpenLandmark(player, crystal, "UILandmarkIcebergHudWindow/Advert");
     EXPECT_TRUE(player.IsShown("UILandmarkIcebergHudWindow/Advert/AdTicket/Count"));
     EXPECT_EQ(player.Text("UILandmarkIcebergHudWindow/Advert/AdTicket/Count"), "×2");
     player.Tap("UILandmarkIcebergHudWindow/Advert");
