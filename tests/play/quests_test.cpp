@@ -475,12 +475,18 @@ TEST(PlayQuests, TheDayTurningUnderTheMainQuestTabLeavesTheDailyButtonReadingThe
     ExpectTheNewSetOnTheDailyButton(player, expiry);
 }
 
-TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmation) {
-    Player player(Account().Level(3).TutorialsDone());
+// Opens the daily tab from the field's daily button; the end of the set it shows.
+int64_t OpenTheDailyTab(Player& player) {
     player.EnterTheField();
     const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
     player.Tap(kDailyButton);
     player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    return expiry;
+}
+
+TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmation) {
+    Player player(Account().Level(3).TutorialsDone());
+    const int64_t expiry = OpenTheDailyTab(player);
     EXPECT_TRUE(player.Sees("New quests in"));
     player.SkipTime(25h);
     player.WaitFor("UISystemPopup/Confirm", 10s);
@@ -497,10 +503,7 @@ TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowOnConfirmat
 // The back key puts the renewal's notice away without its button, and the tab must not stay on the old set.
 TEST(PlayQuests, ADailySetThatRenewsWhileItsTabIsShownClosesTheWindowWhenTheNoticeIsPutAway) {
     Player player(WithADailySetAThirdClaimed());
-    player.EnterTheField();
-    const int64_t expiry = player.server().Read(player.uid()).daily_quests().expiry();
-    player.Tap(kDailyButton);
-    player.WaitFor("UIQuestManageWindow/DailyQuest/Slots/Slot0");
+    const int64_t expiry = OpenTheDailyTab(player);
     EXPECT_TRUE(player.Sees("Rewards collected: 34%"));
     player.SkipTime(2h);
     player.WaitFor("UISystemPopup/Confirm", 10s);
