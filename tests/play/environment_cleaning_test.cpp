@@ -80,14 +80,19 @@ void StartCleaning(Player& player, const Handle<PollutionEntity>& pollutant, int
     player.WaitUntil("the cleaning", [&] { return ServerCleans(player, node); }, 20s);
 }
 
-TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
-    Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
+// Starts cleaning the first area's pollutant from the field; its window comes back with the advert that shortens it.
+Handle<PollutionEntity> CleanTheFirstAreasPollutantUntilItsAdvertShows(Player& player) {
     player.EnterTheField();
     const auto pollutant = FirstAreasPollutant(player);
     StartCleaning(player, pollutant, kFirstAreaNode);
-    // The window comes back with the advert that shortens the cleaning.
     player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
     player.Wait(1s);
+    return pollutant;
+}
+
+TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
+    Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
+    const auto pollutant = CleanTheFirstAreasPollutantUntilItsAdvertShows(player);
     player.Screenshot("cleaning");
     const auto hud = pollutant->HudPart();
     ASSERT_TRUE(hud->hud);
@@ -121,11 +126,7 @@ TEST(PlayEnvironment, APollutantIsCleanedHurriedByAnAdvertAndClaimed) {
 // and then, so the pollutant stops glowing under its reward icon and says it is clean.
 TEST(PlayEnvironment, AdvertsThatFinishACleaningEndItsGlowAtOnce) {
     Player player(Account().Level(5).TutorialsDone().Life(500).AdViews(5));
-    player.EnterTheField();
-    const auto pollutant = FirstAreasPollutant(player);
-    StartCleaning(player, pollutant, kFirstAreaNode);
-    player.WaitFor("UIStoneHudWindow/Slot_Ad", 10s);
-    player.Wait(1s);
+    const auto pollutant = CleanTheFirstAreasPollutantUntilItsAdvertShows(player);
     const auto shader = pollutant->GetPart<ActorShaderPart>();
     ASSERT_TRUE(shader && !shader->shaderRendererList.empty());
     const auto renderer = shader->shaderRendererList.front();

@@ -243,9 +243,7 @@ void SwimBehindTheStonesLife(Player& player, const Handle<FishEntity>& fish) {
     const Platform::Vector3 at = fish->GetNode()->Position();
     const Platform::Vector3 fromTheFish = Platform::Camera::Main()->GetNode()->Position() - at;
     const Platform::Vector3 to = foot - fromTheFish * ((foot.y - at.y) / fromTheFish.y);
-    fish->GetNode()->SetPosition(to);
-    fish->schoolchild->SetCustomWaypoint(1, to, nullptr);
-    player.Wait(1s);
+    SwimTheFishTo(player, fish, to);
 }
 
 // The stone's Life floats over the field in front of the fish, and as the fish swims behind it the Life would hide the

@@ -58,13 +58,18 @@ Account WithThePrologueDone() {
     });
 }
 
-TEST(PlayQuests, TheFirstChapterOpensWithItsDialogueAndTheFieldShowsItsFirstQuest) {
-    Player player(WithoutAChapter());
+// Leaves the title and reads the first chapter's dialogue until the server has opened the prologue.
+void OpenThePrologueFromTheTitle(Player& player) {
     player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
     player.Tap("UITitleTouchStartWindow/Touch");
     ReadTheDialogue(player);
     player.WaitUntil("the prologue is open",
                      [&] { return player.server().Read(player.uid()).main_quests().id() == 1; });
+}
+
+TEST(PlayQuests, TheFirstChapterOpensWithItsDialogueAndTheFieldShowsItsFirstQuest) {
+    Player player(WithoutAChapter());
+    OpenThePrologueFromTheTitle(player);
     player.WaitFor(kSideInfo, 10s);
     EXPECT_TRUE(player.Sees("Prologue: A Spark in the Stone"));
     EXPECT_TRUE(player.Sees("Collect Life from the stone"));
@@ -75,11 +80,7 @@ TEST(PlayQuests, AChapterJustOpenedIsMarkedNewOnItsRowAndItsQuestsUntilTheWindow
     constexpr const char* kChapterMark = "UIQuestManageWindow/MainQuest/Chapter/New";
     constexpr const char* kQuestMark = "UIQuestManageWindow/MainQuest/SubQuest/New";
     Player player(WithoutAChapter());
-    player.WaitFor("UITitleTouchStartWindow/Touch", 60s);
-    player.Tap("UITitleTouchStartWindow/Touch");
-    ReadTheDialogue(player);
-    player.WaitUntil("the prologue is open",
-                     [&] { return player.server().Read(player.uid()).main_quests().id() == 1; });
+    OpenThePrologueFromTheTitle(player);
     player.WaitUntil("the main screen", [&] { return player.CanTap(kMainQuestButton); }, 10s);
     player.Tap(kMainQuestButton);
     player.WaitFor("UIQuestManageWindow/MainQuest/Detail");

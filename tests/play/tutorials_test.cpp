@@ -459,9 +459,7 @@ void SwimTheFishsIconTo(Player& player, Vector2 onScreen) {
     const Platform::Ray ray = Platform::Camera::Main()->ScreenPointToRay(onScreen);
     const Vector3 onTheRay = ray.GetPoint((spot.y - ray.origin.y) / ray.direction.y);
     const Vector3 to = fish->GetNode()->Position() + (onTheRay - spot);
-    fish->GetNode()->SetPosition(to);
-    fish->schoolchild->SetCustomWaypoint(1, to, nullptr);
-    player.Wait(1s);
+    SwimTheFishTo(player, fish, to);
 }
 
 // A player who left after touching the fish once comes back to the level-up chapter with the camera where the field

@@ -18,6 +18,7 @@
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
+#include "features/fish/school/school_child.h"
 #include "features/production/models/building_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
@@ -400,6 +401,12 @@ Handle<ActorEntity> TheCoralGroupToWake() {
         }
     }
     return nullptr;
+}
+
+void SwimTheFishTo(Player& player, const Handle<Game::FishEntity>& fish, const Platform::Vector3& to) {
+    fish->GetNode()->SetPosition(to);
+    fish->schoolchild->SetCustomWaypoint(1, to, nullptr);
+    player.Wait(1s);
 }
 
 Rect BodyOnScreen(const Handle<ActorEntity>& actor) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/fish/entities/fish_entity.h"
 #include "field/entities/actor/actor_entity.h"
 #include "tests/support/player.h"
 
@@ -17,6 +18,8 @@ Vector2 ScreenCentre();
 Handle<Game::ActorEntity> TheCoralGroupToWake();
 // Where a field object's body lies on the screen: the corners of its models' boxes, turned as the models are.
 Platform::Rect BodyOnScreen(const Handle<Game::ActorEntity>& actor);
+// Sends the fish to that point of the field and lets it swim there.
+void SwimTheFishTo(Player& player, const Handle<Game::FishEntity>& fish, const Platform::Vector3& to);
 
 // At a step that asks for a touch on the first fish: the ring rings the fish and its icon closely, so that what the
 // fish swims past stays out of it, and the finger rests on the fish with the hand beside it.

@@ -103,15 +103,21 @@ TEST_F(Structures, EachKindGetsItsStatesAndHud) {
     EXPECT_FALSE(Build(table->GetETCData(kLantern), true)->HudPart());
 }
 
-// A factory whose hold slots are full keeps its queued run waiting. Collecting a held product frees the slot and starts
-// the run; a bought queue slot changes nothing.
-TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
+// A factory's model, started and initialised, dressed as the grass decoration.
+Ref<FactoryModel> AFactoryModel() {
     const auto row = MakeRef<FactoryData>();
     row->buildingType = eBuildingType::Factory;
     row->resName = Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco)->resName;
     const auto model = MakeRef<FactoryModel>();
     model->_Startup(GameEntitySystem::MakeUID(), row);
     model->Initialize();
+    return model;
+}
+
+// A factory whose hold slots are full keeps its queued run waiting. Collecting a held product frees the slot and starts
+// the run; a bought queue slot changes nothing.
+TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
+    const auto model = AFactoryModel();
     model->holdSlotItems = {kCoralItem};
     const auto item = Framework::GetTable<Items_Table>()->GetData(kCoralItem);
     const auto run = ProductionModelFactory::CreateFactoryProduction(1, item, nullptr);
@@ -134,12 +140,7 @@ TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
 TEST_F(Structures, ClosingTheFactoryWindowPacksTheSelectedFactorysHeldProducts) {
     AddGameSystem<GameUserInputSystem>();
     const auto pickingSystem = AddGameSystem<ObjectPickingSystem>();
-    const auto row = MakeRef<FactoryData>();
-    row->buildingType = eBuildingType::Factory;
-    row->resName = Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco)->resName;
-    const auto model = MakeRef<FactoryModel>();
-    model->_Startup(GameEntitySystem::MakeUID(), row);
-    model->Initialize();
+    const auto model = AFactoryModel();
     model->holdSlotItems = {0, kCoralItem, 0, kCoralItem};
     const auto factory = entities->CreateStructure(model, Vector3(0));
     ASSERT_TRUE(factory);
