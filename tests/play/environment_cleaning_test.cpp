@@ -16,6 +16,7 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "field/map/input/game_user_input_system.h"
+#include "field/map/picking/field_picking_controller.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/screen.h"
@@ -213,6 +214,72 @@ TEST(PlayEnvironment, APollutantAFriendCleanedMeanwhileIsRefreshedAndThenClaimed
     const auto save = player.server().Read(player.uid());
     EXPECT_EQ(save.cleaning().random_nodes_size(), 0);
     EXPECT_EQ(save.items().at(1), 500);
+}
+
+// Taps the field object where it stands now, without moving the view; whether some uncovered point of it picks it.
+bool TapItWhereItStands(Player& player, const Handle<Platform::Node>& node) {
+    const auto picking = Platform::Node::FindComponent<FieldPickingController>();
+    if (!picking || !node) return false;
+    return player.TapWhere(OnScreen(node), [&](Vector2 screen) {
+        const auto picked = picking->PickAt(screen);
+        return picked && picked->GetNode()->IsChildOf(node);
+    });
+}
+
+// Litter that a friend cleaned for the player is collected with one tap, and fades away under its reward, which covers
+// the field. A quick player takes the reward and taps the litter again, and again, while it still fades: it is gone
+// already as far as the server knows, so nothing more is asked and nothing goes wrong on the screen.
+void TapAFriendsCleanedLitterAgainAsItFades(int width, int height) {
+    constexpr int kLitterNode = 9103;
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
+        auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
+        litter.set_nodeid(kLitterNode);
+        litter.set_pollutantid(6);
+        litter.set_frienduid(777);
+    }));
+    player.EnterTheField();
+    player.WaitUntil("the litter", [] { return bool(PollutantOn(kLitterNode)); }, 20s);
+    const auto litter = PollutantOn(kLitterNode);
+    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
+    TapTheFieldObject(player, litter->GetNode());
+    player.WaitUntil(
+        "the fading", [&] { return litter && litter->ActiveState() == Actor::eState::Pollution_Disappear; }, 20s);
+    ASSERT_TRUE(player.IsShown("UIItemresultWindow"));
+    EXPECT_FALSE(TapItWhereItStands(player, litter->GetNode())) << "the reward leaves the fading litter uncovered";
+    player.Screenshot("the collected litter fading under its reward");
+    while (player.IsShown("UIItemresultWindow")) {
+        if (player.CanTap("UIItemresultWindow/Next")) {
+            player.Tap("UIItemresultWindow/Next");
+        } else {
+            player.Step();
+        }
+    }
+    int taps = 0;
+    while (litter && taps < 2) {
+        if (TapItWhereItStands(player, litter->GetNode())) {
+            ++taps;
+        } else {
+            player.Step();
+        }
+    }
+    ASSERT_GE(taps, 1) << "the litter was gone before it could be tapped again";
+    player.WaitUntil("the litter's going", [] { return !PollutantOn(kLitterNode); }, 20s);
+    player.Wait(2s);
+    EXPECT_FALSE(player.Sees("(Error"));
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
+    EXPECT_EQ(std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Clean_Random_Reward),
+              1);
+    EXPECT_EQ(player.server().Read(player.uid()).cleaning().random_nodes_size(), 0);
+    player.ExpectInStep();
+}
+
+TEST(PlayEnvironment, LitterAFriendCleanedIsCollectedOnceThoughTappedAgainAsItFades) {
+    TapAFriendsCleanedLitterAgainAsItFades(1280, 720);
+}
+
+TEST(PlayEnvironment, LitterAFriendCleanedIsCollectedOnceThoughTappedAgainAsItFadesOnAPhonesScreen) {
+    TapAFriendsCleanedLitterAgainAsItFades(2340, 1080);
 }
 
 TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {

@@ -340,11 +340,13 @@ void ObjectPickingSystem::PickPollution(const Handle<ActorEntity>& pollution) {
         Follow(target, distance, {this, [this, kindMenu] { ShowHud(kindMenu, true); }}, true);
         return;
     }
+    // A pollutant that fades away has been rewarded already, though its record stays until it has gone: one that a
+    // friend cleaned would otherwise be claimed a second time, and the server would refuse it.
+    if (pollution->ActiveState() == Actor::eState::Pollution_Disappear) return;
     if (const auto random = system->GetMyRandomClean(model->NodeID()); random && random->frienduid() != 0) {
         system->NetSend_CleanRandomReward(model->NodeID(), row.ID, pollutant);
         return;
     }
-    if (pollution->ActiveState() == Actor::eState::Pollution_Disappear) return;
     const auto info = system->NetCleanInfo();
     if (!info || info->cleannodeid() != model->NodeID()) {
         // Nothing is being cleaned here: the window offers the cleaning.
