@@ -51,6 +51,34 @@ TEST_F(QuestTables, ChapterZeroIsNoChapterAndAnUnknownOneIsLogged) {
     EXPECT_NE(log.find("cant find data in Quest_Main TABLE : ID - 7"), std::string::npos);
 }
 
+// Each quest table builds its records anew from the rows the database holds then, in their order.
+TEST_F(QuestTables, EachQuestTableBuildsItsRecordsAgainFromTheRowsInTheirOrder) {
+    Insert("Quest", "ID, Reward_Item_IDs", "(7, '1,2')");
+    Insert("Quest_Main", "ID, Quest_ID1", "(1, 7)");
+    Insert("Quest_Daily", "ID", "(3)");
+    Insert("QuestDialogue", "Family, Dialogue_Key_01", "(1, 'Hello')");
+    const auto quests = Build<Quest_Table>();
+    const auto chapters = Framework::GetTable<QuestMain_Table>();
+    const auto dailies = Framework::GetTable<QuestDaily_Table>();
+    const auto dialogues = Framework::GetTable<QuestDialog_Table>();
+    EXPECT_EQ(quests->GetData(7)->Reward_Item_IDs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(dialogues->GetData(1)->Dialog_Keys.size(), 10u);
+
+    Insert("Quest", "ID", "(5)");
+    Insert("Quest_Main", "ID", "(2)");
+    Insert("Quest_Daily", "ID", "(4)");
+    Insert("QuestDialogue", "Family", "(2)");
+    quests->BuildTable();
+    chapters->BuildTable();
+    dailies->BuildTable();
+    dialogues->BuildTable();
+    std::vector<int> ids;
+    for (const auto& [id, row] : quests->GetContainer()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{7, 5}));
+    EXPECT_TRUE(chapters->GetData(2) && dailies->GetData(4) && dialogues->GetData(2));
+    EXPECT_FALSE(quests->GetData(6));
+}
+
 TEST_F(QuestTables, TutorialMessagesFollowEachOtherAcrossEmptySlots) {
     Insert("Tutorial_Chapter", "ID, Chapter_Type, Type_ID, Tutorial_ID_01, Tutorial_ID_25",
            "(1, 1, 2, 7, 8), (2, 1, 0, 9, 0), (3, 2, 0, 10, 0)");

@@ -97,18 +97,38 @@ QuestDialog_Data MakeQuestDialogData(const QuestDialogue& row) {
 }  // namespace
 
 void Quest_Table::Build() {
+    KeyedTable::Build();
+    BuildTable();
+}
+
+void Quest_Table::BuildTable() {
     dataContainer = BuildRecords(&Quest::ID, MakeQuestData);
 }
 
 void QuestMain_Table::Build() {
+    KeyedTable::Build();
+    BuildTable();
+}
+
+void QuestMain_Table::BuildTable() {
     dataContainer = BuildRecords(&Quest_Main::ID, MakeQuestMainData);
 }
 
 void QuestDaily_Table::Build() {
+    KeyedTable::Build();
+    BuildTable();
+}
+
+void QuestDaily_Table::BuildTable() {
     dataContainer = BuildRecords(&Quest_Daily::ID, MakeQuestDailyData);
 }
 
 void QuestDialog_Table::Build() {
+    KeyedTable::Build();
+    BuildTable();
+}
+
+void QuestDialog_Table::BuildTable() {
     dataContainer = BuildRecords(&QuestDialogue::Family, MakeQuestDialogData);
 }
 

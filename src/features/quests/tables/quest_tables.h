@@ -32,6 +32,8 @@ struct Quest_Data {
 class Quest_Table : public KeyedTable<Quest_Data> {
 public:
     void Build() override;
+    // A new container of every row, in the database's order.
+    void BuildTable();
 };
 
 struct QuestMain_Data {
@@ -57,6 +59,7 @@ struct QuestMain_Data {
 class QuestMain_Table : public KeyedTable<QuestMain_Data> {
 public:
     void Build() override;
+    void BuildTable();
 };
 
 // The server chooses the quests of a daily set and sends their ids.
@@ -76,6 +79,7 @@ struct QuestDaily_Data {
 class QuestDaily_Table : public KeyedTable<QuestDaily_Data> {
 public:
     void Build() override;
+    void BuildTable();
 };
 
 // Always ten pages; the key "0" marks one that is not shown.
@@ -89,6 +93,7 @@ struct QuestDialog_Data {
 class QuestDialog_Table : public KeyedTable<QuestDialog_Data> {
 public:
     void Build() override;
+    void BuildTable();
 };
 
 }  // namespace Game
