@@ -23,6 +23,7 @@
 #include "net/gateway/request.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
@@ -647,6 +648,42 @@ TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     player.WaitUntil("the field without the new fish", [&] { return !FindWindow("UISummonWindow"); });
     player.Wait(1s);
     EXPECT_EQ(FishOnTheField().size(), swimming);
+}
+
+// The carousel reuses its cards as it scrolls, and a card shows only what its own record holds: the next area's card
+// neither a locked recipe's cover nor where that recipe comes from, and a recipe's card none of the next area's
+// picture.
+TEST(PlayFish, ACarouselCardShowsOnlyItsOwnRecordWhateverItShowedBefore) {
+    // Areas 1 to 3 hold recipes 1 to 7, all locked but the first; the next area's card follows them.
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    const auto areaPicture = [](const Handle<Node>& card) {
+        const Handle<Node> section = card->FindDescendant("Section");
+        return section->IsActiveInHierarchy() && section->GetComponent<Image>()->GetSprite();
+    };
+    // A tap on the card beside the middle one brings it to the middle.
+    const auto tapAlong = [&](const std::vector<int>& ids) {
+        for (const int id : ids) {
+            const Handle<Node> card = RecipeCard(id);
+            ASSERT_TRUE(card) << id;
+            player.Tap(card);
+            player.Wait(1s);
+        }
+    };
+    tapAlong({2, 3, 4, 5, 6, 7, UIRecipeCenterObject::kNextArea});
+    const Handle<Node> nextArea = RecipeCard(UIRecipeCenterObject::kNextArea);
+    EXPECT_TRUE(areaPicture(nextArea));
+    EXPECT_TRUE(player.Sees("Opens with area 4"));
+    EXPECT_FALSE(nextArea->FindDescendant("Locked")->IsActiveInHierarchy());
+    EXPECT_FALSE(player.Sees("Granted at stone level"));
+
+    tapAlong({7, 6, 5, 4, 3, 2, 1});
+    for (int id = 1; id <= 7; ++id) {
+        if (const Handle<Node> card = RecipeCard(id)) EXPECT_FALSE(areaPicture(card)) << "recipe " << id;
+    }
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
 }
 
 }  // namespace

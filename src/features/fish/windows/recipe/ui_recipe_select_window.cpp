@@ -97,6 +97,12 @@ void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
     fishInfoMark->SetActive(!isNextArea);
     fishCountText->GetNode()->SetActive(!isNextArea);
     if (isNextArea) {
+        // A reused card may still hold a locked recipe's cover and where that recipe comes from, which its details
+        // would show once it stops in the middle; the next area has neither.
+        disabledMark->SetActive(false);
+        whereText->SetText("");
+        whereIcon->SetSprite(nullptr);
+        recipePeaceCout->SetText("");
         sectionImage->SetSprite(GUI::GetIconSprite(card.iconID));
         image_Icon->SetSprite(GUI::GetIconSprite(kNextAreaIcon));
         SetAbleScrollButton(false, card.isCenter);
