@@ -257,6 +257,18 @@ TEST(PlayEnvironment, AFishUnderWayIsBroughtHomeFromTheListOfVoyages) {
     EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 0);
 }
 
+// The panel closed with its own button leaves the zone free, so the next tap on it opens the panel again.
+TEST(PlayEnvironment, AZonesPanelClosedWithItsOwnButtonOpensAgainAtTheNextTap) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    OpenTheZone(player, kFirstZone);
+    player.Tap("UIExpeditionHudWindow/Close");
+    player.WaitUntilGone("UIExpeditionHudWindow/Buttons/Send");
+    OpenTheZone(player, kFirstZone);
+    EXPECT_TRUE(player.CanTap("UIExpeditionHudWindow/Buttons/Send"));
+}
+
 // Where the player sees the first fish that swims on the field.
 Vector2 FishOnScreen() {
     const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();

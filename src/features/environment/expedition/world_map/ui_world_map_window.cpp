@@ -352,6 +352,9 @@ void UIWorldMapWindow::OpenMainPopup(int zoneID) {
 }
 
 void UIWorldMapWindow::ShowExpeditionHudWindowHideAction(Handle<PopupUI>) {
+    // However the panel closed, its own close button included, the zone is no longer the selected one: a tap on it
+    // opens the panel again.
+    selectedZoneID = -1;
     if (IsSideScrollActive()) UpdateSideScrollPopup(0, true);
     ShowFishTourBtn(true);
     ShowDefaultUI(true);
