@@ -273,6 +273,23 @@ TEST(PlayEnvironment, AZonesPanelClosedWithItsOwnButtonOpensAgainAtTheNextTap) {
     EXPECT_TRUE(player.CanTap("UIExpeditionHudWindow/Buttons/Send"));
 }
 
+// The list of voyages closes while a fish is being chosen, and opens again at a tap on the sea the fish went to:
+// it lists that fish, chosen, and not the empty list it showed before the fish set off.
+TEST(PlayEnvironment, TheListOfVoyagesOpenedFromASeaShowsTheFishThatWentThere) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    EXPECT_TRUE(player.Sees("No fish is on a voyage. Tap a sea on the map to send one."));
+    SendTheFirstFish(player, kFirstZone);
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Tour");
+    player.WaitUntilGone("UIExpeditionFishInfoWindow/Panel");
+    OpenTheZone(player, kFirstZone);
+    player.WaitFor("UIExpeditionFishInfoWindow/Detail/Name");
+    EXPECT_TRUE(player.IsShown("UIExpeditionFishInfoWindow/Tours/Cell"));
+    EXPECT_TRUE(player.IsShown("UIExpeditionFishInfoWindow/Tours/Cell/Selected"));
+    EXPECT_FALSE(player.Sees("No fish is on a voyage. Tap a sea on the map to send one."));
+}
+
 // Whether the cloud over the zone is drawn: the map's own cloud for it is active and not see-through. The zone may
 // lie beyond the edge of the screen, so only its shade counts.
 bool CloudCovers(int zoneID) {

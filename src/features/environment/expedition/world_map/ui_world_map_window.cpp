@@ -379,6 +379,9 @@ void UIWorldMapWindow::ShowSideScrollPopup(int zoneID, bool refresh) {
             uiExpeditionFishInfoPopup->RemoveHideAction(hidden);
             uiExpeditionFishInfoPopup->AddHideAction(hidden);
         }
+        // The list is built only when asked, and a closed one hears of no voyage that starts or ends: one that opens
+        // now lists the voyages as they are, not as they were when it was last shown.
+        refresh = true;
     }
     UpdateSideScrollPopup(zoneID, refresh);
 }
