@@ -16,9 +16,9 @@
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
-#include "ui/window/popup_manager.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
