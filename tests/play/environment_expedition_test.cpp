@@ -2,6 +2,8 @@
 
 #include "data/player/account_model.h"
 #include "features/environment/expedition/timelines/expedition_timelines.h"
+#include "features/environment/expedition/world_map/expedition_map_items.h"
+#include "features/environment/expedition/world_map/ui_world_map_window.h"
 #include "features/production/models/building_model.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -10,11 +12,13 @@
 #include "framework/core/framework.h"
 #include "framework/entity/entity_body_mesh.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_view.h"
 #include "platform/render/camera.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/window/popup_manager.h"
 
 namespace Testing {
 namespace {
@@ -255,6 +259,70 @@ TEST(PlayEnvironment, AFishUnderWayIsBroughtHomeFromTheListOfVoyages) {
     player.Tap("UIExpeditionFishInfoWindow/Tours/Cell");
     CloseTheResults(player);
     EXPECT_EQ(player.server().Read(player.uid()).expeditions_size(), 0);
+}
+
+// The panel closed with its own button leaves the zone free, so the next tap on it opens the panel again.
+TEST(PlayEnvironment, AZonesPanelClosedWithItsOwnButtonOpensAgainAtTheNextTap) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    OpenTheZone(player, kFirstZone);
+    player.Tap("UIExpeditionHudWindow/Close");
+    player.WaitUntilGone("UIExpeditionHudWindow/Buttons/Send");
+    OpenTheZone(player, kFirstZone);
+    EXPECT_TRUE(player.CanTap("UIExpeditionHudWindow/Buttons/Send"));
+}
+
+// The list of voyages closes while a fish is being chosen, and opens again at a tap on the sea the fish went to:
+// it lists that fish, chosen, and not the empty list it showed before the fish set off.
+TEST(PlayEnvironment, TheListOfVoyagesOpenedFromASeaShowsTheFishThatWentThere) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    EXPECT_TRUE(player.Sees("No fish is on a voyage. Tap a sea on the map to send one."));
+    SendTheFirstFish(player, kFirstZone);
+    player.WaitFor("UIWorldMapWindow/Markers/Marker102/Tour");
+    player.WaitUntilGone("UIExpeditionFishInfoWindow/Panel");
+    OpenTheZone(player, kFirstZone);
+    player.WaitFor("UIExpeditionFishInfoWindow/Detail/Name");
+    EXPECT_TRUE(player.IsShown("UIExpeditionFishInfoWindow/Tours/Cell"));
+    EXPECT_TRUE(player.IsShown("UIExpeditionFishInfoWindow/Tours/Cell/Selected"));
+    EXPECT_FALSE(player.Sees("No fish is on a voyage. Tap a sea on the map to send one."));
+}
+
+// Whether the cloud over the zone is drawn: the map's own cloud for it is active and not see-through. The zone may
+// lie beyond the edge of the screen, so only its shade counts.
+bool CloudCovers(int zoneID) {
+    const auto map = Game::FindWindow<Game::UIWorldMapWindow>();
+    const auto cloud = map ? map->cloudItemDic[zoneID] : nullptr;
+    if (!cloud || !cloud->GetNode()->IsActiveInHierarchy()) return false;
+    const Platform::CanvasView view;
+    const auto* puff = view.Find(cloud->GetNode()->FindDescendant("Puff"));
+    return puff && puff->shade.alpha > 0.5f;
+}
+
+// The clouds that lifted off a newly opened grade go back to their pool; the map hands its clouds out in turn, so
+// after some visits they come back over the seas that are still shut, and cover them as the others do.
+TEST(PlayEnvironment, ACloudThatLiftedOffASeaCoversAShutSeaWhenItComesBack) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).With([](Server::User& user) {
+        auto& zone = *user.save.add_zones();
+        zone.set_expeditionid(kFirstZone);
+        zone.set_queststar(3);
+    }));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    player.Tap("UIWorldMapWindow/Expand/Open");
+    player.WaitFor("UIExpandResultWindow/Close");
+    player.Tap("UIExpandResultWindow/Close");
+    player.WaitUntil("the lifted clouds", [] { return !CloudCovers(201) && !CloudCovers(202); });
+    for (int visit = 1; visit <= 8; ++visit) {
+        player.Tap("UIWorldMapWindow/Home");
+        player.WaitUntilGone("UIWorldMapWindow/Home");
+        OpenTheWorldMap(player);
+        // The map fades in as it opens.
+        player.Wait(2s);
+        for (const int shut : {301, 302, 401}) EXPECT_TRUE(CloudCovers(shut)) << "sea " << shut << ", visit " << visit;
+    }
 }
 
 // Where the player sees the first fish that swims on the field.

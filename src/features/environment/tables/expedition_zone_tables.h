@@ -20,6 +20,7 @@ public:
     int GetQuestID(int zoneID, int index) const { return GetData(zoneID)->expeditionQuestIDs.at(index); }
     // 0 when no zone unlocks the theme.
     int GetZoneIDbySkinTheme(int themeID) const;
+    // Empty, rather than no list at all, for a grade without zones: a caller walks it without a test first.
     std::vector<Ref<ExpeditionZoneData>> GetZoneDataByGrade(int grade) const;
     // The free zone with the lowest id that the player has tickets for, sparing the map-wide ones if possible.
     int FindSuitableExpedition(int grade) const;

@@ -40,6 +40,7 @@ public:
     std::string explorationDataName;
     Handle<Node> moveObj;
     Handle<Node> lastChuck;
+    // Read as it stands: an accessor named after its class would hide the class within the manager.
     Handle<ExplorationData> explorationData;
 
 protected:

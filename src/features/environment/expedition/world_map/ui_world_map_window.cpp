@@ -352,6 +352,9 @@ void UIWorldMapWindow::OpenMainPopup(int zoneID) {
 }
 
 void UIWorldMapWindow::ShowExpeditionHudWindowHideAction(Handle<PopupUI>) {
+    // However the panel closed, its own close button included, the zone is no longer the selected one: a tap on it
+    // opens the panel again.
+    selectedZoneID = -1;
     if (IsSideScrollActive()) UpdateSideScrollPopup(0, true);
     ShowFishTourBtn(true);
     ShowDefaultUI(true);
@@ -376,6 +379,9 @@ void UIWorldMapWindow::ShowSideScrollPopup(int zoneID, bool refresh) {
             uiExpeditionFishInfoPopup->RemoveHideAction(hidden);
             uiExpeditionFishInfoPopup->AddHideAction(hidden);
         }
+        // The list is built only when asked, and a closed one hears of no voyage that starts or ends: one that opens
+        // now lists the voyages as they are, not as they were when it was last shown.
+        refresh = true;
     }
     UpdateSideScrollPopup(zoneID, refresh);
 }
