@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "features/quests/models/quest_data_model.h"
+#include "features/quests/systems/quest_system.h"
 #include "features/quests/windows/quest/ui_quest_detail_info.h"
 #include "features/quests/windows/quest/ui_quest_manage_window.h"
+#include "field/map/input/game_user_input_system.h"
+#include "packets/quest_packets.h"
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/text.h"
 #include "protocol/messages/Quest.pb.h"
+#include "tests/support/replies.h"
 #include "tests/support/window_fixture.h"
 #include "ui/widgets/controls/nrvw_button.h"
 
@@ -54,6 +60,35 @@ TEST_F(QuestWindow, LaterChaptersStayLockedOnceTheOpenChaptersRewardIsTaken) {
         window->Hide();
         screen.Step(20);
     }
+}
+
+// A chapter's total that brings a level, claimed in the window: the main screen has the quest menu closed before the
+// level-up opens, since it shows its buttons again on the first and hides them under the second.
+TEST_F(QuestWindow, ALevellingTotalClosesTheQuestMenuBeforeTheLevelUpOpens) {
+    AddSystem<GameNetworkSystem, NetworkSystem>();
+    AddGameSystem<UserAccountSystem>();
+    const auto hub = AddGameSystem<GameUserInputSystem>();
+    const auto quests = AddGameSystem<QuestSystem>();
+    using Events = GameUserInputSystem::Event;
+    std::vector<std::string> menus;
+    hub->myEvent->Event_UIMenuEvent.Add(this, [&](const Ref<Events::UIMenuBtnEventData>& data) {
+        if (data->cur_Sel_Menu == Define_UI::eMenu::LevelUp) menus.push_back("level-up");
+    });
+    hub->myEvent->Event_UIMenuCloseEvent.Add(this, [&](const Ref<Events::UIMenuCloseEventData>& data) {
+        if (data->cur_CloseMenu == Define_UI::eMenu::Quest) menus.push_back("quest closed");
+    });
+    OpenWithThePrologueDone(0);
+    const auto account = UserAccount();
+    quests->ReqQuestRewardTotal(CommonLib::Protocol::QUEST_MAIN);
+    const auto reply = MakeRef<QuestRewardTotalRecvPacket>();
+    reply->Level = account->userLv + 1;
+    reply->Exp = account->userExp;
+    Deliver(reply);
+    screen.Step(20);
+    windows->HidePopup("UIItemresultWindow");
+    screen.Step(20);
+    EXPECT_EQ(account->userLv, reply->Level);
+    EXPECT_THAT(menus, testing::ElementsAre("quest closed", "level-up"));
 }
 
 }  // namespace

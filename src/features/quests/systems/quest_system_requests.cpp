@@ -304,9 +304,6 @@ void QuestSystem::SetRewardInfo(const Reply& reply, bool isTotal) {
 }
 
 void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals levelAndExp) {
-    // The level and experience come first: a lesson that starts below would otherwise leave them unapplied.
-    levelAndExp.Pay(MiddleOfScreen());
-
     const auto window = OpenQuestWindow();
     if (!isTotal) {
         const std::pair<eTutoTriggerType, int> lessons[] = {
@@ -317,6 +314,9 @@ void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals l
         };
         for (const auto& [trigger, target] : lessons) {
             if (!IsTriggerDone(trigger) && rewardedQuestID != 0 && rewardedQuestID == target) {
+                // The lesson ends the completion here, so the level and experience are paid before it starts, or
+                // they would not be paid at all.
+                levelAndExp.Pay(MiddleOfScreen());
                 PlayTrigger(trigger);
                 return;
             }
@@ -328,15 +328,15 @@ void QuestSystem::CompleteReward(bool isTotal, int rewardedQuestID, HeldTotals l
         } else if (m_cQuestSystemEvent) {
             m_cQuestSystemEvent->Send_QuestReward(rewardedQuestID);
         }
-        return;
-    }
-
-    if (IsShown(window)) {
+    } else if (IsShown(window)) {
         if (const auto input = InputHub()) input->Send_MenuCloseEvent(Define_UI::eMenu::Quest);
         if (m_cQuestSystemEvent) m_cQuestSystemEvent->Send_QuestRewardTotal();
     } else if (const auto bus = UIBus()) {
         bus->myEvent->Send_Event_OnMainQuestOpenEffectStart();
     }
+    // Last: a level-up opens its window and hides the main screen's buttons, which the quest menu's closing above
+    // would otherwise show again under it.
+    levelAndExp.Pay(MiddleOfScreen());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
