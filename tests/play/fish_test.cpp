@@ -650,6 +650,33 @@ TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     EXPECT_EQ(FishOnTheField().size(), swimming);
 }
 
+// The air warning says what its two links are for, and the bubbler link opens the bots' window once the recipe window
+// has gone, not over it while it fades.
+TEST(PlayFish, TheAirWarningOfARecipeSaysWhereMoreAirComesFromAndItsBubblerLinkFollowsTheRecipeWindowOut) {
+    Account account = Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10);
+    for (int i = 0; i < 10; ++i) account.Fish(303);
+    Player player(account);
+    player.EnterTheField();
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitFor("UISystemPopup/Way1");
+    EXPECT_TRUE(player.Sees("Ways to get more Air"));
+    EXPECT_TRUE(player.Sees("Place a bubbler"));
+
+    player.Tap("UISystemPopup/Way1");
+    bool overlapped = false;
+    player.WaitUntil("the bots' window", [&] {
+        const bool bots = player.IsShown("UIETCManageWindow");
+        overlapped = overlapped || (bots && player.IsShown("UIRecipeWindow"));
+        return bots;
+    });
+    EXPECT_FALSE(overlapped) << "the bots' window came up over the recipe window";
+    EXPECT_EQ(player.server().Read(player.uid()).delivery().fishid(), 0);
+    player.ExpectInStep();
+}
+
 // The carousel reuses its cards as it scrolls, and a card shows only what its own record holds: the next area's card
 // neither a locked recipe's cover nor where that recipe comes from, and a recipe's card none of the next area's
 // picture.
