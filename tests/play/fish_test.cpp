@@ -256,6 +256,26 @@ TEST(PlayFish, TheFishBookFloatsItsFishAroundItsCentreAndTurnsThemWithADrag) {
     EXPECT_TRUE(camera->orthographic);
 }
 
+// Nothing in the game opens the fish book or sets its fish circling by themselves; the journey does both, as a
+// finished feature would, and a tap on the water stops them.
+TEST(PlayFish, ATapOnTheFishBookStopsItsFishCirclingByThemselves) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101));
+    player.EnterTheField();
+    const auto book = ShowWindow<UIFishBookBubbleWindow>();
+    player.WaitFor("UIFishBookBubbleWindow/Bubbles");
+    book->StartRoutine(book->StartRotateObject());
+    const auto entry = player.Find("UIFishBookBubbleWindow/Bubbles/Centre/Items")->Children().front();
+    Vector3 before = entry->Position();
+    player.Wait(0.5s);
+    EXPECT_NE(entry->Position(), before);
+
+    player.TapAt({Platform::Screen::Width() * 0.5f, Platform::Screen::Height() * 0.2f});
+    before = entry->Position();
+    player.Wait(0.5s);
+    EXPECT_EQ(entry->Position(), before);
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101).Fish(101).Fish(101).Fish(102).With(
         [](Server::User& user) {
