@@ -256,6 +256,26 @@ TEST(PlayFish, TheFishBookFloatsItsFishAroundItsCentreAndTurnsThemWithADrag) {
     EXPECT_TRUE(camera->orthographic);
 }
 
+// Nothing in the game opens the fish book or sets its fish circling by themselves; the journey does both, as a
+// finished feature would, and a tap on the water stops them.
+TEST(PlayFish, ATapOnTheFishBookStopsItsFishCirclingByThemselves) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101));
+    player.EnterTheField();
+    const auto book = ShowWindow<UIFishBookBubbleWindow>();
+    player.WaitFor("UIFishBookBubbleWindow/Bubbles");
+    book->StartRoutine(book->StartRotateObject());
+    const auto entry = player.Find("UIFishBookBubbleWindow/Bubbles/Centre/Items")->Children().front();
+    Vector3 before = entry->Position();
+    player.Wait(0.5s);
+    EXPECT_NE(entry->Position(), before);
+
+    player.TapAt({Platform::Screen::Width() * 0.5f, Platform::Screen::Height() * 0.2f});
+    before = entry->Position();
+    player.Wait(0.5s);
+    EXPECT_EQ(entry->Position(), before);
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, ASaleKeepsLockedAndTravellingFishAndBringsBackLife) {
     Player player(Account().Level(5).TutorialsDone().Fish(101).Fish(101).Fish(101).Fish(101).Fish(102).With(
         [](Server::User& user) {
@@ -648,6 +668,33 @@ TEST(PlayFish, ANewFishWithoutAirGoesToTheShelter) {
     player.WaitUntil("the field without the new fish", [&] { return !FindWindow("UISummonWindow"); });
     player.Wait(1s);
     EXPECT_EQ(FishOnTheField().size(), swimming);
+}
+
+// The air warning says what its two links are for, and the bubbler link opens the bots' window once the recipe window
+// has gone, not over it while it fades.
+TEST(PlayFish, TheAirWarningOfARecipeSaysWhereMoreAirComesFromAndItsBubblerLinkFollowsTheRecipeWindowOut) {
+    Account account = Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10);
+    for (int i = 0; i < 10; ++i) account.Fish(303);
+    Player player(account);
+    player.EnterTheField();
+    OpenTheFirstRecipe(player);
+    player.WaitFor("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/InputAll");
+    player.Tap("UIRecipeWindow/Confirm");
+    player.WaitFor("UISystemPopup/Way1");
+    EXPECT_TRUE(player.Sees("Ways to get more Air"));
+    EXPECT_TRUE(player.Sees("Place a bubbler"));
+
+    player.Tap("UISystemPopup/Way1");
+    bool overlapped = false;
+    player.WaitUntil("the bots' window", [&] {
+        const bool bots = player.IsShown("UIETCManageWindow");
+        overlapped = overlapped || (bots && player.IsShown("UIRecipeWindow"));
+        return bots;
+    });
+    EXPECT_FALSE(overlapped) << "the bots' window came up over the recipe window";
+    EXPECT_EQ(player.server().Read(player.uid()).delivery().fishid(), 0);
+    player.ExpectInStep();
 }
 
 // The carousel reuses its cards as it scrolls, and a card shows only what its own record holds: the next area's card

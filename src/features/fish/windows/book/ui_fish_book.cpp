@@ -252,7 +252,7 @@ void UIFishBookBubbleWindow::OnEndDrag(const Ref<PointerEvent>& pointer) {
 }
 
 void UIFishBookBubbleWindow::OnPointerClick(const Ref<PointerEvent>& pointer) {
-    rotateCo.Stop();
+    ++m_Taps;
 }
 
 void UIFishBookBubbleWindow::RotateItemTransform() {
@@ -268,7 +268,9 @@ void UIFishBookBubbleWindow::RotateItemTransform() {
 
 Routine UIFishBookBubbleWindow::StartRotateObject() {
     const Vector3 axis = _dragAmount > 0 ? kUp : -kUp;
-    while (true) {
+    // The routine's handle is its starter's, so a tap ends it from within.
+    const int taps = m_Taps;
+    while (m_Taps == taps) {
         const float angle = kAutoTurnSpeed * Time::DeltaTime();
         const Vector3 centre = _centerObj ? _centerObj->Position() : Vector3(0);
         for (const auto& entry : _itemTransfomrs) {

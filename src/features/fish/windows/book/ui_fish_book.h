@@ -90,6 +90,7 @@ public:
 
     void OnClickBtnClose() override;
     void RotateItemTransform();
+    // Turns every entry around the centre until the next tap on the window, whoever started it.
     Routine StartRotateObject();
     // Where the entry at this place in the list floats: its ring's radius, or 0 past the rings.
     static float RingRadius(int entry);
@@ -118,7 +119,8 @@ protected:
 private:
     void PlaceOnRings();
 
-    RoutineHandle rotateCo;
+    // Taps on the window so far; a turning started before the latest one has ended.
+    int m_Taps = 0;
 };
 
 }  // namespace Game

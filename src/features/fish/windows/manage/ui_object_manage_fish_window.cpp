@@ -163,6 +163,8 @@ void UIListItemFishMngObject::OnValueChange(bool isLock) {
     const auto window = FindWindow<UIObjectManageFishWindow>();
     if (!window) return;
     window->FishLockControl(isLock, data.uID);
+    // The fish's own record takes the lock at once, as it takes a move, so that everything reading it agrees before
+    // the reply; a refused request puts it back.
     fish->isLock = isLock;
     data.isLock = isLock;
 }

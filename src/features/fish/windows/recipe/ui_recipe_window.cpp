@@ -254,8 +254,9 @@ void UIRecipeWindow::CheckAirCount(bool useCash) {
     const std::string air = LocalString::Get("UiCommonAir");
     const Handle<UISystemPopup> popup = popups->ShowSystemPopupUI(
         UISystemPopup::PopupType::TwoButton, LocalString::Get("UIPopupNotEnoughPriceTitle", air),
-        LocalString::Get("AlertPopupFishRecipeFullFishMove"), LocalString::Get("UiCommonOk"), 0,
-        LocalString::Get("UIPopupLinkDesc", air));
+        LocalString::Get("AlertPopupFishRecipeFullFishMove"), LocalString::Get("UiCommonOk"));
+    // The line over the two links; the box's item text shows only under an item icon.
+    popup->SetExtraDescText(LocalString::Get("UIPopupLinkDesc", air));
     popup->SetNaviButtonAction({kNatureIcon, kEtcIcon},
                                {LocalString::Get("UiPopupDescToNature"), LocalString::Get("UiPopupDescToEtc")},
                                {{this, &UIRecipeWindow::NavigateToNature}, {this, &UIRecipeWindow::NavigateToEtc}});
@@ -274,8 +275,9 @@ void UIRecipeWindow::NavigateToNature() {
 }
 
 void UIRecipeWindow::NavigateToEtc() {
+    // The bots' window comes up once this one has faded out, not over it.
+    AddHidePopupAction({this, [](Handle<PopupUI>) { ShowWindow("UIETCManageWindow"); }});
     Hide();
-    ShowWindow("UIETCManageWindow");
 }
 
 void UIRecipeWindow::ReqDeliveryFish(bool close, bool useCash) {
