@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "data/account/user_account_system.h"
@@ -533,6 +535,32 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     player.WaitUntilGone("UISystemPopup");
     player.Tap("UILandmarkClamHudWindow/Close");
     player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
+}
+
+// Shells, sea glass and the other plain items that most pulls bring fly to a counter of their own, as the clams and
+// coins fly to theirs; by the end it shows all the plain items that the draw paid.
+TEST(PlayEnvironment, TheClamsPlainItemPrizesFlyToTheirOwnCounter) {
+    constexpr std::array kPlainPrizes{201, 202, 203, 204, 205};
+    Player player(Account().Level(8).TutorialsDone().Areas(3).Item(kCoin, 5));
+    player.EnterTheField();
+    const auto clam = Landmark(kClam);
+    ASSERT_TRUE(clam);
+    player.WaitUntil("the ready clam", [&] { return clam->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, clam, "UILandmarkClamHudWindow/Start");
+    ASSERT_TRUE(player.IsShown("UILandmarkClamHudWindow/Items")) << "no counter for the plain items";
+    EXPECT_EQ(player.Text("UILandmarkClamHudWindow/Items/Count"), "0");
+    for (int pull = 0; pull < 5; ++pull) player.Tap("UILandmarkClamHudWindow/InsertCoin");
+    player.Tap("UILandmarkClamHudWindow/Start");
+    player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);
+    player.WaitFor("UILandmarkClamHudWindow/Start", 90s);
+    const auto save = player.server().Read(player.uid());
+    int paid = 0;
+    for (const int item : kPlainPrizes) paid += save.items().count(item) ? save.items().at(item) : 0;
+    ASSERT_GT(paid, 0) << "the draw brought no plain item";
+    player.WaitUntil(
+        "the counted items", [&] { return player.Text("UILandmarkClamHudWindow/Items/Count") == std::to_string(paid); },
+        10s);
+    player.ExpectInStep();
 }
 
 // A draw of ten pulls plays out for most of a minute, while the back key and Skip are pressed again and again; the
