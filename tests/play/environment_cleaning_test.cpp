@@ -6,6 +6,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/util/gui.h"
 #include "features/environment/landmarks/landmark_entity.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
@@ -20,6 +21,8 @@
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/audio/sound_source.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -234,6 +237,37 @@ TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
     player.WaitUntil("the coral", [&] { return player.server().Read(player.uid()).items().at(5) > 100; }, 20s);
     player.WaitUntilGone("UILandmarkHudWindow/Touch", 10s);
     player.WaitUntil("the cool time", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
+}
+
+// Whether the landmark's main widget stands on the screen with that icon.
+bool ShowsTheIcon(const Handle<ActorEntity>& landmark, int iconID) {
+    const auto widget = landmark->HudPart()->Gethud_inhudpart();
+    return widget && widget->ActiveImage && widget->ActiveImage->GetNode()->IsActiveInHierarchy() &&
+           widget->ActiveImage->GetSprite() == GUI::GetIconSprite(iconID) &&
+           Platform::Canvas::ScreenBounds(widget->ActiveImage->GetNode()).width > 0;
+}
+
+// The ready coral tree's notice shows the tree, and the clam of the next area to open shows the clam that opening
+// the area wakes.
+TEST(PlayEnvironment, ALandmarksWidgetShowsItsOwnIcon) {
+    constexpr int kCoralTreeIcon = 28002;
+    constexpr int kClamIcon = 28003;
+    Player player(Account().Level(8).TutorialsDone().Areas(2));
+    player.EnterTheField();
+    const auto tree = Landmark(kCoralTree);
+    const auto clam = Landmark(kClam);
+    ASSERT_TRUE(tree && clam);
+    player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    player.BringIntoView(tree->GetNode());
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("The coral tree is ready. Rub it!"));
+    EXPECT_TRUE(ShowsTheIcon(tree, kCoralTreeIcon)) << "the ready notice has no picture of the tree";
+    player.BringIntoView(clam->GetNode());
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Open the next area to wake this landmark."));
+    EXPECT_TRUE(ShowsTheIcon(clam, kClamIcon)) << "the sleeping clam's point has no picture of the clam";
+    player.Screenshot("the sleeping clam");
+    player.ExpectInStep();
 }
 
 // Brings the landmark into view, taps it and waits for its window.
