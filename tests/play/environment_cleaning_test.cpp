@@ -33,6 +33,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/text/local_string.h"
@@ -427,6 +428,33 @@ TEST(PlayEnvironment, TheLighthousesCashCountsOnceOnTheMoneyBar) {
     player.WaitUntil("the cash has landed", [&] { return !icons->isWorkAniObject(); }, 10s);
     SettleOnTheField(player);
     EXPECT_EQ(CashShown(player), total);
+}
+
+// The cash that a box held rises out of that box on its way to the money bar.
+TEST(PlayEnvironment, TheLighthousesCashFliesOutOfTheOpenedBox) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    player.EnterTheField();
+    const auto lighthouse = Landmark(kLighthouse);
+    player.WaitUntil(
+        "the ready lighthouse",
+        [&] { return lighthouse && lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box2");
+    player.Tap("UILandmarkLightTowerHudWindow/Box2");
+    const auto icons = NN::Framework::GetGameSystem<UIAnimatedObjectSystem>();
+    player.WaitUntil("the flying cash", [&] { return icons->isWorkAniObject(); }, 20s);
+    const Platform::Rect box = Platform::Canvas::ScreenBounds(player.Find("UILandmarkLightTowerHudWindow/Box2"));
+    int inTheBox = 0;
+    for (const auto& icon : icons->animatedUIObjList) {
+        if (!icon || !icon->GetNode()->IsActiveInHierarchy()) continue;
+        const Vector2 at = Platform::Canvas::ScreenBounds(icon->GetNode()).Center();
+        EXPECT_TRUE(box.Contains(at)) << "a gem set off at " << at.x << ", " << at.y;
+        inTheBox += box.Contains(at) ? 1 : 0;
+    }
+    EXPECT_GT(inTheBox, 0);
+    player.WaitUntil("the landed cash", [&] { return !icons->isWorkAniObject(); }, 10s);
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Box1", 10s);
+    player.ExpectInStep();
 }
 
 TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown) {
