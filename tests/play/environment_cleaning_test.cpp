@@ -622,6 +622,15 @@ TEST(PlayEnvironment, TheClamsPlainItemPrizesFlyToTheirOwnCounter) {
     player.WaitUntil(
         "the counted items", [&] { return player.Text("UILandmarkClamHudWindow/Items/Count") == std::to_string(paid); },
         10s);
+    // The next opening counts afresh.
+    player.WaitFor("UISystemPopup/Cancel");
+    player.Tap("UISystemPopup/Cancel");
+    player.WaitUntilGone("UISystemPopup");
+    player.Tap("UILandmarkClamHudWindow/Close");
+    player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
+    player.Wait(2s);
+    OpenLandmark(player, clam, "UILandmarkClamHudWindow/Start");
+    EXPECT_EQ(player.Text("UILandmarkClamHudWindow/Items/Count"), "0");
     player.ExpectInStep();
 }
 

@@ -388,6 +388,11 @@ void UILandmarkClamHudWindow::InitUI() {
         const int stored = UserHouse()->GetStoredProductCount(item);
         scoreObjects[index]->Initialize(stored, stored, false);
     }
+    // The plain items have no one stored count to show: their counter counts what this opening pays of them.
+    if (const int plain = static_cast<int>(ClamRewardType::Item);
+        plain < std::ssize(scoreObjects) && scoreObjects[plain]) {
+        scoreObjects[plain]->Initialize(0, 0, false);
+    }
     UpdateUI();
 }
 
