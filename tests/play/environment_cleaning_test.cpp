@@ -1,9 +1,12 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/util/gui.h"
 #include "features/environment/landmarks/landmark_entity.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
@@ -19,6 +22,8 @@
 #include "field/map/picking/field_picking_controller.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/audio/sound_source.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -29,6 +34,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/text/local_string.h"
@@ -301,6 +307,37 @@ TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {
     player.WaitUntil("the cool time", [&] { return tree->ActiveState() == Actor::eState::LandmarkIdle; }, 20s);
 }
 
+// Whether the landmark's main widget stands on the screen with that icon.
+bool ShowsTheIcon(const Handle<ActorEntity>& landmark, int iconID) {
+    const auto widget = landmark->HudPart()->Gethud_inhudpart();
+    return widget && widget->ActiveImage && widget->ActiveImage->GetNode()->IsActiveInHierarchy() &&
+           widget->ActiveImage->GetSprite() == GUI::GetIconSprite(iconID) &&
+           Platform::Canvas::ScreenBounds(widget->ActiveImage->GetNode()).width > 0;
+}
+
+// The ready coral tree's notice shows the tree, and the clam of the next area to open shows the clam that opening
+// the area wakes.
+TEST(PlayEnvironment, ALandmarksWidgetShowsItsOwnIcon) {
+    constexpr int kCoralTreeIcon = 28002;
+    constexpr int kClamIcon = 28003;
+    Player player(Account().Level(8).TutorialsDone().Areas(2));
+    player.EnterTheField();
+    const auto tree = Landmark(kCoralTree);
+    const auto clam = Landmark(kClam);
+    ASSERT_TRUE(tree && clam);
+    player.WaitUntil("the ready tree", [&] { return tree->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    player.BringIntoView(tree->GetNode());
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("The coral tree is ready. Rub it!"));
+    EXPECT_TRUE(ShowsTheIcon(tree, kCoralTreeIcon)) << "the ready notice has no picture of the tree";
+    player.BringIntoView(clam->GetNode());
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("Open the next area to wake this landmark."));
+    EXPECT_TRUE(ShowsTheIcon(clam, kClamIcon)) << "the sleeping clam's point has no picture of the clam";
+    player.Screenshot("the sleeping clam");
+    player.ExpectInStep();
+}
+
 // Brings the landmark into view, taps it and waits for its window.
 void OpenLandmark(Player& player, const Handle<ActorEntity>& landmark, const std::string& window) {
     player.TapInTheField(landmark->GetNode());
@@ -460,6 +497,33 @@ TEST(PlayEnvironment, TheLighthousesCashCountsOnceOnTheMoneyBar) {
     EXPECT_EQ(CashShown(player), total);
 }
 
+// The cash that a box held rises out of that box on its way to the money bar.
+TEST(PlayEnvironment, TheLighthousesCashFliesOutOfTheOpenedBox) {
+    Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
+    player.EnterTheField();
+    const auto lighthouse = Landmark(kLighthouse);
+    player.WaitUntil(
+        "the ready lighthouse",
+        [&] { return lighthouse && lighthouse->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, lighthouse, "UILandmarkLightTowerHudWindow/Box2");
+    player.Tap("UILandmarkLightTowerHudWindow/Box2");
+    const auto icons = NN::Framework::GetGameSystem<UIAnimatedObjectSystem>();
+    player.WaitUntil("the flying cash", [&] { return icons->isWorkAniObject(); }, 20s);
+    const Platform::Rect box = Platform::Canvas::ScreenBounds(player.Find("UILandmarkLightTowerHudWindow/Box2"));
+    int inTheBox = 0;
+    for (const auto& icon : icons->animatedUIObjList) {
+        if (!icon || !icon->GetNode()->IsActiveInHierarchy()) continue;
+        const Vector2 at = Platform::Canvas::ScreenBounds(icon->GetNode()).Center();
+        EXPECT_TRUE(box.Contains(at)) << "a gem set off at " << at.x << ", " << at.y;
+        inTheBox += box.Contains(at) ? 1 : 0;
+    }
+    EXPECT_GT(inTheBox, 0);
+    player.WaitUntil("the landed cash", [&] { return !icons->isWorkAniObject(); }, 10s);
+    player.Tap("UILandmarkLightTowerHudWindow/Close");
+    player.WaitUntilGone("UILandmarkLightTowerHudWindow/Box1", 10s);
+    player.ExpectInStep();
+}
+
 TEST(PlayEnvironment, ALighthouseWhoseSecondBoxIsRefusedStillClosesAndCoolsDown) {
     Player player(Account().Level(8).TutorialsDone().Areas(4).Cash(50).AdViews(5));
     player.EnterTheField();
@@ -600,6 +664,41 @@ TEST(PlayEnvironment, TheClamsReelsLandOnEveryPullAndPayItsPrizes) {
     player.WaitUntilGone("UISystemPopup");
     player.Tap("UILandmarkClamHudWindow/Close");
     player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
+}
+
+// Shells, sea glass and the other plain items that most pulls bring fly to a counter of their own, as the clams and
+// coins fly to theirs; by the end it shows all the plain items that the draw paid.
+TEST(PlayEnvironment, TheClamsPlainItemPrizesFlyToTheirOwnCounter) {
+    constexpr std::array kPlainPrizes{201, 202, 203, 204, 205};
+    Player player(Account().Level(8).TutorialsDone().Areas(3).Item(kCoin, 5));
+    player.EnterTheField();
+    const auto clam = Landmark(kClam);
+    ASSERT_TRUE(clam);
+    player.WaitUntil("the ready clam", [&] { return clam->ActiveState() == Actor::eState::LandmarkTimeDone; }, 20s);
+    OpenLandmark(player, clam, "UILandmarkClamHudWindow/Start");
+    ASSERT_TRUE(player.IsShown("UILandmarkClamHudWindow/Items")) << "no counter for the plain items";
+    EXPECT_EQ(player.Text("UILandmarkClamHudWindow/Items/Count"), "0");
+    for (int pull = 0; pull < 5; ++pull) player.Tap("UILandmarkClamHudWindow/InsertCoin");
+    player.Tap("UILandmarkClamHudWindow/Start");
+    player.WaitFor("UILandmarkClamHudWindow/Skip", 20s);
+    player.WaitFor("UILandmarkClamHudWindow/Start", 90s);
+    const auto save = player.server().Read(player.uid());
+    int paid = 0;
+    for (const int item : kPlainPrizes) paid += save.items().count(item) ? save.items().at(item) : 0;
+    ASSERT_GT(paid, 0) << "the draw brought no plain item";
+    player.WaitUntil(
+        "the counted items", [&] { return player.Text("UILandmarkClamHudWindow/Items/Count") == std::to_string(paid); },
+        10s);
+    // The next opening counts afresh.
+    player.WaitFor("UISystemPopup/Cancel");
+    player.Tap("UISystemPopup/Cancel");
+    player.WaitUntilGone("UISystemPopup");
+    player.Tap("UILandmarkClamHudWindow/Close");
+    player.WaitUntilGone("UILandmarkClamHudWindow/Start", 10s);
+    player.Wait(2s);
+    OpenLandmark(player, clam, "UILandmarkClamHudWindow/Start");
+    EXPECT_EQ(player.Text("UILandmarkClamHudWindow/Items/Count"), "0");
+    player.ExpectInStep();
 }
 
 // A draw of ten pulls plays out for most of a minute, while the back key and Skip are pressed again and again; the

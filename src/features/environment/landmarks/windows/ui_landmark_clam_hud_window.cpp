@@ -113,6 +113,7 @@ void UISlotmachineRotate::InitUI(const std::vector<int>& values, const std::vect
                                  Action<SlotMachineState> callback) {
     setStateAction = std::move(callback);
     state = SlotMachineState::Init;
+    // A spin still under way would go on moving the cells that are about to be handed back.
     spinCo.Stop();
     if (resultEffect) resultEffect->SetActive(false);
     for (const auto& [key, cell] : objDic) {
@@ -311,8 +312,8 @@ void UILandmarkClamHudWindow::Show(const Values& values) {
     PopupUI::Show(values);
     PlaySound(kShowSound);
     if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, true);
+    // The machine covers the field, which need not be drawn meanwhile, nor the widgets over its objects.
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
-    // The machine covers the field, which need not be drawn meanwhile.
     if (const auto camera = FieldCamera()) camera->GetNode()->SetActive(false);
     InitUI();
 }
@@ -386,6 +387,11 @@ void UILandmarkClamHudWindow::InitUI() {
         if (index >= std::ssize(scoreObjects) || !scoreObjects[index]) continue;
         const int stored = UserHouse()->GetStoredProductCount(item);
         scoreObjects[index]->Initialize(stored, stored, false);
+    }
+    // The plain items have no one stored count to show: their counter counts what this opening pays of them.
+    if (const int plain = static_cast<int>(ClamRewardType::Item);
+        plain < std::ssize(scoreObjects) && scoreObjects[plain]) {
+        scoreObjects[plain]->Initialize(0, 0, false);
     }
     UpdateUI();
 }

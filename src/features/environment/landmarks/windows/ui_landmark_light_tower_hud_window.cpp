@@ -349,8 +349,9 @@ void UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd() {
     nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
     // Nothing flies for a box that held no cash.
     if (const auto bus = UIBus(); bus && changeCash > 0) {
+        // The icons set off from a point on the screen, where the amount stands.
         const auto text = At(boxCountList, currBoxIndex);
-        const Vector3 from = text ? text->GetNode()->Position() : Vector3(0);
+        const Vector3 from = text ? Vector3(Canvas::ScreenBounds(text->GetNode()).Center(), 0) : Vector3(0);
         bus->Send_ItemGetEvent(false, eLocalCategory::NerovaCash, true, from, 2, changeCash);
     }
     isOpenningBox = false;
