@@ -49,7 +49,7 @@ TEST_F(Community, AnAddedFriendLeavesTheSearchAndTheCountComesFromTheReply) {
     for (const uint32_t uid : {4u, 5u}) {
         FriendInfo found;
         found.set_uid(uid);
-        Model().SearchFriendList.push_back(MakeRef<FriendInfo>(found));
+        Model().SearchFriendList().push_back(MakeRef<FriendInfo>(found));
     }
     const auto added = Reply<FriendAddRecvPacket>();
     added->netResponse->mutable_friend_()->set_uid(4);
@@ -58,9 +58,9 @@ TEST_F(Community, AnAddedFriendLeavesTheSearchAndTheCountComesFromTheReply) {
     added->callBackAction = {community.Get(), [&] { completed = true; }};
     Deliver(added);
     EXPECT_TRUE(completed);
-    EXPECT_EQ(Model().DailyCount, 7);
-    ASSERT_EQ(Model().SearchFriendList.size(), 1u);
-    EXPECT_EQ(Model().SearchFriendList.front()->uid(), 5u);
+    EXPECT_EQ(Model().DailyCount(), 7);
+    ASSERT_EQ(Model().SearchFriendList().size(), 1u);
+    EXPECT_EQ(Model().SearchFriendList().front()->uid(), 5u);
     EXPECT_TRUE(Model().IsMyFriend(4));
 }
 
@@ -138,10 +138,10 @@ TEST(CommunityModel, LookupsTakeTheFirstListInOrderAndANegativeGuestUidMatchesNo
         info.set_name(name);
         return MakeRef<FriendInfo>(info);
     };
-    model.RecentGuestList = {player(3, "guest"), player(0xFFFFFFFFu, "high")};
-    model.RecFriendList = {player(3, "recommended")};
+    model.RecentGuestList() = {player(3, "guest"), player(0xFFFFFFFFu, "high")};
+    model.RecFriendList() = {player(3, "recommended")};
     EXPECT_EQ(model.FindFriendFromAllData(3)->name(), "recommended");
-    model.FriendList = {player(3, "friend")};
+    model.FriendList() = {player(3, "friend")};
     EXPECT_EQ(model.FindFriendFromAllData(3)->name(), "friend");
     EXPECT_EQ(model.FindFriendFromAllData(9), nullptr);
 
@@ -151,7 +151,7 @@ TEST(CommunityModel, LookupsTakeTheFirstListInOrderAndANegativeGuestUidMatchesNo
     model.AddSearchFriendList(*player(3, "friend again"));
     model.AddSearchFriendList(*player(5, "stranger"));
     model.AddSearchFriendList(*player(5, "stranger"));
-    EXPECT_EQ(model.SearchFriendList.size(), 2u);
+    EXPECT_EQ(model.SearchFriendList().size(), 2u);
 }
 
 }  // namespace Game
