@@ -11,6 +11,7 @@
 #include "data/tables/exp_level_table.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/environment/pollution/ui_community_clean_info.h"
 #include "features/social/community/community_system.h"
 #include "features/social/profile/ui_friend_profile_window.h"
 #include "field/entities/models/environment_model.h"
@@ -251,7 +252,7 @@ void UICommunityWindow::Rebuild() {
         LocalString::Get("UiPopUpCommunityFriendAddNum", dailyMax - model->DailyCount(), dailyMax);
     dailyfriendAddText->SetText(daily);
     dailyfriendAddText2->SetText(daily);
-    cleanInfo->SetActive(currTab != FriendTab::FriendAdd);
+    cleanInfo->GetNode()->SetActive(currTab != FriendTab::FriendAdd);
 
     int cellCount = 0;
     switch (currTab) {

@@ -105,7 +105,7 @@ public:
     Handle<NRVWTimeText> recommendFriendTimeText;
     Handle<InputField> searchFriendInputField;
     std::vector<Handle<UIItemFriendPageNum>> friendPageNumList;
-    Handle<Node> cleanInfo;
+    Handle<UICommunityCleanInfo> cleanInfo;
     Handle<RecycledList> friendListLoopScroll, recFriendListLoopScroll, searchedfriendListLoopScroll,
         newInfoListLoopScroll;
 
