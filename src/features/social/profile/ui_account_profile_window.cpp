@@ -61,6 +61,8 @@ public:
 
 private:
     UIItemInfo uiItemData;
+    Ref<UserDatabase> userDB;
+    Handle<CommunitySystem> communitySystem;
 };
 
 // A picture or a frame in the editing page, with its lock and price.
@@ -244,6 +246,8 @@ NEROVA_COMPONENT(UIItemVisitor);
 void UIItemVisitor::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UIItemInfo>();
     if (!record || !record->friendInfo) return;
+    communitySystem = CommunitySystem::Get();
+    userDB = UserDB();
     uiItemData = *record;
     ShowPlayerPicture(profilePic, *uiItemData.friendInfo);
 }

@@ -63,6 +63,8 @@ NEROVA_COMPONENT(UIItemFriend);
 void UIItemFriend::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UIItemInfo>();
     if (!record || !record->friendInfo) return;
+    communitySystem = CommunitySystem::Get();
+    userDB = UserDB();
     uiItemData = *record;
     const auto& info = *uiItemData.friendInfo;
     // Without a picture row nothing is set, the name included.

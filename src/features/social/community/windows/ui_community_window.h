@@ -161,6 +161,8 @@ public:
 
 private:
     UICommunityWindow::UIFriendListItemInfo friendItemInfo;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<CommunitySystem> communitySystem;
 };
 
 // A player who cleaned a pollutant of the own field.
@@ -186,6 +188,8 @@ public:
     Handle<Node> leftHeart, rightHeart, friendHomeBtn, friendAddBtn;
 
 private:
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<CommunitySystem> communitySystem;
     UICommunityWindow::UIVisitorListItemInfo visitorItemInfo;
     Ref<CommunityDataModel::FriendInfo> friendInfo;
 };
