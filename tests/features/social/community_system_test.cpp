@@ -64,6 +64,44 @@ TEST_F(Community, AnAddedFriendLeavesTheSearchAndTheCountComesFromTheReply) {
     EXPECT_TRUE(Model().IsMyFriend(4));
 }
 
+TEST_F(Community, EveryReplyItHearsRunsItsCompletionWhateverItChanged) {
+    GuestBook held;
+    held.set_seq(3);
+    held.set_comment("kept");
+    Model().GuestBookList().push_back(MakeRef<GuestBook>(held));
+    int completed = 0;
+    const auto deliverCompleted = [&](auto reply) {
+        reply->callBackAction = {community.Get(), [&] { ++completed; }};
+        Deliver(reply);
+    };
+    deliverCompleted(Reply<GuestBookUpdateRecvPacket>());
+    EXPECT_EQ(completed, 1);
+    ASSERT_EQ(Model().GuestBookList().size(), 1u);
+    EXPECT_EQ(Model().GuestBookList().front()->comment(), "kept");
+
+    // A late clean record at home is not taken, and its completion still runs.
+    deliverCompleted(Reply<FriendCleanInfoRecvPacket>());
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(pollution->NetFriendCleanInfo());
+
+    const auto page = Reply<GuestBookListRecvPacket>();
+    page->netResponse->set_totalpage(4);
+    deliverCompleted(page);
+    EXPECT_EQ(completed, 3);
+    EXPECT_TRUE(Model().GuestBookList().empty());
+    EXPECT_EQ(Model().GuestBookTotalPage(), 4);
+}
+
+TEST_F(Community, RequestsGoToTheEndOfTheGameNetworksQueue) {
+    const auto network = GameNetworkSystem::Get();
+    const size_t before = network->packetQue.size();
+    community->NetSend_GuestBookList(9, 1, {});
+    community->NetSend_LikeList();
+    ASSERT_EQ(network->packetQue.size(), before + 2);
+    EXPECT_TRUE(network->packetQue[before].As<GuestBookListSendPacket>());
+    EXPECT_TRUE(network->packetQue.back().As<LikeListSendPacket>());
+}
+
 TEST_F(Community, UserDetailsWriteLikesByFieldAndRanksOnlyForThePlayer) {
     auto& ranks = user->m_cRankingDataModel->m_dicMyCurRankingInfos;
     ranks.Set(eRankType::Decoration, MakeRef<MyRankInfo>());
