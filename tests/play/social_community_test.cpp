@@ -67,7 +67,7 @@ TEST(PlaySocial, AFriendAddedYesterdayAndALikeTodayLeaveTheClientAsTheServerTold
     player.WaitFor("UIThumbsWindow/GoodDeco");
     player.Tap("UIThumbsWindow/GoodDeco");
     player.WaitUntil("the like", [&] { return player.Text("UIThumbsWindow/GoodDeco/Count") == "1"; });
-    EXPECT_EQ(UserDB()->communityDataModel->DailyCount, 1);
+    EXPECT_EQ(UserDB()->communityDataModel->DailyCount(), 1);
     player.ExpectInStep();
 }
 
@@ -104,7 +104,7 @@ TEST(PlaySocial, FriendsAreFoundAddedAnnotatedSortedAndRemoved) {
     player.Screenshot("UICommunityWindow-search");
     player.Tap("UICommunityWindow/AddPage/FriendCell/Add");
     player.WaitUntil("the new friend", [&] { return ServerFriends(player) == 1; });
-    EXPECT_EQ(UserDB()->communityDataModel->DailyCount, 1);
+    EXPECT_EQ(UserDB()->communityDataModel->DailyCount(), 1);
 
     player.Tap("UICommunityWindow/Tab_Friends");
     player.WaitFor("UICommunityWindow/ListPage/FriendCell");

@@ -86,7 +86,7 @@ TEST(PlaySocial, ASecretGuestBookEntryIsWrittenOnAVisitAndTheOwnBookIsAnsweredPa
     player.Tap("UISystemPopup/Confirm");
     player.WaitUntil("the removal", [&] { return !player.IsShown("UIAccountProfileWindow/Entry1"); });
     EXPECT_EQ(player.server().Read(player.uid()).social().guest_book_size(), 11);
-    EXPECT_EQ(UserDB()->communityDataModel->GuestBookList.size(), 1u);
+    EXPECT_EQ(UserDB()->communityDataModel->GuestBookList().size(), 1u);
 }
 
 // The colour that the screen shows at the middle of a node.

@@ -664,8 +664,8 @@ Protocol::Achievement_List_Response ClientAchievements(const Game::UserDatabase&
 
 Protocol::Friend_List_Response ClientFriends(const Game::UserDatabase& db) {
     Protocol::Friend_List_Response reply;
-    for (const auto& held : db.communityDataModel->FriendList) *reply.add_friend_() = *held;
-    reply.set_dailycount(db.communityDataModel->DailyCount);
+    for (const auto& held : db.communityDataModel->FriendList()) *reply.add_friend_() = *held;
+    reply.set_dailycount(db.communityDataModel->DailyCount());
     return reply;
 }
 

@@ -372,11 +372,11 @@ void TitleState_Request::OnAchievementList(const Ref<AchievementListRecvPacket>&
 void TitleState_Request::OnFriendList(const Ref<FriendListRecvPacket>& friends) {
     const auto database = UserDB();
     const auto community = database->communityDataModel;
-    community->FriendList.clear();
+    community->FriendList().clear();
     for (const auto& entry : friends->netResponse->friend_()) {
-        community->FriendList.push_back(MakeRef<Protocol::FriendInfo>(entry));
+        community->FriendList().push_back(MakeRef<Protocol::FriendInfo>(entry));
     }
-    community->DailyCount = friends->netResponse->dailycount();
+    community->SetDailyCount(friends->netResponse->dailycount());
     Advance();
 }
 
@@ -400,11 +400,11 @@ void TitleState_Request::OnStoreBoxRefresh(const Ref<StoreBoxRefreshRecvPacket>&
 void TitleState_Request::OnGuestBookList(const Ref<GuestBookListRecvPacket>& guestBook) {
     const auto database = UserDB();
     const auto community = database->communityDataModel;
-    community->GuestBookList.clear();
+    community->GuestBookList().clear();
     for (const auto& entry : guestBook->netResponse->guestbooks()) {
-        community->GuestBookList.push_back(MakeRef<Protocol::GuestBook>(entry));
+        community->GuestBookList().push_back(MakeRef<Protocol::GuestBook>(entry));
     }
-    community->GuestBookTotalPage = guestBook->netResponse->totalpage();
+    community->SetGuestBookTotalPage(guestBook->netResponse->totalpage());
     Advance();
 }
 

@@ -173,8 +173,8 @@ void UIGlobalPanel::UpdateUI() {
         const auto community = UserDB()->communityDataModel;
         const auto handler = SocialHandler::Instance();
         bool unread = false;
-        if (community && handler && !community->GuestBookList.empty()) {
-            unread = handler->lastBBSSeq < community->GuestBookList.front()->seq();
+        if (community && handler && !community->GuestBookList().empty()) {
+            unread = handler->lastBBSSeq < community->GuestBookList().front()->seq();
         }
         guestBookNoti->SetActive(unread);
     }
@@ -383,9 +383,9 @@ void UIGlobalPanel::OpenProfile() {
                                     // The newest entry seen counts as read.
                                     const auto model = UserDB()->communityDataModel;
                                     const auto handler = SocialHandler::Instance();
-                                    if (handler && model && !model->GuestBookList.empty() &&
-                                        model->GuestBookList.front()->seq() > handler->lastBBSSeq) {
-                                        handler->lastBBSSeq = model->GuestBookList.front()->seq();
+                                    if (handler && model && !model->GuestBookList().empty() &&
+                                        model->GuestBookList().front()->seq() > handler->lastBBSSeq) {
+                                        handler->lastBBSSeq = model->GuestBookList().front()->seq();
                                         Preferences::SetInt(
                                             "lastBBSSeq" + std::to_string(SocialHandler::CurrentGameUID()),
                                             handler->lastBBSSeq);

@@ -49,7 +49,7 @@ TEST_F(Community, AnAddedFriendLeavesTheSearchAndTheCountComesFromTheReply) {
     for (const uint32_t uid : {4u, 5u}) {
         FriendInfo found;
         found.set_uid(uid);
-        Model().SearchFriendList.push_back(MakeRef<FriendInfo>(found));
+        Model().SearchFriendList().push_back(MakeRef<FriendInfo>(found));
     }
     const auto added = Reply<FriendAddRecvPacket>();
     added->netResponse->mutable_friend_()->set_uid(4);
@@ -58,10 +58,48 @@ TEST_F(Community, AnAddedFriendLeavesTheSearchAndTheCountComesFromTheReply) {
     added->callBackAction = {community.Get(), [&] { completed = true; }};
     Deliver(added);
     EXPECT_TRUE(completed);
-    EXPECT_EQ(Model().DailyCount, 7);
-    ASSERT_EQ(Model().SearchFriendList.size(), 1u);
-    EXPECT_EQ(Model().SearchFriendList.front()->uid(), 5u);
+    EXPECT_EQ(Model().DailyCount(), 7);
+    ASSERT_EQ(Model().SearchFriendList().size(), 1u);
+    EXPECT_EQ(Model().SearchFriendList().front()->uid(), 5u);
     EXPECT_TRUE(Model().IsMyFriend(4));
+}
+
+TEST_F(Community, EveryReplyItHearsRunsItsCompletionWhateverItChanged) {
+    GuestBook held;
+    held.set_seq(3);
+    held.set_comment("kept");
+    Model().GuestBookList().push_back(MakeRef<GuestBook>(held));
+    int completed = 0;
+    const auto deliverCompleted = [&](auto reply) {
+        reply->callBackAction = {community.Get(), [&] { ++completed; }};
+        Deliver(reply);
+    };
+    deliverCompleted(Reply<GuestBookUpdateRecvPacket>());
+    EXPECT_EQ(completed, 1);
+    ASSERT_EQ(Model().GuestBookList().size(), 1u);
+    EXPECT_EQ(Model().GuestBookList().front()->comment(), "kept");
+
+    // A late clean record at home is not taken, and its completion still runs.
+    deliverCompleted(Reply<FriendCleanInfoRecvPacket>());
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(pollution->NetFriendCleanInfo());
+
+    const auto page = Reply<GuestBookListRecvPacket>();
+    page->netResponse->set_totalpage(4);
+    deliverCompleted(page);
+    EXPECT_EQ(completed, 3);
+    EXPECT_TRUE(Model().GuestBookList().empty());
+    EXPECT_EQ(Model().GuestBookTotalPage(), 4);
+}
+
+TEST_F(Community, RequestsGoToTheEndOfTheGameNetworksQueue) {
+    const auto network = GameNetworkSystem::Get();
+    const size_t before = network->packetQue.size();
+    community->NetSend_GuestBookList(9, 1, {});
+    community->NetSend_LikeList();
+    ASSERT_EQ(network->packetQue.size(), before + 2);
+    EXPECT_TRUE(network->packetQue[before].As<GuestBookListSendPacket>());
+    EXPECT_TRUE(network->packetQue.back().As<LikeListSendPacket>());
 }
 
 TEST_F(Community, UserDetailsWriteLikesByFieldAndRanksOnlyForThePlayer) {
@@ -138,10 +176,10 @@ TEST(CommunityModel, LookupsTakeTheFirstListInOrderAndANegativeGuestUidMatchesNo
         info.set_name(name);
         return MakeRef<FriendInfo>(info);
     };
-    model.RecentGuestList = {player(3, "guest"), player(0xFFFFFFFFu, "high")};
-    model.RecFriendList = {player(3, "recommended")};
+    model.RecentGuestList() = {player(3, "guest"), player(0xFFFFFFFFu, "high")};
+    model.RecFriendList() = {player(3, "recommended")};
     EXPECT_EQ(model.FindFriendFromAllData(3)->name(), "recommended");
-    model.FriendList = {player(3, "friend")};
+    model.FriendList() = {player(3, "friend")};
     EXPECT_EQ(model.FindFriendFromAllData(3)->name(), "friend");
     EXPECT_EQ(model.FindFriendFromAllData(9), nullptr);
 
@@ -151,7 +189,7 @@ TEST(CommunityModel, LookupsTakeTheFirstListInOrderAndANegativeGuestUidMatchesNo
     model.AddSearchFriendList(*player(3, "friend again"));
     model.AddSearchFriendList(*player(5, "stranger"));
     model.AddSearchFriendList(*player(5, "stranger"));
-    EXPECT_EQ(model.SearchFriendList.size(), 2u);
+    EXPECT_EQ(model.SearchFriendList().size(), 2u);
 }
 
 }  // namespace Game

@@ -153,7 +153,7 @@ TEST_F(SocialWindows, ASearchThatFoundNobodyTakesTheLastSearchsPlayersAway) {
     Deliver(MakeRef<FriendSearchRecvPacket>());
     screen.WaitUntilGone("UICommunityWindow/AddPage/FriendCell");
     EXPECT_TRUE(screen.IsShown("UICommunityWindow/AddPage/Empty"));
-    EXPECT_TRUE(UserDB()->communityDataModel->SearchFriendList.empty());
+    EXPECT_TRUE(UserDB()->communityDataModel->SearchFriendList().empty());
 }
 
 TEST(SocialRules, AnEntryIsSeenByWhoWroteItAndWhoseBookItIs) {

@@ -401,7 +401,7 @@ void QuestSystem::CheckHaveCount(const Ref<QuestInfo>& info, const Ref<Quest_Dat
             if (account.openArea >= target) count = 1;
             break;
         case K::Friend_Check:
-            count = db->communityDataModel ? static_cast<int>(db->communityDataModel->FriendList.size()) : 0;
+            count = db->communityDataModel ? static_cast<int>(db->communityDataModel->FriendList().size()) : 0;
             break;
         case K::Deco_Build_Check: {
             int placed = 0;

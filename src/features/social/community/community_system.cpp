@@ -42,10 +42,17 @@ constexpr int64_t kTicksPerMinute = 600'000'000;
 // The game mode of a friend's field, whose rule makes the friend's factory.
 constexpr int kFriendGameMode = 2;
 
-// A request that cannot be made is reported and dropped.
+// A request whose packet the pool cannot give is reported and dropped.
 template <class T, class... Args>
-void Send(Args&&... arguments) {
-    if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) QueuePacket<T>(std::forward<Args>(arguments)...);
+void Send(const Handle<GameNetworkSystem>& network, Args&&... arguments) {
+    if (!Checker::Assert(static_cast<bool>(network))) return;
+    const Ref<T> packet = network->CreateSendPacket<T>();
+    if (!Checker::Assert(packet != nullptr)) return;
+    packet->Initialize();
+    if constexpr (sizeof...(Args) > 0 || requires { packet->preSetData(); }) {
+        packet->preSetData(std::forward<Args>(arguments)...);
+    }
+    network->packetQue.push_back(packet);
 }
 
 template <class List, class Entries>
@@ -57,8 +64,8 @@ void Refill(List& list, const Entries& entries) {
 
 template <class Reply>
 void RefillGuestBook(CommunityDataModel& model, const Reply& reply) {
-    Refill(model.GuestBookList, reply.guestbooks());
-    model.GuestBookTotalPage = reply.totalpage();
+    Refill(model.GuestBookList(), reply.guestbooks());
+    model.SetGuestBookTotalPage(reply.totalpage());
 }
 
 }  // namespace
@@ -69,6 +76,7 @@ Handle<CommunitySystem> CommunitySystem::Get() {
 
 void CommunitySystem::Initialize() {
     GameSystemMonoBase::Initialize();
+    netSystem = gameNetSystem = GameNetworkSystem::Get();
     userDB = UserDB();
     uiEventInteractiveSystem = Framework::GetGameSystem<UIEventInteractiveSystem>();
     pollutionSystem = Framework::GetGameSystem<PollutionSystem>();
@@ -79,19 +87,50 @@ void CommunitySystem::Initialize() {
 }
 
 void CommunitySystem::_OnAddEventListener() {
-    m_Replies.Listen(this, &CommunitySystem::OnFriendList);
-    m_Replies.Listen(this, &CommunitySystem::OnRecommendedFriends);
-    m_Replies.Listen(this, &CommunitySystem::OnVisit);
-    m_Replies.Listen(this, &CommunitySystem::OnGuestBookPage<GuestBookDeleteRecvPacket>);
-    m_Replies.Listen(this, &CommunitySystem::OnGuestBookPage<GuestBookInsertRecvPacket>);
-    m_Replies.Listen(this, &CommunitySystem::OnGuestBookPage<GuestBookListRecvPacket>);
-    m_Replies.Listen(this, &CommunitySystem::OnGuestBookUpdated);
-    m_Replies.Listen(this, &CommunitySystem::OnUserDetail);
-    m_Replies.Listen(this, &CommunitySystem::OnFriendDeleted);
-    m_Replies.Listen(this, &CommunitySystem::OnFriendAdded);
-    m_Replies.Listen(this, &CommunitySystem::OnFriendClean);
-    m_Replies.Listen(this, &CommunitySystem::OnFriendCleanInfo);
-    m_Replies.Listen(this, &CommunitySystem::OnFriendCleanCreated);
+    m_Replies.Listen<FriendListRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<RecommendFriendListRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<VisitFriendRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<GuestBookDeleteRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<GuestBookInsertRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<GuestBookListRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<GuestBookUpdateRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<GetUserDetailRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<FriendDeleteRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<FriendAddRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<FriendCleanRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<FriendCleanInfoRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+    m_Replies.Listen<FriendCleanCreateRecvPacket>(this, &CommunitySystem::OnEventNet_Result);
+}
+
+// Each reply changes what its class asks for; the request's completion runs after, whichever it was.
+void CommunitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto reply = packet.As<FriendListRecvPacket>()) {
+        OnFriendList(reply);
+    } else if (const auto cleaned = packet.As<FriendCleanRecvPacket>()) {
+        TakeFriendClean(*cleaned);
+    } else if (const auto info = packet.As<FriendCleanInfoRecvPacket>()) {
+        OnFriendCleanInfo(info);
+    } else if (const auto created = packet.As<FriendCleanCreateRecvPacket>()) {
+        OnFriendCleanCreated(created);
+    } else if (const auto added = packet.As<FriendAddRecvPacket>()) {
+        OnFriendAdded(added);
+    } else if (const auto deleted = packet.As<FriendDeleteRecvPacket>()) {
+        OnFriendDeleted(deleted);
+    } else if (const auto detail = packet.As<GetUserDetailRecvPacket>()) {
+        ShowUserDetail(*detail);
+    } else if (const auto inserted = packet.As<GuestBookInsertRecvPacket>()) {
+        OnGuestBookPage(inserted);
+    } else if (const auto page = packet.As<GuestBookListRecvPacket>()) {
+        OnGuestBookPage(page);
+    } else if (const auto erased = packet.As<GuestBookDeleteRecvPacket>()) {
+        OnGuestBookPage(erased);
+    } else if (const auto recommended = packet.As<RecommendFriendListRecvPacket>()) {
+        OnRecommendedFriends(recommended);
+    } else if (const auto visit = packet.As<VisitFriendRecvPacket>()) {
+        OnVisit(visit);
+    }
+    // An updated entry changes nothing here: the write window's completion changes the held entry itself.
+    if (packet->callBackAction) packet->callBackAction();
 }
 
 void CommunitySystem::_OnRemoveEventListener() {
@@ -129,92 +168,91 @@ void CommunitySystem::ResetLikeInfo(int likeType, int totalCount) {
 }
 
 void CommunitySystem::NetSend_RecommendFriendList(const Action<>& done) {
-    Send<RecommendFriendListSendPacket>(done);
+    Send<RecommendFriendListSendPacket>(gameNetSystem, done);
 }
 
 void CommunitySystem::NetSend_FriendList(const Action<>& done) {
-    Send<FriendListSendPacket>(done);
+    Send<FriendListSendPacket>(gameNetSystem, done);
 }
 
 void CommunitySystem::NetSend_SearchFriend(const std::string& name, bool isUID, int page) {
-    Send<FriendSearchSendPacket>(name, isUID, page);
+    Send<FriendSearchSendPacket>(gameNetSystem, name, isUID, page);
 }
 
 void CommunitySystem::NetSend_DeleteFriend(uint32_t uid, const Action<>& done) {
-    Send<FriendDeleteSendPacket>(uid, done);
+    Send<FriendDeleteSendPacket>(gameNetSystem, uid, done);
 }
 
 void CommunitySystem::NetSend_CommendFriend(uint32_t uid, const std::string& comment) {
-    Send<FriendCommentSendPacket>(uid, comment);
+    Send<FriendCommentSendPacket>(gameNetSystem, uid, comment);
 }
 
 void CommunitySystem::NetSend_AddFriend(uint32_t uid, const Action<>& done) {
-    Send<FriendAddSendPacket>(uid, done);
+    Send<FriendAddSendPacket>(gameNetSystem, uid, done);
 }
 
 void CommunitySystem::NetSend_VisitFriend(uint32_t uid, const Action<>& done) {
-    Send<VisitFreindSendPacket>(uid, done);
+    Send<VisitFreindSendPacket>(gameNetSystem, uid, done);
 }
 
 void CommunitySystem::NetSend_GetUserDetail(uint32_t uid, const Action<>& done) {
-    Send<GetUserDetailSendPacket>(uid, done);
+    Send<GetUserDetailSendPacket>(gameNetSystem, uid, done);
 }
 
 void CommunitySystem::NetSend_FriendCleanInfo(uint32_t friendUID, const Action<>& done) {
     // A late request after the way home would put the friend's pollutants on the own field.
     if (IsMyField()) return;
-    Send<FriendCleanInfoSendPacket>(friendUID, done);
+    Send<FriendCleanInfoSendPacket>(gameNetSystem, friendUID, done);
 }
 
 void CommunitySystem::NetSend_FriendCleanCreate(uint32_t friendUID, const std::vector<int16_t>& emptyNodes,
                                                 const Action<>& done) {
     if (IsMyField()) return;
-    Send<FriendCleanCreateSendPacket>(friendUID, emptyNodes, done);
+    Send<FriendCleanCreateSendPacket>(gameNetSystem, friendUID, emptyNodes, done);
 }
 
 void CommunitySystem::NetSend_FriendClean(int16_t nodeID, int16_t pollutantID, const Action<>& done) {
-    Send<FriendCleanSendPacket>(static_cast<uint32_t>(currWorldGameUID), nodeID, pollutantID, done);
+    Send<FriendCleanSendPacket>(gameNetSystem, static_cast<uint32_t>(currWorldGameUID), nodeID, pollutantID, done);
 }
 
 void CommunitySystem::NetSend_GuestBookInsert(const std::string& comment, bool isSecret, const Action<>& done) {
-    Send<GuestBookInsertSendPacket>(static_cast<uint32_t>(currWorldGameUID), comment, isSecret, done);
+    Send<GuestBookInsertSendPacket>(gameNetSystem, static_cast<uint32_t>(currWorldGameUID), comment, isSecret, done);
 }
 
 void CommunitySystem::NetSend_GuestBookDelete(int seq, int page, bool isReply, const Action<>& done) {
-    Send<GuestBookDeleteSendPacket>(static_cast<uint32_t>(currWorldGameUID), seq, page, isReply, done);
+    Send<GuestBookDeleteSendPacket>(gameNetSystem, static_cast<uint32_t>(currWorldGameUID), seq, page, isReply, done);
 }
 
 void CommunitySystem::NetSend_GuestBookUpdate(int seq, const std::string& comment, bool isSecret, bool isReply,
                                               const Action<>& done) {
-    Send<GuestBookUpdateSendPacket>(static_cast<uint32_t>(currWorldGameUID), seq, comment, isSecret, isReply, done);
+    Send<GuestBookUpdateSendPacket>(gameNetSystem, static_cast<uint32_t>(currWorldGameUID), seq, comment, isSecret,
+                                    isReply, done);
 }
 
 void CommunitySystem::NetSend_GuestBookList(uint32_t ownerUID, int page, const Action<>& done) {
-    Send<GuestBookListSendPacket>(ownerUID, page, done);
+    Send<GuestBookListSendPacket>(gameNetSystem, ownerUID, page, done);
 }
 
 void CommunitySystem::NetSend_LikeList() {
-    Send<LikeListSendPacket>();
+    Send<LikeListSendPacket>(gameNetSystem);
 }
 
 void CommunitySystem::NetSend_LikeClick(uint32_t uid, eVisitVoteType likeType) {
-    Send<LikeClickSendPacket>(uid, likeType);
+    Send<LikeClickSendPacket>(gameNetSystem, uid, likeType);
 }
 
 void CommunitySystem::OnFriendList(const Ref<FriendListRecvPacket>& reply) {
     if (reply->netResponse) {
         CommunityDataModel& model = *userDB->communityDataModel;
-        Refill(model.FriendList, reply->netResponse->friend_());
-        model.DailyCount = reply->netResponse->dailycount();
+        Refill(model.FriendList(), reply->netResponse->friend_());
+        model.SetDailyCount(reply->netResponse->dailycount());
     }
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 void CommunitySystem::OnFriendCleanInfo(const Ref<FriendCleanInfoRecvPacket>& reply) {
     // Once home, a late reply has no field to go to.
     if (reply->netResponse && pollutionSystem && !IsMyField())
         pollutionSystem->SetNetFriendCleanInfo(reply->netResponse);
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 void CommunitySystem::OnFriendCleanCreated(const Ref<FriendCleanCreateRecvPacket>& reply) {
@@ -230,46 +268,37 @@ void CommunitySystem::OnFriendCleanCreated(const Ref<FriendCleanCreateRecvPacket
         *clean->mutable_friends() = created.friends();
         if (const Handle<MapExpandManager> map = MapExpandManager::Get()) map->GenerateFriendPollution();
     }
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 void CommunitySystem::OnFriendAdded(const Ref<FriendAddRecvPacket>& reply) {
     if (reply->netResponse) {
         CommunityDataModel& model = *userDB->communityDataModel;
         const auto& added = *reply->netResponse;
-        model.FriendList.push_back(MakeRef<CommunityDataModel::FriendInfo>(added.friend_()));
-        std::erase_if(model.SearchFriendList, [&](const auto& found) { return found->uid() == added.friend_().uid(); });
-        model.DailyCount = added.dailycount();
+        model.FriendList().push_back(MakeRef<CommunityDataModel::FriendInfo>(added.friend_()));
+        std::erase_if(model.SearchFriendList(),
+                      [&](const auto& found) { return found->uid() == added.friend_().uid(); });
+        model.SetDailyCount(added.dailycount());
     }
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 void CommunitySystem::OnFriendDeleted(const Ref<FriendDeleteRecvPacket>& reply) {
-    std::erase_if(userDB->communityDataModel->FriendList,
+    std::erase_if(userDB->communityDataModel->FriendList(),
                   [&](const auto& info) { return info->uid() == reply->friendUID; });
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 template <class Reply>
 void CommunitySystem::OnGuestBookPage(const Ref<Reply>& reply) {
     if (reply->netResponse) RefillGuestBook(*userDB->communityDataModel, *reply->netResponse);
-    if (reply->callBackAction) reply->callBackAction();
-}
-
-// The write window's completion changes the held entry itself.
-void CommunitySystem::OnGuestBookUpdated(const Ref<GuestBookUpdateRecvPacket>& reply) {
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 void CommunitySystem::OnRecommendedFriends(const Ref<RecommendFriendListRecvPacket>& reply) {
-    if (reply->netResponse) Refill(userDB->communityDataModel->RecFriendList, reply->netResponse->friends());
+    if (reply->netResponse) Refill(userDB->communityDataModel->RecFriendList(), reply->netResponse->friends());
     if (isFirstRecommendFriendRefresh) {
         isFirstRecommendFriendRefresh = false;
     } else {
         recommendFriendTime =
             ServerNow() + GameConstant(eConstantType::Community_Recommand_Friend_Refresh_Time) * kTicksPerMinute;
     }
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 void CommunitySystem::OnVisit(const Ref<VisitFriendRecvPacket>& reply) {
@@ -278,7 +307,6 @@ void CommunitySystem::OnVisit(const Ref<VisitFriendRecvPacket>& reply) {
         const uint32_t friendUID = reply->friendUID;
         StartRoutine(WaitVisitFriend({this, [this, visit, friendUID] { CollectThenVisit(visit, friendUID); }}));
     }
-    if (reply->callBackAction) reply->callBackAction();
 }
 
 Routine CommunitySystem::WaitVisitFriend(Action<> continuation) {
@@ -350,16 +378,11 @@ void CommunitySystem::SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t 
     if (const auto loading = LoadingManager::Instance()) loading->HideFriendLoadingWindow();
 }
 
-void CommunitySystem::OnUserDetail(const Ref<GetUserDetailRecvPacket>& packet) {
-    ShowUserDetail(*packet);
-    if (packet->callBackAction) packet->callBackAction();
-}
-
 void CommunitySystem::ShowUserDetail(const GetUserDetailRecvPacket& detail) {
     if (!detail.netResponse) return;
     const auto& reply = *detail.netResponse;
     CommunityDataModel& model = *userDB->communityDataModel;
-    Refill(model.RecentGuestList, reply.recentguset());
+    Refill(model.RecentGuestList(), reply.recentguset());
 
     // Another player's ranks are not the player's own.
     if (detail.gameUID == static_cast<uint32_t>(SocialHandler::CurrentGameUID()) && userDB->m_cRankingDataModel) {
@@ -383,11 +406,6 @@ void CommunitySystem::ShowUserDetail(const GetUserDetailRecvPacket& detail) {
             copy->set_count(like.count());
         }
     }
-}
-
-void CommunitySystem::OnFriendClean(const Ref<FriendCleanRecvPacket>& packet) {
-    TakeFriendClean(*packet);
-    if (packet->callBackAction) packet->callBackAction();
 }
 
 void CommunitySystem::TakeFriendClean(const FriendCleanRecvPacket& cleaned) {

@@ -80,18 +80,16 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    // The replies that it hears, all of them successes. Each runs the request's completion at its end.
+    // The replies that it hears, all of them successes, told apart by their class.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     void OnFriendList(const Ref<FriendListRecvPacket>& reply);
     void OnRecommendedFriends(const Ref<RecommendFriendListRecvPacket>& reply);
     void OnVisit(const Ref<VisitFriendRecvPacket>& reply);
     // A written, erased or fetched page: each reply carries the page that is now shown.
     template <class Reply>
     void OnGuestBookPage(const Ref<Reply>& reply);
-    void OnGuestBookUpdated(const Ref<GuestBookUpdateRecvPacket>& reply);
-    void OnUserDetail(const Ref<GetUserDetailRecvPacket>& reply);
     void OnFriendDeleted(const Ref<FriendDeleteRecvPacket>& reply);
     void OnFriendAdded(const Ref<FriendAddRecvPacket>& reply);
-    void OnFriendClean(const Ref<FriendCleanRecvPacket>& reply);
     void OnFriendCleanInfo(const Ref<FriendCleanInfoRecvPacket>& reply);
     void OnFriendCleanCreated(const Ref<FriendCleanCreateRecvPacket>& reply);
     void ShowUserDetail(const GetUserDetailRecvPacket& detail);
@@ -101,6 +99,8 @@ private:
     void CollectThenVisit(Ref<Friend_Visit_Response> reply, uint32_t friendUID);
     void SwitchToFriend(Ref<Friend_Visit_Response> reply, uint32_t friendUID);
 
+    Handle<NetworkSystem> netSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
     Ref<UserDatabase> userDB;
     Handle<PollutionSystem> pollutionSystem;
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;

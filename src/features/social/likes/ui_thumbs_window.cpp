@@ -30,16 +30,19 @@ const CommonLib::Protocol::Friend* Visited(const Handle<CommunitySystem>& commun
     return community && community->netFriendVisitResponse ? &community->netFriendVisitResponse->account() : nullptr;
 }
 
-bool LikedToday(const Handle<CommunitySystem>& community) {
+bool LikedToday(const Ref<UserDatabase>& user, const Handle<CommunitySystem>& community) {
     const auto* visited = Visited(community);
-    return visited && UserDB()->communityDataModel->ContainsLikeUser(visited->gameuid());
+    return visited && user && user->communityDataModel->ContainsLikeUser(visited->gameuid());
 }
 
 // The server's answer: the friend's new count, the friend counted as liked today, the panel's count.
-void ApplyLike(const Handle<CommunitySystem>& community, const CommonLib::Protocol::Like_Click_Response& reply) {
+void ApplyLike(const Ref<UserDatabase>& user, const Handle<CommunitySystem>& community,
+               const CommonLib::Protocol::Like_Click_Response& reply) {
     if (!community) return;
     community->ResetLikeInfo(reply.likeinfo().type(), reply.likeinfo().count());
-    if (const auto* visited = Visited(community)) UserDB()->communityDataModel->AddLikeUser(visited->gameuid());
+    if (const auto* visited = Visited(community); visited && user) {
+        user->communityDataModel->AddLikeUser(visited->gameuid());
+    }
 }
 
 void ShowEffect(const Handle<ParticleSystem>& effect, bool shown) {
@@ -63,6 +66,7 @@ NEROVA_COMPONENT(UIThumbsWindow);
 
 void UIThumbsWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    m_cUserInfo = UserDB();
     m_cCommunitySystem = CommunitySystem::Get();
 }
 
@@ -75,7 +79,7 @@ void UIThumbsWindow::Open(const Values&) {
 }
 
 void UIThumbsWindow::RefreshUI() {
-    const bool liked = LikedToday(m_cCommunitySystem);
+    const bool liked = LikedToday(m_cUserInfo, m_cCommunitySystem);
     timerText->GetNode()->SetActive(liked);
     if (liked) {
         timerText->SetTextFormat(LocalString::Get("UICommonVoteDesc"));
@@ -96,7 +100,7 @@ void UIThumbsWindow::RefreshUI() {
 }
 
 void UIThumbsWindow::OnClickLike(int nIdx) {
-    if (LikedToday(m_cCommunitySystem)) {
+    if (LikedToday(m_cUserInfo, m_cCommunitySystem)) {
         const int64_t left = NextLikeResetTick(ServerNow()) - ServerNow();
         Notice(LocalString::Get("UIPopupVisitFriendHomeWaitForTimeDesc",
                                 DateTimeUtil::ConvertSecToRemainingTime2(left, 2)));
@@ -117,7 +121,7 @@ void UIThumbsWindow::ReqLickClick(uint32_t nUID, int eLikeType) {
 
 void UIThumbsWindow::OnEventNet_Result(const Ref<LikeClickRecvPacket>& reply) {
     if (!reply->netResponse) return;
-    ApplyLike(m_cCommunitySystem, *reply->netResponse);
+    ApplyLike(m_cUserInfo, m_cCommunitySystem, *reply->netResponse);
     RefreshUI();
     if (const auto panel = UIFriendGlobalPanel::Inst()) panel->UpdateUI_LikeCount();
     m_choiseEffecCo.Stop();
@@ -138,6 +142,7 @@ NEROVA_COMPONENT(UILikeWindow);
 
 void UILikeWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    m_cUserInfo = UserDB();
     m_cCommunitySystem = CommunitySystem::Get();
 }
 
@@ -168,8 +173,8 @@ void UILikeWindow::RefreshUI() {
 }
 
 void UILikeWindow::OnClickLike(int nIdx) {
-    const auto model = UserDB()->communityDataModel;
-    if (LikedToday(m_cCommunitySystem) || model->GetAlreadyTotalLikeCnt() >= model->GetMaxLikeCnt()) {
+    const auto model = m_cUserInfo->communityDataModel;
+    if (LikedToday(m_cUserInfo, m_cCommunitySystem) || model->GetAlreadyTotalLikeCnt() >= model->GetMaxLikeCnt()) {
         Notice(LocalString::Get("AlertMessageFriendVisitVoteMaxCountDesc"));
         return;
     }
@@ -183,7 +188,7 @@ void UILikeWindow::OnClickLike(int nIdx) {
 
 void UILikeWindow::OnEventNet_Result(const Ref<LikeClickRecvPacket>& reply) {
     if (!reply->netResponse) return;
-    ApplyLike(m_cCommunitySystem, *reply->netResponse);
+    ApplyLike(m_cUserInfo, m_cCommunitySystem, *reply->netResponse);
     RefreshUI();
     if (const auto panel = UIFriendGlobalPanel::Inst()) panel->UpdateUI_LikeCount();
 }

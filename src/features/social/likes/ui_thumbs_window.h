@@ -14,6 +14,7 @@ class Text;
 namespace Game {
 
 class CommunitySystem;
+class UserDatabase;
 class NRVWTimeText;
 
 // When the player may like the same field again: 04:00 of the next day of the server clock.
@@ -41,6 +42,7 @@ private:
     void OnEventNet_Result(const Ref<LikeClickRecvPacket>& reply);
     Routine ChoiseEffectCo(int kind);
 
+    Ref<UserDatabase> m_cUserInfo;
     Handle<CommunitySystem> m_cCommunitySystem;
     int m_nSelectLikeType = 0;
     RoutineHandle m_choiseEffecCo;
@@ -65,6 +67,7 @@ protected:
 private:
     void OnEventNet_Result(const Ref<LikeClickRecvPacket>& reply);
 
+    Ref<UserDatabase> m_cUserInfo;
     Handle<CommunitySystem> m_cCommunitySystem;
     int m_nSelectLikeType = 0;
 };

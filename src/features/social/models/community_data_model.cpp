@@ -21,31 +21,31 @@ Ref<FriendInfo> FindPlayer(const std::vector<Ref<FriendInfo>>& players, uint32_t
 }  // namespace
 
 Ref<FriendInfo> CommunityDataModel::GetFriend(uint32_t uid) const {
-    return FindPlayer(FriendList, uid);
+    return FindPlayer(friendList, uid);
 }
 
 Ref<FriendInfo> CommunityDataModel::GetRecFriend(uint32_t uid) const {
-    return FindPlayer(RecFriendList, uid);
+    return FindPlayer(recFriendList, uid);
 }
 
 Ref<FriendInfo> CommunityDataModel::GetRecentGuestList(int32_t uid) const {
     if (uid < 0) return nullptr;
-    return FindPlayer(RecentGuestList, static_cast<uint32_t>(uid));
+    return FindPlayer(recentGuestList, static_cast<uint32_t>(uid));
 }
 
 Ref<FriendInfo> CommunityDataModel::FindFriendFromAllData(uint32_t uid) const {
-    for (const auto* players : {&FriendList, &SearchFriendList, &RecFriendList, &RecentGuestList}) {
+    for (const auto* players : {&friendList, &searchFriendList, &recFriendList, &recentGuestList}) {
         if (const auto player = FindPlayer(*players, uid)) return player;
     }
     return nullptr;
 }
 
 void CommunityDataModel::AddSearchFriendList(const FriendInfo& found) {
-    if (!IsMyFriend(found.uid())) SearchFriendList.push_back(MakeRef<FriendInfo>(found));
+    if (!IsMyFriend(found.uid())) searchFriendList.push_back(MakeRef<FriendInfo>(found));
 }
 
 Ref<GuestBook> CommunityDataModel::GetGuestBook(int seq) const {
-    for (const auto& entry : GuestBookList) {
+    for (const auto& entry : guestBookList) {
         if (entry->seq() == seq) return entry;
     }
     return nullptr;

@@ -42,15 +42,31 @@ public:
     int GetAlreadyTotalLikeCnt() const { return static_cast<int>(m_lstAlreadyLikeUsers.size()); }
     int GetMaxLikeCnt() const;
 
-    int DailyCount = 0;  // friend requests made today
-    std::vector<Ref<FriendInfo>> FriendList;
-    std::vector<Ref<FriendInfo>> SearchFriendList;
-    std::vector<Ref<FriendInfo>> RecFriendList;
-    std::vector<Ref<FriendInfo>> RecentGuestList;
-    std::vector<Ref<GuestBook>> GuestBookList;
-    int GuestBookTotalPage = 0;
+    // The properties the windows use; the lists are the live ones, for callers to clear and fill.
+    int DailyCount() const { return dailyCount; }
+    void SetDailyCount(int count) { dailyCount = count; }
+    std::vector<Ref<FriendInfo>>& FriendList() { return friendList; }
+    const std::vector<Ref<FriendInfo>>& FriendList() const { return friendList; }
+    std::vector<Ref<FriendInfo>>& SearchFriendList() { return searchFriendList; }
+    const std::vector<Ref<FriendInfo>>& SearchFriendList() const { return searchFriendList; }
+    std::vector<Ref<FriendInfo>>& RecFriendList() { return recFriendList; }
+    const std::vector<Ref<FriendInfo>>& RecFriendList() const { return recFriendList; }
+    std::vector<Ref<FriendInfo>>& RecentGuestList() { return recentGuestList; }
+    const std::vector<Ref<FriendInfo>>& RecentGuestList() const { return recentGuestList; }
+    std::vector<Ref<GuestBook>>& GuestBookList() { return guestBookList; }
+    const std::vector<Ref<GuestBook>>& GuestBookList() const { return guestBookList; }
+    int GuestBookTotalPage() const { return guestBookTotalPage; }
+    void SetGuestBookTotalPage(int pages) { guestBookTotalPage = pages; }
+
+    int dailyCount = 0;  // friend requests made today
+    std::vector<Ref<FriendInfo>> friendList;
     MapContainer<eVisitVoteType, int> m_dicMyLikeInfos;
     std::vector<uint32_t> m_lstAlreadyLikeUsers;
+    std::vector<Ref<FriendInfo>> searchFriendList;
+    std::vector<Ref<FriendInfo>> recFriendList;
+    std::vector<Ref<FriendInfo>> recentGuestList;
+    std::vector<Ref<GuestBook>> guestBookList;
+    int guestBookTotalPage = 0;
 };
 
 }  // namespace Game

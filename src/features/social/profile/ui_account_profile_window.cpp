@@ -61,6 +61,8 @@ public:
 
 private:
     UIItemInfo uiItemData;
+    Ref<UserDatabase> userDB;
+    Handle<CommunitySystem> communitySystem;
 };
 
 // A picture or a frame in the editing page, with its lock and price.
@@ -244,6 +246,8 @@ NEROVA_COMPONENT(UIItemVisitor);
 void UIItemVisitor::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UIItemInfo>();
     if (!record || !record->friendInfo) return;
+    communitySystem = CommunitySystem::Get();
+    userDB = UserDB();
     uiItemData = *record;
     ShowPlayerPicture(profilePic, *uiItemData.friendInfo);
 }
@@ -451,7 +455,7 @@ void UIAccountProfileWindow::UpdateBasicUI() {
         textGender->SetText(GenderText(gender));
         textAge->SetText(AgeText(age));
         std::vector<UIItemVisitor::UIItemInfo> guests;
-        for (const auto& guest : model->RecentGuestList) guests.push_back({guest});
+        for (const auto& guest : model->RecentGuestList()) guests.push_back({guest});
         recentGuestScroll->ClearCells();
         recentGuestScroll->SetItems(guests);
         recentGuestScroll->SetTotalCount(static_cast<int>(guests.size()));
@@ -474,24 +478,25 @@ void UIAccountProfileWindow::UpdateBasicUI() {
         }
         return;
     }
-    const bool hasEntries = !model->GuestBookList.empty();
+    const bool hasEntries = !model->GuestBookList().empty();
     PageBtnRoot->SetActive(hasEntries);
     BBSEmptyObj->SetActive(!hasEntries);
-    const size_t shown = std::min(UIBBSList.size(), model->GuestBookList.size());
+    const size_t shown = std::min(UIBBSList.size(), model->GuestBookList().size());
     for (size_t i = 0; i < UIBBSList.size(); ++i) {
         UIBBSList[i]->GetNode()->SetActive(i < shown);
         if (i < shown) {
-            UIBBSList[i]->SetData({model->GuestBookList[i]->seq(), currPage},
+            UIBBSList[i]->SetData({model->GuestBookList()[i]->seq(), currPage},
                                   {this, &UIAccountProfileWindow::AfterDelete});
         }
     }
-    LayOutPageButtons(PageNumList, currPage, model->GuestBookTotalPage, {this, &UIAccountProfileWindow::OnPageClicked});
+    LayOutPageButtons(PageNumList, currPage, model->GuestBookTotalPage(),
+                      {this, &UIAccountProfileWindow::OnPageClicked});
 }
 
 void UIAccountProfileWindow::AfterDelete(int askedPage) {
     // The page shown is the page the server sent: the one asked for, or the new last one. A deleted reply always
     // brings the first page back.
-    const int last = UserDB()->communityDataModel->GuestBookTotalPage - 1;
+    const int last = UserDB()->communityDataModel->GuestBookTotalPage() - 1;
     currPage = std::max(0, std::min(askedPage - 1, last));
     UpdateBasicUI();
 }
@@ -522,12 +527,12 @@ void UIAccountProfileWindow::OnClickLeftDoubleArrow() {
 }
 
 void UIAccountProfileWindow::OnClickRightArrow() {
-    currPage = std::max(0, std::min(UserDB()->communityDataModel->GuestBookTotalPage - 1, currPage + 1));
+    currPage = std::max(0, std::min(UserDB()->communityDataModel->GuestBookTotalPage() - 1, currPage + 1));
     UpdateGuestBoolList();
 }
 
 void UIAccountProfileWindow::OnClickRightDoubleArrow() {
-    currPage = std::max(0, UserDB()->communityDataModel->GuestBookTotalPage - 1);
+    currPage = std::max(0, UserDB()->communityDataModel->GuestBookTotalPage() - 1);
     UpdateGuestBoolList();
 }
 

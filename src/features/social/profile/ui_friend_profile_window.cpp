@@ -43,11 +43,11 @@ void Refuse(const std::string& title, const std::string& body) {
 
 bool RefuseFriendRequest() {
     const auto community = UserDB()->communityDataModel;
-    if (static_cast<int>(community->FriendList.size()) >= FriendLimit(UserAccount()->userLv)) {
+    if (static_cast<int>(community->FriendList().size()) >= FriendLimit(UserAccount()->userLv)) {
         Refuse("UiPopUpCommunityFriendMaxErrorTitle", "UiPopUpCommunityFriendMaxErrorDesc");
         return true;
     }
-    if (community->DailyCount >= GameConstant(eConstantType::Friend_Daily_Max)) {
+    if (community->DailyCount() >= GameConstant(eConstantType::Friend_Daily_Max)) {
         Refuse("UiPopUpCommunityFriendDayMaxErrorTitle", "UiPopUpCommunityFriendDayMaxErrorDesc");
         return true;
     }
@@ -146,7 +146,7 @@ void UIFriendProfileWindow::UpdateUI() {
     genderImage->SetSprite(NN::GUI::GetIconSprite(GenderIconID(gender)));
     ageText->SetText(AgeText(age));
     greetingText->SetText(GreetingOrDefault(greeting));
-    const std::string count = STD::Format("{0}/{1}", model->FriendList.size(), FriendLimit(level));
+    const std::string count = STD::Format("{0}/{1}", model->FriendList().size(), FriendLimit(level));
     friendCountText01->SetText(count);
     friendCountText02->SetText(count);
 }

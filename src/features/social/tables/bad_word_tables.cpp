@@ -38,10 +38,12 @@ void BadWordFilter::BuildFrom() {
         {"ko", &Row::ko}, {"en", &Row::en}, {"ja", &Row::ja}, {"cn", &Row::cn},   {"tw", &Row::tw}, {"de", &Row::de},
         {"fr", &Row::fr}, {"pt", &Row::pt}, {"es", &Row::es}, {"ind", &Row::ind}, {"ru", &Row::ru},
     };
-    const std::vector<Row> rows = DataManager::GetDatas<Row>();
+    dataContainer = {};
     for (const auto& [language, column] : kLanguages) {
-        dataContainer.Set(language, {});
-        for (const Row& row : rows) AddPattern(language, row.*column);
+        if (!dataContainer.ContainsKey(language)) dataContainer.Add(language, {});
+    }
+    for (const Row& row : DataManager::GetDatas<Row>()) {
+        for (const auto& [language, column] : kLanguages) AddPattern(language, row.*column);
     }
 }
 
@@ -63,10 +65,12 @@ bool BadWordFilter::Matches(const std::string& text, const std::string& language
 }
 
 void BadWordTable::Build() {
+    TableDataBase::Build();
     BuildFrom<SQLite::Data::BadWord>();
 }
 
 void BadWordChattingTable::Build() {
+    TableDataBase::Build();
     BuildFrom<SQLite::Data::BadWord_Chatting>();
 }
 

@@ -24,6 +24,8 @@ struct Rank_Data {
     int SeasonNum = 0;
 };
 
+// Both ranking tables keep the base's Initialize, which makes no records: at start the game data may not be there yet,
+// or may be an older version, and the title flow builds every table once it has patched the data.
 class Rank_Table : public KeyedTable<Rank_Data> {
 public:
     void Build() override;

@@ -63,6 +63,8 @@ NEROVA_COMPONENT(UIItemFriend);
 void UIItemFriend::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UIItemInfo>();
     if (!record || !record->friendInfo) return;
+    communitySystem = CommunitySystem::Get();
+    userDB = UserDB();
     uiItemData = *record;
     const auto& info = *uiItemData.friendInfo;
     // Without a picture row nothing is set, the name included.
@@ -114,7 +116,7 @@ void UIFriendGlobalPanel::UpdateUI() {
                         static_cast<int16_t>(visited.frameid()), visited.level(), 0);
 
     std::vector<UIItemFriend::UIItemInfo> cells;
-    for (const auto& info : model->FriendList) cells.push_back({info, {this, &UIFriendGlobalPanel::UpdateUI}});
+    for (const auto& info : model->FriendList()) cells.push_back({info, {this, &UIFriendGlobalPanel::UpdateUI}});
     uiFriendItemScroll->ClearCells();
     uiFriendItemScroll->SetItems(cells);
     uiFriendItemScroll->SetTotalCount(static_cast<int>(cells.size()));
@@ -123,7 +125,7 @@ void UIFriendGlobalPanel::UpdateUI() {
 
     addFriendBtn->SetActive(model->GetFriend(visited.gameuid()) == nullptr);
     const auto levelRow = levelTable ? levelTable->GetExpLevelData(userDB->account->userLv) : nullptr;
-    friendCountText->SetText(STD::Format("{0}/{1}", model->FriendList.size(), levelRow ? levelRow->maxFriendNum : 0));
+    friendCountText->SetText(STD::Format("{0}/{1}", model->FriendList().size(), levelRow ? levelRow->maxFriendNum : 0));
     emptyMessage->SetActive(cells.empty());
     if (const auto friends = FriendEntitySystem::Get()) {
         for (const auto& pollutant : friends->EntitiesOf<PollutionEntity>(eEntityType::Pollution)) {

@@ -38,6 +38,8 @@ public:
 
 private:
     UIItemInfo uiItemData;
+    Ref<UserDatabase> userDB;
+    Handle<CommunitySystem> communitySystem;
 };
 
 class UIFriendGlobalPanel : public Component {

@@ -1,4 +1,5 @@
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 #include "data/player/user_database.h"
 #include "features/social/community/community_system.h"
 #include "features/social/community/windows/ui_community_window.h"
@@ -31,6 +32,8 @@ NEROVA_COMPONENT(UIListItemFriend);
 void UIListItemFriend::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UICommunityWindow::UIFriendListItemInfo>();
     if (!record || !record->friendData) return;
+    userAccountSystem = UserAccountSys();
+    communitySystem = CommunitySystem::Get();
     friendItemInfo = *record;
     optionMenuObject->SetActive(false);
     for (const auto& button : GetNode()->GetComponentsInChildren<Button>(true)) button->SetInteractable(true);
@@ -89,9 +92,8 @@ void UIListItemFriend::OnClickAddFriendBtn() {
 }
 
 void UIListItemFriend::OnClickDeleteFriendBtn() {
-    if (const auto community = CommunitySystem::Get()) {
-        community->NetSend_DeleteFriend(friendItemInfo.friendData->uid(), friendItemInfo.updateAction);
-    }
+    if (communitySystem)
+        communitySystem->NetSend_DeleteFriend(friendItemInfo.friendData->uid(), friendItemInfo.updateAction);
 }
 
 void UIListItemFriend::OnClickMemoBtn() {
@@ -114,6 +116,8 @@ NEROVA_COMPONENT(UIListItemFriendNews);
 void UIListItemFriendNews::ScrollCellContent(const Value& value) {
     const auto record = value.TryGet<UICommunityWindow::UIVisitorListItemInfo>();
     if (!record || !record->friendData) return;
+    userAccountSystem = UserAccountSys();
+    communitySystem = CommunitySystem::Get();
     visitorItemInfo = *record;
     friendInfo = UserDB()->communityDataModel->GetFriend(visitorItemInfo.friendData->uid());
     UpdateUI();

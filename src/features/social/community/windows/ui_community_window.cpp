@@ -11,6 +11,7 @@
 #include "data/tables/exp_level_table.h"
 #include "data/tables/game_rule_tables.h"
 #include "features/environment/pollution/pollution_system.h"
+#include "features/environment/pollution/ui_community_clean_info.h"
 #include "features/social/community/community_system.h"
 #include "features/social/profile/ui_friend_profile_window.h"
 #include "field/entities/models/environment_model.h"
@@ -244,18 +245,19 @@ void UICommunityWindow::Rebuild() {
     myNickNameText->SetText(account->worldName);
     myUIDText->SetText(STD::Format("#{0}", SocialHandler::CurrentGameUID()));
     const auto levelRow = levelTable ? levelTable->GetExpLevelData(account->userLv) : nullptr;
-    friendCountText->SetText(
-        LocalString::Get("UiPopUpCommunityFriendNum", model->FriendList.size(), levelRow ? levelRow->maxFriendNum : 0));
+    friendCountText->SetText(LocalString::Get("UiPopUpCommunityFriendNum", model->FriendList().size(),
+                                              levelRow ? levelRow->maxFriendNum : 0));
     const int dailyMax = GameConstant(eConstantType::Friend_Daily_Max);
-    const std::string daily = LocalString::Get("UiPopUpCommunityFriendAddNum", dailyMax - model->DailyCount, dailyMax);
+    const std::string daily =
+        LocalString::Get("UiPopUpCommunityFriendAddNum", dailyMax - model->DailyCount(), dailyMax);
     dailyfriendAddText->SetText(daily);
     dailyfriendAddText2->SetText(daily);
-    cleanInfo->SetActive(currTab != FriendTab::FriendAdd);
+    cleanInfo->GetNode()->SetActive(currTab != FriendTab::FriendAdd);
 
     int cellCount = 0;
     switch (currTab) {
         case FriendTab::FriendList: {
-            auto& friends = model->FriendList;
+            auto& friends = model->FriendList();
             if (sortType == SortType::ByFriendToghether) {
                 std::ranges::stable_sort(friends, [](const auto& a, const auto& b) {
                     if (a->istogether() != b->istogether()) return a->istogether();
@@ -278,7 +280,7 @@ void UICommunityWindow::Rebuild() {
         }
         case FriendTab::RecommnedFriendList: {
             std::vector<Ref<FriendInfo>> strangers;
-            for (const auto& info : model->RecFriendList) {
+            for (const auto& info : model->RecFriendList()) {
                 if (!model->GetFriend(info->uid())) strangers.push_back(info);
             }
             if (strangers.size() > MaxRecommendFriendNum) strangers.resize(MaxRecommendFriendNum);
@@ -325,7 +327,7 @@ void UICommunityWindow::Rebuild() {
             break;
         }
         case FriendTab::FriendAdd: {
-            auto& found = model->SearchFriendList;
+            auto& found = model->SearchFriendList();
             std::ranges::stable_sort(found, {}, [](const auto& info) { return info->profileid(); });
             totalPageCount = PageCount(found.size());
             StepBackToEntries(currPage, found);
@@ -381,7 +383,7 @@ Routine UICommunityWindow::WaitSearchCooltime() {
 void UICommunityWindow::OnEventNet_Result(const Ref<FriendSearchRecvPacket>& reply) {
     // A search that found nobody may come without a reply; the last search's players must go all the same.
     const auto model = UserDB()->communityDataModel;
-    model->SearchFriendList.clear();
+    model->SearchFriendList().clear();
     if (reply->netResponse) {
         for (const auto& info : reply->netResponse->friend_()) model->AddSearchFriendList(info);
     }

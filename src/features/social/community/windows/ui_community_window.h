@@ -105,7 +105,7 @@ public:
     Handle<NRVWTimeText> recommendFriendTimeText;
     Handle<InputField> searchFriendInputField;
     std::vector<Handle<UIItemFriendPageNum>> friendPageNumList;
-    Handle<Node> cleanInfo;
+    Handle<UICommunityCleanInfo> cleanInfo;
     Handle<RecycledList> friendListLoopScroll, recFriendListLoopScroll, searchedfriendListLoopScroll,
         newInfoListLoopScroll;
 
@@ -161,6 +161,8 @@ public:
 
 private:
     UICommunityWindow::UIFriendListItemInfo friendItemInfo;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<CommunitySystem> communitySystem;
 };
 
 // A player who cleaned a pollutant of the own field.
@@ -186,6 +188,8 @@ public:
     Handle<Node> leftHeart, rightHeart, friendHomeBtn, friendAddBtn;
 
 private:
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<CommunitySystem> communitySystem;
     UICommunityWindow::UIVisitorListItemInfo visitorItemInfo;
     Ref<CommunityDataModel::FriendInfo> friendInfo;
 };
