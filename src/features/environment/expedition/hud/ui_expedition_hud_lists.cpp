@@ -3,6 +3,7 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/environment/expedition/expedition_notice.h"
 #include "features/environment/expedition/hud/ui_expedition_hud_window.h"
@@ -52,7 +53,7 @@ void UIExpeditionHudWindow::OnClickBtnExpeditionFishList() {
         ExpeditionNotice(LocalString::Get("AlertPopupNotEnoughMapDesc"));
         return;
     }
-    if (const auto accounts = UserAccountSys(); accounts && !accounts->CheckStoreSpace(true, false, 0, 0)) return;
+    if (userAccountSystem && !userAccountSystem->CheckStoreSpace(true, false, 0, 0)) return;
     ShowExpeditionFishList(false);
     if (closeTourBtnAction) closeTourBtnAction();
 }
@@ -63,7 +64,7 @@ void UIExpeditionHudWindow::OnClickBtnExpeditionFishListByTutorial() {
 }
 
 void UIExpeditionHudWindow::OnClickBtnSellFishList() {
-    if (const auto accounts = UserAccountSys(); accounts && !accounts->CheckStoreSpace(true, false, 0, 0)) return;
+    if (userAccountSystem && !userAccountSystem->CheckStoreSpace(true, false, 0, 0)) return;
     ShowSellFishList();
     if (closeTourBtnAction) closeTourBtnAction();
 }
@@ -76,7 +77,7 @@ void UIExpeditionHudWindow::ShowExpeditionFishList(bool isTutorial) {
     uiFishList.clear();
     const Action<Handle<Item_WmFishSelect>> open(
         this, [this, isTutorial](Handle<Item_WmFishSelect> cell) { OpenConfirmation(cell, isTutorial); });
-    for (const auto& fish : UserHouse()->user_FishDataList) {
+    for (const auto& fish : userDB->userHouseModel->user_FishDataList) {
         const auto row = fish->GetFishData();
         if (!row || !IsAwayOrHome(*fish) || row->rank != grade) continue;
         uiFishList.push_back(
@@ -91,7 +92,7 @@ void UIExpeditionHudWindow::ShowExpeditionFishList(bool isTutorial) {
     });
     const bool owned = !uiFishList.empty();
     if (!owned) {
-        for (const auto& [id, row] : Framework::GetTable<FishTable>()->GetContainer()) {
+        for (const auto& [id, row] : fishTable->GetContainer()) {
             if (row->rank == grade) uiFishList.push_back({.popupMode = Mode::expeditionFish, .fishData = row});
         }
     }
@@ -112,7 +113,7 @@ void UIExpeditionHudWindow::ShowSellFishList() {
     uiFishList.clear();
     const Action<Handle<Item_WmFishSelect>> open(
         this, [this](Handle<Item_WmFishSelect> cell) { OpenConfirmation(cell, false); });
-    for (const auto& fish : UserHouse()->user_FishDataList) {
+    for (const auto& fish : userDB->userHouseModel->user_FishDataList) {
         const auto row = fish->GetFishData();
         if (!row || !IsAwayOrHome(*fish) || row->sellable == 0) continue;
         if (row->family != family && row->family < kFirstEventFamily) continue;
@@ -131,7 +132,7 @@ void UIExpeditionHudWindow::ShowSellFishList() {
     if (!uiFishList.empty()) {
         expeditionMessageText->SetText(LocalString::Get("UIPopupExpeditionListDesc5"));
     } else {
-        for (const auto& [id, row] : Framework::GetTable<FishTable>()->GetContainer()) {
+        for (const auto& [id, row] : fishTable->GetContainer()) {
             if (row->family == family && row->sellable != 0) {
                 uiFishList.push_back({.popupMode = Mode::sellFish, .fishData = row});
             }

@@ -4,13 +4,16 @@
 #include "bootstrap/services/mediation_system.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/tables/game_rule_tables.h"
+#include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
 #include "features/environment/expedition/expedition_notice.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/environment/tables/expedition_zone_tables.h"
 #include "features/events/tables/event_table.h"
+#include "features/fish/tables/fish_table.h"
 #include "features/production/windows/make/ui_make_item_list.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
@@ -26,6 +29,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
 #include "ui/window/tooltips/ui_tooltip_popup_windows.h"
@@ -113,12 +117,17 @@ NEROVA_COMPONENT(UIExpeditionHudWindow);
 
 void UIExpeditionHudWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    fishTable = Framework::GetTable<FishTable>();
+    userDB = UserDB();
+    expeditionTable = Framework::GetTable<ExpeditionZoneTable>();
+    uiEventInteractiveSystem = UIBus();
+    userAccountSystem = UserAccountSys();
+    itemTable = Framework::GetTable<Items_Table>();
 }
 
 void UIExpeditionHudWindow::Show(const Values& values) {
     PopupUI::Show(values);
-    const auto accounts = UserAccountSys();
-    SetShown(adSkipToolTipObj, accounts && accounts->HasAdSkipTicket());
+    SetShown(adSkipToolTipObj, userAccountSystem && userAccountSystem->HasAdSkipTicket());
 }
 
 void UIExpeditionHudWindow::Hide(const Values& values) {
@@ -127,7 +136,7 @@ void UIExpeditionHudWindow::Hide(const Values& values) {
 }
 
 void UIExpeditionHudWindow::SetExpeditionFishMode(int zoneID, PacketAction action) {
-    zoneData = Framework::GetTable<ExpeditionZoneTable>()->GetData(zoneID);
+    zoneData = expeditionTable->GetData(zoneID);
     sendFishAction = std::move(action);
     UpdateUI();
 }
@@ -224,32 +233,31 @@ void UIExpeditionHudWindow::SetImmeditateChargeCount(int64_t endTime, int64_t to
     }
     if (cost == ImmeditateChargeCount) return;
     ImmeditateChargeCount = cost;
-    const auto accounts = UserAccountSys();
-    immediateCost->SetText(Tinted(accounts && accounts->CheckAssets(kPremiumCash, cost, false, 0), "<#F7EDFF>", cost));
+    immediateCost->SetText(
+        Tinted(userAccountSystem && userAccountSystem->CheckAssets(kPremiumCash, cost, false, 0), "<#F7EDFF>", cost));
 }
 
 Routine UIExpeditionHudWindow::AdGauge() {
     const int maximum = GameConstant(eConstantType::AD_Max_Count);
-    adCountText->SetText(LocalString::Get("UiCommonADCount02", UserAccount()->adCount, maximum));
-    while (UserAccount()->adCount < 1) {
+    adCountText->SetText(LocalString::Get("UiCommonADCount02", userDB->account->adCount, maximum));
+    while (userDB->account->adCount < 1) {
         if (m_imgAdGauge) m_imgAdGauge->SetFillAmount(NN::Util_GameMath::CalculateAdChargeGauge());
         co_await NextFrame();
     }
     co_await EndOfFrame();
-    adCountText->SetText(LocalString::Get("UiCommonADCount02", UserAccount()->adCount, maximum));
+    adCountText->SetText(LocalString::Get("UiCommonADCount02", userDB->account->adCount, maximum));
 }
 
 void UIExpeditionHudWindow::OnClickBtnComplteExpedition() {
     const auto record = zoneData ? zoneData->GetExpeditionData() : nullptr;
     if (!record) return;
     const int cost = NN::Util_GameMath::CalculateSkipCash(RemainingTicks(record), zoneData->tableData.Expedition_Time);
-    const auto accounts = UserAccountSys();
-    if (!accounts || !accounts->CheckAssets(kPremiumCash, cost, true, 0)) return;
+    if (!userAccountSystem || !userAccountSystem->CheckAssets(kPremiumCash, cost, true, 0)) return;
     QueuePacket<ExpeditionCompleteSendPacket>(static_cast<int16_t>(record->expedition.expeditionid()));
 }
 
 void UIExpeditionHudWindow::OnClickBtnShowAD() {
-    const auto account = UserAccount();
+    const auto account = userDB->account;
     if (account->adCount < 1) {
         ExpeditionAdChargingNotice();
         return;
@@ -258,7 +266,7 @@ void UIExpeditionHudWindow::OnClickBtnShowAD() {
         RequestExpeditionSubTime(false);
         return;
     }
-    if (const auto accounts = UserAccountSys(); accounts && accounts->HasAdSkipTicket()) {
+    if (userAccountSystem && userAccountSystem->HasAdSkipTicket()) {
         RequestExpeditionSubTime(true);
         return;
     }

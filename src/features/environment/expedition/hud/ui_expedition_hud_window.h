@@ -16,7 +16,13 @@ class Text;
 
 namespace Game {
 
+class ExpeditionZoneTable;
 struct ExpeditionZoneData;
+class FishTable;
+class Items_Table;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+class UserDatabase;
 
 // One of the zone's three star missions.
 class UIExpeditionQuestItem : public MonoBase {
@@ -91,6 +97,14 @@ public:
     Handle<Text> expeditionMessageText;
     Handle<Node> adSkipToolTipObj;
     std::vector<Handle<UIExpeditionQuestItem>> uiExpeditionQuestList;
+
+    // Taken again on every show.
+    Ref<FishTable> fishTable;
+    Ref<UserDatabase> userDB;
+    Ref<ExpeditionZoneTable> expeditionTable;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<Items_Table> itemTable;
 
     Ref<ExpeditionZoneData> zoneData;
     PacketAction sendFishAction;
