@@ -36,6 +36,8 @@ public:
         int contentIndex = 0;
         int tID = 0;
         int size = 0;
+        // The fish's uid on the server, as the player's fish records and the count-change event hold it, rather than a
+        // field entity's id: a fish in storage or away has no entity.
         int uID = 0;
         int exp = 0;
         int level = 0;

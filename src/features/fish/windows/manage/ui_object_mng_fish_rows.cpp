@@ -43,6 +43,7 @@ NEROVA_COMPONENT(UIObjectMngFishInnerItem);
 
 void UIObjectMngFishInnerItem::SetInnerItem(const fishInnerItemData& data) {
     itemData = data;
+    // The image draws its own grey amount, which is what a greyscale material would carry, so none is made for it.
     iconImage->SetGrey(0);
     notiNew->SetActive(false);
     if (data.TID < 1) {
