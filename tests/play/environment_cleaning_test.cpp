@@ -617,9 +617,10 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
     EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkIdle);
 }
 
-// The frozen crystal keeps the line at the foot of its window that the hand-in shows, and the thawed one drops it.
+// The frozen crystal keeps the line at the foot of its window that the hand-in shows, under its cool time's buttons.
 TEST(PlayEnvironment, TheFrozenIceCrystalKeepsTheLineAtTheFootOfItsWindow) {
-    Player player(Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With(FreezeTheCrystalForHalfAnHour));
+    Player player(
+        Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With(FreezeTheCrystalForHalfAnHour));
     const auto crystal = OpenTheFrozenCrystal(player);
     ASSERT_TRUE(crystal);
     EXPECT_TRUE(player.IsShown("UILandmarkIcebergHudWindow/Bottom"));
