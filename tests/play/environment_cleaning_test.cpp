@@ -617,6 +617,18 @@ TEST(PlayEnvironment, AnAdvertCutsTheIceCrystalsCoolTimeAndCashEndsItKeepingItsS
     EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkIdle);
 }
 
+// The frozen crystal keeps the line at the foot of its window that the hand-in shows, under its cool time's buttons.
+TEST(PlayEnvironment, TheFrozenIceCrystalKeepsTheLineAtTheFootOfItsWindow) {
+    Player player(
+        Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With(FreezeTheCrystalForHalfAnHour));
+    const auto crystal = OpenTheFrozenCrystal(player);
+    ASSERT_TRUE(crystal);
+    EXPECT_TRUE(player.IsShown("UILandmarkIcebergHudWindow/Bottom"));
+    EXPECT_TRUE(player.Sees("Three gifts thaw the ice crystal, and after each fish it freezes over for a while."));
+    EXPECT_FALSE(player.IsShown("UILandmarkIcebergHudWindow/Item"));
+    player.ExpectInStep();
+}
+
 // The ticket count beside the advert button follows the reply that spent one, while the window stays open.
 TEST(PlayEnvironment, ATicketSpentOnTheIceCrystalLowersTheCountBesideItsAdvertButton) {
     constexpr int kAdTicket = 301;

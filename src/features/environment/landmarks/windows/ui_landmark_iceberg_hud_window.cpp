@@ -298,6 +298,8 @@ void UILandmarkIcebergHudWindow::OnInput(const Ref<LandmarkInputIceCrystalRecvPa
     UpdateUI();
     UpdateEntityStatus();
     if (entityEffectPart) {
+        // A second hand-in in one visit takes the first one's glow away: nothing else would ever free it, and it does
+        // not end by itself.
         if (particleController) entityEffectPart->FreeEffect(particleController);
         particleController = entityEffectPart->Play(kInputEffect, false);
     }
