@@ -95,12 +95,15 @@ void ClaimTheFirstRewardWithWhatItNamesInSight(Player& player) {
     ClaimTheFirstReward(player);
 }
 
-// After the lessons the camera stays where the last lesson took it, as the lessons' own camera moves leave it. The
-// player brings the stone into view and taps it, and the tap on the stone's Create, where the player aims, calls up
-// the recipes.
+// After the lessons the camera stays where the last lesson took it, as the lessons' own camera moves leave it, with the
+// stone to one side under the main screen's buttons; the stone's Life, and every other widget over the field, stands
+// clear of them. The player brings the stone into view and taps it, and the tap on the stone's Create, where the player
+// aims, calls up the recipes.
 void CallTheNextFishFromTheStone(Player& player) {
     const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
     ASSERT_TRUE(stone);
+    player.Wait(1s);
+    ExpectTheFieldsWidgetsInSight(player, "after the lessons");
     player.Screenshot("the field after the lessons");
     TapTheFieldObject(player, stone->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Fish", 10s);
