@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "field/entities/hud/hud_pgui.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
@@ -34,6 +37,22 @@ float AreaOnScreen(const Rect& rect, const Rect& screen) {
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
+// Where a part stands in this frame, and the widget that it belongs to.
+struct TakenPlace {
+    Rect rect;
+    Handle<Node> part;
+    const Node* widget = nullptr;
+};
+
+// Parts that meet at the same place beside a control would lie over each other there, so one that goes round a control
+// keeps clear of the parts of other widgets placed before it in the same frame.
+std::vector<TakenPlace>& PlacesTakenThisFrame() {
+    static int64_t frame = -1;
+    static std::vector<TakenPlace> taken;
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount()) taken.clear();
+    return taken;
+}
+
 }  // namespace
 
 // The main screen's buttons and panels stand over the field as well, down its sides and along its foot, where going
@@ -43,13 +62,23 @@ float AreaOnScreen(const Rect& rect, const Rect& screen) {
 Vector2 UIHudClearOfCounters::AroundTheControls(const Rect& part, const std::vector<Rect>& counters) const {
     const std::vector<Rect> controls = UIFieldRootPageWindow::ControlsOnScreen();
     if (IsClearOf(part, controls, margin)) return Vector2(0);
+    const auto hud = GetNode()->GetComponentInParent<Hud_PGUI>();
+    const Node* widget = hud ? hud->GetNode().Get() : nullptr;
+    std::vector<Rect> others;
+    // A part that hangs from another of its widget, as words from their sign, may touch it but not lie over it.
+    std::vector<Rect> holders;
+    for (const TakenPlace& place : PlacesTakenThisFrame()) {
+        if (place.widget != widget) others.push_back(place.rect);
+        if (place.widget == widget && place.part && GetNode()->IsChildOf(place.part)) holders.push_back(place.rect);
+    }
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const auto fits = [&](const Rect& moved) {
         // A part that hangs over the screen's edge at rest may stay there, as long as no more of it leaves the screen.
         const bool onScreen = staysOnScreen ? WithRoom(screen, -margin).Contains(moved.Min()) &&
                                                   WithRoom(screen, -margin).Contains(moved.Max() - Vector2(1))
                                             : AreaOnScreen(moved, screen) >= AreaOnScreen(part, screen) - 1;
-        return onScreen && IsClearOf(moved, counters, margin) && IsClearOf(moved, controls, margin);
+        return onScreen && IsClearOf(moved, counters, margin) && IsClearOf(moved, controls, margin) &&
+               IsClearOf(moved, others, margin) && IsClearOf(moved, holders, 0);
     };
     // The places worth trying lie beside the edges of the controls near the part.
     const Rect near = WithRoom(part, kNear * std::max(part.width, part.height));
@@ -111,6 +140,9 @@ void UIHudClearOfCounters::LateUpdate() {
         by.y = std::min(by.y, covering->y - margin - atRest.Max().y - 1);
     }
     by += AroundTheControls(Rect{atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height}, counters);
+    const auto hud = GetNode()->GetComponentInParent<Hud_PGUI>();
+    PlacesTakenThisFrame().push_back({Rect{atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height}, GetNode(),
+                                      hud ? hud->GetNode().Get() : nullptr});
     const Vector2 wanted = Canvas::ScreenToLocal(parent, rest + by);
     if (glm::distance(rect->AnchoredPosition(), wanted) > 0.5f) rect->SetAnchoredPosition(wanted);
 }
