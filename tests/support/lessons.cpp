@@ -31,6 +31,7 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_view.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
@@ -610,9 +611,53 @@ void OpenTheFirstChapter(Player& player) {
     ClaimTheFirstReward(player);
 }
 
+// Where the bubble of a called fish that waits in the stone is drawn: a square that faces the camera, empty while none
+// shows.
+Rect TheWaitingFishOnScreen() {
+    for (const Handle<Node>& bubble : FindNodes("RecipeCompleteAni/Image/Bubble")) {
+        if (!bubble->IsActiveInHierarchy()) continue;
+        const auto seen = [](const Platform::Vector3& world) {
+            return Vector2(Platform::Camera::Main()->WorldToScreenPoint(world));
+        };
+        const Vector2 centre = seen(bubble->Position());
+        // The sprite is a square of the node's unit.
+        const float half = std::max(glm::distance(centre, seen(bubble->TransformPoint({0.5f, 0, 0}))),
+                                    glm::distance(centre, seen(bubble->TransformPoint({0, 0.5f, 0}))));
+        return {centre.x - half, centre.y - half, 2 * half, 2 * half};
+    }
+    return {};
+}
+
+// The fish that has just arrived waits in the stone, in a bubble over it: the text of the step leaves it in sight, and
+// the stone's Life, which floats over the stone in front of it, lets it show through.
+void ExpectTheArrivingFishInSight(Player& player, int message) {
+    TapTheLessonUntil(player, message, 10);
+    // Typed out.
+    player.Wait(3s);
+    const std::string step = "message " + std::to_string(message) + " on " + std::to_string(Platform::Screen::Width()) +
+                             " x " + std::to_string(Platform::Screen::Height());
+    const Rect body = TheWaitingFishOnScreen();
+    ASSERT_GT(body.width, 0) << "no fish waits in the stone at " << step;
+    for (const char* text : {kText, kGuideText}) {
+        if (player.IsShown(text)) {
+            EXPECT_FALSE(Canvas::ScreenBounds(player.Find(text)).Overlaps(body))
+                << "the text touches the fish at " << step;
+        }
+    }
+    const Platform::CanvasView view;
+    const auto life = Stone()->HudPart()->hud;
+    const auto* seen = life && life->IconLayer ? view.Find(life->IconLayer) : nullptr;
+    if (seen && IsVisible(*seen) && seen->VisibleBounds().Overlaps(body)) {
+        EXPECT_LT(seen->shade.alpha, 0.5f) << "the stone's Life hides the fish that has arrived at " << step;
+    }
+    player.Screenshot("the fish arrived at " + std::to_string(message));
+}
+
 void RaiseTheFirstFish(Player& player) {
     TapTheLessonUntil(player, 701, 60);
     WaitForTheReport(player, 6);
+    ExpectTheArrivingFishInSight(player, 702);
+    ExpectTheArrivingFishInSight(player, 703);
     TapTheLessonUntil(player, 801, 60);
     WaitForTheReport(player, 7);
     ASSERT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
