@@ -206,6 +206,10 @@ const std::map<int, NamedControl>& NamedControls() {
 // What a speech or a text speaks of, by message, where that is a part of a window: it stays in sight beside them.
 const std::map<int, std::vector<std::string>>& SpokenOf() {
     static const std::map<int, std::vector<std::string>> kSpokenOf = {
+        // The AO just earned, and the tasks that earn more: the next quest, its reward and its Claim.
+        {509,
+         {"UIQuestManageWindow/QuestTitle", "UIQuestManageWindow/QuestDesc", "UIQuestManageWindow/Reward0",
+          "UIQuestManageWindow/Claim"}},
         {608, {"UIRecipeSelectWindow/FilterTitle", "UIRecipeSelectWindow/FilterCount"}},
         {609, {"UIRecipeWindow/RecipeName", "UIRecipeWindow/Materials"}},
     };

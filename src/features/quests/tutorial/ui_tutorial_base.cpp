@@ -152,6 +152,34 @@ Rect BelowTheCounters(Rect box) {
     return box;
 }
 
+// A window can fill the screen from top to foot, so that the box stands over it wherever it stands. It then leaves in
+// sight the parts of the window that its text speaks of: where it would cover one, it goes up or down to the nearest
+// place that covers none, on the screen and below the counters; where there is none, it stays.
+Rect ClearOfTheWindowsParts(const Rect& box, const std::vector<Handle<Node>>& parts) {
+    constexpr float kMargin = 8;
+    std::vector<Rect> spoken;
+    for (const auto& part : parts) {
+        if (part && part->IsActiveInHierarchy()) spoken.push_back(Canvas::ScreenBounds(part));
+    }
+    const auto isClear = [&](const Rect& at) {
+        return std::ranges::none_of(spoken, [&](const Rect& part) {
+            return Rect{part.x - kMargin, part.y - kMargin, part.width + 2 * kMargin, part.height + 2 * kMargin}
+                .Overlaps(at);
+        });
+    };
+    if (isClear(box)) return box;
+    const float height = static_cast<float>(Screen::Height());
+    std::optional<Rect> nearest;
+    for (const Rect& part : spoken) {
+        for (const float y : {part.Max().y + kMargin + 1, part.y - kMargin - box.height - 1}) {
+            const Rect at{box.x, y, box.width, box.height};
+            const bool fits = at.y >= kMargin && at.Max().y <= height - kMargin && BelowTheCounters(at).y == at.y;
+            if (fits && isClear(at) && (!nearest || std::abs(y - box.y) < std::abs(nearest->y - box.y))) nearest = at;
+        }
+    }
+    return nearest.value_or(box);
+}
+
 // Draws the hand and the highlight frames of the window at that strength.
 void DrawPointerAt(const Handle<UITutorialWindow>& window, float alpha) {
     if (!window) return;
@@ -589,7 +617,7 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
     StopRoutine(kKeepTheSpokenOfInSight);
     m_isTextBoxMirrored = false;
     const auto box = m_cUITutorialWindow ? m_cUITutorialWindow->m_goTextBoxArea : nullptr;
-    if (box && box->IsActiveInHierarchy() && SpokenOfOnTheField()) {
+    if (box && box->IsActiveInHierarchy() && (SpokenOfOnTheField() || !SpokenOfInAWindow().empty())) {
         m_goTextBoxAnchor = box->Parent();
         m_vt2TextBoxPos = RectTransform::Of(box)->AnchoredPosition();
         PlaceTheTextBox();
@@ -644,7 +672,7 @@ void UITutorial_Base::PlaceTheTextBox() {
     if (!m_isTextBoxMirrored && coversOnRowsSide && !coversOnOtherSide) m_isTextBoxMirrored = true;
     if (m_isTextBoxMirrored && coversOnOtherSide && !coversOnRowsSide) m_isTextBoxMirrored = false;
 
-    const Rect& chosen = m_isTextBoxMirrored ? onOtherSide : onRowsSide;
+    const Rect chosen = ClearOfTheWindowsParts(m_isTextBoxMirrored ? onOtherSide : onRowsSide, SpokenOfInAWindow());
     const Vector2 wanted = Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, chosen.y - atRowsPoint.y));
     const auto rect = RectTransform::Of(box);
     if (glm::distance(rect->AnchoredPosition(), wanted) > 0.5f) rect->SetAnchoredPosition(wanted);
