@@ -62,6 +62,8 @@ using Platform::Canvas;
 using Platform::Rect;
 
 constexpr int kCoralGroupToWake = 3002;
+// How much of a button's words the hand that points at it may hide: the tip of a letter.
+constexpr float kMostOfTheWordsUnderTheHand = 0.1f;
 constexpr int kTheLessonsFishBot = 7002;
 
 Rect BoundsOf(Player& player, const std::string& path) {
@@ -327,6 +329,24 @@ void ExpectTheSpeechInSight(Player& player) {
     }
 }
 
+// Where the hand points at a button of a window that has words on it, its finger rests on the button, below the words,
+// and the hand, which hangs below the fingertip, leaves them to be read.
+void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named, const Rect& control,
+                                       const std::string& step) {
+    if (named.path.empty() || !player.IsShown("UITutorialWindow/Hand/One")) return;
+    const Handle<Node> words = player.Find(named.path)->FindDescendant("Label");
+    if (!words || !words->IsActiveInHierarchy()) return;
+    const Rect label = Canvas::ScreenBounds(words);
+    // A round button's caption hangs below it, outside it.
+    if (!control.Contains(label.Center())) return;
+    const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
+    EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
+    Rect hand = BoundsOf(player, "UITutorialWindow/Hand/One");
+    hand.height = std::max(0.0f, fingertip.y - hand.y);
+    EXPECT_LT(ShareInside(label, hand), kMostOfTheWordsUnderTheHand)
+        << "the hand covers the words \"" << words->GetComponent<Platform::Text>()->PlainText() << "\" at " << step;
+}
+
 bool IsTyping() {
     const auto window = Game::TutorialPopupManager::Inst();
     const auto page = window && window->m_cUITutorialWindow ? window->m_cUITutorialWindow->CurrentPage() : nullptr;
@@ -373,6 +393,7 @@ bool TapTheNamedControl(Player& player) {
         ExpectWhatItSpeaksOfBeside(player, text, step);
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
+    ExpectTheWordsOfTheControlInSight(player, named->second, control, step);
     // A step that waits for a tap on a field object says so.
     if (named->second.onTheField && player.IsShown(kGuideText) && !IsTyping()) {
         const std::string said = testing::PrintToString(player.Texts(kGuideText));
