@@ -656,9 +656,9 @@ Rect TheWaitingFishOnScreen() {
 // The fish that has just arrived waits in the stone, in a bubble over it: the text of the step leaves it in sight, and
 // the stone's Life, which floats over the stone in front of it, lets it show through.
 void ExpectTheArrivingFishInSight(Player& player, int message) {
+    // As soon as the step shows: its box has the room of its whole text from the first letter, and the play goes on as
+    // it would without the look.
     TapTheLessonUntil(player, message, 10);
-    // Typed out.
-    player.Wait(3s);
     const std::string step = "message " + std::to_string(message) + " on " + std::to_string(Platform::Screen::Width()) +
                              " x " + std::to_string(Platform::Screen::Height());
     const Rect body = TheWaitingFishOnScreen();
