@@ -10,15 +10,20 @@
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
 #include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
+#include "platform/canvas/canvas.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/game_time.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
+#include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "ui/fx/particles/particle_controller.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -52,6 +57,71 @@ std::optional<Vector2> BuildingOnScreen(Game::eBuildingType type, bool built = f
         return Vector2{point.x, point.y};
     }
     return std::nullopt;
+}
+
+// The first sleeping field object that calls to be brought to life, with the words of its call shown.
+Handle<Game::ActorEntity> ACallToLife() {
+    for (const auto& actor : Game::FieldEntities()->EntitiesOf<Game::ActorEntity>(Game::eEntityType::Building)) {
+        const auto hudPart = actor->HudPart();
+        const auto widget = hudPart ? hudPart->hud : nullptr;
+        if (widget && widget->ActiveTextU && widget->ActiveTextU->GetNode()->IsActiveInHierarchy()) return actor;
+    }
+    return nullptr;
+}
+
+Vector2 SeenAt(const Handle<Game::ActorEntity>& actor) {
+    return Vector2(Platform::Camera::Main()->WorldToScreenPoint(actor->GetNode()->Position()));
+}
+
+// The player drags the field until the words of a sleeping coral group's call, where they would hang under it, lie
+// under the quest tracker beside the quest button: the words then stand clear of it, and of every button, whole on the
+// screen, where they can be read.
+void PlayTheCallUnderTheQuestTracker(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    player.Wait(2s);
+    const auto sleeping = ACallToLife();
+    ASSERT_TRUE(sleeping) << "nothing on the field calls to be brought to life";
+    player.BringIntoView(sleeping->GetNode());
+    player.Wait(1s);
+    const Platform::Rect tracker = Platform::Canvas::ScreenBounds(player.Find("UIFieldRootPageWindow/SideInfo"));
+    const Handle<Node> words = sleeping->HudPart()->hud->ActiveTextU->GetNode();
+    // Where the words hang from the object, while they stand clear of everything.
+    const Vector2 hang = Platform::Canvas::ScreenBounds(words).Center() - SeenAt(sleeping);
+    const Vector2 wanted = tracker.Center() - hang;
+    for (int drag = 0; drag < 6 && glm::distance(SeenAt(sleeping), wanted) > 12; ++drag) {
+        const Vector2 from = ScreenCentre();
+        player.DragBetween(from, from + wanted - SeenAt(sleeping), 0.6s);
+        player.Wait(1.5s);
+    }
+    ASSERT_LE(glm::distance(SeenAt(sleeping), wanted), 40) << "the drags did not bring the call under the tracker";
+    player.Wait(0.5s);
+    const Platform::Rect said = Platform::Canvas::ScreenBounds(words);
+    const Platform::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    EXPECT_TRUE(screen.Contains(said.Min()) && screen.Contains(said.Max() - Vector2(1)))
+        << "the call's words run off the screen on " << width << " x " << height;
+    EXPECT_TRUE(player.Sees("Tap to bring it to life"));
+    ExpectTheFieldsWidgetsInSight(player, "with the call under the quest tracker");
+    // Nor do other words over the field lie over them.
+    for (const auto& other : Game::FieldEntities()->EntitiesOf<Game::ActorEntity>(Game::eEntityType::Building)) {
+        const auto widget = other->HudPart() ? other->HudPart()->hud : nullptr;
+        if (other == sleeping || !widget || !widget->ActiveTextU) continue;
+        const Handle<Node> theirs = widget->ActiveTextU->GetNode();
+        if (!theirs->IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(theirs).Overlaps(said))
+            << "the words of " << theirs->Path() << " lie over the call's on " << width << " x " << height;
+    }
+    player.Screenshot("a call to life beside the quest tracker on " + std::to_string(width));
+    player.ExpectInStep();
+}
+
+TEST(PlayMainscreen, ACallToLifeStandsClearOfTheQuestTracker) {
+    PlayTheCallUnderTheQuestTracker(1280, 720);
+}
+
+TEST(PlayMainscreen, ACallToLifeStandsClearOfTheQuestTrackerOnAPhonesScreen) {
+    PlayTheCallUnderTheQuestTracker(2340, 1080);
 }
 
 TEST(PlayMainscreen, AfterTheIntroTheButtonsComeAndTheLocksWork) {

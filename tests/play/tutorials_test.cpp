@@ -11,6 +11,7 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_child.h"
+#include "features/production/models/building_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tutorial/tutorial_popup_manager.h"
@@ -95,12 +96,15 @@ void ClaimTheFirstRewardWithWhatItNamesInSight(Player& player) {
     ClaimTheFirstReward(player);
 }
 
-// After the lessons the camera stays where the last lesson took it, as the lessons' own camera moves leave it. The
-// player brings the stone into view and taps it, and the tap on the stone's Create, where the player aims, calls up
-// the recipes.
+// After the lessons the camera stays where the last lesson took it, as the lessons' own camera moves leave it, with the
+// stone to one side under the main screen's buttons; the stone's Life, and every other widget over the field, stands
+// clear of them. The player brings the stone into view and taps it, and the tap on the stone's Create, where the player
+// aims, calls up the recipes.
 void CallTheNextFishFromTheStone(Player& player) {
     const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
     ASSERT_TRUE(stone);
+    player.Wait(1s);
+    ExpectTheFieldsWidgetsInSight(player, "after the lessons");
     player.Screenshot("the field after the lessons");
     TapTheFieldObject(player, stone->GetNode());
     player.WaitFor("UIStoneHudWindow/Slot_Fish", 10s);
@@ -271,14 +275,24 @@ TEST(PlayQuests, ATypedTextsBoxKeepsItsSizeFromTheFirstLetter) {
     player.Screenshot("the chapter's dialogue typed out");
 }
 
+// The coral group that the lesson does not wake, which sleeps beside the stone.
+Handle<ActorEntity> TheOtherCoralGroup() {
+    constexpr int kTheOtherCoralGroup = 3001;
+    for (const auto& actor : FieldEntities()->EntitiesOf<ActorEntity>(eEntityType::Building)) {
+        const auto model = actor->GetModel<BuildingModel>();
+        if (model && model->BuildingData() && model->BuildingData()->typeID == kTheOtherCoralGroup) return actor;
+    }
+    return nullptr;
+}
+
 // The first fish, sent to circle a spot from which the camera that follows it sees the coral group to wake at that
 // point of the screen, as the fish may swim there of itself; and the time for the camera to come.
-void SwimWhereTheCoralGroupLiesAt(Player& player, Vector2 onScreen) {
+void SwimWhereTheCoralGroupLiesAt(Player& player, Vector2 onScreen,
+                                  const Handle<ActorEntity>& group = TheCoralGroupToWake()) {
     const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
     ASSERT_TRUE(fish && fish->schoolchild);
     const auto followed = FieldCamera()->FollowTarget();
     ASSERT_TRUE(followed && followed->IsChildOf(fish->GetNode())) << "the camera does not follow the fish";
-    const auto group = TheCoralGroupToWake();
     const auto centre = group->AttachPoint(ePosition::Center);
     const Vector3 spot = (centre ? centre : group->GetNode())->Position();
     // The camera keeps its place beside what it follows, so the fish goes as far as the spot must go to lie on the
@@ -300,8 +314,9 @@ Platform::Rect TheSpeechAtItsFoot(Player& player) {
 }
 
 // The speech leaves the coral group in sight, where the group lies under the speech's own place.
-void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
-    const Platform::Rect body = BodyOnScreen(TheCoralGroupToWake());
+void ExpectTheCoralGroupInSight(Player& player, const std::string& step,
+                                const Handle<ActorEntity>& group = TheCoralGroupToWake()) {
+    const Platform::Rect body = BodyOnScreen(group);
     ASSERT_TRUE(body.Overlaps(TheSpeechAtItsFoot(player))) << "the coral group lies clear of the speech's foot";
     ASSERT_TRUE(player.IsShown("UITutorialWindow/ScenarioBg")) << "no speech shows at " << step;
     const Platform::Rect speech = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/ScenarioBg"));
@@ -317,6 +332,31 @@ void ExpectTheCoralGroupInSight(Player& player, const std::string& step) {
             << "the speech " << Where(speech) << " covers " << counter->Name() << " at " << step;
     }
     player.Screenshot("the coral group low at " + step + " on " + std::to_string(Platform::Screen::Width()));
+}
+
+// Frame by frame while the speech is typed out, whenever the screen draws it, it does not cover the coral group.
+void ExpectTheSpeechToLeaveTheGroupFromItsFirstFrame(Player& player, const std::string& step,
+                                                     const Handle<ActorEntity>& group = TheCoralGroupToWake()) {
+    constexpr int kFrames = 90;
+    int drawn = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Platform::CanvasView view;
+        const auto* speech = view.Find(player.Find("UITutorialWindow/ScenarioBg"));
+        if (speech && IsVisible(*speech)) {
+            ++drawn;
+            const Platform::Rect body = BodyOnScreen(group);
+            const Platform::Rect at = speech->VisibleBounds();
+            if (at.Overlaps(body)) {
+                ADD_FAILURE() << "the speech " << Where(at) << " covers the coral group " << Where(body) << " at "
+                              << step << ", in its frame " << drawn << " on the screen, on "
+                              << Platform::Screen::Width();
+                player.Screenshot("the speech over the coral group at " + step);
+                return;
+            }
+        }
+        player.Step();
+    }
+    EXPECT_GT(drawn, 0) << "no speech shows at " << step;
 }
 
 // The coral group's call to life, its lock and the words under it, stand whole on the screen, clear of the counters
@@ -357,11 +397,16 @@ void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
     TapTheLessonUntil(player, 1101, 300);
     // Typed out, at its foot, over the field that the camera follows.
     player.Wait(3s);
+    // The other coral group, which sleeps too and calls to be brought to life, is one that the speech speaks of as
+    // well: where it comes to lie under the speech, the speech leaves it in sight.
+    SwimWhereTheCoralGroupLiesAt(player, TheSpeechAtItsFoot(player).Center(), TheOtherCoralGroup());
+    ExpectTheCoralGroupInSight(player, "message 1101 with the other group low", TheOtherCoralGroup());
     SwimWhereTheCoralGroupLiesAt(player, TheSpeechAtItsFoot(player).Center());
     ExpectTheCoralGroupInSight(player, "message 1101");
-    // The next speech finds the group there as it shows.
+    // The next speech finds the group there as it shows: from its first frame on the screen, it leaves the group in
+    // sight, and it does not jump from one side to the other while the group stays.
     TapTheLessonUntil(player, 1102, 4);
-    player.Wait(3s);
+    ExpectTheSpeechToLeaveTheGroupFromItsFirstFrame(player, "message 1102");
     ExpectTheCoralGroupInSight(player, "message 1102");
     // The group may also come to lie under the counters at the top, and its call to life with it; the call's words
     // then stand below the counters, whole on the screen.

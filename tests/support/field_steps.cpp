@@ -1,8 +1,18 @@
 #include "tests/support/field_steps.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "features/shop/windows/object/ui_object_shop_window.h"
 #include "field/map/picking/field_picking_controller.h"
+
+#include "field/entities/actor/actor_entity.h"
+#include "field/entities/hud/actor_hud_part.h"
+#include "field/entities/hud/hud_pgui.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_view.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/physics/collider.h"
@@ -10,9 +20,13 @@
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/support/lessons.h"
+#include "tests/support/screen_search.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Testing {
 namespace {
+
+using Platform::Rect;
 
 constexpr int kDaysInAMonth = 31;
 
@@ -29,7 +43,55 @@ void TakeTodaysReward(Player& player) {
     player.WaitUntilGone("UICalendarWindow");
 }
 
+// The parts of a widget over a field object that a person looks for.
+std::vector<Handle<Node>> WidgetsParts(const Handle<Game::Hud_PGUI>& widget) {
+    if (!widget) return {};
+    return {widget->IconLayer, widget->IconActivatePointBtn ? widget->IconActivatePointBtn->GetNode() : nullptr,
+            widget->ActiveTextU ? widget->ActiveTextU->GetNode() : nullptr};
+}
+
+std::string Where(const Rect& rect) {
+    return "(" + std::to_string(static_cast<int>(rect.x)) + "," + std::to_string(static_cast<int>(rect.y)) + " " +
+           std::to_string(static_cast<int>(rect.width)) + "x" + std::to_string(static_cast<int>(rect.height)) + ")";
+}
+
 }  // namespace
+
+void ExpectTheFieldsWidgetsInSight(Player& player, const std::string& when) {
+    const Platform::CanvasView view;
+    const auto& items = view.Items();
+    const Handle<Node> page = player.Find("UIFieldRootPageWindow");
+    const float screen = static_cast<float>(Platform::Screen::Width()) * static_cast<float>(Platform::Screen::Height());
+    const auto entities = Game::FieldEntities();
+    for (const auto kind : {Game::eEntityType::Stone, Game::eEntityType::Building, Game::eEntityType::Fish,
+                            Game::eEntityType::Pollution, Game::eEntityType::GiftBox}) {
+        for (const auto& actor : entities->EntitiesOf<Game::ActorEntity>(kind)) {
+            const auto hudPart = actor->HudPart();
+            if (!hudPart) continue;
+            for (const auto& widget : {hudPart->hud, hudPart->sechud}) {
+                for (const Handle<Node>& part : WidgetsParts(widget)) {
+                    const auto seen = std::ranges::find_if(
+                        items, [&](const auto& item) { return item.node == part && IsVisible(item); });
+                    if (seen == items.end()) continue;
+                    const Rect bounds = seen->VisibleBounds();
+                    // What the screen draws over it afterwards, of the main screen.
+                    for (auto over = seen + 1; over != items.end(); ++over) {
+                        if (!IsVisible(*over) || !over->node->IsChildOf(page) ||
+                            !over->node->GetComponent<Platform::Graphic>()) {
+                            continue;
+                        }
+                        const Rect cover = over->VisibleBounds();
+                        if (cover.width * cover.height > screen / 4 || !cover.Overlaps(bounds)) continue;
+                        ADD_FAILURE() << part->Path() << " " << Where(bounds) << " lies under " << over->node->Path()
+                                      << " " << Where(cover) << " " << when << " on " << Platform::Screen::Width()
+                                      << " x " << Platform::Screen::Height();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
 
 void TapTheFieldObject(Player& player, const Handle<Node>& node) {
     player.BringIntoView(node);

@@ -1,6 +1,8 @@
 // What a player does on the field between the windows: coming back to it, and finding and tapping what stands on it.
 #pragma once
 
+#include <string>
+
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -10,6 +12,9 @@ inline constexpr const char* kTouchLock = "UIFieldRootPageWindow/Btn_Touchlock";
 // Brings the field object into view and taps a point of it that the field's own pick finds, such as a pollutant's or
 // a gift box's body beside a larger neighbour.
 void TapTheFieldObject(Player& player, const Handle<Node>& node);
+// Every widget over a field object that the screen draws, its icon, a call to life and the words under it, stands
+// clear of the main screen's buttons, panels and captions that are drawn over the field.
+void ExpectTheFieldsWidgetsInSight(Player& player, const std::string& when);
 // Touches the returning player's start and answers what the day brings first, as the calendar's question (a video
 // counts the day) and today's reward, until the main screen's buttons can be used.
 void ComeBackToTheField(Player& player);

@@ -31,6 +31,7 @@
 #include "field/map/camera/custom_camera.h"
 #include "field/map/camera/field_camera_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_view.h"
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/device/device.h"
@@ -61,6 +62,8 @@ using Platform::Canvas;
 using Platform::Rect;
 
 constexpr int kCoralGroupToWake = 3002;
+// How much of a button's words the hand that points at it may hide: the tip of a letter.
+constexpr float kMostOfTheWordsUnderTheHand = 0.1f;
 constexpr int kTheLessonsFishBot = 7002;
 
 Rect BoundsOf(Player& player, const std::string& path) {
@@ -205,6 +208,10 @@ const std::map<int, NamedControl>& NamedControls() {
 // What a speech or a text speaks of, by message, where that is a part of a window: it stays in sight beside them.
 const std::map<int, std::vector<std::string>>& SpokenOf() {
     static const std::map<int, std::vector<std::string>> kSpokenOf = {
+        // The AO just earned, and the tasks that earn more: the next quest, its reward and its Claim.
+        {509,
+         {"UIQuestManageWindow/QuestTitle", "UIQuestManageWindow/QuestDesc", "UIQuestManageWindow/Reward0",
+          "UIQuestManageWindow/Claim"}},
         {608, {"UIRecipeSelectWindow/FilterTitle", "UIRecipeSelectWindow/FilterCount"}},
         {609, {"UIRecipeWindow/RecipeName", "UIRecipeWindow/Materials"}},
     };
@@ -322,6 +329,24 @@ void ExpectTheSpeechInSight(Player& player) {
     }
 }
 
+// Where the hand points at a button of a window that has words on it, its finger rests on the button, below the words,
+// and the hand, which hangs below the fingertip, leaves them to be read.
+void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named, const Rect& control,
+                                       const std::string& step) {
+    if (named.path.empty() || !player.IsShown("UITutorialWindow/Hand/One")) return;
+    const Handle<Node> words = player.Find(named.path)->FindDescendant("Label");
+    if (!words || !words->IsActiveInHierarchy()) return;
+    const Rect label = Canvas::ScreenBounds(words);
+    // A round button's caption hangs below it, outside it.
+    if (!control.Contains(label.Center())) return;
+    const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
+    EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
+    Rect hand = BoundsOf(player, "UITutorialWindow/Hand/One");
+    hand.height = std::max(0.0f, fingertip.y - hand.y);
+    EXPECT_LT(ShareInside(label, hand), kMostOfTheWordsUnderTheHand)
+        << "the hand covers the words \"" << words->GetComponent<Platform::Text>()->PlainText() << "\" at " << step;
+}
+
 bool IsTyping() {
     const auto window = Game::TutorialPopupManager::Inst();
     const auto page = window && window->m_cUITutorialWindow ? window->m_cUITutorialWindow->CurrentPage() : nullptr;
@@ -368,6 +393,7 @@ bool TapTheNamedControl(Player& player) {
         ExpectWhatItSpeaksOfBeside(player, text, step);
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
+    ExpectTheWordsOfTheControlInSight(player, named->second, control, step);
     // A step that waits for a tap on a field object says so.
     if (named->second.onTheField && player.IsShown(kGuideText) && !IsTyping()) {
         const std::string said = testing::PrintToString(player.Texts(kGuideText));
@@ -610,9 +636,53 @@ void OpenTheFirstChapter(Player& player) {
     ClaimTheFirstReward(player);
 }
 
+// Where the bubble of a called fish that waits in the stone is drawn: a square that faces the camera, empty while none
+// shows.
+Rect TheWaitingFishOnScreen() {
+    for (const Handle<Node>& bubble : FindNodes("RecipeCompleteAni/Image/Bubble")) {
+        if (!bubble->IsActiveInHierarchy()) continue;
+        const auto seen = [](const Platform::Vector3& world) {
+            return Vector2(Platform::Camera::Main()->WorldToScreenPoint(world));
+        };
+        const Vector2 centre = seen(bubble->Position());
+        // The sprite is a square of the node's unit.
+        const float half = std::max(glm::distance(centre, seen(bubble->TransformPoint({0.5f, 0, 0}))),
+                                    glm::distance(centre, seen(bubble->TransformPoint({0, 0.5f, 0}))));
+        return {centre.x - half, centre.y - half, 2 * half, 2 * half};
+    }
+    return {};
+}
+
+// The fish that has just arrived waits in the stone, in a bubble over it: the text of the step leaves it in sight, and
+// the stone's Life, which floats over the stone in front of it, lets it show through.
+void ExpectTheArrivingFishInSight(Player& player, int message) {
+    // As soon as the step shows: its box has the room of its whole text from the first letter, and the play goes on as
+    // it would without the look.
+    TapTheLessonUntil(player, message, 10);
+    const std::string step = "message " + std::to_string(message) + " on " + std::to_string(Platform::Screen::Width()) +
+                             " x " + std::to_string(Platform::Screen::Height());
+    const Rect body = TheWaitingFishOnScreen();
+    ASSERT_GT(body.width, 0) << "no fish waits in the stone at " << step;
+    for (const char* text : {kText, kGuideText}) {
+        if (player.IsShown(text)) {
+            EXPECT_FALSE(Canvas::ScreenBounds(player.Find(text)).Overlaps(body))
+                << "the text touches the fish at " << step;
+        }
+    }
+    const Platform::CanvasView view;
+    const auto life = Stone()->HudPart()->hud;
+    const auto* seen = life && life->IconLayer ? view.Find(life->IconLayer) : nullptr;
+    if (seen && IsVisible(*seen) && seen->VisibleBounds().Overlaps(body)) {
+        EXPECT_LT(seen->shade.alpha, 0.5f) << "the stone's Life hides the fish that has arrived at " << step;
+    }
+    player.Screenshot("the fish arrived at " + std::to_string(message));
+}
+
 void RaiseTheFirstFish(Player& player) {
     TapTheLessonUntil(player, 701, 60);
     WaitForTheReport(player, 6);
+    ExpectTheArrivingFishInSight(player, 702);
+    ExpectTheArrivingFishInSight(player, 703);
     TapTheLessonUntil(player, 801, 60);
     WaitForTheReport(player, 7);
     ASSERT_EQ(player.server().Read(player.uid()).fishes_size(), 1);

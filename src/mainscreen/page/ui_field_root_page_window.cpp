@@ -8,6 +8,8 @@
 #include "field/map/edit/ui_edit_panel_window.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
@@ -42,8 +44,10 @@
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/animation/timeline.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Store.pb.h"
@@ -944,6 +948,54 @@ Routine UIFieldRootPageWindow::DelayedItemFlight(int changeCount, eLocalCategory
     co_await EndOfFrame();
     const Vector3 centre(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0);
     if (const auto bus = UIBus()) bus->Send_ItemGetEvent(false, menu, true, centre, 0, changeCount, "", 0, nullptr);
+}
+
+namespace {
+
+// What a subtree draws, as one rectangle of the screen: its own graphic and those of its shown children.
+std::optional<Rect> DrawnBounds(Node& node) {
+    std::optional<Rect> drawn;
+    if (node.GetComponent<Graphic>()) drawn = Canvas::ScreenBounds(Handle<Node>(&node));
+    for (const auto& child : node.ChildList()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        if (const auto below = DrawnBounds(*child)) {
+            drawn = drawn
+                        ? Rect::FromCorners(glm::min(drawn->Min(), below->Min()), glm::max(drawn->Max(), below->Max()))
+                        : *below;
+        }
+    }
+    return drawn;
+}
+
+// Each button, and each drawn piece that is not part of one, is one control: a button's caption and badges go with
+// it. A piece as large as a good part of the screen is a backdrop or a dim, which covers the field on purpose.
+void GatherControls(Node& node, const Node* counters, float largest, std::vector<Rect>& found) {
+    if (!node.IsActiveInHierarchy() || &node == counters) return;
+    if (node.GetComponent<Graphic>() || node.GetComponent<Button>()) {
+        const auto drawn = DrawnBounds(node);
+        if (drawn && drawn->width > 0 && drawn->height > 0 && drawn->width * drawn->height <= largest) {
+            found.push_back(*drawn);
+        }
+        return;
+    }
+    for (const auto& child : node.ChildList()) GatherControls(*child, counters, largest, found);
+}
+
+}  // namespace
+
+std::vector<Rect> UIFieldRootPageWindow::ControlsOnScreen() {
+    // Every widget over the field asks each frame, and the answer is the same for all of them in one frame.
+    static int64_t askedAt = -1;
+    static std::vector<Rect> controls;
+    if (std::exchange(askedAt, Time::FrameCount()) == Time::FrameCount()) return controls;
+    controls.clear();
+    const Handle<Node> root =
+        instance && instance->GetNode()->IsActiveInHierarchy() ? instance->GetNode()->Find("UIRoot") : nullptr;
+    if (!root) return controls;
+    const auto counters = instance->GetUserDataWindow();
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    GatherControls(*root, counters ? counters->GetNode().Get() : nullptr, screen / 4, controls);
+    return controls;
 }
 
 }  // namespace Game

@@ -49,6 +49,9 @@ public:
     void SetActiveEventPassIcon(bool isActive);
     void OnGacahButtonOnOff(bool isOn);
     Handle<UIUserDataWindow> GetUserDataWindow() const;
+    // Where the main screen's buttons and panels stand over the field, each with what hangs from it (a caption, a
+    // badge), in pixels; the counters at the top are not among them. Nothing while the page is not shown.
+    static std::vector<Rect> ControlsOnScreen();
     Handle<UIGlobalPanel> GetGlobalPanel() const;
     void CheckCurrentWindowAndClose(Define_UI::eMenu attemptClose);
     void CheckDecoPoint();

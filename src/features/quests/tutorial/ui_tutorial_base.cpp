@@ -49,6 +49,8 @@ constexpr const char* kKeepTheSpokenOfInSight = "KeepTheSpokenOfInSight";
 constexpr const char* kShowWhenATapCounts = "ShowWhenATapCounts";
 // How strongly the hand and the frame are drawn while a tap on what they point at would only complete the text.
 constexpr float kPointerWhileTyping = 0.35f;
+// How much more the first object that a step speaks of counts than each of the others, when a box must hide one.
+constexpr int kFirstSpokenOf = 100;
 constexpr int kCoralGroupStoneTalkStep = 7;
 
 // A text being typed keeps the room of its whole text, so that its box has its final size from the first letter
@@ -150,6 +152,34 @@ Rect BelowTheCounters(Rect box) {
         box.y = std::min(box.y, covered->y - kMargin - box.height - 1);
     }
     return box;
+}
+
+// A window can fill the screen from top to foot, so that the box stands over it wherever it stands. It then leaves in
+// sight the parts of the window that its text speaks of: where it would cover one, it goes up or down to the nearest
+// place that covers none, on the screen and below the counters; where there is none, it stays.
+Rect ClearOfTheWindowsParts(const Rect& box, const std::vector<Handle<Node>>& parts) {
+    constexpr float kMargin = 8;
+    std::vector<Rect> spoken;
+    for (const auto& part : parts) {
+        if (part && part->IsActiveInHierarchy()) spoken.push_back(Canvas::ScreenBounds(part));
+    }
+    const auto isClear = [&](const Rect& at) {
+        return std::ranges::none_of(spoken, [&](const Rect& part) {
+            return Rect{part.x - kMargin, part.y - kMargin, part.width + 2 * kMargin, part.height + 2 * kMargin}
+                .Overlaps(at);
+        });
+    };
+    if (isClear(box)) return box;
+    const float height = static_cast<float>(Screen::Height());
+    std::optional<Rect> nearest;
+    for (const Rect& part : spoken) {
+        for (const float y : {part.Max().y + kMargin + 1, part.y - kMargin - box.height - 1}) {
+            const Rect at{box.x, y, box.width, box.height};
+            const bool fits = at.y >= kMargin && at.Max().y <= height - kMargin && BelowTheCounters(at).y == at.y;
+            if (fits && isClear(at) && (!nearest || std::abs(y - box.y) < std::abs(nearest->y - box.y))) nearest = at;
+        }
+    }
+    return nearest.value_or(box);
 }
 
 // Draws the hand and the highlight frames of the window at that strength.
@@ -589,7 +619,7 @@ void UITutorial_Base::ShowStep(const Ref<TutorialMessage_Data>& row) {
     StopRoutine(kKeepTheSpokenOfInSight);
     m_isTextBoxMirrored = false;
     const auto box = m_cUITutorialWindow ? m_cUITutorialWindow->m_goTextBoxArea : nullptr;
-    if (box && box->IsActiveInHierarchy() && SpokenOfOnTheField()) {
+    if (box && box->IsActiveInHierarchy() && (!SpokenOfOnTheField().empty() || !SpokenOfInAWindow().empty())) {
         m_goTextBoxAnchor = box->Parent();
         m_vt2TextBoxPos = RectTransform::Of(box)->AnchoredPosition();
         PlaceTheTextBox();
@@ -616,10 +646,10 @@ Routine UITutorial_Base::KeepTheSpokenOfInSight() {
 }
 
 // The message row fixes the side of the screen on which the text box stands, and that is where it goes. But while the
-// camera follows a swimming fish, the object that a step speaks of drifts over the screen and may come to lie under
-// the box, on either side at times. So when the row's side covers it and the other side leaves it clear, the box
-// stands on the other side, as far from that edge as the row puts it from its own, and comes back only when that side
-// covers it in turn, so that it does not jump to and fro as the object passes. Each step starts on the row's side.
+// camera follows a swimming fish, the objects that a step speaks of drift over the screen and may come to lie under
+// the box, on either side at times. So when the other side hides less of them than the row's side, the box stands on
+// the other side, as far from that edge as the row puts it from its own, and comes back only when that side hides
+// more in turn, so that it does not jump to and fro as an object passes. Each step starts on the row's side.
 // On either side the box stands below the counters at the top of the screen, which it would hide.
 void UITutorial_Base::PlaceTheTextBox() {
     const auto window = m_cUITutorialWindow;
@@ -627,7 +657,19 @@ void UITutorial_Base::PlaceTheTextBox() {
     if (!box || !box->IsActiveInHierarchy() || !m_goTextBoxAnchor || box->Parent() != m_goTextBoxAnchor) return;
     const std::optional<Rect> shown = TextBoxOnScreen(window);
     if (!shown) return;
-    const std::optional<Rect> spoken = SeenOnScreen(SpokenOfOnTheField());
+    // How much a place of the box hides of what the step speaks of: the first object counts more than all the others,
+    // so that where the box must hide one, it leaves the first in sight.
+    std::vector<std::pair<Rect, int>> spoken;
+    for (const auto& actor : SpokenOfOnTheField()) {
+        if (const auto seen = SeenOnScreen(actor)) spoken.emplace_back(*seen, spoken.empty() ? kFirstSpokenOf : 1);
+    }
+    const auto hides = [&](const Rect& box) {
+        int hidden = 0;
+        for (const auto& [seen, weight] : spoken) {
+            if (seen.Overlaps(box)) hidden += weight;
+        }
+        return hidden;
+    };
 
     // The box keeps its shape wherever it is hung, so it stands on the row's side by as much as it was moved off it.
     const Vector2 hungAt = Canvas::LocalToScreen(box);
@@ -639,12 +681,12 @@ void UITutorial_Base::PlaceTheTextBox() {
     mirrored.y = static_cast<float>(Screen::Height()) - atRowsPoint.y - atRowsPoint.height;
     const Rect onOtherSide = BelowTheCounters(mirrored);
 
-    const bool coversOnRowsSide = spoken && spoken->Overlaps(onRowsSide);
-    const bool coversOnOtherSide = spoken && spoken->Overlaps(onOtherSide);
-    if (!m_isTextBoxMirrored && coversOnRowsSide && !coversOnOtherSide) m_isTextBoxMirrored = true;
-    if (m_isTextBoxMirrored && coversOnOtherSide && !coversOnRowsSide) m_isTextBoxMirrored = false;
+    const int hiddenOnRowsSide = hides(onRowsSide);
+    const int hiddenOnOtherSide = hides(onOtherSide);
+    if (!m_isTextBoxMirrored && hiddenOnOtherSide < hiddenOnRowsSide) m_isTextBoxMirrored = true;
+    if (m_isTextBoxMirrored && hiddenOnRowsSide < hiddenOnOtherSide) m_isTextBoxMirrored = false;
 
-    const Rect& chosen = m_isTextBoxMirrored ? onOtherSide : onRowsSide;
+    const Rect chosen = ClearOfTheWindowsParts(m_isTextBoxMirrored ? onOtherSide : onRowsSide, SpokenOfInAWindow());
     const Vector2 wanted = Canvas::ScreenToLocal(m_goTextBoxAnchor, rowsPoint + Vector2(0, chosen.y - atRowsPoint.y));
     const auto rect = RectTransform::Of(box);
     if (glm::distance(rect->AnchoredPosition(), wanted) > 0.5f) rect->SetAnchoredPosition(wanted);

@@ -79,8 +79,10 @@ protected:
     void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
     // Types the current step's text, points at its target and lays the window out as the step asks.
     void ShowStep(const Ref<TutorialMessage_Data>& row);
-    // The field object that the step being shown speaks of, which its text must leave in sight; none by default.
-    virtual Handle<ActorEntity> SpokenOfOnTheField() const { return nullptr; }
+    // The field objects that the step being shown speaks of, which its text must leave in sight; none by default.
+    virtual std::vector<Handle<ActorEntity>> SpokenOfOnTheField() const { return {}; }
+    // The parts of an open window that the step's text speaks of, which it must leave in sight too; none by default.
+    virtual std::vector<Handle<Node>> SpokenOfInAWindow() const { return {}; }
     void SetDefaultCustomCamera();
     void SelectStone();
     void SelectCoralFactory(Action<> end);

@@ -1,8 +1,10 @@
-// Keeps what a widget over a field object shows clear of the main screen's counters, which are drawn over the field and
-// its widgets, so that nothing stands half hidden behind them: the part slides down below a counter that would cover
-// it, and, where it asks, sideways to stay whole on the screen. The widget itself stays over its object, and the part
-// comes back to its place once it is clear.
+// Keeps what a widget over a field object shows clear of the main screen's counters, buttons and panels, which are
+// drawn over the field and its widgets, so that nothing stands half hidden behind them: the part slides down below a
+// counter that would cover it, round a button or a panel, and, where it asks, sideways to stay whole on the screen. The
+// widget itself stays over its object, and the part comes back to its place once it is clear.
 #pragma once
+
+#include <vector>
 
 #include "framework/core/object.h"
 #include "platform/scene/component.h"
@@ -19,7 +21,11 @@ public:
     float margin = 8;
 
 private:
+    // How far round a part, in its own sizes, the controls lie whose edges it may go to.
+    static constexpr float kNear = 3;
+
     void OnStart() override;
+    Vector2 AroundTheControls(const Rect& part, const std::vector<Rect>& counters) const;
     void LateUpdate() override;
 
     // Where the template hangs the part.

@@ -552,10 +552,17 @@ void UITutorial_CoralGroupCreate::ShowTutorialCutScene() {
     if (GetTutorialIdx() == 5) Timer(kCoralGroupTimer);
 }
 
-Handle<ActorEntity> UITutorial_CoralGroupCreate::SpokenOfOnTheField() const {
-    // The first two steps speak of the coral group that the lesson wakes, while the camera still follows the fish.
+std::vector<Handle<ActorEntity>> UITutorial_CoralGroupCreate::SpokenOfOnTheField() const {
+    // The first two steps speak of the coral groups, and then of the one that the lesson wakes, while the camera still
+    // follows the fish. The other sleeps beside it and calls to be brought to life in the same way, so a speech over
+    // it would seem to cover the group it speaks of: both stay in sight.
     const int step = GetTutorialIdx();
-    return step == 1 || step == 2 ? FirstBuildingOfType(DEFINE_CORAL_GROUP_TWO_TABLE_ID) : nullptr;
+    if (step != 1 && step != 2) return {};
+    std::vector<Handle<ActorEntity>> groups;
+    for (const int type : {DEFINE_CORAL_GROUP_TWO_TABLE_ID, DEFINE_CORAL_GROUP_ONE_TABLE_ID}) {
+        if (const auto group = FirstBuildingOfType(type)) groups.push_back(group);
+    }
+    return groups;
 }
 
 void UITutorial_CoralGroupCreate::OnCoralGroupReached() {

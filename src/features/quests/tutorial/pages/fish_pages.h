@@ -83,7 +83,7 @@ public:
     void ShowTutorialCutScene() override;
 
 protected:
-    Handle<ActorEntity> SpokenOfOnTheField() const override;
+    std::vector<Handle<ActorEntity>> SpokenOfOnTheField() const override;
 
 private:
     void OnCoralGroupReached();

@@ -446,6 +446,19 @@ void UITutorial_MainQuestRewardGet::ShowTutorialGuide(const Ref<TutorialMessage_
     }
 }
 
+// Once the first reward is claimed, the last speech over the quest window speaks of what AO buys and of the tasks that
+// earn more: the next quest, shown in the window with its reward and its Claim, stays in sight with the window's title
+// and close.
+std::vector<Handle<Node>> UITutorial_MainQuestRewardGet::SpokenOfInAWindow() const {
+    const auto window = GetTutorialIdx() == 9 ? FindWindow("UIQuestManageWindow") : nullptr;
+    if (!window || !window->GetNode()->IsActiveInHierarchy()) return {};
+    std::vector<Handle<Node>> parts;
+    for (const char* name : {"Title", "Close", "QuestTitle", "QuestDesc", "Reward0", "Reward1", "Claim"}) {
+        if (const auto part = window->GetNode()->FindDescendant(name)) parts.push_back(part);
+    }
+    return parts;
+}
+
 void UITutorial_MainQuestRewardGet::OnClickNext() {
     switch (GetTutorialIdx()) {
         case 6: {

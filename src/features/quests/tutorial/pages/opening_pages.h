@@ -101,6 +101,9 @@ public:
     void ShowTutorial() override;
     void ShowTutorialCutScene() override;
     void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
+
+protected:
+    std::vector<Handle<Node>> SpokenOfInAWindow() const override;
 };
 
 }  // namespace Game
