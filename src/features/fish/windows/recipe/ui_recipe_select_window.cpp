@@ -524,6 +524,8 @@ void UIRecipeSelectWindow::ScrollSetting_Event(bool reselect) {
     for (const Content& card : recipeCenterObjList_Event) disCenterObjList_Event.push_back(card);
     const int cards = static_cast<int>(recipeCenterObjList_Event.size());
     disCenterObjList_Event.insert(disCenterObjList_Event.end(), kBlanks, Blank(UIRecipeCenterObject::kTrailingBlank));
+    // As in the normal list, the first card is chosen before the fish are shown, so that the fish under the festival's
+    // list are those of one of its cards and not of the recipe chosen in the list before it.
     if (reselect || selectRecipe == 0) selectRecipe = disCenterObjList_Event.at(kBlanks).tID;
     // An area without recipes may have left its notice up; it does not speak of the festival's list.
     emptyDesc->SetActive(false);
