@@ -273,6 +273,20 @@ TEST(PlayEnvironment, AZonesPanelClosedWithItsOwnButtonOpensAgainAtTheNextTap) {
     EXPECT_TRUE(player.CanTap("UIExpeditionHudWindow/Buttons/Send"));
 }
 
+// Zoomed in, a tapped sea still comes to the middle of the map, where its panel leaves it in sight.
+TEST(PlayEnvironment, ASeaTappedOnTheZoomedInMapComesToTheMiddle) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
+    player.LeaveTheTitle();
+    OpenTheWorldMap(player);
+    const Platform::Vector2 middle = player.PositionOf("UIWorldMapWindow/Map");
+    player.Pinch(middle, 2);
+    player.Wait(2s);
+    OpenTheZone(player, 101);
+    player.Wait(2s);
+    EXPECT_LT(glm::distance(player.PositionOf("UIWorldMapWindow/Zone101/Picture"), middle), 4.0f);
+    EXPECT_TRUE(player.CanTap("UIWorldMapWindow/Zone101/Picture"));
+}
+
 // The list of voyages closes while a fish is being chosen, and opens again at a tap on the sea the fish went to:
 // it lists that fish, chosen, and not the empty list it showed before the fish set off.
 TEST(PlayEnvironment, TheListOfVoyagesOpenedFromASeaShowsTheFishThatWentThere) {

@@ -19,16 +19,24 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 
 }  // namespace
 
+void ExpeditionNotice(const Handle<UIEventInteractiveSystem>& bus, const std::string& text) {
+    if (bus) bus->Send_Event_TextNoti(nullptr, kNoticePos, text, kNoticeSize);
+}
+
 void ExpeditionNotice(const std::string& text) {
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, kNoticePos, text, kNoticeSize);
+    ExpeditionNotice(UIBus(), text);
 }
 
 void ExpeditionAdChargingNotice() {
+    ExpeditionAdChargingNotice(UIBus());
+}
+
+void ExpeditionAdChargingNotice(const Handle<UIEventInteractiveSystem>& bus) {
     const auto account = UserAccount();
     const int64_t next =
         account->adLastUpdateTime + GameConstant(eConstantType::AD_Count_Charge_Time) * kTicksPerSecond - ServerNow();
     const int64_t seconds = std::max<int64_t>(0, next / kTicksPerSecond);
-    if (const auto bus = UIBus()) {
+    if (bus) {
         bus->Send_Event_TextNoti(nullptr, kAdNoticePos,
                                  LocalString::Get("SystemMessageAdCharging", (seconds / 60) % 60, seconds % 60),
                                  kAdNoticeSize);

@@ -73,8 +73,6 @@ public:
 
     static void Describe(Type<UINatureManageWindow>& type);
 
-    // Argument: the building's unit id.
-    void Show(const Values& values = {}) override;
     // A Force hide leaves the chosen look on the building.
     void Hide(const Values& values = {}) override;
     void OnClickBtnBuy();
@@ -104,6 +102,8 @@ public:
 
 protected:
     void _OnInitialize(const Values& values) override;
+    // Argument: the building's unit id.
+    void Open(const Values& values) override;
 
 private:
     void ShowSkinList();
@@ -216,8 +216,7 @@ void UINatureManageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
 }
 
-void UINatureManageWindow::Show(const Values& values) {
-    PopupUI::Show(values);
+void UINatureManageWindow::Open(const Values& values) {
     entityObject = nullptr;
     buildingModel = nullptr;
     natureData = nullptr;

@@ -37,7 +37,7 @@ void ExplorationManager::Init() {
     if (!data) return;
     data->SetParent(GetNode(), false);
     data->SetActive(false);
-    explorationData = data->GetComponent<ExplorationData>();
+    explorationData = data->GetComponent<class ExplorationData>();
     if (!explorationData) return;
     for (size_t i = 0; i < explorationData->terrainChunk.size(); ++i) {
         const auto chunk = GO::MakeSceneNodeFromTemplate(explorationData->terrainChunk[i], true);
@@ -84,15 +84,17 @@ NEROVA_COMPONENT(ExplorationTerrain);
 
 void ExplorationTerrain::Update() {
     const auto manager = *ExplorationManager::Inst;
-    if (!manager || !manager->explorationData) return;
-    GetNode()->SetPosition(GetNode()->Position() + static_cast<float>(manager->explorationData->terrainSpeed) *
-                                                       ExplorationManager::moveVector * Time::DeltaTime());
+    const auto data = manager ? manager->ExplorationData() : nullptr;
+    if (!data) return;
+    GetNode()->SetPosition(GetNode()->Position() +
+                           static_cast<float>(data->terrainSpeed) * ExplorationManager::moveVector * Time::DeltaTime());
 }
 
 void ExplorationTerrain::FixedUpdate() {
     const auto manager = *ExplorationManager::Inst;
-    if (!manager || !manager->moveObj || !manager->explorationData) return;
-    if (GetNode()->Position().z <= manager->moveObj->Position().z + manager->explorationData->SpawnBackwardpoint) {
+    const auto data = manager ? manager->ExplorationData() : nullptr;
+    if (!data || !manager->moveObj) return;
+    if (GetNode()->Position().z <= manager->moveObj->Position().z + data->SpawnBackwardpoint) {
         manager->DisappearTerrain(GetNode());
     }
 }
@@ -169,7 +171,7 @@ void ExplorationSymbolObj::FixedUpdate() {
     GetNode()->SetPosition(GetNode()->Position() + step);
     if (!spawner->target) {
         const float z = GetNode()->LocalPosition().z;
-        const auto& data = manager->explorationData;
+        const auto data = manager->ExplorationData();
         if (data && (z < data->SpawnBackwardpoint || z > data->SpawnForwardPoint)) Init();
         return;
     }

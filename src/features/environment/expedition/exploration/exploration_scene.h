@@ -36,12 +36,14 @@ public:
     // Moves a chunk that has fallen behind to the front of the ring.
     void DisappearTerrain(const Handle<Node>& chunk);
     void OnClickBtnBack2World();
+    // What the run was made from; none until Init has loaded it. Inside the manager the class is named as
+    // `class ExplorationData`, since this accessor hides the plain name.
+    Handle<class ExplorationData> ExplorationData() const { return explorationData; }
 
     std::string explorationDataName;
     Handle<Node> moveObj;
     Handle<Node> lastChuck;
-    // Read as it stands: an accessor named after its class would hide the class within the manager.
-    Handle<ExplorationData> explorationData;
+    Handle<class ExplorationData> explorationData;
 
 protected:
     void _OnAwake() override;

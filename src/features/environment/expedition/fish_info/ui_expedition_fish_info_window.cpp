@@ -7,6 +7,7 @@
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/game_rule_tables.h"
 #include "data/util/gui.h"
@@ -93,6 +94,8 @@ NEROVA_COMPONENT(UIExpeditionFishInfoWindow);
 
 void UIExpeditionFishInfoWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    zoneTable = Framework::GetTable<ExpeditionZoneTable>();
+    userDB = UserDB();
     creationSystem = Framework::GetGameSystem<FishCreationSystem>();
 }
 
@@ -109,7 +112,7 @@ void UIExpeditionFishInfoWindow::SetData(const Ref<ExpeditionData>& selected, bo
 void UIExpeditionFishInfoWindow::UpdateUI(bool refresh) {
     StopRoutine(gaugeCoroutine);
     std::vector<Ref<ExpeditionData>> records;
-    for (const auto& [zoneID, record] : UserAccount()->expeditionDic) records.push_back(record);
+    for (const auto& [zoneID, record] : userDB->account->expeditionDic) records.push_back(record);
     const int selectedUID = selectedExpedition ? selectedExpedition->expedition.fishuid() : -1;
     SetShown(noVoyageText, records.empty());
     if (refresh) {
@@ -120,7 +123,7 @@ void UIExpeditionFishInfoWindow::UpdateUI(bool refresh) {
         } else {
             std::ranges::stable_sort(records, {}, [](const auto& record) { return record->expedition.endtimetick(); });
             for (const auto& record : records) {
-                const auto fish = UserHouse()->GetFishData(record->expedition.fishuid());
+                const auto fish = userDB->userHouseModel->GetFishData(record->expedition.fishuid());
                 uiFishList.push_back({.fishData = fish ? fish->GetFishData() : nullptr,
                                       .expeditionData = record,
                                       .clickAction = {this, &UIExpeditionFishInfoWindow::OnCellClicked},
@@ -156,9 +159,9 @@ void UIExpeditionFishInfoWindow::UpdateFishInfoUI() {
     }
     SetShown(bottomObject, true);
     const auto& record = selectedExpedition->expedition;
-    const auto fish = UserHouse()->GetFishData(record.fishuid());
+    const auto fish = userDB->userHouseModel->GetFishData(record.fishuid());
     const auto row = fish ? fish->GetFishData() : nullptr;
-    zoneData = Framework::GetTable<ExpeditionZoneTable>()->GetData(record.expeditionid());
+    zoneData = zoneTable->GetData(record.expeditionid());
     if (!row || !zoneData) return;
     titleText->SetText(LocalString::Get(row->nameCode));
     secondTitleText->SetText(zoneData->GetAreaName());
@@ -211,7 +214,7 @@ void UIExpeditionFishInfoWindow::OnClickBtnCompleteRequest() {
     const auto& record = selectedExpedition->expedition;
     const int cost =
         NN::Util_GameMath::CalculateSkipCash(record.endtimetick() - ServerNow(), zoneData->tableData.Expedition_Time);
-    if (UserAccount()->userCash < cost) {
+    if (userDB->account->userCash < cost) {
         ExpeditionNotice(LocalString::Get("AlertPopupNotEnoughCash"));
         return;
     }
@@ -239,7 +242,7 @@ void UIExpeditionFishInfoWindow::OnPopupButton(int button) {
                 static_cast<int16_t>(selectedExpedition->expedition.expeditionid()));
             break;
         case Button::Ad: {
-            const auto account = UserAccount();
+            const auto account = userDB->account;
             if (account->adCount < 1) {
                 ExpeditionAdChargingNotice();
             } else if (account->HasAdSkipBuff()) {
@@ -270,13 +273,13 @@ Routine UIExpeditionFishInfoWindow::PopupAdGauge() {
     const auto count = open->GetAdCount();
     const int maximum = GameConstant(eConstantType::AD_Max_Count);
     if (gauge) gauge->SetFillAmount(1);
-    if (count) count->SetText(LocalString::Get("UiCommonADCount01", UserAccount()->adCount, maximum));
-    while (UserAccount()->adCount < 1) {
+    if (count) count->SetText(LocalString::Get("UiCommonADCount01", userDB->account->adCount, maximum));
+    while (userDB->account->adCount < 1) {
         if (gauge) gauge->SetFillAmount(NN::Util_GameMath::CalculateAdChargeGauge());
         co_await NextFrame();
     }
     co_await EndOfFrame();
-    if (count) count->SetText(LocalString::Get("UiCommonADCount01", UserAccount()->adCount, maximum));
+    if (count) count->SetText(LocalString::Get("UiCommonADCount01", userDB->account->adCount, maximum));
 }
 
 void UIExpeditionFishInfoWindow::OnClickBtnRewardRequest() {

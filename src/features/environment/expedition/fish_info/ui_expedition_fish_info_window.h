@@ -16,8 +16,10 @@ class Text;
 
 namespace Game {
 
+class ExpeditionZoneTable;
 class FishCreationSystem;
 class NRVWTimeText;
+class UserDatabase;
 struct ExpeditionData;
 struct ExpeditionZoneData;
 struct Fish_Data;
@@ -81,6 +83,9 @@ public:
     float fishScale = 3;
 
     Ref<ExpeditionZoneData> zoneData;
+    // Taken at every show.
+    Ref<ExpeditionZoneTable> zoneTable;
+    Ref<UserDatabase> userDB;
     int64_t expeditionTotalTime = 0;
     Handle<Node> fishObject;
     Ref<ExpeditionData> selectedExpedition;

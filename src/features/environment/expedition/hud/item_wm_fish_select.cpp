@@ -10,6 +10,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
@@ -27,6 +28,7 @@ void Item_WmFishSelect::_OnAwake() {
 void Item_WmFishSelect::ScrollCellContent(const Value& data) {
     const auto entry = data.TryGet<UIFishSelectData>();
     if (!entry) return;
+    uiEventInteractiveSystem = UIBus();
     itemData = *entry;
     fishData = entry->fishData;
     disableCover->SetActive(!entry->netFishData);
@@ -62,11 +64,11 @@ void Item_WmFishSelect::OnClickItem() {
     }
     const bool sending = itemData->popupMode == UIWorldMapWindow::PopupMode::expeditionFish;
     if (sending && fish->GrowthLevel < kLowestTravellingLevel) {
-        ExpeditionNotice(LocalString::Get("AlertMessageExpeditionLackLevelDesc"));
+        ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("AlertMessageExpeditionLackLevelDesc"));
     } else if (fish->eStatus == Protocol::Fish::EXPEDITION) {
-        ExpeditionNotice(LocalString::Get("AlertMessageExpeditionNowTravelingDesc"));
+        ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("AlertMessageExpeditionNowTravelingDesc"));
     } else if (!sending && fish->isLock) {
-        ExpeditionNotice(LocalString::Get("UiPopupSellLocked"));
+        ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("UiPopupSellLocked"));
     } else if (itemData->clickAction) {
         itemData->clickAction(Handle<Item_WmFishSelect>(this));
     }

@@ -11,6 +11,7 @@ namespace Game {
 
 struct Fish_Data;
 struct NetFishData;
+class UIEventInteractiveSystem;
 
 class Item_WmFishSelect : public MonoBase, public ListCell {
 public:
@@ -40,6 +41,8 @@ public:
     std::optional<UIFishSelectData> itemData;
     Ref<Fish_Data> fishData;
     Color orgColor;
+    // Taken each time the cell shows an entry; its refusals are said on it.
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 
 protected:
     void _OnAwake() override;

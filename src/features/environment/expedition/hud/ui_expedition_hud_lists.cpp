@@ -50,7 +50,7 @@ bool IsEventRunning() {
 void UIExpeditionHudWindow::OnClickBtnExpeditionFishList() {
     if (!zoneData) return;
     if (!zoneData->IsEnoughTicket(true)) {
-        ExpeditionNotice(LocalString::Get("AlertPopupNotEnoughMapDesc"));
+        ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("AlertPopupNotEnoughMapDesc"));
         return;
     }
     if (userAccountSystem && !userAccountSystem->CheckStoreSpace(true, false, 0, 0)) return;
@@ -104,7 +104,7 @@ void UIExpeditionHudWindow::ShowExpeditionFishList(bool isTutorial) {
 void UIExpeditionHudWindow::ShowSellFishList() {
     if (!zoneData) return;
     if (zoneData->GetStarCount() < 2) {
-        ExpeditionNotice(LocalString::Get("AlertMessageLockedSellDesc"));
+        ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("AlertMessageLockedSellDesc"));
         return;
     }
     const int family = zoneData->tableData.Sell_Fish_Family;
@@ -190,8 +190,8 @@ void UIExpeditionHudWindow::SendFish(const Ref<NetFishData>& fish, int useItem, 
                                                if (reply) reply(packet);
                                            }));
     const auto row = fish->GetFishData();
-    ExpeditionNotice(LocalString::Get("UiPopupExpeditionStart", zone->GetAreaName(),
-                                      row ? LocalString::Get(row->nameCode) : std::string()));
+    ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("UiPopupExpeditionStart", zone->GetAreaName(),
+                                                                row ? LocalString::Get(row->nameCode) : std::string()));
     Hide();
 }
 

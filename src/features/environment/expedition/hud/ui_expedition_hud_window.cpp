@@ -259,7 +259,7 @@ void UIExpeditionHudWindow::OnClickBtnComplteExpedition() {
 void UIExpeditionHudWindow::OnClickBtnShowAD() {
     const auto account = userDB->account;
     if (account->adCount < 1) {
-        ExpeditionAdChargingNotice();
+        ExpeditionAdChargingNotice(uiEventInteractiveSystem);
         return;
     }
     if (account->HasAdSkipBuff()) {

@@ -1,7 +1,10 @@
 #include "features/environment/expedition/hud/ui_expedition_system_window.h"
 
 #include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
+#include "data/tables/items_table.h"
 #include "data/util/gui.h"
+#include "features/environment/tables/expedition_zone_tables.h"
 #include "features/events/tables/event_table.h"
 #include "features/fish/tables/fish_table.h"
 #include "framework/core/framework.h"
@@ -37,6 +40,10 @@ NEROVA_COMPONENT(UIExpeditionSystemWindow);
 
 void UIExpeditionSystemWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userDB = UserDB();
+    fishTable = Framework::GetTable<FishTable>();
+    expeditionTable = Framework::GetTable<ExpeditionZoneTable>();
+    itemTable = Framework::GetTable<Items_Table>();
     if (expeditionCostText) orgTextColor = expeditionCostText->GetColor();
 }
 
@@ -55,8 +62,8 @@ void UIExpeditionSystemWindow::SetData(Mode mode, const Ref<ExpeditionZoneData>&
 }
 
 void UIExpeditionSystemWindow::UpdateUI() {
-    if (!zoneData || !netFishData) return;
-    const auto row = netFishData->GetFishData();
+    if (!zoneData || !netFishData || !fishTable) return;
+    const auto row = fishTable->GetData(netFishData->TID);
     if (!row) return;
     const bool sending = popupMode == Mode::expeditionFish;
     SetShown(expeditionObject, sending);

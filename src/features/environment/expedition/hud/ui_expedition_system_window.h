@@ -12,6 +12,10 @@ class Text;
 
 namespace Game {
 
+class ExpeditionZoneTable;
+class FishTable;
+class Items_Table;
+class UserDatabase;
 struct NetFishData;
 
 class UIExpeditionSystemWindow : public PopupUI {
@@ -41,6 +45,11 @@ public:
     Handle<Text> titleText;
     Handle<Text> descText;
 
+    // Taken at every show.
+    Ref<UserDatabase> userDB;
+    Ref<FishTable> fishTable;
+    Ref<ExpeditionZoneTable> expeditionTable;
+    Ref<Items_Table> itemTable;
     Color orgTextColor;
     Ref<ExpeditionZoneData> zoneData;
     Ref<NetFishData> netFishData;

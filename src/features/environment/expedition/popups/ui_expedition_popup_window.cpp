@@ -6,6 +6,7 @@
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/net_fish_data.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
@@ -36,6 +37,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Fish2.pb.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/widgets/controls/nrvw_time_text.h"
 #include "ui/window/popup_manager.h"
@@ -58,8 +60,8 @@ void SetShown(const Handle<Node>& node, bool show) {
     if (node) node->SetActive(show);
 }
 
-int StoredCount(int itemID) {
-    return UserHouse()->Get_Storage_Item_TIDCount(itemID);
+int StoredCount(const Ref<UserDatabase>& userDB, int itemID) {
+    return userDB->userHouseModel->Get_Storage_Item_TIDCount(itemID);
 }
 
 // The zone's ticket, or the map-wide one, or none (-1 when there is no chart at all).
@@ -124,6 +126,9 @@ NEROVA_COMPONENT(UIExpeditionPopupWindow);
 void UIExpeditionPopupWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
     fishEmptyText->SetText(LocalString::Get("UiPopupExpeditionNotAvailableFish"));
+    itemTable = Framework::GetTable<Items_Table>();
+    expeditionTable = Framework::GetTable<ExpeditionZoneTable>();
+    uiEventInteractiveSystem = UIBus();
     uiFishList.clear();
     selectedFishIndex = 0;
     hasActiveFish = false;
@@ -144,7 +149,8 @@ void UIExpeditionPopupWindow::ReturnPool() {
 void UIExpeditionPopupWindow::SetData(int zoneID, PacketAction reply, ScrollAction scroll) {
     callback = std::move(reply);
     targetScrollAction = std::move(scroll);
-    zoneData = Framework::GetTable<ExpeditionZoneTable>()->GetData(zoneID);
+    userDB = UserDB();
+    zoneData = expeditionTable->GetData(zoneID);
     sendText->SetText(LocalString::Get("UiPopupExpeditionFishSend"));
     currUIType = ExpeditionUIType::Normal;
     UpdateUI(true);
@@ -213,7 +219,7 @@ void UIExpeditionPopupWindow::UpdateNormalUI(bool refresh) {
                 if (cell && cell->itemData) selectedFishIndex = cell->itemData->index;
                 UpdateUI(false);
             });
-            for (const auto& fish : UserHouse()->user_FishDataList) {
+            for (const auto& fish : userDB->userHouseModel->user_FishDataList) {
                 const auto row = fish->GetFishData();
                 if (!row || fish->eStatus != Protocol::Fish::WORLD || fish->GrowthLevel < kGrownLevel ||
                     row->rank != grade) {
@@ -319,7 +325,7 @@ void UIExpeditionPopupWindow::UpdateExecutionUI(bool refresh) {
                 if (cell && cell->itemData) selectedFishIndex = cell->itemData->index;
                 UpdateExecutionUI(false);
             });
-            for (const auto& fish : UserHouse()->user_FishDataList) {
+            for (const auto& fish : userDB->userHouseModel->user_FishDataList) {
                 const auto row = fish->GetFishData();
                 if (!row || fish->eStatus != Protocol::Fish::WORLD || row->family != quest->Object_Type_ID) continue;
                 uiFishList.push_back(
@@ -355,7 +361,7 @@ void UIExpeditionPopupWindow::UpdateExecutionUI(bool refresh) {
         sellCountGauge->SetFillAmount(quest->Object_Count > 0 ? static_cast<float>(progress) / quest->Object_Count : 0);
         SetShown(sellCompleteMark, progress >= quest->Object_Count);
         const int rewardID = zoneData->tableData.Sell_Reward_ID;
-        const auto reward = Framework::GetTable<Items_Table>()->GetData(rewardID);
+        const auto reward = itemTable->GetData(rewardID);
         rewardText->SetText(STD::Format("{0} {1}", LocalString::Get("UiPopupExpeditionSellRewardText"),
                                         reward ? LocalString::Get(reward->nameCode) : std::string()));
         rewardImage->SetSprite(NN::GUI::GetIconSpriteByItemID(rewardID));
@@ -371,7 +377,7 @@ void UIExpeditionPopupWindow::UpdateExecutionUI(bool refresh) {
     const int progress = zoneData->GetQuestProgress(SellItemQuestIndex);
     sellItemProgress->SetText(STD::Format("{0}/{1}", progress, quest->Object_Count));
     sellItemGauge->SetFillAmount(quest->Object_Count > 0 ? static_cast<float>(progress) / quest->Object_Count : 0);
-    const int held = StoredCount(item);
+    const int held = StoredCount(userDB, item);
     itemHoldCount->SetText(STD::Format("{0}{1}", LocalString::Get("UiPopupExpeditionSellPossesionText"),
                                        LocalString::Get("UiPopupExpeditionSellRewardCount", held)));
     SetShown(sellItemDisableCover, held == 0);
@@ -383,15 +389,15 @@ void UIExpeditionPopupWindow::OnClickSellItemBtn() {
     const auto quest = zoneData->GetQuestData(SellItemQuestIndex);
     if (!quest) return;
     const int item = quest->Object_Type_ID;
-    if (StoredCount(item) < 1) {
-        ExpeditionNotice(LocalString::Get("UiPopupExpeditionLackNotice"));
+    if (StoredCount(userDB, item) < 1) {
+        ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("UiPopupExpeditionLackNotice"));
         return;
     }
     SetShown(sellItemDisableCover, true);
     if (!targetScrollAction) return;
     const int zoneID = zoneData->tableData.ID;
     targetScrollAction(zoneID, {this, [this, zoneID, item] {
-                                    const auto row = Framework::GetTable<Items_Table>()->GetData(item);
+                                    const auto row = itemTable->GetData(item);
                                     const auto input = ShowWindow("UIWMItemInputWindow", {row ? row->iconID : 0});
                                     const auto sell = [this, zoneID](Handle<PopupUI>) {
                                         QueuePacket<ExpeditionSellItemSendPacket>(static_cast<int16_t>(zoneID), 1);
@@ -407,7 +413,8 @@ void UIExpeditionPopupWindow::OnClickSellFishBtn() {
     if (!quest) return;
     const auto fish = ChosenFish();
     if (!fish) {
-        ExpeditionNotice(LocalString::Get("MessageExpeditionSellImpossibleNotice", FamilyName(quest->Object_Type_ID)));
+        ExpeditionNotice(uiEventInteractiveSystem,
+                         LocalString::Get("MessageExpeditionSellImpossibleNotice", FamilyName(quest->Object_Type_ID)));
         return;
     }
     if (!targetScrollAction) return;
@@ -458,8 +465,8 @@ void UIExpeditionPopupWindow::Send(int useItem) {
                                                UpdateUI(true);
                                            }));
     const auto row = fish->GetFishData();
-    ExpeditionNotice(LocalString::Get("UiPopupExpeditionStart", zoneData->GetAreaName(),
-                                      row ? LocalString::Get(row->nameCode) : std::string()));
+    ExpeditionNotice(uiEventInteractiveSystem, LocalString::Get("UiPopupExpeditionStart", zoneData->GetAreaName(),
+                                                                row ? LocalString::Get(row->nameCode) : std::string()));
     Hide();
 }
 
@@ -491,7 +498,9 @@ void ExpeditionMainPopup::SetData(int zoneID, PacketAction reply) {
     SetShown(mainObjectRoot, true);
     SetShown(messageBoxRoot, false);
     callback = std::move(reply);
-    zoneData = Framework::GetTable<ExpeditionZoneTable>()->GetData(zoneID);
+    expeditionTable = Framework::GetTable<ExpeditionZoneTable>();
+    userDB = UserDB();
+    zoneData = expeditionTable->GetData(zoneID);
     sendText->SetText(LocalString::Get("UiPopupExpeditionFishSend"));
     netFishData = nullptr;
     UpdateUI();
@@ -556,6 +565,8 @@ NEROVA_DESCRIBE(ExpeditionFishInfoPopup,
 NEROVA_COMPONENT(ExpeditionFishInfoPopup);
 
 void ExpeditionFishInfoPopup::SetData(const UIItemTourFish::UIFishSelectData& entry) {
+    userDB = UserDB();
+    zoneTable = Framework::GetTable<ExpeditionZoneTable>();
     creationSystem = Framework::GetGameSystem<FishCreationSystem>();
     selectData = entry;
     UpdateUI();
@@ -564,8 +575,8 @@ void ExpeditionFishInfoPopup::SetData(const UIItemTourFish::UIFishSelectData& en
 void ExpeditionFishInfoPopup::UpdateUI() {
     if (!selectData || !selectData->expeditionData) return;
     const auto& record = selectData->expeditionData->expedition;
-    const auto fish = UserHouse()->GetFishData(record.fishuid());
-    zoneData = Framework::GetTable<ExpeditionZoneTable>()->GetData(record.expeditionid());
+    const auto fish = userDB->userHouseModel->GetFishData(record.fishuid());
+    zoneData = zoneTable->GetData(record.expeditionid());
     if (!zoneData) return;
     titleText->SetText(zoneData->GetAreaName());
     if (tierImage) tierImage->SetSprite(NN::GUI::GetExpeditionGradeImage(zoneData->tableData.Expedition_Zone_Grade));
@@ -618,7 +629,7 @@ void ExpeditionFishInfoPopup::OnClickBtnCompleteRequest() {
     const auto& record = selectData->expeditionData->expedition;
     const int cost =
         NN::Util_GameMath::CalculateSkipCash(record.endtimetick() - ServerNow(), zoneData->tableData.Expedition_Time);
-    if (UserAccount()->userCash < cost) {
+    if (userDB->account->userCash < cost) {
         ExpeditionNotice(LocalString::Get("AlertPopupNotEnoughCash"));
         return;
     }

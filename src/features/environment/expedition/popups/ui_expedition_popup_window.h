@@ -20,8 +20,12 @@ class Text;
 
 namespace Game {
 
+class ExpeditionZoneTable;
 class FishCreationSystem;
+class Items_Table;
 class NRVWTimeText;
+class UIEventInteractiveSystem;
+class UserDatabase;
 struct ExpeditionZoneData;
 
 class UIExpeditionPopupWindow : public PopupUI {
@@ -104,7 +108,12 @@ public:
     Handle<Text> rewardCountText;
     Handle<Node> sellFishDisableCover;
 
+    // The tables and the bus are taken at every show, the user database with the zone.
+    Ref<Items_Table> itemTable;
+    Ref<ExpeditionZoneTable> expeditionTable;
     Ref<ExpeditionZoneData> zoneData;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<UserDatabase> userDB;
     int selectedFishIndex = 0;
     bool hasActiveFish = false;
     std::vector<Handle<Node>> uiItemIconList;
@@ -154,7 +163,10 @@ public:
     Handle<Node> mainObjectRoot;
     Handle<Node> messageBoxRoot;
 
+    // Taken with the zone.
+    Ref<ExpeditionZoneTable> expeditionTable;
     Ref<ExpeditionZoneData> zoneData;
+    Ref<UserDatabase> userDB;
     Ref<NetFishData> netFishData;
     std::vector<Handle<Node>> uiItemIconList;
     PacketAction callback;
@@ -188,6 +200,9 @@ public:
 
     std::optional<UIItemTourFish::UIFishSelectData> selectData;
     Ref<ExpeditionZoneData> zoneData;
+    // Taken with the entry.
+    Ref<ExpeditionZoneTable> zoneTable;
+    Ref<UserDatabase> userDB;
     Handle<FishCreationSystem> creationSystem;
     int64_t expeditionTotalTime = 0;
     Handle<Node> fishObject;

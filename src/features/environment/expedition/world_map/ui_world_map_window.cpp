@@ -298,13 +298,15 @@ Routine UIWorldMapWindow::Scroll(Action<> action) {
     if (!targetTr || !mapScroll) co_return;
     ShowDefaultUI(false);
     const auto content = mapScroll->Content();
-    // The content sits centred at zero, so the target comes to the middle when the content moves by its offset.
+    // The content sits centred at zero, so the target comes to the middle when the content moves by its offset,
+    // drawn at the content's scale: zoomed in, the target lies that much further from the content's middle.
     const auto destination = [&] {
         Vector2 offset(0);
         for (Handle<Node> node = targetTr; node && node != content->GetNode(); node = node->Parent()) {
             if (const auto rect = RectTransform::Of(node)) offset += rect->AnchoredPosition();
         }
-        return -offset;
+        const Vector3 zoom = content->GetNode()->LocalScale();
+        return -offset * Vector2(zoom.x, zoom.y);
     };
     const Vector2 source = content->AnchoredPosition();
     const Vector2 target = destination();

@@ -79,6 +79,8 @@ public:
 
     void RequestOpenMap();
     void RequestRecieveReward(int zoneID);
+    // Every expedition reply but the start, which comes back through the zone's window.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
 
     void InitFish();
     void CreateFish(const Ref<ExpeditionData>& record);

@@ -85,12 +85,28 @@ void GainItems(RewardMap& rewards, const auto& items) {
 
 void UIWorldMapWindow::AddEventListener() {
     // Listening again puts these behind the other listeners, as every show did.
-    m_Replies.Listen(this, &UIWorldMapWindow::OnCompleted);
-    m_Replies.Listen(this, &UIWorldMapWindow::OnRewarded);
-    m_Replies.Listen(this, &UIWorldMapWindow::OnTimeCut);
-    m_Replies.Listen(this, &UIWorldMapWindow::OnItemSold);
-    m_Replies.Listen(this, &UIWorldMapWindow::OnFishSold);
-    m_Replies.Listen(this, &UIWorldMapWindow::OnMapOpened);
+    m_Replies.Listen<ExpeditionCompleteRecvPacket>(this, &UIWorldMapWindow::OnEventNet_Result);
+    m_Replies.Listen<ExpeditionRewardRecvPacket>(this, &UIWorldMapWindow::OnEventNet_Result);
+    m_Replies.Listen<ExpeditionSubTimeRecvPacket>(this, &UIWorldMapWindow::OnEventNet_Result);
+    m_Replies.Listen<ExpeditionSellItemRecvPacket>(this, &UIWorldMapWindow::OnEventNet_Result);
+    m_Replies.Listen<ExpeditionSellFishRecvPacket>(this, &UIWorldMapWindow::OnEventNet_Result);
+    m_Replies.Listen<ExpeditionOpenMapRecvPacket>(this, &UIWorldMapWindow::OnEventNet_Result);
+}
+
+void UIWorldMapWindow::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto completed = packet.As<ExpeditionCompleteRecvPacket>()) {
+        OnCompleted(completed);
+    } else if (const auto itemSold = packet.As<ExpeditionSellItemRecvPacket>()) {
+        OnItemSold(itemSold);
+    } else if (const auto fishSold = packet.As<ExpeditionSellFishRecvPacket>()) {
+        OnFishSold(fishSold);
+    } else if (const auto rewarded = packet.As<ExpeditionRewardRecvPacket>()) {
+        OnRewarded(rewarded);
+    } else if (const auto timeCut = packet.As<ExpeditionSubTimeRecvPacket>()) {
+        OnTimeCut(timeCut);
+    } else if (const auto opened = packet.As<ExpeditionOpenMapRecvPacket>()) {
+        OnMapOpened(opened);
+    }
 }
 
 void UIWorldMapWindow::RemoveEventListener() {
