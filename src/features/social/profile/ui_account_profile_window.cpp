@@ -124,7 +124,8 @@ public:
     void OnClickSetting();
     void OnClickBackFromSetting();
     void OnClickBtnDetailNotiSetting();
-    // The game's settings board, which the settings panel hosts.
+    // The game's settings board, which the settings panel hosts: nothing else on the field's screens opens the
+    // option window, and without it the player could not reach sound, language or help.
     void OnClickBtnGameSetting();
     void OnClickBtnProduceUI();
     void OnClickPolicy();
@@ -580,6 +581,7 @@ void UIAccountProfileWindow::UpdateProfileEditUI() {
     thumbNailScroll->SetItems(pictureCells);
     thumbNailScroll->SetTotalCount(static_cast<int>(pictureCells.size()));
     thumbNailScroll->RefillCells();
+    // Both grids open on their first row, where the pictures and frames of the lowest sort order stand.
     thumbNailScroll->SetProgress(0);
 
     std::vector<Ref<ThumbNailFrameData>> frames;

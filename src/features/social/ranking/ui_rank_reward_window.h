@@ -6,6 +6,10 @@
 #include "features/social/tables/rank_tables.h"
 #include "ui/window/popup_ui.h"
 
+namespace NN {
+class NetRecvPacket;
+}
+
 namespace Platform {
 class Image;
 class Text;
@@ -61,6 +65,8 @@ public:
 protected:
     void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
+    // The window asks the server nothing, so no reply is meant for it; it listens for none and this does nothing.
+    void OnEventNet_Result(const Ref<NetRecvPacket>&) {}
 
 private:
     Ref<UserDatabase> m_cUserInfo;

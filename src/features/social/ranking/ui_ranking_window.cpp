@@ -215,6 +215,8 @@ void UIRankingWindow::Open(const Values& values) {
     }
     m_cDecoToggle->SetToggleOn(m_eRankTab == eRankType::Decoration);
     m_cPollutantToggle->SetToggleOn(m_eRankTab == eRankType::Pollutant);
+    // Both lists open at their first line, the top ranks; put at their far end, a list would show the last line it
+    // holds and ask for the next page before the player has scrolled at all.
     m_cDecoScroll->SetProgress(0);
     m_cPollutantScroll->SetProgress(0);
     RefreshUI();
