@@ -44,6 +44,9 @@ TEST(PlayShop, ADecorationDraggedUpLeavesTheShopForPlacingAndCancellingReturnsTo
     Player player(Account().Level(5).TutorialsDone().Life(500));
     OpenObjectShop(player);
     EXPECT_TRUE(player.Sees("0/3"));
+    // The window's list of field objects is there but never shown.
+    ASSERT_TRUE(player.TryFind("UIObjectShopWindow/EtcList"));
+    EXPECT_FALSE(player.IsShown("UIObjectShopWindow/EtcList"));
 
     DragOutOfTheShop(player, ShopCellNamed(player, "Sea Grass"));
     player.WaitFor("UIEditPanelWindow/Confirm", 10s);

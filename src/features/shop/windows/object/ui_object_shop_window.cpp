@@ -329,9 +329,10 @@ Routine UIObjectShopItem::PlacementRoutine(Ref<PointerEvent> pointer) {
 
 NEROVA_DESCRIBE(UIObjectShopWindow,
                 FIELDS(toggleGroup, decoScroll, decoTopBar, bronzeButton, silverButton, goldButton, bronzeText,
-                       silverText, goldText, flexibleAssets, detailPopup, detailPanel, detailTitle, detailDesc,
-                       detailBuff, detailBuffIcon, detailBuffText, detailPoint, detailPointIcon, detailPointText,
-                       detailCharge_Object_Arry, detailChargeIcons, detailChargeTexts),
+                       silverText, goldText, flexibleAssets, etcScroll, etcTopBar, detailPopup, detailPanel,
+                       detailTitle, detailDesc, detailBuff, detailBuffIcon, detailBuffText, detailPoint,
+                       detailPointIcon, detailPointText, detailCharge_Object_Arry, detailChargeIcons,
+                       detailChargeTexts),
                 METHODS(OnToggleChange, OnClickBtnBronze, OnClickBtnSilver, OnClickBtnGold, OnClickDim));
 NEROVA_COMPONENT(UIObjectShopWindow);
 
@@ -369,6 +370,8 @@ void UIObjectShopWindow::Open(const Values& values) {
     InitDecoScroll();
     decoScroll->GetNode()->SetActive(true);
     if (decoTopBar) decoTopBar->SetActive(true);
+    if (etcScroll) etcScroll->GetNode()->SetActive(false);
+    if (etcTopBar) etcTopBar->SetActive(false);
     RefreshTopBar();
 
     SetHidePopupAction({this, [](Handle<PopupUI>) {

@@ -127,6 +127,9 @@ public:
     Handle<Text> silverText;
     Handle<Text> goldText;
     std::vector<Handle<UIMoneyBar>> flexibleAssets;
+    // The list of field objects and its bar, which no tab shows.
+    Handle<RecycledList> etcScroll;
+    Handle<Node> etcTopBar;
     Handle<Node> detailPopup;
     Handle<Node> detailPanel;
     Handle<Text> detailTitle;
