@@ -80,5 +80,20 @@ TEST_F(WorldMapReplies, ATimeCutMovesTheVoyagesFishOnTheMapWhateverFishTheReplyN
     EXPECT_EQ(map->fishObjectList.front()->expeditionEndTime, sooner);
 }
 
+using WorldMapPanels = WorldMapReplies;
+
+TEST_F(WorldMapPanels, TheMapLetsGoOfTheZonePanelOnceItCloses) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIWorldMapWindow");
+    map->OpenMainPopup(kFirstZone);
+    screen.WaitFor("UIExpeditionHudWindow");
+    ASSERT_TRUE(map->uiExpeditionHudWindow);
+    map->HideExpeditionHUD(PopupUI::hideType::Force);
+    EXPECT_FALSE(screen.IsShown("UIExpeditionHudWindow"));
+    EXPECT_FALSE(map->uiExpeditionHudWindow);
+    EXPECT_EQ(map->selectedZoneID, -1);
+}
+
 }  // namespace
 }  // namespace Game

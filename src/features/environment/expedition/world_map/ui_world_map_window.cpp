@@ -355,8 +355,9 @@ void UIWorldMapWindow::OpenMainPopup(int zoneID) {
 
 void UIWorldMapWindow::ShowExpeditionHudWindowHideAction(Handle<PopupUI>) {
     // However the panel closed, its own close button included, the zone is no longer the selected one: a tap on it
-    // opens the panel again.
+    // opens the panel again. The panel is no longer ours to reach until it is opened anew.
     selectedZoneID = -1;
+    uiExpeditionHudWindow = nullptr;
     if (IsSideScrollActive()) UpdateSideScrollPopup(0, true);
     ShowFishTourBtn(true);
     ShowDefaultUI(true);
