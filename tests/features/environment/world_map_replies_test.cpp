@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
+#include "features/environment/expedition/fish_info/ui_expedition_fish_info_window.h"
 #include "features/environment/expedition/world_map/expedition_path.h"
 #include "features/environment/expedition/world_map/ui_world_map_window.h"
 #include "features/environment/models/expedition_data.h"
@@ -93,6 +94,16 @@ TEST_F(WorldMapPanels, TheMapLetsGoOfTheZonePanelOnceItCloses) {
     EXPECT_FALSE(screen.IsShown("UIExpeditionHudWindow"));
     EXPECT_FALSE(map->uiExpeditionHudWindow);
     EXPECT_EQ(map->selectedZoneID, -1);
+}
+
+TEST_F(WorldMapPanels, TheSideListHoldsItsTicketHintAndLeavesItHidden) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIExpeditionFishInfoWindow");
+    ASSERT_TRUE(map->uiExpeditionFishInfoPopup);
+    const auto hint = map->uiExpeditionFishInfoPopup->adSkipToolTipObj;
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->IsActiveSelf());
 }
 
 }  // namespace
