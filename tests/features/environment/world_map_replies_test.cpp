@@ -7,6 +7,7 @@
 #include "features/environment/models/expedition_data.h"
 #include "field/entities/models/environment_model.h"
 #include "packets/expedition_packets.h"
+#include "platform/canvas/canvas.h"
 #include "tests/support/replies.h"
 #include "tests/support/window_fixture.h"
 
@@ -104,6 +105,24 @@ TEST_F(WorldMapPanels, TheSideListHoldsItsTicketHintAndLeavesItHidden) {
     const auto hint = map->uiExpeditionFishInfoPopup->adSkipToolTipObj;
     ASSERT_TRUE(hint);
     EXPECT_FALSE(hint->IsActiveSelf());
+}
+
+TEST_F(WorldMapPanels, TheMapDrawsAtTheWindowsOrderAndItsTopBarTwoAbove) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIWorldMapWindow");
+    ASSERT_TRUE(map->canvasBot && map->canvasTop && map->expeditionWater);
+    const int order = map->canvas->SortingOrder();
+    EXPECT_TRUE(map->canvasBot->OverridesSorting());
+    EXPECT_EQ(map->canvasBot->SortingOrder(), order);
+    EXPECT_EQ(map->canvasTop->SortingOrder(), order + 2);
+    EXPECT_EQ(map->canvasTop->GetNode()->Name(), "TopBar");
+
+    // Renumbered by the window manager, as when a window below it closes.
+    map->SetCanvasOder(order + 30);
+    screen.Step();
+    EXPECT_EQ(map->canvasBot->SortingOrder(), order + 30);
+    EXPECT_EQ(map->canvasTop->SortingOrder(), order + 32);
 }
 
 }  // namespace
