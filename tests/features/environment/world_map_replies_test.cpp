@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/player/account_model.h"
+#include "features/environment/expedition/fish_info/ui_expedition_fish_info_window.h"
 #include "features/environment/expedition/world_map/expedition_path.h"
 #include "features/environment/expedition/world_map/ui_world_map_window.h"
 #include "features/environment/models/expedition_data.h"
 #include "field/entities/models/environment_model.h"
 #include "packets/expedition_packets.h"
+#include "platform/canvas/canvas.h"
 #include "tests/support/replies.h"
 #include "tests/support/window_fixture.h"
 
@@ -78,6 +80,49 @@ TEST_F(WorldMapReplies, ATimeCutMovesTheVoyagesFishOnTheMapWhateverFishTheReplyN
     EXPECT_EQ(record->expedition.fishuid(), 7);
     ASSERT_TRUE(map->fishObjectList.front());
     EXPECT_EQ(map->fishObjectList.front()->expeditionEndTime, sooner);
+}
+
+using WorldMapPanels = WorldMapReplies;
+
+TEST_F(WorldMapPanels, TheMapLetsGoOfTheZonePanelOnceItCloses) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIWorldMapWindow");
+    map->OpenMainPopup(kFirstZone);
+    screen.WaitFor("UIExpeditionHudWindow");
+    ASSERT_TRUE(map->uiExpeditionHudWindow);
+    map->HideExpeditionHUD(PopupUI::hideType::Force);
+    EXPECT_FALSE(screen.IsShown("UIExpeditionHudWindow"));
+    EXPECT_FALSE(map->uiExpeditionHudWindow);
+    EXPECT_EQ(map->selectedZoneID, -1);
+}
+
+TEST_F(WorldMapPanels, TheSideListHoldsItsTicketHintAndLeavesItHidden) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIExpeditionFishInfoWindow");
+    ASSERT_TRUE(map->uiExpeditionFishInfoPopup);
+    const auto hint = map->uiExpeditionFishInfoPopup->adSkipToolTipObj;
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->IsActiveSelf());
+}
+
+TEST_F(WorldMapPanels, TheMapDrawsAtTheWindowsOrderAndItsTopBarTwoAbove) {
+    UserAccount()->ExpeditionMapLevel = 1;
+    const auto map = ShowWindow<UIWorldMapWindow>();
+    screen.WaitFor("UIWorldMapWindow");
+    ASSERT_TRUE(map->canvasBot && map->canvasTop && map->expeditionWater);
+    const int order = map->canvas->SortingOrder();
+    EXPECT_TRUE(map->canvasBot->OverridesSorting());
+    EXPECT_EQ(map->canvasBot->SortingOrder(), order);
+    EXPECT_EQ(map->canvasTop->SortingOrder(), order + 2);
+    EXPECT_EQ(map->canvasTop->GetNode()->Name(), "TopBar");
+
+    // Renumbered by the window manager, as when a window below it closes.
+    map->SetCanvasOder(order + 30);
+    screen.Step();
+    EXPECT_EQ(map->canvasBot->SortingOrder(), order + 30);
+    EXPECT_EQ(map->canvasTop->SortingOrder(), order + 32);
 }
 
 }  // namespace

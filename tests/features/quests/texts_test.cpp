@@ -37,6 +37,14 @@ TEST_F(QuestTexts, ATitleGetsTheTargetsNameAndTheCountUnlessTheKindIsDoneOnce) {
     }
 }
 
+TEST_F(QuestTexts, OnTheMainScreenAMissingFishOrZoneStandsAsItsIdInTheTargetColour) {
+    Build<Quest_Table>();
+    const auto quests = AddGameSystem<QuestSystem>();
+    const std::vector<std::string> expected{"<color=#ffff00>9<color=#ffffff>", "2"};
+    EXPECT_EQ(quests->GetQuestDescByQuestObjectType(eQuestType::Summon, 9, 2, true), expected);
+    EXPECT_EQ(quests->GetQuestDescByQuestObjectType(eQuestType::Expedition_Target_Clear, 9, 2, true), expected);
+}
+
 TEST_F(QuestTexts, AnAchievementListFillsEveryCountedKind) {
     Insert("Achievement", "ID, Object_Type, Level, Object_Count",
            "(1, 3, 1, 1), (2, 3, 2, 5), (3, 4, 1, 10), (4, 15, 1, 1)");

@@ -99,7 +99,8 @@ std::vector<std::string> QuestSystem::GetQuestDescByQuestObjectType(eQuestType k
         if (const auto key = NameKey(kind, targetID, fallback)) {
             arguments.push_back(GetNameByObjectType(*key, isMainScreen));
         } else if (!fallback.empty()) {
-            arguments.push_back(fallback);
+            // The id stands in for the name, coloured on the main screen like every other target.
+            arguments.push_back(GetNameByObjectType(fallback, isMainScreen));
         }
     }
     if (count > 0) arguments.push_back(std::to_string(count));

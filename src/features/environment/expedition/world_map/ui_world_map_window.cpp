@@ -97,11 +97,21 @@ void UIWorldMapWindow::_OnInitialize(const Values& values) {
     for (const auto& [image, item] : clams) {
         if (image) image->SetSprite(NN::GUI::GetIconSpriteByItemID(item));
     }
+    SetLayerOrders();
+    if (mapScroll) mapScroll->DragAction({this, &UIWorldMapWindow::BackGroundTouchAction});
+}
+
+void UIWorldMapWindow::SetLayerOrders() {
     const int order = canvas ? canvas->SortingOrder() : 0;
     if (canvasBot) canvasBot->SetSortingOrder(order);
     if (expeditionWater) expeditionWater->SetOrder(order + 1);
     if (canvasTop) canvasTop->SetSortingOrder(order + 2);
-    if (mapScroll) mapScroll->DragAction({this, &UIWorldMapWindow::BackGroundTouchAction});
+}
+
+void UIWorldMapWindow::LateUpdate() {
+    // The window manager renumbers the open windows when one below closes; the map's own layers go with it, or the
+    // top bar would stay above a window opened over the map.
+    if (canvas && canvasBot && canvasBot->SortingOrder() != canvas->SortingOrder()) SetLayerOrders();
 }
 
 void UIWorldMapWindow::Show(const Values& values) {
@@ -355,8 +365,9 @@ void UIWorldMapWindow::OpenMainPopup(int zoneID) {
 
 void UIWorldMapWindow::ShowExpeditionHudWindowHideAction(Handle<PopupUI>) {
     // However the panel closed, its own close button included, the zone is no longer the selected one: a tap on it
-    // opens the panel again.
+    // opens the panel again. The panel is no longer ours to reach until it is opened anew.
     selectedZoneID = -1;
+    uiExpeditionHudWindow = nullptr;
     if (IsSideScrollActive()) UpdateSideScrollPopup(0, true);
     ShowFishTourBtn(true);
     ShowDefaultUI(true);

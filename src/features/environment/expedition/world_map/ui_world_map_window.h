@@ -145,8 +145,11 @@ protected:
     void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void RemoveEventListener() override;
+    void LateUpdate() override;
 
 private:
+    // The map at the window's own order, its water one above and the top bar two above.
+    void SetLayerOrders();
     Routine Loading(int targetZoneID);
     Routine Scroll(Action<> action);
     void ShowExpeditionHudWindowHideAction(Handle<PopupUI> window);
