@@ -133,7 +133,9 @@ bool UIETCSummonWindow::OnClickBtnRightByTutorial() {
         UpdateUI();
         return true;
     }
+    passingOn = true;
     Hide();
+    passingOn = false;
     ShowWindow("UIETCSummonResultWindow", {shopID, viewItemsOrg});
     return false;
 }
@@ -149,6 +151,13 @@ void UIETCSummonWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (etcModel) etcModel->SetActive(false);
     ClearDots();
+    // Only the summary ends the box's cut-scene, and no back key reaches the pages while it lasts. A window that opens
+    // over the pages, such as the guest book on its reply, can lead to a visit, which closes every window; the
+    // pages must then end the cut-scene themselves, or the main screen stays hidden behind a back key that does
+    // nothing. The box's items are stored already.
+    if (!passingOn) {
+        if (const auto timelines = Timelines()) timelines->EndEtcBoxtimeline();
+    }
 }
 
 NEROVA_DESCRIBE(UIETCSummonResultWindow,

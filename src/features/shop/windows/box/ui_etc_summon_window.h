@@ -62,6 +62,8 @@ private:
 
     Handle<Node> etcModel;
     std::vector<Handle<Node>> m_Dots;
+    // Set while the last page hides on its way to the summary, which then holds the box's cut-scene.
+    bool passingOn = false;
 };
 
 class UIETCSummonResultWindow : public PopupUI {
