@@ -77,7 +77,7 @@ int UITextEditWindow::RenamePrice() const {
 
 void UITextEditWindow::Show(const Values& values) {
     PopupUI::Show(values);
-    if (values.Count() == 0) return;
+    if (!values.Has(0)) return;
     editType = values.Get<textEditWindowType>(0);
     const auto account = UserAccount();
     const auto accounts = UserAccountSys();
