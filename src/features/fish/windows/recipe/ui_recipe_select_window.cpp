@@ -105,7 +105,8 @@ void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
         recipePeaceCout->SetText("");
         sectionImage->SetSprite(GUI::GetIconSprite(card.iconID));
         image_Icon->SetSprite(GUI::GetIconSprite(kNextAreaIcon));
-        SetAbleScrollButton(false, card.isCenter);
+        // Its button stays as the list left it when the card came back to the pool, so that the card can be tapped to
+        // the middle while the carousel still glides towards another.
         return;
     }
 
