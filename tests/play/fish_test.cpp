@@ -733,5 +733,33 @@ TEST(PlayFish, ACarouselCardShowsOnlyItsOwnRecordWhateverItShowedBefore) {
     player.ExpectInStep();
 }
 
+// The next area's card comes into view as the carousel glides to another card, and a tap on it then brings it to the
+// middle, as a tap on any card beside the middle one does.
+TEST(PlayFish, TheNextAreasCardTappedAsTheCarouselGlidesComesToTheMiddle) {
+    // Areas 1 to 3 hold recipes 1 to 7; the next area's card follows them.
+    Player player(Account().Level(10).TutorialsDone().Areas(3).Recipe(1));
+    player.EnterTheField();
+    OpenTheRecipes(player);
+    for (const int id : {2, 3, 4, 5}) {
+        player.Tap(RecipeCard(id));
+        player.Wait(1s);
+    }
+    ASSERT_FALSE(RecipeCard(UIRecipeCenterObject::kNextArea)) << "the next area's card is in view already";
+    const Rect view = Canvas::ScreenBounds(player.Find("UIRecipeSelectWindow/Cards"));
+    const float middle = static_cast<float>(Screen::Width()) / 2;
+    const auto centreOf = [](int recipeID) { return Canvas::ScreenBounds(RecipeCard(recipeID)).Center(); };
+
+    player.Tap(RecipeCard(6));
+    player.WaitUntil("the next area's card", [&] {
+        return RecipeCard(UIRecipeCenterObject::kNextArea) && view.Contains(centreOf(UIRecipeCenterObject::kNextArea));
+    });
+    ASSERT_GT(std::abs(centreOf(6).x - middle), 20) << "the carousel has stopped";
+    player.TapAt(centreOf(UIRecipeCenterObject::kNextArea));
+    player.Wait(2s);
+    EXPECT_NEAR(centreOf(UIRecipeCenterObject::kNextArea).x, middle, 3);
+    player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
+}
+
 }  // namespace
 }  // namespace Testing

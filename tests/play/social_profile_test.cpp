@@ -70,6 +70,30 @@ TEST(PlaySocial, TheSettingsSayWhereNoProgramOpensTheirPages) {
                      [&] { return player.Sees(std::string(kNotOpened) + "https://nerova.example/guide"); });
 }
 
+// Linked to both, the player unlinks the games platform and links it again at once: the button signs in again, and
+// does not ask once more whether to unlink a platform that is no longer signed in.
+TEST(PlaySocial, TheGamesPlatformUnlinkedBesideTheSocialNetworkLinksAgainAtOnce) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    OpenOwnProfile(player);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.Tap("UIAccountProfileWindow/Settings/LinkSocial");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkSocial");
+
+    player.Tap("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.Tap("UIConfirmWindow/Confirm");
+    player.WaitUntilGone("UIConfirmWindow");
+    player.WaitFor("UIAccountProfileWindow/Settings/LinkGoogle");
+
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    EXPECT_FALSE(player.IsShown("UIConfirmWindow"));
+    EXPECT_TRUE(player.IsShown("UIAccountProfileWindow/Settings/UnlinkSocial"));
+    player.ExpectInStep();
+}
+
 TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     Player player(Account().Level(5).TutorialsDone().Cash(100));
     player.EnterTheField();

@@ -156,6 +156,22 @@ TEST_F(SocialWindows, ASearchThatFoundNobodyTakesTheLastSearchsPlayersAway) {
     EXPECT_TRUE(UserDB()->communityDataModel->SearchFriendList().empty());
 }
 
+// Without an edit type, or with an empty one, the text editor only shows, and keeps what it was filled with last.
+TEST_F(SocialWindows, TheTextEditorWithoutAnEditTypeOnlyShows) {
+    UserAccount()->SetGreeting("Welcome to the cove");
+    ShowWindow("UITextEditWindow", {PopupUI::textEditWindowType::Greeting});
+    screen.WaitFor("UITextEditWindow/Input");
+    const std::string title = screen.Text("UITextEditWindow/Title");
+    for (const Values& arguments : {Values{}, Values{nullptr}}) {
+        windows->AllPopupClose();
+        screen.Step(30);
+        ShowWindow("UITextEditWindow", arguments);
+        screen.WaitFor("UITextEditWindow/Input");
+        EXPECT_EQ(screen.Text("UITextEditWindow/Input"), "Welcome to the cove") << arguments.Count();
+        EXPECT_EQ(screen.Text("UITextEditWindow/Title"), title) << arguments.Count();
+    }
+}
+
 TEST(SocialRules, AnEntryIsSeenByWhoWroteItAndWhoseBookItIs) {
     using enum eBBSType;
     const struct {

@@ -732,7 +732,10 @@ void UIAccountProfileWindow::OnClickBtnEditProfile() {
 void UIAccountProfileWindow::OnClickPlatformLoginOut() {
     const auto handler = SocialHandler::Instance();
     if (!handler) return;
-    if (handler->isPlatformLoggedIn && handler->isFBLoggedIn()) {
+    // Whether the games platform is signed in now, as the button shows it: the flag of the last sign-in stays up after
+    // a sign-out, and asking to unlink again would wait for a sign-out that never comes.
+    const bool isLinked = handler->isPlatformLogin();
+    if (isLinked && handler->isFBLoggedIn()) {
         if (const auto confirm = ShowWindow<UIConfirmWindow>({LocalString::Get("UILoginDataCallDesc11")})) {
             confirm->SetButtonAction({{this,
                                        [this] {
@@ -746,7 +749,7 @@ void UIAccountProfileWindow::OnClickPlatformLoginOut() {
         }
         return;
     }
-    if (handler->isPlatformLoggedIn) {
+    if (isLinked) {
         if (const auto confirm = ShowWindow<UIConfirmWindow>({LocalString::Get("UILoginDataCallDesc08")})) {
             confirm->SetButtonAction({UIConfirmWindow::JustClose(), nullptr, nullptr, nullptr});
         }

@@ -56,6 +56,7 @@ NEROVA_COMPONENT(UITextEditWindow);
 void UITextEditWindow::_OnInitialize(const Values& values) {
     param = values;
     PopupUI::_OnInitialize(values);
+    badWordChattingTble = Framework::RequireTable<BadWordChattingTable>();
 }
 
 void UITextEditWindow::AddEventListener() {
@@ -76,7 +77,7 @@ int UITextEditWindow::RenamePrice() const {
 
 void UITextEditWindow::Show(const Values& values) {
     PopupUI::Show(values);
-    if (values.Count() == 0) return;
+    if (!values.Has(0)) return;
     editType = values.Get<textEditWindowType>(0);
     const auto account = UserAccount();
     const auto accounts = UserAccountSys();
@@ -128,7 +129,6 @@ void UITextEditWindow::Notice(const std::string& key) {
 void UITextEditWindow::OnClickBtnSend() {
     const std::string text = inputField->GetText();
     const auto names = Framework::RequireTable<BadWordTable>();
-    const auto chat = Framework::RequireTable<BadWordChattingTable>();
     switch (editType) {
         case textEditWindowType::WorldName: {
             if (names->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
@@ -142,7 +142,7 @@ void UITextEditWindow::OnClickBtnSend() {
         }
         case textEditWindowType::Greeting:
         case textEditWindowType::FriendMemo:
-            if (chat->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
+            if (badWordChattingTble->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
             if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Greeting_String_Min))
                 return Notice("UiPopupGreetingMessageEdit");
             if (editType == textEditWindowType::Greeting) return RequestUpdateGreeting(text);

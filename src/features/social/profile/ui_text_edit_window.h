@@ -13,6 +13,8 @@ class Text;
 
 namespace Game {
 
+class BadWordChattingTable;
+
 // The length of a text as the server counts it, in UTF-16 units.
 int Utf16Length(const std::string& text);
 // Filters what is typed into a player's text: no special characters, and no emoji after any change.
@@ -50,6 +52,8 @@ private:
 
     textEditWindowType editType = textEditWindowType::WorldName;
     Values param;
+    // The bad words of greetings and memos.
+    Ref<BadWordChattingTable> badWordChattingTble;
     std::string sentMemo;
 };
 

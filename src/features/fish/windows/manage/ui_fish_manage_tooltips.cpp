@@ -392,6 +392,8 @@ void UIFishMngCenterObject::SetContents() {
     float gauge = 1;
     if (level < GameConstant(eConstantType::Fish_Growth_Limit)) {
         int percent = 100;
+        // A level's need must be there and above nothing to be divided by: a fish at level 0 of a kind with no needs,
+        // or a need of 0 in the data, shows the gauge full, as a level beyond the listed needs does.
         if (std::ssize(row->Growth_Require_Touch_Exps) >= level && index < row->Growth_Require_Touch_Exps.size() &&
             row->Growth_Require_Touch_Exps[index] > 0) {
             const int need = row->Growth_Require_Touch_Exps[index];

@@ -105,7 +105,8 @@ void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
         recipePeaceCout->SetText("");
         sectionImage->SetSprite(GUI::GetIconSprite(card.iconID));
         image_Icon->SetSprite(GUI::GetIconSprite(kNextAreaIcon));
-        SetAbleScrollButton(false, card.isCenter);
+        // Its button stays as the list left it when the card came back to the pool, so that the card can be tapped to
+        // the middle while the carousel still glides towards another.
         return;
     }
 
@@ -535,6 +536,9 @@ void UIRecipeSelectWindow::ScrollSetting_Event(bool reselect) {
     for (Content& card : disCenterObjList_Event) card.isCenter = card.tID == selectRecipe;
     loopHorizontalScrollRect_Event->SetItems(disCenterObjList_Event);
     const int centred = CentredPosition();
+    // Filled as the normal list is: the list sizes its cards itself and keeps the middle one where it is while they
+    // grow, so no allowance is made for the enlarged card, and a chosen card missing from the festival's list starts
+    // the list from its first record instead of before it.
     loopHorizontalScrollRect_Event->RefillCells(std::max(0, centred - kBlanks));
     openScroll = true;
     pendingScroll = std::max(0, centred);
