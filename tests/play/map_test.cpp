@@ -1017,6 +1017,42 @@ TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
     EXPECT_FALSE(FindStructure(5002));
 }
 
+// A decoration confirmed in place or put back is let go, and the panel stays open: its storage buttons then ask for
+// a decoration to be picked up, and neither the let-go one nor its kind goes to storage.
+TEST(PlayMap, TheStorageButtonsAskForAPickOnceTheHeldDecorationIsLetGo) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
+    player.EnterTheField();
+    const auto deploys = [&] {
+        return std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Depoly);
+    };
+    for (const std::string letGo : {"Confirm", "Cancel"}) {
+        SCOPED_TRACE(letGo);
+        ASSERT_TRUE(FindStructure(5002));
+        OpenTheEditPanel(player, FindStructure(5002));
+        player.Tap("UIEditPanelWindow/" + letGo);
+        player.Step(30);
+        ASSERT_FALSE(player.IsShown("UIEditPanelWindow/MovePoint"));
+        player.Tap("UIEditPanelWindow/Storage/One");
+        player.Step(5);
+        EXPECT_TRUE(player.Sees("Pick up a decoration to store first."));
+        player.Wait(4s);
+        player.Tap("UIEditPanelWindow/Storage/Area");
+        player.Step(5);
+        EXPECT_TRUE(player.Sees("Pick up a decoration to store first."));
+        EXPECT_FALSE(player.IsShown("UIConfirmWindow"));
+        player.Step(30);
+        EXPECT_TRUE(FindStructure(5002));
+        player.Tap("UIEditPanelWindow/Close");
+        player.WaitUntilGone("UIEditPanelWindow", 10s);
+        player.Step(30);
+    }
+    EXPECT_EQ(deploys(), 0);
+    EXPECT_TRUE(FindStructure(5001) && FindStructure(5002));
+    EXPECT_EQ(SavedBuilding(player, 5001).status(), CommonLib::Protocol::Building2::WORLD);
+    EXPECT_EQ(SavedBuilding(player, 5002).status(), CommonLib::Protocol::Building2::WORLD);
+    player.ExpectInStep();
+}
+
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     player.EnterTheField();

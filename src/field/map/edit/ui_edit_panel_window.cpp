@@ -132,6 +132,10 @@ void UIEditPanelWindow::SetDial(float angle) {
 }
 
 void UIEditPanelWindow::Update() {
+    // The held object is whatever the snapping target holds now: a confirm or a cancel lets it go while the panel
+    // stays open, and the storage buttons must then find nothing held.
+    const auto snapping = Snapping();
+    currentEntity = snapping ? snapping->currentGrabEntity : nullptr;
     if (!currentEntity || !MovePoint || !MovePoint->IsActiveSelf()) return;
     const Handle<Camera> main = Camera::Main();
     if (!main) return;
