@@ -611,6 +611,39 @@ TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsS
     }
 }
 
+// The details of a thing that opening the next area asks for, or gives, tell how many of it that is, and say so.
+TEST(PlayMap, TheDetailsOfWhatAnAreaTakesOrGivesTellItsAmount) {
+    constexpr int kShell = 201;
+    const struct {
+        const char* name;
+        int openAreas;
+        int landmark;
+        const char* control;
+        const char* amount;
+    } cases[] = {
+        {"the second reward of the second area", 1, 8002, "UIAreaExpandWindow/Reward1", "3"},
+        {"the shells that the third area takes", 2, 8003, "UIAreaExpandWindow/Slot1/Action", "2"},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.name);
+        Player player(Account().Level(8).TutorialsDone().Areas(tap.openAreas).Item(kShell, 7));
+        player.EnterTheField();
+        TapTheFieldObject(player, Game::FieldEntities()->landMarkList.Get(tap.landmark)->GetNode());
+        player.WaitFor("UIAreaExpandWindow/Open/Button", 10s);
+        player.Tap(tap.control);
+        player.WaitFor("UIInfoPopupWindow/CountRoot/Count", 10s);
+        player.Screenshot("detail");
+        EXPECT_EQ(player.Text("UIInfoPopupWindow/CountRoot/Count"), tap.amount);
+        EXPECT_TRUE(player.Sees("Amount"));
+        EXPECT_FALSE(player.Sees("Owned"));
+        player.Tap("UIInfoPopupWindow/Close");
+        player.WaitUntilGone("UIInfoPopupWindow", 10s);
+        player.Tap("UIAreaExpandWindow/Close");
+        player.WaitUntilGone("UIAreaExpandWindow", 10s);
+        player.ExpectInStep();
+    }
+}
+
 // The decorations that come with a new area are marked on the shop's button until the shop has been opened.
 TEST(PlayMap, ANewAreasDecorationsAreMarkedOnTheShopsButtonUntilTheShopHasBeenSeen) {
     constexpr const char* kShopButton = "UIFieldRootPageWindow/BottomRightBtns/Btn_Shop";
