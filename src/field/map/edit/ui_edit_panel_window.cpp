@@ -199,12 +199,12 @@ int UIEditPanelWindow::AllowedCount(const DecoData& deco, int openArea) {
     return allowed;
 }
 
-bool UIEditPanelWindow::Affordable(int itemID, int count) {
+bool UIEditPanelWindow::Affordable(int itemID, int count, bool showPopup) {
     const auto accounts = UserAccountSys();
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
     if (!accounts || !item) return HeldAmount(itemID) >= count;
-    if (static_cast<int>(item->itemType) == kStoredItemType) return accounts->CheckStockCount(itemID, count, false);
-    return accounts->CheckAssets(item->itemType, count, false, 0);
+    if (static_cast<int>(item->itemType) == kStoredItemType) return accounts->CheckStockCount(itemID, count, showPopup);
+    return accounts->CheckAssets(item->itemType, count, showPopup, 0);
 }
 
 void UIEditPanelWindow::ShowPrice(int itemID, int price, bool affordable) {
@@ -353,11 +353,11 @@ void UIEditPanelWindow::OnClickBuildContinue() {
     const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(curSelectedBuildingTID,
                                                                                           curSelectedBuildingLevel);
     if (price) {
+        // Each input is tested by its item's kind, as at the confirm, and not with its item id taken for a kind: AO,
+        // coral and seaweed are the items 4 to 6 but the kinds 10 to 12, so that test would judge them by a stock of
+        // something else.
         for (size_t i = 0; i < price->input_ItemIDs.size() && i < price->input_Counts.size(); ++i) {
-            if (Affordable(price->input_ItemIDs[i], price->input_Counts[i])) continue;
-            const auto item = Framework::GetTable<Items_Table>()->GetData(price->input_ItemIDs[i]);
-            if (const auto accounts = UserAccountSys(); accounts && item) accounts->ShowAssetAlertPopup(item->itemType);
-            return;
+            if (!Affordable(price->input_ItemIDs[i], price->input_Counts[i], true)) return;
         }
     }
     FieldEntities()->BuildDecoContinue(Shop::NONE);

@@ -89,7 +89,7 @@ private:
     void Notice(const std::string& key) const;
     std::string KeyFor(const std::string& decoKey, const std::string& etcKey) const;
     void ShowPrice(int itemID, int price, bool affordable);
-    static bool Affordable(int itemID, int count);
+    static bool Affordable(int itemID, int count, bool showPopup = false);
     void SendMenu(Define_UI::eMenu menu) const;
     void SetDial(float angle);
     void ReleaseHeld();
