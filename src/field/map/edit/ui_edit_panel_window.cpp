@@ -66,8 +66,10 @@ NEROVA_COMPONENT(UIEditPanelWindow);
 void UIEditPanelWindow::AddEventListener() {
     Listen(&GameUserInputSystem::Event::Event_UIMenuEvent, &UIEditPanelWindow::OnMenuEvent);
     Listen(&UIEvent::Event_OnPlaceStructure, &UIEditPanelWindow::OnPlaceableEvent);
-    ListenFor<BuildingCreateRecvpacket>(&UIEditPanelWindow::OnCreated);
-    ListenFor<BuildingDeployRecvPacket>(&UIEditPanelWindow::OnDeployed);
+    using OnCreated = void (UIEditPanelWindow::*)(const Ref<BuildingCreateRecvpacket>&);
+    using OnDeployed = void (UIEditPanelWindow::*)(const Ref<BuildingDeployRecvPacket>&);
+    ListenFor<BuildingCreateRecvpacket>(static_cast<OnCreated>(&UIEditPanelWindow::OnEventNet_Result));
+    ListenFor<BuildingDeployRecvPacket>(static_cast<OnDeployed>(&UIEditPanelWindow::OnEventNet_Result));
 }
 
 void UIEditPanelWindow::Open(const Values& values) {
@@ -98,11 +100,11 @@ bool UIEditPanelWindow::IsSpecialDeco(const Ref<BuildingModel>& model) const {
 
 // The move handle and the dial.
 
-void UIEditPanelWindow::OnOffMovePoint(bool on, bool isWaiting) {
+void UIEditPanelWindow::OnOffMovePoint(bool _On, bool _isWaiting) {
     const auto hide = [this] {
         if (MovePoint) MovePoint->SetActive(false);
     };
-    if (!on) return hide();
+    if (!_On) return hide();
     const auto snapping = Snapping();
     currentEntity = snapping ? snapping->currentGrabEntity : nullptr;
     if (!currentEntity) return hide();
@@ -170,8 +172,8 @@ void UIEditPanelWindow::OnDragEnd(Ref<PointerEvent> pointer) {
     }
 }
 
-void UIEditPanelWindow::OnButtonToMove(bool buttonDown) {
-    if (const auto snapping = Snapping()) snapping->SetDragAble(buttonDown);
+void UIEditPanelWindow::OnButtonToMove(bool _buttonDown) {
+    if (const auto snapping = Snapping()) snapping->SetDragAble(_buttonDown);
 }
 
 // Prices.
@@ -215,20 +217,20 @@ void UIEditPanelWindow::ShowPrice(int itemID, int price, bool affordable) {
     priceText->SetText(affordable ? STD::Thound_Format(price) : fmt::format("{0}{1}{2}", kLoss, price, kEnd));
 }
 
-void UIEditPanelWindow::SetBuildingData(MenuType type, int buildingTID, int buildingLevel, Shop shopMenu) {
-    menuType = type;
-    curSelectedBuildingTID = buildingTID;
-    curSelectedBuildingLevel = buildingLevel == 0 ? 1 : buildingLevel;
-    shopmenuType = shopMenu;
-    if (StorageButton) StorageButton->SetActive(type == MenuType::Edit_Created);
+void UIEditPanelWindow::SetBuildingData(MenuType _menuType, int _buildingTID, int _buildingLevel, Shop _eshop) {
+    menuType = _menuType;
+    curSelectedBuildingTID = _buildingTID;
+    curSelectedBuildingLevel = _buildingLevel == 0 ? 1 : _buildingLevel;
+    shopmenuType = _eshop;
+    if (StorageButton) StorageButton->SetActive(_menuType == MenuType::Edit_Created);
     const bool isDecoPurchase =
-        type == MenuType::Edit_Preview && shopMenu >= Shop::DECO && shopMenu <= Shop::DECO_EVENT;
+        _menuType == MenuType::Edit_Preview && _eshop >= Shop::DECO && _eshop <= Shop::DECO_EVENT;
     if (priceObject) priceObject->SetActive(isDecoPurchase);
     if (!isDecoPurchase) return;
-    const int n = UserDB()->user_MapDataModel->Get_ObjectCount(buildingTID) + 1;
+    const int n = UserDB()->user_MapDataModel->Get_ObjectCount(_buildingTID) + 1;
     const auto price =
-        Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(buildingTID, curSelectedBuildingLevel);
-    const auto deco = Framework::GetTable<Building_Table>()->GetDecoData(buildingTID);
+        Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(_buildingTID, curSelectedBuildingLevel);
+    const auto deco = Framework::GetTable<Building_Table>()->GetDecoData(_buildingTID);
     if (!price || price->input_ItemIDs.empty()) return;
     const int itemID = price->input_ItemIDs.front();
     const int cost = DecoPrice(*price, deco.Get(), n);
@@ -443,8 +445,8 @@ void UIEditPanelWindow::OneObjectMoveToStorage() {
     ReleaseHeld();
 }
 
-void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
-    if (categoryStorage == 2) {
+void UIEditPanelWindow::OnClickStorage(int _categoryStorage) {
+    if (_categoryStorage == 2) {
         ShowWindow<UIConfirmWindow>(
             {LocalString::Get(KeyFor("UIPopupStorageBtnClickAllDeco", "UIPopupStorageBtnClickAllEtc"))})
             ->SetButtonAction({{this, &UIEditPanelWindow::StoreAll}, nullptr, nullptr, UIConfirmWindow::JustClose()});
@@ -455,7 +457,7 @@ void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
         return;
     }
     // The kind and area of the held object are taken now, before the cancel below lets it go.
-    if (categoryStorage == 1) {
+    if (_categoryStorage == 1) {
         ShowWindow<UIConfirmWindow>(
             {LocalString::Get(KeyFor("UIPopupStorageBtnClickAreaDeco", "UIPopupStorageBtnClickAreaEtc"))})
             ->SetButtonAction({{this, [this, held = HeldModel()] { StoreArea(held); }},
@@ -465,7 +467,7 @@ void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
         SendMenu(Menu::Edit_Mode_Cancel);
         return;
     }
-    if (categoryStorage == 0) {
+    if (_categoryStorage == 0) {
         if (IsSpecialDeco(HeldModel())) {
             ShowWindow<UIConfirmWindow>({LocalString::Get("UIPopupStorageBtnClickSpeicalDeco")})
                 ->SetButtonAction({{this,
@@ -517,7 +519,7 @@ void UIEditPanelWindow::OnPlaceableEvent(const Ref<UIEvent::PlaceEventData>& dat
     }
 }
 
-void UIEditPanelWindow::OnCreated(const Ref<BuildingCreateRecvpacket>& created) {
+void UIEditPanelWindow::OnEventNet_Result(const Ref<BuildingCreateRecvpacket>& created) {
     {
         Notice(KeyFor("AlertDescBuildDeco", "AlertDescBuildEtc"));
         if ((created->menu == Menu::BuildDecoContinue || created->menu == Menu::Shop_Sub_Deco) &&
@@ -537,7 +539,7 @@ void UIEditPanelWindow::OnCreated(const Ref<BuildingCreateRecvpacket>& created) 
     }
 }
 
-void UIEditPanelWindow::OnDeployed(const Ref<BuildingDeployRecvPacket>& deployed) {
+void UIEditPanelWindow::OnEventNet_Result(const Ref<BuildingDeployRecvPacket>& deployed) {
     if (deployed->isOutWorld) Notice(KeyFor("AlertDescBuildDeco", "AlertDescBuildEtc"));
 }
 
