@@ -178,8 +178,8 @@ void LifeNerovaCashAddReqSendPacket::preSetData(int addLife, int addNerovaCash, 
     OnSuccess([](Recv& packet, const Response& reply) { LogSuccess("nerovacash ====>", reply.nerovacash()); });
 }
 
-void OpenAreaSendPacket::preSetData(int areaID) {
-    ReqAreaID = areaID;
+void OpenAreaSendPacket::preSetData(int reqAreaID) {
+    ReqAreaID = reqAreaID;
     // The area id travels as a byte.
     Start([this](NetworkManager& network, ResultCallback done) {
         network.RequestOpenArea(static_cast<uint8_t>(ReqAreaID), std::move(done));

@@ -175,7 +175,7 @@ struct OpenAreaRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_OPEN_AREA, Prot
     std::vector<int> RecipeList;
 };
 struct OpenAreaSendPacket : SendPacket<OpenAreaRecvPacket, kNumbered | kLogsFail> {
-    void preSetData(int areaID);
+    void preSetData(int reqAreaID);
 
     int ReqAreaID = 0;
 };

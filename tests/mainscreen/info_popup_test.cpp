@@ -65,5 +65,19 @@ TEST_F(InfoPopup, ALockedRecipeShowsItsPieces) {
     EXPECT_EQ(screen.Get<Image>("UIInfoPopupWindow/Header/Icon")->Grey(), 0);
 }
 
+// An opener that hands the popup a count, such as what a reward gives, has the count row say so; the next opening tells
+// how many the player holds again.
+TEST_F(InfoPopup, AHandedCountIsShownAsTheAmountUntilTheNextOpening) {
+    constexpr int kShell = 201;
+    Open(InfoPopupCategory::Info_Item, kShell);
+    FindWindow<UIInfoPopupWindow>()->SetItemCount(1234);
+    screen.Step();
+    EXPECT_EQ(screen.Texts("UIInfoPopupWindow/CountRoot"), (std::vector<std::string>{"Amount", "1,234"}));
+    FindWindow("UIInfoPopupWindow")->OnClickBtnClose();
+    screen.Wait(1s);
+    Open(InfoPopupCategory::Info_Item, kShell);
+    EXPECT_EQ(screen.Texts("UIInfoPopupWindow/CountRoot"), (std::vector<std::string>{"Owned", "0"}));
+}
+
 }  // namespace
 }  // namespace Game

@@ -611,6 +611,39 @@ TEST(PlayMap, AnAreaOpeningPaysItsTotalsOnTopOfWhatOtherRepliesBroughtDuringItsS
     }
 }
 
+// The details of a thing that opening the next area asks for, or gives, tell how many of it that is, and say so.
+TEST(PlayMap, TheDetailsOfWhatAnAreaTakesOrGivesTellItsAmount) {
+    constexpr int kShell = 201;
+    const struct {
+        const char* name;
+        int openAreas;
+        int landmark;
+        const char* control;
+        const char* amount;
+    } cases[] = {
+        {"the second reward of the second area", 1, 8002, "UIAreaExpandWindow/Reward1", "3"},
+        {"the shells that the third area takes", 2, 8003, "UIAreaExpandWindow/Slot1/Action", "2"},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.name);
+        Player player(Account().Level(8).TutorialsDone().Areas(tap.openAreas).Item(kShell, 7));
+        player.EnterTheField();
+        TapTheFieldObject(player, Game::FieldEntities()->landMarkList.Get(tap.landmark)->GetNode());
+        player.WaitFor("UIAreaExpandWindow/Open/Button", 10s);
+        player.Tap(tap.control);
+        player.WaitFor("UIInfoPopupWindow/CountRoot/Count", 10s);
+        player.Screenshot("detail");
+        EXPECT_EQ(player.Text("UIInfoPopupWindow/CountRoot/Count"), tap.amount);
+        EXPECT_TRUE(player.Sees("Amount"));
+        EXPECT_FALSE(player.Sees("Owned"));
+        player.Tap("UIInfoPopupWindow/Close");
+        player.WaitUntilGone("UIInfoPopupWindow", 10s);
+        player.Tap("UIAreaExpandWindow/Close");
+        player.WaitUntilGone("UIAreaExpandWindow", 10s);
+        player.ExpectInStep();
+    }
+}
+
 // The decorations that come with a new area are marked on the shop's button until the shop has been opened.
 TEST(PlayMap, ANewAreasDecorationsAreMarkedOnTheShopsButtonUntilTheShopHasBeenSeen) {
     constexpr const char* kShopButton = "UIFieldRootPageWindow/BottomRightBtns/Btn_Shop";
@@ -1015,6 +1048,42 @@ TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
     EXPECT_EQ(stored, 3);
     EXPECT_FALSE(FindStructure(5001));
     EXPECT_FALSE(FindStructure(5002));
+}
+
+// A decoration confirmed in place or put back is let go, and the panel stays open: its storage buttons then ask for
+// a decoration to be picked up, and neither the let-go one nor its kind goes to storage.
+TEST(PlayMap, TheStorageButtonsAskForAPickOnceTheHeldDecorationIsLetGo) {
+    Player player(Account().Level(5).TutorialsDone().Decoration(5001, 4, 0, -3).Decoration(5002, -3, 0, -4));
+    player.EnterTheField();
+    const auto deploys = [&] {
+        return std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Building_Depoly);
+    };
+    for (const std::string letGo : {"Confirm", "Cancel"}) {
+        SCOPED_TRACE(letGo);
+        ASSERT_TRUE(FindStructure(5002));
+        OpenTheEditPanel(player, FindStructure(5002));
+        player.Tap("UIEditPanelWindow/" + letGo);
+        player.Step(30);
+        ASSERT_FALSE(player.IsShown("UIEditPanelWindow/MovePoint"));
+        player.Tap("UIEditPanelWindow/Storage/One");
+        player.Step(5);
+        EXPECT_TRUE(player.Sees("Pick up a decoration to store first."));
+        player.Wait(4s);
+        player.Tap("UIEditPanelWindow/Storage/Area");
+        player.Step(5);
+        EXPECT_TRUE(player.Sees("Pick up a decoration to store first."));
+        EXPECT_FALSE(player.IsShown("UIConfirmWindow"));
+        player.Step(30);
+        EXPECT_TRUE(FindStructure(5002));
+        player.Tap("UIEditPanelWindow/Close");
+        player.WaitUntilGone("UIEditPanelWindow", 10s);
+        player.Step(30);
+    }
+    EXPECT_EQ(deploys(), 0);
+    EXPECT_TRUE(FindStructure(5001) && FindStructure(5002));
+    EXPECT_EQ(SavedBuilding(player, 5001).status(), CommonLib::Protocol::Building2::WORLD);
+    EXPECT_EQ(SavedBuilding(player, 5002).status(), CommonLib::Protocol::Building2::WORLD);
+    player.ExpectInStep();
 }
 
 TEST(PlayMap, TappingAFishFliesTheCameraToItAndOpensItsWindow) {

@@ -55,6 +55,9 @@ using eWTGState = Item_Wheretoget::eWTGState;
 constexpr Vector3 kNoticeHigh{0, 100, 0};
 constexpr Vector3 kNoticeLow{0, 1, 0};
 constexpr int kExpeditionMapItem = ExpeditionZoneData::mapItemID;
+// The count row's captions: how many the player holds, or how many an opener named.
+constexpr const char* kOwnedCaption = "UiPopupDetailOwned";
+constexpr const char* kAmountCaption = "UiPopupDetailAmount";
 
 template <class T>
 Ref<T> Table() {
@@ -99,9 +102,9 @@ std::string AreaName(int areaID) {
 
 NEROVA_DESCRIBE(UIInfoPopupWindow,
                 FIELDS(title, Item_Icon, categoryObj, building_SetupButton, building_SetupMaskObj, ItemCountRoot,
-                       item_Count, Item_Desc, Info_Money, Money_Desc, itemNavigatorGrid, itemWTGscrollRect,
-                       Item_WhereToGetRoot, tmpIcon, storageCount, worldConut, expenditionCount, useAirCount,
-                       productInterval, productivity, levelIndicator, Fish_Desc, m_txtWhereGetToFishLabel,
+                       item_Count, item_CountCaption, Item_Desc, Info_Money, Money_Desc, itemNavigatorGrid,
+                       itemWTGscrollRect, Item_WhereToGetRoot, tmpIcon, storageCount, worldConut, expenditionCount,
+                       useAirCount, productInterval, productivity, levelIndicator, Fish_Desc, m_txtWhereGetToFishLabel,
                        fishNavigatorGrid, Fish_WhereToGet, Fish_WhereToGetRoot, deco_Category, deco_desc,
                        Deco_BuyConition, deco_DecoPointValue, deco_BuffEffectDesc, deco_EnvironmentControlRoot,
                        deco_BuffEffectRoot, etc_Desc, airCount, cleanCount, etc_DecoPointValue,
@@ -141,6 +144,7 @@ void UIInfoPopupWindow::Open(const Values& values) {
 
 void UIInfoPopupWindow::Init() {
     if (ItemCountRoot) ItemCountRoot->SetActive(false);
+    if (item_CountCaption) item_CountCaption->SetText(LocalString::Get(kOwnedCaption));
     if (Info_Money) Info_Money->SetActive(false);
     const bool placeable = infoCategory == InfoPopupCategory::Info_Deco || infoCategory == InfoPopupCategory::Info_Etc;
     if (building_SetupButton) building_SetupButton->SetActive(placeable);
@@ -175,7 +179,14 @@ void UIInfoPopupWindow::Hide(const Values& values) {
     if (const auto inventory = FindWindow("UIInventoryWindow").As<UIInventoryWindow>()) inventory->OnOffSellDesc(true);
 }
 
+// The row shows the opener's count rather than ignoring it, and under a caption of its own: left under "Owned", a
+// reward's count would misstate what the player holds.
 void UIInfoPopupWindow::SetItemCount(int64_t count) {
+    ShowCount(kAmountCaption, count);
+}
+
+void UIInfoPopupWindow::ShowCount(const char* captionKey, int64_t count) {
+    if (item_CountCaption) item_CountCaption->SetText(LocalString::Get(captionKey));
     if (item_Count) item_Count->SetText(STD::Thound_Format(count));
 }
 
@@ -205,7 +216,7 @@ void UIInfoPopupWindow::SetItemPage() {
     if (title) title->SetText(LocalString::Get(item->nameCode));
     if (Item_Desc) Item_Desc->SetText(LocalString::Get(item->Drop_Desc));
     if (Item_Icon) Item_Icon->SetSprite(GUI::GetIconSprite(item->iconID));
-    SetItemCount(UserHouse()->GetStoredProductCount(tID));
+    ShowCount(kOwnedCaption, UserHouse()->GetStoredProductCount(tID));
 
     switch (item->storageFilterType) {
         case eStorageFilterType::None:

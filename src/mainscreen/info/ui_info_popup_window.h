@@ -29,7 +29,8 @@ public:
 
     void Hide(const Values& values = {}) override;
     void OnClickBuildingSetup();
-    // The result window shows how many of the item came.
+    // Shows an opener's count, such as how many of the item a reward gives or a cost takes, in place of the count
+    // held, under a caption that says so. The next opening shows the count held again.
     void SetItemCount(int64_t count);
 
     InfoPopupCategory Category() const { return infoCategory; }
@@ -49,6 +50,7 @@ private:
     void SetEtcPage();
     void SetRecipePage();
     void SetStoredCount();
+    void ShowCount(const char* captionKey, int64_t count);
     int PriceDecoPoint(const Handle<Text>& label);
     void Fill(const Handle<RecycledList>& list, const std::vector<NavigatorItem>& items);
     void Fill(const Handle<RecycledList>& list, const std::vector<WheretogetItem>& items);
@@ -79,6 +81,7 @@ private:
     Handle<Node> building_SetupMaskObj;
     Handle<Node> ItemCountRoot;
     Handle<Text> item_Count;
+    Handle<Text> item_CountCaption;
     Handle<Text> Item_Desc;
     Handle<Node> Info_Money;
     Handle<Text> Money_Desc;

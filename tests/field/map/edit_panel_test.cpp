@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
+#include "data/player/account_model.h"
 #include "features/production/tables/building_data.h"
 #include "features/production/tables/building_price_table.h"
 #include "field/map/edit/ui_edit_panel_window.h"
+#include "tests/support/window_fixture.h"
+#include "ui/bus/text_noti_system.h"
+#include "ui/bus/ui_event_interactive_system.h"
 
 namespace Game {
 namespace {
@@ -38,6 +43,29 @@ TEST(EditPanel, TheOpenAreasAllowMorePieces) {
     deco.OpenAreas = {2, 4};
     const std::tuple<int, int> cases[] = {{1, 0}, {2, 3}, {3, 3}, {4, 6}, {6, 6}};
     for (const auto& [area, allowed] : cases) EXPECT_EQ(UIEditPanelWindow::AllowedCount(deco, area), allowed) << area;
+}
+
+class EditPanelWindow : public WindowFixture {
+protected:
+    EditPanelWindow() {
+        AddGameSystem<UIEventInteractiveSystem>();
+        AddGameSystem<TextNotiSystem>();
+        AddGameSystem<UserAccountSystem>();
+    }
+};
+
+// Building again tests each input by its item's kind: the AO that the player holds covers its input, and the coral
+// that is short is named.
+TEST_F(EditPanelWindow, BuildingAgainNamesTheInputThatIsShort) {
+    constexpr int kCoralGroup = 101;
+    UserAccount()->userNerovaOrganic = 100;
+    UserAccount()->userCoral = 5;
+    const auto panel = ShowWindow<UIEditPanelWindow>();
+    panel->SetBuildingData(UIEditPanelWindow::MenuType::Edit_Created, kCoralGroup, 2, Define_UI::eShopSubMenu::NONE);
+    panel->OnClickBuildContinue();
+    screen.Step(5);
+    EXPECT_TRUE(screen.Sees("You do not have enough Coral."));
+    EXPECT_FALSE(screen.Sees("Not enough AO."));
 }
 
 }  // namespace

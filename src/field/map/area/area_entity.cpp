@@ -87,17 +87,25 @@ void ExpandAreaStateBase::_OnPostInitialize() {
     dataModel = actor->GetModel<AreaModel>();
 }
 
-void ExpandAreaStateBase::_OnEnter() {
-    EntityBehaviourState::_OnEnter();
+void ExpandAreaStateBase::_OnAddEventListener() {
+    EntityBehaviourState::_OnAddEventListener();
     if (ListensToAnimation() && animPart) {
         animPart->PartEvent()->Event_AnimationEvent.Add(this, &ExpandAreaStateBase::OnAnimation);
     }
-    if (const char* name = AnimationName(); name && animPart) animPart->Play(name);
 }
 
-void ExpandAreaStateBase::_OnExit() {
+void ExpandAreaStateBase::_OnRemoveEventListener() {
     if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &ExpandAreaStateBase::OnAnimation);
-    EntityBehaviourState::_OnExit();
+    EntityBehaviourState::_OnRemoveEventListener();
+}
+
+void ExpandAreaStateBase::_OnEnter() {
+    EntityBehaviourState::_OnEnter();
+    _PlayAnimation();
+}
+
+void ExpandAreaStateBase::_PlayAnimation() {
+    if (const char* name = AnimationName(); name && animPart) animPart->Play(name);
 }
 
 void ExpandAreaStateBase::FreePlayingEffect() {
@@ -152,7 +160,7 @@ void ExpandAreaOpenCompleteBehaviourState::_OnEnter() {
 
 void ExpandAreaOpenCompleteBehaviourState::_OnExit() {
     if (const auto hud = actor ? actor->HudPart() : nullptr) hud->_FreeHud(0);
-    ExpandAreaStateBase::_OnExit();
+    EntityBehaviourState::_OnExit();
 }
 
 void ExpandAreaOpenEffectBehaviourState::_OnEnter() {

@@ -59,10 +59,17 @@ protected:
 
 // What the eight states share.
 class ExpandAreaStateBase : public EntityBehaviourState {
+public:
+    // The page events of the area's clips change nothing.
+    void OnPageEvent() {}
+
 protected:
+    void _OnAddEventListener() override;
+    void _OnRemoveEventListener() override;
     void _OnPostInitialize() override;
     void _OnEnter() override;
-    void _OnExit() override;
+    // Plays the state's entry clip; a state without one plays nothing.
+    virtual void _PlayAnimation();
     virtual const char* AnimationName() const { return nullptr; }
     virtual bool ListensToAnimation() const { return false; }
     virtual void OnAnimationEvent(const Ref<EventData>& data) {}

@@ -26,6 +26,7 @@
 #include "field/map/tables/world_area_table.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "framework/util/std.h"
+#include "mainscreen/info/ui_info_popup_window.h"
 #include "mainscreen/info_popup_category.h"
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
@@ -59,9 +60,13 @@ int ParseAssetID(const std::string& text) {
     return std::stoi(text);
 }
 
-void ShowInfo(InfoPopupCategory category, int id) {
-    ShowWindow("UIInfoPopupWindow", {static_cast<int>(category), id});
-    // The info window takes no count; SetItemCount does nothing there.
+Handle<UIInfoPopupWindow> ShowInfo(InfoPopupCategory category, int id) {
+    return ShowWindow("UIInfoPopupWindow", {static_cast<int>(category), id}).As<UIInfoPopupWindow>();
+}
+
+// The details of an item with the count that the area takes or gives.
+void ShowItemInfo(int id, int count) {
+    if (const auto info = ShowInfo(InfoPopupCategory::Info_Item, id)) info->SetItemCount(count);
 }
 
 }  // namespace
@@ -210,18 +215,18 @@ void UIAreaExpandWindow::UpdateUI(Ref<World_Area_Data> row) {
 
 void UIAreaExpandWindow::OnClickIngredient(int index) {
     const Ref<World_Area_Data> row = NextArea();
-    if (row) ShowInfo(InfoPopupCategory::Info_Item, row->Expand_Input_Item_IDs.at(index));
+    if (row) ShowItemInfo(row->Expand_Input_Item_IDs.at(index), row->Expand_Input_Item_Counts.at(index));
 }
 
 void UIAreaExpandWindow::OnClickIngredient_2() {
     const Ref<World_Area_Data> row = NextArea();
-    if (row) ShowInfo(InfoPopupCategory::Info_Item, ParseAssetID(row->Expand_Input_Asset_ID));
+    if (row) ShowItemInfo(ParseAssetID(row->Expand_Input_Asset_ID), row->Expand_Input_Asset_Count);
 }
 
 void UIAreaExpandWindow::ShowRewardInfo(int index) {
     const Ref<World_Area_Data> row = NextArea();
-    if (row && index < std::ssize(row->Expand_Reward_IDs)) {
-        ShowInfo(InfoPopupCategory::Info_Item, row->Expand_Reward_IDs.at(index));
+    if (row && index < std::ssize(row->Expand_Reward_IDs) && index < std::ssize(row->Expand_Reward_Counts)) {
+        ShowItemInfo(row->Expand_Reward_IDs.at(index), row->Expand_Reward_Counts.at(index));
     }
 }
 

@@ -66,8 +66,10 @@ NEROVA_COMPONENT(UIEditPanelWindow);
 void UIEditPanelWindow::AddEventListener() {
     Listen(&GameUserInputSystem::Event::Event_UIMenuEvent, &UIEditPanelWindow::OnMenuEvent);
     Listen(&UIEvent::Event_OnPlaceStructure, &UIEditPanelWindow::OnPlaceableEvent);
-    ListenFor<BuildingCreateRecvpacket>(&UIEditPanelWindow::OnCreated);
-    ListenFor<BuildingDeployRecvPacket>(&UIEditPanelWindow::OnDeployed);
+    using OnCreated = void (UIEditPanelWindow::*)(const Ref<BuildingCreateRecvpacket>&);
+    using OnDeployed = void (UIEditPanelWindow::*)(const Ref<BuildingDeployRecvPacket>&);
+    ListenFor<BuildingCreateRecvpacket>(static_cast<OnCreated>(&UIEditPanelWindow::OnEventNet_Result));
+    ListenFor<BuildingDeployRecvPacket>(static_cast<OnDeployed>(&UIEditPanelWindow::OnEventNet_Result));
 }
 
 void UIEditPanelWindow::Open(const Values& values) {
@@ -98,11 +100,11 @@ bool UIEditPanelWindow::IsSpecialDeco(const Ref<BuildingModel>& model) const {
 
 // The move handle and the dial.
 
-void UIEditPanelWindow::OnOffMovePoint(bool on, bool isWaiting) {
+void UIEditPanelWindow::OnOffMovePoint(bool _On, bool _isWaiting) {
     const auto hide = [this] {
         if (MovePoint) MovePoint->SetActive(false);
     };
-    if (!on) return hide();
+    if (!_On) return hide();
     const auto snapping = Snapping();
     currentEntity = snapping ? snapping->currentGrabEntity : nullptr;
     if (!currentEntity) return hide();
@@ -132,6 +134,10 @@ void UIEditPanelWindow::SetDial(float angle) {
 }
 
 void UIEditPanelWindow::Update() {
+    // The held object is whatever the snapping target holds now: a confirm or a cancel lets it go while the panel
+    // stays open, and the storage buttons must then find nothing held.
+    const auto snapping = Snapping();
+    currentEntity = snapping ? snapping->currentGrabEntity : nullptr;
     if (!currentEntity || !MovePoint || !MovePoint->IsActiveSelf()) return;
     const Handle<Camera> main = Camera::Main();
     if (!main) return;
@@ -166,8 +172,8 @@ void UIEditPanelWindow::OnDragEnd(Ref<PointerEvent> pointer) {
     }
 }
 
-void UIEditPanelWindow::OnButtonToMove(bool buttonDown) {
-    if (const auto snapping = Snapping()) snapping->SetDragAble(buttonDown);
+void UIEditPanelWindow::OnButtonToMove(bool _buttonDown) {
+    if (const auto snapping = Snapping()) snapping->SetDragAble(_buttonDown);
 }
 
 // Prices.
@@ -195,12 +201,12 @@ int UIEditPanelWindow::AllowedCount(const DecoData& deco, int openArea) {
     return allowed;
 }
 
-bool UIEditPanelWindow::Affordable(int itemID, int count) {
+bool UIEditPanelWindow::Affordable(int itemID, int count, bool showPopup) {
     const auto accounts = UserAccountSys();
     const auto item = Framework::GetTable<Items_Table>()->GetData(itemID);
     if (!accounts || !item) return HeldAmount(itemID) >= count;
-    if (static_cast<int>(item->itemType) == kStoredItemType) return accounts->CheckStockCount(itemID, count, false);
-    return accounts->CheckAssets(item->itemType, count, false, 0);
+    if (static_cast<int>(item->itemType) == kStoredItemType) return accounts->CheckStockCount(itemID, count, showPopup);
+    return accounts->CheckAssets(item->itemType, count, showPopup, 0);
 }
 
 void UIEditPanelWindow::ShowPrice(int itemID, int price, bool affordable) {
@@ -211,20 +217,20 @@ void UIEditPanelWindow::ShowPrice(int itemID, int price, bool affordable) {
     priceText->SetText(affordable ? STD::Thound_Format(price) : fmt::format("{0}{1}{2}", kLoss, price, kEnd));
 }
 
-void UIEditPanelWindow::SetBuildingData(MenuType type, int buildingTID, int buildingLevel, Shop shopMenu) {
-    menuType = type;
-    curSelectedBuildingTID = buildingTID;
-    curSelectedBuildingLevel = buildingLevel == 0 ? 1 : buildingLevel;
-    shopmenuType = shopMenu;
-    if (StorageButton) StorageButton->SetActive(type == MenuType::Edit_Created);
+void UIEditPanelWindow::SetBuildingData(MenuType _menuType, int _buildingTID, int _buildingLevel, Shop _eshop) {
+    menuType = _menuType;
+    curSelectedBuildingTID = _buildingTID;
+    curSelectedBuildingLevel = _buildingLevel == 0 ? 1 : _buildingLevel;
+    shopmenuType = _eshop;
+    if (StorageButton) StorageButton->SetActive(_menuType == MenuType::Edit_Created);
     const bool isDecoPurchase =
-        type == MenuType::Edit_Preview && shopMenu >= Shop::DECO && shopMenu <= Shop::DECO_EVENT;
+        _menuType == MenuType::Edit_Preview && _eshop >= Shop::DECO && _eshop <= Shop::DECO_EVENT;
     if (priceObject) priceObject->SetActive(isDecoPurchase);
     if (!isDecoPurchase) return;
-    const int n = UserDB()->user_MapDataModel->Get_ObjectCount(buildingTID) + 1;
+    const int n = UserDB()->user_MapDataModel->Get_ObjectCount(_buildingTID) + 1;
     const auto price =
-        Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(buildingTID, curSelectedBuildingLevel);
-    const auto deco = Framework::GetTable<Building_Table>()->GetDecoData(buildingTID);
+        Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(_buildingTID, curSelectedBuildingLevel);
+    const auto deco = Framework::GetTable<Building_Table>()->GetDecoData(_buildingTID);
     if (!price || price->input_ItemIDs.empty()) return;
     const int itemID = price->input_ItemIDs.front();
     const int cost = DecoPrice(*price, deco.Get(), n);
@@ -349,11 +355,11 @@ void UIEditPanelWindow::OnClickBuildContinue() {
     const auto price = Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(curSelectedBuildingTID,
                                                                                           curSelectedBuildingLevel);
     if (price) {
+        // Each input is tested by its item's kind, as at the confirm, and not with its item id taken for a kind: AO,
+        // coral and seaweed are the items 4 to 6 but the kinds 10 to 12, so that test would judge them by a stock of
+        // something else.
         for (size_t i = 0; i < price->input_ItemIDs.size() && i < price->input_Counts.size(); ++i) {
-            if (Affordable(price->input_ItemIDs[i], price->input_Counts[i])) continue;
-            const auto item = Framework::GetTable<Items_Table>()->GetData(price->input_ItemIDs[i]);
-            if (const auto accounts = UserAccountSys(); accounts && item) accounts->ShowAssetAlertPopup(item->itemType);
-            return;
+            if (!Affordable(price->input_ItemIDs[i], price->input_Counts[i], true)) return;
         }
     }
     FieldEntities()->BuildDecoContinue(Shop::NONE);
@@ -439,8 +445,8 @@ void UIEditPanelWindow::OneObjectMoveToStorage() {
     ReleaseHeld();
 }
 
-void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
-    if (categoryStorage == 2) {
+void UIEditPanelWindow::OnClickStorage(int _categoryStorage) {
+    if (_categoryStorage == 2) {
         ShowWindow<UIConfirmWindow>(
             {LocalString::Get(KeyFor("UIPopupStorageBtnClickAllDeco", "UIPopupStorageBtnClickAllEtc"))})
             ->SetButtonAction({{this, &UIEditPanelWindow::StoreAll}, nullptr, nullptr, UIConfirmWindow::JustClose()});
@@ -451,7 +457,7 @@ void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
         return;
     }
     // The kind and area of the held object are taken now, before the cancel below lets it go.
-    if (categoryStorage == 1) {
+    if (_categoryStorage == 1) {
         ShowWindow<UIConfirmWindow>(
             {LocalString::Get(KeyFor("UIPopupStorageBtnClickAreaDeco", "UIPopupStorageBtnClickAreaEtc"))})
             ->SetButtonAction({{this, [this, held = HeldModel()] { StoreArea(held); }},
@@ -461,7 +467,7 @@ void UIEditPanelWindow::OnClickStorage(int categoryStorage) {
         SendMenu(Menu::Edit_Mode_Cancel);
         return;
     }
-    if (categoryStorage == 0) {
+    if (_categoryStorage == 0) {
         if (IsSpecialDeco(HeldModel())) {
             ShowWindow<UIConfirmWindow>({LocalString::Get("UIPopupStorageBtnClickSpeicalDeco")})
                 ->SetButtonAction({{this,
@@ -513,7 +519,7 @@ void UIEditPanelWindow::OnPlaceableEvent(const Ref<UIEvent::PlaceEventData>& dat
     }
 }
 
-void UIEditPanelWindow::OnCreated(const Ref<BuildingCreateRecvpacket>& created) {
+void UIEditPanelWindow::OnEventNet_Result(const Ref<BuildingCreateRecvpacket>& created) {
     {
         Notice(KeyFor("AlertDescBuildDeco", "AlertDescBuildEtc"));
         if ((created->menu == Menu::BuildDecoContinue || created->menu == Menu::Shop_Sub_Deco) &&
@@ -533,7 +539,7 @@ void UIEditPanelWindow::OnCreated(const Ref<BuildingCreateRecvpacket>& created) 
     }
 }
 
-void UIEditPanelWindow::OnDeployed(const Ref<BuildingDeployRecvPacket>& deployed) {
+void UIEditPanelWindow::OnEventNet_Result(const Ref<BuildingDeployRecvPacket>& deployed) {
     if (deployed->isOutWorld) Notice(KeyFor("AlertDescBuildDeco", "AlertDescBuildEtc"));
 }
 

@@ -33,9 +33,9 @@ public:
 
     static void Describe(Type<UIEditPanelWindow>& type);
 
-    void SetBuildingData(MenuType menuType, int buildingTID, int buildingLevel, Define_UI::eShopSubMenu shopMenu);
-    void SetHideObjectShopData(int index) { objectShopIndex = index; }
-    void OnOffMovePoint(bool on, bool isWaiting);
+    void SetBuildingData(MenuType _menuType, int _buildingTID, int _buildingLevel, Define_UI::eShopSubMenu _eshop);
+    void SetHideObjectShopData(int _index) { objectShopIndex = _index; }
+    void OnOffMovePoint(bool _On, bool _isWaiting);
     eBuildingType GetEditorType() const { return currBuildingType; }
 
     void Hide(const Values& values = {}) override;
@@ -44,8 +44,8 @@ public:
     void OnClickRotate();
     void OnClickCancel();
     void OnClickBuildContinue();
-    void OnClickStorage(int categoryStorage);
-    void OnButtonToMove(bool buttonDown);
+    void OnClickStorage(int _categoryStorage);
+    void OnButtonToMove(bool _buttonDown);
     void OnDragBegin(Ref<PointerEvent> pointer) { isDrag = true; }
     void OnDrag(Ref<PointerEvent> pointer);
     void OnDragEnd(Ref<PointerEvent> pointer);
@@ -84,12 +84,13 @@ protected:
 private:
     void OnMenuEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data);
     void OnPlaceableEvent(const Ref<UIEvent::PlaceEventData>& data);
-    void OnCreated(const Ref<BuildingCreateRecvpacket>& created);
-    void OnDeployed(const Ref<BuildingDeployRecvPacket>& deployed);
+    // The replies of the create and the deploy requests.
+    void OnEventNet_Result(const Ref<BuildingCreateRecvpacket>& created);
+    void OnEventNet_Result(const Ref<BuildingDeployRecvPacket>& deployed);
     void Notice(const std::string& key) const;
     std::string KeyFor(const std::string& decoKey, const std::string& etcKey) const;
     void ShowPrice(int itemID, int price, bool affordable);
-    static bool Affordable(int itemID, int count);
+    static bool Affordable(int itemID, int count, bool showPopup = false);
     void SendMenu(Define_UI::eMenu menu) const;
     void SetDial(float angle);
     void ReleaseHeld();

@@ -39,6 +39,9 @@ struct Expand_ResourceInfoData : EffectActorData {
 
 class ExpandmapTable : public TableDataBase {
 public:
+    // The game data holds no cells and no cell prices, so there is nothing for these to read.
+    void Build_ExpandArea() {}
+    void Build_ExpandMapPrice() {}
     // Gives a cell the look that all closed cells share.
     void Build_Expand_ResourceInfo(ExpandMapAreaData& cell);
 
