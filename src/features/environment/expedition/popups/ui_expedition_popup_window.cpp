@@ -235,6 +235,7 @@ void UIExpeditionPopupWindow::UpdateNormalUI(bool refresh) {
                 }
             }
             SortByRankThenId(uiFishList);
+            if (selectedFishIndex >= std::ssize(uiFishList)) selectedFishIndex = 0;
             FillList(hasActiveFish);
             if (!hasActiveFish) {
                 fishEmptyText->SetText(LocalString::Get("UiPopUpExpeditionListDesc2"));
