@@ -163,6 +163,28 @@ TEST_F(ExpeditionPopups, TheFishSaleListsTheFamilyAtAnyLevelPaysByTheChosenFishs
     EXPECT_THAT(log, testing::ElementsAre("scroll to 102", "scroll to 102"));
 }
 
+TEST_F(ExpeditionPopups, AChoiceBeyondAListThatShrankFallsBackToTheFirstFish) {
+    constexpr int kOtherUID = kFishUID + 1;
+    UserAccount()->ExpeditionMapLevel = 1;
+    UserHouse()->Set_Storage_Item_Count(kZoneTicket, 1);
+    UserHouse()->AddFish(kClownfish, kFishUID, Protocol::Fish::WORLD, 0, 3, 0, 0, false, 1, false);
+    UserHouse()->AddFish(kClownfish, kOtherUID, Protocol::Fish::WORLD, 0, 3, 0, 0, false, 1, false);
+    const auto window = Dispatch();
+    ASSERT_EQ(window->uiFishList.size(), 2u);
+    window->selectedFishIndex = 1;
+
+    // The chosen fish leaves the list, as one sent from elsewhere would; the one left is the one that goes.
+    UserHouse()->RemoveFishData(window->uiFishList[1].netFishData->fishUID);
+    window->UpdateUI(true);
+    ASSERT_EQ(window->uiFishList.size(), 1u);
+    window->OnClickBtnSendFish();
+    ASSERT_EQ(Queued<ExpeditionStartSendPacket>(), 1);
+    const auto sent = std::ranges::find_if(network->packetQue, [](const auto& packet) {
+        return packet.template As<ExpeditionStartSendPacket>() != nullptr;
+    });
+    EXPECT_EQ(sent->template As<ExpeditionStartSendPacket>()->fishUID, window->uiFishList[0].netFishData->fishUID);
+}
+
 TEST_F(ExpeditionPopups, TheCompactDispatchSendsAChosenFishOnTheMapTicketWithoutAsking) {
     const auto window = ShowWindow<ExpeditionMainPopup>();
     window->SetData(kFirstZone, {});

@@ -74,10 +74,11 @@ public:
     Handle<Image> tierImage;
     Handle<Node> fishRoot;
     Handle<Node> bottomObject;
-    // A trip under way offers its early finish, one that has ended its reward.
+    // A trip under way offers its early finish, one that has ended its reward: each button is shown only when its
+    // request is one the server grants, as in the popup of a single travelling fish.
     Handle<Node> sendButtonObject;
     Handle<Node> rewardButtonObject;
-    // Said in place of the empty list.
+    // Said in place of the empty list, which would otherwise leave the panel an empty box.
     Handle<Node> noVoyageText;
     Handle<Node> adSkipToolTipObj;
     float fishScale = 3;

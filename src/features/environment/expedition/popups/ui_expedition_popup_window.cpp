@@ -235,6 +235,7 @@ void UIExpeditionPopupWindow::UpdateNormalUI(bool refresh) {
                 }
             }
             SortByRankThenId(uiFishList);
+            if (selectedFishIndex >= std::ssize(uiFishList)) selectedFishIndex = 0;
             FillList(hasActiveFish);
             if (!hasActiveFish) {
                 fishEmptyText->SetText(LocalString::Get("UiPopUpExpeditionListDesc2"));
@@ -529,6 +530,8 @@ void ExpeditionMainPopup::UpdateUI() {
     titleText->SetText(zoneData->GetAreaName());
     timeText->SetText(DateTimeUtil::ConvertSecToRemainingTime(zoneData->tableData.Expedition_Time, false, false));
     if (tierIcon) tierIcon->SetSprite(NN::GUI::GetExpeditionGradeImage(zoneData->tableData.Expedition_Zone_Grade));
+    // The cost row is filled as the zone's dispatch window fills its own: left as it stands it would show a blank
+    // icon and a dash beside the send button.
     const int ticket = TicketToUse(*zoneData, zoneData->tableData.Ticket_Item_ID);
     if (costImage) costImage->SetSprite(NN::GUI::GetIconSpriteByItemID(ticket));
     if (costText) costText->SetText(std::to_string(zoneData->tableData.Ticket_Item_Count));
