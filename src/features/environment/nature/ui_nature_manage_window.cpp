@@ -430,7 +430,6 @@ void UINatureManageWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (!forced && orgBuildingData) {
         Reskin(orgBuildingData);
-        selectedItem = nullptr;
         UpdateHud();
     }
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entityUID));
