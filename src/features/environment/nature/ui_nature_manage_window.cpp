@@ -7,6 +7,7 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "features/environment/tables/expedition_zone_tables.h"
@@ -100,6 +101,16 @@ public:
     Handle<Node> focusedObject;
     Handle<Node> newNoti;
 
+    // Taken at every show.
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameEntitySystem> entitySystem;
+    Handle<GameNetworkSystem> networkSystem;
+    Ref<Building_Table> buildingTable;
+    Ref<Building_Skin_Table> skinTable;
+    Ref<Items_Table> itemTable;
+    Ref<GameRule_ConstantTable> constantTable;
+    Ref<ExpeditionZoneTable> zoneTable;
+
 protected:
     void _OnInitialize(const Values& values) override;
     // Argument: the building's unit id.
@@ -137,7 +148,18 @@ public:
     Handle<Node> buyObject;
     Ref<NatureBuilding_Data> currSkinData;
 
+    // Taken at every show, as the newer window takes them.
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameEntitySystem> entitySystem;
+    Handle<GameNetworkSystem> networkSystem;
+    Ref<Building_Table> buildingTable;
+    Ref<Building_Skin_Table> skinTable;
+    Ref<Items_Table> itemTable;
+    Ref<GameRule_ConstantTable> constantTable;
+    Ref<ExpeditionZoneTable> zoneTable;
+
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
 private:
@@ -214,6 +236,14 @@ NEROVA_COMPONENT(UINatureManageWindow);
 
 void UINatureManageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    entitySystem = FieldEntities();
+    networkSystem = GameNetworkSystem::Get();
+    buildingTable = Framework::GetTable<Building_Table>();
+    skinTable = Framework::GetTable<Building_Skin_Table>();
+    itemTable = Framework::GetTable<Items_Table>();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
+    zoneTable = Framework::GetTable<ExpeditionZoneTable>();
 }
 
 void UINatureManageWindow::Open(const Values& values) {
@@ -224,13 +254,12 @@ void UINatureManageWindow::Open(const Values& values) {
     const auto uid = values.Count() > 0 ? values[0].TryGet<EntityUID>() : std::nullopt;
     if (!uid) return;
     entityUID = *uid;
-    const auto entities = FieldEntities();
-    entityObject = entities ? entities->FindEntity(entityUID) : nullptr;
+    entityObject = entitySystem ? entitySystem->FindEntity(entityUID) : nullptr;
     buildingModel = entityObject ? entityObject->entityModel.As<BuildingModel>() : nullptr;
     natureData = buildingModel ? buildingModel->buildingData.As<NatureBuilding_Data>() : nullptr;
     if (!natureData) return;
-    const bool hasNext = Framework::GetTable<Building_Table>()->GetNatureData(
-                             natureData->typeID, natureData->building_level + 1, natureData->skin_ID) != nullptr;
+    const bool hasNext = buildingTable->GetNatureData(natureData->typeID, natureData->building_level + 1,
+                                                      natureData->skin_ID) != nullptr;
     LvText->SetText(LocalString::Get("UiCommonLevelNumber", natureData->building_level,
                                      hasNext ? std::string() : LocalString::Get("UICommonMaxDesc1")));
     ShowSkinList();
@@ -241,7 +270,7 @@ int UINatureManageWindow::CurrentSkinID() const {
 }
 
 void UINatureManageWindow::ShowSkinList() {
-    const auto skins = Framework::GetTable<Building_Skin_Table>()->GetNatureSkinList(natureData->typeID);
+    const auto skins = skinTable->GetNatureSkinList(natureData->typeID);
     const size_t shown = std::min(skins.size(), uiNatureItemList.size());
     Handle<UINatureItem> start;
     for (size_t i = 0; i < uiNatureItemList.size(); ++i) {
@@ -311,11 +340,10 @@ void UINatureManageWindow::UpdateUI() {
     SetShown(disableButton, true);
     if (disableButtonImage) disableButtonImage->SetEnabled(true);
 
-    const auto items = Framework::GetTable<Items_Table>();
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccountSystem;
     for (size_t i = 0; i < skinBillsObj.size(); ++i) {
         const int itemID = i < skin.Input_Item_IDs.size() ? skin.Input_Item_IDs[i] : 0;
-        const auto item = itemID != 0 ? items->GetData(itemID) : nullptr;
+        const auto item = itemID != 0 ? itemTable->GetData(itemID) : nullptr;
         SetShown(skinBillsObj[i], bool(item));
         if (!item) continue;
         const int count = skin.Input_Item_Counts.at(i);
@@ -347,8 +375,7 @@ void UINatureManageWindow::UpdateUI() {
         case eSkinStatus::Lock: {
             if (buyButtonImage) buyButtonImage->SetEnabled(false);
             if (disableButtonImage) disableButtonImage->SetSprite(NN::GUI::GetIconSprite(UINatureItem::kLockedIcon));
-            const auto zones = Framework::RequireTable<ExpeditionZoneTable>();
-            const auto zone = zones->GetData(zones->GetZoneIDbySkinTheme(skin.Skin_Theme_ID));
+            const auto zone = zoneTable->GetData(zoneTable->GetZoneIDbySkinTheme(skin.Skin_Theme_ID));
             descript->SetText(Coloured("<#ff99bc>", LocalString::Get("UiPopupBuildingManagerDescLock",
                                                                      zone ? zone->tableData.Expedition_Zone_Grade : 0,
                                                                      zone ? zone->GetAreaName() : std::string())));
@@ -361,9 +388,11 @@ void UINatureManageWindow::UpdateUI() {
 }
 
 void UINatureManageWindow::ReqSetSkin() {
-    if (!buildingModel || !selectedItem || !selectedItem->NatureSkinData) return;
-    QueuePacket<BuildingSetSkinSendPacket>(entityUID, buildingModel->net_Uid,
-                                           static_cast<int16_t>(selectedItem->NatureSkinData->ID));
+    if (!buildingModel || !selectedItem || !selectedItem->NatureSkinData || !networkSystem) return;
+    if (const auto packet = MakePacket<BuildingSetSkinSendPacket>(
+            entityUID, buildingModel->net_Uid, static_cast<int16_t>(selectedItem->NatureSkinData->ID))) {
+        networkSystem->AddPacket(packet);
+    }
 }
 
 void UINatureManageWindow::OnClickBtnBuy() {
@@ -380,9 +409,9 @@ void UINatureManageWindow::OnClickBtnBuy() {
             }
             if (natureData->building_level > 0) {
                 ReqSetSkin();
-            } else if (const auto entities = FieldEntities()) {
-                entities->NetSend_CreateBuilding(Define_UI::eMenu::UnlockBuilding, entityUID, natureData->typeID,
-                                                 Vector3(0), 0, static_cast<int16_t>(skin.ID));
+            } else if (entitySystem) {
+                entitySystem->NetSend_CreateBuilding(Define_UI::eMenu::UnlockBuilding, entityUID, natureData->typeID,
+                                                     Vector3(0), 0, static_cast<int16_t>(skin.ID));
             }
             Hide({hideType::Force});
             break;
@@ -401,7 +430,6 @@ void UINatureManageWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (!forced && orgBuildingData) {
         Reskin(orgBuildingData);
-        selectedItem = nullptr;
         UpdateHud();
     }
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entityUID));
@@ -441,18 +469,29 @@ void PreviewLevel(const Handle<NN::ObjectEntity>& entity, const Ref<BuildingMode
 NEROVA_DESCRIBE(UINatureWindow, FIELDS(skinImage, buyObject), METHODS(OnClickBtnBuy, OnClickBtnLevelUp));
 NEROVA_COMPONENT(UINatureWindow);
 
+void UINatureWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    entitySystem = FieldEntities();
+    networkSystem = GameNetworkSystem::Get();
+    buildingTable = Framework::GetTable<Building_Table>();
+    skinTable = Framework::GetTable<Building_Skin_Table>();
+    itemTable = Framework::GetTable<Items_Table>();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
+    zoneTable = Framework::GetTable<ExpeditionZoneTable>();
+}
+
 void UINatureWindow::Open(const Values& values) {
     const auto uid = values.Count() > 0 ? values[0].TryGet<EntityUID>() : std::nullopt;
     if (!uid) return;
     entityUID = *uid;
-    const auto entities = FieldEntities();
-    entityObject = entities ? entities->FindEntity(entityUID) : nullptr;
+    entityObject = entitySystem ? entitySystem->FindEntity(entityUID) : nullptr;
     buildingModel = entityObject ? entityObject->entityModel.As<BuildingModel>() : nullptr;
     const auto row = buildingModel ? buildingModel->buildingData : nullptr;
     if (!row) return;
     tempLevel = 1;
     SetShown(buyObject, row->building_level == 0);
-    const auto skins = Framework::GetTable<Building_Table>()->GetNatureSkinList(row->typeID, tempLevel);
+    const auto skins = buildingTable->GetNatureSkinList(row->typeID, tempLevel);
     for (size_t i = 0; i < skinImage.size(); ++i) {
         skinImage[i]->GetNode()->SetActive(i < skins.size());
         if (i < skins.size()) skinImage[i]->SetSprite(NN::GUI::GetIconSprite(skins[i]->iconID));
@@ -467,9 +506,9 @@ void UINatureWindow::TestUpgrade() {
 }
 
 void UINatureWindow::OnClickBtnBuy() {
-    if (const auto entities = FieldEntities(); entities && buildingModel && buildingModel->buildingData) {
-        entities->NetSend_CreateBuilding(Define_UI::eMenu::UnlockBuilding, entityUID,
-                                         buildingModel->buildingData->typeID, Vector3(0), 0, 0);
+    if (entitySystem && buildingModel && buildingModel->buildingData) {
+        entitySystem->NetSend_CreateBuilding(Define_UI::eMenu::UnlockBuilding, entityUID,
+                                             buildingModel->buildingData->typeID, Vector3(0), 0, 0);
     }
     Hide();
 }
