@@ -217,6 +217,12 @@ private:
     // The records of the picture and frame cells, in the order they were handed to the grids.
     MapContainer<int, Ref<UIItemProfilePic::UIThumbNailData>> thumbNailItemDic;
     std::vector<Ref<UIItemProfilePicBg::UIThumbNailFrameData>> uiThumbNailBgDataList;
+    // Taken again on every show. Texts are made at once with STD::Format, so no string buffer is kept beside them.
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<ThumbNailTable> thumbNailTable;
+    Ref<ThumbNailFrameTable> thumbNailFrameTable;
+    Handle<GameNetworkSystem> netSystem;
+    Handle<CommunitySystem> communitySystem;
 };
 
 // Gender and age of the player; the values travel with the picture and frame.
@@ -245,8 +251,7 @@ namespace {
 
 using Friend = CommonLib::Protocol::Friend;
 
-const Friend* Visited() {
-    const auto community = CommunitySystem::Get();
+const Friend* Visited(const Handle<CommunitySystem>& community) {
     if (!community || community->IsMyField() || !community->netFriendVisitResponse) return nullptr;
     return &community->netFriendVisitResponse->account();
 }
@@ -427,6 +432,11 @@ NEROVA_COMPONENT(UIAccountProfileWindow);
 
 void UIAccountProfileWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    thumbNailTable = Framework::GetTable<ThumbNailTable>();
+    thumbNailFrameTable = Framework::GetTable<ThumbNailFrameTable>();
+    netSystem = GameNetworkSystem::Get();
+    communitySystem = CommunitySystem::Get();
     currTab = values.Count() > 0 ? static_cast<ProfileTab>(values.Get<int>(0)) : ProfileTab::GuestBook;
     currPage = 0;
     GuestBookToggle->ToggleOnAction({this, &UIAccountProfileWindow::OnClickGuestBookTap});
@@ -467,7 +477,7 @@ void UIAccountProfileWindow::OnClickProfileTap(bool isOn) {
 }
 
 void UIAccountProfileWindow::UpdateBasicUI() {
-    const auto* visited = Visited();
+    const auto* visited = Visited(communitySystem);
     const auto account = UserAccount();
     const auto model = UserDB()->communityDataModel;
     uint64_t uid = 0;
@@ -557,13 +567,12 @@ void UIAccountProfileWindow::AfterDelete(int askedPage) {
 }
 
 void UIAccountProfileWindow::UpdateGuestBoolList() {
-    const auto community = CommunitySystem::Get();
-    if (!community) return;
-    community->NetSend_GuestBookList(static_cast<uint32_t>(community->currWorldGameUID), currPage + 1,
-                                     {this, [this] {
-                                          UpdateBasicUI();
-                                          if (BBSScroll) BBSScroll->SetProgress(0);
-                                      }});
+    if (!communitySystem) return;
+    communitySystem->NetSend_GuestBookList(static_cast<uint32_t>(communitySystem->currWorldGameUID), currPage + 1,
+                                           {this, [this] {
+                                                UpdateBasicUI();
+                                                if (BBSScroll) BBSScroll->SetProgress(0);
+                                            }});
 }
 
 void UIAccountProfileWindow::OnPageClicked(int page) {
@@ -623,17 +632,18 @@ void UIAccountProfileWindow::UpdateProfileEditUI() {
         this, [this](Ref<ThumbNailData> row) { SelectThumbNail(row->tableData.ID); }};
     const Action<Ref<ThumbNailFrameData>> selectFrame{
         this, [this](Ref<ThumbNailFrameData> row) { SelectFrame(row->tableData.ID); }};
-    const Action<Ref<ThumbNailData>, Action<>> buyPicture{this, [](Ref<ThumbNailData> row, Action<> done) {
-                                                              if (const auto accounts = UserAccountSys())
-                                                                  accounts->NetSend_BuyProfile(row->tableData.ID, done);
+    const Action<Ref<ThumbNailData>, Action<>> buyPicture{this, [this](Ref<ThumbNailData> row, Action<> done) {
+                                                              if (userAccountSystem)
+                                                                  userAccountSystem->NetSend_BuyProfile(
+                                                                      row->tableData.ID, done);
                                                           }};
-    const Action<Ref<ThumbNailFrameData>, Action<>> buyFrame{this, [](Ref<ThumbNailFrameData> row, Action<> done) {
-                                                                 if (const auto accounts = UserAccountSys())
-                                                                     accounts->NetSend_BuyFrame(row->tableData.ID,
-                                                                                                done);
+    const Action<Ref<ThumbNailFrameData>, Action<>> buyFrame{this, [this](Ref<ThumbNailFrameData> row, Action<> done) {
+                                                                 if (userAccountSystem)
+                                                                     userAccountSystem->NetSend_BuyFrame(
+                                                                         row->tableData.ID, done);
                                                              }};
     std::vector<Ref<ThumbNailData>> pictures;
-    for (const auto& [id, row] : Framework::GetTable<ThumbNailTable>()->GetContainer()) pictures.push_back(row);
+    for (const auto& [id, row] : thumbNailTable->GetContainer()) pictures.push_back(row);
     std::ranges::stable_sort(pictures, {}, [](const auto& row) { return row->tableData.SortOrder; });
     for (const auto& row : pictures) {
         thumbNailItemDic.Add(row->tableData.ID,
@@ -649,7 +659,7 @@ void UIAccountProfileWindow::UpdateProfileEditUI() {
     thumbNailScroll->SetProgress(0);
 
     std::vector<Ref<ThumbNailFrameData>> frames;
-    for (const auto& [id, row] : Framework::GetTable<ThumbNailFrameTable>()->GetContainer()) frames.push_back(row);
+    for (const auto& [id, row] : thumbNailFrameTable->GetContainer()) frames.push_back(row);
     std::ranges::stable_sort(frames, {}, [](const auto& row) { return row->tableData.SortOrder; });
     for (const auto& row : frames) {
         uiThumbNailBgDataList.push_back(MakeRef<UIItemProfilePicBg::UIThumbNailFrameData>(
@@ -688,10 +698,10 @@ void UIAccountProfileWindow::SelectFrame(int id) {
 
 void UIAccountProfileWindow::OnClickBtnBackFromEditProfile() {
     const auto account = UserAccount();
-    if (const auto accounts = UserAccountSys()) {
-        accounts->NetSend_UpdateProfile_Req(static_cast<int16_t>(selectedThumbNailID),
-                                            static_cast<int16_t>(selectedFrameID),
-                                            static_cast<uint8_t>(account->gender), static_cast<int16_t>(account->age));
+    if (userAccountSystem) {
+        userAccountSystem->NetSend_UpdateProfile_Req(
+            static_cast<int16_t>(selectedThumbNailID), static_cast<int16_t>(selectedFrameID),
+            static_cast<uint8_t>(account->gender), static_cast<int16_t>(account->age));
     }
 }
 
@@ -740,11 +750,11 @@ void UIAccountProfileWindow::OnClickBtnEditGreeting() {
 }
 
 void UIAccountProfileWindow::RequestUpdateWorldName(const std::string& text) {
-    Queue([&] { QueuePacket<UpdateWorldNameSendPacket>(text); });
+    if (Checker::Assert(static_cast<bool>(netSystem))) QueuePacket<UpdateWorldNameSendPacket>(text);
 }
 
 void UIAccountProfileWindow::RequestUpdateGreeting(const std::string& text) {
-    Queue([&] { QueuePacket<UpdateGreetingMessageSendPacket>(text); });
+    if (Checker::Assert(static_cast<bool>(netSystem))) QueuePacket<UpdateGreetingMessageSendPacket>(text);
 }
 
 void UIAccountProfileWindow::OnClickSetting() {
@@ -786,7 +796,7 @@ void UIAccountProfileWindow::OnClickBtnWriteGuestBook() {
 }
 
 void UIAccountProfileWindow::OnClickBtnEditProfile() {
-    if (Visited()) return;
+    if (Visited(communitySystem)) return;
     if (const auto editor = ShowWindow("UIPlayerProfileEditWindow")) {
         editor->SetHidePopupAction({this, [this](Handle<PopupUI>) { UpdateBasicUI(); }});
     }
