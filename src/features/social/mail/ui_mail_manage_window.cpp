@@ -307,6 +307,8 @@ void UIMailDetailInfo::UpdateUI() {
     const std::string remain = mail->m_isDeletable ? MailRemainTimeText(mail->m_lDeleteTime) : std::string();
     m_txtMsg->SetText(STD::Format("{0}\n\n\n<align=\"right\">{1}\n{2}", mail->m_strMsg, mail->m_strSender, remain));
     const MailRewardSlots slots = Slots();
+    // Slot arrays of unequal length would be read past the end of the shorter ones; the panel then leaves its rewards
+    // as they were, as a line does.
     if (m_arrRewardIcons.size() != m_arrRewardIconBgs.size() || m_arrRewardIcons.size() != m_arrRewardCnts.size()) {
         Logger::Error(
             "RewardIcon scenenode count and RewardCount scenenode Count or RewardIconBg scenenode count is different");
@@ -484,7 +486,7 @@ void UIListItemMail::OnClickMailListItem() {
 }
 
 void UIListItemMail::OnEvent_SelectMailListItem(const Ref<UIEvent::SelectMailListItem>& data) {
-    if (!data || !GetNode()->IsActiveInHierarchy()) return;
+    if (!data) return;
     const bool mine = data->m_nMailID == m_cUIMailListItemInfo.m_nMailID;
     if (mine && m_cUIMailListItemInfo.m_cUIMailMngWindow) {
         m_cUIMailListItemInfo.m_cUIMailMngWindow->SelectMail(data->m_nMailID);

@@ -20,6 +20,7 @@
 #include "features/social/tables/thumbnail_tables.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
+#include "framework/core/map_container.h"
 #include "framework/util/date_time_util.h"
 #include "framework/util/std.h"
 #include "net/game_network_system.h"
@@ -65,36 +66,63 @@ private:
     Handle<CommunitySystem> communitySystem;
 };
 
-// A picture or a frame in the editing page, with its lock and price.
-class UIItemProfilePic : public UIGridItemObject {
+// What a picture cell and a frame cell of the editing page share: the marks, the lock, the price and the question
+// before buying.
+class UIItemProfileCell : public UIGridItemObject {
 public:
-    struct UIThumbNailData {
-        Ref<ThumbNailData> data;
-        Ref<ThumbNailFrameData> frame;
-        Handle<UIAccountProfileWindow> uiAccountProfileWindow;
-        Action<int> clickAction;
-        Action<int, Action<>> clickBuytItemAction;
-    };
-
-    static void Describe(Type<UIItemProfilePic>& type);
-    void ScrollCellContent(const Value& value) override;
-    void UpdateUI();
     void SetSelected(bool on);
-    void OnClickItem();
-    int RowID() const;
 
     Handle<Node> selectBG, selectIcon, lockObject, priceGO;
     Handle<Image> mainImage, priceIcon;
     Handle<Text> cost;
 
-private:
-    void ConfirmBuy(int itemKind, int price);
-
-    UIThumbNailData uiData;
+protected:
+    template <class Row>
+    void ShowRow(const Row& row, bool locked, bool selected);
+    // `buy` runs once the player has said yes and can pay.
+    void ConfirmBuy(int itemKind, int price, const Action<>& buy);
 };
 
-// The frame cell: the same cell over a frame row.
-class UIItemProfilePicBg : public UIItemProfilePic {};
+// A picture in the editing page, with its lock and price.
+class UIItemProfilePic : public UIItemProfileCell {
+public:
+    struct UIThumbNailData {
+        Ref<ThumbNailData> data;
+        Handle<UIAccountProfileWindow> uiAccountProfileWindow;
+        Action<Ref<ThumbNailData>> clickAction;
+        Action<Ref<ThumbNailData>, Action<>> clickBuytItemAction;
+    };
+
+    static void Describe(Type<UIItemProfilePic>& type);
+    void ScrollCellContent(const Value& value) override;
+    const Ref<UIThumbNailData>& UIData() const { return uiData; }
+    void UpdateUI();
+    void OnClickItem();
+
+private:
+    Ref<UIThumbNailData> uiData;
+};
+
+// A frame in the editing page. Its record knows the cell that shows it.
+class UIItemProfilePicBg : public UIItemProfileCell {
+public:
+    struct UIThumbNailFrameData {
+        Ref<ThumbNailFrameData> data;
+        Action<Ref<ThumbNailFrameData>> clickAction;
+        Action<Ref<ThumbNailFrameData>, Action<>> clickBuytItemAction;
+        Handle<UIItemProfilePicBg> uiItem;
+        Handle<UIAccountProfileWindow> uiAccountProfileWindow;
+    };
+
+    static void Describe(Type<UIItemProfilePicBg>& type);
+    void ScrollCellContent(const Value& value) override;
+    const Ref<UIThumbNailFrameData>& UIData() const { return uiData; }
+    void UpdateUI();
+    void OnClickItem();
+
+private:
+    Ref<UIThumbNailFrameData> uiData;
+};
 
 class UIAccountProfileWindow : public PopupUI {
 public:
@@ -186,6 +214,15 @@ private:
     int selectedFrameID = 1;
     ProfileTab currTab = ProfileTab::GuestBook;
     int currPage = 0;
+    // The records of the picture and frame cells, in the order they were handed to the grids.
+    MapContainer<int, Ref<UIItemProfilePic::UIThumbNailData>> thumbNailItemDic;
+    std::vector<Ref<UIItemProfilePicBg::UIThumbNailFrameData>> uiThumbNailBgDataList;
+    // Taken again on every show. Texts are made at once with STD::Format, so no string buffer is kept beside them.
+    Handle<UserAccountSystem> userAccountSystem;
+    Ref<ThumbNailTable> thumbNailTable;
+    Ref<ThumbNailFrameTable> thumbNailFrameTable;
+    Handle<GameNetworkSystem> netSystem;
+    Handle<CommunitySystem> communitySystem;
 };
 
 // Gender and age of the player; the values travel with the picture and frame.
@@ -214,8 +251,7 @@ namespace {
 
 using Friend = CommonLib::Protocol::Friend;
 
-const Friend* Visited() {
-    const auto community = CommunitySystem::Get();
+const Friend* Visited(const Handle<CommunitySystem>& community) {
     if (!community || community->IsMyField() || !community->netFriendVisitResponse) return nullptr;
     return &community->netFriendVisitResponse->account();
 }
@@ -263,70 +299,30 @@ void UIItemVisitor::OnClickBtnItem() {
 NEROVA_DESCRIBE(UIItemProfilePic, FIELDS(selectBG, selectIcon, lockObject, mainImage, priceGO, priceIcon, cost),
                 METHODS(OnClickItem));
 NEROVA_COMPONENT(UIItemProfilePic);
+NEROVA_DESCRIBE(UIItemProfilePicBg, FIELDS(selectBG, selectIcon, lockObject, mainImage, priceGO, priceIcon, cost),
+                METHODS(OnClickItem));
 NEROVA_COMPONENT(UIItemProfilePicBg);
 
-int UIItemProfilePic::RowID() const {
-    if (uiData.data) return uiData.data->tableData.ID;
-    return uiData.frame ? uiData.frame->tableData.ID : 0;
-}
-
-void UIItemProfilePic::ScrollCellContent(const Value& value) {
-    const auto record = value.TryGet<UIThumbNailData>();
-    if (!record) return;
-    uiData = *record;
-    UpdateUI();
-}
-
-void UIItemProfilePic::UpdateUI() {
-    const bool isFrame = uiData.frame != nullptr;
-    const int icon = isFrame ? uiData.frame->tableData.Icon : uiData.data->tableData.Icon;
-    const bool locked = isFrame ? uiData.frame->IsLock() : uiData.data->IsLock();
-    const int buyable = isFrame ? uiData.frame->tableData.Buyable_Bool : uiData.data->tableData.Buyable_Bool;
-    const int priceItem = isFrame ? uiData.frame->tableData.Buy_Item_ID : uiData.data->tableData.Buy_Item_ID;
-    const int price = isFrame ? uiData.frame->tableData.Buy_Item_Count : uiData.data->tableData.Buy_Item_Count;
-    mainImage->SetSprite(NN::GUI::GetIconSprite(icon));
-    lockObject->SetActive(locked);
-    const auto& window = uiData.uiAccountProfileWindow;
-    SetSelected(window && (isFrame ? window->SelectedFrameID() : window->SelectedThumbNailID()) == RowID());
-    priceGO->SetActive(locked && buyable == 1);
-    if (buyable == 1) {
-        if (const auto item = Framework::GetTable<Items_Table>()->GetData(priceItem)) {
-            priceIcon->SetSprite(NN::GUI::GetIconSprite(item->iconID));
-        }
-        cost->SetText(STD::Thound_Format(price));
-    }
-}
-
-void UIItemProfilePic::SetSelected(bool on) {
+void UIItemProfileCell::SetSelected(bool on) {
     selectBG->SetActive(on);
     selectIcon->SetActive(on);
 }
 
-void UIItemProfilePic::OnClickItem() {
-    if (uiData.frame) {
-        const auto& row = uiData.frame->tableData;
-        if (!uiData.frame->IsLock()) {
-            if (uiData.clickAction) uiData.clickAction(row.ID);
-        } else if (row.Object_Type == eAchievementType::Get_Item_Check && row.Buyable_Bool == 1) {
-            ConfirmBuy(row.Buy_Item_ID, row.Buy_Item_Count);
-        } else {
-            CellNotice(LocalString::Get(row.info_Message, row.Open_Condition_Count));
+template <class Row>
+void UIItemProfileCell::ShowRow(const Row& row, bool locked, bool selected) {
+    mainImage->SetSprite(NN::GUI::GetIconSprite(row.Icon));
+    lockObject->SetActive(locked);
+    SetSelected(selected);
+    priceGO->SetActive(locked && row.Buyable_Bool == 1);
+    if (row.Buyable_Bool == 1) {
+        if (const auto item = Framework::GetTable<Items_Table>()->GetData(row.Buy_Item_ID)) {
+            priceIcon->SetSprite(NN::GUI::GetIconSprite(item->iconID));
         }
-        return;
-    }
-    const auto& row = uiData.data->tableData;
-    if (!uiData.data->IsLock()) {
-        if (uiData.clickAction) uiData.clickAction(row.ID);
-    } else if (row.Open_Condition_ItemID != 0 && row.Buyable_Bool == 1) {
-        ConfirmBuy(row.Buy_Item_ID, row.Buy_Item_Count);
-    } else if (row.Open_Condition_ItemID != 0) {
-        CellNotice(LocalString::Get("UiUserInfoProfileLockMessage01"));
-    } else {
-        CellNotice(LocalString::Get("UiUserInfoProfileLockMessage"));
+        cost->SetText(STD::Thound_Format(row.Buy_Item_Count));
     }
 }
 
-void UIItemProfilePic::ConfirmBuy(int itemKind, int price) {
+void UIItemProfileCell::ConfirmBuy(int itemKind, int price, const Action<>& buy) {
     const auto accounts = UserAccountSys();
     const auto popups = SystemPopupManager::Inst();
     if (!accounts || !popups) return;
@@ -338,17 +334,80 @@ void UIItemProfilePic::ConfirmBuy(int itemKind, int price) {
         LocalString::Get("UIPopupBuyConfirmDesc", LocalString::Get("NameItemNerovaCash"), count));
     if (!popup) return;
     popup->SetCashData(coloured, LocalString::Get("UiCommonYes"));
-    const int rowID = RowID();
-    popup->SetOnClickButtonAction({this, [this, affordable, rowID](UISystemPopup::ButtonType button) {
+    popup->SetOnClickButtonAction({this, [affordable, buy](UISystemPopup::ButtonType button) {
                                        if (button != UISystemPopup::ButtonType::Cash) return;
                                        if (!affordable) {
                                            if (const auto accounts = UserAccountSys())
                                                accounts->ShowAssetAlertPopup(eItemType::NerovaCash);
                                            return;
                                        }
-                                       if (uiData.clickBuytItemAction)
-                                           uiData.clickBuytItemAction(rowID, {this, &UIItemProfilePic::UpdateUI});
+                                       buy();
                                    }});
+}
+
+void UIItemProfilePic::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<Ref<UIThumbNailData>>();
+    if (!record || !*record || !(*record)->data) return;
+    uiData = *record;
+    UpdateUI();
+}
+
+void UIItemProfilePic::UpdateUI() {
+    if (!uiData) return;
+    const auto& row = uiData->data->tableData;
+    const auto& window = uiData->uiAccountProfileWindow;
+    ShowRow(row, uiData->data->IsLock(), window && window->SelectedThumbNailID() == row.ID);
+}
+
+void UIItemProfilePic::OnClickItem() {
+    if (!uiData) return;
+    const auto& row = uiData->data->tableData;
+    if (!uiData->data->IsLock()) {
+        if (uiData->clickAction) uiData->clickAction(uiData->data);
+    } else if (row.Open_Condition_ItemID != 0 && row.Buyable_Bool == 1) {
+        const Ref<UIThumbNailData> record = uiData;
+        ConfirmBuy(row.Buy_Item_ID, row.Buy_Item_Count, {this, [this, record] {
+                                                             if (record->clickBuytItemAction)
+                                                                 record->clickBuytItemAction(
+                                                                     record->data, {this, &UIItemProfilePic::UpdateUI});
+                                                         }});
+    } else if (row.Open_Condition_ItemID != 0) {
+        CellNotice(LocalString::Get("UiUserInfoProfileLockMessage01"));
+    } else {
+        CellNotice(LocalString::Get("UiUserInfoProfileLockMessage"));
+    }
+}
+
+void UIItemProfilePicBg::ScrollCellContent(const Value& value) {
+    const auto record = value.TryGet<Ref<UIThumbNailFrameData>>();
+    if (!record || !*record || !(*record)->data) return;
+    uiData = *record;
+    uiData->uiItem = Handle<UIItemProfilePicBg>(this);
+    UpdateUI();
+}
+
+void UIItemProfilePicBg::UpdateUI() {
+    if (!uiData) return;
+    const auto& row = uiData->data->tableData;
+    const auto& window = uiData->uiAccountProfileWindow;
+    ShowRow(row, uiData->data->IsLock(), window && window->SelectedFrameID() == row.ID);
+}
+
+void UIItemProfilePicBg::OnClickItem() {
+    if (!uiData) return;
+    const auto& row = uiData->data->tableData;
+    if (!uiData->data->IsLock()) {
+        if (uiData->clickAction) uiData->clickAction(uiData->data);
+    } else if (row.Object_Type == eAchievementType::Get_Item_Check && row.Buyable_Bool == 1) {
+        const Ref<UIThumbNailFrameData> record = uiData;
+        ConfirmBuy(row.Buy_Item_ID, row.Buy_Item_Count,
+                   {this, [this, record] {
+                        if (record->clickBuytItemAction)
+                            record->clickBuytItemAction(record->data, {this, &UIItemProfilePicBg::UpdateUI});
+                    }});
+    } else {
+        CellNotice(LocalString::Get(row.info_Message, row.Open_Condition_Count));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -373,6 +432,11 @@ NEROVA_COMPONENT(UIAccountProfileWindow);
 
 void UIAccountProfileWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    thumbNailTable = Framework::GetTable<ThumbNailTable>();
+    thumbNailFrameTable = Framework::GetTable<ThumbNailFrameTable>();
+    netSystem = GameNetworkSystem::Get();
+    communitySystem = CommunitySystem::Get();
     currTab = values.Count() > 0 ? static_cast<ProfileTab>(values.Get<int>(0)) : ProfileTab::GuestBook;
     currPage = 0;
     GuestBookToggle->ToggleOnAction({this, &UIAccountProfileWindow::OnClickGuestBookTap});
@@ -413,7 +477,7 @@ void UIAccountProfileWindow::OnClickProfileTap(bool isOn) {
 }
 
 void UIAccountProfileWindow::UpdateBasicUI() {
-    const auto* visited = Visited();
+    const auto* visited = Visited(communitySystem);
     const auto account = UserAccount();
     const auto model = UserDB()->communityDataModel;
     uint64_t uid = 0;
@@ -503,13 +567,12 @@ void UIAccountProfileWindow::AfterDelete(int askedPage) {
 }
 
 void UIAccountProfileWindow::UpdateGuestBoolList() {
-    const auto community = CommunitySystem::Get();
-    if (!community) return;
-    community->NetSend_GuestBookList(static_cast<uint32_t>(community->currWorldGameUID), currPage + 1,
-                                     {this, [this] {
-                                          UpdateBasicUI();
-                                          if (BBSScroll) BBSScroll->SetProgress(0);
-                                      }});
+    if (!communitySystem) return;
+    communitySystem->NetSend_GuestBookList(static_cast<uint32_t>(communitySystem->currWorldGameUID), currPage + 1,
+                                           {this, [this] {
+                                                UpdateBasicUI();
+                                                if (BBSScroll) BBSScroll->SetProgress(0);
+                                            }});
 }
 
 void UIAccountProfileWindow::OnPageClicked(int page) {
@@ -559,25 +622,36 @@ void UIAccountProfileWindow::OnCilckBtnProfileEdit() {
 }
 
 void UIAccountProfileWindow::UpdateProfileEditUI() {
+    thumbNailItemDic.Clear();
+    uiThumbNailBgDataList.clear();
     const auto account = UserAccount();
     selectedThumbNailID = account->profileID;
     selectedFrameID = account->frameID;
     const Handle<UIAccountProfileWindow> self(this);
-    const Action<int> selectPicture{this, [this](int id) { SelectThumbNail(id); }};
-    const Action<int> selectFrame{this, [this](int id) { SelectFrame(id); }};
-    const Action<int, Action<>> buyPicture{this, [](int id, Action<> done) {
-                                               if (const auto accounts = UserAccountSys())
-                                                   accounts->NetSend_BuyProfile(static_cast<int16_t>(id), done);
-                                           }};
-    const Action<int, Action<>> buyFrame{this, [](int id, Action<> done) {
-                                             if (const auto accounts = UserAccountSys())
-                                                 accounts->NetSend_BuyFrame(static_cast<int16_t>(id), done);
-                                         }};
+    const Action<Ref<ThumbNailData>> selectPicture{
+        this, [this](Ref<ThumbNailData> row) { SelectThumbNail(row->tableData.ID); }};
+    const Action<Ref<ThumbNailFrameData>> selectFrame{
+        this, [this](Ref<ThumbNailFrameData> row) { SelectFrame(row->tableData.ID); }};
+    const Action<Ref<ThumbNailData>, Action<>> buyPicture{this, [this](Ref<ThumbNailData> row, Action<> done) {
+                                                              if (userAccountSystem)
+                                                                  userAccountSystem->NetSend_BuyProfile(
+                                                                      row->tableData.ID, done);
+                                                          }};
+    const Action<Ref<ThumbNailFrameData>, Action<>> buyFrame{this, [this](Ref<ThumbNailFrameData> row, Action<> done) {
+                                                                 if (userAccountSystem)
+                                                                     userAccountSystem->NetSend_BuyFrame(
+                                                                         row->tableData.ID, done);
+                                                             }};
     std::vector<Ref<ThumbNailData>> pictures;
-    for (const auto& [id, row] : Framework::GetTable<ThumbNailTable>()->GetContainer()) pictures.push_back(row);
+    for (const auto& [id, row] : thumbNailTable->GetContainer()) pictures.push_back(row);
     std::ranges::stable_sort(pictures, {}, [](const auto& row) { return row->tableData.SortOrder; });
-    std::vector<UIItemProfilePic::UIThumbNailData> pictureCells;
-    for (const auto& row : pictures) pictureCells.push_back({row, nullptr, self, selectPicture, buyPicture});
+    for (const auto& row : pictures) {
+        thumbNailItemDic.Add(row->tableData.ID,
+                             MakeRef<UIItemProfilePic::UIThumbNailData>(
+                                 UIItemProfilePic::UIThumbNailData{row, self, selectPicture, buyPicture}));
+    }
+    std::vector<Ref<UIItemProfilePic::UIThumbNailData>> pictureCells;
+    for (const auto& [id, record] : thumbNailItemDic) pictureCells.push_back(record);
     thumbNailScroll->SetItems(pictureCells);
     thumbNailScroll->SetTotalCount(static_cast<int>(pictureCells.size()));
     thumbNailScroll->RefillCells();
@@ -585,12 +659,14 @@ void UIAccountProfileWindow::UpdateProfileEditUI() {
     thumbNailScroll->SetProgress(0);
 
     std::vector<Ref<ThumbNailFrameData>> frames;
-    for (const auto& [id, row] : Framework::GetTable<ThumbNailFrameTable>()->GetContainer()) frames.push_back(row);
+    for (const auto& [id, row] : thumbNailFrameTable->GetContainer()) frames.push_back(row);
     std::ranges::stable_sort(frames, {}, [](const auto& row) { return row->tableData.SortOrder; });
-    std::vector<UIItemProfilePic::UIThumbNailData> frameCells;
-    for (const auto& row : frames) frameCells.push_back({nullptr, row, self, selectFrame, buyFrame});
-    thumbNailframeScroll->SetItems(frameCells);
-    thumbNailframeScroll->SetTotalCount(static_cast<int>(frameCells.size()));
+    for (const auto& row : frames) {
+        uiThumbNailBgDataList.push_back(MakeRef<UIItemProfilePicBg::UIThumbNailFrameData>(
+            UIItemProfilePicBg::UIThumbNailFrameData{row, selectFrame, buyFrame, nullptr, self}));
+    }
+    thumbNailframeScroll->SetItems(uiThumbNailBgDataList);
+    thumbNailframeScroll->SetTotalCount(static_cast<int>(uiThumbNailBgDataList.size()));
     thumbNailframeScroll->RefillCells();
     thumbNailframeScroll->SetProgress(0);
     RefreshEditPicture();
@@ -608,24 +684,24 @@ void UIAccountProfileWindow::SelectThumbNail(int id) {
     selectedThumbNailID = id;
     RefreshEditPicture();
     for (const auto& cell : thumbNailScroll->GetNode()->GetComponentsInChildren<UIItemProfilePic>(true)) {
-        cell->SetSelected(cell->RowID() == id);
+        cell->SetSelected(cell->UIData() && cell->UIData()->data->tableData.ID == id);
     }
 }
 
 void UIAccountProfileWindow::SelectFrame(int id) {
     selectedFrameID = id;
     RefreshEditPicture();
-    for (const auto& cell : thumbNailframeScroll->GetNode()->GetComponentsInChildren<UIItemProfilePic>(true)) {
-        cell->SetSelected(cell->RowID() == id);
+    for (const auto& cell : thumbNailframeScroll->GetNode()->GetComponentsInChildren<UIItemProfilePicBg>(true)) {
+        cell->SetSelected(cell->UIData() && cell->UIData()->data->tableData.ID == id);
     }
 }
 
 void UIAccountProfileWindow::OnClickBtnBackFromEditProfile() {
     const auto account = UserAccount();
-    if (const auto accounts = UserAccountSys()) {
-        accounts->NetSend_UpdateProfile_Req(static_cast<int16_t>(selectedThumbNailID),
-                                            static_cast<int16_t>(selectedFrameID),
-                                            static_cast<uint8_t>(account->gender), static_cast<int16_t>(account->age));
+    if (userAccountSystem) {
+        userAccountSystem->NetSend_UpdateProfile_Req(
+            static_cast<int16_t>(selectedThumbNailID), static_cast<int16_t>(selectedFrameID),
+            static_cast<uint8_t>(account->gender), static_cast<int16_t>(account->age));
     }
 }
 
@@ -674,11 +750,11 @@ void UIAccountProfileWindow::OnClickBtnEditGreeting() {
 }
 
 void UIAccountProfileWindow::RequestUpdateWorldName(const std::string& text) {
-    Queue([&] { QueuePacket<UpdateWorldNameSendPacket>(text); });
+    if (Checker::Assert(static_cast<bool>(netSystem))) QueuePacket<UpdateWorldNameSendPacket>(text);
 }
 
 void UIAccountProfileWindow::RequestUpdateGreeting(const std::string& text) {
-    Queue([&] { QueuePacket<UpdateGreetingMessageSendPacket>(text); });
+    if (Checker::Assert(static_cast<bool>(netSystem))) QueuePacket<UpdateGreetingMessageSendPacket>(text);
 }
 
 void UIAccountProfileWindow::OnClickSetting() {
@@ -720,7 +796,7 @@ void UIAccountProfileWindow::OnClickBtnWriteGuestBook() {
 }
 
 void UIAccountProfileWindow::OnClickBtnEditProfile() {
-    if (Visited()) return;
+    if (Visited(communitySystem)) return;
     if (const auto editor = ShowWindow("UIPlayerProfileEditWindow")) {
         editor->SetHidePopupAction({this, [this](Handle<PopupUI>) { UpdateBasicUI(); }});
     }
