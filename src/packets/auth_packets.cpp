@@ -159,8 +159,8 @@ void RequestLogAdStartSendPacket::RequestLogAdStart(eADType adtype) {
 }
 
 void RewardCouponSendPacket::preSetData(const std::string& coupon) {
-    this->coupon = coupon;
-    CallWith(&NetworkManager::RequestRewardCoupon, &RewardCouponSendPacket::coupon);
+    strCoupon = coupon;
+    CallWith(&NetworkManager::RequestRewardCoupon, &RewardCouponSendPacket::strCoupon);
 }
 
 void TimeGetReqSendpacket::preSetData() {

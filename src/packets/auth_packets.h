@@ -138,7 +138,7 @@ struct RewardCouponRecvPacket
 struct RewardCouponSendPacket : SendPacket<RewardCouponRecvPacket, kNumbered> {
     void preSetData(const std::string& coupon);
 
-    std::string coupon;
+    std::string strCoupon;
 };
 
 struct TimeGetRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME, Protocol::Time_Get_Response> {

@@ -102,7 +102,7 @@ TEST_F(PacketPairs, Auth) {
 
 TEST_F(PacketPairs, ARequestSendsItsOwnFieldsAsTheyStandWhenItStarts) {
     const auto coupon = MakePacket<RewardCouponSendPacket>("a");
-    coupon->coupon = "b";
+    coupon->strCoupon = "b";
     network->AddPacket(coupon);
     Settle();
     Protocol::Platform_Coupon_Request couponRequest;

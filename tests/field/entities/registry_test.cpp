@@ -20,6 +20,7 @@
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/game_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/assets/resources.h"
@@ -199,6 +200,8 @@ TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
     EXPECT_FALSE(pollutant->GetNode()->Parent());
     EXPECT_EQ(pollutant->GetNode()->Layer(), Layers::NameToLayer("FieldObj"));
     EXPECT_EQ(entities->FindEntity(eEntityType::Pollution, pollutant->Uid()), pollutant);
+    // A tap finds a pollutant by its collider; only structures and landmarks carry the pick of the edit mode.
+    EXPECT_FALSE(pollutant->GetNode()->GetComponent<Actor_TouchPickablePart>());
 
     const auto box = entities->CreateGiftBox(made(true), Vector3(2, 0, 2), Actor::eState::Idle);
     ASSERT_TRUE(box);

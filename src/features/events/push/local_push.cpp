@@ -256,6 +256,7 @@ std::vector<LocalPush::PushData> LocalPush::MakePushList() const {
         if (stone) {
             const int capacity = stone->storage_item_count + account->GetLifeStorageBuff(stone->storage_item_count);
             const int yield = stone->product_Item_Count + account->GetLifeProductBuff(stone->product_Item_Count);
+            // A stone that yields nothing never fills; dividing by its yield would give no moment at all.
             if (yield > 0) {
                 const auto steps =
                     static_cast<int64_t>(std::ceil(static_cast<double>(capacity) / static_cast<double>(yield)));

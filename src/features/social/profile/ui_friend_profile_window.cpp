@@ -8,6 +8,7 @@
 #include "data/util/gui.h"
 #include "features/social/community/community_system.h"
 #include "features/social/profile/ui_profile_pic.h"
+#include "features/social/tables/thumbnail_tables.h"
 #include "framework/core/framework.h"
 #include "framework/util/std.h"
 #include "platform/canvas/image.h"
@@ -81,6 +82,18 @@ NEROVA_DESCRIBE(UIFriendProfileWindow,
                 METHODS(OnClickBtnVisit, OnClickBtnAddFriend, OnClickBtnDeleteFriend));
 NEROVA_COMPONENT(UIFriendProfileWindow);
 
+void UIFriendProfileWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    communitySystem = CommunitySystem::Get();
+    thumbNailTable = Framework::GetTable<ThumbNailTable>();
+    levelTable = Framework::GetTable<ExpLevelTable>();
+}
+
+int UIFriendProfileWindow::FriendLimitOf(int level) const {
+    const auto row = levelTable ? levelTable->GetExpLevelData(level) : nullptr;
+    return row ? row->maxFriendNum : 0;
+}
+
 void UIFriendProfileWindow::SetData(const Ref<FriendInfo>& info) {
     friendInfo = info;
     friendData = nullptr;
@@ -103,7 +116,7 @@ void UIFriendProfileWindow::SetMyAccount() {
 }
 
 void UIFriendProfileWindow::UpdateUI() {
-    const auto community = CommunitySystem::Get();
+    const auto community = communitySystem;
     const bool atHome = !community || community->IsMyField();
     int profileID = 0, frameID = 0, level = 0, exp = 0, gender = 0, age = 0;
     std::string name, greeting;
@@ -140,32 +153,34 @@ void UIFriendProfileWindow::UpdateUI() {
     visitBtnDiscover->SetActive(!isMyAccount && visiting &&
                                 community->netFriendVisitResponse->account().gameuid() == gameUID);
 
-    profilePic->SetData(gameUID, ProfilePictureSprite(profileID), frameID, level, exp);
+    const auto picture = thumbNailTable ? thumbNailTable->GetData(static_cast<int16_t>(profileID)) : nullptr;
+    profilePic->SetData(gameUID, picture ? NN::GUI::GetIconSprite(picture->tableData.Icon) : nullptr, frameID, level,
+                        exp);
     worldNameText->SetText(name);
     gameUIDText->SetText(LocalString::Get("UiUserInfoUserID", gameUID));
     genderImage->SetSprite(NN::GUI::GetIconSprite(GenderIconID(gender)));
     ageText->SetText(AgeText(age));
     greetingText->SetText(GreetingOrDefault(greeting));
-    const std::string count = STD::Format("{0}/{1}", model->FriendList().size(), FriendLimit(level));
+    const std::string count = STD::Format("{0}/{1}", model->FriendList().size(), FriendLimitOf(level));
     friendCountText01->SetText(count);
     friendCountText02->SetText(count);
 }
 
 void UIFriendProfileWindow::OnClickBtnVisit() {
-    const auto community = CommunitySystem::Get();
+    const auto community = communitySystem;
     if (!community || gameUID == community->currWorldGameUID) return;
     if (const auto windows = GlobalPopupManager::Inst()) windows->AllPopupClose();
     community->NetSend_VisitFriend(gameUID, {});
 }
 
 void UIFriendProfileWindow::OnClickBtnAddFriend() {
-    const auto community = CommunitySystem::Get();
+    const auto community = communitySystem;
     if (!community || RefuseFriendRequest()) return;
     community->NetSend_AddFriend(gameUID, {this, &UIFriendProfileWindow::UpdateUI});
 }
 
 void UIFriendProfileWindow::OnClickBtnDeleteFriend() {
-    if (const auto community = CommunitySystem::Get()) {
+    if (const auto community = communitySystem) {
         community->NetSend_DeleteFriend(gameUID, {this, &UIFriendProfileWindow::UpdateUI});
     }
 }

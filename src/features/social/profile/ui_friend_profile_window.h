@@ -13,6 +13,9 @@ class Text;
 
 namespace Game {
 
+class CommunitySystem;
+class ExpLevelTable;
+class ThumbNailTable;
 class UIProfilePic;
 
 // The one-button refusals of a friend request, or nothing when it may be sent.
@@ -38,6 +41,8 @@ public:
     void OnClickBtnVisit();
     void OnClickBtnAddFriend();
     void OnClickBtnDeleteFriend();
+    // Kept for an opener that wants to hear back; the card itself never runs it.
+    void SetOnCallbackAction(const Action<>& action) { callbackAction = action; }
 
     Handle<UIProfilePic> profilePic;
     Handle<Image> genderImage;
@@ -55,9 +60,18 @@ public:
     Ref<FriendInfo> friendInfo;
     Ref<Friend> friendData;
     bool isMyAccount = false;
+    Action<> callbackAction;
+
+protected:
+    void _OnInitialize(const Values& values) override;
 
 private:
+    int FriendLimitOf(int level) const;
+
     uint32_t gameUID = 0;
+    Handle<CommunitySystem> communitySystem;
+    Ref<ThumbNailTable> thumbNailTable;
+    Ref<ExpLevelTable> levelTable;
 };
 
 }  // namespace Game

@@ -89,7 +89,6 @@ Handle<PollutionEntity> GameEntitySystem::CreatePollution(const Ref<PollutionMod
     Register(eEntityType::Pollution, pollutant);
     currentEntityUID = pollutant->Uid();
     GO::SetLayer(pollutant->GetNode(), Layers::NameToLayer("FieldObj"), true);
-    pollutant->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(pollutant);
     pollutant->SetActiveBehaviourState(state);
     return pollutant;
 }
