@@ -45,7 +45,7 @@ TEST_F(EventTables, AnEventRunsFromItsStartThroughItsEnd) {
     }
 }
 
-TEST_F(EventTables, ASecondBuildKeepsTheRecordsItHoldsAndAddsTheNewOnes) {
+TEST_F(EventTables, ASecondBuildKeepsTheRecordsItHoldsAndOnlyInitializeEmptiesTheMaps) {
     Insert("Event_Info", "ID, Event_Type, Event_ID, Event_Day_Start, Event_Day_End",
            "(1, 3, 8, '2030-05-01', '2030-06-01')");
     Insert("Event_Recipe", "ID, Recipe_IDs", "(8, '10'), (9, '11')");
@@ -61,6 +61,10 @@ TEST_F(EventTables, ASecondBuildKeepsTheRecordsItHoldsAndAddsTheNewOnes) {
     EXPECT_EQ(events->GetExpeditionRewardData(2), rewards);
     ASSERT_TRUE(events->GetRecipeEvent(9));
     EXPECT_THAT(events->GetRecipeEvent(9)->RecipeIDs, testing::ElementsAre(11));
+
+    events->Initialize();
+    EXPECT_FALSE(events->GetRecipeEvent(8));
+    EXPECT_FALSE(events->GetExpeditionRewardData(2));
 }
 
 }  // namespace Game

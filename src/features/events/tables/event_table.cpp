@@ -64,8 +64,8 @@ void BuildEvents(RecordMap<Record>& events, const std::vector<Event_Info>& perio
     }
 }
 
-bool Runs(const EventBaseData& event) {
-    return event.IsRunning();
+auto RunsAt(int64_t now) {
+    return [now](const EventBaseData& event) { return event.IsRunning(now); };
 }
 
 const std::vector<int>& SellCounts(const EventExpeditionRewardData& group, int growthLevel) {
@@ -75,9 +75,16 @@ const std::vector<int>& SellCounts(const EventExpeditionRewardData& group, int g
 
 }  // namespace
 
-bool EventBaseData::IsRunning() const {
-    const int64_t now = ServerNow();
+bool EventBaseData::IsRunning(int64_t now) const {
     return Evnet_Day_Start.Ticks() <= now && now <= Evnet_Day_End.Ticks();
+}
+
+void EventTable::Initialize() {
+    TableDataBase::Initialize();
+    eventRecipeContainer.Clear();
+    eventDecoContainer.Clear();
+    eventExpeditionContainer.Clear();
+    eventExpRewardContainer.Clear();
 }
 
 void EventTable::Build() {
@@ -92,20 +99,20 @@ void EventTable::Build() {
 }
 
 Ref<EventDecoData> EventTable::GetCurrDecoEvent() const {
-    return FirstRecord(eventDecoContainer, Runs);
+    return FirstRecord(eventDecoContainer, RunsAt(ServerNow()));
 }
 
 Ref<EventExpeditionData> EventTable::GetCurrExpeditionEvent() const {
-    return FirstRecord(eventExpeditionContainer, Runs);
+    return FirstRecord(eventExpeditionContainer, RunsAt(ServerNow()));
 }
 
 bool EventTable::isRecipeEvent() const {
-    return FirstRecord(eventRecipeContainer, Runs) != nullptr;
+    return FirstRecord(eventRecipeContainer, RunsAt(ServerNow())) != nullptr;
 }
 
 bool EventTable::DoingRecipeEvent(int recipeID) const {
     const auto event = GetRecipeEvent_ByRecipeID(recipeID);
-    return event && event->IsRunning();
+    return event && event->IsRunning(ServerNow());
 }
 
 Ref<EventRecipeData> EventTable::GetRecipeEvent_ByRecipeID(int recipeID) const {
