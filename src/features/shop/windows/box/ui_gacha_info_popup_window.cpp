@@ -66,6 +66,7 @@ void UIGachaInfoPopupWindow::Show(const Values& values) {
     peiceLoopScroll->SetItems(counts);
     peiceLoopScroll->SetTotalCount(static_cast<int>(counts.size()));
     peiceLoopScroll->RefillCells();
+    // Both lists open at their first line: the counts in the catalogue's order, and the likeliest pieces.
     peiceLoopScroll->SetProgress(0);
 
     std::vector<UIShopGachaETCItem::UIItemInfo> pieces;
