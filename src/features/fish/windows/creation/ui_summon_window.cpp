@@ -64,6 +64,8 @@ void UISummonWindow::Open(const Values& values) {
     newMark->SetActive(isFirst);
     newMarkPortrait->SetActive(isFirst);
 
+    // The level and experience come as a hold rather than a pair of numbers: other replies change the same totals
+    // while the window is up, and a hold pays them only if no newer total has come in since.
     userExp = values.Has(2) ? values[2].TryGet<HeldTotals>().value_or(HeldTotals{}) : HeldTotals{};
     moveFishRootAction = values.Has(3) ? values.Get<Action<>>(3) : Action<>();
     SetLandscapeMode(true);
@@ -102,6 +104,8 @@ void UISummonWindow::Hide(const Values& values) {
     const bool wasOpen = !isFinished;
     PopupUI::Hide(values);
     Finish();
+    // Leaving watch mode hides the window a second time; the stone's line, the camera and the main buttons were
+    // seen to at the first hide and are not done again.
     if (!wasOpen) return;
     if (isDelete) {
         const auto entities = FieldEntities();
