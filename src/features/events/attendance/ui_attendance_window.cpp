@@ -312,6 +312,8 @@ void UIAttendanceWindow::Show(const Values& values) {
 
 void UIAttendanceWindow::Open(const Values& values) {
     PopupUI::Open(values);
+    // Read at each opening rather than once when the window is made: the same objects while the game runs, and
+    // never those of the game before a reboot.
     m_cUserInfo = UserDB();
     m_cUserAccountSystem = UserAccountSys();
     m_cAttendanceInfo = m_cUserInfo->m_cAttendanceDataModel;
