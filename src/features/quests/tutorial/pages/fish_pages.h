@@ -2,6 +2,8 @@
 // touching a happy fish, levelling it up, collecting its AO and waking a coral group.
 #pragma once
 
+#include <optional>
+
 #include "features/quests/tutorial/ui_tutorial_base.h"
 
 namespace Game {
@@ -43,13 +45,22 @@ public:
 protected:
     UITutorial_FishTouchBase(int touchStep, float delay) : m_nTouchStep(touchStep), m_fDelay(delay) {}
     void _OnDisable() override;
+    // The camera follows the fish in its own late step, so the ring and the hand go to where the fish is drawn after
+    // it.
+    void LateUpdate() override;
 
 private:
-    // Keeps the ring, the hand and the Next area of a touch step on the fish.
+    // Keeps the ring, the hand and the Next area of a touch step on the fish while the ring shows.
     Routine KeepTheRingOnTheFish(Handle<FishEntity> fish);
+    void RingTheFish(const Handle<FishEntity>& fish);
+    // The ring at the fingertip narrows to a dot on a fish, which the ring round it marks already.
+    void NarrowTheFingertip(bool narrow);
 
     int m_nTouchStep;
     float m_fDelay;
+    Handle<FishEntity> m_RingedFish;
+    float m_RingAcross = 0;
+    std::optional<Vector2> m_FingertipSize;
 };
 
 class UITutorial_FishExpUp : public UITutorial_FishTouchBase {
