@@ -384,6 +384,38 @@ void ExpectTheCallsWordsInSight(Player& player, const std::string& step) {
     player.Screenshot("the coral group's call at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
 
+// The coral group's call to life may come to lie where the speech's Next button stands, at the foot of the screen by
+// its side: the call, its lock and its words, then stand clear of the button, whole on the screen.
+void ExpectTheCallClearOfTheNextButton(Player& player, const std::string& step) {
+    const auto widget = TheCoralGroupToWake()->HudPart()->hud;
+    ASSERT_TRUE(widget && widget->ActiveTextU && widget->IconActivatePointBtn);
+    const Handle<Node> lock = widget->IconActivatePointBtn->GetNode();
+    const Platform::Rect next = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/GoOn/Continue"));
+    // Where the lock hangs from the group, while it stands clear of everything.
+    const auto centre = TheCoralGroupToWake()->AttachPoint(ePosition::Center);
+    const auto group = [&] { return Vector2(Platform::Camera::Main()->WorldToScreenPoint(centre->Position())); };
+    const Vector2 hang = Platform::Canvas::ScreenBounds(lock).Center() - group();
+    // The camera follows the fish as it circles its spot, so each swim aims as far beside it as the last one missed.
+    const Vector2 wanted = next.Center() - hang;
+    Vector2 aim = wanted;
+    for (int swim = 0; swim < 3 && glm::distance(group(), wanted) > 12; ++swim) {
+        SwimWhereTheCoralGroupLiesAt(player, aim);
+        aim += wanted - group();
+    }
+    ASSERT_LE(glm::distance(group(), wanted), 40) << "the swims did not bring the call under the Next button";
+    const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                                static_cast<float>(Platform::Screen::Height())};
+    for (const auto& [part, node] : {std::pair{"words", widget->ActiveTextU->GetNode()}, std::pair{"lock", lock}}) {
+        const Platform::Rect bounds = Platform::Canvas::ScreenBounds(node);
+        EXPECT_FALSE(bounds.Overlaps(next)) << "the call's " << part << " " << Where(bounds)
+                                            << " lie under the Next button " << Where(next) << " at " << step;
+        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Vector2(1)))
+            << "the call's " << part << " " << Where(bounds) << " run off the screen at " << step;
+    }
+    EXPECT_TRUE(player.Sees("Tap to bring it to life")) << step;
+    player.Screenshot("the coral group's call by the Next button on " + std::to_string(Platform::Screen::Width()));
+}
+
 // While the camera follows the swimming fish, the coral group that the last chapter speaks of first may come to lie
 // low on the screen, where its speech stands; then the speech stands at the top and leaves the group in sight, whether
 // the group came there while the speech stood or was there when it showed.
@@ -408,6 +440,7 @@ void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
     TapTheLessonUntil(player, 1102, 4);
     ExpectTheSpeechToLeaveTheGroupFromItsFirstFrame(player, "message 1102");
     ExpectTheCoralGroupInSight(player, "message 1102");
+    ExpectTheCallClearOfTheNextButton(player, "message 1102");
     // The group may also come to lie under the counters at the top, and its call to life with it; the call's words
     // then stand below the counters, whole on the screen.
     const Platform::Rect air = Platform::Canvas::ScreenBounds(player.Find("UIUserDataWindow/Btn_Air"));
