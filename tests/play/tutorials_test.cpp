@@ -90,6 +90,16 @@ void ClaimTheFirstRewardWithWhatItNamesInSight(Player& player) {
         if (message == 507) {
             const Platform::Rect claim = Platform::Canvas::ScreenBounds(player.Find("UIQuestManageWindow/Claim"));
             EXPECT_FALSE(box.Overlaps(claim)) << "the box covers the Claim button " << Where(claim) << " at " << step;
+            // The hand that points at Claim hangs inside the quest window's frame.
+            const Platform::Rect frame =
+                Platform::Canvas::ScreenBounds(player.Find("UIQuestManageWindow/UIRoot/Panel"));
+            const Platform::Rect tip = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Hand/Ring"));
+            Platform::Rect hand = Platform::Canvas::ScreenBounds(
+                player.Find("UITutorialWindow/Hand/One")->GetComponentInChildren<Platform::Text>()->GetNode());
+            hand.height = std::max(0.0f, tip.Center().y - hand.y);
+            EXPECT_TRUE(frame.Contains(hand.Min()) && frame.Contains(hand.Max() - Vector2(1)))
+                << "the hand " << Where(hand) << " hangs out of the quest window's frame " << Where(frame) << " at "
+                << step;
         }
         player.Screenshot("reward_lesson_" + std::to_string(message) + "_" + size);
     }

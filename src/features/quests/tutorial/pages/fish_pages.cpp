@@ -66,8 +66,6 @@ constexpr int kFingertipColumns = 9;
 constexpr float kFingertipColumnsAcross = 0.6f;
 constexpr float kFingertipInsideTheBelly = 0.08f;
 constexpr float kFingertipInsideAtLeast = 4;
-// How wide the fingertip's dot is on a fish, as a share of the ring's width elsewhere.
-constexpr float kFingertipDot = 0.3f;
 // The room that the ring leaves around the fish and its icon, and how quickly it narrows again once the fish has
 // turned.
 constexpr float kRingRoom = 1.08f;
@@ -375,7 +373,6 @@ NEROVA_COMPONENT(UITutorial_FishLvUp);
 void UITutorial_FishTouchBase::ShowTutorial() {
     StopRoutine(kKeepTheRingOnTheFish);
     m_RingedFish = nullptr;
-    NarrowTheFingertip(false);
     LetTheFishShowThroughTheStone(std::nullopt);
     UITutorial_Base::ShowTutorial();
     ShowButtons(true, {kProfile, kLife, kAir});
@@ -402,11 +399,9 @@ Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) 
     const auto ring = window ? window->m_rtEffectCircle : nullptr;
     m_RingedFish = fish;
     m_RingAcross = 0;
-    NarrowTheFingertip(true);
     RingTheFish(fish);
     while (ring && ring->IsActiveInHierarchy() && fish) co_await NextFrame();
     m_RingedFish = nullptr;
-    NarrowTheFingertip(false);
     LetTheFishShowThroughTheStone(std::nullopt);
 }
 
@@ -445,20 +440,9 @@ void UITutorial_FishTouchBase::RingTheFish(const Handle<FishEntity>& fish) {
     }
 }
 
-void UITutorial_FishTouchBase::NarrowTheFingertip(bool narrow) {
-    const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr;
-    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
-    if (!fingertip) return;
-    const auto rect = RectTransform::Of(fingertip);
-    if (!m_FingertipSize) m_FingertipSize = rect->Size();
-    const Vector2 size = narrow ? *m_FingertipSize * kFingertipDot : *m_FingertipSize;
-    if (glm::distance(rect->Size(), size) > 0.5f) rect->SetSize(size);
-}
-
 void UITutorial_FishTouchBase::_OnDisable() {
     UITutorial_Base::_OnDisable();
     m_RingedFish = nullptr;
-    NarrowTheFingertip(false);
     LetTheFishShowThroughTheStone(std::nullopt);
 }
 

@@ -2,8 +2,6 @@
 // touching a happy fish, levelling it up, collecting its AO and waking a coral group.
 #pragma once
 
-#include <optional>
-
 #include "features/quests/tutorial/ui_tutorial_base.h"
 
 namespace Game {
@@ -53,14 +51,11 @@ private:
     // Keeps the ring, the hand and the Next area of a touch step on the fish while the ring shows.
     Routine KeepTheRingOnTheFish(Handle<FishEntity> fish);
     void RingTheFish(const Handle<FishEntity>& fish);
-    // The ring at the fingertip narrows to a dot on a fish, which the ring round it marks already.
-    void NarrowTheFingertip(bool narrow);
 
     int m_nTouchStep;
     float m_fDelay;
     Handle<FishEntity> m_RingedFish;
     float m_RingAcross = 0;
-    std::optional<Vector2> m_FingertipSize;
 };
 
 class UITutorial_FishExpUp : public UITutorial_FishTouchBase {
