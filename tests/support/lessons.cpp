@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -329,14 +330,21 @@ void ExpectTheSpeechInSight(Player& player) {
     }
 }
 
-// Whether the hand hides that point of the screen: the hand drawn below its fingertip, or the ring round the fingertip
-// with what it rings.
+// Whether the hand hides that point of the screen: the hand drawn behind its fingertip, below it as the hand points
+// up or beside it as the hand points from a side, or the ring round the fingertip with what it rings.
 bool UnderTheHand(Player& player, Vector2 point) {
     const Rect ring = BoundsOf(player, kFingertip);
-    Rect hand = Canvas::ScreenBounds(
+    const Vector2 tip = ring.Center();
+    const Rect drawn = Canvas::ScreenBounds(
         player.Find("UITutorialWindow/Hand/One")->GetComponentInChildren<Platform::Text>()->GetNode());
-    hand.height = std::max(0.0f, ring.Center().y - hand.y);
-    return hand.Contains(point) || glm::distance(point, ring.Center()) <= ring.width / 2;
+    const Vector2 pointing = tip - drawn.Center();
+    bool behind = false;
+    if (std::abs(pointing.y) >= std::abs(pointing.x)) {
+        behind = pointing.y > 0 ? point.y <= tip.y : point.y >= tip.y;
+    } else {
+        behind = pointing.x < 0 ? point.x >= tip.x : point.x <= tip.x;
+    }
+    return (drawn.Contains(point) && behind) || glm::distance(point, tip) <= ring.width / 2;
 }
 
 // How much of a part of the screen the hand hides.
@@ -363,9 +371,14 @@ void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named
         const Handle<Node> words = player.Find(named.path)->FindDescendant(name);
         if (!words || !words->IsActiveInHierarchy()) continue;
         const Rect label = Canvas::ScreenBounds(words);
-        // A round button's caption hangs below it, outside it.
-        if (!control.Contains(label.Center())) continue;
-        EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
+        // A round button's caption hangs below it, outside it, where the finger does not rest; the hand points at the
+        // stone bar's Create from its side, so as to leave its caption in sight.
+        constexpr int kCreate = 606;
+        if (control.Contains(label.Center())) {
+            EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
+        } else if (LessonMessage() != kCreate) {
+            continue;
+        }
         EXPECT_LT(ShareUnderTheHand(player, label), kMostOfTheWordsUnderTheHand)
             << "the hand covers the words \"" << words->GetComponent<Platform::Text>()->PlainText() << "\" at " << step;
     }

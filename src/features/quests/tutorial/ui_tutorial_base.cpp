@@ -386,6 +386,8 @@ void UITutorial_Base::SetIndicatorPos(const Ref<TutorialMessage_Data>& row) {
     if (!window || !window->m_goOffsetRoot) return;
     const auto anchor = [&](auto type) { return window->m_goOffsetRoot->Find(AnchorName(static_cast<int>(type))); };
     Hang(window->m_goHand, anchor(row->Hand_Offset_Type), Place(row->HandPointer_XY));
+    // The hand points up, unless a page turns it for its step.
+    if (window->m_goHand) window->m_goHand->SetLocalEulerAngles(Vector3(0));
     Hang(window->m_goTextBoxArea, anchor(row->Offset_Type), Place(row->Ballon_XY));
 
     const std::vector<Handle<Node>> frames = {window->m_rtEffectSquare, window->m_rtEffectCircle};

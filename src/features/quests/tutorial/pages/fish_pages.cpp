@@ -60,6 +60,12 @@ constexpr float kAOTimer = 1.5f;
 constexpr float kCoralGroupTimer = 2;
 constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
 constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
+constexpr const char* kPointAtCreateFromTheSide = "PointAtCreateFromTheSide";
+// The step that asks for a tap on the stone bar's Create; the hand turned to point left, and how far inside the sign's
+// right edge its fingertip rests, as a share of the sign's width.
+constexpr int kCreateStep = 6;
+constexpr float kPointingLeft = 90;
+constexpr float kFingertipInsideTheSign = 0.12f;
 // Where the fingertip rests on a fish: in one of a few columns across the middle of the fish, at the lowest point of
 // the fish's body, just inside its edge.
 constexpr int kFingertipColumns = 9;
@@ -273,6 +279,29 @@ void UITutorial_FishSummonStart::ShowTutorialCutScene() {
 void UITutorial_FishSummonStart::ShowTutorialScenario() {
     UITutorial_Base::ShowTutorialScenario();
     if (m_goRegistMaterialDim) m_goRegistMaterialDim->SetActive(false);
+}
+
+void UITutorial_FishSummonStart::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    StopRoutine(kPointAtCreateFromTheSide);
+    UITutorial_Base::ShowTutorialGuide(row);
+    if (GetTutorialIdx() == kCreateStep) StartRoutine(PointAtCreateFromTheSide(), kPointAtCreateFromTheSide);
+}
+
+Routine UITutorial_FishSummonStart::PointAtCreateFromTheSide() {
+    const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr;
+    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
+    if (!fingertip) co_return;
+    hand->SetLocalEulerAngles(Vector3(0, 0, kPointingLeft));
+    while (hand->IsActiveInHierarchy() && GetTutorialIdx() == kCreateStep) {
+        const auto window = FindWindow<UIStoneHudWindow>();
+        const Handle<Node> create = window ? window->GetNode()->FindDescendant("Slot_Fish") : nullptr;
+        if (create && create->IsActiveInHierarchy()) {
+            const Rect sign = Canvas::ScreenBounds(create);
+            const Vector2 at(sign.Max().x - kFingertipInsideTheSign * sign.width, sign.Center().y);
+            MoveOnScreen(hand, at - Canvas::ScreenBounds(fingertip).Center());
+        }
+        co_await NextFrame();
+    }
 }
 
 void UITutorial_FishSummonStart::OnClickNext() {
