@@ -715,7 +715,7 @@ TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
     EXPECT_FALSE(IsLessonShown());
 }
 
-TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
+void PlayAFishAtLevelThreeToTheFirstExpedition() {
     constexpr int kAllLessonsButTheExpeditions = 0b11100110;
     Player player(Account().Tutorial(11, kAllLessonsButTheExpeditions).Fish(101, 3));
     player.LeaveTheTitle();
@@ -730,6 +730,16 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     PlayTheExpeditionLessons(player);
 }
 
+TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
+    PlayAFishAtLevelThreeToTheFirstExpedition();
+}
+
+// On a phone's wider screen the hand points at the Voyage button from above, as on the narrower one.
+TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpeditionOnAPhonesScreen) {
+    Platform::Screen::SetSize(2340, 1080);
+    PlayAFishAtLevelThreeToTheFirstExpedition();
+}
+
 TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoExpand, 4, 403));
     player.LeaveTheTitle();
@@ -740,12 +750,22 @@ TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     PlayTheExpandLesson(player);
 }
 
-TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
+void PlayTheBoxLessonFromTheQuest() {
     Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoETCGet, 2, 202).Fish(101).Fish(102));
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the box lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
     PlayTheBoxLesson(player);
+}
+
+TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
+    PlayTheBoxLessonFromTheQuest();
+}
+
+// On a phone's wider screen the hand points at the fish bots' button from above, as on the narrower one.
+TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBotOnAPhonesScreen) {
+    Platform::Screen::SetSize(2340, 1080);
+    PlayTheBoxLessonFromTheQuest();
 }
 
 Account BeforeTheDecorationLessons() {

@@ -371,13 +371,9 @@ void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named
         const Handle<Node> words = player.Find(named.path)->FindDescendant(name);
         if (!words || !words->IsActiveInHierarchy()) continue;
         const Rect label = Canvas::ScreenBounds(words);
-        // A round button's caption hangs below it, outside it, where the finger does not rest; the hand points at the
-        // stone bar's Create from its side, so as to leave its caption in sight.
-        constexpr int kCreate = 606;
+        // A round button's caption hangs below it, outside it, where the finger does not rest.
         if (control.Contains(label.Center())) {
             EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
-        } else if (LessonMessage() != kCreate) {
-            continue;
         }
         EXPECT_LT(ShareUnderTheHand(player, label), kMostOfTheWordsUnderTheHand)
             << "the hand covers the words \"" << words->GetComponent<Platform::Text>()->PlainText() << "\" at " << step;

@@ -60,12 +60,9 @@ constexpr float kAOTimer = 1.5f;
 constexpr float kCoralGroupTimer = 2;
 constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
 constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
-constexpr const char* kPointAtCreateFromTheSide = "PointAtCreateFromTheSide";
-// The step that asks for a tap on the stone bar's Create; the hand turned to point left, and how far inside the sign's
-// right edge its fingertip rests, as a share of the sign's width.
+// The step that asks for a tap on the stone bar's Create, and the hand's turn to point left.
 constexpr int kCreateStep = 6;
 constexpr float kPointingLeft = 90;
-constexpr float kFingertipInsideTheSign = 0.12f;
 // Where the fingertip rests on a fish: in one of a few columns across the middle of the fish, at the lowest point of
 // the fish's body, just inside its edge.
 constexpr int kFingertipColumns = 9;
@@ -282,26 +279,11 @@ void UITutorial_FishSummonStart::ShowTutorialScenario() {
 }
 
 void UITutorial_FishSummonStart::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
-    StopRoutine(kPointAtCreateFromTheSide);
     UITutorial_Base::ShowTutorialGuide(row);
-    if (GetTutorialIdx() == kCreateStep) StartRoutine(PointAtCreateFromTheSide(), kPointAtCreateFromTheSide);
-}
-
-Routine UITutorial_FishSummonStart::PointAtCreateFromTheSide() {
-    const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr;
-    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
-    if (!fingertip) co_return;
-    hand->SetLocalEulerAngles(Vector3(0, 0, kPointingLeft));
-    while (hand->IsActiveInHierarchy() && GetTutorialIdx() == kCreateStep) {
-        const auto window = FindWindow<UIStoneHudWindow>();
-        const Handle<Node> create = window ? window->GetNode()->FindDescendant("Slot_Fish") : nullptr;
-        if (create && create->IsActiveInHierarchy()) {
-            const Rect sign = Canvas::ScreenBounds(create);
-            const Vector2 at(sign.Max().x - kFingertipInsideTheSign * sign.width, sign.Center().y);
-            MoveOnScreen(hand, at - Canvas::ScreenBounds(fingertip).Center());
-        }
-        co_await NextFrame();
-    }
+    // The stone bar's Create, whose caption hangs below it: the hand points at it from the right.
+    if (GetTutorialIdx() != kCreateStep) return;
+    const auto window = FindWindow<UIStoneHudWindow>();
+    PointAtARoundSign(window ? window->GetNode() : nullptr, "Slot_Fish", kPointingLeft);
 }
 
 void UITutorial_FishSummonStart::OnClickNext() {

@@ -17,11 +17,6 @@ public:
     void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
 
     Handle<Node> m_goRegistMaterialDim;
-
-private:
-    // The stone bar's Create is a round sign with its caption below it, which a hand hanging from a fingertip on the
-    // sign would cover: the hand points at it from the right, level with the sign, as the bar opens.
-    Routine PointAtCreateFromTheSide();
 };
 
 class UITutorial_FishSummonFinish : public UITutorial_Base {
