@@ -75,7 +75,9 @@ void UIShopFixedChargeItem::ScrollCellContent(const Value& value) {
     if (activeText) activeText->SetActive(data.isBuy);
     if (newMark) newMark->SetActive(false);
     if (hotMark) hotMark->SetActive(false);
-    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) {
+    // The picture shows once it has come; until then, or without one, the card shows through.
+    if (bgImage) bgImage->GetNode()->SetActive(true);
+    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>(); cdn && bgImage) {
         cdn->GetCDNImage(bgImage, eImageType::ShopImage, data.shopBgIndex);
     }
 }
