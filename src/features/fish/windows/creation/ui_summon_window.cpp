@@ -46,8 +46,16 @@ void UISummonWindow::_OnInitialize(const Values& values) {
 
 void UISummonWindow::Open(const Values& values) {
     PopupUI::Open(values);
-    if (values.Count() < 4 || !values.Has(0) || !values.Has(1)) return;
     isFinished = false;
+    if (values.Count() < 4 || !values.Has(0) || !values.Has(1)) {
+        // An opening without its fish still hid the main buttons at its show, so its hide must run to give them
+        // back; what the last opening left is cleared first, so that hide neither pays nor removes anything again.
+        fishEntity = nullptr;
+        isDelete = false;
+        userExp = HeldTotals{};
+        moveFishRootAction = Action<>();
+        return;
+    }
     fishEntity = values.Get<Handle<FishEntity>>(0);
     const Ref<FishModel> model = fishEntity ? fishEntity->GetFishModel() : nullptr;
     const std::string name = model && model->fishData() ? LocalString::Get(model->fishData()->nameCode) : "";
