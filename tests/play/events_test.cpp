@@ -581,6 +581,27 @@ void OpenThePass(Player& player) {
     player.WaitFor("UIEventPassWindow/Rewards");
 }
 
+// At the highest level the challenge tabs are covered; the cover goes with its list when the levels show again.
+TEST(PlayEvents, TheCoverOfTheChallengesAtTheHighestLevelStaysOnTheirTab) {
+    Player player(Account().Level(5).TutorialsDone().Coral(0).Item(kPassPoint, 420));
+    WaitForTheField(player);
+    OpenThePass(player);
+    player.Tap("UIEventPassWindow/TabDaily");
+    EXPECT_TRUE(player.IsShown("UIEventPassWindow/DailyMask"));
+    player.Tap("UIEventPassWindow/TabMain");
+    EXPECT_TRUE(player.IsShown("UIEventPassWindow/MainMask"));
+    EXPECT_FALSE(player.IsShown("UIEventPassWindow/DailyMask"));
+    player.Tap("UIEventPassWindow/TabReward");
+    EXPECT_FALSE(player.IsShown("UIEventPassWindow/MainMask"));
+    EXPECT_FALSE(player.Sees("You have reached the highest level of the pass."));
+    player.Drag("UIEventPassWindow/Rewards", {2000, 0});
+    player.Tap("UIEventPassWindow/Rewards/Normal/Get");
+    TakeTheRewards(player);
+    EXPECT_EQ(UserAccount()->userCoral, 300);
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+}
+
 TEST(PlayEvents, ASeasonOfThePassEndsWhileItIsOpenAndTheNextStartsFromNothing) {
     Player player(Account().Level(5).TutorialsDone().Item(kPassPoint, 120));
     WaitForTheField(player);

@@ -557,6 +557,16 @@ TEST(PlayFish, AQuestClaimedOnASlowLineAsANewFishOpensPaysTheExperienceOfBoth) {
     EXPECT_EQ(player.server().Read(player.uid()).main_quests().quests(0).rewarded(), true);
 }
 
+TEST(PlayFish, ASummonWindowOpenedWithoutItsFishGivesTheMainButtonsBackWhenItCloses) {
+    Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    player.EnterTheField();
+    ShowWindow("UISummonWindow");
+    player.WaitUntil("the main buttons hidden", [&] { return !player.CanTap("UIFieldRootPageWindow/Btn_Recipe"); });
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the main buttons back", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Recipe"); });
+    EXPECT_TRUE(FishOnTheField().empty());
+}
+
 TEST(PlayFish, TheMarkerOverAReadyStoneOpensTheDelivery) {
     Player player(Account().Level(5).TutorialsDone().Recipe(1).Life(100).Coral(10));
     player.EnterTheField();

@@ -18,12 +18,14 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_view.h"
+#include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/support/drawn_model.h"
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
 #include "tests/support/screen_search.h"
@@ -152,69 +154,71 @@ TEST(PlayQuests, ARingedControlShowsWhenATapOnItCountsOnAPhonesScreen) {
     PlayTheRewardsOKWhileItsTextIsTyped(2340, 1080);
 }
 
-// Whether a point of the screen lies on the fish as it is drawn: inside one of the triangles of its models, seen as
-// they are turned.
-bool IsOnTheFish(const Handle<FishEntity>& fish, Vector2 tip) {
-    const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
-        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    };
-    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
-        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
-        const Platform::Geometry& geometry = renderer->mesh->GetGeometry();
-        const auto seen = [&](std::uint32_t index) {
-            const auto world = renderer->GetNode()->TransformPoint(geometry.vertices[index].position);
-            return Vector2(Platform::Camera::Main()->WorldToScreenPoint(world));
-        };
-        for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
-            const Vector2 a = seen(geometry.indices[i]);
-            const Vector2 b = seen(geometry.indices[i + 1]);
-            const Vector2 c = seen(geometry.indices[i + 2]);
-            const float ab = side(a, b, tip);
-            const float bc = side(b, c, tip);
-            const float ca = side(c, a, tip);
-            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
-        }
-    }
-    return false;
-}
-
 // Whether the tip of the hand's finger lies on the fish as the screen draws it. A corner of the box around a fish seen
 // from the side is water.
-bool TheFishIsUnderTheFingertip(Player& player, const Handle<FishEntity>& fish) {
+bool TheFishIsUnderTheFingertip(Player& player, const DrawnModel& fish) {
     const Vector2 middle = Canvas::ScreenBounds(player.Find(kFingertip)).Center();
     // The hand follows the fish a frame behind it: a few pixels.
     constexpr float kFollowing = 4;
     for (const Vector2& tip : {middle, middle + Vector2(kFollowing, 0), middle - Vector2(kFollowing, 0),
                                middle + Vector2(0, kFollowing), middle - Vector2(0, kFollowing)}) {
-        if (IsOnTheFish(fish, tip)) return true;
+        if (fish.Covers(tip)) return true;
     }
     return false;
 }
 
+// How much of the fish, as the screen draws it, the hand hides: the hand drawn below its fingertip, and the ring round
+// the fingertip with what it rings, which its line and the finger inside it cut up.
+float ShareOfTheFishUnderTheHand(Player& player, const DrawnModel& fish) {
+    const Rect ring = Canvas::ScreenBounds(player.Find(kFingertip));
+    Rect hand = Canvas::ScreenBounds(player.Find(kHand)->GetComponentInChildren<Platform::Text>()->GetNode());
+    hand.height = std::max(0.0f, ring.Center().y - hand.y);
+    return fish.ShareWhere(
+        [&](Vector2 point) { return hand.Contains(point) || glm::distance(point, ring.Center()) <= ring.width / 2; });
+}
+
 // At each step that asks for a touch on the swimming fish, the finger's tip rests on the fish, as the screen shows it,
-// as the fish swims and turns: in all but a look at most, when the fish turns under it. A tap where it points goes on.
+// in every frame as the fish swims and turns, but for the few in which it turns under the finger, and the hand hanging
+// from the tip leaves most of the fish in sight, in every frame, a small fish seen head on too. A tap where the finger
+// points goes on.
 void ExpectTheFingerOnTheFish(Player& player) {
     const int message = LessonMessage();
     const auto fish = FieldEntities()->FindFishEntity(UserHouse()->user_FishDataList.front()->fishUID);
     ASSERT_TRUE(fish);
     player.Wait(2s);
-    constexpr int kLooks = 6;
+    constexpr int kFrames = 90;
+    constexpr float kMostHidden = 1.0f / 3;
     int onTheFish = 0;
-    for (int look = 1; look <= kLooks; ++look) {
-        player.Wait(0.4s);
+    float mostHidden = 0;
+    int worstFrame = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        player.Step();
         ASSERT_TRUE(player.IsShown(kFingertip)) << "no hand at message " << message << " on " << SizeName();
-        if (TheFishIsUnderTheFingertip(player, fish)) ++onTheFish;
+        const DrawnModel drawn(fish->GetNode());
+        if (TheFishIsUnderTheFingertip(player, drawn)) ++onTheFish;
+        const float hidden = ShareOfTheFishUnderTheHand(player, drawn);
+        if (hidden > kMostHidden && mostHidden <= kMostHidden) {
+            player.Screenshot("the hand over the fish at " + std::to_string(message) + " on " + SizeName());
+        }
+        if (hidden > mostHidden) {
+            mostHidden = hidden;
+            worstFrame = frame;
+        }
     }
-    EXPECT_GE(onTheFish, kLooks - 1) << "the finger points at the water beside the fish at message " << message
-                                     << " on " << SizeName() << ", in " << kLooks - onTheFish << " looks of " << kLooks;
+    EXPECT_GE(onTheFish, kFrames * 9 / 10)
+        << "the finger points at the water beside the fish at message " << message << " on " << SizeName() << ", in "
+        << kFrames - onTheFish << " frames of " << kFrames;
+    EXPECT_LE(mostHidden, kMostHidden) << "the hand hides " << static_cast<int>(mostHidden * 100)
+                                       << "% of the fish at message " << message << " on " << SizeName()
+                                       << ", in frame " << worstFrame << " of " << kFrames;
     player.Screenshot("the finger on the fish at " + std::to_string(message) + " on " + SizeName());
     player.TapAt(Canvas::ScreenBounds(player.Find(kFingertip)).Center());
     player.WaitUntil("the touch's next message", [&] { return LessonMessage() != message; });
 }
 
-void PlayTheTouchStepsSeeingTheFinger(int width, int height) {
+void PlayTheTouchStepsSeeingTheFingerOn(int kind, int width, int height) {
     Platform::Screen::SetSize(width, height);
-    Player player(Account().Tutorial(7).Fish(101));
+    Player player(Account().Tutorial(7).Fish(kind));
     player.LeaveTheTitle();
     player.WaitUntil("the happy fish lesson", [] { return IsLessonShown() && LessonMessage() == 801; }, 60s);
     for (const int touch : {803, 902, 903}) {
@@ -223,6 +227,14 @@ void PlayTheTouchStepsSeeingTheFinger(int width, int height) {
     }
     TapTheLessonUntil(player, 1001, 20);
     player.ExpectInStep();
+}
+
+void PlayTheTouchStepsSeeingTheFinger(int width, int height) {
+    // A small fish, the Blue Damsel, whom the camera sees from as far as the clownfish, and who is narrow head on.
+    for (const int kind : {101, 102}) {
+        SCOPED_TRACE(kind);
+        PlayTheTouchStepsSeeingTheFingerOn(kind, width, height);
+    }
 }
 
 TEST(PlayQuests, TheFingerOfATouchStepRestsOnTheSwimmingFish) {

@@ -208,7 +208,7 @@ TEST(PlayMap, DecorationsAreStoredAndMovedInEditModeAndStaySoAfterARestart) {
     OpenTheEditPanel(player, deco);
     player.Screenshot("edit");
     // The handle over the held decoration carries it across the floor; the object rides above the finger.
-    player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
+    player.Drag("UIEditPanelWindow/MovePoint/Badge", Vector2(-80, -220), 0.6s);
     player.Step(20);
     const Vector3 moved = deco->GetNode()->Position();
     EXPECT_GT(glm::length(moved - before), 0.5f);
@@ -794,7 +794,7 @@ TEST(PlayMap, AnUndoneMoveTakesTheDecorationBackAndSendsNothing) {
     ASSERT_TRUE(deco);
     const Vector3 before = deco->GetNode()->Position();
     OpenTheEditPanel(player, deco);
-    player.Drag("UIEditPanelWindow/MovePoint", Vector2(-80, -220), 0.6s);
+    player.Drag("UIEditPanelWindow/MovePoint/Badge", Vector2(-80, -220), 0.6s);
     player.Step(20);
     EXPECT_GT(glm::length(deco->GetNode()->Position() - before), 0.5f);
     // The dial turns the held decoration, and its yaw is what a move would carry.

@@ -59,6 +59,9 @@ int TurnThePages(Player& player) {
         });
         if (player.CanTap("UIETCSummonResultWindow/OK")) return pages;
         ++pages;
+        // Each page after the first settles in under the window's own animation.
+        EXPECT_EQ(player.Find("UIETCSummonWindow")->GetComponent<Animator>()->CurrentState().name,
+                  "ItemResultRecipeStayAnim");
     }
 }
 

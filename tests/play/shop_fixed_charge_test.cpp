@@ -7,7 +7,10 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
@@ -76,6 +79,11 @@ TEST(PlayShop, ThePearlShellsSubscriptionIsBoughtFromItsWindow) {
     Handle<Node> month = CellOf(player, kMonth);
     ASSERT_TRUE(month);
     EXPECT_FALSE(month->FindDescendant("LimitMask")->IsActiveSelf());
+    // Each package lies on its picture from the content network.
+    const auto back = month->FindDescendant("Back")->GetComponent<Platform::Image>();
+    player.WaitUntil("the package's picture", [&] { return back->GetSprite() != nullptr; }, 10s);
+    EXPECT_TRUE(back->GetNode()->IsActiveInHierarchy());
+    EXPECT_GT(back->GetSprite()->GetTexture()->Pixels().pixels.size(), 0u);
     player.Tap(month->FindDescendant("Buy"));
     player.WaitFor("UISystemPopup/Cash");
     player.Tap("UISystemPopup/Cash");

@@ -7,6 +7,7 @@
 #include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
 #include "features/shop/windows/object/ui_object_shop_window.h"
+#include "field/entities/actor/actor_entity.h"
 #include "field/entities/world/field_scene.h"
 #include "field/map/edit/snapping_target.h"
 #include "platform/canvas/canvas.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/layers.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
+#include "tests/support/drawn_model.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/window/popup_manager.h"
@@ -144,6 +146,71 @@ TEST(PlayShop, ADecorationDraggedOutOfTheShopFollowsTheFingerOverTheFieldAndIsBo
     player.Tap("UIEditPanelWindow/Confirm");
     player.WaitUntil("the bought decoration", [&] { return Placed(kSeaGrass) == 1; }, 10s);
     player.WaitUntil("the price paid", [&] { return UserAccount()->userLife == 500 - 48; });
+}
+
+// The held decoration shows whole above the hand that moves it, and the price of the copy that comes next is read
+// beside the notice that says the last one is in place, which rises from the middle of the screen, in every frame.
+void PlaceADecorationSeeingItAndItsNextPrice(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().Life(500));
+    OpenObjectShop(player);
+    // The player draws the piece out of the shop to a little above the middle of the screen, where the notice will
+    // rise, and places it there; the next one is held where it stood.
+    const Vector2 there(static_cast<float>(width) / 2, static_cast<float>(height) * 0.56f);
+    const Vector2 start = Canvas::ScreenBounds(ShopCellNamed(player, "Sea Grass")).Center();
+    player.PressAt(start);
+    player.MoveTo(start + Vector2(0, 200), 0.3s);
+    player.MoveTo(there, 0.6s);
+    player.Step(10);
+    // The piece floats above the finger, so the finger comes down as far as the piece stands above the spot.
+    player.MoveTo(
+        there - (Vector2(Camera::Main()->WorldToScreenPoint(Snapping()->targetTransform->Position())) - there), 0.3s);
+    player.Step(10);
+    player.Release();
+    player.WaitFor("UIEditPanelWindow/Confirm", 10s);
+    player.Step(30);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    const auto expectTheHeldOneInSight = [&](const std::string& when) {
+        const auto held = Snapping()->currentGrabEntity;
+        ASSERT_TRUE(held) << "nothing is held " << when;
+        const Rect badge = Canvas::ScreenBounds(player.Find("UIEditPanelWindow/MovePoint/Badge"));
+        const float hidden = DrawnModel(held->GetNode()).ShareInside(badge);
+        EXPECT_LT(hidden, 0.1f) << "the hand hides " << static_cast<int>(hidden * 100) << "% of the held decoration "
+                                << when << " on " << size;
+    };
+    expectTheHeldOneInSight("as it is first held");
+    player.Screenshot("a held decoration and its hand on " + size);
+    const auto heldAt = [&] {
+        return Vector2(Camera::Main()->WorldToScreenPoint(Snapping()->currentGrabEntity->GetNode()->Position()));
+    };
+    ASSERT_LE(glm::distance(heldAt(), there), 60)
+        << "the piece is not held there on " << size << ", but at " << heldAt().x << "," << heldAt().y;
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.WaitUntil("the notice", [&] { return player.Sees("The decoration is in place."); }, 10s);
+    player.WaitUntil("the next one's price", [&] { return player.Sees("59"); });
+    int frames = 0;
+    for (; frames < 120 && player.Sees("The decoration is in place."); ++frames) {
+        const Rect notice = Canvas::ScreenBounds(player.Find("TextNotiUIObj"));
+        const Rect price = Canvas::ScreenBounds(player.Find("UIEditPanelWindow/Price"));
+        if (notice.Overlaps(price)) {
+            player.Screenshot("the notice over the next price on " + size);
+            FAIL() << "the notice covers the next one's price, " << frames << " frames after it showed, on " << size;
+        }
+        if (frames == 15) player.Screenshot("the notice beside the next price on " + size);
+        player.Step();
+    }
+    EXPECT_GT(frames, 0);
+    expectTheHeldOneInSight("once the last one is in place");
+    player.Screenshot("the next decoration held on " + size);
+    player.ExpectInStep();
+}
+
+TEST(PlayShop, AHeldDecorationAndTheNextOnesPriceStayInSight) {
+    PlaceADecorationSeeingItAndItsNextPrice(1280, 720);
+}
+
+TEST(PlayShop, AHeldDecorationAndTheNextOnesPriceStayInSightOnAPhonesScreen) {
+    PlaceADecorationSeeingItAndItsNextPrice(2340, 1080);
 }
 
 constexpr int kShellCottage = 5021;

@@ -90,6 +90,16 @@ void ClaimTheFirstRewardWithWhatItNamesInSight(Player& player) {
         if (message == 507) {
             const Platform::Rect claim = Platform::Canvas::ScreenBounds(player.Find("UIQuestManageWindow/Claim"));
             EXPECT_FALSE(box.Overlaps(claim)) << "the box covers the Claim button " << Where(claim) << " at " << step;
+            // The hand that points at Claim hangs inside the quest window's frame.
+            const Platform::Rect frame =
+                Platform::Canvas::ScreenBounds(player.Find("UIQuestManageWindow/UIRoot/Panel"));
+            const Platform::Rect tip = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/Hand/Ring"));
+            Platform::Rect hand = Platform::Canvas::ScreenBounds(
+                player.Find("UITutorialWindow/Hand/One")->GetComponentInChildren<Platform::Text>()->GetNode());
+            hand.height = std::max(0.0f, tip.Center().y - hand.y);
+            EXPECT_TRUE(frame.Contains(hand.Min()) && frame.Contains(hand.Max() - Vector2(1)))
+                << "the hand " << Where(hand) << " hangs out of the quest window's frame " << Where(frame) << " at "
+                << step;
         }
         player.Screenshot("reward_lesson_" + std::to_string(message) + "_" + size);
     }
@@ -384,6 +394,38 @@ void ExpectTheCallsWordsInSight(Player& player, const std::string& step) {
     player.Screenshot("the coral group's call at " + step + " on " + std::to_string(Platform::Screen::Width()));
 }
 
+// The coral group's call to life may come to lie where the speech's Next button stands, at the foot of the screen by
+// its side: the call, its lock and its words, then stand clear of the button, whole on the screen.
+void ExpectTheCallClearOfTheNextButton(Player& player, const std::string& step) {
+    const auto widget = TheCoralGroupToWake()->HudPart()->hud;
+    ASSERT_TRUE(widget && widget->ActiveTextU && widget->IconActivatePointBtn);
+    const Handle<Node> lock = widget->IconActivatePointBtn->GetNode();
+    const Platform::Rect next = Platform::Canvas::ScreenBounds(player.Find("UITutorialWindow/GoOn/Continue"));
+    // Where the lock hangs from the group, while it stands clear of everything.
+    const auto centre = TheCoralGroupToWake()->AttachPoint(ePosition::Center);
+    const auto group = [&] { return Vector2(Platform::Camera::Main()->WorldToScreenPoint(centre->Position())); };
+    const Vector2 hang = Platform::Canvas::ScreenBounds(lock).Center() - group();
+    // The camera follows the fish as it circles its spot, so each swim aims as far beside it as the last one missed.
+    const Vector2 wanted = next.Center() - hang;
+    Vector2 aim = wanted;
+    for (int swim = 0; swim < 3 && glm::distance(group(), wanted) > 12; ++swim) {
+        SwimWhereTheCoralGroupLiesAt(player, aim);
+        aim += wanted - group();
+    }
+    ASSERT_LE(glm::distance(group(), wanted), 40) << "the swims did not bring the call under the Next button";
+    const Platform::Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
+                                static_cast<float>(Platform::Screen::Height())};
+    for (const auto& [part, node] : {std::pair{"words", widget->ActiveTextU->GetNode()}, std::pair{"lock", lock}}) {
+        const Platform::Rect bounds = Platform::Canvas::ScreenBounds(node);
+        EXPECT_FALSE(bounds.Overlaps(next)) << "the call's " << part << " " << Where(bounds)
+                                            << " lie under the Next button " << Where(next) << " at " << step;
+        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Vector2(1)))
+            << "the call's " << part << " " << Where(bounds) << " run off the screen at " << step;
+    }
+    EXPECT_TRUE(player.Sees("Tap to bring it to life")) << step;
+    player.Screenshot("the coral group's call by the Next button on " + std::to_string(Platform::Screen::Width()));
+}
+
 // While the camera follows the swimming fish, the coral group that the last chapter speaks of first may come to lie
 // low on the screen, where its speech stands; then the speech stands at the top and leaves the group in sight, whether
 // the group came there while the speech stood or was there when it showed.
@@ -408,6 +450,7 @@ void PlayTheCoralGroupsFirstSpeechesWithTheGroupLow(int width, int height) {
     TapTheLessonUntil(player, 1102, 4);
     ExpectTheSpeechToLeaveTheGroupFromItsFirstFrame(player, "message 1102");
     ExpectTheCoralGroupInSight(player, "message 1102");
+    ExpectTheCallClearOfTheNextButton(player, "message 1102");
     // The group may also come to lie under the counters at the top, and its call to life with it; the call's words
     // then stand below the counters, whole on the screen.
     const Platform::Rect air = Platform::Canvas::ScreenBounds(player.Find("UIUserDataWindow/Btn_Air"));
@@ -672,7 +715,7 @@ TEST(PlayQuests, TheCropFieldsLessonOpensTheFieldAndPlantsByDragging) {
     EXPECT_FALSE(IsLessonShown());
 }
 
-TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
+void PlayAFishAtLevelThreeToTheFirstExpedition() {
     constexpr int kAllLessonsButTheExpeditions = 0b11100110;
     Player player(Account().Tutorial(11, kAllLessonsButTheExpeditions).Fish(101, 3));
     player.LeaveTheTitle();
@@ -687,6 +730,16 @@ TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
     PlayTheExpeditionLessons(player);
 }
 
+TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpedition) {
+    PlayAFishAtLevelThreeToTheFirstExpedition();
+}
+
+// On a phone's wider screen the hand points at the Voyage button from above, as on the narrower one.
+TEST(PlayQuests, AFishAtLevelThreeLeadsToTheFirstExpeditionOnAPhonesScreen) {
+    Platform::Screen::SetSize(2340, 1080);
+    PlayAFishAtLevelThreeToTheFirstExpedition();
+}
+
 TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoExpand, 4, 403));
     player.LeaveTheTitle();
@@ -697,12 +750,22 @@ TEST(PlayQuests, TheSecondAreasLessonShowsWhatOpeningItNeeds) {
     PlayTheExpandLesson(player);
 }
 
-TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
+void PlayTheBoxLessonFromTheQuest() {
     Player player(BeforeTheLessonsQuest(eTutoTriggerType::TutoETCGet, 2, 202).Fish(101).Fish(102));
     player.LeaveTheTitle();
     ClaimOnTheField(player);
     player.WaitUntil("the box lesson", [] { return IsLessonShown() && LessonMessage() > 0; }, 30s);
     PlayTheBoxLesson(player);
+}
+
+TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBot) {
+    PlayTheBoxLessonFromTheQuest();
+}
+
+// On a phone's wider screen the hand points at the fish bots' button from above, as on the narrower one.
+TEST(PlayQuests, TheBoxLessonOpensTheFreeBoxAndLeadsToTheFishBotOnAPhonesScreen) {
+    Platform::Screen::SetSize(2340, 1080);
+    PlayTheBoxLessonFromTheQuest();
 }
 
 Account BeforeTheDecorationLessons() {

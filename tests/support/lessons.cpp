@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -329,22 +330,54 @@ void ExpectTheSpeechInSight(Player& player) {
     }
 }
 
-// Where the hand points at a button of a window that has words on it, its finger rests on the button, below the words,
-// and the hand, which hangs below the fingertip, leaves them to be read.
+// Whether the hand hides that point of the screen: the hand drawn behind its fingertip, below it as the hand points
+// up or beside it as the hand points from a side, or the ring round the fingertip with what it rings.
+bool UnderTheHand(Player& player, Vector2 point) {
+    const Rect ring = BoundsOf(player, kFingertip);
+    const Vector2 tip = ring.Center();
+    const Rect drawn = Canvas::ScreenBounds(
+        player.Find("UITutorialWindow/Hand/One")->GetComponentInChildren<Platform::Text>()->GetNode());
+    const Vector2 pointing = tip - drawn.Center();
+    bool behind = false;
+    if (std::abs(pointing.y) >= std::abs(pointing.x)) {
+        behind = pointing.y > 0 ? point.y <= tip.y : point.y >= tip.y;
+    } else {
+        behind = pointing.x < 0 ? point.x >= tip.x : point.x <= tip.x;
+    }
+    return (drawn.Contains(point) && behind) || glm::distance(point, tip) <= ring.width / 2;
+}
+
+// How much of a part of the screen the hand hides.
+float ShareUnderTheHand(Player& player, const Rect& part) {
+    constexpr int kAcross = 24;
+    int hidden = 0;
+    for (int row = 0; row < kAcross; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+            const Vector2 point =
+                part.Min() + part.Size() * (Vector2(column, row) + 0.5f) / static_cast<float>(kAcross);
+            if (UnderTheHand(player, point)) ++hidden;
+        }
+    }
+    return static_cast<float>(hidden) / (kAcross * kAcross);
+}
+
+// Where the hand points at a button of a window that has words or a sign on it, its finger rests on the button, below
+// or beside them, and the hand, which hangs below the fingertip, leaves them to be read.
 void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named, const Rect& control,
                                        const std::string& step) {
     if (named.path.empty() || !player.IsShown("UITutorialWindow/Hand/One")) return;
-    const Handle<Node> words = player.Find(named.path)->FindDescendant("Label");
-    if (!words || !words->IsActiveInHierarchy()) return;
-    const Rect label = Canvas::ScreenBounds(words);
-    // A round button's caption hangs below it, outside it.
-    if (!control.Contains(label.Center())) return;
     const Vector2 fingertip = BoundsOf(player, kFingertip).Center();
-    EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
-    Rect hand = BoundsOf(player, "UITutorialWindow/Hand/One");
-    hand.height = std::max(0.0f, fingertip.y - hand.y);
-    EXPECT_LT(ShareInside(label, hand), kMostOfTheWordsUnderTheHand)
-        << "the hand covers the words \"" << words->GetComponent<Platform::Text>()->PlainText() << "\" at " << step;
+    for (const char* name : {"Label", "Sign"}) {
+        const Handle<Node> words = player.Find(named.path)->FindDescendant(name);
+        if (!words || !words->IsActiveInHierarchy()) continue;
+        const Rect label = Canvas::ScreenBounds(words);
+        // A round button's caption hangs below it, outside it, where the finger does not rest.
+        if (control.Contains(label.Center())) {
+            EXPECT_TRUE(control.Contains(fingertip)) << "the finger points beside the control at " << step;
+        }
+        EXPECT_LT(ShareUnderTheHand(player, label), kMostOfTheWordsUnderTheHand)
+            << "the hand covers the words \"" << words->GetComponent<Platform::Text>()->PlainText() << "\" at " << step;
+    }
 }
 
 bool IsTyping() {
@@ -613,6 +646,7 @@ void TellTheFirstChapter(Player& player) {
     EXPECT_TRUE(BoundsOf(player, kNext).Contains(made.Center())) << "the stone's Life lies beside the Next area";
     EXPECT_FALSE(BoundsOf(player, kGuideText).Overlaps(made)) << "the text covers the stone's Life";
     ExpectTheHandOn(player, made, "message 402");
+    EXPECT_LT(ShareUnderTheHand(player, made), 0.25f) << "the hand hides the stone's Life at message 402";
     for (int taps = 0; LessonMessage() == 402; ++taps) {
         ASSERT_LT(taps, 5) << "the Life lesson stays at its tap";
         TapTheLesson(player);

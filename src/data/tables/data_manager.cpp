@@ -1,6 +1,7 @@
 #include "data/tables/data_manager.h"
 
 #include "data/rows/building_rows.h"
+#include "data/rows/event_rows.h"
 #include "data/rows/fish_rows.h"
 #include "data/rows/table_description.h"
 #include "data/tables/common.h"
@@ -45,6 +46,14 @@ std::optional<Row> DataManager::GetData(int key) {
         if (!row) NN::Logger::Warning("SQLiteQuery fail -> {0} ({1})", Row::Description().SelectByKeyText(), key);
     });
     return row;
+}
+
+std::vector<Attendance_Day> DataManager::GetAttendance_Days() {
+    return GetDatas<Attendance_Day>();
+}
+
+std::vector<Attendance_Continuous> DataManager::GetAttendance_Continuouss() {
+    return GetDatas<Attendance_Continuous>();
 }
 
 std::optional<Building_Stone> DataManager::GetBuilding_Stone(int id) {

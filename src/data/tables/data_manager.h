@@ -9,6 +9,8 @@
 
 namespace SQLite::Data {
 
+struct Attendance_Continuous;
+struct Attendance_Day;
 struct Building_Stone;
 struct Fish_Resource_Info;
 
@@ -24,6 +26,10 @@ public:
         Read([&](const Database& database) { database.ReadInto(rows); });
         return rows;
     }
+
+    // Every row of the attendance rewards, read with the select of their row descriptions.
+    static std::vector<Attendance_Day> GetAttendance_Days();
+    static std::vector<Attendance_Continuous> GetAttendance_Continuouss();
 
     static std::optional<Building_Stone> GetBuilding_Stone(int id);
     static std::optional<Fish_Resource_Info> GetFish_Resource_Info(int id);

@@ -99,6 +99,15 @@ Handle<TextNotiUIObj> TextNotiSystem::GetTextNoti() {
     return notice;
 }
 
+std::optional<Rect> TextNotiSystem::ShownOnScreen() const {
+    for (const auto& notice : textNotiUIObjList) {
+        if (notice && notice->isActive && notice->GetNode()->IsActiveInHierarchy()) {
+            return Canvas::ScreenBounds(notice->GetNode());
+        }
+    }
+    return std::nullopt;
+}
+
 void TextNotiSystem::FreeObject(const Handle<Node>& notice) {
     notice->SetParent(uiRoot, false);
     notice->SetLocalPosition(Vector3(0));

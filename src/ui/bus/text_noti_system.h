@@ -1,6 +1,7 @@
 // Shows the bus's text notices: a short message that rises for three seconds. A new one replaces the last.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/core/system_mono_base.h"
@@ -44,6 +45,8 @@ public:
     void OnTextNotiEvent(const Ref<UIEvent::TextNotiEventData>& data);
     // Ends the notice that is showing.
     Handle<TextNotiUIObj> GetTextNoti();
+    // Where the notice that is rising is drawn, while one is.
+    std::optional<Rect> ShownOnScreen() const;
     void FreeObject(const Handle<Node>& notice);
 
 protected:

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/rows/event_rows.h"
+#include "data/rows/table_description.h"
+#include "features/events/tables/attendance_tables.h"
 #include "features/events/tables/event_pass_table.h"
 #include "features/events/tables/event_table.h"
 #include "tests/support/tables_fixture.h"
@@ -65,6 +68,28 @@ TEST_F(EventTables, ASecondBuildKeepsTheRecordsItHoldsAndOnlyInitializeEmptiesTh
     events->Initialize();
     EXPECT_FALSE(events->GetRecipeEvent(8));
     EXPECT_FALSE(events->GetExpeditionRewardData(2));
+}
+
+TEST_F(EventTables, AttendanceRewardsAreReadWithTheirSelectsAndAnswerByMonthAndDay) {
+    EXPECT_EQ(SQLite::Data::Attendance_Day::Description().SelectText(),
+              "Select ID,Month,Day,Reward_Item_ID,Reward_Item_Count,Memo From Attendance_Day");
+    EXPECT_EQ(SQLite::Data::Attendance_Continuous::Description().SelectText(),
+              "Select ID,Month,Month_Order,Continuous_Attendance_Num,Reward_Item_ID,Reward_Item_Count From "
+              "Attendance_Continuous");
+    Insert("Attendance_Day", "ID, Month, Day, Reward_Item_ID, Reward_Item_Count",
+           "(1, 3, 9, 5, 100), (2, 3, 10, 5, 200)");
+    Insert("Attendance_Day", "ID, Month, Day, Reward_Item_ID, Reward_Item_Count", "(3, 3, 10, 6, 300)");
+    Insert("Attendance_Continuous",
+           "ID, Month, Month_Order, Continuous_Attendance_Num, Reward_Item_ID, "
+           "Reward_Item_Count",
+           "(1, 3, 1, 7, 5, 900), (2, 3, 2, 14, 6, 50)");
+    const auto days = Build<AttendanceDay_Table>();
+    const auto goals = Build<AttendanceContinuous_Table>();
+    EXPECT_EQ(days->GetData(3, 10)->ID, 2);
+    EXPECT_EQ(days->GetData(3)->Reward_Item_Count, 300);
+    EXPECT_FALSE(days->GetData(4, 10));
+    EXPECT_EQ(goals->GetData(3, 2)->Continuous_Attendance_Num, 14);
+    EXPECT_FALSE(goals->GetData(3, 3));
 }
 
 }  // namespace Game

@@ -38,5 +38,30 @@ TEST(ShopPrices, ADecorationCostsMoreForEachOwnedAndByTheAreaOfItsStage) {
     }
 }
 
+// The decoration asked for stands two cells into the view, or four when it is among the last; the first entry of it
+// counts, and one at the front needs no scroll.
+TEST(ShopPrices, TheDecorationShopOpensTwoCellsBeforeTheDecorationAskedFor) {
+    const auto list = [](const std::vector<int>& ids) {
+        std::vector<UIObjectShopItem::ObjectShopItemData> entries;
+        for (const int id : ids) {
+            auto deco = MakeRef<DecoData>();
+            deco->id = id;
+            entries.push_back({deco, static_cast<int>(entries.size())});
+        }
+        return entries;
+    };
+    const std::vector<int> twenty = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    struct Case {
+        std::vector<int> ids;
+        int position, decoID, target;
+    };
+    for (const Case& c : {Case{twenty, 7, 0, 5}, Case{twenty, 7, 3, 5}, Case{twenty, 0, 7, 4}, Case{twenty, 0, 19, 14},
+                          Case{twenty, 0, 1, 0}, Case{twenty, 0, 2, 0}, Case{twenty, 0, 99, 0},
+                          Case{{5, 6, 7, 8, 9, 10, 5, 11}, 0, 5, 0}}) {
+        EXPECT_EQ(UIObjectShopWindow::ScrollTarget(list(c.ids), c.position, c.decoID), c.target)
+            << "position " << c.position << ", decoration " << c.decoID;
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -132,10 +132,11 @@ private:
     Handle<Node> PlateChild(const std::string& path) const;
     Routine DayBoundary();
 
-    void OnRewardDaily(const Ref<AttendanceRewardDailyRecvPacket>& reply);
-    void OnRewardYesterday(const Ref<AttendanceRewardYesterdayRecvPacket>& reply);
-    void OnRewardContinue(const Ref<AttendanceRewardContinueRecvPacket>& reply);
-    void OnUpdateContinue(const Ref<AttendanceUpdateContinueRecvPacket>& reply);
+    // One for each reply the window listens for.
+    void OnEventNet_Result(const Ref<AttendanceRewardDailyRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<AttendanceRewardYesterdayRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<AttendanceRewardContinueRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<AttendanceUpdateContinueRecvPacket>& reply);
     void ShowReward(int life, int cash, int ao, int coral, int seaweed, const std::vector<Protocol::Item2>& items,
                     bool isContinuous);
 
@@ -312,6 +313,8 @@ void UIAttendanceWindow::Show(const Values& values) {
 
 void UIAttendanceWindow::Open(const Values& values) {
     PopupUI::Open(values);
+    // Read at each opening rather than once when the window is made: the same objects while the game runs, and
+    // never those of the game before a reboot.
     m_cUserInfo = UserDB();
     m_cUserAccountSystem = UserAccountSys();
     m_cAttendanceInfo = m_cUserInfo->m_cAttendanceDataModel;
@@ -329,11 +332,18 @@ void UIAttendanceWindow::Hide(const Values& values) {
     }
 }
 
+template <class Packet>
+using ReplyHandler = void (UIAttendanceWindow::*)(const Ref<Packet>&);
+
 void UIAttendanceWindow::AddEventListener() {
-    ListenFor<AttendanceRewardDailyRecvPacket>(&UIAttendanceWindow::OnRewardDaily);
-    ListenFor<AttendanceRewardYesterdayRecvPacket>(&UIAttendanceWindow::OnRewardYesterday);
-    ListenFor<AttendanceRewardContinueRecvPacket>(&UIAttendanceWindow::OnRewardContinue);
-    ListenFor<AttendanceUpdateContinueRecvPacket>(&UIAttendanceWindow::OnUpdateContinue);
+    ListenFor<AttendanceRewardDailyRecvPacket>(
+        static_cast<ReplyHandler<AttendanceRewardDailyRecvPacket>>(&UIAttendanceWindow::OnEventNet_Result));
+    ListenFor<AttendanceRewardYesterdayRecvPacket>(
+        static_cast<ReplyHandler<AttendanceRewardYesterdayRecvPacket>>(&UIAttendanceWindow::OnEventNet_Result));
+    ListenFor<AttendanceRewardContinueRecvPacket>(
+        static_cast<ReplyHandler<AttendanceRewardContinueRecvPacket>>(&UIAttendanceWindow::OnEventNet_Result));
+    ListenFor<AttendanceUpdateContinueRecvPacket>(
+        static_cast<ReplyHandler<AttendanceUpdateContinueRecvPacket>>(&UIAttendanceWindow::OnEventNet_Result));
 }
 
 Handle<Node> UIAttendanceWindow::PlateChild(const std::string& path) const {
@@ -510,13 +520,13 @@ void UIAttendanceWindow::ReqAttendanceUpdateContinue(bool isAdsWatch, bool isTic
     QueuePacket<AttendanceUpdateContinueSendPacket>(isAdsWatch, isTicket);
 }
 
-void UIAttendanceWindow::OnRewardDaily(const Ref<AttendanceRewardDailyRecvPacket>& reply) {
+void UIAttendanceWindow::OnEventNet_Result(const Ref<AttendanceRewardDailyRecvPacket>& reply) {
     m_cAttendanceInfo->m_lLastUpdateTicks = reply->LastUpdateTicks;
     m_cAttendanceInfo->m_isCheckToday = true;
     ShowReward(reply->Life, reply->NerovaCash, reply->AO, reply->Coral, reply->Seaweed, reply->Items, false);
 }
 
-void UIAttendanceWindow::OnRewardYesterday(const Ref<AttendanceRewardYesterdayRecvPacket>& reply) {
+void UIAttendanceWindow::OnEventNet_Result(const Ref<AttendanceRewardYesterdayRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     m_cAttendanceInfo->m_isCheckYesterday = true;
     UserAccount()->SetAdCount(message.adcount());
@@ -525,12 +535,12 @@ void UIAttendanceWindow::OnRewardYesterday(const Ref<AttendanceRewardYesterdayRe
     ShowReward(message.life(), message.nerovacash(), message.ao(), message.coral(), message.seaweed(), items, false);
 }
 
-void UIAttendanceWindow::OnRewardContinue(const Ref<AttendanceRewardContinueRecvPacket>& reply) {
+void UIAttendanceWindow::OnEventNet_Result(const Ref<AttendanceRewardContinueRecvPacket>& reply) {
     m_cAttendanceInfo->m_isGetContinuousReward = true;
     ShowReward(reply->Life, reply->NerovaCash, reply->AO, reply->Coral, reply->Seaweed, reply->Items, true);
 }
 
-void UIAttendanceWindow::OnUpdateContinue(const Ref<AttendanceUpdateContinueRecvPacket>& reply) {
+void UIAttendanceWindow::OnEventNet_Result(const Ref<AttendanceUpdateContinueRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     m_cAttendanceInfo->m_nContinuousCnt = message.continueday();
     m_cAttendanceInfo->m_lLastUpdateTicksContinuous = message.continuelastupdatetick();

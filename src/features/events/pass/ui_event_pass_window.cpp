@@ -345,6 +345,10 @@ void UIEventPassWindow::onToggleValueChage(int index, bool isOn) {
         loopRect_DailyQuests->GetNode()->SetActive(daily);
         loopRect_PermananceQuests->GetNode()->SetActive(main);
         dailyRefleshTime->GetNode()->SetActive(daily);
+        // A challenge list's cover lies over the whole body, so it goes with its list; else, at the highest level,
+        // it would stay over the levels and the other tabs once its tab had been shown.
+        if (!daily) dailyBtnMask->SetActive(false);
+        if (!main) mainBtnMask->SetActive(false);
     };
     switch (static_cast<eToggleBtn>(index)) {
         case eToggleBtn::Reward:

@@ -118,10 +118,11 @@ private:
     Routine DailyTimer();
     Routine HideMaskWhenDone();
 
-    void OnChallengeReward(const Ref<EventpassChallengeRewardRecvPacket>& reply);
-    void OnPointReward(const Ref<EventpassPointRewardRecvPacket>& reply);
-    void OnPointsBought(const Ref<ItemBuyWithCashReqRecvPacket>& reply);
-    void OnPackageBought(const Ref<BillingPackageGoodsRecvPacket>& reply);
+    // One for each reply the window listens for.
+    void OnEventNet_Result(const Ref<EventpassChallengeRewardRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<EventpassPointRewardRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<ItemBuyWithCashReqRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<BillingPackageGoodsRecvPacket>& reply);
 };
 
 }  // namespace Game

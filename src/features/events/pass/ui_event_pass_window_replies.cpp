@@ -46,14 +46,21 @@ void MarkRewarded(const QuestInfos& challenges, int questID) {
 
 }  // namespace
 
+template <class Packet>
+using ReplyHandler = void (UIEventPassWindow::*)(const Ref<Packet>&);
+
 void UIEventPassWindow::AddEventListener() {
-    ListenFor<EventpassChallengeRewardRecvPacket>(&UIEventPassWindow::OnChallengeReward);
-    ListenFor<EventpassPointRewardRecvPacket>(&UIEventPassWindow::OnPointReward);
-    ListenFor<ItemBuyWithCashReqRecvPacket>(&UIEventPassWindow::OnPointsBought);
-    ListenFor<BillingPackageGoodsRecvPacket>(&UIEventPassWindow::OnPackageBought);
+    ListenFor<EventpassChallengeRewardRecvPacket>(
+        static_cast<ReplyHandler<EventpassChallengeRewardRecvPacket>>(&UIEventPassWindow::OnEventNet_Result));
+    ListenFor<EventpassPointRewardRecvPacket>(
+        static_cast<ReplyHandler<EventpassPointRewardRecvPacket>>(&UIEventPassWindow::OnEventNet_Result));
+    ListenFor<ItemBuyWithCashReqRecvPacket>(
+        static_cast<ReplyHandler<ItemBuyWithCashReqRecvPacket>>(&UIEventPassWindow::OnEventNet_Result));
+    ListenFor<BillingPackageGoodsRecvPacket>(
+        static_cast<ReplyHandler<BillingPackageGoodsRecvPacket>>(&UIEventPassWindow::OnEventNet_Result));
 }
 
-void UIEventPassWindow::OnChallengeReward(const Ref<EventpassChallengeRewardRecvPacket>& reply) {
+void UIEventPassWindow::OnEventNet_Result(const Ref<EventpassChallengeRewardRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     WriteCurrencies(message);
     for (const auto& item : message.updateditems()) userAccountSystem->SetStoredItemCount(item.itemid(), item.stack());
@@ -76,7 +83,7 @@ void UIEventPassWindow::OnChallengeReward(const Ref<EventpassChallengeRewardRecv
     SetTopSideUI();
 }
 
-void UIEventPassWindow::OnPointReward(const Ref<EventpassPointRewardRecvPacket>& reply) {
+void UIEventPassWindow::OnEventNet_Result(const Ref<EventpassPointRewardRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     const auto pass = currEventPassTable->GetCurrEventPassData();
     const auto row =
@@ -148,7 +155,7 @@ void UIEventPassWindow::OnPointReward(const Ref<EventpassPointRewardRecvPacket>&
     SetTopSideUI();
 }
 
-void UIEventPassWindow::OnPointsBought(const Ref<ItemBuyWithCashReqRecvPacket>& reply) {
+void UIEventPassWindow::OnEventNet_Result(const Ref<ItemBuyWithCashReqRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     userAccountSystem->SetUserCash(message.nerovacash());
     for (const auto& item : message.updateditem()) UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
@@ -159,7 +166,7 @@ void UIEventPassWindow::OnPointsBought(const Ref<ItemBuyWithCashReqRecvPacket>& 
     SetTopSideUI();
 }
 
-void UIEventPassWindow::OnPackageBought(const Ref<BillingPackageGoodsRecvPacket>& reply) {
+void UIEventPassWindow::OnEventNet_Result(const Ref<BillingPackageGoodsRecvPacket>& reply) {
     const auto pass = currEventPassTable->GetCurrEventPassData();
     // Only the pass's own package makes the premium track the player's.
     if (pass && reply->productCount && reply->productCount->shopid() == std::stoi(pass->preminum_ShopID)) {

@@ -6,10 +6,12 @@
 
 namespace Game {
 
+// The record is its row, so the designers' Memo comes along with it; nothing reads it.
 struct AttendanceDay_Data : SQLite::Data::Attendance_Day {};
 
 class AttendanceDay_Table : public RowTable<SQLite::Data::Attendance_Day, AttendanceDay_Data> {
 public:
+    void Build() override;
     using KeyedTable::GetData;
     Ref<AttendanceDay_Data> GetData(int month, int day) const;
 };
@@ -18,6 +20,7 @@ struct AttendanceContinuous_Data : SQLite::Data::Attendance_Continuous {};
 
 class AttendanceContinuous_Table : public RowTable<SQLite::Data::Attendance_Continuous, AttendanceContinuous_Data> {
 public:
+    void Build() override;
     using KeyedTable::GetData;
     // The goals of a month are numbered from 1.
     Ref<AttendanceContinuous_Data> GetData(int month, int order) const;

@@ -75,7 +75,6 @@ void StoneHudPart::_OnAddEventListener() {
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
         timer->PartEvent()->Event_TimerCompleted.Add(this, &StoneHudPart::OnLifeReady);
     }
-    m_Replies.Listen(this, &StoneHudPart::OnLifeCollected);
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Add(this, &StoneHudPart::OnFishGauge);
         bus->myEvent->Event_UpgradeHud.Add(this, &StoneHudPart::OnUpgradeHud);
@@ -87,7 +86,6 @@ void StoneHudPart::_OnRemoveEventListener() {
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
         timer->PartEvent()->Event_TimerCompleted.Remove(this, &StoneHudPart::OnLifeReady);
     }
-    m_Replies.StopAll();
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Remove(this, &StoneHudPart::OnFishGauge);
         bus->myEvent->Event_UpgradeHud.Remove(this, &StoneHudPart::OnUpgradeHud);
@@ -140,17 +138,6 @@ Routine StoneHudPart::RunLifeGauge(float seconds) {
 
 void StoneHudPart::ResetHudGaugeCo() {
     std::exchange(lifeGaugeCo, nullptr).Stop();
-}
-
-void StoneHudPart::OnLifeCollected(const Ref<UpdateLifeRecvPacket>& reply) {
-    if (!reply->netResponse || !IsStone()) return;
-    // The account system applies the reply in the field, with the flight to the money bar.
-    if (UserAccountSys()) return;
-    const Ref<AccountModel> account = UserAccount();
-    account->SetUserLife(reply->netResponse->updatedlife());
-    account->SetLifeUpdateTimeTick(reply->netResponse->lifeupdatetimetick());
-    if (const Handle<StoneEntity> stone = owner.As<StoneEntity>()) stone->WaitUpdateLife();
-    if (const Handle<UIEventInteractiveSystem> bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateLifeData);
 }
 
 // The delivery gauge

@@ -5,13 +5,11 @@
 #include "data/rows/enums.h"
 #include "features/production/entities/hud/structure_hud_parts.h"
 #include "field/entities/hud/actor_hud_part.h"
-#include "net/reply_listener.h"
 #include "ui/bus/ui_event.h"
 
 namespace Game {
 
 class Stone_Expression_Table;
-struct UpdateLifeRecvPacket;
 
 class StoneHudPart : public StructureHudPart {
 public:
@@ -47,13 +45,11 @@ private:
     bool IsStone() const;
     void OnLifeReady(const Ref<ActorTimerEvent::TimerCompleteEvent>& event);
     void OnFishGauge(const Ref<UIEvent::Evnet_Event_FishGaugeOnOffData>& event);
-    void OnLifeCollected(const Ref<UpdateLifeRecvPacket>& reply);
     Routine RunLifeGauge(float seconds);
     Routine WaitForExpressionEnd(float seconds);
 
     RoutineHandle lifeGaugeCo;
     RoutineHandle expressionCo;
-    ReplyListener m_Replies;
 };
 
 // What the stone is feeling: a delivery on its way, full storage, or the state of the water.

@@ -12,7 +12,6 @@ namespace Game {
 void StoneModel::_Startup(EntityUID entityUID, Ref<Building_BaseData> building) {
     buildingData = building.As<Stone_Data>();
     ActorModel::Startup(entityUID, building);
-    isFriendField = false;
     stoneType = eStoneType::Normal;
 }
 

@@ -278,7 +278,9 @@ void SchoolBotSystem::AutoAcquireAO(bool acquireEffect, const Action<>& completi
     for (const Handle<NRVW_SchoolChildBot>& bot : botList) {
         const Ref<FishBotModel> model = bot && bot->botModel ? bot->botModel : nullptr;
         if (!model) continue;
-        // A fish sold since the bot took its AO is not reported, and a bot left with none sends no entry.
+        // A fish sold since the bot took its AO is not reported, and a bot left with none sends no entry: an empty
+        // entry would still send a request, and a friend visit waiting on the collection would wait for its reply
+        // instead of going on at once.
         model->RefreshAcquireFishList();
         if (model->AcquireFishList.empty()) continue;
         carried.Add(model->net_Uid, model->AcquireFishList);

@@ -47,6 +47,9 @@ constexpr const char* kNone = "None";
 constexpr const char* kDelayAnimTrigger = "DelayAnimTrigger";
 constexpr const char* kKeepTheSpokenOfInSight = "KeepTheSpokenOfInSight";
 constexpr const char* kShowWhenATapCounts = "ShowWhenATapCounts";
+constexpr const char* kPointingAtARoundSign = "PointingAtARoundSign";
+// How far inside a round sign's edge the fingertip rests, as a share of the sign's radius.
+constexpr float kFingertipInsideARoundSign = 0.12f;
 // How strongly the hand and the frame are drawn while a tap on what they point at would only complete the text.
 constexpr float kPointerWhileTyping = 0.35f;
 // How much more the first object that a step speaks of counts than each of the others, when a box must hide one.
@@ -196,6 +199,14 @@ void DrawPointerAt(const Handle<UITutorialWindow>& window, float alpha) {
 Handle<ActorEntity> StoneEntityOnField() {
     const auto entities = FieldEntities();
     return entities ? entities->FindEntityByType(eEntityType::Stone).As<ActorEntity>() : nullptr;
+}
+
+// Moves a node by so much on the screen, in the units of the node it hangs from.
+void MoveOnScreen(const Handle<Node>& node, Vector2 by) {
+    if (!node || !node->Parent() || glm::length(by) <= 0.5f) return;
+    const auto rect = RectTransform::Of(node);
+    const Vector2 at = Canvas::LocalToScreen(node->Parent(), rect->AnchoredPosition());
+    rect->SetAnchoredPosition(Canvas::ScreenToLocal(node->Parent(), at + by));
 }
 
 }  // namespace
@@ -386,6 +397,8 @@ void UITutorial_Base::SetIndicatorPos(const Ref<TutorialMessage_Data>& row) {
     if (!window || !window->m_goOffsetRoot) return;
     const auto anchor = [&](auto type) { return window->m_goOffsetRoot->Find(AnchorName(static_cast<int>(type))); };
     Hang(window->m_goHand, anchor(row->Hand_Offset_Type), Place(row->HandPointer_XY));
+    // The hand points up, unless a page turns it for its step.
+    if (window->m_goHand) window->m_goHand->SetLocalEulerAngles(Vector3(0));
     Hang(window->m_goTextBoxArea, anchor(row->Offset_Type), Place(row->Ballon_XY));
 
     const std::vector<Handle<Node>> frames = {window->m_rtEffectSquare, window->m_rtEffectCircle};
@@ -574,6 +587,30 @@ void UITutorial_Base::HidePointer() {
     if (m_cUITutorialWindow->m_goHand) m_cUITutorialWindow->m_goHand->SetActive(false);
     if (m_cUITutorialWindow->m_goTextBoxArea) m_cUITutorialWindow->m_goTextBoxArea->SetActive(false);
     HideFrames();
+}
+
+void UITutorial_Base::PointAtARoundSign(const Handle<Node>& root, const std::string& sign, float turn) {
+    StopRoutine(kPointingAtARoundSign);
+    if (root) StartRoutine(PointingAtARoundSign(root, sign, turn, GetTutorialIdx()), kPointingAtARoundSign);
+}
+
+Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step) {
+    const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr;
+    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
+    if (!fingertip) co_return;
+    hand->SetLocalEulerAngles(Vector3(0, 0, turn));
+    while (root && hand->IsActiveInHierarchy() && GetTutorialIdx() == step) {
+        const Handle<Node> found = root->FindDescendant(sign);
+        if (found && found->IsActiveInHierarchy()) {
+            const Rect bounds = Canvas::ScreenBounds(found);
+            const Vector2 tip = Canvas::ScreenBounds(fingertip).Center();
+            // The hand lies on the side of the fingertip away from where it points.
+            const Vector2 handward = glm::normalize(Canvas::ScreenBounds(hand).Center() - tip);
+            const float reach = std::min(bounds.width, bounds.height) / 2 * (1 - kFingertipInsideARoundSign);
+            MoveOnScreen(hand, bounds.Center() + handward * reach - tip);
+        }
+        co_await NextFrame();
+    }
 }
 
 void UITutorial_Base::HideFrames() {

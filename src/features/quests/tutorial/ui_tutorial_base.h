@@ -75,6 +75,7 @@ protected:
     Routine TypeWriterEffect(std::string text);
     Routine DelayAnimTrigger(Handle<Animator> animator, std::string trigger);
     Routine FollowTarget(Handle<Node> target, Handle<Node> follower);
+    Routine PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step);
     void StartTyping(const std::string& key);
     void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
     // Types the current step's text, points at its target and lays the window out as the step asks.
@@ -107,6 +108,11 @@ protected:
     // Hides the hand, the speech box and the frames while the step waits for the game.
     void HidePointer();
     void HideFrames();
+    // A round sign with its caption below it, as on the stone bar and at the main screen's foot, would have its
+    // caption covered by a hand hanging from a fingertip on the sign: while this step shows, the hand is turned by so
+    // many degrees, to point at the sign from its side or from above, and its fingertip rests just inside the sign's
+    // edge, wherever the sign stands.
+    void PointAtARoundSign(const Handle<Node>& root, const std::string& sign, float turn);
     Handle<FishEntity> FirstFishEntity() const;
     Ref<NetFishData> FirstFish() const;
     // Where the camera looks at an object: its centre, else its top, else its node.

@@ -6,6 +6,7 @@
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/quests/systems/tutorial_system.h"
 #include "features/quests/tables/tutorial_tables.h"
+#include "features/quests/tutorial/tutorial_popup_manager.h"
 #include "features/quests/tutorial/ui_tutorial_base.h"
 #include "field/entities/world/nerova_main_manager.h"
 #include "framework/core/framework.h"
@@ -15,6 +16,7 @@
 #include "packets/account_packets.h"
 #include "packets/fish_packets.h"
 #include "packets/quest_packets.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
@@ -100,6 +102,15 @@ void UITutorialWindow::Open(const Values& values) {
             page->GetNode()->SetActive(false);
         }
     }
+}
+
+std::vector<Rect> UITutorialWindow::ControlsOnScreen() {
+    std::vector<Rect> controls;
+    const auto manager = TutorialPopupManager::Inst();
+    const auto window = manager && TutorialPopupManager::IsShown() ? manager->m_cUITutorialWindow : nullptr;
+    const Handle<Node> next = window && window->m_goCloseBtn ? window->m_goCloseBtn->Find("Continue") : nullptr;
+    if (next && next->IsActiveInHierarchy()) controls.push_back(Canvas::ScreenBounds(next));
+    return controls;
 }
 
 Handle<UITutorial_Base> UITutorialWindow::CurrentPage() const {

@@ -39,6 +39,9 @@ public:
     void ReqTutorialTriggerUpdate(eTutoTriggerType type);
     // The page that serves the chapter being shown, or none.
     Handle<UITutorial_Base> CurrentPage() const;
+    // Where the shown lesson's buttons are drawn over the field, which the widgets over it go round as they go round
+    // the main screen's: the Next button beside a speech.
+    static std::vector<Rect> ControlsOnScreen();
 
     std::vector<Handle<UITutorial_Base>> m_lstChapterPage;
     Handle<Node> m_goIndicatorRoot;

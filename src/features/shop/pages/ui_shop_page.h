@@ -96,6 +96,8 @@ public:
     eUIMenuType shopType = eUIMenuType::None;
     Ref<Sprite> iconSprite;
     Ref<Sprite> priceIconSprite;
+    // The kinds of the price items. The slots are priced by item id, so nothing fills it.
+    std::vector<int> costTypeList;
     std::vector<int> materialIDList;
     std::vector<int> countList;
 

@@ -243,8 +243,13 @@ public:
     Handle<Node> ageCheckMark;
     Handle<NRVWToggle> maleToggle, femaleToggle, secretGenderToggle;
 
+protected:
+    void _OnInitialize(const Values& values) override;
+
 private:
     int currGender = 0;
+    // Taken again on every show.
+    Handle<UserAccountSystem> userAccountSystem;
     Action<> callbackAction;
 };
 namespace {
@@ -1007,6 +1012,11 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 }  // namespace
 
+void UIPlayerProfileEditWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+}
+
 void UIPlayerProfileEditWindow::Show(const Values& values) {
     PopupUI::Show(values);
     ageInputField->characterLimit = 2;
@@ -1043,12 +1053,11 @@ void UIPlayerProfileEditWindow::OnClickBtnAgeCheckBox() {
 
 void UIPlayerProfileEditWindow::OnClickBtnSend() {
     const auto age = WholeNumber(ageInputField->GetText());
-    const auto accounts = UserAccountSys();
-    if (!age || !accounts) return;
+    if (!age || !userAccountSystem) return;
     const auto account = UserAccount();
-    accounts->NetSend_UpdateProfile_Req(static_cast<int16_t>(account->profileID),
-                                        static_cast<int16_t>(account->frameID), static_cast<uint8_t>(currGender),
-                                        static_cast<int16_t>(*age), {this, [this] { Hide(); }});
+    userAccountSystem->NetSend_UpdateProfile_Req(
+        static_cast<int16_t>(account->profileID), static_cast<int16_t>(account->frameID),
+        static_cast<uint8_t>(currGender), static_cast<int16_t>(*age), {this, [this] { Hide(); }});
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "features/social/profile/ui_friend_profile_window.h"
 
 #include "bootstrap/account/social_handler.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/tables/exp_level_table.h"
@@ -84,6 +85,7 @@ NEROVA_COMPONENT(UIFriendProfileWindow);
 
 void UIFriendProfileWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
     communitySystem = CommunitySystem::Get();
     thumbNailTable = Framework::GetTable<ThumbNailTable>();
     levelTable = Framework::GetTable<ExpLevelTable>();

@@ -17,6 +17,7 @@ class CommunitySystem;
 class ExpLevelTable;
 class ThumbNailTable;
 class UIProfilePic;
+class UserAccountSystem;
 
 // The one-button refusals of a friend request, or nothing when it may be sent.
 bool RefuseFriendRequest();
@@ -69,6 +70,8 @@ private:
     int FriendLimitOf(int level) const;
 
     uint32_t gameUID = 0;
+    // Held with the others; the card reads the player's own values from the account model.
+    Handle<UserAccountSystem> userAccountSystem;
     Handle<CommunitySystem> communitySystem;
     Ref<ThumbNailTable> thumbNailTable;
     Ref<ExpLevelTable> levelTable;

@@ -56,6 +56,11 @@ NEROVA_COMPONENT(UITextEditWindow);
 void UITextEditWindow::_OnInitialize(const Values& values) {
     param = values;
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
+    netSystem = GameNetworkSystem::Get();
+    constantTable = Framework::GetTable<GameRule_ConstantTable>();
+    uiEventInteractiveSystem = UIBus();
+    badWordTable = Framework::RequireTable<BadWordTable>();
     badWordChattingTble = Framework::RequireTable<BadWordChattingTable>();
 }
 
@@ -70,9 +75,13 @@ void UITextEditWindow::RemoveEventListener() {
     if (inputField) inputField->onValueChanged.Clear();
 }
 
+int UITextEditWindow::Constant(eConstantType type) const {
+    return constantTable->GetConstantData(type)->val;
+}
+
 int UITextEditWindow::RenamePrice() const {
     // The first renaming is free.
-    return UserAccount()->nameChanged ? GameConstant(eConstantType::NickName_Change_Cost) : 0;
+    return UserAccount()->nameChanged ? Constant(eConstantType::NickName_Change_Cost) : 0;
 }
 
 void UITextEditWindow::Show(const Values& values) {
@@ -80,7 +89,7 @@ void UITextEditWindow::Show(const Values& values) {
     if (!values.Has(0)) return;
     editType = values.Get<textEditWindowType>(0);
     const auto account = UserAccount();
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccountSystem;
     const auto simpleButtons = [&] {
         cashConfirmBtn->SetActive(false);
         confirmBtn->SetActive(true);
@@ -95,21 +104,21 @@ void UITextEditWindow::Show(const Values& values) {
             cashPriceText->SetText(std::to_string(price));
             disableCover->SetActive(accounts &&
                                     !accounts->CheckAssets(static_cast<int>(eItemType::NerovaCash), price, false));
-            inputField->characterLimit = GameConstant(eConstantType::UserInfo_Nickname_String_Max);
+            inputField->characterLimit = Constant(eConstantType::UserInfo_Nickname_String_Max);
             inputField->SetText(account->worldName);
             titleText->SetText(LocalString::Get("UiPopupUserInfoProfileEditTitle"));
             break;
         }
         case textEditWindowType::Greeting:
             simpleButtons();
-            inputField->characterLimit = GameConstant(eConstantType::UserInfo_Greeting_String_Max);
+            inputField->characterLimit = Constant(eConstantType::UserInfo_Greeting_String_Max);
             inputField->SetText(account->greeting.empty() ? LocalString::Get("UiUserInfoGreetingMessage")
                                                           : account->greeting);
             titleText->SetText(LocalString::Get("UiPopupGreetingMessageEditTitle"));
             break;
         case textEditWindowType::FriendMemo: {
             simpleButtons();
-            inputField->characterLimit = GameConstant(eConstantType::UserInfo_Nickname_String_Max);
+            inputField->characterLimit = Constant(eConstantType::UserInfo_Nickname_String_Max);
             const auto record = MemoRecord(values);
             inputField->SetText(record && record->friendData ? record->friendData->comment() : std::string());
             titleText->SetText(LocalString::Get("UiPopUpCommunityMemoTitle"));
@@ -123,19 +132,20 @@ void UITextEditWindow::OnSelectInputField() {
 }
 
 void UITextEditWindow::Notice(const std::string& key) {
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, Vector3(0, 50, 0), LocalString::Get(key), 30);
+    if (uiEventInteractiveSystem) {
+        uiEventInteractiveSystem->Send_Event_TextNoti(nullptr, Vector3(0, 50, 0), LocalString::Get(key), 30);
+    }
 }
 
 void UITextEditWindow::OnClickBtnSend() {
     const std::string text = inputField->GetText();
-    const auto names = Framework::RequireTable<BadWordTable>();
     switch (editType) {
         case textEditWindowType::WorldName: {
-            if (names->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
-            if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Nickname_String_Min))
+            if (badWordTable->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
+            if (Utf16Length(text) < Constant(eConstantType::UserInfo_Nickname_String_Min))
                 return Notice("UiPopupUserInfoProfileEdit");
             const int price = RenamePrice();
-            const auto accounts = UserAccountSys();
+            const auto& accounts = userAccountSystem;
             if (price == 0 || (accounts && accounts->CheckAssets(static_cast<int>(eItemType::NerovaCash), price, true)))
                 RequestUpdateWorldName(text);
             return;
@@ -143,7 +153,7 @@ void UITextEditWindow::OnClickBtnSend() {
         case textEditWindowType::Greeting:
         case textEditWindowType::FriendMemo:
             if (badWordChattingTble->HasBadWord(text, true)) return Notice("AlertMessageBadWord");
-            if (Utf16Length(text) < GameConstant(eConstantType::UserInfo_Greeting_String_Min))
+            if (Utf16Length(text) < Constant(eConstantType::UserInfo_Greeting_String_Min))
                 return Notice("UiPopupGreetingMessageEdit");
             if (editType == textEditWindowType::Greeting) return RequestUpdateGreeting(text);
             return RequestFriendMemo(text);
@@ -151,12 +161,13 @@ void UITextEditWindow::OnClickBtnSend() {
 }
 
 void UITextEditWindow::RequestUpdateWorldName(const std::string& text) {
-    if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get()))) QueuePacket<UpdateWorldNameSendPacket>(text);
+    if (!Checker::Assert(static_cast<bool>(netSystem))) return;
+    if (const auto packet = MakePacket<UpdateWorldNameSendPacket>(text)) netSystem->AddPacket(packet);
 }
 
 void UITextEditWindow::RequestUpdateGreeting(const std::string& text) {
-    if (Checker::Assert(static_cast<bool>(GameNetworkSystem::Get())))
-        QueuePacket<UpdateGreetingMessageSendPacket>(text);
+    if (!Checker::Assert(static_cast<bool>(netSystem))) return;
+    if (const auto packet = MakePacket<UpdateGreetingMessageSendPacket>(text)) netSystem->AddPacket(packet);
 }
 
 void UITextEditWindow::RequestFriendMemo(const std::string& text) {
@@ -169,7 +180,7 @@ void UITextEditWindow::RequestFriendMemo(const std::string& text) {
 
 void UITextEditWindow::OnWorldName(const Ref<UpdateWorldNameRecvPacket>& reply) {
     if (!reply->netResponse) return;
-    if (const auto accounts = UserAccountSys()) accounts->SetUserCash(reply->netResponse->nerovacash());
+    if (userAccountSystem) userAccountSystem->SetUserCash(reply->netResponse->nerovacash());
     const auto account = UserAccount();
     account->SetWorldName(reply->netResponse->worldname());
     account->SetNameChanged(1);

@@ -2,6 +2,7 @@
 // sends it and closes when the server has taken it.
 #pragma once
 
+#include "data/rows/enums.h"
 #include "packets/account_packets.h"
 #include "packets/friend_packets.h"
 #include "ui/window/popup_ui.h"
@@ -14,6 +15,11 @@ class Text;
 namespace Game {
 
 class BadWordChattingTable;
+class BadWordTable;
+class GameNetworkSystem;
+class GameRule_ConstantTable;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 // The length of a text as the server counts it, in UTF-16 units.
 int Utf16Length(const std::string& text);
@@ -45,6 +51,7 @@ private:
     void RequestUpdateGreeting(const std::string& text);
     void RequestFriendMemo(const std::string& text);
     int RenamePrice() const;
+    int Constant(eConstantType type) const;
     void Notice(const std::string& key);
     void OnWorldName(const Ref<UpdateWorldNameRecvPacket>& reply);
     void OnGreeting(const Ref<UpdateGreetingMessageRecvPacket>& reply);
@@ -52,6 +59,13 @@ private:
 
     textEditWindowType editType = textEditWindowType::WorldName;
     Values param;
+    // Taken again on every show, as the scene's systems are made anew with each field scene.
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameNetworkSystem> netSystem;
+    Ref<GameRule_ConstantTable> constantTable;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    // The bad words of world names.
+    Ref<BadWordTable> badWordTable;
     // The bad words of greetings and memos.
     Ref<BadWordChattingTable> badWordChattingTble;
     std::string sentMemo;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/quests/tutorial/ui_tutorial_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
@@ -56,11 +57,13 @@ std::vector<TakenPlace>& PlacesTakenThisFrame() {
 }  // namespace
 
 // The main screen's buttons and panels stand over the field as well, down its sides and along its foot, where going
-// below them would not help: a part that one of them would cover goes the shortest way to a place clear of them all, to
-// the side of those near it, above or below them, keeping on the screen and clear of the counters. Where there is no
-// such place it stays.
+// below them would not help, and so does a lesson's Next button: a part that one of them would cover goes the shortest
+// way to a place clear of them all, to the side of those near it, above or below them, keeping on the screen and clear
+// of the counters. Where there is no such place it stays.
 Vector2 UIHudClearOfCounters::AroundTheControls(const Rect& part, const std::vector<Rect>& counters) const {
-    const std::vector<Rect> controls = UIFieldRootPageWindow::ControlsOnScreen();
+    std::vector<Rect> controls = UIFieldRootPageWindow::ControlsOnScreen();
+    const std::vector<Rect> lessons = UITutorialWindow::ControlsOnScreen();
+    controls.insert(controls.end(), lessons.begin(), lessons.end());
     if (IsClearOf(part, controls, margin)) return Vector2(0);
     const auto hud = GetNode()->GetComponentInParent<Hud_PGUI>();
     const Node* widget = hud ? hud->GetNode().Get() : nullptr;

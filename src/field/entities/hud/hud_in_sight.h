@@ -1,7 +1,8 @@
-// Keeps what a widget over a field object shows clear of the main screen's counters, buttons and panels, which are
-// drawn over the field and its widgets, so that nothing stands half hidden behind them: the part slides down below a
-// counter that would cover it, round a button or a panel, and, where it asks, sideways to stay whole on the screen. The
-// widget itself stays over its object, and the part comes back to its place once it is clear.
+// Keeps what a widget over a field object shows clear of the main screen's counters, buttons and panels, and of a
+// lesson's Next button, which are drawn over the field and its widgets, so that nothing stands half hidden behind them:
+// the part slides down below a counter that would cover it, round a button or a panel, and, where it asks, sideways to
+// stay whole on the screen. The widget itself stays over its object, and the part comes back to its place once it is
+// clear.
 #pragma once
 
 #include <vector>

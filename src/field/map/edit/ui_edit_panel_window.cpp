@@ -31,8 +31,11 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -49,9 +52,37 @@ constexpr const char* kEnd = "</color>";
 constexpr int kStoredItemType = 13;
 constexpr float kDialLimit = 60;
 constexpr float kYawPerDial = -3;
+// The room, in pixels, between the held object and the handle below it, and between the price and a notice.
+constexpr float kRoomBelowTheHeld = 6;
+constexpr float kRoomBesideTheNotice = 8;
 
 float WrappedYaw(float yaw) {
     return yaw > 180 ? yaw - 360 : yaw;
+}
+
+// Where the models of a field object are drawn: the corners of their boxes, turned as the models are.
+std::optional<Rect> DrawnOnScreen(const Handle<ActorEntity>& actor, const Handle<Camera>& camera) {
+    std::optional<Rect> seen;
+    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
+        const Bounds box = renderer->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 local = box.Min() + box.size * Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local));
+            if (point.z <= 0) continue;
+            const Rect dot{point.x, point.y, 0, 0};
+            seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
+        }
+    }
+    return seen;
+}
+
+// Moves a node by so much on the screen, in the units of the node it hangs from.
+void MoveOnScreen(const Handle<Node>& node, Vector2 by) {
+    if (!node || !node->Parent() || glm::length(by) <= 0.5f) return;
+    const auto rect = RectTransform::Of(node);
+    const Vector2 at = Canvas::LocalToScreen(node->Parent(), rect->AnchoredPosition());
+    rect->SetAnchoredPosition(Canvas::ScreenToLocal(node->Parent(), at + by));
 }
 
 }  // namespace
@@ -143,6 +174,39 @@ void UIEditPanelWindow::Update() {
     if (!main) return;
     const Vector3 screen = main->WorldToScreenPoint(currentEntity->GetNode()->Position());
     RectTransform::Of(MovePoint)->SetAnchoredPosition(Canvas::ScreenToLocal(MovePoint->Parent(), Vector2(screen)));
+    HangTheHandleBelowTheHeldObject(Vector2(screen));
+    KeepThePriceClearOfTheNotice();
+}
+
+// The handle stands where the held object stands on the floor, and a piece seen small, far off, would vanish behind
+// it: what the handle draws hangs below the piece's foot as the screen draws it, never above where it stands.
+void UIEditPanelWindow::HangTheHandleBelowTheHeldObject(Vector2 held) {
+    const Handle<Node> hang = MovePoint->Find("Hang");
+    const Handle<Node> badge = hang ? hang->Find("Badge") : nullptr;
+    const std::optional<Rect> body = badge ? DrawnOnScreen(currentEntity, Camera::Main()) : std::nullopt;
+    if (!body) return;
+    const Rect drawn = Canvas::ScreenBounds(badge);
+    const Vector2 wanted(held.x, std::min(held.y, body->y - kRoomBelowTheHeld - drawn.height / 2));
+    MoveOnScreen(hang, wanted - drawn.Center());
+}
+
+// The notice that says the last piece is in place rises from the middle of the screen, where the next piece is often
+// held: while it would cover the next one's price, the price stands below it, or above it at the screen's foot.
+void UIEditPanelWindow::KeepThePriceClearOfTheNotice() {
+    if (!priceObject || !priceObject->IsActiveInHierarchy()) return;
+    const auto rect = RectTransform::Of(priceObject);
+    if (!m_PriceRest) m_PriceRest = rect->AnchoredPosition();
+    if (glm::distance(rect->AnchoredPosition(), *m_PriceRest) > 0.5f) rect->SetAnchoredPosition(*m_PriceRest);
+    const auto notices = Framework::GetGameSystem<TextNotiSystem>();
+    const std::optional<Rect> notice = notices ? notices->ShownOnScreen() : std::nullopt;
+    if (!notice) return;
+    const Rect price = Canvas::ScreenBounds(priceObject);
+    const Rect room{notice->x - kRoomBesideTheNotice, notice->y - kRoomBesideTheNotice,
+                    notice->width + 2 * kRoomBesideTheNotice, notice->height + 2 * kRoomBesideTheNotice};
+    if (!room.Overlaps(price)) return;
+    const float below = room.y - price.Max().y;
+    const float above = room.Max().y - price.y;
+    MoveOnScreen(priceObject, Vector2(0, price.y + below >= 0 ? below : above));
 }
 
 void UIEditPanelWindow::OnDrag(Ref<PointerEvent> pointer) {

@@ -2,6 +2,7 @@
 // buying a decoration, a dial that turns the object and a handle that follows it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/rows/enums.h"
@@ -100,9 +101,13 @@ private:
     void OneObjectMoveToStorage();
     Ref<BuildingModel> HeldModel() const;
     bool IsSpecialDeco(const Ref<BuildingModel>& model) const;
+    void HangTheHandleBelowTheHeldObject(Vector2 held);
+    void KeepThePriceClearOfTheNotice();
 
     std::vector<Handle<EntitySkinnedBodyMeshPart>> editSceneNodes;
     std::vector<float> gapRotChildObj;
+    // Where the template puts the price under the handle.
+    std::optional<Vector2> m_PriceRest;
 };
 
 }  // namespace Game

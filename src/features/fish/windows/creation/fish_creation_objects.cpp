@@ -8,6 +8,7 @@
 #include "features/production/windows/material_item_object.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
+#include "framework/core/standard_system.h"
 #include "mainscreen/widgets/edit_panel_buttons.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -102,6 +103,8 @@ void FishCreationSlotObject::_OnDestroy() {
 
 void FishCreationSlotObject::Initialize(int fishID) {
     GetNode()->SetActive(true);
+    if (const auto framework = Framework::Get(); framework && framework->standard && framework->standard->stringMaker)
+        framework->standard->stringMaker->Reset();
     const Ref<Fish_Data> row = FishRow(fishID);
     if (icon) icon->SetSprite(row ? GetIcon(row->iconID) : nullptr);
     if (categoryItem) categoryItem->objTID = fishID;

@@ -46,8 +46,16 @@ void UISummonWindow::_OnInitialize(const Values& values) {
 
 void UISummonWindow::Open(const Values& values) {
     PopupUI::Open(values);
-    if (values.Count() < 4 || !values.Has(0) || !values.Has(1)) return;
     isFinished = false;
+    if (values.Count() < 4 || !values.Has(0) || !values.Has(1)) {
+        // An opening without its fish still hid the main buttons at its show, so its hide must run to give them
+        // back; what the last opening left is cleared first, so that hide neither pays nor removes anything again.
+        fishEntity = nullptr;
+        isDelete = false;
+        userExp = HeldTotals{};
+        moveFishRootAction = Action<>();
+        return;
+    }
     fishEntity = values.Get<Handle<FishEntity>>(0);
     const Ref<FishModel> model = fishEntity ? fishEntity->GetFishModel() : nullptr;
     const std::string name = model && model->fishData() ? LocalString::Get(model->fishData()->nameCode) : "";
@@ -64,6 +72,8 @@ void UISummonWindow::Open(const Values& values) {
     newMark->SetActive(isFirst);
     newMarkPortrait->SetActive(isFirst);
 
+    // The level and experience come as a hold rather than a pair of numbers: other replies change the same totals
+    // while the window is up, and a hold pays them only if no newer total has come in since.
     userExp = values.Has(2) ? values[2].TryGet<HeldTotals>().value_or(HeldTotals{}) : HeldTotals{};
     moveFishRootAction = values.Has(3) ? values.Get<Action<>>(3) : Action<>();
     SetLandscapeMode(true);
@@ -102,6 +112,8 @@ void UISummonWindow::Hide(const Values& values) {
     const bool wasOpen = !isFinished;
     PopupUI::Hide(values);
     Finish();
+    // Leaving watch mode hides the window a second time; the stone's line, the camera and the main buttons were
+    // seen to at the first hide and are not done again.
     if (!wasOpen) return;
     if (isDelete) {
         const auto entities = FieldEntities();

@@ -35,6 +35,7 @@ Handle<Node> ShowEtcModel(const ETCData& etc, const Handle<Node>& modelRoot, con
     model->SetLocalPosition({0, -centre, 0});
     model->SetLocalEulerAngles(
         {angles.size() > 0 ? angles[0] : 0, angles.size() > 1 ? angles[1] : 0, angles.size() > 2 ? angles[2] : 0});
+    // This engine's animators drive nodes by name and carry no avatar, so the controller is all that moves across.
     if (const auto own = model->GetComponentInChildren<Animator>(true); own && windowAnimator) {
         windowAnimator->SetController(own->Controller());
         own->Destroy();

@@ -1,6 +1,7 @@
 #include "features/quests/tutorial/pages/fish_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -59,14 +60,15 @@ constexpr float kAOTimer = 1.5f;
 constexpr float kCoralGroupTimer = 2;
 constexpr const char* kKeepTheRingOnTheAO = "KeepTheRingOnTheAO";
 constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
-// Where the fingertip rests: in a column a little right of the fish's middle, by this share of how wide the fish is
-// seen, and so far down from the fish's middle towards its belly, so that the finger is on the fish and the hand below
-// and beside it leaves the fish in sight; a fish seen head on is touched nearer its foot. The column is narrow enough
-// for the fins and the tail to stay out of it.
-constexpr float kFingertipRightOfTheMiddle = 0.15f;
-constexpr float kFingertipTowardsTheBelly = 0.6f;
-constexpr float kFingertipAtTheFoot = 0.95f;
-constexpr float kBellyColumn = 0.08f;
+// The step that asks for a tap on the stone bar's Create, and the hand's turn to point left.
+constexpr int kCreateStep = 6;
+constexpr float kPointingLeft = 90;
+// Where the fingertip rests on a fish: in one of a few columns across the middle of the fish, at the lowest point of
+// the fish's body, just inside its edge.
+constexpr int kFingertipColumns = 9;
+constexpr float kFingertipColumnsAcross = 0.6f;
+constexpr float kFingertipInsideTheBelly = 0.08f;
+constexpr float kFingertipInsideAtLeast = 4;
 // The room that the ring leaves around the fish and its icon, and how quickly it narrows again once the fish has
 // turned.
 constexpr float kRingRoom = 1.08f;
@@ -138,40 +140,68 @@ std::optional<Rect> FishOnScreen(const Handle<FishEntity>& fish) {
     return seen;
 }
 
-// Where the fingertip rests on the fish as it is seen. The corners of the fish's box are water beside a fish seen from
-// the side, so the belly below the fingertip is the lowest of the fish's points that are seen in the fingertip's
-// column, and the fingertip rests between it and the height of the fish's middle.
+// The fish's triangles as the camera draws them.
+std::vector<std::array<Vector2, 3>> DrawnTriangles(const Handle<FishEntity>& fish, const Handle<Camera>& camera) {
+    std::vector<std::array<Vector2, 3>> triangles;
+    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
+        const Geometry& geometry = renderer->mesh->GetGeometry();
+        std::vector<Vector3> seen;
+        seen.reserve(geometry.vertices.size());
+        for (const MeshVertex& vertex : geometry.vertices) {
+            seen.push_back(camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(vertex.position)));
+        }
+        for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+            const Vector3& a = seen[geometry.indices[i]];
+            const Vector3& b = seen[geometry.indices[i + 1]];
+            const Vector3& c = seen[geometry.indices[i + 2]];
+            if (a.z > 0 && b.z > 0 && c.z > 0) triangles.push_back({Vector2(a), Vector2(b), Vector2(c)});
+        }
+    }
+    return triangles;
+}
+
+bool IsInside(const std::vector<std::array<Vector2, 3>>& triangles, Vector2 point) {
+    const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    return std::ranges::any_of(triangles, [&](const std::array<Vector2, 3>& t) {
+        const float ab = side(t[0], t[1], point);
+        const float bc = side(t[1], t[2], point);
+        const float ca = side(t[2], t[0], point);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    });
+}
+
+// Where the fingertip rests on the fish as it is drawn: at its lowest, just inside its edge, so that the hand hanging
+// from the fingertip hangs below the fish, however the fish is turned. The columns looked at lie in the middle of the
+// fish, where its body is, and the tip stays inside the edge by a share of the fish's height, and by a few pixels at
+// least, so that it lies on the body and not on a thin fin. The fish turns as it swims, so this is found again in every
+// frame.
 std::optional<Vector2> FingertipOnTheFish(const Handle<FishEntity>& fish, const Handle<Node>& centre,
                                           const Rect& body) {
     const auto camera = Camera::Main();
     if (!camera || !centre) return std::nullopt;
     const Vector3 middle = camera->WorldToScreenPoint(centre->Position());
     if (middle.z <= 0) return std::nullopt;
-    std::vector<Vector2> points;
-    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
-        for (const MeshVertex& vertex : renderer->mesh->GetGeometry().vertices) {
-            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(vertex.position));
-            if (point.z > 0 && point.y <= middle.y) points.emplace_back(point);
+    const auto triangles = DrawnTriangles(fish, camera);
+    const float inside = std::max(kFingertipInsideAtLeast, body.height * kFingertipInsideTheBelly);
+    std::optional<Vector2> lowest;
+    for (int column = 0; column < kFingertipColumns; ++column) {
+        const float share = (static_cast<float>(column) + 0.5f) / kFingertipColumns - 0.5f;
+        const float x = middle.x + share * kFingertipColumnsAcross * body.width;
+        for (float y = body.y; y <= middle.y && (!lowest || y < lowest->y); ++y) {
+            if (IsInside(triangles, Vector2(x, y)) && IsInside(triangles, Vector2(x, y + inside))) {
+                const Vector2 tip(x, y + inside);
+                if (!lowest || tip.y < lowest->y ||
+                    (tip.y == lowest->y && std::abs(x - middle.x) < std::abs(lowest->x - middle.x))) {
+                    lowest = tip;
+                }
+                break;
+            }
         }
     }
-    const auto bellyAt = [&](float x) {
-        std::optional<float> belly;
-        for (const Vector2& point : points) {
-            if (std::abs(point.x - x) <= kBellyColumn * body.width) belly = std::min(belly.value_or(point.y), point.y);
-        }
-        return belly;
-    };
-    const float x = middle.x + kFingertipRightOfTheMiddle * body.width;
-    const std::optional<float> belly = bellyAt(x);
-    if (belly && body.width >= body.height) {
-        return Vector2(x, middle.y + (*belly - middle.y) * kFingertipTowardsTheBelly);
-    }
-    // A fish seen head on is narrow, and the hand under its middle would hide it: the finger then rests at its foot.
-    if (const std::optional<float> foot = bellyAt(middle.x)) {
-        return Vector2(middle.x, middle.y + (*foot - middle.y) * kFingertipAtTheFoot);
-    }
-    return Vector2(middle);
+    return lowest.value_or(Vector2(middle));
 }
 
 // The stone's widgets float over the field in front of the fish that swims by it, and the stone's Life may come to lie
@@ -246,6 +276,14 @@ void UITutorial_FishSummonStart::ShowTutorialCutScene() {
 void UITutorial_FishSummonStart::ShowTutorialScenario() {
     UITutorial_Base::ShowTutorialScenario();
     if (m_goRegistMaterialDim) m_goRegistMaterialDim->SetActive(false);
+}
+
+void UITutorial_FishSummonStart::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    // The stone bar's Create, whose caption hangs below it: the hand points at it from the right.
+    if (GetTutorialIdx() != kCreateStep) return;
+    const auto window = FindWindow<UIStoneHudWindow>();
+    PointAtARoundSign(window ? window->GetNode() : nullptr, "Slot_Fish", kPointingLeft);
 }
 
 void UITutorial_FishSummonStart::OnClickNext() {
@@ -345,6 +383,7 @@ NEROVA_COMPONENT(UITutorial_FishLvUp);
 
 void UITutorial_FishTouchBase::ShowTutorial() {
     StopRoutine(kKeepTheRingOnTheFish);
+    m_RingedFish = nullptr;
     LetTheFishShowThroughTheStone(std::nullopt);
     UITutorial_Base::ShowTutorial();
     ShowButtons(true, {kProfile, kLife, kAir});
@@ -369,39 +408,52 @@ void UITutorial_FishTouchBase::ShowTutorialGuide(const Ref<TutorialMessage_Data>
 Routine UITutorial_FishTouchBase::KeepTheRingOnTheFish(Handle<FishEntity> fish) {
     const auto window = m_cUITutorialWindow;
     const auto ring = window ? window->m_rtEffectCircle : nullptr;
-    const auto hand = window ? window->m_goHand : nullptr;
-    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
-    float across = 0;
-    while (ring && ring->IsActiveInHierarchy() && fish) {
-        const std::optional<Rect> body = FishOnScreen(fish);
-        LetTheFishShowThroughTheStone(body);
-        if (body) {
-            Rect seen = *body;
-            if (const auto icon = IconOver(fish)) {
-                const Rect bounds = Canvas::ScreenBounds(icon);
-                seen = Rect::FromCorners(glm::min(seen.Min(), bounds.Min()), glm::max(seen.Max(), bounds.Max()));
-            }
-            const float wanted = glm::length(seen.Size()) * kRingRoom;
-            across = across <= 0 ? wanted : std::max(wanted, across + (wanted - across) * kRingNarrowing);
-            SizeOnScreen(ring, Vector2(across));
-            MoveOnScreen(ring, seen.Center() - Canvas::ScreenBounds(ring).Center());
-            if (window->m_goNextBtn) {
-                // The Next area covers the whole ring, so that a touch anywhere the ring marks counts, also beside a
-                // fish seen head on.
-                SizeOnScreen(window->m_goNextBtn, Vector2(across));
-                MoveOnScreen(window->m_goNextBtn, seen.Center() - Canvas::ScreenBounds(window->m_goNextBtn).Center());
-            }
-            if (const auto at = fingertip ? FingertipOnTheFish(fish, CentreOrTop(fish), *body) : std::nullopt) {
-                MoveOnScreen(hand, *at - Canvas::ScreenBounds(fingertip).Center());
-            }
-        }
-        co_await NextFrame();
-    }
+    m_RingedFish = fish;
+    m_RingAcross = 0;
+    RingTheFish(fish);
+    while (ring && ring->IsActiveInHierarchy() && fish) co_await NextFrame();
+    m_RingedFish = nullptr;
     LetTheFishShowThroughTheStone(std::nullopt);
+}
+
+void UITutorial_FishTouchBase::LateUpdate() {
+    const auto window = m_cUITutorialWindow;
+    const auto ring = window ? window->m_rtEffectCircle : nullptr;
+    if (m_RingedFish && ring && ring->IsActiveInHierarchy()) RingTheFish(m_RingedFish);
+}
+
+void UITutorial_FishTouchBase::RingTheFish(const Handle<FishEntity>& fish) {
+    const auto window = m_cUITutorialWindow;
+    const auto ring = window->m_rtEffectCircle;
+    const auto hand = window->m_goHand;
+    const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
+    const std::optional<Rect> body = FishOnScreen(fish);
+    LetTheFishShowThroughTheStone(body);
+    if (!body) return;
+    Rect seen = *body;
+    if (const auto icon = IconOver(fish)) {
+        const Rect bounds = Canvas::ScreenBounds(icon);
+        seen = Rect::FromCorners(glm::min(seen.Min(), bounds.Min()), glm::max(seen.Max(), bounds.Max()));
+    }
+    const float wanted = glm::length(seen.Size()) * kRingRoom;
+    m_RingAcross =
+        m_RingAcross <= 0 ? wanted : std::max(wanted, m_RingAcross + (wanted - m_RingAcross) * kRingNarrowing);
+    SizeOnScreen(ring, Vector2(m_RingAcross));
+    MoveOnScreen(ring, seen.Center() - Canvas::ScreenBounds(ring).Center());
+    if (window->m_goNextBtn) {
+        // The Next area covers the whole ring, so that a touch anywhere the ring marks counts, also beside a fish seen
+        // head on.
+        SizeOnScreen(window->m_goNextBtn, Vector2(m_RingAcross));
+        MoveOnScreen(window->m_goNextBtn, seen.Center() - Canvas::ScreenBounds(window->m_goNextBtn).Center());
+    }
+    if (const auto at = fingertip ? FingertipOnTheFish(fish, CentreOrTop(fish), *body) : std::nullopt) {
+        MoveOnScreen(hand, *at - Canvas::ScreenBounds(fingertip).Center());
+    }
 }
 
 void UITutorial_FishTouchBase::_OnDisable() {
     UITutorial_Base::_OnDisable();
+    m_RingedFish = nullptr;
     LetTheFishShowThroughTheStone(std::nullopt);
 }
 

@@ -14,6 +14,7 @@ public:
     void ShowTutorial() override;
     void ShowTutorialCutScene() override;
     void ShowTutorialScenario() override;
+    void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
 
     Handle<Node> m_goRegistMaterialDim;
 };
@@ -43,13 +44,19 @@ public:
 protected:
     UITutorial_FishTouchBase(int touchStep, float delay) : m_nTouchStep(touchStep), m_fDelay(delay) {}
     void _OnDisable() override;
+    // The camera follows the fish in its own late step, so the ring and the hand go to where the fish is drawn after
+    // it.
+    void LateUpdate() override;
 
 private:
-    // Keeps the ring, the hand and the Next area of a touch step on the fish.
+    // Keeps the ring, the hand and the Next area of a touch step on the fish while the ring shows.
     Routine KeepTheRingOnTheFish(Handle<FishEntity> fish);
+    void RingTheFish(const Handle<FishEntity>& fish);
 
     int m_nTouchStep;
     float m_fDelay;
+    Handle<FishEntity> m_RingedFish;
+    float m_RingAcross = 0;
 };
 
 class UITutorial_FishExpUp : public UITutorial_FishTouchBase {

@@ -52,6 +52,11 @@ constexpr float kFactoryTimer = 0.8f;
 constexpr float kExpeditionTimer = 2.5f;
 constexpr float kDecoEffectTimer = 0.8f;
 constexpr int kExpeditionFishLevel = 3;
+// The steps that ask for a tap on a round button at the main screen's foot, whose caption hangs below it: the hand,
+// turned over, points at it from above.
+constexpr int kFishBotsButtonStep = 10;
+constexpr int kVoyageStep = 4;
+constexpr float kPointingDown = 180;
 const Vector3 kLandmarkLookout{-40, -5, 0};
 
 bool IsOpen(const Handle<PopupUI>& window) {
@@ -71,6 +76,13 @@ void CloseAllWindows() {
 // The ETC box.
 
 NEROVA_COMPONENT(UITutorial_EtcGacha);
+
+void UITutorial_EtcGacha::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    if (GetTutorialIdx() == kFishBotsButtonStep && m_cUIFieldRoot) {
+        PointAtARoundSign(m_cUIFieldRoot->GetNode(), "Btn_EtcObj", kPointingDown);
+    }
+}
 
 void UITutorial_EtcGacha::ShowTutorial() {
     UITutorial_Base::ShowTutorial();
@@ -334,6 +346,13 @@ void UITutorial_Expedition::ShowTutorial() {
         if (fish->GrowthLevel != kExpeditionFishLevel) continue;
         CameraToFish(entities->FindFishEntity(fish->fishUID));
         break;
+    }
+}
+
+void UITutorial_Expedition::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    if (GetTutorialIdx() == kVoyageStep && m_cUIFieldRoot) {
+        PointAtARoundSign(m_cUIFieldRoot->GetNode(), "Btn_Expedition", kPointingDown);
     }
 }
 

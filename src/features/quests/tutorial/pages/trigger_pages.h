@@ -10,6 +10,7 @@ class UITutorial_EtcGacha : public UITutorial_Base {
 public:
     void OnClickNext() override;
     void ShowTutorial() override;
+    void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
 };
 
 class UITutorial_CoralFactoryCreate : public UITutorial_Base {
@@ -43,6 +44,7 @@ public:
     void OnClickNext() override;
     void ShowTutorial() override;
     void ShowTutorialCutScene() override;
+    void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
     void DelayedPlay();
 };
 

@@ -66,6 +66,8 @@ void UIGachaInfoPopupWindow::Show(const Values& values) {
     peiceLoopScroll->SetItems(counts);
     peiceLoopScroll->SetTotalCount(static_cast<int>(counts.size()));
     peiceLoopScroll->RefillCells();
+    // Both lists open at their first line, the counts in the catalogue's order and the likeliest pieces; put at their
+    // far end, they would open on their last lines with the first ones out of sight.
     peiceLoopScroll->SetProgress(0);
 
     std::vector<UIShopGachaETCItem::UIItemInfo> pieces;

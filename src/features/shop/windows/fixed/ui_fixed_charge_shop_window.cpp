@@ -36,12 +36,6 @@ constexpr int kSuccessImage = 71001;
 constexpr int kFailureImage = 71002;
 constexpr float kCameraDistance = 15;
 
-template <class T>
-Handle<T> Part(const Handle<Node>& row, std::string_view name) {
-    const Handle<Node> node = row->FindDescendant(name);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
 void AddRewardRows(UIShopFixedChargeItem::PackageShopData& row, const std::vector<int>& items,
                    const std::vector<int>& counts, const std::string& typeDesc) {
     const auto table = Framework::RequireTable<Items_Table>();
@@ -56,7 +50,8 @@ void AddRewardRows(UIShopFixedChargeItem::PackageShopData& row, const std::vecto
 }  // namespace
 
 NEROVA_DESCRIBE(UIShopFixedChargeItem,
-                FIELDS(title, desc, fcRewardObj, limitMask, activeText, bgImage, newMark, hotMark),
+                FIELDS(title, desc, fcRewardObj, fcRewardIcon, fcRewardCount, fcRewardType, limitMask, activeText,
+                       bgImage, newMark, hotMark),
                 METHODS(OnClickBuyItem, OnClickLimitBuy));
 NEROVA_COMPONENT(UIShopFixedChargeItem);
 
@@ -66,31 +61,23 @@ void UIShopFixedChargeItem::ScrollCellContent(const Value& value) {
     data = *row;
     if (title) title->SetText(data.packageTitle);
     if (desc) desc->SetText(data.packageDesc);
-    if (fcRewardObj) {
-        // The template holds a fixed number of reward rows; those past the package's rewards are hidden.
-        size_t index = 0;
-        for (const Handle<Node>& reward : fcRewardObj->Children()) {
-            const bool shown = index < data.itemIConIDs.size();
-            reward->SetActive(shown);
-            if (shown) {
-                if (const auto count = Part<Text>(reward, "fcRewardCount")) {
-                    count->SetText(data.itemCount[index]);
-                }
-                if (const auto icon = Part<Image>(reward, "fcRewardIcon")) {
-                    icon->SetSprite(NN::GUI::GetIconSprite(data.itemIConIDs[index]));
-                }
-                if (const auto kind = Part<Text>(reward, "fcRewardType")) {
-                    kind->SetText(data.itemTypeDesc[index]);
-                }
-            }
-            ++index;
-        }
+    // The template holds a fixed number of reward rows; those past the package's rewards are hidden.
+    for (size_t index = 0; index < fcRewardObj.size(); ++index) {
+        const bool shown = index < data.itemIConIDs.size();
+        fcRewardObj[index]->SetActive(shown);
+        if (!shown) continue;
+        if (index < fcRewardCount.size()) fcRewardCount[index]->SetText(data.itemCount[index]);
+        if (index < fcRewardIcon.size())
+            fcRewardIcon[index]->SetSprite(NN::GUI::GetIconSprite(data.itemIConIDs[index]));
+        if (index < fcRewardType.size()) fcRewardType[index]->SetText(data.itemTypeDesc[index]);
     }
     if (limitMask) limitMask->SetActive(data.isLimit);
     if (activeText) activeText->SetActive(data.isBuy);
     if (newMark) newMark->SetActive(false);
     if (hotMark) hotMark->SetActive(false);
-    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>()) {
+    // The picture shows once it has come; until then, or without one, the card shows through.
+    if (bgImage) bgImage->GetNode()->SetActive(true);
+    if (const auto cdn = Framework::GetSystem<CDNManagerSystem>(); cdn && bgImage) {
         cdn->GetCDNImage(bgImage, eImageType::ShopImage, data.shopBgIndex);
     }
 }
@@ -178,7 +165,7 @@ void UIFixedChargeShopWindow::SetPackages() {
         row.shopBgIndex = id;
         fixedChargeShopData.push_back(std::move(row));
     }
-    std::ranges::sort(fixedChargeShopData, {}, &UIShopFixedChargeItem::PackageShopData::sortingOrder);
+    std::ranges::stable_sort(fixedChargeShopData, {}, &UIShopFixedChargeItem::PackageShopData::sortingOrder);
     if (!list) return;
     list->SetItems(fixedChargeShopData);
     list->SetTotalCount(static_cast<int>(fixedChargeShopData.size()));

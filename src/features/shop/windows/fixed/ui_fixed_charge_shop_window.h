@@ -42,7 +42,11 @@ public:
     PackageShopData data;
     Handle<Text> title;
     Handle<Text> desc;
-    Handle<Node> fcRewardObj;
+    // The reward rows, each with its icon, count and kind of reward, by the row's index.
+    std::vector<Handle<Node>> fcRewardObj;
+    std::vector<Handle<Image>> fcRewardIcon;
+    std::vector<Handle<Text>> fcRewardCount;
+    std::vector<Handle<Text>> fcRewardType;
     Handle<Node> limitMask;
     Handle<Node> activeText;
     Handle<Image> bgImage;

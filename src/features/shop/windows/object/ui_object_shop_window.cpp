@@ -105,7 +105,8 @@ std::string Coloured(const Color& color, const std::string& text) {
 NEROVA_DESCRIBE(UIObjectShopItem,
                 FIELDS(nameText, lockIcon, disableMask, newMark, redMark, m_goDisableBuyGroup, openConditionGroup,
                        openConditionText, openConditionIcon, m_arrBuyMaterialImges, m_arrBuyMaterialCntTexts, priceIcon,
-                       priceText, button, dragDistance, setupDistance, dragAngle));
+                       priceText, button, dragDistance, setupDistance, dragAngle, m_cNormalBuyCntColor,
+                       m_cNormalMaterialCntColor, m_cNotEnoughColor, m_cNormalObjectNameColor, m_cLockObjectNameColor));
 NEROVA_COMPONENT(UIObjectShopItem);
 
 void UIObjectShopItem::_OnStart() {
@@ -399,6 +400,21 @@ Define_UI::eShopSubMenu UIObjectShopWindow::CurrentSubMenu() const {
     }
 }
 
+int UIObjectShopWindow::ScrollTarget(const std::vector<UIObjectShopItem::ObjectShopItemData>& entries, int position,
+                                     int decoID) {
+    int target = position;
+    if (target == 0 && decoID != 0) {
+        const auto first = std::ranges::find_if(
+            entries, [decoID](const auto& entry) { return entry.decoData && entry.decoData->id == decoID; });
+        if (first != entries.end()) target = static_cast<int>(first - entries.begin());
+    }
+    if (target != 0) {
+        target = std::max(0, target - 2);
+        if (target + 4 >= std::ssize(entries)) target = std::max(0, target - 2);
+    }
+    return target;
+}
+
 void UIObjectShopWindow::InitDecoScroll() {
     if (!isInit) return;
     decoScroll->GetNode()->SetActive(true);
@@ -431,16 +447,8 @@ void UIObjectShopWindow::InitDecoScroll() {
         }
     }
     std::ranges::stable_sort(entries, {}, [](const auto& entry) { return entry.decoData->Priority; });
-    int target = initIndex;
-    for (int i = 0; i < std::ssize(entries); ++i) {
-        entries[i].currIndex = i;
-        if (initIndex == 0 && target == 0 && m_nStartDecoID != 0 && entries[i].decoData->id == m_nStartDecoID)
-            target = i;
-    }
-    if (target != 0) {
-        target = std::max(0, target - 2);
-        if (target + 4 >= std::ssize(entries)) target = std::max(0, target - 2);
-    }
+    for (int i = 0; i < std::ssize(entries); ++i) entries[i].currIndex = i;
+    const int target = ScrollTarget(entries, initIndex, m_nStartDecoID);
     decoScroll->ClearCells();
     decoScroll->SetItems(entries);
     decoScroll->RefillCells(target);

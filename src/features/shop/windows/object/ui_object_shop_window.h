@@ -68,7 +68,7 @@ public:
     float dragAngle = 30;
     Color m_cNormalBuyCntColor = Color::White();
     Color m_cNormalMaterialCntColor = Color::White();
-    Color m_cNotEnoughColor = Color(1, 0.6f, 0.74f, 1);
+    Color m_cNotEnoughColor = Color::Red();
     Color m_cNormalObjectNameColor = Color::White();
     Color m_cLockObjectNameColor = Color::White();
 
@@ -115,6 +115,9 @@ public:
     ToggleType GetCurToggleType() const;
     // The sub-menu that edit mode gets for the current tab.
     Define_UI::eShopSubMenu CurrentSubMenu() const;
+    // The entry that the list is refilled from: the position given, or else the first entry of the decoration asked
+    // for; stepped back two cells so that it stands in view, and two more when it is among the last entries.
+    static int ScrollTarget(const std::vector<UIObjectShopItem::ObjectShopItemData>& entries, int position, int decoID);
     void Hide(const Values& values = {}) override;
 
     Handle<ToggleGroup> toggleGroup;
