@@ -353,6 +353,43 @@ TEST(PlayEvents, TheEventListLeadsToTheShopTabAndTheEventRecipes) {
     player.WaitFor("UIWorldMapWindow/Home", 20s);
 }
 
+// The event list's one event, which ends at six in the evening of the first day.
+void ServeAnEventEndingTonight(Player& player) {
+    const std::string url = player.server().Url() + "nrvwimage/banner/";
+    player.server().ServeInstead(
+        "/nw/dev//banner.json", {200, fmt::format(R"([{{"seq": 11, "type": 51, "os": 1, "exposure": 1, "click_move": 51,
+            "banner_exposure_order": 1, "start_time": "2020-01-01T00:00:00", "end_time": "2026-03-02T18:00:00",
+            "kr_img_url": "{0}11.png", "us_img_url": "{0}11.png", "kr_icon_url": "{0}i11.png"}}])",
+                                                  url)});
+}
+
+TEST(PlayEvents, AnEventThatHasEndedLeavesTheEventListWithNothingToTap) {
+    Player player(Player::FreshDevice{});
+    ServeAnEventEndingTonight(player);
+    player.server().Seed(Account().Level(5).TutorialsDone(), Platform::Device::UniqueId());
+    player.EnterTheGame();
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Event"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_Event");
+    player.WaitFor("UIEventListWindow/Banner");
+    EXPECT_TRUE(player.Sees("Sea gem offers"));
+    EXPECT_FALSE(player.Sees("Event fish"));
+    player.Tap("UIEventListWindow/Close");
+    player.WaitUntilGone("UIEventListWindow");
+
+    // The button stays until the next start, but the list it opens is empty, and the ended event's banner is gone.
+    player.SkipTime(7h);
+    player.Tap("UIFieldRootPageWindow/Btn_Event");
+    player.WaitFor("UIEventListWindow/Close");
+    player.Wait(1s);
+    player.Screenshot("UIEventListWindow-empty");
+    EXPECT_FALSE(player.Sees("Sea gem offers"));
+    EXPECT_FALSE(player.IsShown("UIEventListWindow/Banner"));
+    player.Tap("UIEventListWindow/Close");
+    player.WaitUntilGone("UIEventListWindow");
+    EXPECT_FALSE(FindWindow("UICashShopWindow"));
+    player.ExpectInStep();
+}
+
 // The lines that the phone's scheduler was given since the last look.
 std::vector<std::string> Scheduled() {
     std::ifstream log(Platform::Paths::PersistentData() / Platform::Notifications::kFileName);

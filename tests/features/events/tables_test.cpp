@@ -48,6 +48,28 @@ TEST_F(EventTables, AnEventRunsFromItsStartThroughItsEnd) {
     }
 }
 
+TEST_F(EventTables, ASecondBuildKeepsTheRecordsItHoldsAndOnlyInitializeEmptiesTheMaps) {
+    Insert("Event_Info", "ID, Event_Type, Event_ID, Event_Day_Start, Event_Day_End",
+           "(1, 3, 8, '2030-05-01', '2030-06-01')");
+    Insert("Event_Recipe", "ID, Recipe_IDs", "(8, '10'), (9, '11')");
+    Insert("Event_Expedition_Reward_Group", "ID, Reward_IDs", "(2, '70')");
+    const auto events = Build<EventTable>();
+    const auto recipes = events->GetRecipeEvent(8);
+    const auto rewards = events->GetExpeditionRewardData(2);
+
+    Insert("Event_Info", "ID, Event_Type, Event_ID, Event_Day_Start, Event_Day_End",
+           "(2, 3, 9, '2030-05-01', '2030-06-01')");
+    Build<EventTable>();
+    EXPECT_EQ(events->GetRecipeEvent(8), recipes);
+    EXPECT_EQ(events->GetExpeditionRewardData(2), rewards);
+    ASSERT_TRUE(events->GetRecipeEvent(9));
+    EXPECT_THAT(events->GetRecipeEvent(9)->RecipeIDs, testing::ElementsAre(11));
+
+    events->Initialize();
+    EXPECT_FALSE(events->GetRecipeEvent(8));
+    EXPECT_FALSE(events->GetExpeditionRewardData(2));
+}
+
 TEST_F(EventTables, AttendanceRewardsAreReadWithTheirSelectsAndAnswerByMonthAndDay) {
     EXPECT_EQ(SQLite::Data::Attendance_Day::Description().SelectText(),
               "Select ID,Month,Day,Reward_Item_ID,Reward_Item_Count,Memo From Attendance_Day");

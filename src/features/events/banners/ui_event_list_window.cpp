@@ -132,7 +132,14 @@ void UIEventListWindow::SettingToggle() {
     rectScroll->SetItems(tabs);
     rectScroll->SetTotalCount(static_cast<int>(tabs.size()));
     rectScroll->RefillCells();
-    if (tabs.empty()) return;
+    if (tabs.empty()) {
+        // With no event running there is nothing to go to: the picture of an event that has ended, or the empty frame,
+        // would lead nowhere or to a closed event, so the banner goes until a tab is selected again.
+        if (buttonAction) bannerButton->onClick.Remove(buttonAction);
+        buttonAction = {};
+        bannerButton->GetNode()->SetActive(false);
+        return;
+    }
     for (const auto& cell : rectScroll->Content()->GetNode()->GetComponentsInChildren<Item_TapEventList>()) {
         // Off and on again, so that its listener selects the first tab.
         cell->toggle->SetIsOn(false);
@@ -145,6 +152,7 @@ void UIEventListWindow::OnChangeValue(int index) {
     if (index == currToggleIndex) return;
     currToggleIndex = index;
     const Ref<BannerJsonData> banner = bannerDatas.at(index);
+    bannerButton->GetNode()->SetActive(true);
     const auto cdn = Framework::GetSystem<CDNManagerSystem>();
     if (cdn) cdn->GetCDNImage(bannerImage, eImageType::BannerImage, banner->seq);
     const std::string text = CDNManagerSystem::MsgFromNationCode(banner);

@@ -52,21 +52,20 @@ EventExpeditionRewardData MakeEventExpeditionRewardData(const Event_Expedition_R
     return data;
 }
 
-// Joins the periods of one kind with the rows of that kind's own table.
+// Joins the periods of one kind with the rows of that kind's own table. A record already held keeps its place, as
+// the map refuses a second record under a key.
 template <class Record, class Row>
-RecordMap<Record> BuildEvents(const std::vector<Event_Info>& periods, eEventType type) {
+void BuildEvents(RecordMap<Record>& events, const std::vector<Event_Info>& periods, eEventType type) {
     const std::vector<Row> rows = DataManager::GetDatas<Row>();
-    RecordMap<Record> events;
     for (const Event_Info& period : periods) {
         const auto row = std::ranges::find(rows, period.Event_ID, &Row::ID);
         if (period.Event_Type != type || row == rows.end()) continue;
         events.Add(period.Event_ID, MakeRef<Record>(MakeEventData(MakeHead(period), *row)));
     }
-    return events;
 }
 
-bool Runs(const EventBaseData& event) {
-    return event.IsRunning();
+auto RunsAt(int64_t now) {
+    return [now](const EventBaseData& event) { return event.IsRunning(now); };
 }
 
 const std::vector<int>& SellCounts(const EventExpeditionRewardData& group, int growthLevel) {
@@ -76,34 +75,44 @@ const std::vector<int>& SellCounts(const EventExpeditionRewardData& group, int g
 
 }  // namespace
 
-bool EventBaseData::IsRunning() const {
-    const int64_t now = ServerNow();
+bool EventBaseData::IsRunning(int64_t now) const {
     return Evnet_Day_Start.Ticks() <= now && now <= Evnet_Day_End.Ticks();
+}
+
+void EventTable::Initialize() {
+    TableDataBase::Initialize();
+    eventRecipeContainer.Clear();
+    eventDecoContainer.Clear();
+    eventExpeditionContainer.Clear();
+    eventExpRewardContainer.Clear();
 }
 
 void EventTable::Build() {
     const auto periods = DataManager::GetDatas<Event_Info>();
-    eventRecipeContainer = BuildEvents<EventRecipeData, Event_Recipe>(periods, eEventType::Recipe);
-    eventDecoContainer = BuildEvents<EventDecoData, Event_Decoration>(periods, eEventType::Decoration);
-    eventExpeditionContainer = BuildEvents<EventExpeditionData, Event_Expedition>(periods, eEventType::Expedition);
-    eventExpRewardContainer = BuildRecords(&Event_Expedition_Reward_Group::ID, MakeEventExpeditionRewardData);
+    // Building again only adds: the records held stay, and new rows under their keys are refused.
+    BuildEvents<EventRecipeData, Event_Recipe>(eventRecipeContainer, periods, eEventType::Recipe);
+    BuildEvents<EventDecoData, Event_Decoration>(eventDecoContainer, periods, eEventType::Decoration);
+    BuildEvents<EventExpeditionData, Event_Expedition>(eventExpeditionContainer, periods, eEventType::Expedition);
+    for (const auto& row : DataManager::GetDatas<Event_Expedition_Reward_Group>()) {
+        eventExpRewardContainer.Add(row.ID, MakeRef<EventExpeditionRewardData>(MakeEventExpeditionRewardData(row)));
+    }
 }
 
 Ref<EventDecoData> EventTable::GetCurrDecoEvent() const {
-    return FirstRecord(eventDecoContainer, Runs);
+    return FirstRecord(eventDecoContainer, RunsAt(ServerNow()));
 }
 
 Ref<EventExpeditionData> EventTable::GetCurrExpeditionEvent() const {
-    return FirstRecord(eventExpeditionContainer, Runs);
+    return FirstRecord(eventExpeditionContainer, RunsAt(ServerNow()));
 }
 
 bool EventTable::isRecipeEvent() const {
-    return FirstRecord(eventRecipeContainer, Runs) != nullptr;
+    return FirstRecord(eventRecipeContainer, RunsAt(ServerNow())) != nullptr;
 }
 
 bool EventTable::DoingRecipeEvent(int recipeID) const {
     const auto event = GetRecipeEvent_ByRecipeID(recipeID);
-    return event && event->IsRunning();
+    return event && event->IsRunning(ServerNow());
 }
 
 Ref<EventRecipeData> EventTable::GetRecipeEvent_ByRecipeID(int recipeID) const {

@@ -9,8 +9,8 @@
 namespace Game {
 
 struct EventBaseData {
-    // On the server's clock; both ends belong to the event.
-    bool IsRunning() const;
+    // At that moment of the server's clock; both ends belong to the event.
+    bool IsRunning(int64_t now) const;
 
     int ID = 0;
     std::string Name;
@@ -50,6 +50,7 @@ struct EventExpeditionRewardData {
 
 class EventTable : public TableDataBase {
 public:
+    void Initialize() override;
     void Build() override;
 
     Ref<EventRecipeData> GetRecipeEvent(int eventID) const { return eventRecipeContainer.Get(eventID); }
@@ -57,7 +58,7 @@ public:
     Ref<EventExpeditionData> GetExpeditionEvent(int eventID) const { return eventExpeditionContainer.Get(eventID); }
     const auto& GetEventRecipeData() const { return eventRecipeContainer; }
 
-    // What runs now.
+    // What runs now. Each query reads the clock once, so that all the events it looks at are seen at one moment.
     Ref<EventDecoData> GetCurrDecoEvent() const;
     Ref<EventExpeditionData> GetCurrExpeditionEvent() const;
     bool isRecipeEvent() const;
