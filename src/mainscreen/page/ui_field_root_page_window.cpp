@@ -16,6 +16,7 @@
 #include "data/player/user_house_model.h"
 #include "data/tables/fx_table.h"
 #include "data/tables/game_rule_tables.h"
+#include "bootstrap/config/game_config.h"
 #include "data/util/gui.h"
 #include "features/events/tables/trigger_banner_table.h"
 #include "features/fish/creation/creation_fish_timeline.h"
@@ -140,6 +141,12 @@ void UIFieldRootPageWindow::_OnInitialize() {
     UIPageWindow::_OnInitialize();
     instance = this;
     if (m_goIntroDim) m_goIntroDim->SetActive(true);
+    modeconfig = Framework::GetConfiguration<ModeConfigurationSystem>();
+    cinematicSystem = CinematicSystem::Get();
+    uiEventInteractiveSystem = UIBus();
+    m_cTutorialSystem = TutorialSystem::Get();
+    gameEntitySystem = FieldEntities();
+    userdb = UserDB();
 
     if (const auto cameras = Framework::GetSystem<GUICameraSystem>(); cameras && GetCanvas()) {
         GetCanvas()->SetCamera(cameras->GetCamera());

@@ -24,6 +24,12 @@ namespace Game {
 class ActorEntity;
 class BtnObjcetPool;
 class BuildingModel;
+class CinematicSystem;
+class GameEntitySystem;
+class ModeConfigurationSystem;
+class TutorialSystem;
+class UIEventInteractiveSystem;
+class UserDatabase;
 class FishModel;
 class NRVWTimeText;
 class ParticleController;
@@ -152,6 +158,13 @@ private:
     Handle<Image> triggerBannerIcon;
     Handle<NRVWTimeText> triggerTimer;
     Handle<Node> friendNoti;
+    // Cached when the page initialises; the page outlives none of them.
+    Handle<ModeConfigurationSystem> modeconfig;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<CinematicSystem> cinematicSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<TutorialSystem> m_cTutorialSystem;
+    Ref<UserDatabase> userdb;
 };
 
 }  // namespace Game
