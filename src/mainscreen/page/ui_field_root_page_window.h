@@ -33,6 +33,8 @@ class UserDatabase;
 class FishModel;
 class NRVWTimeText;
 class ParticleController;
+class UIFieldMenuQuest;
+class UIFriendGlobalPanel;
 class UIGlobalPanel;
 class UIUserDataWindow;
 
@@ -158,6 +160,17 @@ private:
     Handle<Image> triggerBannerIcon;
     Handle<NRVWTimeText> triggerTimer;
     Handle<Node> friendNoti;
+    // Set in the template and read by nothing here: the counters' own nodes, the menu panel, the quest menu (the one in
+    // use is the global panel's), the server line, and three flags kept for the edit panel.
+    Handle<Node> ResourceAir;
+    Handle<Node> ResourceClean;
+    Handle<Node> ResourceDeco;
+    Handle<Node> UIMenuWindowPanel;
+    Handle<UIFieldMenuQuest> uiFieldMenuQuest;
+    Handle<Text> serverInfo;
+    bool enabledDelete = false;
+    Define_UI::EditBuildingUIMenuType editBuildingUIMenuState = Define_UI::EditBuildingUIMenuType::None;
+    Handle<UIFriendGlobalPanel> uiFriendGlobalPanel;
     // Cached when the page initialises; the page outlives none of them.
     Handle<ModeConfigurationSystem> modeconfig;
     Handle<GameEntitySystem> gameEntitySystem;
