@@ -70,6 +70,7 @@ public:
     void OnClickFriendProfile();
     Define_UI::eFieldUIStateMenu Get_CurrentMenuType() const { return fieldUIStateMenu; }
     bool AllOpen() const { return m_AllOpen; }
+    void SetAllOpen(bool value) { m_AllOpen = value; }
     Handle<Node> MainUIBtn(Define_UI::eMainUIBtns key) const;
     // Bound in the template, and meant to do nothing.
     void OnClickEnvironment(std::string) {}

@@ -93,7 +93,8 @@ void UIGlobalPanel::_OnAwake() {
     resWidth = Screen::Width();
     resHeight = Screen::Height();
     captureRect = Vector2(static_cast<float>(resWidth), static_cast<float>(resHeight));
-    rec = Rect{0, 0, static_cast<float>(resWidth), static_cast<float>(resHeight)};
+    screenShot = MakeRef<Texture>(resWidth, resHeight);
+    rec = Rect{0, 0, static_cast<float>(screenShot->Width()), static_cast<float>(screenShot->Height())};
 }
 
 void UIGlobalPanel::_OnStart() {
@@ -298,8 +299,17 @@ void UIGlobalPanel::OnClickBtnMail() {
 }
 
 void UIGlobalPanel::ClickScreenShot() {
-    Bitmap picture = Display::Capture(camera ? &*camera : nullptr);
-    resultSrptie = MakeRef<Sprite>("ScreenShot", MakeRef<Texture>(std::move(picture)));
+    const Bitmap picture = Display::Capture(camera ? &*camera : nullptr);
+    // The picture is opaque, like the screen it was read from, and cut to the size taken at creation.
+    Bitmap area(screenShot->Width(), screenShot->Height());
+    for (int row = 0; row < std::min(area.height, picture.height); ++row) {
+        for (int column = 0; column < std::min(area.width, picture.width); ++column) {
+            area.At(column, row) = picture.At(column, row);
+            area.At(column, row).a = 255;
+        }
+    }
+    screenShot->Write(0, 0, area);
+    resultSrptie = MakeRef<Sprite>("ScreenShot", screenShot);
     if (!CapturedImage) return;
     RectTransform::Of(CapturedImage->GetNode())->SetSize(captureRect);
     CapturedImage->SetSprite(resultSrptie);

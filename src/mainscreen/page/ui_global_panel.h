@@ -15,6 +15,7 @@ class Animator;
 class Camera;
 class Image;
 class Sprite;
+class Texture;
 }  // namespace Platform
 
 namespace Game {
@@ -125,6 +126,8 @@ private:
     int resWidth = 0;
     int resHeight = 0;
     Rect rec;
+    // Receives every capture at the size above, so a later change of the screen does not change the picture's size.
+    Ref<Texture> screenShot;
     Wait fadeInstruction = EndOfFrame();
     std::string path;
     // Highlights of five buttons; the template gives them no animation yet.
