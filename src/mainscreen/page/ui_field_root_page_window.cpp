@@ -11,12 +11,12 @@
 #include <optional>
 #include <utility>
 
+#include "bootstrap/config/game_config.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/fx_table.h"
 #include "data/tables/game_rule_tables.h"
-#include "bootstrap/config/game_config.h"
 #include "data/util/gui.h"
 #include "features/events/tables/trigger_banner_table.h"
 #include "features/fish/creation/creation_fish_timeline.h"

@@ -157,7 +157,8 @@ Routine FishGrowthState::PlayGrowthEffect() {
     const Ref<EffectData> growth = fxTable->GetEffectData(kGrowthEffect);
     co_await Seconds(growth ? growth->duration : 0);
 
-    // A row that asks for no experience has nothing to fill towards, so the gauge reads full rather than dividing by it.
+    // A row that asks for no experience has nothing to fill towards, so the gauge reads full rather than dividing
+    // by it.
     const float from = maxExp > 0 ? preExp / maxExp : 1;
     const float to = maxExp > 0 ? static_cast<float>(fishModel->GrowthExp) / maxExp : 1;
     if (hudPart) {
