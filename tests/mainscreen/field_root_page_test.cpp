@@ -18,8 +18,10 @@
 #include "packets/event_packets.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
 #include "tests/support/temp_folder.h"
@@ -246,6 +248,20 @@ TEST_F(FieldRootPage, AttendanceComparesWholeGameDates) {
         CloseWindow("UICalendarWindow");
         screen.Wait(1s);
     }
+}
+
+TEST_F(FieldRootPage, TheCaptureKeepsTheScreenSizeOfItsCreation) {
+    const auto page = Open();
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    Screen::SetSize(width / 2, height / 2);
+    page->GetGlobalPanel()->ClickScreenShot();
+    Screen::SetSize(width, height);
+    const auto image = page->GetNode()->Find("UIRoot/Captured")->GetComponent<Image>();
+    const auto& picture = image->GetSprite()->GetTexture()->Pixels();
+    EXPECT_EQ(picture.width, width);
+    EXPECT_EQ(picture.height, height);
+    EXPECT_EQ(picture.At(0, 0).a, 255);
 }
 
 TEST_F(FieldRootPage, TheDevelopmentBundleHookOpensTheSocialWindowItHolds) {

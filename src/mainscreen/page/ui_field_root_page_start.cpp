@@ -76,6 +76,7 @@ void UIFieldRootPageWindow::GameIntroPreSetting() {
             IntroPlay();
         }
     } else {
+        // Likewise the tutorial starts at once when there is no title to fade out first.
         if (const auto title = TitleScene::Get()) {
             title->TitlesSceneCompleatNextTutorial({this, &UIFieldRootPageWindow::TutorialStart});
         } else {

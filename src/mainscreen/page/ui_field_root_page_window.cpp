@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "bootstrap/config/game_config.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -46,6 +47,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/scene/describe.h"
@@ -129,7 +131,8 @@ void AnimatedObjectsOn(bool on) {
 NEROVA_DESCRIBE(UIFieldRootPageWindow,
                 FIELDS(m_goIntroDim, TopRightGroup, TopLeftBuffGroup, normalModeObjects, socialModeObjects, MainUIBtns,
                        uiGlobalPanel, btnObjectPool, m_cIntroTimeline, cleanPointTargetHome, cleanPointTargetAway,
-                       triggerBannerIcon, triggerTimer, friendNoti),
+                       triggerBannerIcon, triggerTimer, friendNoti, ResourceAir, ResourceClean, ResourceDeco,
+                       UIMenuWindowPanel, uiFieldMenuQuest, serverInfo, uiFriendGlobalPanel),
                 METHODS(OnClickFriendProfile, OnClickEnvironment, OnClickBtnBuyCash));
 NEROVA_COMPONENT(UIFieldRootPageWindow);
 
@@ -140,6 +143,12 @@ void UIFieldRootPageWindow::_OnInitialize() {
     UIPageWindow::_OnInitialize();
     instance = this;
     if (m_goIntroDim) m_goIntroDim->SetActive(true);
+    modeconfig = Framework::GetConfiguration<ModeConfigurationSystem>();
+    cinematicSystem = CinematicSystem::Get();
+    uiEventInteractiveSystem = UIBus();
+    m_cTutorialSystem = TutorialSystem::Get();
+    gameEntitySystem = FieldEntities();
+    userdb = UserDB();
 
     if (const auto cameras = Framework::GetSystem<GUICameraSystem>(); cameras && GetCanvas()) {
         GetCanvas()->SetCamera(cameras->GetCamera());
@@ -318,7 +327,7 @@ void UIFieldRootPageWindow::SetNormalMode(bool isMyField) {
     for (const auto& node : socialModeObjects) {
         if (node) node->SetActive(!isMyField);
     }
-    if (const auto panel = UIFriendGlobalPanel::Inst(); panel && !isMyField) panel->UpdateUI();
+    if (uiFriendGlobalPanel && !isMyField) uiFriendGlobalPanel->UpdateUI();
 }
 
 void UIFieldRootPageWindow::SetActiveTriggerBannerIcon(bool isActive, int iconID) {

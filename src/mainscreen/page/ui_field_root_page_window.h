@@ -24,9 +24,17 @@ namespace Game {
 class ActorEntity;
 class BtnObjcetPool;
 class BuildingModel;
+class CinematicSystem;
+class GameEntitySystem;
+class ModeConfigurationSystem;
+class TutorialSystem;
+class UIEventInteractiveSystem;
+class UserDatabase;
 class FishModel;
 class NRVWTimeText;
 class ParticleController;
+class UIFieldMenuQuest;
+class UIFriendGlobalPanel;
 class UIGlobalPanel;
 class UIUserDataWindow;
 
@@ -62,6 +70,7 @@ public:
     void OnClickFriendProfile();
     Define_UI::eFieldUIStateMenu Get_CurrentMenuType() const { return fieldUIStateMenu; }
     bool AllOpen() const { return m_AllOpen; }
+    void SetAllOpen(bool value) { m_AllOpen = value; }
     Handle<Node> MainUIBtn(Define_UI::eMainUIBtns key) const;
     // Bound in the template, and meant to do nothing.
     void OnClickEnvironment(std::string) {}
@@ -152,6 +161,24 @@ private:
     Handle<Image> triggerBannerIcon;
     Handle<NRVWTimeText> triggerTimer;
     Handle<Node> friendNoti;
+    // Set in the template and read by nothing here: the counters' own nodes, the menu panel, the quest menu (the one in
+    // use is the global panel's), the server line, and three flags kept for the edit panel.
+    Handle<Node> ResourceAir;
+    Handle<Node> ResourceClean;
+    Handle<Node> ResourceDeco;
+    Handle<Node> UIMenuWindowPanel;
+    Handle<UIFieldMenuQuest> uiFieldMenuQuest;
+    Handle<Text> serverInfo;
+    bool enabledDelete = false;
+    Define_UI::EditBuildingUIMenuType editBuildingUIMenuState = Define_UI::EditBuildingUIMenuType::None;
+    Handle<UIFriendGlobalPanel> uiFriendGlobalPanel;
+    // Cached when the page initialises; the page outlives none of them.
+    Handle<ModeConfigurationSystem> modeconfig;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<CinematicSystem> cinematicSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<TutorialSystem> m_cTutorialSystem;
+    Ref<UserDatabase> userdb;
 };
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "features/events/models/game_day.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/fish/creation/fish_creation_system.h"
+#include "features/production/entities/structure_entity.h"
 #include "features/production/windows/result/reward_result.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/windows/quest/ui_field_menu_quest.h"
@@ -27,6 +28,7 @@
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_main_manager.h"
+#include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
@@ -70,7 +72,8 @@ void Notice(const std::string& key, const Vector3& position = Vector3(0)) {
 NEROVA_DESCRIBE(UIGlobalPanel,
                 FIELDS(creation_Newmark, shop_Newmark, m_goMaillNewIcon, m_goAchievementRedIcon, m_cUIFieldMenuQuest,
                        m_goMenuEtcRedPoint, m_goMenuEtcNewPoint, m_goRankRedDot, uiProfilePic, guestBookNoti,
-                       CameraLockState, TouchLockState, CapturedImage),
+                       CameraLockState, TouchLockState, CapturedImage, m_animHighlightRecipe, m_animHighlightEtc,
+                       m_animHighlightObjMng, m_animHighlightDeco, m_animHighlightExpedition),
                 METHODS(OnClickBtnEtc, OnClickBtnCreation, OnClickBtnMake, OnClickBtnWorldMap, OnClickBtnPhoto,
                         OnClickBtnCameraLock, OnClickBtnTouchLock, OnClickBtnOption, OnClickBtnMail, ClickScreenShot,
                         OnClickBtnMapSave, OnClickBtnFishBook, OnClickBtnFaceBook, OnClickBtnFaceBookFriend,
@@ -83,10 +86,21 @@ void UIGlobalPanel::_OnAwake() {
         CapturedImage->GetNode()->SetLayer(Layers::NameToLayer("Default"));
         CapturedImage->GetNode()->SetLocalPosition(kHiddenCapture);
     }
-    captureRect = Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    tileControlsystem = Framework::GetGameSystem<TileControlSystem>();
+    camera = Camera::Main();
+    resWidth = Screen::Width();
+    resHeight = Screen::Height();
+    captureRect = Vector2(static_cast<float>(resWidth), static_cast<float>(resHeight));
+    screenShot = MakeRef<Texture>(resWidth, resHeight);
+    rec = Rect{0, 0, static_cast<float>(screenShot->Width()), static_cast<float>(screenShot->Height())};
 }
 
 void UIGlobalPanel::_OnStart() {
+    uiEventInteractiveSystem = UIBus();
+    userDB = UserDB();
+    gameUserInputSystem = InputHub();
+    userAccountSystem = UserAccountSys();
+    m_cNotiPointSystem = NotiPointSystem::Get();
     _AddEventListener();
     StartRoutine(FindQuestBuilding());
 }
@@ -109,7 +123,7 @@ Routine UIGlobalPanel::FindQuestBuilding() {
     while (!structureEntity) {
         if (const auto entities = FieldEntities()) {
             if (const auto found = entities->FindEntityByName(eEntityType::Building, "NameBuildingQuest01")) {
-                structureEntity = found->GetNode();
+                structureEntity = found.As<StructureEntity>();
                 break;
             }
         }
@@ -164,7 +178,7 @@ void UIGlobalPanel::CheckShopNewMark() {
 }
 
 void UIGlobalPanel::UpdateUI() {
-    if (const auto pic = uiProfilePic ? uiProfilePic->GetComponent<UIProfilePic>() : nullptr) {
+    if (const auto pic = uiProfilePic) {
         const auto account = UserAccount();
         pic->SetData(SocialHandler::CurrentGameUID(), ProfilePictureSprite(account->profileID), account->frameID,
                      account->userLv, account->userExp);
@@ -283,9 +297,17 @@ void UIGlobalPanel::OnClickBtnMail() {
 }
 
 void UIGlobalPanel::ClickScreenShot() {
-    const auto camera = Camera::Main();
-    Bitmap picture = Display::Capture(camera ? &*camera : nullptr);
-    resultSrptie = MakeRef<Sprite>("ScreenShot", MakeRef<Texture>(std::move(picture)));
+    const Bitmap picture = Display::Capture(camera ? &*camera : nullptr);
+    // The picture is opaque, like the screen it was read from, and cut to the size taken at creation.
+    Bitmap area(screenShot->Width(), screenShot->Height());
+    for (int row = 0; row < std::min(area.height, picture.height); ++row) {
+        for (int column = 0; column < std::min(area.width, picture.width); ++column) {
+            area.At(column, row) = picture.At(column, row);
+            area.At(column, row).a = 255;
+        }
+    }
+    screenShot->Write(0, 0, area);
+    resultSrptie = MakeRef<Sprite>("ScreenShot", screenShot);
     if (!CapturedImage) return;
     RectTransform::Of(CapturedImage->GetNode())->SetSize(captureRect);
     CapturedImage->SetSprite(resultSrptie);
@@ -306,6 +328,7 @@ Routine UIGlobalPanel::FadeCapture() {
 
 void UIGlobalPanel::OnClickBtnMapSave() {
     // The map's data collection is a developer's hook that does nothing.
+    if (tileControlsystem) tileControlsystem->CollectMapData();
 }
 
 void UIGlobalPanel::OnClickBtnFishBook() {

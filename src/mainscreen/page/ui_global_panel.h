@@ -2,18 +2,33 @@
 // locks, a screen capture, and the answer to the attendance request that the start of the field sends.
 #pragma once
 
+#include <string>
+
 #include "framework/core/mono_base.h"
 #include "net/reply_listener.h"
+#include "platform/core/math.h"
 #include "platform/core/per_run.h"
+#include "platform/core/routine.h"
 
 namespace Platform {
+class Animator;
+class Camera;
 class Image;
 class Sprite;
+class Texture;
 }  // namespace Platform
 
 namespace Game {
 
 struct AttendanceInfoRecvPacket;
+class GameUserInputSystem;
+class NotiPointSystem;
+class StructureEntity;
+class TileControlSystem;
+class UIEventInteractiveSystem;
+class UIProfilePic;
+class UserAccountSystem;
+class UserDatabase;
 
 class UIGlobalPanel : public MonoBase {
 public:
@@ -89,14 +104,42 @@ private:
     Handle<Node> m_goMenuEtcRedPoint;
     Handle<Node> m_goMenuEtcNewPoint;
     Handle<Node> m_goRankRedDot;
-    Handle<Node> uiProfilePic;
+    Handle<UIProfilePic> uiProfilePic;
     Handle<Node> CameraLockState;
     Handle<Node> TouchLockState;
     Handle<Image> CapturedImage;
     Ref<Sprite> resultSrptie;
     Vector2 captureRect{0};
-    Handle<Node> structureEntity;
+    Handle<StructureEntity> structureEntity;
     ReplyListener m_Replies;
+
+    // Cached when the panel starts.
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Ref<UserDatabase> userDB;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<NotiPointSystem> m_cNotiPointSystem;
+    // Taken when the panel's object is made: the map-save button's system, the camera the capture renders, and the
+    // screen size the capture keeps.
+    Handle<TileControlSystem> tileControlsystem;
+    Handle<Camera> camera;
+    int resWidth = 0;
+    int resHeight = 0;
+    Rect rec;
+    // Receives every capture at the size above, so a later change of the screen does not change the picture's size.
+    Ref<Texture> screenShot;
+    Wait fadeInstruction = EndOfFrame();
+    std::string path;
+    // Highlights of five buttons; the template gives them no animation yet.
+    Handle<Animator> m_animHighlightRecipe;
+    Handle<Animator> m_animHighlightEtc;
+    Handle<Animator> m_animHighlightObjMng;
+    Handle<Animator> m_animHighlightDeco;
+    Handle<Animator> m_animHighlightExpedition;
+
+public:
+    Handle<GameUserInputSystem> GetGameUserInputSystem() const { return gameUserInputSystem; }
+    void SetGameUserInputSystem(const Handle<GameUserInputSystem>& system) { gameUserInputSystem = system; }
 };
 
 }  // namespace Game
