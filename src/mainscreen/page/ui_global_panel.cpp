@@ -124,7 +124,6 @@ Routine UIGlobalPanel::FindQuestBuilding() {
         if (const auto entities = FieldEntities()) {
             if (const auto found = entities->FindEntityByName(eEntityType::Building, "NameBuildingQuest01")) {
                 structureEntity = found.As<StructureEntity>();
-                break;
             }
         }
         co_await NextFrame();

@@ -85,6 +85,9 @@ void ExpandAreaStateBase::_OnPostInitialize() {
     timerPart = actor->TimerPart();
     uiInteractivePart = actor->GetPart<ActorUIInteractivePart>();
     dataModel = actor->GetModel<AreaModel>();
+    effectPart = actor->EffectPart().As<ActorEffectPart>();
+    effectSystem = Effects();
+    userDB = UserDB();
 }
 
 void ExpandAreaStateBase::_OnAddEventListener() {
@@ -109,9 +112,8 @@ void ExpandAreaStateBase::_PlayAnimation() {
 }
 
 void ExpandAreaStateBase::FreePlayingEffect() {
-    const auto effects = Effects();
-    if (!effects || !dataModel || !dataModel->currentParticleController) return;
-    effects->FreeEffect(dataModel->currentParticleController);
+    if (!effectSystem || !dataModel || !dataModel->currentParticleController) return;
+    effectSystem->FreeEffect(dataModel->currentParticleController);
     dataModel->currentParticleController = nullptr;
 }
 
@@ -134,9 +136,8 @@ void ExpandAreaOpeningBehaviourState::_playEffect(bool isFarmLand) {
         if (animPart && animPart->animator) animPart->animator->speed = 1;
         return;
     }
-    const auto effect = actor ? actor->EffectPart() : nullptr;
-    if (!effect) return;
-    if (const auto particle = effect->Play(dataModel->expandMapData->Fx_StartID, false)) {
+    if (!effectPart) return;
+    if (const auto particle = effectPart->Play(dataModel->expandMapData->Fx_StartID, false)) {
         dataModel->currentParticleController = particle;
     }
 }
@@ -145,8 +146,8 @@ void ExpandAreaOpenWaitBehaviourState::_OnEnter() {
     FreePlayingEffect();
     ExpandAreaStateBase::_OnEnter();
     if (!dataModel || !dataModel->expandMapData) return;
-    const auto record = UserDB()->expandAreaModel->GetExpandAreaData(dataModel->expandMapData->indexX,
-                                                                     dataModel->expandMapData->indexY);
+    const auto record =
+        userDB->expandAreaModel->GetExpandAreaData(dataModel->expandMapData->indexX, dataModel->expandMapData->indexY);
     if (record && timerPart) timerPart->runTimer(record->endTimeTicks);
     if (uiInteractivePart)
         uiInteractivePart->PartEvent()->Send_HudChangeEvent(eHudType::BgText_Button, actor->Uid(), false);

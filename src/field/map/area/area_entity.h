@@ -13,6 +13,10 @@ namespace Game {
 
 struct ExpandMapAreaData;
 
+class ActorEffectPart;
+class EffectSystem;
+class UserDatabase;
+
 class AreaModel : public BuildingModel {
 public:
     void Startup(EntityUID uid, const Ref<ExpandMapAreaData>& row);
@@ -80,6 +84,9 @@ protected:
     Handle<ActorTimerPart> timerPart;
     Handle<ActorUIInteractivePart> uiInteractivePart;
     Ref<AreaModel> dataModel;
+    Handle<ActorEffectPart> effectPart;
+    Handle<EffectSystem> effectSystem;
+    Ref<UserDatabase> userDB;
 
 private:
     void OnAnimation(const Ref<EventData>& data) { OnAnimationEvent(data); }
