@@ -67,7 +67,30 @@ public:
     Action<Handle<UINatureItem>> buttonAction;
 };
 
-class UINatureManageWindow : public PopupUI {
+// The systems and tables both nature windows keep, taken at every show.
+struct NatureWindowReferences {
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameEntitySystem> entitySystem;
+    Handle<GameNetworkSystem> networkSystem;
+    Ref<Building_Table> buildingTable;
+    Ref<Building_Skin_Table> skinTable;
+    Ref<Items_Table> itemTable;
+    Ref<GameRule_ConstantTable> constantTable;
+    Ref<ExpeditionZoneTable> zoneTable;
+
+    void TakeReferences() {
+        userAccountSystem = UserAccountSys();
+        entitySystem = FieldEntities();
+        networkSystem = GameNetworkSystem::Get();
+        buildingTable = Framework::GetTable<Building_Table>();
+        skinTable = Framework::GetTable<Building_Skin_Table>();
+        itemTable = Framework::GetTable<Items_Table>();
+        constantTable = Framework::GetTable<GameRule_ConstantTable>();
+        zoneTable = Framework::GetTable<ExpeditionZoneTable>();
+    }
+};
+
+class UINatureManageWindow : public PopupUI, protected NatureWindowReferences {
 public:
     static constexpr int kActivationIcon = 2008;
     static constexpr int kHudSound = 10001;
@@ -101,16 +124,6 @@ public:
     Handle<Node> focusedObject;
     Handle<Node> newNoti;
 
-    // Taken at every show.
-    Handle<UserAccountSystem> userAccountSystem;
-    Handle<GameEntitySystem> entitySystem;
-    Handle<GameNetworkSystem> networkSystem;
-    Ref<Building_Table> buildingTable;
-    Ref<Building_Skin_Table> skinTable;
-    Ref<Items_Table> itemTable;
-    Ref<GameRule_ConstantTable> constantTable;
-    Ref<ExpeditionZoneTable> zoneTable;
-
 protected:
     void _OnInitialize(const Values& values) override;
     // Argument: the building's unit id.
@@ -133,7 +146,7 @@ private:
 void PreviewLevel(const Handle<NN::ObjectEntity>& entity, const Ref<BuildingModel>& model, int level);
 
 // An older window that wakes a nature building with its first look; nothing opens it any more.
-class UINatureWindow : public PopupUI {
+class UINatureWindow : public PopupUI, protected NatureWindowReferences {
 public:
     static void Describe(Type<UINatureWindow>& type);
 
@@ -147,16 +160,6 @@ public:
     std::vector<Handle<Image>> skinImage;
     Handle<Node> buyObject;
     Ref<NatureBuilding_Data> currSkinData;
-
-    // Taken at every show, as the newer window takes them.
-    Handle<UserAccountSystem> userAccountSystem;
-    Handle<GameEntitySystem> entitySystem;
-    Handle<GameNetworkSystem> networkSystem;
-    Ref<Building_Table> buildingTable;
-    Ref<Building_Skin_Table> skinTable;
-    Ref<Items_Table> itemTable;
-    Ref<GameRule_ConstantTable> constantTable;
-    Ref<ExpeditionZoneTable> zoneTable;
 
 protected:
     void _OnInitialize(const Values& values) override;
@@ -236,14 +239,7 @@ NEROVA_COMPONENT(UINatureManageWindow);
 
 void UINatureManageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
-    userAccountSystem = UserAccountSys();
-    entitySystem = FieldEntities();
-    networkSystem = GameNetworkSystem::Get();
-    buildingTable = Framework::GetTable<Building_Table>();
-    skinTable = Framework::GetTable<Building_Skin_Table>();
-    itemTable = Framework::GetTable<Items_Table>();
-    constantTable = Framework::GetTable<GameRule_ConstantTable>();
-    zoneTable = Framework::GetTable<ExpeditionZoneTable>();
+    TakeReferences();
 }
 
 void UINatureManageWindow::Open(const Values& values) {
@@ -471,14 +467,7 @@ NEROVA_COMPONENT(UINatureWindow);
 
 void UINatureWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
-    userAccountSystem = UserAccountSys();
-    entitySystem = FieldEntities();
-    networkSystem = GameNetworkSystem::Get();
-    buildingTable = Framework::GetTable<Building_Table>();
-    skinTable = Framework::GetTable<Building_Skin_Table>();
-    itemTable = Framework::GetTable<Items_Table>();
-    constantTable = Framework::GetTable<GameRule_ConstantTable>();
-    zoneTable = Framework::GetTable<ExpeditionZoneTable>();
+    TakeReferences();
 }
 
 void UINatureWindow::Open(const Values& values) {

@@ -31,6 +31,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawn_on_screen.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
@@ -58,23 +59,6 @@ constexpr float kRoomBesideTheNotice = 8;
 
 float WrappedYaw(float yaw) {
     return yaw > 180 ? yaw - 360 : yaw;
-}
-
-// Where the models of a field object are drawn: the corners of their boxes, turned as the models are.
-std::optional<Rect> DrawnOnScreen(const Handle<ActorEntity>& actor, const Handle<Camera>& camera) {
-    std::optional<Rect> seen;
-    for (const auto& renderer : actor->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->mesh || !renderer->IsActiveAndEnabled()) continue;
-        const Bounds box = renderer->mesh->LocalBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 local = box.Min() + box.size * Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local));
-            if (point.z <= 0) continue;
-            const Rect dot{point.x, point.y, 0, 0};
-            seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
-        }
-    }
-    return seen;
 }
 
 // Moves a node by so much on the screen, in the units of the node it hangs from.
@@ -183,7 +167,8 @@ void UIEditPanelWindow::Update() {
 void UIEditPanelWindow::HangTheHandleBelowTheHeldObject(Vector2 held) {
     const Handle<Node> hang = MovePoint->Find("Hang");
     const Handle<Node> badge = hang ? hang->Find("Badge") : nullptr;
-    const std::optional<Rect> body = badge ? DrawnOnScreen(currentEntity, Camera::Main()) : std::nullopt;
+    const std::optional<Rect> body =
+        badge ? DrawnOnScreen(currentEntity->GetNode(), Camera::Main(), true) : std::nullopt;
     if (!body) return;
     const Rect drawn = Canvas::ScreenBounds(badge);
     const Vector2 wanted(held.x, std::min(held.y, body->y - kRoomBelowTheHeld - drawn.height / 2));

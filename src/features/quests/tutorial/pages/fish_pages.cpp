@@ -34,6 +34,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawn_on_screen.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
@@ -125,19 +126,7 @@ std::vector<Handle<FishEntity>> FishOnField() {
 std::optional<Rect> FishOnScreen(const Handle<FishEntity>& fish) {
     const auto camera = Camera::Main();
     if (!fish || !camera) return std::nullopt;
-    std::optional<Rect> seen;
-    for (const auto& renderer : fish->GetNode()->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->mesh) continue;
-        const Bounds box = renderer->mesh->LocalBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 local = box.Min() + box.size * Vector3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-            const Vector3 point = camera->WorldToScreenPoint(renderer->GetNode()->TransformPoint(local));
-            if (point.z <= 0) continue;
-            const Rect dot{point.x, point.y, 0, 0};
-            seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
-        }
-    }
-    return seen;
+    return DrawnOnScreen(fish->GetNode(), camera, false);
 }
 
 // The fish's triangles as the camera draws them.
