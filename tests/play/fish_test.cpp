@@ -19,6 +19,7 @@
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/builder/map_expand_manager.h"
 #include "framework/util/go.h"
 #include "net/gateway/request.h"
 #include "platform/animation/animator.h"
@@ -768,6 +769,49 @@ TEST(PlayFish, TheNextAreasCardTappedAsTheCarouselGlidesComesToTheMiddle) {
     player.Wait(2s);
     EXPECT_NEAR(centreOf(UIRecipeCenterObject::kNextArea).x, middle, 3);
     player.Tap("UIRecipeSelectWindow/Close");
+    player.ExpectInStep();
+}
+
+// A fish sent on a voyage from its action bar swims off the reef towards the open sea before it goes, although its kind
+// moves to another zone of the reef on the way. It used to turn back to its school and vanish in the middle of it.
+TEST(PlayFish, AFishSentOnAVoyageSwimsOffTheReefBeforeItGoes) {
+    constexpr int kShoalChart = 101;
+    Account account = Account().Level(10).TutorialsDone().Item(kShoalChart, 1);
+    // Enough of one kind that the kind changes its zone while the fish is on its way.
+    for (int fish = 0; fish < 4; ++fish) account.Fish(101, 3);
+    Player player(account);
+    player.LeaveTheTitle();
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.Wait(10s);
+    player.WaitUntil("a fish's action bar", [&] {
+        if (!player.IsShown("UIStoneHudWindow")) {
+            const Vector3 point =
+                Camera::Main()->WorldToScreenPoint(FishOnTheField().front()->GetNode()->Position() + Vector3(0, 1, 0));
+            player.TapAt(Vector2(point.x, point.y - 40));
+        }
+        player.Wait(0.5s);
+        return player.CanTap("UIStoneHudWindow/Slot_Tour");
+    });
+    player.Tap("UIStoneHudWindow/Slot_Tour");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    const Handle<FishEntity> sent =
+        FieldEntities()->FindFishEntity(static_cast<int>(player.server().Read(player.uid()).expeditions(0).fishuid()));
+    ASSERT_TRUE(sent);
+    const Vector3 sea = MapExpandManager::Get()->expeditionDisappearPoint->Position();
+    const Vector3 start = sent->GetNode()->Position();
+    Vector3 last = start;
+    player.WaitUntil(
+        "the fish gone",
+        [&] {
+            if (!sent) return true;
+            last = sent->GetNode()->Position();
+            return false;
+        },
+        60s);
+    // Where its body was last drawn: past half of the way out, not back among its school.
+    EXPECT_LT(Distance(last, sea), Distance(start, sea) / 2)
+        << "it went at (" << last.x << ", " << last.y << ", " << last.z << ")";
     player.ExpectInStep();
 }
 
