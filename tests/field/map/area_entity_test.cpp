@@ -47,8 +47,11 @@ protected:
 };
 
 TEST_F(AreaEntities, ACellLiesLockedOnTheMapUntilItsOpeningEnds) {
+    const EntityUID before = entities->Get_CurrentUID();
     const Handle<AreaEntity> area = MakeArea(2, 3);
     ASSERT_TRUE(area);
+    // A cell is made quietly: it is not the object last made that others look up.
+    EXPECT_EQ(entities->Get_CurrentUID(), before);
     ASSERT_TRUE(area->areaModel());
     EXPECT_EQ(area->areaModel()->expandMapData->resName, "Area_02");
     EXPECT_EQ(area->Kind(), eEntityType::Expand);
