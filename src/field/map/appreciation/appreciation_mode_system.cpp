@@ -42,7 +42,7 @@ constexpr char kLeavingCutScene[] = "CutScene_4";
 
 }  // namespace
 
-std::optional<Routine> AppreciationModeSystem::Event::BeginRoutineList::Invoke() const {
+std::optional<Routine> AppreciationModeSystem::Event::Handle_BeginRoutine::Invoke() const {
     for (const Listener& each : m_Listeners) {
         if (each.owner) return each.make();
     }
@@ -60,6 +60,12 @@ void AppreciationModeSystem::Initialize() {
             canvas->planeDistance = 0;
         }
     }
+    InitializeCamera();
+    InitEventData();
+    appreciationMode = eAppreciationState::MODE_OFF;
+}
+
+void AppreciationModeSystem::InitializeCamera() {
     // The mode's camera starts where the field's does.
     myModeCamera = GetNode()->GetComponentInChildren<Camera>(true);
     if (myModeCamera) {
@@ -72,9 +78,11 @@ void AppreciationModeSystem::Initialize() {
         myModeCamera->GetNode()->SetActive(false);
     }
     SynchronizeCamera();
+}
+
+void AppreciationModeSystem::InitEventData() {
     myEvent = Framework::MakeEvent<Event>(true);
     if (orbitCamera) orbitCamera->AddEventListner();
-    appreciationMode = eAppreciationState::MODE_OFF;
 }
 
 void AppreciationModeSystem::_OnStart() {
@@ -275,6 +283,11 @@ void UIViewWindow::Replay(const Handle<Node>& fade) {
     }
 }
 
+void UIViewWindow::AddEventListener() {
+    PopupUI::AddEventListener();
+    gameUserInputSystem = InputHub();
+}
+
 void UIViewWindow::Open(const Values& values) {
     const bool first = values.IsEmpty() || values.GetOr(0, true);
     if (first) {
@@ -319,7 +332,7 @@ void UIViewWindow::Hide(const Values& values) {
 void UIViewWindow::LeaveTheMode() {
     // The close event hides this window too; the mode is left once.
     if (std::exchange(isLeaving, true)) return;
-    if (const auto hub = InputHub()) hub->Send_MenuCloseEvent(Menu::FreeView);
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuCloseEvent(Menu::FreeView);
 }
 
 void UIViewWindow::ChangeTouchTimeValue(float value) {
