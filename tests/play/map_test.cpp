@@ -1360,6 +1360,40 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
 }
 
+TEST(PlayMap, TheViewWindowsTipShowsAtItsButtonAndGoesAtTheNextTap) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    const std::string tip = "Tap a fish or a building";
+    EXPECT_FALSE(player.Sees(tip));
+
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees(tip));
+    player.Screenshot("view-tip");
+
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees(tip));
+
+    // Shown when the view closes, it is gone when the view opens again.
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    EXPECT_FALSE(player.Sees(tip));
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees(tip));
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+}
+
 TEST(PlayMap, TheMainButtonsComeBackWhenAWindowClosingEverythingTakesTheViewAlong) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     player.EnterTheField();

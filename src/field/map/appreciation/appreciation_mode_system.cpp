@@ -295,6 +295,9 @@ void UIViewWindow::Open(const Values& values) {
     } else if (firstShowFade) {
         firstShowFade->SetActive(false);
     }
+    // The tip is hidden at each showing, as its flag says.
+    if (const auto in = tooltipFadeIn ? tooltipFadeIn->GetComponent<KinetAlpha>() : nullptr) in->KillTween();
+    Settle(tooltipFadeOut);
     isOnTooltip = false;
     isLeaving = false;
     const auto system = Framework::GetGameSystem<AppreciationModeSystem>();
@@ -313,7 +316,19 @@ void UIViewWindow::Open(const Values& values) {
     ChangeTouchDistanceValue(fingerEvent->maximumDistance);
 }
 
+void UIViewWindow::Settle(const Handle<Node>& fade) {
+    const auto kinet = fade ? fade->GetComponent<KinetAlpha>() : nullptr;
+    if (!kinet) return;
+    kinet->KillTween();
+    if (kinet->canvasGroup) kinet->canvasGroup->SetAlpha(kinet->targetAlpha);
+}
+
 void UIViewWindow::OnClickToolTip() {
+    // Both fades move the one tip: the one going the other way stops, so that a quick second tap does not leave the
+    // tip half seen.
+    if (const auto other = (isOnTooltip ? tooltipFadeIn : tooltipFadeOut)) {
+        if (const auto kinet = other->GetComponent<KinetAlpha>()) kinet->KillTween();
+    }
     Replay(isOnTooltip ? tooltipFadeOut : tooltipFadeIn);
     isOnTooltip = !isOnTooltip;
 }

@@ -159,6 +159,8 @@ protected:
 
 private:
     static void Replay(const Handle<Node>& fade);
+    // Stops the fade where it ends.
+    static void Settle(const Handle<Node>& fade);
     void LeaveTheMode();
 
     Handle<NRVW_FingerEvents> fingerEvent;
