@@ -1136,6 +1136,9 @@ TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
     player.Tap("UIWatchModeWindow/TapModes/Tap_Frame");
     player.Step(15);
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Frame"));
+    // The frame tells the time and the day.
+    EXPECT_THAT(player.Text("UIWatchModeWindow/Frame/Land/Time"), testing::MatchesRegex("[0-9]+:[0-9]+:[0-9]+"));
+    EXPECT_THAT(player.Text("UIWatchModeWindow/Frame/Land/Day"), testing::EndsWith("day"));
     player.Tap("UIWatchModeWindow/Background");
     player.Step(15);
     player.Tap("UIWatchModeWindow/TapModes/Tap_Picture");
