@@ -350,20 +350,25 @@ void UIViewWindow::LeaveTheMode() {
     if (gameUserInputSystem) gameUserInputSystem->Send_MenuCloseEvent(Menu::FreeView);
 }
 
+// A slider stops anywhere between its ends; its value is shown to two places, which is what its box holds.
+std::string UIViewWindow::SliderText(float value) {
+    return fmt::format("{0:.2f}", value);
+}
+
 void UIViewWindow::ChangeTouchTimeValue(float value) {
     if (fingerEvent) fingerEvent->minimumAge = value;
-    if (tmp_TouchTime) tmp_TouchTime->SetText(fmt::format("{0}", value));
+    if (tmp_TouchTime) tmp_TouchTime->SetText(SliderText(value));
 }
 
 void UIViewWindow::ChangePinchValue(float value) {
     if (fingerEvent) fingerEvent->maximumMovement = value;
-    if (tmp_PinchDistance) tmp_PinchDistance->SetText(fmt::format("{0}", value));
+    if (tmp_PinchDistance) tmp_PinchDistance->SetText(SliderText(value));
     if (tmp_PinchResultValue) tmp_PinchResultValue->SetText(fmt::format("{0:.1f}", glm::length(screenScale) * value));
 }
 
 void UIViewWindow::ChangeTouchDistanceValue(float value) {
     if (fingerEvent) fingerEvent->maximumDistance = value;
-    if (tmp_TouchDistance) tmp_TouchDistance->SetText(fmt::format("{0}", value));
+    if (tmp_TouchDistance) tmp_TouchDistance->SetText(SliderText(value));
     if (tmp_DistanceResultValue)
         tmp_DistanceResultValue->SetText(fmt::format("{0:.1f}", glm::length(screenScale) * value));
 }

@@ -159,6 +159,7 @@ protected:
 
 private:
     static void Replay(const Handle<Node>& fade);
+    static std::string SliderText(float value);
     // Stops the fade where it ends.
     static void Settle(const Handle<Node>& fade);
     void LeaveTheMode();
