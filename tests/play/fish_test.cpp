@@ -102,6 +102,28 @@ TEST(PlayFish, AFishIsTouchedTillItGrows) {
     player.WaitUntil("the second touch", [&] { return model->GrowthExp == 1; });
 }
 
+// The fish's AO is ready while its level-up icon is up. Once the fish has grown a level its AO icon comes back at
+// once, not only after the next touch.
+TEST(PlayFish, AnAOThatWaitedBehindTheLevelUpIconIsShownAfterTheLevelUp) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).With([](Server::User& user) {
+        auto& fish = *user.save.mutable_fishes(user.save.fishes_size() - 1);
+        fish.set_growthexp(1);
+        fish.set_acquiretime(user.now - 1);
+    }));
+    player.EnterTheField();
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    const auto model = fish[0]->GetFishModel();
+    // The AO comes due behind the level-up icon.
+    player.Wait(2s);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::LevelUp);
+    player.WaitUntil("the level-up", [&] { return model->GrowthLevel == 2; });
+    const int before = player.server().Read(player.uid()).items().at(4);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::AcquireAO);
+    player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     player.EnterTheField();
