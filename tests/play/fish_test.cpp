@@ -164,6 +164,11 @@ TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
     EXPECT_TRUE(chased);
     EXPECT_FALSE(bot->schoolBot->target);
     EXPECT_NE(HudOf(fish[0])->currState, FishHudPart::eFishHudState::AcquireAO);
+    // Each take plays the bot's harvest; the first may have played before the field was shown, so the next one is
+    // awaited.
+    const auto animator = bot->GetNode()->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    player.WaitUntil("the bot's harvest", [&] { return animator->CurrentState().IsName("Harvest"); }, 120s);
 }
 
 TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
