@@ -103,6 +103,28 @@ TEST(PlayFish, AFishIsTouchedTillItGrows) {
     player.WaitUntil("the second touch", [&] { return model->GrowthExp == 1; });
 }
 
+// The fish's AO is ready while its level-up icon is up. Once the fish has grown a level its AO icon comes back at
+// once, not only after the next touch.
+TEST(PlayFish, AnAOThatWaitedBehindTheLevelUpIconIsShownAfterTheLevelUp) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).With([](Server::User& user) {
+        auto& fish = *user.save.mutable_fishes(user.save.fishes_size() - 1);
+        fish.set_growthexp(1);
+        fish.set_acquiretime(user.now - 1);
+    }));
+    player.EnterTheField();
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    const auto model = fish[0]->GetFishModel();
+    // The AO comes due behind the level-up icon.
+    player.Wait(2s);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::LevelUp);
+    player.WaitUntil("the level-up", [&] { return model->GrowthLevel == 2; });
+    const int before = player.server().Read(player.uid()).items().at(4);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::AcquireAO);
+    player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     player.EnterTheField();
@@ -143,6 +165,11 @@ TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
     EXPECT_TRUE(chased);
     EXPECT_FALSE(bot->schoolBot->target);
     EXPECT_NE(HudOf(fish[0])->currState, FishHudPart::eFishHudState::AcquireAO);
+    // Each take plays the bot's harvest; the first may have played before the field was shown, so the next one is
+    // awaited.
+    const auto animator = bot->GetNode()->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    player.WaitUntil("the bot's harvest", [&] { return animator->CurrentState().IsName("Harvest"); }, 120s);
 }
 
 TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
