@@ -135,6 +135,7 @@ TEST(PlayEvents, ATicketSpentOnTheRowLowersTheCountOnYesterdaysDay) {
     player.Step(1);
     EXPECT_TRUE(player.IsShown("UICalendarWindow/Day1/AdSkip/Count"));
     EXPECT_EQ(player.Text("UICalendarWindow/Day1/AdSkip/Count"), "×1");
+    player.Screenshot("yesterday's ticket count after the row's question");
     EXPECT_EQ(player.server().Read(player.uid()).items().at(kAdTicket), 1);
     player.ExpectInStep();
 }
