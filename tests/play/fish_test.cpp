@@ -771,5 +771,28 @@ TEST(PlayFish, TheNextAreasCardTappedAsTheCarouselGlidesComesToTheMiddle) {
     player.ExpectInStep();
 }
 
+// A delivery that becomes ready while the player is away on the world map, with the field's camera off, still hangs a
+// marker over the stone that opens it when tapped.
+TEST(PlayFish, TheMarkerOfADeliveryThatGotReadyOnTheWorldMapOpensIt) {
+    Player player(Account().Level(10).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    player.EnterTheField();
+    OrderTheFirstRecipe(player);
+    player.WaitUntil("the order", [&] { return TheStone()->ActiveState() == Actor::eState::Creation; });
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Expedition"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitUntil("the map's home button", [&] { return player.CanTap("UIWorldMapWindow/Home"); }, 20s);
+    player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntilGone("UIWorldMapWindow/Home");
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    const auto marker = TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>();
+    ASSERT_TRUE(marker);
+    TapTheFieldObject(player, marker->GetNode()->Find("Image"));
+    player.WaitFor("UISummonWindow/Landscape/Name", 30s);
+    EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
+}
+
 }  // namespace
 }  // namespace Testing
