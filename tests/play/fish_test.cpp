@@ -338,6 +338,14 @@ TEST(PlayFish, TheStoneTalksAndPaysOutItsLife) {
     const auto hud = stone->HudPart().As<StoneHudPart>();
     ASSERT_TRUE(hud && hud->GetMessageHudPGUI());
     EXPECT_NE(hud->prevExpressionType, eStoneExpressionType::None);
+    // Its mood's words stand over it in a bubble.
+    const Handle<Text> words = hud->GetMessageHudPGUI()->message_TextU;
+    player.WaitUntil("the stone's words",
+                     [&] { return words->GetNode()->IsActiveInHierarchy() && player.Sees(words->GetText()); });
+    player.Screenshot("words");
+    // A line fades a while after it is shown, and the next mood shows its own.
+    player.WaitUntil("the words faded", [&] { return !player.Sees(words->GetText()); }, 15s);
+    player.WaitUntil("the next words", [&] { return player.Sees(words->GetText()); }, 15s);
 
     player.WaitUntil("the life icon", [&] { return hud->isOpenHeartHud && hud->GetHudPGUI(); }, 60s);
     const int before = player.server().Read(player.uid()).items().at(1);
