@@ -2,6 +2,8 @@
 
 #include "field/map/appreciation/finger_tracker.h"
 #include "field/map/appreciation/nrvw_finger_events.h"
+#include "field/map/appreciation/orbit_camera.h"
+#include "platform/core/time.h"
 #include "tests/support/framework_fixture.h"
 
 namespace Game {
@@ -38,6 +40,23 @@ TEST_F(AppreciationGestures, AFingerCountsOnlyByTheRulesOfTheRig) {
         selectable->IsSelected = each.selected;
         EXPECT_EQ(gestures->CanTouch(finger), each.eligible) << each.name;
     }
+}
+
+// A slow frame moves the pivot by the smoothed frame time, not by its own length.
+TEST_F(AppreciationGestures, TheOrbitsPivotGlidesByTheSmoothedFrameTime) {
+    const Handle<Node> target = Node::Create("Fish");
+    target->SetPosition(Vector3(40, 0, 10));
+    const Handle<Node> eye = Node::Create("Eye");
+    const auto orbit = eye->AddComponent<OrbitCamera>();
+    for (int frame = 0; frame < 10; ++frame) engine.Step(0.02f);
+    orbit->SetCameraTarget(target);
+    const auto pivot = [&] { return eye->Position() + eye->Forward() * orbit->distance; };
+    for (int frame = 0; frame < 3; ++frame) engine.Step(0.02f);
+    const Vector3 before = pivot();
+    engine.Step(0.22f);
+    const float share = glm::distance(before, pivot()) / glm::distance(before, target->Position());
+    EXPECT_NEAR(share, 3 * Time::SmoothDeltaTime(), 1e-3);
+    EXPECT_LT(share, 3 * 0.22f / 2);
 }
 
 }  // namespace
