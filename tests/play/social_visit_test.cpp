@@ -307,8 +307,7 @@ TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
 }
 
 // Straight from one friend's reef to another's, through the friends at the bottom of the visit: the reef left
-// behind takes its school zones with it, so the next friend's fish school in zones of their own reef and no zone
-// of the earlier reef stays behind for each such visit.
+// behind takes its school zones with it, where each such visit used to leave one more set of them under the field.
 TEST(PlaySocial, AVisitStraightFromAnotherLeavesNoneOfTheFirstReefsSchoolZones) {
     Player player(Account().Level(5).TutorialsDone().Friend(kKelpHollow).Friend(kMarinaBay));
     player.EnterTheField();
