@@ -9,6 +9,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 
 namespace Game {
@@ -21,7 +22,14 @@ NEROVA_COMPONENT(UIBoostWindow);
 
 void UIRewardWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
+    uiEventInteractiveSystem = UIBus();
     PrepareRewardObject();
+}
+
+void UIBoostWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
 }
 
 void UIRewardWindow::PrepareRewardObject() {
