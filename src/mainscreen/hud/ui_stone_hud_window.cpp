@@ -152,7 +152,9 @@ void UIStoneHudWindow::Open(const Values& values) {
     OpenSetting();
     buttonClickClose = false;
     doingAttach = false;
-    if (adSkipToolTipObj) adSkipToolTipObj->SetActive(HasAdSkipTicket());
+    if (adSkipToolTipObj) {
+        adSkipToolTipObj->SetActive(userAccountSystem ? userAccountSystem->HasAdSkipTicket() : HasAdSkipTicket());
+    }
     if (const auto sound = GameSound()) sound->player->PlayOneShotFX(kOpenSoundID);
 }
 
