@@ -75,7 +75,7 @@ void UIAlarmPopupWindow::Open(const Values& values) {
     PopupUI::Open(values);
     localPush = LocalPush::Get();
     pushToggleList.clear();
-    // Only the switches that a rule stands behind are shown.
+    // A switch that no rule stands behind would turn nothing, so only the rules' switches are shown.
     for (const auto& toggle : toggleBtns) toggle->GetNode()->SetActive(false);
     const auto rules = Framework::RequireTable<PushRuleTable>();
     int index = 0;
