@@ -138,6 +138,16 @@ TEST_F(FrameTest, AStalledClockHoldsWaitsInSecondsButNotInFrames) {
     EXPECT_EQ(recorder->seconds, 1);
 }
 
+TEST_F(FrameTest, TheSmoothedFrameTimeTakesASlowFrameInBySteps) {
+    for (int frame = 0; frame < 10; ++frame) engine.Step(0.02f);
+    EXPECT_FLOAT_EQ(Time::SmoothDeltaTime(), 0.02f);
+    engine.Step(0.22f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.22f);
+    EXPECT_NEAR(Time::SmoothDeltaTime(), 0.06f, 1e-6);
+    for (int frame = 0; frame < 40; ++frame) engine.Step(0.02f);
+    EXPECT_NEAR(Time::SmoothDeltaTime(), 0.02f, 1e-4);
+}
+
 TEST_F(FrameTest, ARoutineWaitsForAnotherAndStopsByNameOrHandle) {
     const Handle<Recorder> recorder = Node::Create("A")->AddComponent<Recorder>();
     const RoutineHandle outer = recorder->StartRoutine(recorder->Outer(), "Outer");

@@ -22,6 +22,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/appreciation/appreciation_mode_system.h"
+#include "field/map/appreciation/nrvw_finger_events.h"
 #include "field/map/appreciation/orbit_camera.h"
 #include "field/map/camera/camera_boundary.h"
 #include "field/map/camera/custom_camera.h"
@@ -1136,6 +1137,9 @@ TEST(PlayMap, TheWatchModeStepsThroughItsViewsAndGivesTheFieldBack) {
     player.Tap("UIWatchModeWindow/TapModes/Tap_Frame");
     player.Step(15);
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Frame"));
+    // The frame tells the time and the day.
+    EXPECT_THAT(player.Text("UIWatchModeWindow/Frame/Land/Time"), testing::MatchesRegex("[0-9]+:[0-9]+:[0-9]+"));
+    EXPECT_THAT(player.Text("UIWatchModeWindow/Frame/Land/Day"), testing::EndsWith("day"));
     player.Tap("UIWatchModeWindow/Background");
     player.Step(15);
     player.Tap("UIWatchModeWindow/TapModes/Tap_Picture");
@@ -1358,6 +1362,68 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_FALSE(player.IsShown("UIViewWindow"));
     EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
+}
+
+TEST(PlayMap, TheViewWindowsTipShowsAtItsButtonAndGoesAtTheNextTap) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    const std::string tip = "Tap a fish or a building";
+    EXPECT_FALSE(player.Sees(tip));
+
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees(tip));
+    player.Screenshot("view-tip");
+
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees(tip));
+
+    // Shown when the view closes, it is gone when the view opens again.
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    EXPECT_FALSE(player.Sees(tip));
+    player.Tap("UIViewWindow/Tip");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees(tip));
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+}
+
+TEST(PlayMap, TheViewWindowsSlidersSetTheGesturesAndShowTheirValuesWhole) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    const auto modes = Game::Framework::GetGameSystem<Game::AppreciationModeSystem>();
+    ASSERT_TRUE(modes);
+    const auto gestures = modes->orbitCamera->GetNode()->GetComponentInParent<Game::NRVW_FingerEvents>(true);
+    ASSERT_TRUE(gestures);
+
+    for (const std::string row : {"TouchTime", "Pinch", "TouchDistance"}) {
+        player.Drag("UIViewWindow/" + row + "/Slider", Vector2(37, 0));
+        player.Step(5);
+    }
+    EXPECT_NE(gestures->minimumAge, 1.0f);
+    EXPECT_NE(gestures->maximumMovement, 0.08f);
+    EXPECT_NE(gestures->maximumDistance, 0.1f);
+    // Each value reads in a few figures, as its box is drawn for.
+    for (const std::string row : {"TouchTime", "Pinch", "TouchDistance"}) {
+        EXPECT_THAT(player.Text("UIViewWindow/" + row + "/Value"), testing::MatchesRegex("[0-9]\\.[0-9][0-9]")) << row;
+    }
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    player.Screenshot("view-sliders");
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
 }
 
 TEST(PlayMap, TheMainButtonsComeBackWhenAWindowClosingEverythingTakesTheViewAlong) {

@@ -13,12 +13,15 @@ namespace {
 
 // After a stall the game takes one long step instead of leaping over everything that it missed.
 constexpr float kLongestDeltaTime = 1.0f / 3;
+// The share of each new frame's length in the smoothed one.
+constexpr float kSmoothing = 0.2f;
 
 struct FrameClock {
     double now = 0;
     double unscaledNow = 0;
     double fixedNow = 0;
     float delta = 0;
+    float smoothDelta = 0;
     float unscaledDelta = 0;
     float scale = 1;
     bool inFixedStep = false;
@@ -37,6 +40,9 @@ double Time::PreciseNow() {
 }
 float Time::DeltaTime() {
     return g_Frame->inFixedStep ? FixedDeltaTime() : g_Frame->delta;
+}
+float Time::SmoothDeltaTime() {
+    return g_Frame->smoothDelta;
 }
 double Time::PreciseUnscaledNow() {
     return g_Frame->unscaledNow;
@@ -84,6 +90,8 @@ void Time::BeginFrame(float seconds) {
     frame.unscaledDelta = seconds;
     frame.unscaledNow += seconds;
     frame.delta = std::min(seconds, kLongestDeltaTime) * frame.scale;
+    frame.smoothDelta =
+        frame.frames == 1 ? frame.delta : frame.smoothDelta + (frame.delta - frame.smoothDelta) * kSmoothing;
     frame.now += frame.delta;
     SkipVirtualClock(std::llround(double{seconds} * kTicksPerSecond));
 }

@@ -14,6 +14,8 @@ public:
     static float Now() { return static_cast<float>(PreciseNow()); }
     static double PreciseNow();
     static float DeltaTime();
+    // The frame time evened out over the last frames, so that one slow frame does not jolt what moves by it.
+    static float SmoothDeltaTime();
     // The same without the time scale.
     static float UnscaledNow() { return static_cast<float>(PreciseUnscaledNow()); }
     static double PreciseUnscaledNow();

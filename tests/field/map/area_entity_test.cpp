@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/player/user_database.h"
 #include "data/util/skip_costs.h"
 #include "field/entities/hud/actor_hud_part.h"
@@ -47,8 +49,11 @@ protected:
 };
 
 TEST_F(AreaEntities, ACellLiesLockedOnTheMapUntilItsOpeningEnds) {
+    const EntityUID before = entities->Get_CurrentUID();
     const Handle<AreaEntity> area = MakeArea(2, 3);
     ASSERT_TRUE(area);
+    // A cell is made quietly: it is not the object last made that others look up.
+    EXPECT_EQ(entities->Get_CurrentUID(), before);
     ASSERT_TRUE(area->areaModel());
     EXPECT_EQ(area->areaModel()->expandMapData->resName, "Area_02");
     EXPECT_EQ(area->Kind(), eEntityType::Expand);
@@ -95,6 +100,25 @@ TEST_F(AreaEntities, ACellWithoutARecordWaitsWithoutATimer) {
     EXPECT_EQ(area->ActiveState(), eState::ExpandArea_OpenWait);
     EXPECT_FALSE(area->TimerPart()->IsTimerActive());
     EXPECT_EQ(area->areaModel()->openTimeLeft, 0);
+}
+
+TEST_F(AreaEntities, AFarmlandsOpeningPlaysNoEffectAndVariesTheClipsPace) {
+    const Handle<AreaEntity> area = MakeArea(5, 2);
+    ASSERT_TRUE(area);
+    area->SetActiveBehaviourState(eState::ExpandArea_Opening);
+    const auto opening = area->ActiveStateAs<ExpandAreaOpeningBehaviourState>();
+    ASSERT_TRUE(opening);
+    const auto animator = area->AnimatorPart()->animator;
+    ASSERT_TRUE(animator);
+    std::set<float> paces;
+    for (int time = 0; time < 8; ++time) {
+        opening->_playEffect(true);
+        EXPECT_GE(animator->speed, 0.8f);
+        EXPECT_LE(animator->speed, 2.0f);
+        paces.insert(animator->speed);
+    }
+    EXPECT_GT(paces.size(), 1u);
+    EXPECT_FALSE(area->areaModel()->currentParticleController);
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ Handle<AreaEntity> GameEntitySystem::CreateArea(const Ref<AreaModel>& model, con
     area->SetPositionForce(pos);
     GO::SetLayer(area->GetNode(), Layers::NameToLayer("LockTerrain"), true);
     entityGroupList.AddEntity(eEntityType::Expand, area);
-    currentEntityUID = area->Uid();
     return area;
 }
 

@@ -42,7 +42,7 @@ constexpr char kLeavingCutScene[] = "CutScene_4";
 
 }  // namespace
 
-std::optional<Routine> AppreciationModeSystem::Event::BeginRoutineList::Invoke() const {
+std::optional<Routine> AppreciationModeSystem::Event::Handle_BeginRoutine::Invoke() const {
     for (const Listener& each : m_Listeners) {
         if (each.owner) return each.make();
     }
@@ -60,6 +60,12 @@ void AppreciationModeSystem::Initialize() {
             canvas->planeDistance = 0;
         }
     }
+    InitializeCamera();
+    InitEventData();
+    appreciationMode = eAppreciationState::MODE_OFF;
+}
+
+void AppreciationModeSystem::InitializeCamera() {
     // The mode's camera starts where the field's does.
     myModeCamera = GetNode()->GetComponentInChildren<Camera>(true);
     if (myModeCamera) {
@@ -72,9 +78,11 @@ void AppreciationModeSystem::Initialize() {
         myModeCamera->GetNode()->SetActive(false);
     }
     SynchronizeCamera();
+}
+
+void AppreciationModeSystem::InitEventData() {
     myEvent = Framework::MakeEvent<Event>(true);
     if (orbitCamera) orbitCamera->AddEventListner();
-    appreciationMode = eAppreciationState::MODE_OFF;
 }
 
 void AppreciationModeSystem::_OnStart() {
@@ -275,6 +283,11 @@ void UIViewWindow::Replay(const Handle<Node>& fade) {
     }
 }
 
+void UIViewWindow::AddEventListener() {
+    PopupUI::AddEventListener();
+    gameUserInputSystem = InputHub();
+}
+
 void UIViewWindow::Open(const Values& values) {
     const bool first = values.IsEmpty() || values.GetOr(0, true);
     if (first) {
@@ -282,6 +295,9 @@ void UIViewWindow::Open(const Values& values) {
     } else if (firstShowFade) {
         firstShowFade->SetActive(false);
     }
+    // The tip is hidden at each showing, as its flag says.
+    if (const auto in = tooltipFadeIn ? tooltipFadeIn->GetComponent<KinetAlpha>() : nullptr) in->KillTween();
+    Settle(tooltipFadeOut);
     isOnTooltip = false;
     isLeaving = false;
     const auto system = Framework::GetGameSystem<AppreciationModeSystem>();
@@ -300,7 +316,19 @@ void UIViewWindow::Open(const Values& values) {
     ChangeTouchDistanceValue(fingerEvent->maximumDistance);
 }
 
+void UIViewWindow::Settle(const Handle<Node>& fade) {
+    const auto kinet = fade ? fade->GetComponent<KinetAlpha>() : nullptr;
+    if (!kinet) return;
+    kinet->KillTween();
+    if (kinet->canvasGroup) kinet->canvasGroup->SetAlpha(kinet->targetAlpha);
+}
+
 void UIViewWindow::OnClickToolTip() {
+    // Both fades move the one tip: the one going the other way stops, so that a quick second tap does not leave the
+    // tip half seen.
+    if (const auto other = (isOnTooltip ? tooltipFadeIn : tooltipFadeOut)) {
+        if (const auto kinet = other->GetComponent<KinetAlpha>()) kinet->KillTween();
+    }
     Replay(isOnTooltip ? tooltipFadeOut : tooltipFadeIn);
     isOnTooltip = !isOnTooltip;
 }
@@ -319,23 +347,28 @@ void UIViewWindow::Hide(const Values& values) {
 void UIViewWindow::LeaveTheMode() {
     // The close event hides this window too; the mode is left once.
     if (std::exchange(isLeaving, true)) return;
-    if (const auto hub = InputHub()) hub->Send_MenuCloseEvent(Menu::FreeView);
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuCloseEvent(Menu::FreeView);
+}
+
+// A slider stops anywhere between its ends; its value is shown to two places, which is what its box holds.
+std::string UIViewWindow::SliderText(float value) {
+    return fmt::format("{0:.2f}", value);
 }
 
 void UIViewWindow::ChangeTouchTimeValue(float value) {
     if (fingerEvent) fingerEvent->minimumAge = value;
-    if (tmp_TouchTime) tmp_TouchTime->SetText(fmt::format("{0}", value));
+    if (tmp_TouchTime) tmp_TouchTime->SetText(SliderText(value));
 }
 
 void UIViewWindow::ChangePinchValue(float value) {
     if (fingerEvent) fingerEvent->maximumMovement = value;
-    if (tmp_PinchDistance) tmp_PinchDistance->SetText(fmt::format("{0}", value));
+    if (tmp_PinchDistance) tmp_PinchDistance->SetText(SliderText(value));
     if (tmp_PinchResultValue) tmp_PinchResultValue->SetText(fmt::format("{0:.1f}", glm::length(screenScale) * value));
 }
 
 void UIViewWindow::ChangeTouchDistanceValue(float value) {
     if (fingerEvent) fingerEvent->maximumDistance = value;
-    if (tmp_TouchDistance) tmp_TouchDistance->SetText(fmt::format("{0}", value));
+    if (tmp_TouchDistance) tmp_TouchDistance->SetText(SliderText(value));
     if (tmp_DistanceResultValue)
         tmp_DistanceResultValue->SetText(fmt::format("{0:.1f}", glm::length(screenScale) * value));
 }

@@ -42,7 +42,7 @@ public:
             Define_UI::eMenu cur_Sel_Menu{};
         };
         // Each listener hands over a routine for the mode's beginning.
-        class BeginRoutineList {
+        class Handle_BeginRoutine {
         public:
             template <class Owner>
             void Add(Owner* owner, Routine (Owner::*method)()) {
@@ -77,7 +77,7 @@ public:
         Handlers<Vector3> Event_OnMove;
         Handlers<Vector2> Event_OnClick;
         Handlers<Vector2> Event_OnClickEnd;
-        BeginRoutineList Event_BeginRoutine;
+        Handle_BeginRoutine Event_BeginRoutine;
     };
 
     void Initialize() override;
@@ -112,6 +112,8 @@ protected:
     void _OnDestroy() override;
 
 private:
+    void InitializeCamera();
+    void InitEventData();
     Routine AppreciationModeBeginRoutine();
     Routine Send_BeginRoutine();
     void ShowModeView(bool mode);
@@ -152,13 +154,18 @@ public:
     Handle<Node> tooltipFadeOut;
 
 protected:
+    void AddEventListener() override;
     void Open(const Values& values) override;
 
 private:
     static void Replay(const Handle<Node>& fade);
+    static std::string SliderText(float value);
+    // Stops the fade where it ends.
+    static void Settle(const Handle<Node>& fade);
     void LeaveTheMode();
 
     Handle<NRVW_FingerEvents> fingerEvent;
+    Handle<GameUserInputSystem> gameUserInputSystem;
     bool isOnTooltip = false;
     bool isLeaving = false;
     Vector2 screenScale{0};

@@ -7,6 +7,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 
 namespace Game {
@@ -47,6 +48,8 @@ float Spread(const std::vector<Ref<TrackedFinger>>& fingers, bool last) {
 }  // namespace
 
 NEROVA_COMPONENT(FingerTracker);
+NEROVA_DESCRIBE(FingerSelectable, FIELDS(IsSelected));
+NEROVA_COMPONENT(FingerSelectable);
 
 Handlers<Ref<TrackedFinger>>& FingerTracker::OnFingerDown() {
     return g_Tracking->down;

@@ -27,6 +27,14 @@ struct TrackedFinger {
     bool Up = false;
 };
 
+// Something a finger may select. Gestures can be kept to the times when it is selected.
+class FingerSelectable : public Component {
+public:
+    static void Describe(Type<FingerSelectable>& type);
+
+    bool IsSelected = false;
+};
+
 class FingerTracker : public Component {
 public:
     static Handlers<Ref<TrackedFinger>>& OnFingerDown();

@@ -6,8 +6,8 @@
 
 namespace Game {
 
-NEROVA_DESCRIBE(NRVW_FingerEvents, FIELDS(IgnoreStartedOverGui, IgnoreIsOverGui, RequiredTapCount, maximumMovement,
-                                          minimumAge, maximumDistance));
+NEROVA_DESCRIBE(NRVW_FingerEvents, FIELDS(IgnoreStartedOverGui, IgnoreIsOverGui, RequiredTapCount, RequiredSelectable,
+                                          maximumMovement, minimumAge, maximumDistance));
 NEROVA_COMPONENT(NRVW_FingerEvents);
 
 void NRVW_FingerEvents::OnEnable() {
@@ -31,6 +31,7 @@ bool NRVW_FingerEvents::CanTouch(const TrackedFinger& finger) const {
     if (IgnoreStartedOverGui && finger.StartedOverGui) return false;
     if (IgnoreIsOverGui && finger.IsOverGui) return false;
     if (RequiredTapCount >= 1 && finger.TapCount != RequiredTapCount) return false;
+    if (RequiredSelectable && !RequiredSelectable->IsSelected) return false;
     return true;
 }
 

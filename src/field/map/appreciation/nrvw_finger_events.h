@@ -16,32 +16,45 @@ public:
         Vector2 TotalScaledDelta{0};
     };
 
+    using InputDrag = Handlers<Ref<TrackedFinger>>;
+    using InputLongTouch = Handlers<Ref<TrackedFinger>>;
+    using InputLongDrag = Handlers<Ref<TrackedFinger>>;
+    using InputClick = Handlers<Ref<TrackedFinger>>;
+    using InputDoubleClick = Handlers<Ref<TrackedFinger>>;
+    using InputFingerUp = Handlers<Ref<TrackedFinger>>;
+    using InputTwoTouchBegin = Handlers<Vector2, Vector2>;
+    using InputPinch = Handlers<Vector2, Vector2, float>;
+    using InputTwoTouchEnd = Handlers<Vector2, Vector2>;
+
     static void Describe(Type<NRVW_FingerEvents>& type);
 
     bool IgnoreStartedOverGui = true;
     bool IgnoreIsOverGui = false;
     int RequiredTapCount = 0;
+    // When set, fingers count only while it is selected.
+    Handle<FingerSelectable> RequiredSelectable;
     float maximumMovement = 0.5f;
     float minimumAge = 1;
     float maximumDistance = 0.1f;
     float resolutionDelta = 0;
 
-    Handlers<Ref<TrackedFinger>> EventInputDrag;
-    Handlers<Ref<TrackedFinger>> EventInputLongTouch;
-    Handlers<Ref<TrackedFinger>> EventInputLongDrag;
-    Handlers<Ref<TrackedFinger>> EventInputClick;
-    Handlers<Ref<TrackedFinger>> EventInputDoubleClick;
-    Handlers<Ref<TrackedFinger>> EventInputFingerUp;
-    Handlers<Vector2, Vector2> EventInputTwoTouchBegin;
-    Handlers<Vector2, Vector2, float> EventInputPinch;
-    Handlers<Vector2, Vector2> EventInputTwoTouchEnd;
+    InputDrag EventInputDrag;
+    InputLongTouch EventInputLongTouch;
+    InputLongDrag EventInputLongDrag;
+    InputClick EventInputClick;
+    InputDoubleClick EventInputDoubleClick;
+    InputFingerUp EventInputFingerUp;
+    InputTwoTouchBegin EventInputTwoTouchBegin;
+    InputPinch EventInputPinch;
+    InputTwoTouchEnd EventInputTwoTouchEnd;
+
+    bool CanTouch(const TrackedFinger& finger) const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-    bool CanTouch(const TrackedFinger& finger) const;
     FingerData* Find(const Ref<TrackedFinger>& finger, bool make);
     std::vector<Ref<TrackedFinger>> FingerList() const;
     void OnFingerDown(Ref<TrackedFinger> finger);

@@ -131,7 +131,7 @@ void OrbitCamera::CameraRotateTargetAround() {
             distance = hit->distance;
         }
     }
-    tmpPos = Lerp(tmpPos, target->Position(), Time::DeltaTime() * kPivotGlide);
+    tmpPos = Lerp(tmpPos, target->Position(), Time::SmoothDeltaTime() * kPivotGlide);
     GetNode()->SetPosition(tmpPos - GetNode()->Forward() * distance);
     Dampen();
 }

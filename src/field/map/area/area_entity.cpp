@@ -20,6 +20,7 @@
 #include "framework/core/framework.h"
 #include "framework/entity/entity_animator.h"
 #include "framework/util/game_math.h"
+#include "platform/core/random.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/type.h"
 #include "ui/fx/particles/effect_system.h"
@@ -133,7 +134,8 @@ void ExpandAreaOpeningBehaviourState::OnAnimationEvent(const Ref<EventData>& dat
 void ExpandAreaOpeningBehaviourState::_playEffect(bool isFarmLand) {
     if (!dataModel || !dataModel->expandMapData) return;
     if (isFarmLand) {
-        if (animPart && animPart->animator) animPart->animator->speed = 1;
+        // A farmland's cell plays no effect; its clip runs at a pace of its own, as a farmland's building does.
+        if (animPart && animPart->animator) animPart->animator->speed = Random::Range(0.8f, 2.0f);
         return;
     }
     if (!effectPart) return;

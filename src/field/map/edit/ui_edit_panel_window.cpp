@@ -313,7 +313,8 @@ void UIEditPanelWindow::OnClickConfirm() {
                 goAhead = true;
             }
         } else if (price) {
-            // Every input must be covered, not only the last.
+            // Every input must be covered, not only the last: a purchase short of an earlier one would be asked for
+            // and refused by the server.
             for (size_t i = 0; i < price->input_ItemIDs.size() && i < price->input_Counts.size(); ++i) {
                 canPurchase = canPurchase && Affordable(price->input_ItemIDs[i], price->input_Counts[i]);
             }
@@ -436,6 +437,7 @@ void UIEditPanelWindow::StoreAll() {
     std::vector<Ref<BuildingModel>> chosen;
     if (const auto world = HomeWorld()) {
         for (const Ref<BuildingModel>& model : world->structureModelList) {
+            // A model without a server id is a preview, which storage knows nothing of.
             if (!model || !model->buildingData || model->BuildingType() != currBuildingType || model->net_Uid == 0)
                 continue;
             if (currBuildingType == eBuildingType::Deco && IsSpecialDeco(model)) continue;

@@ -11,15 +11,16 @@ namespace Game {
 
 WatchModeDatas::Preset WatchModeDatas::GetPreset(int index, bool isPortrait) const {
     SQLite::Data::WatchModeData row = tableData;
-    const auto cell = [&](const char* value) {
-        const std::string name = Format("{0}Cam_{1}_{2}", isPortrait ? "Port" : "Land", value, index);
+    const char* orientation = isPortrait ? strPort : strLand;
+    const auto cell = [&](const char* pattern) {
+        const std::string name = Format(pattern, orientation, index);
         const auto* column = row.Description().FindColumn(name);
         if (!column) throw std::out_of_range("The watch mode has no " + name);
         return *static_cast<const float*>(column->field(&row));
     };
-    return {.position = Vector3(cell("PosX"), cell("PosY"), cell("PosZ")),
-            .rotation = Vector3(cell("RotX"), cell("RotY"), cell("RotZ")),
-            .distance = cell("Zoom")};
+    return {.position = Vector3(cell("{0}Cam_PosX_{1}"), cell("{0}Cam_PosY_{1}"), cell("{0}Cam_PosZ_{1}")),
+            .rotation = Vector3(cell("{0}Cam_RotX_{1}"), cell("{0}Cam_RotY_{1}"), cell("{0}Cam_RotZ_{1}")),
+            .distance = cell("{0}Cam_Zoom_{1}")};
 }
 
 bool WatchModeDatas::IsPortrait() {

@@ -17,11 +17,16 @@ public:
         float distance = 0;
     };
 
+    // The words that the columns of each orientation begin with.
+    static constexpr const char* strLand = "Land";
+    static constexpr const char* strPort = "Port";
+
     Preset GetPreset(int index, bool isPortrait) const;
 
     Vector3 GetPresetPos(int index) const { return GetPreset(index, IsPortrait()).position; }
     Vector3 GetPresetRot(int index) const { return GetPreset(index, IsPortrait()).rotation; }
     float GetPresetDist(int index) const { return GetPreset(index, IsPortrait()).distance; }
+    void InitTable() {}
 
     SQLite::Data::WatchModeData tableData;
 

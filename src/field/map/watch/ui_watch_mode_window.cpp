@@ -58,8 +58,14 @@ public:
     void OnClickSharingScreenShot(int key);
 
     Handle<Text> presetText;
-    std::vector<Handle<Text>> timeTexts;
-    std::vector<Handle<Text>> timeTextsPot;
+    Handle<Text> timeText01;
+    Handle<Text> timeText02;
+    Handle<Text> timeText03;
+    Handle<Text> timeText04;
+    Handle<Text> timeText01Pot;
+    Handle<Text> timeText02Pot;
+    Handle<Text> timeText03Pot;
+    Handle<Text> timeText04Pot;
     Handle<Node> toggleGroup;
     Handle<Node> frameModeObject;
     Handle<Node> MainUIGroup;
@@ -133,9 +139,10 @@ void Trigger(const Handle<Animator>& animator, const std::string& name) {
 }  // namespace
 
 NEROVA_DESCRIBE(UIWatchModeWindow,
-                FIELDS(presetText, timeTexts, timeTextsPot, toggleGroup, frameModeObject, MainUIGroup,
-                       ScreenShotLogoGroup, ScreenShotLogo_LS, ScreenShotLogo_PO, SharingBtnGroup, landScapeFrame,
-                       potraitFrame, fxModeOffObj, fxModeOnObj, bgTouchObject, rotateObjects, createFishResultObjects,
+                FIELDS(presetText, timeText01, timeText02, timeText03, timeText04, timeText01Pot, timeText02Pot,
+                       timeText03Pot, timeText04Pot, toggleGroup, frameModeObject, MainUIGroup, ScreenShotLogoGroup,
+                       ScreenShotLogo_LS, ScreenShotLogo_PO, SharingBtnGroup, landScapeFrame, potraitFrame,
+                       fxModeOffObj, fxModeOnObj, bgTouchObject, rotateObjects, createFishResultObjects,
                        SaveScreenShotBtn, SharingBtn, animator),
                 METHODS(OnToggleChange, OnClickBG, OnClickPresetBtn, OnClickFxMode, OnClickRotateScreen,
                         OnClickSaveModeBtn, OnClickSaveScreenShotLocal, OnClickSharingScreenShot));
@@ -240,11 +247,14 @@ void UIWatchModeWindow::OnClickBG() {
 Routine UIWatchModeWindow::CheckTime() {
     while (true) {
         const DateTime now = DateTime::Now();
-        const std::string texts[] = {now.ToString("h:mm:ss"), now.ToString("tt"), now.ToString("yyyy'/'MM'/'dd"),
-                                     kDays[static_cast<int>(now.DayOfWeek())]};
-        for (size_t i = 0; i < std::size(texts); ++i) {
-            if (i < timeTexts.size() && timeTexts[i]) timeTexts[i]->SetText(texts[i]);
-            if (i < timeTextsPot.size() && timeTextsPot[i]) timeTextsPot[i]->SetText(texts[i]);
+        const std::pair<std::string, std::pair<Handle<Text>, Handle<Text>>> shown[] = {
+            {now.ToString("h:mm:ss"), {timeText01, timeText01Pot}},
+            {now.ToString("tt"), {timeText02, timeText02Pot}},
+            {now.ToString("yyyy'/'MM'/'dd"), {timeText03, timeText03Pot}},
+            {kDays[static_cast<int>(now.DayOfWeek())], {timeText04, timeText04Pot}}};
+        for (const auto& [text, labels] : shown) {
+            if (labels.first) labels.first->SetText(text);
+            if (labels.second) labels.second->SetText(text);
         }
         co_await EndOfFrame();
     }
