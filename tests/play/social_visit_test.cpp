@@ -173,6 +173,11 @@ void CleanASuggestedReefOnceItIsAFriends(int width, int height) {
             break;
         }
     }
+    player.WaitUntil("the reef's card", [&] {
+        return player.IsShown("UIFriendProfileWindow/WorldName") &&
+               player.Text("UIFriendProfileWindow/WorldName") == "Marina Bay";
+    });
+    player.Tap("UIFriendProfileWindow/Visit");
     player.WaitUntil("the reef", [&] { return !AtHome(); });
     const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
     player.WaitUntil("the reef's litter", [&] { return Count(visited, eEntityType::Pollution) > 0; });
@@ -219,6 +224,52 @@ TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriends) {
 
 TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriendsOnAPhonesScreen) {
     CleanASuggestedReefOnceItIsAFriends(2340, 1080);
+}
+
+// A new player adds a suggested player with the plus, and at once taps the house where that row's house was, to go
+// there. The row has left the suggestions, and the next player's row lies under the finger: its house shows that
+// player's card, naming whose reef it is, instead of going there. Closed, the new friend is under Friends, and its
+// house there goes to the new friend's reef.
+void AddASuggestedPlayerAndTapItsHouseAtOnce(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().TutorialsDone());
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
+    player.Tap("UICommunityWindow/Tab_Recommended");
+    const std::string row = "UICommunityWindow/RecPage/FriendCell";
+    player.WaitUntil("the suggestions", [&] { return player.CanTap(row + "[1]/VisitStranger"); });
+    const std::string added = player.Text(row + "[0]/Name");
+    const Vector2 house = player.PositionOf(row + "[0]/VisitStranger");
+    player.Tap(row + "[0]/Add");
+    player.WaitUntil("the new friend", [&] { return player.server().Read(player.uid()).social().friends_size() == 1; });
+    player.WaitUntil("the row has gone", [&] { return player.Text(row + "[0]/Name") != added; });
+    const std::string next = player.Text(row + "[0]/Name");
+    EXPECT_FALSE(player.Sees(added));
+
+    player.TapAt(house);
+    player.Wait(2s);
+    EXPECT_TRUE(AtHome());
+    EXPECT_EQ(player.Text("UIFriendProfileWindow/WorldName"), next);
+    player.Screenshot("the card of the player under the finger");
+    player.Tap("UIFriendProfileWindow/Close");
+    player.WaitUntilGone("UIFriendProfileWindow");
+
+    player.Tap("UICommunityWindow/Tab_Friends");
+    player.WaitUntil("the new friend's row", [&] { return player.Sees(added); });
+    player.Tap("UICommunityWindow/ListPage/FriendCell[0]/Visit");
+    player.WaitUntil("the new friend's reef", [&] { return !AtHome(); });
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/VisitButtons/Host/WorldName"), added);
+    player.ExpectInStep();
+}
+
+TEST(PlaySocial, ASuggestedPlayersHouseTappedRightAfterItsPlusShowsTheCardOfTheRowUnderTheFinger) {
+    AddASuggestedPlayerAndTapItsHouseAtOnce(1280, 720);
+}
+
+TEST(PlaySocial, ASuggestedPlayersHouseTappedRightAfterItsPlusShowsTheCardOfTheRowUnderTheFingerOnAPhonesScreen) {
+    AddASuggestedPlayerAndTapItsHouseAtOnce(2340, 1080);
 }
 
 void SeeTheRewards(Player& player) {
