@@ -57,6 +57,10 @@ constexpr int kExpeditionFishLevel = 3;
 constexpr int kFishBotsButtonStep = 10;
 constexpr int kVoyageStep = 4;
 constexpr float kPointingDown = 180;
+// The coral factory's Upgrade stands at its window's foot, with no room below it for the hand, which points at it
+// from the right instead.
+constexpr int kFactoryUpgradeStep = 5;
+constexpr float kPointingLeft = 90;
 const Vector3 kLandmarkLookout{-40, -5, 0};
 
 bool IsOpen(const Handle<PopupUI>& window) {
@@ -203,6 +207,11 @@ void UITutorial_CoralFactoryCreate::ShowTutorialGuide(const Ref<TutorialMessage_
         case 4:
             SelectCoralFactory({});
             break;
+        case kFactoryUpgradeStep: {
+            const auto window = FindWindow<UIBuildingWindow>();
+            PointAtTheEndOf(window ? window->GetNode() : nullptr, "Upgrade", kPointingLeft);
+            break;
+        }
         case 11: {
             const auto next = m_cUITutorialWindow->m_goNextBtn;
             const auto item = next ? next->GetComponentInChildren<UICropPickingItem>(true) : nullptr;
