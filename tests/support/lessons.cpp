@@ -383,7 +383,7 @@ void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named
 
 // The steps whose hand points at a button of a framed window that leaves room for it: the hand and the ring at its
 // fingertip lie inside the window's frame, not hanging over its edge onto what lies behind it.
-const std::set<int> kHandInsideItsWindow = {508, 610, 611, 1104, 1205, 1606};
+const std::set<int> kHandInsideItsWindow = {508, 610, 611, 1104, 1205, 1411, 1417, 1606};
 
 void ExpectTheHandInsideTheWindow(Player& player, const NamedControl& named, const std::string& step) {
     if (!kHandInsideItsWindow.contains(LessonMessage())) return;

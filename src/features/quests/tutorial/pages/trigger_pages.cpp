@@ -61,6 +61,9 @@ constexpr float kPointingDown = 180;
 // from the right instead.
 constexpr int kFactoryUpgradeStep = 5;
 constexpr float kPointingLeft = 90;
+// So do the Send buttons at the foot of the voyage's two windows.
+constexpr int kSendFromTheHudStep = 11;
+constexpr int kSendStep = 17;
 const Vector3 kLandmarkLookout{-40, -5, 0};
 
 bool IsOpen(const Handle<PopupUI>& window) {
@@ -362,6 +365,12 @@ void UITutorial_Expedition::ShowTutorialGuide(const Ref<TutorialMessage_Data>& r
     UITutorial_Base::ShowTutorialGuide(row);
     if (GetTutorialIdx() == kVoyageStep && m_cUIFieldRoot) {
         PointAtARoundSign(m_cUIFieldRoot->GetNode(), "Btn_Expedition", kPointingDown);
+    } else if (GetTutorialIdx() == kSendFromTheHudStep) {
+        const auto window = FindWindow<UIExpeditionHudWindow>();
+        PointAtTheEndOf(window ? window->GetNode() : nullptr, "Send", kPointingLeft);
+    } else if (GetTutorialIdx() == kSendStep) {
+        const auto window = FindWindow<UIExpeditionSystemWindow>();
+        PointAtTheEndOf(window ? window->GetNode() : nullptr, "SendButton", kPointingLeft);
     }
 }
 
