@@ -20,6 +20,7 @@
 #include "packets/rank_packets.h"
 #include "packets/shop_packets.h"
 #include "platform/core/log.h"
+#include "protocol/enum_values.h"
 #include "protocol/message_util.h"
 #include "tests/support/network_fixture.h"
 
@@ -282,8 +283,8 @@ TEST_F(PacketPairs, Event) {
     Expect<AttendanceRewardContinueSendPacket>(2303, "AttendanceReqTicks: 1", 1);
     Expect<AttendanceUpdateContinueSendPacket>(2304, "WatchAD: 1 IsTicket: 1", true, true);
     Expect<EventpassInfoSendPacket>(2305, "", Action<>());
-    Expect<EventpassChallengeRewardSendPacket>(2306, "Type: 2 Index: 2", Protocol::DAILY, 2, 3);
-    Expect<EventpassPointRewardSendPacket>(2307, "Type: 2 Level: 3", 1, Protocol::PREMIUM, 3);
+    Expect<EventpassChallengeRewardSendPacket>(2306, "Type: 2 Index: 2", Protocol::Daily, 2, 3);
+    Expect<EventpassPointRewardSendPacket>(2307, "Type: 2 Level: 3", 1, Protocol::Premium, 3);
 }
 
 TEST_F(PacketPairs, Shop) {

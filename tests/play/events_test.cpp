@@ -112,6 +112,34 @@ TEST(PlayEvents, ANewAccountsCalendarStartsItsRowWithoutAskingAndOffersNoYesterd
     player.Screenshot("a new account's calendar");
 }
 
+// The ticket count on yesterday's day follows a ticket spent on the row's question, also when the calendar is opened a
+// second time: its count is read once the calendar has written the reply's tickets.
+TEST(PlayEvents, ATicketSpentOnTheRowLowersTheCountOnYesterdaysDay) {
+    constexpr int kAdTicket = 301;
+    Player player(Account().Level(5).TutorialsDone().AttendanceDue().AdViews(5).Item(kAdTicket, 2));
+    WaitForTheField(player);
+    player.WaitFor("UICalendarWindow/Day2", 30s);
+    // Put off: the question comes again with the calendar.
+    player.WaitFor("UIConfirmWindow/Close", 30s);
+    player.Tap("UIConfirmWindow/Close");
+    player.WaitUntilGone("UIConfirmWindow");
+    player.Tap("UICalendarWindow/Close");
+    player.WaitUntilGone("UICalendarWindow");
+    player.Wait(1s);
+
+    player.Tap("UIFieldRootPageWindow/Btn_Attendance");
+    player.WaitFor("UIConfirmWindow/Ad", 30s);
+    EXPECT_EQ(player.Text("UICalendarWindow/Day1/AdSkip/Count"), "×2");
+    player.Tap("UIConfirmWindow/Ad");
+    player.WaitUntil("the counted day", [&] { return Attendance()->m_nContinuousCnt == 1; }, 30s);
+    player.Step(1);
+    EXPECT_TRUE(player.IsShown("UICalendarWindow/Day1/AdSkip/Count"));
+    EXPECT_EQ(player.Text("UICalendarWindow/Day1/AdSkip/Count"), "×1");
+    player.Screenshot("yesterday's ticket count after the row's question");
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(kAdTicket), 1);
+    player.ExpectInStep();
+}
+
 TEST(PlayEvents, DecliningTheQuestionUsesUpTheDayAndKeepsTheRow) {
     Player player(Account().Level(5).TutorialsDone().AttendanceDue());
     WaitForTheField(player);

@@ -21,6 +21,7 @@
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/builder/map_expand_manager.h"
 #include "framework/util/go.h"
 #include "net/gateway/request.h"
 #include "platform/animation/animator.h"
@@ -107,6 +108,28 @@ TEST(PlayFish, AFishIsTouchedTillItGrows) {
     player.WaitUntil("the second touch", [&] { return model->GrowthExp == 1; });
 }
 
+// The fish's AO is ready while its level-up icon is up. Once the fish has grown a level its AO icon comes back at
+// once, not only after the next touch.
+TEST(PlayFish, AnAOThatWaitedBehindTheLevelUpIconIsShownAfterTheLevelUp) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101).With([](Server::User& user) {
+        auto& fish = *user.save.mutable_fishes(user.save.fishes_size() - 1);
+        fish.set_growthexp(1);
+        fish.set_acquiretime(user.now - 1);
+    }));
+    player.EnterTheField();
+    const auto fish = FishOnTheField();
+    ASSERT_EQ(fish.size(), 1u);
+    const auto model = fish[0]->GetFishModel();
+    // The AO comes due behind the level-up icon.
+    player.Wait(2s);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::LevelUp);
+    player.WaitUntil("the level-up", [&] { return model->GrowthLevel == 2; });
+    const int before = player.server().Read(player.uid()).items().at(4);
+    TapIcon(player, fish[0], FishHudPart::eFishHudState::AcquireAO);
+    player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
+    player.ExpectInStep();
+}
+
 TEST(PlayFish, AGrownFishGivesItsAOWhenItsIconIsTapped) {
     Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
     player.EnterTheField();
@@ -147,6 +170,11 @@ TEST(PlayFish, ABotChasesAReadyFishAndReportsItsAO) {
     EXPECT_TRUE(chased);
     EXPECT_FALSE(bot->schoolBot->target);
     EXPECT_NE(HudOf(fish[0])->currState, FishHudPart::eFishHudState::AcquireAO);
+    // Each take plays the bot's harvest; the first may have played before the field was shown, so the next one is
+    // awaited.
+    const auto animator = bot->GetNode()->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    player.WaitUntil("the bot's harvest", [&] { return animator->CurrentState().IsName("Harvest"); }, 120s);
 }
 
 TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
@@ -343,6 +371,14 @@ TEST(PlayFish, TheStoneTalksAndPaysOutItsLife) {
     const auto hud = stone->HudPart().As<StoneHudPart>();
     ASSERT_TRUE(hud && hud->GetMessageHudPGUI());
     EXPECT_NE(hud->prevExpressionType, eStoneExpressionType::None);
+    // Its mood's words stand over it in a bubble.
+    const Handle<Text> words = hud->GetMessageHudPGUI()->message_TextU;
+    player.WaitUntil("the stone's words",
+                     [&] { return words->GetNode()->IsActiveInHierarchy() && player.Sees(words->GetText()); });
+    player.Screenshot("words");
+    // A line fades a while after it is shown, and the next mood shows its own.
+    player.WaitUntil("the words faded", [&] { return !player.Sees(words->GetText()); }, 15s);
+    player.WaitUntil("the next words", [&] { return player.Sees(words->GetText()); }, 15s);
 
     player.WaitUntil("the life icon", [&] { return hud->isOpenHeartHud && hud->GetHudPGUI(); }, 60s);
     const int before = player.server().Read(player.uid()).items().at(1);
@@ -878,6 +914,72 @@ TEST(PlayFish, NoFishSwimsThroughTheCamera) {
 
 TEST(PlayFish, NoFishSwimsThroughTheCameraOnAPhonesScreen) {
     NoFishSwimsThroughTheCamera(2340, 1080);
+}
+
+// A fish sent on a voyage from its action bar swims off the reef towards the open sea before it goes, although its kind
+// moves to another zone of the reef on the way. It used to turn back to its school and vanish in the middle of it.
+TEST(PlayFish, AFishSentOnAVoyageSwimsOffTheReefBeforeItGoes) {
+    constexpr int kShoalChart = 101;
+    Account account = Account().Level(10).TutorialsDone().Item(kShoalChart, 1);
+    // Enough of one kind that the kind changes its zone while the fish is on its way.
+    for (int fish = 0; fish < 4; ++fish) account.Fish(101, 3);
+    Player player(account);
+    player.LeaveTheTitle();
+    player.WaitUntil(
+        "the main buttons are usable", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); }, 60s);
+    player.Wait(10s);
+    player.WaitUntil("a fish's action bar", [&] {
+        if (!player.IsShown("UIStoneHudWindow")) {
+            const Vector3 point =
+                Camera::Main()->WorldToScreenPoint(FishOnTheField().front()->GetNode()->Position() + Vector3(0, 1, 0));
+            player.TapAt(Vector2(point.x, point.y - 40));
+        }
+        player.Wait(0.5s);
+        return player.CanTap("UIStoneHudWindow/Slot_Tour");
+    });
+    player.Tap("UIStoneHudWindow/Slot_Tour");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    const Handle<FishEntity> sent =
+        FieldEntities()->FindFishEntity(static_cast<int>(player.server().Read(player.uid()).expeditions(0).fishuid()));
+    ASSERT_TRUE(sent);
+    const Vector3 sea = MapExpandManager::Get()->expeditionDisappearPoint->Position();
+    const Vector3 start = sent->GetNode()->Position();
+    Vector3 last = start;
+    player.WaitUntil(
+        "the fish gone",
+        [&] {
+            if (!sent) return true;
+            last = sent->GetNode()->Position();
+            return false;
+        },
+        60s);
+    // Where its body was last drawn: past half of the way out, not back among its school.
+    EXPECT_LT(Distance(last, sea), Distance(start, sea) / 2)
+        << "it went at (" << last.x << ", " << last.y << ", " << last.z << ")";
+    player.ExpectInStep();
+}
+
+// A delivery that becomes ready while the player is away on the world map, with the field's camera off, still hangs a
+// marker over the stone that opens it when tapped.
+TEST(PlayFish, TheMarkerOfADeliveryThatGotReadyOnTheWorldMapOpensIt) {
+    Player player(Account().Level(10).TutorialsDone().Recipe(1).Life(100).Coral(10));
+    player.EnterTheField();
+    OrderTheFirstRecipe(player);
+    player.WaitUntil("the order", [&] { return TheStone()->ActiveState() == Actor::eState::Creation; });
+    player.WaitUntil("the main buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Expedition"); }, 60s);
+    player.Tap("UIFieldRootPageWindow/Btn_Expedition");
+    player.WaitUntil("the map's home button", [&] { return player.CanTap("UIWorldMapWindow/Home"); }, 20s);
+    player.WaitUntil("the finished delivery", [&] { return UserHouse()->user_FishDeliveryData->isObject; }, 60s);
+    player.Tap("UIWorldMapWindow/Home");
+    player.WaitUntilGone("UIWorldMapWindow/Home");
+    player.WaitUntil("the main screen", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Storage"); });
+    const auto marker = TheStone()->GetNode()->GetComponentInChildren<CompleteRecipeScript>();
+    ASSERT_TRUE(marker);
+    TapTheFieldObject(player, marker->GetNode()->Find("Image"));
+    player.WaitFor("UISummonWindow/Landscape/Name", 30s);
+    EXPECT_EQ(player.server().Read(player.uid()).fishes_size(), 1);
+    player.Tap("UISummonWindow/Landscape/Close");
+    player.WaitUntil("the new fish", [&] { return FishOnTheField().size() == 1; });
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/canvas/text.h"
 #include "platform/canvas/theme.h"
 #include "platform/render/display.h"
+#include "server/local_server.h"
+#include "server/model/save.pb.h"
 #include "tests/support/player.h"
 
 namespace Testing {
@@ -223,6 +225,20 @@ TEST(PlayShop, ACashBoxAsksFirstAndWithTooLittleCashEndsInTheAlert) {
     player.Tap("UIETCSummonResultWindow/OK");
     player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
     EXPECT_TRUE(player.Get<Toggle>("UICashShopWindow/Tap_ETC")->IsOn());
+
+    // From its card too: the question shows the price in pink, and its cash button leads to the alert once the
+    // question has gone, with nothing bought.
+    player.TapText("Premium box");
+    player.WaitFor("UISystemPopup/Cash");
+    EXPECT_THAT(player.Get<Text>("UISystemPopup/Price")->GetText(), testing::HasSubstr("ff99bc"));
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the cash alert", [&] { return player.Sees("Not enough Sea Gem"); });
+    EXPECT_FALSE(player.Sees("on this?"));
+    player.TapText("Close");
+    player.WaitUntilGone("UISystemPopup");
+    EXPECT_TRUE(player.IsShown("UICashShopWindow"));
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(2), 50);
+    player.ExpectInStep();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/building_model.h"
 #include "features/shop/windows/fixed/ui_fixed_charge_shop_window.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "framework/util/date_time_util.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/render/camera.h"
@@ -14,6 +16,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/support/player.h"
+#include "ui/text/local_string.h"
 
 namespace Testing {
 namespace {
@@ -144,6 +147,16 @@ TEST(PlayShop, ARunningSubscriptionShowsItsTimeLeftAndTheShellGivesItsGiftEveryD
     player.Wait(1s);
     OpenSubscriptions(player);
     player.WaitUntil("the time left", [&] { return player.Sees("29d left"); });
+    // The clock counts the seconds left up to the whole second, as every timer of the game does.
+    const Server::Save running = player.server().Read(player.uid());
+    const int64_t end = Record(running, kMonth)->resettime();
+    for (int frame = 0; frame < 3; ++frame) {
+        player.Step(1);
+        const int64_t seconds = UserDB()->environmentModel->Get_RemainSeconds(end);
+        EXPECT_EQ(player.Text("UIFixedChargeShopWindow/Header/Remain/Time"),
+                  LocalString::Get("UIPopupSubscriptionWaitForBuyDesc",
+                                   DateTimeUtil::ConvertSecToRemainingTime(static_cast<double>(seconds), true, true)));
+    }
     EXPECT_TRUE(player.IsShown("UIFixedChargeShopWindow/Header/Remain"));
     EXPECT_TRUE(CellOf(player, kMonth)->FindDescendant("LimitMask")->IsActiveSelf());
     player.Screenshot("subscription running");
@@ -155,6 +168,7 @@ TEST(PlayShop, ARunningSubscriptionShowsItsTimeLeftAndTheShellGivesItsGiftEveryD
     player.Wait(2s);
     CollectTheGift(player, 0, 2);
     EXPECT_EQ(UserHouse()->GetStoredProductCount(kSilverScales), 2);
+    player.ExpectInStep();
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ class UIInfoPopupWindow : public PopupUI {
 public:
     using NavigatorItem = Item_Navigator::NavigatorItem;
     using WheretogetItem = Item_Wheretoget::WheretogetItem;
+    // The kinds live beside the window, so that records which only name a kind need not include it.
+    using InfoPopupCategory = ::Game::InfoPopupCategory;
 
     static void Describe(Type<UIInfoPopupWindow>& type);
 

@@ -4,6 +4,8 @@
 #include "features/fish/school/school_controller.h"
 #include "features/fish/school/school_zone.h"
 #include "features/fish/tables/school_tables.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/layers.h"
 #include "tests/support/framework_fixture.h"
 
 namespace Game {
@@ -115,6 +117,22 @@ TEST_F(SchoolMovement, ACustomWaypointCallsItsCallbackOnceAndLeavesTheSchool) {
     zone->AddFish(Handle<SchoolBase>(fish));
     Step(3);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(SchoolMovement, ASearchForAClearWaypointGivesWayToAPointOfTheFishsOwn) {
+    // A rock between the fish and every waypoint of the zone keeps its search going from frame to frame.
+    const Handle<Node> rock = Node::Create("Rock");
+    rock->SetLayer(Layers::NameToLayer("Plane"));
+    rock->SetPosition({50, 0, 25});
+    rock->AddComponent<BoxCollider>()->SetSize(Vector3(10));
+    const Handle<NRVW_SchoolZone> zone = MakeZone();
+    const Handle<NRVW_SchoolChild> fish = MakeFish(zone);
+    Step(2);
+    const Vector3 away{-50, 0, 0};
+    fish->SetCustomWaypoint(2, away, nullptr);
+    rock->Destroy();
+    Step(3);
+    EXPECT_EQ(fish->WayPoint(), away);
 }
 
 TEST_F(SchoolMovement, AnglesClampAfterOneTurnIsTakenOff) {

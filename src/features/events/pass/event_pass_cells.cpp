@@ -14,6 +14,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "protocol/enum_values.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
 #include "ui/window/popup_manager.h"
@@ -118,7 +119,7 @@ void Item_EvPassReward::OnClickBtnReward(int index) {
     const bool takesRoom = type == eEventPassRewardType::Item && id >= kFirstStoredItem;
     if (takesRoom && !UserAccountSys()->CheckStoreSpace(true, true, id, count)) return;
     QueuePacket<EventpassPointRewardSendPacket>(
-        data->eventID, isPremium ? CommonLib::Protocol::PREMIUM : CommonLib::Protocol::NORMAL, data->currLevel);
+        data->eventID, isPremium ? CommonLib::Protocol::Premium : CommonLib::Protocol::Normal, data->currLevel);
 }
 
 void Item_EvPassReward::OnClickBtnItemInfo(int index) {
@@ -184,10 +185,10 @@ void Item_EvPassReward::SetNextItemData() {
 
 void Item_EvPassReward::SetIsGetReward(CommonLib::Protocol::eReqPassType type) {
     if (!data) return;
-    if (type == CommonLib::Protocol::PREMIUM) {
+    if (type == CommonLib::Protocol::Premium) {
         data->isPremiumDoneReward = true;
         data->isPremiumGetReward = false;
-    } else if (type == CommonLib::Protocol::NORMAL) {
+    } else if (type == CommonLib::Protocol::Normal) {
         data->isNormalDoneReward = true;
         data->isNormalGetReward = false;
     }
@@ -227,10 +228,9 @@ void Item_EvPassChallenge::OnClickQuestDone() {
     if (!data) return;
     if (!ableGetReward) return PassNotice("AlertMessageProgressMission");
     using CommonLib::Protocol::eReqChallengeType;
-    const eReqChallengeType kind = data->eQuestType == eQuestDayType::Daily ? CommonLib::Protocol::DAILY
-                                   : data->eQuestType == eQuestDayType::Permanance
-                                       ? CommonLib::Protocol::MAIN
-                                       : CommonLib::Protocol::CHALLENGE_NONE;
+    const eReqChallengeType kind = data->eQuestType == eQuestDayType::Daily        ? CommonLib::Protocol::Daily
+                                   : data->eQuestType == eQuestDayType::Permanance ? CommonLib::Protocol::Main
+                                                                                   : CommonLib::Protocol::ChallengeNone;
     QueuePacket<EventpassChallengeRewardSendPacket>(kind, data->questIndex, data->questID);
 }
 

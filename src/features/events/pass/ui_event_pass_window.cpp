@@ -344,6 +344,8 @@ void UIEventPassWindow::onToggleValueChage(int index, bool isOn) {
         loopRect_Rewards->GetNode()->SetActive(rewards);
         loopRect_DailyQuests->GetNode()->SetActive(daily);
         loopRect_PermananceQuests->GetNode()->SetActive(main);
+        // The daily countdown is the daily tab's: the lists share the body, so on another tab it would lie over its
+        // rows.
         dailyRefleshTime->GetNode()->SetActive(daily);
         // A challenge list's cover lies over the whole body, so it goes with its list; else, at the highest level,
         // it would stay over the levels and the other tabs once its tab had been shown.

@@ -17,6 +17,7 @@
 #include "packets/item_packets.h"
 #include "packets/shop_packets.h"
 #include "platform/canvas/controls/recycled_list.h"
+#include "protocol/enum_values.h"
 #include "ui/window/popup_manager.h"
 
 namespace Game {
@@ -67,13 +68,13 @@ void UIEventPassWindow::OnEventNet_Result(const Ref<EventpassChallengeRewardRecv
     RefleshCurrExpCount(false);
     SetRewardItemData();
     const auto model = UserDB()->questModel;
-    if (reply->challengeType == CommonLib::Protocol::DAILY) {
+    if (reply->challengeType == CommonLib::Protocol::Daily) {
         MarkRewarded(model->dailyEventPassInfo(), reply->questID);
         SetDailyQuest();
         SetDailyQuestScroll();
         SetTapRedNoti(false, {0, 2});
     } else {
-        if (reply->challengeType == CommonLib::Protocol::MAIN) {
+        if (reply->challengeType == CommonLib::Protocol::Main) {
             MarkRewarded(model->mainEventPassInfo(), reply->questID);
             SetMainQuest();
             SetMainQuestScroll();
@@ -88,7 +89,7 @@ void UIEventPassWindow::OnEventNet_Result(const Ref<EventpassPointRewardRecvPack
     const auto pass = currEventPassTable->GetCurrEventPassData();
     const auto row =
         pass ? EventPassTable::GetPointRewardData_ByLevel(pass->eventPointRewards, reply->rewardLevel) : nullptr;
-    const bool isNormal = reply->rewardType == CommonLib::Protocol::NORMAL;
+    const bool isNormal = reply->rewardType == CommonLib::Protocol::Normal;
     const int gained = row ? (isNormal ? row->normalRewardCount : row->premiumRewardCount) : 0;
     const int rewardID = row ? (isNormal ? row->normalRewardID : row->premiumRewardID) : 0;
 

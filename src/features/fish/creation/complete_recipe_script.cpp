@@ -2,6 +2,8 @@
 
 #include "data/util/gui.h"
 #include "features/fish/creation/fish_creation_system.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "field/map/picking/field_picking_controller.h"
 #include "framework/core/framework.h"
 #include "platform/render/camera.h"
@@ -16,9 +18,11 @@ namespace {
 
 constexpr int kFishOpened = 3;
 
-// The controller on the field camera's rig.
+// The controller on the field camera's rig. It is reached through the field camera, not the screen's main camera: a
+// marker can be made while the field's camera is off, as when the delivery gets ready while the world map is up.
 Handle<FieldPickingController> PickingController() {
-    const Handle<Camera> camera = Camera::Main();
+    const Handle<CustomCamera> field = FieldCamera();
+    const Handle<Camera> camera = field ? field->mainCamera : nullptr;
     const Handle<Node> rig = camera ? camera->GetNode()->Parent() : nullptr;
     return rig ? rig->GetComponentInChildren<FieldPickingController>(true) : nullptr;
 }

@@ -89,7 +89,8 @@ private:
     Handle<NRVW_SchoolChild> fish;
 };
 
-// A fish given away swims off from a point and vanishes after a while. No fish enters it yet.
+// A fish given away: it works out the point away from the giver that it would swim to, and vanishes after a while.
+// Nothing moves it there, and no fish enters the state yet.
 class FishFreeGiftState : public FishReactionStateBase {
 public:
     struct freeGiftStateData : StateData {

@@ -43,6 +43,7 @@ void FishSchoolChildPart::JoinSchool(const Handle<FishEntity>& fish, const Handl
     child->_cacheTransform = child->GetNode();
 
     const std::string layerName = row->fishType == eFishType::Npc ? "FreeGift" : EnumName(row->fishSizeType);
+    // There is no layer named "None", so a fish without a size class keeps the layer it was made on.
     if (const int layer = Layers::NameToLayer(layerName); layer >= 0) SetLayerRecursively(node, layer);
     fish->schoolchild = child;
 

@@ -226,6 +226,10 @@ void FishLevelUpState::Update() {
     if (hudpart) {
         hudpart->currState = FishHudPart::eFishHudState::None;
         hudpart->UIPickingEvent(static_cast<int>(actor->Uid()));
+        // The show freed the widget, so the tap above usually finds none. An AO that came due behind the level-up icon
+        // would then stay hidden, its countdown stopped and no bot taking it, until the next touch: it shows now, as it
+        // does after a touch.
+        hudpart->OpenFishAOHud();
     }
     _NotifyFinish();
 }

@@ -27,7 +27,7 @@ public:
 
     void InitFish(const Handle<NRVW_SchoolZone>& zone);
     void SetFishBotModel(const Ref<FishBotModel>& model, int level = 0);
-    // A new target only when there is none; nothing clears the one there is.
+    // A fish becomes the target only while the bot has none: a new one never replaces the fish being chased.
     void SetTarget(const Handle<NRVW_SchoolChild>& fish);
     void ChangeState(State state);
     bool IsNextTarget() const;

@@ -100,6 +100,8 @@ void NRVW_SchoolChild::ChangeZone(const Handle<NRVW_SchoolZone>& zone) {
 }
 
 void NRVW_SchoolChild::SetCustomWaypoint(float speed, const Vector3& destination, ArrivedCallback arrived) {
+    // A search for a clear waypoint of the zone that is still going on would replace the destination once it finds one.
+    StopRoutine(kFindClearWaypoint);
     isCustomWaypoint = true;
     if (_curZone) _curZone->RemoveFish(Handle<SchoolBase>(this));
     _wayPoint = destination;

@@ -38,6 +38,12 @@ public:
     virtual Handle<NRVW_SchoolZone> AddSchoolZone(int schoolGroupID);
 
     MapContainer<int, Handle<NRVW_SchoolZone>> schoolZoneTable;
+
+protected:
+    // Runs when the controller starts. The engine's own start notice is called OnStart and the base keeps it, so the
+    // controller's start goes by the framework's hook name. A field controller makes its schools on demand and has
+    // nothing to do then.
+    void _OnStart() override {}
 };
 
 class NRVW_SchoolControllerExploration : public SchoolControllerBase {

@@ -156,7 +156,9 @@ void SchoolZoneChangeSystem::FishSchoolZoneInfo::IncreaseCheckCount() {
     const Handle<NRVW_SchoolZone> zone = GetCurrentZone();
     if (!zone) return;
     for (const Handle<NRVW_SchoolChild>& child : std::vector(childList)) {
-        if (child) child->ChangeZone(zone);
+        // A fish on its way to a point of its own (sent on a voyage) stays on course: a waypoint of the new zone would
+        // take the place of that point, and reaching it would count as arriving there.
+        if (child && !child->isCustomWaypoint) child->ChangeZone(zone);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "features/shop/widgets/ui_adskip_tooltip_object.h"
 
+#include <utility>
+
 #include "data/account/user_account_system.h"
 #include "framework/util/std.h"
 #include "net/game_network_system.h"
@@ -50,8 +52,15 @@ void UIAdskipToolTipObject::_OnAddEventListener() {
     m_Replies.Listen<ReqProductionFarmlandSubTimeRecvPacket>(this, &UIAdskipToolTipObject::OnReply);
 }
 
+// The window that spent the ticket may hear the reply after this widget, and only then writes the tickets left: a
+// window shown again registers its listeners after the widgets it holds, which register as they are switched on. So
+// the count is read once every listener has had the reply, still before the frame is drawn.
 void UIAdskipToolTipObject::OnReply(const Ref<NetRecvPacket>&) {
-    UpdateCount();
+    m_ReplyArrived = true;
+}
+
+void UIAdskipToolTipObject::LateUpdate() {
+    if (std::exchange(m_ReplyArrived, false)) UpdateCount();
 }
 
 void UIAdskipToolTipObject::UpdateCount() {

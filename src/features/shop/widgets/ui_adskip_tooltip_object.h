@@ -21,6 +21,8 @@ public:
 
     Handle<Text> ticketCount_txt;
 
+    void LateUpdate() override;
+
 protected:
     void _OnAwake() override;
     void _OnEnable() override;
@@ -33,6 +35,7 @@ private:
 
     Handle<UserAccountSystem> userAccountSystem;
     ReplyListener m_Replies;
+    bool m_ReplyArrived = false;
 };
 
 }  // namespace Game

@@ -65,9 +65,13 @@ void UITextEditWindow::_OnInitialize(const Values& values) {
 }
 
 void UITextEditWindow::AddEventListener() {
-    ListenFor<UpdateWorldNameRecvPacket>(&UITextEditWindow::OnWorldName);
-    ListenFor<UpdateGreetingMessageRecvPacket>(&UITextEditWindow::OnGreeting);
-    ListenFor<FriendCommentRecvPacket>(&UITextEditWindow::OnFriendMemo);
+    using Self = UITextEditWindow;
+    ListenFor<UpdateWorldNameRecvPacket>(
+        static_cast<void (Self::*)(const Ref<UpdateWorldNameRecvPacket>&)>(&Self::OnEventNet_Result));
+    ListenFor<UpdateGreetingMessageRecvPacket>(
+        static_cast<void (Self::*)(const Ref<UpdateGreetingMessageRecvPacket>&)>(&Self::OnEventNet_Result));
+    ListenFor<FriendCommentRecvPacket>(
+        static_cast<void (Self::*)(const Ref<FriendCommentRecvPacket>&)>(&Self::OnEventNet_Result));
     GuardPlayerText(inputField, *this);
 }
 
@@ -178,7 +182,7 @@ void UITextEditWindow::RequestFriendMemo(const std::string& text) {
     community->NetSend_CommendFriend(record->friendData->uid(), text);
 }
 
-void UITextEditWindow::OnWorldName(const Ref<UpdateWorldNameRecvPacket>& reply) {
+void UITextEditWindow::OnEventNet_Result(const Ref<UpdateWorldNameRecvPacket>& reply) {
     if (!reply->netResponse) return;
     if (userAccountSystem) userAccountSystem->SetUserCash(reply->netResponse->nerovacash());
     const auto account = UserAccount();
@@ -187,13 +191,13 @@ void UITextEditWindow::OnWorldName(const Ref<UpdateWorldNameRecvPacket>& reply) 
     Hide();
 }
 
-void UITextEditWindow::OnGreeting(const Ref<UpdateGreetingMessageRecvPacket>& reply) {
+void UITextEditWindow::OnEventNet_Result(const Ref<UpdateGreetingMessageRecvPacket>& reply) {
     if (!reply->netResponse) return;
     UserAccount()->SetGreeting(reply->netResponse->greeting());
     Hide();
 }
 
-void UITextEditWindow::OnFriendMemo(const Ref<FriendCommentRecvPacket>&) {
+void UITextEditWindow::OnEventNet_Result(const Ref<FriendCommentRecvPacket>&) {
     // The memo that was sent, not whatever the input holds by now.
     const auto record = MemoRecord(param);
     if (record && record->friendData) record->friendData->set_comment(sentMemo);

@@ -53,9 +53,10 @@ private:
     int RenamePrice() const;
     int Constant(eConstantType type) const;
     void Notice(const std::string& key);
-    void OnWorldName(const Ref<UpdateWorldNameRecvPacket>& reply);
-    void OnGreeting(const Ref<UpdateGreetingMessageRecvPacket>& reply);
-    void OnFriendMemo(const Ref<FriendCommentRecvPacket>& reply);
+    // The replies the window listens for, told apart by their class.
+    void OnEventNet_Result(const Ref<UpdateWorldNameRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<UpdateGreetingMessageRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<FriendCommentRecvPacket>& reply);
 
     textEditWindowType editType = textEditWindowType::WorldName;
     Values param;

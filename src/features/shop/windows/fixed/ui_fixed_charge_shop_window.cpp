@@ -4,6 +4,7 @@
 
 #include "bootstrap/content/cdn_manager_system.h"
 #include "data/account/user_account_system.h"
+#include "data/player/user_database.h"
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "features/shop/purchase/game_purchase_system.h"
@@ -182,7 +183,7 @@ Routine UIFixedChargeShopWindow::RemainingTime() {
     }
     const int64_t end = record->resettime();
     while (ServerNow() < end) {
-        const int64_t seconds = (end - ServerNow()) / kTicksPerSecond;
+        const int64_t seconds = UserDB()->environmentModel->Get_RemainSeconds(end);
         if (remainDaysText) {
             remainDaysText->SetText(LocalString::Get("UIPopupSubscriptionRemainingTimeDesc",
                                                      DateTimeUtil::ConvertSecToRemainingTimeDD(seconds)));
