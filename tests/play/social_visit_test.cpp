@@ -169,7 +169,7 @@ void CleanASuggestedReefOnceItIsAFriends(int width, int height) {
     for (int i = 0;; ++i) {
         const std::string cell = "UICommunityWindow/RecPage/FriendCell[" + std::to_string(i) + "]";
         if (player.Text(cell + "/Name") == "Marina Bay") {
-            player.Tap(cell + "/VisitStranger");
+            player.Tap(cell + "/Pic");
             break;
         }
     }
@@ -226,11 +226,11 @@ TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriendsOnAPhonesScr
     CleanASuggestedReefOnceItIsAFriends(2340, 1080);
 }
 
-// A new player adds a suggested player with the plus, and at once taps the house where that row's house was, to go
-// there. The row has left the suggestions, and the next player's row lies under the finger: its house shows that
-// player's card, naming whose reef it is, instead of going there. Closed, the new friend is under Friends, and its
-// house there goes to the new friend's reef.
-void AddASuggestedPlayerAndTapItsHouseAtOnce(int width, int height) {
+// A new player adds a suggested player with the plus, and at once taps beside it, where a friend's row has its house,
+// to go there. The row has left the suggestions and the next player's row lies under the finger, but a suggested row
+// has no house: the tap takes the player to no stranger's reef and opens nothing. The new friend is under Friends, and
+// its house there goes to the new friend's reef.
+void AddASuggestedPlayerAndTapBesideThePlusAtOnce(int width, int height) {
     Platform::Screen::SetSize(width, height);
     Player player(Account().TutorialsDone());
     player.EnterTheField();
@@ -238,22 +238,24 @@ void AddASuggestedPlayerAndTapItsHouseAtOnce(int width, int height) {
     player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
     player.Tap("UICommunityWindow/Tab_Recommended");
     const std::string row = "UICommunityWindow/RecPage/FriendCell";
-    player.WaitUntil("the suggestions", [&] { return player.CanTap(row + "[1]/VisitStranger"); });
+    player.WaitUntil("the suggestions", [&] { return player.CanTap(row + "[1]/Add"); });
     const std::string added = player.Text(row + "[0]/Name");
-    const Vector2 house = player.PositionOf(row + "[0]/VisitStranger");
+    // One button and the gap between two buttons to the left of the plus.
+    const Platform::Rect plus = Platform::Canvas::ScreenBounds(player.Find(row + "[0]/Add"));
+    const Vector2 beside = plus.Center() - Vector2(plus.width * 92 / 80, 0);
     player.Tap(row + "[0]/Add");
     player.WaitUntil("the new friend", [&] { return player.server().Read(player.uid()).social().friends_size() == 1; });
     player.WaitUntil("the row has gone", [&] { return player.Text(row + "[0]/Name") != added; });
     const std::string next = player.Text(row + "[0]/Name");
     EXPECT_FALSE(player.Sees(added));
 
-    player.TapAt(house);
+    player.TapAt(beside);
     player.Wait(2s);
     EXPECT_TRUE(AtHome());
-    EXPECT_EQ(player.Text("UIFriendProfileWindow/WorldName"), next);
-    player.Screenshot("the card of the player under the finger");
-    player.Tap("UIFriendProfileWindow/Close");
-    player.WaitUntilGone("UIFriendProfileWindow");
+    EXPECT_FALSE(player.IsShown("UIFriendLoadingWindow"));
+    EXPECT_FALSE(player.IsShown("UIFriendProfileWindow"));
+    EXPECT_TRUE(player.Sees(next));
+    player.Screenshot("the suggestions after a plus and a tap beside it");
 
     player.Tap("UICommunityWindow/Tab_Friends");
     player.WaitUntil("the new friend's row", [&] { return player.Sees(added); });
@@ -264,12 +266,12 @@ void AddASuggestedPlayerAndTapItsHouseAtOnce(int width, int height) {
     player.ExpectInStep();
 }
 
-TEST(PlaySocial, ASuggestedPlayersHouseTappedRightAfterItsPlusShowsTheCardOfTheRowUnderTheFinger) {
-    AddASuggestedPlayerAndTapItsHouseAtOnce(1280, 720);
+TEST(PlaySocial, ATapBesideASuggestedPlayersPlusRightAfterItGoesToNoStrangersReef) {
+    AddASuggestedPlayerAndTapBesideThePlusAtOnce(1280, 720);
 }
 
-TEST(PlaySocial, ASuggestedPlayersHouseTappedRightAfterItsPlusShowsTheCardOfTheRowUnderTheFingerOnAPhonesScreen) {
-    AddASuggestedPlayerAndTapItsHouseAtOnce(2340, 1080);
+TEST(PlaySocial, ATapBesideASuggestedPlayersPlusRightAfterItGoesToNoStrangersReefOnAPhonesScreen) {
+    AddASuggestedPlayerAndTapBesideThePlusAtOnce(2340, 1080);
 }
 
 void SeeTheRewards(Player& player) {

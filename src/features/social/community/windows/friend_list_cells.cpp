@@ -3,7 +3,6 @@
 #include "data/player/user_database.h"
 #include "features/social/community/community_system.h"
 #include "features/social/community/windows/ui_community_window.h"
-#include "features/social/profile/ui_friend_profile_window.h"
 #include "features/social/profile/ui_profile_pic.h"
 #include "field/entities/models/environment_model.h"
 #include "field/map/tables/world_pollutant_tables.h"
@@ -103,13 +102,6 @@ void UIListItemFriend::OnClickMemoBtn() {
 }
 
 void UIListItemFriend::OnClickFriendHomeBtn() {
-    // A search or suggestion row leaves its list the moment its player is added, and the next player's row slides
-    // under the finger; a visit from such a row first shows the player's card, whose own visit button goes there, so
-    // that a tap meant for the new friend never takes the player to a stranger's reef unseen.
-    if (friendItemInfo.isSearchFriend) {
-        if (const auto card = ShowWindow<UIFriendProfileWindow>()) card->SetData(friendItemInfo.friendData);
-        return;
-    }
     VisitFromCell(friendItemInfo.friendData->uid());
 }
 
