@@ -19,6 +19,8 @@
 #include "features/fish/windows/manage/ui_fish_manage_tooltips.h"
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
+#include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
@@ -35,6 +37,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/play/social_journey.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/patient_client.h"
 #include "tests/support/player.h"
@@ -860,9 +863,9 @@ bool DrawnThroughTheLens(const Handle<FishEntity>& fish) {
 }
 
 // The player pinches the reef camera as close as it goes and tilts it as low as it goes, then drags the floor so that
-// the camera passes over and through every school in turn. However the fish swim, none is drawn cut by the lens or
-// larger than the screen.
-void NoFishSwimsThroughTheCamera(int width, int height) {
+// the camera passes over and through every school in turn, on the own reef or on a friend's. However the fish swim,
+// none is drawn cut by the lens or larger than the screen.
+void NoFishSwimsThroughTheCamera(int width, int height, bool atAFriends) {
     Platform::Screen::SetSize(width, height);
     Player player(Account()
                       .Level(10)
@@ -876,8 +879,26 @@ void NoFishSwimsThroughTheCamera(int width, int height) {
                       .Fish(703)
                       .Fish(704)
                       .Fish(801)
-                      .Building(7002));
+                      .Building(7002)
+                      .Friend(kMarinaBay));
     player.EnterTheField();
+    const auto atHome = [] { return CommunitySystem::Get()->IsMyField(); };
+    if (atAFriends) {
+        player.Tap("UIFieldRootPageWindow/Btn_Friend");
+        player.WaitUntil("the friends",
+                         [&] { return player.CanTap("UICommunityWindow/ListPage/FriendCell[0]/Visit"); });
+        player.Tap("UICommunityWindow/ListPage/FriendCell[0]/Visit");
+        player.WaitUntil("the friend's reef", [&] { return !atHome(); });
+        player.WaitUntilGone("UIFriendLoadingWindow");
+        player.WaitUntil("the friend's fish", [&] {
+            const auto visited = FriendEntitySystem::Get();
+            return visited && !visited->EntitiesOf<FishEntity>(eEntityType::Fish).empty();
+        });
+    }
+    const auto fishInSight = [&] {
+        if (!atAFriends) return FishOnTheField();
+        return FriendEntitySystem::Get()->EntitiesOf<FishEntity>(eEntityType::Fish);
+    };
     const Vector2 middle(width / 2.0f, height * 0.3f);
     const float across = width * 0.3f;
     const float down = height * 0.25f;
@@ -890,7 +911,7 @@ void NoFishSwimsThroughTheCamera(int width, int height) {
             player.Tilt(middle, tilt);
             for (int frame = 0; frame < 300; frame += 2) {
                 player.Step(2);
-                for (const auto& fish : FishOnTheField()) {
+                for (const auto& fish : fishInSight()) {
                     if (DrawnThroughTheLens(fish)) {
                         player.Screenshot("a fish through the camera");
                         FAIL() << "a fish is drawn through the camera, "
@@ -909,11 +930,19 @@ void NoFishSwimsThroughTheCamera(int width, int height) {
 }
 
 TEST(PlayFish, NoFishSwimsThroughTheCamera) {
-    NoFishSwimsThroughTheCamera(1280, 720);
+    NoFishSwimsThroughTheCamera(1280, 720, false);
 }
 
 TEST(PlayFish, NoFishSwimsThroughTheCameraOnAPhonesScreen) {
-    NoFishSwimsThroughTheCamera(2340, 1080);
+    NoFishSwimsThroughTheCamera(2340, 1080, false);
+}
+
+TEST(PlayFish, NoFishSwimsThroughTheCameraOnAFriendsReef) {
+    NoFishSwimsThroughTheCamera(1280, 720, true);
+}
+
+TEST(PlayFish, NoFishSwimsThroughTheCameraOnAFriendsReefOnAPhonesScreen) {
+    NoFishSwimsThroughTheCamera(2340, 1080, true);
 }
 
 // A fish sent on a voyage from its action bar swims off the reef towards the open sea before it goes, although its kind
