@@ -47,6 +47,43 @@ INSTANTIATE_TEST_SUITE_P(Orders, SchoolZoneOrder,
                                          Order{3, true, {0, 1, 2, 1, 0, 1, 2}}, Order{2, true, {0, 1, 0, 1, 0}},
                                          Order{1, true, {0, 0, 0}}));
 
+// A scene can start a zone part-way: here on its way back along four markers, with a fish to tell and a counter.
+TEST(SchoolZone, ASceneSetsItsRunningState) {
+    Engine engine;
+    Platform::Resources::Provide("templates/Test/RunningZone.xml", R"(<box>
+        <SchoolZoneController IsAwakePos="false" _customWaypoint="true" _reverse="true" _wayPoint_Trs="#M{0..3}"
+            NextWayPointIdx="4" moveReverse="true" _updateCounter="2" _updateDivisor="3" _roamers="#Fish"/>
+        <node name="M0" position="0 0 0"/><node name="M1" position="10 0 0"/>
+        <node name="M2" position="20 0 0"/><node name="M3" position="30 0 0"/>
+        <node name="Fish"><schooling_01_child/></node>
+      </box>)");
+    const auto zone =
+        Instantiate(Platform::Resources::LoadTemplate("Test/RunningZone"))->GetComponent<SchoolZoneController>();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->_roamers.size(), 1u);
+    EXPECT_EQ(zone->_updateCounter, 2);
+    std::vector<int> targets;
+    for (int i = 0; i < 4; ++i) {
+        zone->SetRandomWaypointPosition();
+        targets.push_back(static_cast<int>(zone->_posBuffer.x / 10));
+    }
+    EXPECT_EQ(targets, (std::vector<int>{1, 0, 1, 2}));
+}
+
+// The timer step reschedules itself from inside its own delayed call, with no delay at all.
+TEST(SchoolZone, WithAFixedWaypointTheTargetMovesInEveryFrame) {
+    Engine engine;
+    const auto zone = Node::Create("Zone")->AddComponent<SchoolZoneController>();
+    zone->fixWaypoint = true;
+    zone->_autoRandomPosition = true;
+    engine.Step(0.1f);
+    for (int frame = 0; frame < 4; ++frame) {
+        const Vector3 before = zone->_posBuffer;
+        engine.Step(0.1f);
+        EXPECT_NE(zone->_posBuffer, before) << frame;
+    }
+}
+
 TEST(SchoolZone, DividesTheFrameRateAndKeepsItsStartArea) {
     Engine engine;
     const auto zone = Node::Create("Zone")->AddComponent<SchoolZoneController>();

@@ -484,6 +484,29 @@ TEST(PlayEvents, PausingHandsTheSchedulerItsListBehindTheNotificationSwitches) {
     EXPECT_FALSE(LocalPush::Get()->IsLocalPushOn(ePushType::FullHeart));
 }
 
+// Each switch of the reminders stands for the reminder written beside it, whatever order the rules were added in.
+TEST(PlayEvents, EachReminderSwitchTurnsItsOwnReminder) {
+    Player player(Account().Level(5).TutorialsDone());
+    WaitForTheField(player);
+    OpenTheOptions(player);
+    player.Tap("UIOptionWindow/ShowSetting");
+    player.Tap("UIOptionWindow/SettingBoard/PushDetail");
+    const auto push = LocalPush::Get();
+    struct Case {
+        const char* name;
+        ePushType type;
+        int parameter;
+    };
+    for (const Case& row :
+         {Case{"Expedition3", ePushType::ExpeditionEnd, 3}, Case{"Expedition4", ePushType::ExpeditionEnd, 4},
+          Case{"EtcBoxTime", ePushType::EtcBoxTime, 0}, Case{"RandomShop", ePushType::RendomShopReflash, 0}}) {
+        const bool before = push->IsLocalPushOn(row.type, row.parameter);
+        player.Tap(std::string("UIAlarmPopupWindow/") + row.name);
+        EXPECT_NE(push->IsLocalPushOn(row.type, row.parameter), before) << row.name;
+    }
+    player.ExpectInStep();
+}
+
 void TapTheLandmark(Player& player, int landmarkID) {
     const auto landmark = FieldEntities()->landMarkList.Get(landmarkID);
     ASSERT_TRUE(landmark);

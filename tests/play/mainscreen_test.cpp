@@ -12,7 +12,9 @@
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
+#include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
 #include "platform/canvas/canvas.h"
@@ -434,6 +436,8 @@ TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
     player.Tap("UIStoneHudWindow/Slot_BotStore");
     player.WaitUntil("the bot to leave the field",
                      [&] { return entities->EntitiesOf<Game::FishBotEntity>(Game::eEntityType::FishBot).empty(); });
+    // Its model goes with it: the field keeps no bot that is in storage.
+    EXPECT_TRUE(Game::HomeWorld()->fishBotModelList.empty());
     const auto save = player.server().Read(player.uid());
     for (const auto& building : save.buildings()) {
         if (building.buildingid() == 7002) EXPECT_NE(building.status(), CommonLib::Protocol::Building2::WORLD);

@@ -359,6 +359,49 @@ TEST(PlaySocial, AVisitShowsTheFriendsFieldAndTheWayHomeBringsBackTheOwnOne) {
     player.WaitUntil("the own buttons", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"); });
 }
 
+// Straight from one friend's reef to another's, through the friends at the bottom of the visit: the reef left
+// behind takes its school zones with it, where each such visit used to leave one more set of them under the field.
+TEST(PlaySocial, AVisitStraightFromAnotherLeavesNoneOfTheFirstReefsSchoolZones) {
+    Player player(Account().Level(5).TutorialsDone().Friend(kKelpHollow).Friend(kMarinaBay));
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitFor("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.Tap("UICommunityWindow/ListPage/FriendCell[0]/Visit");
+    player.WaitUntil("the friend's field", [&] { return !AtHome(); });
+    player.WaitUntilGone("UIFriendLoadingWindow", 20s);
+    const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
+    const uint64_t first = CommunitySystem::Get()->currWorldGameUID;
+    const int zones = Count(visited, eEntityType::FishSchoolZone);
+    ASSERT_GT(zones, 0);
+
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_Friends");
+    const std::string list = "UIFieldRootPageWindow/VisitButtons/FriendDrawer/Friends/List/FriendCell";
+    player.WaitFor(list);
+    const std::string other = first == kKelpHollow ? "Marina Bay" : "Kelp Hollow";
+    for (int i = 0;; ++i) {
+        const std::string cell = list + "[" + std::to_string(i) + "]";
+        if (player.Text(cell + "/Name") != other) continue;
+        player.Tap(cell + "/box/button");
+        break;
+    }
+    player.WaitFor("UIFriendProfileWindow/Visit");
+    player.Tap("UIFriendProfileWindow/Visit");
+    player.WaitUntil("the other friend's field", [&] { return CommunitySystem::Get()->currWorldGameUID != first; });
+    player.WaitUntilGone("UIFriendLoadingWindow", 20s);
+    player.WaitUntil("the other friend's fish", [&] { return Count(visited, eEntityType::Fish) > 0; });
+    player.Wait(1s);
+
+    EXPECT_EQ(Count(visited, eEntityType::FishSchoolZone), zones);
+    const auto left = visited->fishSchoolZoneEntityAttachNode->GetComponentsInChildren<FishSchoolZoneEntity>(true);
+    EXPECT_EQ(std::ssize(left), zones) << "school zones under the friend's field";
+    for (const auto& zone : left) {
+        EXPECT_TRUE(visited->FindEntity<FishSchoolZoneEntity>(eEntityType::FishSchoolZone, zone->Uid()))
+            << zone->GetNode()->Name() << " belongs to the reef left behind";
+    }
+    player.Screenshot("friend-field-after-another");
+    player.ExpectInStep();
+}
+
 TEST(PlaySocial, BackHomeTheBotsStillCollect) {
     Player player(Account().Level(5).TutorialsDone().Decoration(5001, 3, 0, -5).Fish(101, 3).Building(7002));
     player.EnterTheField();

@@ -126,7 +126,10 @@ void userMapDataModel::RemoveBuilding(int tid, int uid) {
 
 void userMapDataModel::RemoveEtcBot(int tid, int uid, EntityUID entityUID) {
     if (const auto object = GetMapData(tid, uid)) object->isWorld = false;
-    if (const auto world = CurrentWorld()) world->RemoveFish(entityUID);
+    if (const auto world = CurrentWorld()) {
+        world->RemoveFish(entityUID);
+        world->RemoveFishBot(entityUID);
+    }
     if (const auto entities = FieldEntities()) entities->RemoveEntity(entityUID);
 }
 

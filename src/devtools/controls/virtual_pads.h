@@ -46,7 +46,8 @@ struct DpadState {
     float distance = 0;
     Vector3 JS_Real_Pos{0};
     bool Is_DeadZone = true;
-    // Where the layout puts the resting thumb in its parent; offsets are measured from there.
+    // Where the layout rests the thumb in its parent, which is the middle of the pad and not the parent's origin;
+    // offsets are measured from there, so that a thumb at rest reads no push.
     std::optional<Vector3> thumbCentre;
 };
 

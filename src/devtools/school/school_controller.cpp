@@ -19,17 +19,19 @@ float Around(float half) {
 
 }  // namespace
 
+// Every member, the running ones too, so that a scene can start a school part-way along its markers or with its fish.
 NEROVA_DESCRIBE(SchoolController,
-                FIELDS(_point_Start, _wayPoint_Trs, _point_End, _reverse, _customWaypoint, _childTemplate, _childAmount,
-                       _groupChildToNewTransform, _groupTransform, _groupName, _groupChildToSchool, _spawnSphere,
-                       _spawnSphereDepth, _spawnSphereHeight, _childSpeedMultipler, _minSpeed, _maxSpeed, _boostSpeed,
-                       _speedCurveMultiplier, _minScale, _maxScale, _minDamping, _maxDamping, _waypointDistance,
-                       _minAnimationSpeed, _maxAnimationSpeed, _randomPositionTimerMax, _randomPositionTimerMin,
-                       _acceleration, _brake, _positionSphere, _positionSphereDepth, _positionSphereHeight,
-                       _childTriggerPos, _forceChildWaypoints, _autoRandomPosition, _forcedRandomDelay, _posOffset,
-                       fixWaypoint, _avoidance, _avoidAngle, _avoidDistance, _avoidSpeed, _stopDistance,
-                       _stopSpeedMultiplier, _avoidanceMask, _push, _pushDistance, _pushForce, _bubbles,
-                       _updateDivisor),
+                FIELDS(_point_Start, _wayPoint_Trs, _point_End, _reverse, _customWaypoint, NextWayPointIdx, moveReverse,
+                       ReversWaypointIdx, _childTemplate, _childAmount, _groupChildToNewTransform, _groupTransform,
+                       _groupName, _groupChildToSchool, _spawnSphere, _spawnSphereDepth, _spawnSphereHeight,
+                       _childSpeedMultipler, _minSpeed, _maxSpeed, _boostSpeed, _speedCurveMultiplier, _minScale,
+                       _maxScale, _minDamping, _maxDamping, _waypointDistance, _minAnimationSpeed, _maxAnimationSpeed,
+                       _randomPositionTimerMax, _randomPositionTimerMin, _acceleration, _brake, _positionSphere,
+                       _positionSphereDepth, _positionSphereHeight, _childTriggerPos, _forceChildWaypoints,
+                       _autoRandomPosition, _forcedRandomDelay, _schoolSpeed, _roamers, _posBuffer, _posOffset,
+                       _posBufferRandomValue, fixWaypoint, _avoidance, _avoidAngle, _avoidDistance, _avoidSpeed,
+                       _stopDistance, _stopSpeedMultiplier, _avoidanceMask, _push, _pushDistance, _pushForce, _bubbles,
+                       _updateDivisor, _newDelta, _updateCounter, _activeChildren),
                 METHODS(AutoRandomWaypointPosition, SetRandomWaypointPosition));
 NEROVA_COMPONENT(SchoolController);
 

@@ -59,7 +59,8 @@ Routine TestSlotMachineManager::Spin(int reel) {
             strip->SetLocalPosition(strip->LocalPosition() + Vector3(0, kWrap, 0));
         co_await Seconds(kStepSeconds);
     }
-    // Buttons 0 to itemCnt - 1, as many as there are rows; the scene has as many buttons as reels.
+    // Buttons 0 to itemCnt - 1, stopping at the last there is: a machine with fewer buttons than rows turns on those it
+    // has instead of failing on the first that is missing.
     for (int i = 0; i < itemCnt && i < static_cast<int>(slot.size()); ++i) slot[i]->SetInteractable(true);
 }
 

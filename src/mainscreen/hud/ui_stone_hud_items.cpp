@@ -7,9 +7,11 @@
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/models/fish_model.h"
+#include "features/production/windows/make/ui_make_item_list.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/game_user_input_system.h"
 #include "mainscreen/field_access.h"
 #include "net/game_network_system.h"
 #include "packets/account_packets.h"
@@ -52,14 +54,16 @@ void UIHudItemBase::_OnAwake() {
 }
 
 void UIHudItemBase::Initialize() {
-    parentList = m_MakeItemData.parentList;
+    uiEventInteractiveSystem = UIBus();
+    gameUserInputSystem = InputHub();
+    parentList = m_MakeItemData.parentList.As<UIMakeItemList>();
     const Ref<Items_Data>& row = m_ItemData;
     if (row && row->iconID > 0 && image_Icon) image_Icon->SetSprite(GetIcon(row->iconID));
     if (row) toolTipData.title = LocalString::Get(row->nameCode);
 }
 
 void UIHudItemBase::OnPointerDown(const Ref<PointerEvent>&) {
-    if (const auto bus = UIBus()) bus->Send_Event_OnTooltip(toolTipData);
+    if (uiEventInteractiveSystem) uiEventInteractiveSystem->Send_Event_OnTooltip(toolTipData);
 }
 
 void UIHudItemBase::OnPointerUp(const Ref<PointerEvent>&) {

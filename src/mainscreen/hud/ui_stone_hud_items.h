@@ -15,6 +15,9 @@ class RectTransform;
 namespace Game {
 
 struct Items_Data;
+class UIEventInteractiveSystem;
+class GameUserInputSystem;
+class UIMakeItemList;
 
 class UIHudItemBase : public UIGridItemObject, public PressHandler {
 public:
@@ -42,7 +45,9 @@ protected:
     Ref<Items_Data> m_ItemData;
     ToolTipInfoData toolTipData;
     Handle<RectTransform> rectTransform;
-    Handle<Component> parentList;
+    Handle<UIMakeItemList> parentList;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
     ClickButtonEvent clickButton;
 };
 

@@ -17,14 +17,17 @@
 #include "data/tables/items_table.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/fish/creation/fish_creation_system.h"
 #include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/models/fish_model.h"
 #include "features/fish/tables/fish_recipe_tables.h"
+#include "features/fish/tables/fish_table.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_data.h"
 #include "features/production/tables/building_price_table.h"
 #include "features/production/tables/building_table.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
@@ -33,8 +36,10 @@
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/core/standard_system.h"
 #include "framework/util/gui.h"
 #include "framework/util/std.h"
+#include "framework/util/string_maker.h"
 #include "mainscreen/field_access.h"
 #include "net/game_network_system.h"
 #include "packets/auth_packets.h"
@@ -69,16 +74,6 @@ constexpr int kAdTypeResourceProduction = 2;
 constexpr int kAdTypeSummonTime = 3;
 constexpr int kAdTypePurification = 4;
 constexpr int kAdTypePollutant = 8;
-
-std::string CostText(int amount, bool affordable) {
-    return fmt::format("{}{}</color>", affordable ? "<#F7EDFF>" : "<#ff99bc>", STD::Thound_Format(amount));
-}
-
-bool CanPayCash(int amount) {
-    const auto accounts = UserAccountSys();
-    return accounts ? accounts->CheckAssets(eItemType::NerovaCash, amount, false, 0)
-                    : UserAccount()->userCash - amount >= 0;
-}
 
 bool HasAdSkipTicket() {
     const auto items = Framework::RequireTable<Items_Table>();
@@ -124,7 +119,15 @@ void UIStoneHudWindow::OnCreate() {
 
 void UIStoneHudWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
-    purification_Charge_Time = GameConstant(eConstantType::Purification_Charge_Time);
+    gameUserInputSystem = InputHub();
+    uiEventInteractiveSystem = UIBus();
+    userAccountSystem = UserAccountSys();
+    pollutionSystem = PollutionSystem::Get();
+    communitySystem = CommunitySystem::Get();
+    fishTable = Framework::GetTable<FishTable>();
+    m_cConstantTable = Framework::RequireTable<GameRule_ConstantTable>();
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
+    purification_Charge_Time = m_cConstantTable->GetConstantData(eConstantType::Purification_Charge_Time)->val;
 }
 
 void UIStoneHudWindow::AddEventListener() {
@@ -145,11 +148,13 @@ void UIStoneHudWindow::Open(const Values& values) {
         const auto world = CurrentWorld();
         if (world && !world->stoneModelList.empty()) _currUID = world->GetStoneModel()->uid;
     }
-    m_nAdDailyMaxCount = GameConstant(eConstantType::AD_Max_Count);
+    m_nAdDailyMaxCount = m_cConstantTable->GetConstantData(eConstantType::AD_Max_Count)->val;
     OpenSetting();
     buttonClickClose = false;
     doingAttach = false;
-    if (adSkipToolTipObj) adSkipToolTipObj->SetActive(HasAdSkipTicket());
+    if (adSkipToolTipObj) {
+        adSkipToolTipObj->SetActive(userAccountSystem ? userAccountSystem->HasAdSkipTicket() : HasAdSkipTicket());
+    }
     if (const auto sound = GameSound()) sound->player->PlayOneShotFX(kOpenSoundID);
 }
 
@@ -210,7 +215,7 @@ void UIStoneHudWindow::Hide(const Values& values) {
     }
     PopupUI::Hide(values);
     if (!buttonClickClose) {
-        if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(_currUID));
+        if (const auto& bus = uiEventInteractiveSystem) bus->Send_Event_OnUpgradeHud(static_cast<int>(_currUID));
     }
     if (currMenu == eMenu::Deco) {
         if (const auto entity = EntityOf(_currUID)) {
@@ -236,16 +241,28 @@ void UIStoneHudWindow::SetTitle(const std::string& name, int level, bool isMax) 
                                            isMax ? LocalString::Get("UICommonMaxDesc1") : std::string()));
 }
 
+std::string UIStoneHudWindow::CostText(int amount, bool affordable) {
+    const std::string_view tag = affordable ? "<#F7EDFF>" : "<#ff99bc>";
+    if (!strMaker) return fmt::format("{}{}</color>", tag, STD::Thound_Format(amount));
+    return strMaker->AppendFormat("{0}{1}{2}", tag, STD::Thound_Format(amount), "</color>").ToString();
+}
+
+bool UIStoneHudWindow::CanPayCash(int amount) const {
+    return userAccountSystem ? userAccountSystem->CheckAssets(eItemType::NerovaCash, amount, false, 0)
+                             : UserAccount()->userCash - amount >= 0;
+}
+
 void UIStoneHudWindow::FieldNotice(const std::string& text) {
     Vector3 position(0, -kFieldNoticeDrop, 0);
     if (const auto system = Framework::GetSystem<GUICameraSystem>(); system && system->guiCamera) {
         position += system->guiCamera->Position();
     }
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, position, text, kFieldNoticeSize);
+    if (const auto& bus = uiEventInteractiveSystem) bus->Send_Event_TextNoti(nullptr, position, text, kFieldNoticeSize);
 }
 
 void UIStoneHudWindow::ReleaseCamera() {
-    if (const auto bus = UIBus()) bus->Send_FollowCamEvent(nullptr, 0, kCameraReleaseDistance, {}, true);
+    if (const auto& bus = uiEventInteractiveSystem)
+        bus->Send_FollowCamEvent(nullptr, 0, kCameraReleaseDistance, {}, true);
 }
 
 void UIStoneHudWindow::ShowAdCount() {
@@ -392,7 +409,7 @@ void UIStoneHudWindow::FamrlandSetting() {
             ShowUpgradeSlots(row->GetNextPriceID(), [&hud] { return hud->CheckUpgradeCondition(); });
         }
         if (InputCount) {
-            const auto accounts = UserAccountSys();
+            const auto& accounts = userAccountSystem;
             const bool affordable = accounts ? accounts->CheckAssets(eItemType::AO, row->input_item_count, false, 0)
                                              : UserAccount()->userNerovaOrganic >= row->input_item_count;
             InputCount->SetText(CostText(row->input_item_count, affordable));
@@ -402,7 +419,7 @@ void UIStoneHudWindow::FamrlandSetting() {
             OutputItemImage->SetSprite(GUI::GetIconSprite(NN::GUI::ConvertItemIDToIconID(row->output_item_ID)));
         }
         if (const auto snapping = Snapping()) snapping->SetSelectedFarmField(EntityUID(model->net_Uid), row->id);
-        if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Crop);
+        if (const auto& input = gameUserInputSystem) input->Send_Event_ChangeControlState(eControlState::Crop);
     }
     if (inoutPutAni) {
         RectTransform::Of(inoutPutAni)->SetAnchoredPosition({99, -109});
@@ -432,7 +449,7 @@ void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeR
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
     for (const auto& item : reply->netResponse->updateditems()) {
-        if (const auto accounts = UserAccountSys()) {
+        if (const auto& accounts = userAccountSystem) {
             accounts->SetStoredItemCount(item.itemid(), item.stack());
         } else {
             UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
@@ -453,7 +470,7 @@ void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeR
         }
     }
     const auto row = field->FarmlandRow();
-    if (const auto bus = UIBus()) {
+    if (const auto& bus = uiEventInteractiveSystem) {
         bus->Send_Event_OnFishGaugeOnOff(eMenu::Farmland, end, row ? row->time : 0, false,
                                          static_cast<int>(field->uid));
     }
@@ -525,10 +542,11 @@ Routine UIStoneHudWindow::AdChargeGauge() {
 void UIStoneHudWindow::OnClickBtnAds() {
     const auto account = UserAccount();
     if (account->adCount < 1) {
-        const int64_t next = account->adLastUpdateTime +
-                             GameConstant(eConstantType::AD_Count_Charge_Time) * kTicksPerSecond - ServerNow();
+        const int64_t next =
+            account->adLastUpdateTime +
+            m_cConstantTable->GetConstantData(eConstantType::AD_Count_Charge_Time)->val * kTicksPerSecond - ServerNow();
         const int64_t seconds = std::max<int64_t>(0, (next + kTicksPerSecond - 1) / kTicksPerSecond);
-        if (const auto bus = UIBus()) {
+        if (const auto& bus = uiEventInteractiveSystem) {
             bus->Send_Event_TextNoti(nullptr, kAdNoticePos,
                                      LocalString::Get("SystemMessageAdCharging", seconds / 60, seconds % 60), 30);
         }
@@ -577,7 +595,7 @@ void UIStoneHudWindow::ReqCompleteWatchAds(bool isTicket) {
 }
 
 void UIStoneHudWindow::OnClickImmediate() {
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccountSystem;
     if (accounts ? accounts->CheckAssets(eItemType::NerovaCash, ImmeditateChargeCount, true, 0)
                  : CanPayCash(ImmeditateChargeCount)) {
         if (currMenu != eMenu::StoneHud) {
@@ -592,11 +610,11 @@ void UIStoneHudWindow::OnClickImmediate() {
 
 void UIStoneHudWindow::OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply) {
     UserHouse()->user_FishDeliveryData->deliveryTime = reply->UpdatedDelivery.deliverytime();
-    if (const auto accounts = UserAccountSys()) {
+    if (const auto& accounts = userAccountSystem) {
         accounts->SetUserCash(reply->NerovaCash);
     } else {
         UserAccount()->userCash = reply->NerovaCash;
-        if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(eMenu::UpdateCashData);
+        if (const auto& bus = uiEventInteractiveSystem) bus->Send_UpdateUIEvent(eMenu::UpdateCashData);
     }
     SetStoneState(Actor::eState::Creation_Finish);
 }
@@ -606,7 +624,7 @@ void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
     for (const auto& item : reply->netResponse->updateditems()) {
-        if (const auto accounts = UserAccountSys()) {
+        if (const auto& accounts = userAccountSystem) {
             accounts->SetStoredItemCount(item.itemid(), item.stack());
         } else {
             UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());

@@ -18,10 +18,21 @@ class Image;
 class Text;
 }  // namespace Platform
 
+namespace NN {
+class StringMaker;
+}  // namespace NN
+
 namespace Game {
 
 class UIAdskipToolTipObject;
 class UICropPickingItem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
+class GameUserInputSystem;
+class PollutionSystem;
+class CommunitySystem;
+class FishTable;
+class GameRule_ConstantTable;
 class ActorEntity;
 class PollutionEntity;
 class PollutionModel;
@@ -118,6 +129,9 @@ private:
     void StartFarmlandGauge();
     void SetTitle(const std::string& name, int level, bool isMax);
     void FieldNotice(const std::string& text);
+    // An amount in the colour that tells whether the player can pay it.
+    std::string CostText(int amount, bool affordable);
+    bool CanPayCash(int amount) const;
     void ShowSlot(StoneHudIcon slot, bool show);
     // The upgrade icon, usable or lacking, where the building has a next level; the info icon where it has none.
     void ShowUpgradeSlots(int nextPriceID, const std::function<bool()>& canUpgradeNow);
@@ -135,11 +149,19 @@ private:
     bool isOpenNextWindow = false;
     int ImmeditateChargeCount = 0;
     int purification_Charge_Time = -2'147'483'647 - 1;
+    Ref<NN::StringMaker> strMaker;
     Handle<Node> buttonEffect;
+    Ref<FishTable> fishTable;
     RoutineHandle m_ieFishSumonGage;
     RoutineHandle m_rechargePollutionCoroutine;
+    Ref<GameRule_ConstantTable> m_cConstantTable;
     int m_nAdDailyMaxCount = 0;
     std::map<Define_UI::eMenu, std::vector<int>> preSetUISetting;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<PollutionSystem> pollutionSystem;
+    Handle<CommunitySystem> communitySystem;
 
     std::vector<Handle<Node>> IConGroup;
     std::vector<Handle<Node>> UpgradeIconGroup;

@@ -97,7 +97,7 @@ Ref<NetFishData> UIStoneHudWindow::ShownFish() const {
 // Pollutants and gift boxes
 
 Handle<PollutionEntity> UIStoneHudWindow::ShownPollutant() const {
-    const auto community = CommunitySystem::Get();
+    const auto& community = communitySystem;
     if (community && !community->IsMyField()) {
         const auto friends = FriendEntitySystem::Get();
         return friends ? friends->FindEntity(_currUID).As<PollutionEntity>() : nullptr;
@@ -126,9 +126,9 @@ void UIStoneHudWindow::PollutionHudSetting() {
     const auto& row = model->pollutionData->tableData;
     if (buildingName) buildingName->SetText(LocalString::Get(row.Pollutant_Name));
     if (Gage) Gage->SetActive(false);
-    const auto pollution = PollutionSystem::Get();
+    const auto& pollution = pollutionSystem;
     if (!pollution) return;
-    const auto community = CommunitySystem::Get();
+    const auto& community = communitySystem;
     if (community && !community->IsMyField()) {
         ShowSlot(StoneHudIcon::eDelete, true);
         ShowSlot(StoneHudIcon::eAd, false);
@@ -139,8 +139,9 @@ void UIStoneHudWindow::PollutionHudSetting() {
             m_rechargePollutionCoroutine = StartRoutine(ReChargePollutionCoroutine());
         }
         if (deleteCost) {
-            deleteCost->SetText(fmt::format("{}/{}", pollution->CleanHelpCount(),
-                                            GameConstant(eConstantType::Purification_Charge_Max)));
+            deleteCost->SetText(
+                fmt::format("{}/{}", pollution->CleanHelpCount(),
+                            m_cConstantTable->GetConstantData(eConstantType::Purification_Charge_Max)->val));
         }
         if (deleteCostImage && deleteCostImage->GetNode()->Parent()) {
             deleteCostImage->GetNode()->Parent()->SetActive(false);
@@ -184,7 +185,7 @@ void UIStoneHudWindow::PollutionHudSetting() {
 Routine UIStoneHudWindow::ReChargePollutionCoroutine() {
     const int64_t length = int64_t{purification_Charge_Time} * kTicksPerSecond;
     while (true) {
-        const auto pollution = PollutionSystem::Get();
+        const auto& pollution = pollutionSystem;
         if (!pollution) co_return;
         if (pollution->CleanHelpCount() != 0) {
             co_await EndOfFrame();
@@ -203,10 +204,10 @@ Routine UIStoneHudWindow::ReChargePollutionCoroutine() {
 void UIStoneHudWindow::OnClickDeletePollution() {
     const auto entity = ShownPollutant();
     const auto model = ShownPollutionModel();
-    const auto pollution = PollutionSystem::Get();
+    const auto& pollution = pollutionSystem;
     if (!model || !model->pollutionData || !pollution) return;
     const auto& row = model->pollutionData->tableData;
-    const auto community = CommunitySystem::Get();
+    const auto& community = communitySystem;
     if (community && !community->IsMyField()) {
         const auto record = pollution->GetFriendCleanData(model->NodeID());
         if (record && record->ownerstatus() == 1) return;
@@ -232,7 +233,7 @@ void UIStoneHudWindow::OnClickDeletePollution() {
     const auto item = Framework::GetTable<Items_Table>()->GetData(costItem);
     const auto info = pollution->NetCleanInfo();
     if (info && info->cleannodeid() != 0) return FieldNotice(LocalString::Get("AlertDescAlreadyPurify"));
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccountSystem;
     const eItemType kind = item ? item->itemType : eItemType::None;
     if (accounts && accounts->CheckAssets(kind, cost, false, costItem)) {
         const Action<> restart = {this, [this, entity] {
@@ -271,7 +272,7 @@ void UIStoneHudWindow::ReOpenByDeletePollution() {
 
 void UIStoneHudWindow::ReqCompletePollutionAds(bool isTicket) {
     const auto model = ShownPollutionModel();
-    const auto pollution = PollutionSystem::Get();
+    const auto& pollution = pollutionSystem;
     if (!model || !model->pollutionData || !pollution) return;
     const auto& row = model->pollutionData->tableData;
     if (row.Pollutant_Type == ePollutantType::RegenerationStone) {
@@ -306,7 +307,7 @@ void UIStoneHudWindow::OnClickRewardPollution() {
     const auto entities = Framework::GetGameSystem<GameEntitySystem>();
     const Handle<PollutionEntity> entity = entities ? entities->FindEntity(_currUID).As<PollutionEntity>() : nullptr;
     const auto model = entity ? entity->pollutionModel() : nullptr;
-    const auto pollution = PollutionSystem::Get();
+    const auto& pollution = pollutionSystem;
     if (!model || !model->pollutionData || !pollution) return;
     const auto& row = model->pollutionData->tableData;
     if (row.Pollutant_Type == ePollutantType::RegenerationArea) {
@@ -321,7 +322,7 @@ void UIStoneHudWindow::OnClickRewardPollution() {
 
 void UIStoneHudWindow::FishHudSetting() {
     const auto fish = ShownFish();
-    const auto row = fish ? fish->GetFishData() : nullptr;
+    const auto row = !fish ? nullptr : fishTable ? fishTable->GetData(fish->TID) : fish->GetFishData();
     if (row) SetTitle(row->nameCode, fish->GrowthLevel, false);
 }
 
@@ -350,7 +351,7 @@ void UIStoneHudWindow::OnClickPhoto() {
 
 void UIStoneHudWindow::OnClickMoveToAdventure() {
     // The storage-full window shows itself.
-    if (const auto accounts = UserAccountSys(); accounts && !accounts->CheckStoreSpace(true, false, 0, 0)) return;
+    if (const auto& accounts = userAccountSystem; accounts && !accounts->CheckStoreSpace(true, false, 0, 0)) return;
     const auto fish = ShownFish();
     const auto row = fish ? fish->GetFishData() : nullptr;
     if (!row) return;
@@ -460,7 +461,7 @@ void UIStoneHudWindow::OnClickSendStorage() {
     } else {
         notice();
         if (const auto fish = ShownFish(); fish && fish->eStatus == Protocol::Fish_eStatus_WORLD) {
-            if (const auto accounts = UserAccountSys()) {
+            if (const auto& accounts = userAccountSystem) {
                 accounts->RequestMoveFishManual(EntityUID(fish->fishUID));
             } else {
                 fish->eStatus = Protocol::Fish_eStatus_SHELTER;
@@ -607,8 +608,8 @@ void UIStoneHudWindow::OnClickEditMode() {
         if (const auto shader = entity->GetPart<StructureShaderPart, ActorShaderPart>()) shader->StopFlashEffectAll();
         if (const auto snapping = Framework::GetGameSystem<SnappingTarget>()) snapping->SetGrabbedObject(entity);
     }
-    if (const auto input = InputHub()) input->Send_Event_ChangeControlState(eControlState::Edit);
-    if (const auto bus = UIBus()) {
+    if (const auto& input = gameUserInputSystem) input->Send_Event_ChangeControlState(eControlState::Edit);
+    if (const auto& bus = uiEventInteractiveSystem) {
         bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Created, 0, 0, Define_UI::eShopSubMenu::NONE,
                                    -1);
     }

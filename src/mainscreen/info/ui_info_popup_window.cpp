@@ -69,11 +69,6 @@ int MapNodeOf(int zoneID) {
     return zoneID == kExpeditionMapItem ? 0 : zoneID;
 }
 
-bool IsExpeditionOpen() {
-    const auto accounts = UserAccountSys();
-    return !accounts || accounts->IsExpeditionOpen();
-}
-
 int FishCount(int fishID, int status) {
     return static_cast<int>(std::ranges::count_if(UserHouse()->user_FishDataList, [&](const Ref<NetFishData>& fish) {
         return fish->TID == fishID && static_cast<int>(fish->eStatus) == status;
@@ -118,7 +113,12 @@ NEROVA_COMPONENT(UIInfoPopupWindow);
 
 void UIInfoPopupWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userAccountSystem = UserAccountSys();
     if (!garyMaterial) garyMaterial = MakeRef<Material>("Grayscale");
+}
+
+bool UIInfoPopupWindow::IsExpeditionOpen() const {
+    return !userAccountSystem || userAccountSystem->IsExpeditionOpen();
 }
 
 void UIInfoPopupWindow::SetIconGrey(float amount) {
@@ -216,7 +216,8 @@ void UIInfoPopupWindow::SetItemPage() {
     if (title) title->SetText(LocalString::Get(item->nameCode));
     if (Item_Desc) Item_Desc->SetText(LocalString::Get(item->Drop_Desc));
     if (Item_Icon) Item_Icon->SetSprite(GUI::GetIconSprite(item->iconID));
-    ShowCount(kOwnedCaption, UserHouse()->GetStoredProductCount(tID));
+    ShowCount(kOwnedCaption, userAccountSystem ? userAccountSystem->GetStoredProductCount(tID)
+                                               : UserHouse()->GetStoredProductCount(tID));
 
     switch (item->storageFilterType) {
         case eStorageFilterType::None:
@@ -331,7 +332,7 @@ void UIInfoPopupWindow::SetFishPage() {
     if (Fish_Desc) Fish_Desc->SetText(LocalString::Get(fish->fish_description));
     if (Item_Icon) Item_Icon->SetSprite(GUI::GetIconSprite(fish->iconID));
     if (tmpIcon) NN::GUI::SetExpeditionGradeImage(tmpIcon, fish->rank, fish->temperature_Grade);
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccountSystem;
     const auto count = [&](int status, int (UserAccountSystem::*lookUp)(int) const) {
         return accounts ? (accounts.Get()->*lookUp)(tID) : FishCount(tID, status);
     };

@@ -19,6 +19,7 @@ class RecycledList;
 namespace Game {
 
 struct FishRecipeData;
+class UserAccountSystem;
 
 class UIInfoPopupWindow : public PopupUI {
 public:
@@ -69,6 +70,9 @@ private:
     void OpenFishManagement(int fishID);
     void OpenCashShop();
 
+    bool IsExpeditionOpen() const;
+
+    Handle<UserAccountSystem> userAccountSystem;
     InfoPopupCategory infoCategory = InfoPopupCategory::Info_Item;
     int tID = 0;
     int openExpendition = 0;

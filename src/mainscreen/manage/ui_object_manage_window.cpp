@@ -19,6 +19,7 @@
 #include "features/production/tables/etc_data.h"
 #include "features/production/windows/result/reward_result.h"
 #include "features/production/windows/result/ui_itemresult_window.h"
+#include "field/entities/registry/game_entity_system.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/logger.h"
 #include "framework/util/std.h"
@@ -70,9 +71,13 @@ NEROVA_COMPONENT(UIObjectManageWindow);
 
 void UIObjectManageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    gameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+    netSystem = gameNetSystem = GameNetworkSystem::Get();
+    userAccount = UserAccountSys();
 }
 
 void UIObjectManageWindow::AddEventListener() {
+    uiEventInteractiveSystem = UIBus();
     Listen(&UIEvent::Event_CloseSellFish, &UIObjectManageWindow::OnCloseSellFish);
     Listen(&UIEvent::Event_OpenFishManagePopup, &UIObjectManageWindow::OnOpenFishManage);
     if (InputEvents()) {
@@ -107,15 +112,15 @@ void UIObjectManageWindow::Open(const Values& values) {
 
 void UIObjectManageWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
-    if (const auto accounts = UserAccountSys()) accounts->UpdatePopulation();
-    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
+    if (userAccount) userAccount->UpdatePopulation();
+    if (uiEventInteractiveSystem) uiEventInteractiveSystem->Send_UpdateUIEvent(Define_UI::eMenu::UpdateFishData);
 }
 
 void UIObjectManageWindow::OnClickBtnClose() {
     PopupUI::OnClickBtnClose();
     if (longPressPopup) longPressPopup->SetActive(false);
     if (const auto manager = GlobalPopupManager::Inst()) manager->HideMainUI(true);
-    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+    if (uiEventInteractiveSystem) uiEventInteractiveSystem->Send_HudActiveEvent(true);
     if (!m_isClickFishDetailInfo) {
         if (const auto marks = NotiPointSystem::Get()) {
             marks->SetNotiNewPoint(Define_UI::eNotiNewPoint::NewFishType, false);
@@ -272,7 +277,7 @@ void UIObjectManageWindow::SetTapData() {
         showOnly(event ? fishScroll_Event : fishScroll);
         int kinds = 0;
         int owned = 0;
-        if (const auto accounts = UserAccountSys()) {
+        if (const auto& accounts = userAccount) {
             kinds = event ? accounts->GetHaveEventFishTIDCout() : accounts->GetHaveNomalFishTIDCout();
             owned = event ? accounts->GetEventFishHaveCount() : accounts->GetNomalFishHaveCount();
         } else {
@@ -348,8 +353,8 @@ void UIObjectManageWindow::OnClickOutall() {
 
 void UIObjectManageWindow::OnMoveAll(const Ref<FishMoveAllRecvPacket>&) {
     if (const auto creation = Framework::GetGameSystem<FishCreationSystem>()) creation->RemoveEntityNListAll();
-    if (const auto accounts = UserAccountSys()) {
-        accounts->FishListUpdate();
+    if (userAccount) {
+        userAccount->FishListUpdate();
     } else {
         QueuePacket<FishListReqSendPacket>();
     }
@@ -388,12 +393,12 @@ void UIObjectManageWindow::OnEventNet_Result(const Ref<FishCollectionRewardRecvP
     const auto account = UserAccount();
     RewardMap rewards;
     std::map<int, int>& gains = rewards.Get(eItemResult::Item);
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccount;
     const auto take = [&](int itemID, int newTotal, int& current, Define_UI::eMenu update, auto set) {
         if (newTotal - current > 0) gains[itemID] += newTotal - current;
         if (accounts) return set(*accounts, newTotal);
         current = newTotal;
-        if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(update);
+        if (uiEventInteractiveSystem) uiEventInteractiveSystem->Send_UpdateUIEvent(update);
     };
     take(1, reply.life(), account->userLife, Define_UI::eMenu::UpdateLifeData,
          [](UserAccountSystem& self, int total) { self.SetUserLife(total); });
@@ -454,7 +459,7 @@ void UIObjectManageWindow::SetLongPressMasks() {
         }));
     if (longPressPopupCount) longPressPopupCount->SetText(fmt::format("{}/{}", inWorld + ToWorldCount, all));
     if (ToShelterButtonMask) ToShelterButtonMask->SetActive(inWorld + ToWorldCount == 0);
-    const auto accounts = UserAccountSys();
+    const auto& accounts = userAccount;
     const int air = fishAirCount * (ToWorldCount + 1);
     const bool noAir = accounts ? !accounts->CanMakeOrExpolateFish(air) : UserAccount()->userAir() - air < 0;
     if (ToWorldButtonMask) ToWorldButtonMask->SetActive(inWorld + away + ToWorldCount >= all || noAir);
@@ -475,8 +480,8 @@ void UIObjectManageWindow::OnClickSendFishToShelter() {
 void UIObjectManageWindow::closeLongPressPopup() {
     if (longPressPopup) longPressPopup->SetActive(false);
     if (ToWorldCount == 0) return;
-    if (const auto accounts = UserAccountSys()) {
-        accounts->RequestMoveFishAuto(currSelectTid, std::abs(ToWorldCount), ToWorldCount > 0);
+    if (userAccount) {
+        userAccount->RequestMoveFishAuto(currSelectTid, std::abs(ToWorldCount), ToWorldCount > 0);
     }
     FishDataInit();
     if (fishScroll) {
@@ -496,7 +501,7 @@ void UIObjectManageWindow::OnClickBuildingSet() {
                                          : Define_UI::eMenu::None,
                                    currSelectTid, false);
     }
-    if (const auto bus = UIBus()) {
+    if (const auto& bus = uiEventInteractiveSystem) {
         bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Depoly, currSelectTid, 0,
                                    deco  ? Define_UI::eShopSubMenu::DECO
                                    : etc ? Define_UI::eShopSubMenu::ETC

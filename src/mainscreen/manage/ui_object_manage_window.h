@@ -19,9 +19,17 @@ class Text;
 class ToggleGroup;
 }  // namespace Platform
 
+namespace NN {
+class NetworkSystem;
+}  // namespace NN
+
 namespace Game {
 
+class GameEntitySystem;
+class GameNetworkSystem;
 class NRVWToggle;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 struct FishCollectionRewardRecvPacket;
 struct FishListRecvPacket;
 struct FishMoveAllRecvPacket;
@@ -96,6 +104,11 @@ private:
     std::string DecoStorageCount;
     std::string EtcTotalCount;
     std::string EtcStorageCount;
+    Handle<UserAccountSystem> userAccount;
+    Handle<NN::NetworkSystem> netSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<GameEntitySystem> gameEntitySystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 
     Handle<RecycledList> fishScroll;
     Handle<RecycledList> fishScroll_Event;

@@ -78,7 +78,8 @@ void UIGameSettingWindow::_OnEnable() {
     for (size_t index = 0; index < snsBtnSceneNodes.size(); ++index)
         snsBtnSceneNodes[index]->SetActive(index == shownGroup);
 
-    const auto settings = Settings();
+    gameClientConfig = Framework::GetConfiguration<GameClientConfig>();
+    const auto settings = Record();
     const auto bind = [](const Handle<NRVWToggle>& toggle, bool isOn, Action<bool> handler) {
         if (!toggle) return;
         toggle->SetToggleOn(isOn);
@@ -117,10 +118,15 @@ void UIGameSettingWindow::_OnEnable() {
     const auto urls = Framework::RequireTable<Url_Table>();
     currentUrlData = urls->GetData(language);
     if (!currentUrlData) currentUrlData = urls->GetData("en");
+    m_cUIEventInteractiveSystem = UIBus();
+}
+
+Ref<SettingDataModel> UIGameSettingWindow::Record() const {
+    return gameClientConfig && gameClientConfig->settingDataModel ? gameClientConfig->settingDataModel : Settings();
 }
 
 void UIGameSettingWindow::_OnDisable() {
-    const auto settings = Settings();
+    const auto settings = Record();
     const auto stateOf = [](const Handle<NRVWToggle>& toggle, bool fallback) {
         return toggle ? toggle->IsOn() : fallback;
     };
@@ -147,17 +153,18 @@ void UIGameSettingWindow::_OnDisable() {
 void UIGameSettingWindow::Notice(const std::string& key, bool isOn) {
     const std::string text =
         LocalString::Get(key) + " " + LocalString::Get(isOn ? "UIPopUpSettingOn" : "UIPopUpSettingOff");
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(GetNode(), Vector3(0), text, kNoticeSize);
+    if (const auto& bus = m_cUIEventInteractiveSystem)
+        bus->Send_Event_TextNoti(GetNode(), Vector3(0), text, kNoticeSize);
 }
 
 void UIGameSettingWindow::OnValueChangeEffectToggle(bool isOn) {
     Notice("UIPopUpSettingFxDesc", isOn);
-    Settings()->isEffSoundOn = effSoundToggle ? effSoundToggle->IsOn() : isOn;
+    Record()->isEffSoundOn = effSoundToggle ? effSoundToggle->IsOn() : isOn;
 }
 
 void UIGameSettingWindow::OnValueChangeBgmToggle(bool isOn) {
     Notice("UIPopUpSettingBgmDesc", isOn);
-    Settings()->isBgmSoundOn = isOn;
+    Record()->isBgmSoundOn = isOn;
     const auto sound = GameSound();
     if (!sound) return;
     if (isOn) {
@@ -183,7 +190,7 @@ void UIGameSettingWindow::OnValueChangeEventPushToggle(bool isOn) {
 
 void UIGameSettingWindow::OnValueChangeGraphic(bool isOn, int level) {
     if (!isOn) return;
-    const auto settings = Settings();
+    const auto settings = Record();
     settings->graphicLevel = level;
     settings->ChangeGraphicLevel(level);
     LocalDataManager::Instance()->SaveSettingData();
@@ -198,7 +205,7 @@ void UIGameSettingWindow::SelectLanguageButton(const std::string& language, bool
 }
 
 void UIGameSettingWindow::OnValueChangeLanguage(bool isOn, const std::string& language) {
-    const auto settings = Settings();
+    const auto settings = Record();
     if (!isOn || language == settings->language) return;
     const auto popups = SystemPopupManager::Inst();
     if (!popups) return;
@@ -207,20 +214,22 @@ void UIGameSettingWindow::OnValueChangeLanguage(bool isOn, const std::string& la
                                   LocalString::Get("SystemMessageLanguageChange"));
     // Anything but the confirmation, the back key and the close mark included, keeps the old language.
     popup->SetOnClickButtonAction({this, [this, language](UISystemPopup::ButtonType button) {
-                                       const auto record = Settings();
+                                       const auto record = Record();
                                        if (button != UISystemPopup::ButtonType::Confirm) {
                                            SelectLanguageButton(record->language, true);
                                            SelectLanguageButton(language, false);
                                            return;
                                        }
                                        record->language = language;
+                                       // The game's text draws with one family of fonts whose letters share one
+                                       // cache, so that cache is what the new language's letters replace.
                                        GlyphCache::Clear();
                                        LocalDataManager::Instance()->SaveSettingData();
                                        Framework::Get()->Rebooting(true);
                                    }});
     popup->AddHideAction({this, [this, language](const Handle<PopupUI>&) {
-                              if (Settings()->language == language) return;
-                              SelectLanguageButton(Settings()->language, true);
+                              if (Record()->language == language) return;
+                              SelectLanguageButton(Record()->language, true);
                               SelectLanguageButton(language, false);
                           }});
 }

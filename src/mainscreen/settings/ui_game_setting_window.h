@@ -12,9 +12,12 @@
 
 namespace Game {
 
+class GameClientConfig;
 class NRVWButton;
 class NRVWToggle;
+class UIEventInteractiveSystem;
 class UILangSettingButton;
+struct SettingDataModel;
 struct Url_Data;
 
 class UIGameSettingWindow : public MonoBase {
@@ -51,6 +54,8 @@ protected:
     void _OnDisable() override;
 
 private:
+    // The settings of the client configuration taken when the board showed.
+    Ref<SettingDataModel> Record() const;
     void Notice(const std::string& key, bool isOn);
     void SelectLanguageButton(const std::string& language, bool isOn);
 
@@ -69,6 +74,8 @@ private:
     std::vector<std::string> snsBtnLanguageCodeList{"ko", "en", "ja", "cn"};
     Handle<Node> coupon;
     Ref<Url_Data> currentUrlData;
+    Handle<GameClientConfig> gameClientConfig;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
 };
 
 // Switches the offer wall's push notifications by the event-push setting: once at start, and at each switch.

@@ -2,6 +2,7 @@
 
 #include "bootstrap/account/social_handler.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/parts/actor_talk_part.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -25,6 +26,7 @@ NEROVA_COMPONENT(UIOptionWindow);
 
 void UIOptionWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    userDB = UserDB();
     // Every show initialises the window again, so the board area starts hidden each time.
     if (ToolTip) ToolTip->SetActive(false);
 }
@@ -97,11 +99,16 @@ void UIOptionWindow::OpenURLPage(std::string address) {
 }
 
 void UIOptionWindow::SetInfo() {
-    if (Code) Code->SetText(LocalString::Get("UiPopupSocialFriendAddCodeCopyDesc", UserAccount()->inviteCode));
+    if (Code) Code->SetText(LocalString::Get("UiPopupSocialFriendAddCodeCopyDesc", InviteCode()));
 }
 
 void UIOptionWindow::OnClickCopyButton() {
-    ClipboardExtension::CopyToClipboard(UserAccount()->inviteCode);
+    ClipboardExtension::CopyToClipboard(InviteCode());
+}
+
+std::string UIOptionWindow::InviteCode() const {
+    const auto account = userDB && userDB->account ? userDB->account : UserAccount();
+    return account->inviteCode;
 }
 
 }  // namespace Game

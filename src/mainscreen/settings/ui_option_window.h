@@ -16,6 +16,7 @@ namespace Game {
 
 class ActorTalkPart;
 class NRVWButton;
+class UserDatabase;
 
 class UIOptionWindow : public PopupUI {
 public:
@@ -41,6 +42,8 @@ protected:
     void Open(const Values& values) override;
 
 private:
+    std::string InviteCode() const;
+
     Handle<Node> ToolTip;
     std::vector<Handle<NRVWButton>> BoardButton;
     std::vector<Handle<Node>> BoardLayers;
@@ -50,6 +53,7 @@ private:
     Handle<Text> Code;
     // The alarm board's switches, as the template gives them.
     std::vector<Handle<Toggle>> AlarmToggle;
+    Ref<UserDatabase> userDB;
 };
 
 }  // namespace Game

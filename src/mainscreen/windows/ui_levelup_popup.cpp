@@ -46,6 +46,7 @@ NEROVA_COMPONENT(UILevelInfoWindow);
 
 void UILevelupPopup::_OnInitialize(const Values&) {
     PopupUI::_OnInitialize({});
+    userAccountSystem = UserAccountSys();
     if (unlockTextF) unlockTextF->SetText(LocalString::Get("UiPopupLevelupUnlock"));
     SetCanvasOder(kSortingOrder);
     GetNode()->SetLocalPosition(kPosition);
@@ -56,8 +57,8 @@ void UILevelupPopup::AddEventListener() {
 }
 
 void UILevelupPopup::Open(const Values&) {
-    if (const auto accounts = UserAccountSys()) {
-        accounts->NetSend_ReqLevelupReward(UserAccount()->userLv);
+    if (userAccountSystem) {
+        userAccountSystem->NetSend_ReqLevelupReward(UserAccount()->userLv);
     } else {
         QueuePacket<AccountLevelupRewardSendPacket>(UserAccount()->userLv);
     }
@@ -72,10 +73,9 @@ void UILevelupPopup::OnEventNet_Result(const Ref<AccountLevelupRewardRecvPacket>
     ShowLevelupPage();
     account->SetLevelUP(false);
     for (const ItemInfo& reward : rewardList) {
-        const auto accounts = UserAccountSys();
-        if (accounts) {
-            if (reward.category == eLocalCategory::Life) accounts->SetUserLife(lifeCount);
-            if (reward.category == eLocalCategory::NerovaCash) accounts->SetUserCash(cashCount);
+        if (userAccountSystem) {
+            if (reward.category == eLocalCategory::Life) userAccountSystem->SetUserLife(lifeCount);
+            if (reward.category == eLocalCategory::NerovaCash) userAccountSystem->SetUserCash(cashCount);
             continue;
         }
         if (reward.category == eLocalCategory::Life) account->userLife = lifeCount;

@@ -17,6 +17,7 @@ namespace Game {
 class KinetBase;
 class ParticleController;
 class UIObject;
+class UserAccountSystem;
 struct AccountLevelupRewardRecvPacket;
 
 class UILevelupPopup : public PopupUI {
@@ -39,6 +40,7 @@ private:
     void OnEventNet_Result(const Ref<AccountLevelupRewardRecvPacket>& packet);
     void AddTweenSequence(const std::vector<Handle<KinetBase>>& tweens, bool onlyJoin);
 
+    Handle<UserAccountSystem> userAccountSystem;
     int lifeCount = 0;
     int cashCount = 0;
     std::vector<ItemInfo> rewardList;

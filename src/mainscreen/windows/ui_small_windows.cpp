@@ -9,6 +9,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "ui/bus/ui_event_interactive_system.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 
 namespace Game {
@@ -21,7 +22,14 @@ NEROVA_COMPONENT(UIBoostWindow);
 
 void UIRewardWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
+    uiEventInteractiveSystem = UIBus();
     PrepareRewardObject();
+}
+
+void UIBoostWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
 }
 
 void UIRewardWindow::PrepareRewardObject() {
@@ -67,7 +75,7 @@ void UIAlarmPopupWindow::Open(const Values& values) {
     PopupUI::Open(values);
     localPush = LocalPush::Get();
     pushToggleList.clear();
-    // Only the switches that a rule stands behind are shown.
+    // A switch that no rule stands behind would turn nothing, so only the rules' switches are shown.
     for (const auto& toggle : toggleBtns) toggle->GetNode()->SetActive(false);
     const auto rules = Framework::RequireTable<PushRuleTable>();
     int index = 0;

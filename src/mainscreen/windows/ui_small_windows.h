@@ -13,7 +13,9 @@ class Text;
 
 namespace Game {
 
+class GameUserInputSystem;
 class LocalPush;
+class UIEventInteractiveSystem;
 class MaterialItemObject;
 class NRVWToggle;
 struct Reward_Data;
@@ -39,6 +41,8 @@ private:
     Handle<MaterialItemObject> sampleObject;
     std::vector<Handle<MaterialItemObject>> rewardList;
     Ref<Reward_Data> rewardData;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 };
 
 // All it shows comes from its template; it writes none of its texts.
@@ -50,6 +54,12 @@ public:
     Handle<Text> tmp_Description;
     Handle<Text> tmp_Button;
     Handle<Text> tmp_Value;
+
+protected:
+    void _OnInitialize(const Values& values) override;
+
+private:
+    Handle<GameUserInputSystem> gameUserInputSystem;
 };
 
 class UIAlarmPopupWindow : public PopupUI {

@@ -1,6 +1,7 @@
 #include "field/entities/models/game_mode_model.h"
 
 #include "features/environment/pollution/pollution_entity.h"
+#include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/models/fish_model.h"
 #include "field/map/area/area_entity.h"
 #include "field/map/models/game_mode_map_info_model.h"
@@ -58,6 +59,10 @@ void DEZGameModeModel::RemoveFish(const Ref<FishModel>& model) {
 
 void DEZGameModeModel::RemoveFish(EntityUID uid) {
     std::erase_if(fishModelList, [&](const auto& fish) { return fish->uid == uid; });
+}
+
+void DEZGameModeModel::RemoveFishBot(EntityUID uid) {
+    std::erase_if(fishBotModelList, [&](const auto& bot) { return bot->uid == uid; });
 }
 
 Ref<PollutionModel> DEZGameModeModel::GetPollutionModel(int uid) const {

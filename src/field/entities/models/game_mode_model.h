@@ -51,6 +51,7 @@ public:
 
     void RemoveFish(const Ref<FishModel>& model);
     void RemoveFish(EntityUID uid);
+    void RemoveFishBot(EntityUID uid);
     void RemoveStructure(const Ref<BuildingModel>& model) { std::erase(structureModelList, model); }
     void RemovePollutin(const Ref<PollutionModel>& model) { std::erase(pollutionModelList, model); }
 

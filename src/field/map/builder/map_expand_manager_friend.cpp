@@ -40,9 +40,12 @@ const CommonLib::Protocol::Friend* VisitedAccount() {
 }  // namespace
 
 void MapExpandManager::GenerateObjectFriend(bool init, const Ref<DEZGameModeModel>& mode) {
+    // The friend field goes before the friend mode is set up: setting it up gives the friend factory a new core, and
+    // only the core that made the last friend's school zones can take them back, as a removal leaves a zone in place.
+    // The other way round, a visit straight from another friend's reef kept that reef's zones under this one.
+    if (const auto friends = FriendEntitySystem::Get()) friends->Reset();
     if (const auto core = FieldCore()) core->SetFriendMode(mode);
     FieldEntities()->EntityAllActiveChange(false);
-    if (const auto friends = FriendEntitySystem::Get()) friends->Reset();
     if (const auto effects = Effects()) effects->RemoveAllEffect();
     StartBuild(RunGenerateFriend(init, mode));
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetNormalMode(false);
