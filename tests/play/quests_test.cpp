@@ -581,7 +581,7 @@ void TheTrackerTellsTheQuestsCountFromTheChaptersShare(int width, int height) {
     };
     const Platform::Rect name = bounds("ChapterName");
     const Platform::Rect gauge = bounds("Progress");
-    const Platform::Rect objective = bounds("Objective");
+    const Platform::Rect objective = bounds("Buttons/Objective");
     const auto from = [](const Platform::Rect& r) { return testing::PrintToString(std::pair(r.Min().y, r.Max().y)); };
     // From the top (the screen's y grows upwards): the chapter's name, its gauge, and the quest's objective with its
     // count.
