@@ -118,6 +118,12 @@ void DemoControllerCamStutter::OnPickItem(const RaycastHit& hit) {
     ShowInfoText(collider, 2);
 }
 
+void DemoControllerCamStutter::OnPickItem2D(const RaycastHit2D& hit) {
+    const std::string collider = hit.collider ? hit.GetNode()->Name() : "null";
+    Log::Info("Picked a 2D collider: " + collider);
+    ShowInfoText(collider, 2);
+}
+
 void DemoControllerCamStutter::OnPickableTransformSelected(Handle<Node> item) {
     item->SetLocalScale(Vector3(kPickedScale));
     Paint(item, Color::Green());
