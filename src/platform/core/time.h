@@ -1,4 +1,5 @@
-// The frame clock and the calendar clock. Nothing else in the client asks the system for the time.
+// The frame clock and the calendar clock. Beside them only the stopwatch (stopwatch.h), which measures work, asks the
+// system for the time.
 #pragma once
 
 #include <cstdint>
