@@ -1,5 +1,5 @@
-// The frame clock and the calendar clock. Beside them only the stopwatch (stopwatch.h), which measures work, asks the
-// system for the time.
+// The frame clock and the calendar clock. Nothing else in the client asks the system for the time, but the stopwatch
+// that measures how long a piece of work takes (stopwatch.h).
 #pragma once
 
 #include <cstdint>
