@@ -135,9 +135,13 @@ void UIStoneHudWindow::AddEventListener() {
         events && !events->Event_EndHudTimerEvent.Contains({this, &UIStoneHudWindow::OnEndHudTimer})) {
         Listen(&UIEvent::Event_EndHudTimerEvent, &UIStoneHudWindow::OnEndHudTimer);
     }
-    ListenFor<ReqProductionFarmlandSubTimeRecvPacket>(&UIStoneHudWindow::OnFarmlandSubTime);
-    ListenFor<FishDeliverySubTimeRecvPacket>(&UIStoneHudWindow::OnDeliverySubTime);
-    ListenFor<FishDeliveryCompleteRecvPacket>(&UIStoneHudWindow::OnDeliveryComplete);
+    using Self = UIStoneHudWindow;
+    ListenFor<ReqProductionFarmlandSubTimeRecvPacket>(
+        static_cast<void (Self::*)(const Ref<ReqProductionFarmlandSubTimeRecvPacket>&)>(&Self::OnEventNet_Result));
+    ListenFor<FishDeliverySubTimeRecvPacket>(
+        static_cast<void (Self::*)(const Ref<FishDeliverySubTimeRecvPacket>&)>(&Self::OnEventNet_Result));
+    ListenFor<FishDeliveryCompleteRecvPacket>(
+        static_cast<void (Self::*)(const Ref<FishDeliveryCompleteRecvPacket>&)>(&Self::OnEventNet_Result));
 }
 
 void UIStoneHudWindow::Open(const Values& values) {
@@ -445,7 +449,7 @@ void UIStoneHudWindow::StartFarmlandGauge() {
         {this, &UIStoneHudWindow::OnClickBtnClose}));
 }
 
-void UIStoneHudWindow::OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply) {
+void UIStoneHudWindow::OnEventNet_Result(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply) {
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);
     for (const auto& item : reply->netResponse->updateditems()) {
@@ -608,7 +612,7 @@ void UIStoneHudWindow::OnClickImmediate() {
     OnClickBtnClose();
 }
 
-void UIStoneHudWindow::OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply) {
+void UIStoneHudWindow::OnEventNet_Result(const Ref<FishDeliveryCompleteRecvPacket>& reply) {
     UserHouse()->user_FishDeliveryData->deliveryTime = reply->UpdatedDelivery.deliverytime();
     if (const auto& accounts = userAccountSystem) {
         accounts->SetUserCash(reply->NerovaCash);
@@ -619,7 +623,7 @@ void UIStoneHudWindow::OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPack
     SetStoneState(Actor::eState::Creation_Finish);
 }
 
-void UIStoneHudWindow::OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply) {
+void UIStoneHudWindow::OnEventNet_Result(const Ref<FishDeliverySubTimeRecvPacket>& reply) {
     UserHouse()->user_FishDeliveryData->deliveryTime = reply->UpdatedDelivery.deliverytime();
     UserAccount()->SetAdCount(reply->AdCount);
     UserAccount()->SetAdLastUpdateTime(reply->AdLastUpdateTime);

@@ -112,9 +112,10 @@ private:
     void ReqCompleteWatchAds(bool isTicket);
     void ShowAdCount();
 
-    void OnFarmlandSubTime(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply);
-    void OnDeliveryComplete(const Ref<FishDeliveryCompleteRecvPacket>& reply);
-    void OnDeliverySubTime(const Ref<FishDeliverySubTimeRecvPacket>& reply);
+    // The replies the window listens for, told apart by their class.
+    void OnEventNet_Result(const Ref<ReqProductionFarmlandSubTimeRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<FishDeliveryCompleteRecvPacket>& reply);
+    void OnEventNet_Result(const Ref<FishDeliverySubTimeRecvPacket>& reply);
     // A fish that leaves on an expedition swims away and leaves the field.
     static void SwimAway(int fishUID);
     // The stone of the field takes that state; the delivery decides the rest.
