@@ -123,6 +123,39 @@ TEST_F(Render, AQueueCullsAndBatches) {
     EXPECT_EQ(queue.Instances().size(), 6u);
 }
 
+// A swimmer that comes near a camera with a swimmer fade thins out and is gone before it reaches the lens; a model
+// that stands on the floor is drawn whole however near, and so is a swimmer before a camera without the fade.
+TEST_F(Render, SwimmersFadeOutNearACameraWithASwimmerFade) {
+    const auto camera = Place<Camera>();
+    const auto alphaAt = [&](const std::string& model, float distance, float fade) {
+        camera->swimmerFade = fade;
+        const auto body = Show(model, {0, 0, distance});
+        RenderQueue queue;
+        queue.Collect(View::Of(*camera), *body);
+        body->GetNode()->Destroy();
+        return queue.Instances().empty() ? 0.0f : queue.Instances().front().tint.a;
+    };
+    const float radius = glm::length(Mesh::Find("Fish_Clown")->LocalBounds().size) / 2;
+    const struct {
+        std::string model;
+        float gap, fade;
+        float least, most;
+    } cases[] = {
+        {"Fish_Clown", 20, 3, 1, 1},
+        {"Fish_Clown", 3 + radius, 3, 0.95f, 1},
+        {"Fish_Clown", 2 + radius, 3, 0.01f, 0.99f},
+        {"Fish_Clown", 1.5f + radius, 3, 0, 0},
+        {"Fish_Clown", 0.5f, 3, 0, 0},
+        {"Fish_Clown", 0.5f, 0, 1, 1},
+        {"Stone_Body", 0.5f, 3, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const float alpha = alphaAt(c.model, c.gap + (c.model == "Fish_Clown" ? radius : 0), c.fade);
+        EXPECT_GE(alpha, c.least) << c.model << " " << c.gap;
+        EXPECT_LE(alpha, c.most) << c.model << " " << c.gap;
+    }
+}
+
 TEST_F(Render, ABlockWinsOverAMaterialAndAnOwnMaterialLeavesTheSharedOneAlone) {
     const auto fish = Show("Fish_Clown", {0, 0, 20});
     const auto tint = [&, view = View::Of(*Place<Camera>())] {

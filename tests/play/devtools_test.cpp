@@ -23,6 +23,7 @@
 #include "platform/core/time.h"
 #include "platform/device/permissions.h"
 #include "platform/device/sign_in.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/debug_overlay.h"
 #include "platform/render/sprite.h"
@@ -329,6 +330,18 @@ TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughT
     EXPECT_TRUE(player.Find("canvas_demo_menu/Info")->IsActiveSelf()) << "the demo's own introduction stays";
     player.Get<Game::TouchInputController>("Camera")->OnFingerDown({12, 34, 0}, Game::eControlState::Normal);
     EXPECT_EQ(player.Text("canvas_demo_menu/Detail"), "OnFingerDown(screenPosition: (12.00, 34.00, 0.00))");
+    // A flat pick shows the collider's name for two seconds, and the log says which kind of pick it was.
+    std::string log;
+    const auto sink = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view entry) { log += entry; });
+    Platform::RaycastHit2D flat;
+    flat.collider = Platform::Node::Create("Starfish")->AddComponent<Platform::BoxCollider>();
+    player.Get<Game::DemoControllerCamStutter>("Camera")->OnPickItem2D(flat);
+    Platform::Log::SetSink(sink);
+    EXPECT_THAT(log, testing::HasSubstr("Picked a 2D collider: Starfish"));
+    player.Step();
+    EXPECT_TRUE(player.Sees("Starfish"));
+    player.Wait(2500ms);
+    EXPECT_FALSE(player.Sees("Starfish"));
 
     player.Tap("canvas_demo_menu/Projection");
     const auto camera = player.Get<Game::TouchCamera>("Camera");

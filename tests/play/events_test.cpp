@@ -22,11 +22,13 @@
 #include "platform/canvas/image.h"
 #include "platform/core/paths.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/device/notifications.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
+#include "platform/text/date_time.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
@@ -98,6 +100,29 @@ TEST(PlayEvents, TheCalendarCountsTheRowAndPaysTodayYesterdayAndTheRow) {
     EXPECT_TRUE(player.IsShown("UICalendarWindow/Plate/Taken"));
     player.Tap("UICalendarWindow/Close");
     player.WaitUntilGone("UICalendarWindow");
+}
+
+// The calendar's day turns at four in the morning, server time, and not at midnight: on the last night of the year its
+// today is still the 30th until four, and the 31st from then on.
+TEST(PlayEvents, TheCalendarsTodayTurnsAtFourInTheMorningOnTheLastDayOfTheYear) {
+    const struct {
+        int hour;
+        int today;
+    } kCases[] = {{0, 30}, {3, 30}, {4, 31}, {23, 31}};
+    for (const auto& at : kCases) {
+        SCOPED_TRACE(at.hour);
+        Platform::Time::UseVirtualClock(Platform::DateTime(2026, 12, 31, at.hour, 30, 0).Ticks());
+        Player player(Account().Level(5).TutorialsDone().AttendanceDue());
+        WaitForTheField(player);
+        player.WaitFor("UICalendarWindow/Day2", 30s);
+        player.Wait(1s);
+        EXPECT_TRUE(player.Sees("Rewards of month 12"));
+        for (const int day : {30, 31}) {
+            EXPECT_EQ(player.IsShown("UICalendarWindow/Day" + std::to_string(day) + "/Today"), day == at.today)
+                << "day " << day;
+        }
+        player.Screenshot("the calendar at " + std::to_string(at.hour) + ":30");
+    }
 }
 
 // A new account's first day is the first of its row, and no day before it was missed.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "data/account/held_totals.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
@@ -17,6 +19,8 @@
 #include "features/fish/windows/manage/ui_fish_manage_tooltips.h"
 #include "features/fish/windows/manage/ui_object_mng_fish_rows.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
+#include "features/social/community/community_system.h"
+#include "features/social/friend_field/friend_entity_system.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
@@ -27,9 +31,13 @@
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_queue.h"
+#include "platform/render/renderer.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/play/social_journey.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/patient_client.h"
 #include "tests/support/player.h"
@@ -805,6 +813,136 @@ TEST(PlayFish, TheNextAreasCardTappedAsTheCarouselGlidesComesToTheMiddle) {
     EXPECT_NEAR(centreOf(UIRecipeCenterObject::kNextArea).x, middle, 3);
     player.Tap("UIRecipeSelectWindow/Close");
     player.ExpectInStep();
+}
+
+// Whether the field draws the fish through its lens: drawn so that it can be seen, at a tenth or more, and cut by the
+// camera's near plane where the screen shows it, or covering a third of the screen.
+bool DrawnThroughTheLens(const Handle<FishEntity>& fish) {
+    const Handle<Platform::Camera> camera = Platform::Camera::Main();
+    const Platform::View view = Platform::View::Of(*camera);
+    const Vector2 screen(Platform::Screen::Width(), Platform::Screen::Height());
+    const auto onScreen = [&](const Vector3& point) {
+        return point.z > camera->nearClipPlane && point.x >= 0 && point.y >= 0 && point.x <= screen.x &&
+               point.y <= screen.y;
+    };
+    std::vector<std::array<Vector2, 3>> triangles;
+    for (const auto& body : fish->GetNode()->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!body->mesh || !body->IsActiveAndEnabled()) continue;
+        Platform::RenderQueue queue;
+        queue.Collect(view, *body);
+        if (std::ranges::none_of(queue.Instances(), [](const auto& drawn) { return drawn.tint.a >= 0.1f; })) continue;
+        const Platform::Geometry& geometry = body->mesh->GetGeometry();
+        std::vector<Vector3> seen;
+        for (const Platform::MeshVertex& vertex : geometry.vertices) {
+            seen.push_back(camera->WorldToScreenPoint(body->GetNode()->TransformPoint(vertex.position)));
+        }
+        for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+            const std::array corners{seen[geometry.indices[i]], seen[geometry.indices[i + 1]],
+                                     seen[geometry.indices[i + 2]]};
+            const bool cut =
+                std::ranges::any_of(corners, [&](const Vector3& c) { return c.z <= camera->nearClipPlane; });
+            if (cut && std::ranges::any_of(corners, onScreen)) return true;
+            if (!cut) triangles.push_back({Vector2(corners[0]), Vector2(corners[1]), Vector2(corners[2])});
+        }
+    }
+    const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    constexpr int kAcross = 24;
+    int covered = 0;
+    for (int row = 0; row < kAcross; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+            const Vector2 point = screen * (Vector2(column, row) + 0.5f) / static_cast<float>(kAcross);
+            covered += std::ranges::any_of(triangles, [&](const auto& t) {
+                const float ab = side(t[0], t[1], point), bc = side(t[1], t[2], point), ca = side(t[2], t[0], point);
+                return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+            });
+        }
+    }
+    return covered * 3 > kAcross * kAcross;
+}
+
+// The player pinches the reef camera as close as it goes and tilts it as low as it goes, then drags the floor so that
+// the camera passes over and through every school in turn, on the own reef or on a friend's. However the fish swim,
+// none is drawn cut by the lens or larger than the screen.
+void NoFishSwimsThroughTheCamera(int width, int height, bool atAFriends) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account()
+                      .Level(10)
+                      .TutorialsDone()
+                      .Fish(101)
+                      .Fish(102)
+                      .Fish(101, 2)
+                      .Fish(201)
+                      .Fish(603)
+                      .Fish(701)
+                      .Fish(703)
+                      .Fish(704)
+                      .Fish(801)
+                      .Building(7002)
+                      .Friend(kMarinaBay));
+    player.EnterTheField();
+    const auto atHome = [] { return CommunitySystem::Get()->IsMyField(); };
+    if (atAFriends) {
+        player.Tap("UIFieldRootPageWindow/Btn_Friend");
+        player.WaitUntil("the friends",
+                         [&] { return player.CanTap("UICommunityWindow/ListPage/FriendCell[0]/Visit"); });
+        player.Tap("UICommunityWindow/ListPage/FriendCell[0]/Visit");
+        player.WaitUntil("the friend's reef", [&] { return !atHome(); });
+        player.WaitUntilGone("UIFriendLoadingWindow");
+        player.WaitUntil("the friend's fish", [&] {
+            const auto visited = FriendEntitySystem::Get();
+            return visited && !visited->EntitiesOf<FishEntity>(eEntityType::Fish).empty();
+        });
+    }
+    const auto fishInSight = [&] {
+        if (!atAFriends) return FishOnTheField();
+        return FriendEntitySystem::Get()->EntitiesOf<FishEntity>(eEntityType::Fish);
+    };
+    const Vector2 middle(width / 2.0f, height * 0.3f);
+    const float across = width * 0.3f;
+    const float down = height * 0.25f;
+    int seen = 0;
+    for (const Vector2& drag : {Vector2(0, 0), Vector2(0, -down), Vector2(0, -down), Vector2(across, 0),
+                                Vector2(-across, 0), Vector2(-across, 0), Vector2(0, down), Vector2(0, down)}) {
+        if (drag != Vector2(0)) player.DragBetween(middle, middle + drag);
+        for (int pinch = 0; pinch < 3; ++pinch) player.Pinch(middle, 2.0f);
+        for (const float tilt : {400.0f, -400.0f}) {
+            player.Tilt(middle, tilt);
+            for (int frame = 0; frame < 300; frame += 2) {
+                player.Step(2);
+                for (const auto& fish : fishInSight()) {
+                    if (DrawnThroughTheLens(fish)) {
+                        player.Screenshot("a fish through the camera");
+                        FAIL() << "a fish is drawn through the camera, "
+                               << glm::distance(fish->GetNode()->Position(),
+                                                Platform::Camera::Main()->GetNode()->Position())
+                               << " from it";
+                    }
+                }
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    player.Screenshot("the reef seen from among its fish");
+    player.ExpectInStep();
+}
+
+TEST(PlayFish, NoFishSwimsThroughTheCamera) {
+    NoFishSwimsThroughTheCamera(1280, 720, false);
+}
+
+TEST(PlayFish, NoFishSwimsThroughTheCameraOnAPhonesScreen) {
+    NoFishSwimsThroughTheCamera(2340, 1080, false);
+}
+
+TEST(PlayFish, NoFishSwimsThroughTheCameraOnAFriendsReef) {
+    NoFishSwimsThroughTheCamera(1280, 720, true);
+}
+
+TEST(PlayFish, NoFishSwimsThroughTheCameraOnAFriendsReefOnAPhonesScreen) {
+    NoFishSwimsThroughTheCamera(2340, 1080, true);
 }
 
 // A fish sent on a voyage from its action bar swims off the reef towards the open sea before it goes, although its kind

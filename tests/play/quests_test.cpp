@@ -14,6 +14,8 @@
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
+#include "platform/canvas/canvas.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "server/local_server.h"
@@ -561,6 +563,47 @@ TEST(PlayQuests, ARefusedAchievementTakesTheServersCountsAgain) {
                   : 0,
               0);
     EXPECT_FALSE(player.IsShown("UIItemresultWindow"));
+}
+
+// The tracker of a chapter whose first quest is done but not claimed: the quest's own count beside its objective, and
+// the chapter's share of claimed quests on the gauge under the chapter's name, where it reads as the chapter's.
+void TheTrackerTellsTheQuestsCountFromTheChaptersShare(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(WithTheFirstQuestDone());
+    player.EnterTheField();
+    player.WaitFor(kSideInfo, 10s);
+    player.Wait(1s);
+    player.Screenshot("the tracker");
+    EXPECT_TRUE(player.Sees("1 / 1"));
+    EXPECT_TRUE(player.Sees("0%"));
+    const auto bounds = [&](const std::string& path) {
+        return Platform::Canvas::ScreenBounds(player.Find(std::string(kSideInfo) + "/" + path));
+    };
+    const Platform::Rect name = bounds("ChapterName");
+    const Platform::Rect gauge = bounds("Progress");
+    const Platform::Rect objective = bounds("Buttons/Objective");
+    const auto from = [](const Platform::Rect& r) { return testing::PrintToString(std::pair(r.Min().y, r.Max().y)); };
+    // From the top (the screen's y grows upwards): the chapter's name, its gauge, and the quest's objective with its
+    // count.
+    EXPECT_LE(gauge.Max().y, name.Min().y + 1) << "the chapter's gauge " << from(gauge) << ", its name " << from(name);
+    EXPECT_GE(gauge.Min().y, objective.Max().y - 1)
+        << "the chapter's gauge " << from(gauge) << " is not above the quest's count " << from(objective);
+
+    // Claimed, the chapter has a third of its quests, and the next quest none of its count.
+    player.Tap(std::string(kSideInfo) + "/Buttons/Claim");
+    TakeTheRewards(player);
+    player.WaitUntil("the next quest", [&] { return player.Sees("Bring 1 fish to life 0 / 1"); });
+    EXPECT_TRUE(player.Sees("34%"));
+    EXPECT_TRUE(player.CanTap(std::string(kSideInfo) + "/Buttons/GoTo"));
+    player.Screenshot("the tracker after the claim");
+}
+
+TEST(PlayQuests, TheTrackerTellsTheQuestsCountFromTheChaptersShare) {
+    TheTrackerTellsTheQuestsCountFromTheChaptersShare(1280, 720);
+}
+
+TEST(PlayQuests, TheTrackerTellsTheQuestsCountFromTheChaptersShareOnAPhonesScreen) {
+    TheTrackerTellsTheQuestsCountFromTheChaptersShare(2340, 1080);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "bootstrap/account/social_handler.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -8,10 +11,12 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/controls/selectable.h"
+#include "platform/core/paths.h"
 #include "platform/device/device.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "tests/play/social_journey.h"
+#include "tests/support/temp_folder.h"
 
 namespace Testing {
 namespace {
@@ -91,6 +96,55 @@ TEST(PlaySocial, TheGamesPlatformUnlinkedBesideTheSocialNetworkLinksAgainAtOnce)
     player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
     EXPECT_FALSE(player.IsShown("UIConfirmWindow"));
     EXPECT_TRUE(player.IsShown("UIAccountProfileWindow/Settings/UnlinkSocial"));
+    player.ExpectInStep();
+}
+
+// On a second device the player signs in with the social network. That device's games platform id is nobody's, while
+// the account already links the first device's, so linking it asks whether to switch. Declining signs the platform
+// out again, and the settings then offer to link it, not to unlink a platform that is no longer signed in.
+TEST(PlaySocial, AGamesPlatformSwitchDeclinedOnASecondDeviceOffersTheLinkAgain) {
+    namespace fs = std::filesystem;
+    Player player(Account().Level(5).TutorialsDone().Name("Coral Cove"));
+    player.EnterTheField();
+    const uint32_t uid = player.uid();
+    OpenOwnProfile(player);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.Tap("UIAccountProfileWindow/Settings/LinkSocial");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkSocial");
+
+    // The same social network user on another device: its log-in travels, the games platform's id does not.
+    const fs::path first = Platform::Paths::PersistentData();
+    const TempFolder second;
+    fs::create_directories(second.Path() / "Credentials");
+    for (const char* key : {"SocialNetworkId", "SocialNetworkIdSecret", "SocialNetworkToken"}) {
+        fs::copy_file(first / "Credentials" / key, second.Path() / "Credentials" / key);
+    }
+    player.StartOnAnotherDevice(second.Path());
+    player.WaitUntil(
+        "the field",
+        [&] {
+            if (player.Sees("Download it now?")) player.Tap("UITitlePopupWindow/Right");
+            if (player.CanTap("UITitleLoginPopupWindow/Social")) player.Tap("UITitleLoginPopupWindow/Social");
+            if (player.CanTap("UITitleClauseWindow/AllAgree")) player.Tap("UITitleClauseWindow/AllAgree");
+            if (player.Sees("Load my world")) player.TapText("Load my world");
+            return player.IsInMainScene();
+        },
+        120s);
+    player.LeaveTheTitle();
+    ASSERT_EQ(player.uid(), uid);
+
+    OpenOwnProfile(player);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitUntil("the question", [&] { return player.Sees("Leave Coral Cove and switch?"); });
+    player.Tap("UIConfirmWindow/Cancel");
+    player.WaitUntilGone("UIConfirmWindow");
+    player.WaitUntil("the sign-out", [] { return !SocialHandler::Instance()->isPlatformLogin(); });
+    player.Screenshot("the settings after a declined switch");
+    player.WaitFor("UIAccountProfileWindow/Settings/LinkGoogle");
+    EXPECT_FALSE(player.IsShown("UIAccountProfileWindow/Settings/UnlinkGoogle"));
     player.ExpectInStep();
 }
 

@@ -169,10 +169,15 @@ void CleanASuggestedReefOnceItIsAFriends(int width, int height) {
     for (int i = 0;; ++i) {
         const std::string cell = "UICommunityWindow/RecPage/FriendCell[" + std::to_string(i) + "]";
         if (player.Text(cell + "/Name") == "Marina Bay") {
-            player.Tap(cell + "/VisitStranger");
+            player.Tap(cell + "/Pic");
             break;
         }
     }
+    player.WaitUntil("the reef's card", [&] {
+        return player.IsShown("UIFriendProfileWindow/WorldName") &&
+               player.Text("UIFriendProfileWindow/WorldName") == "Marina Bay";
+    });
+    player.Tap("UIFriendProfileWindow/Visit");
     player.WaitUntil("the reef", [&] { return !AtHome(); });
     const Handle<FriendEntitySystem> visited = FriendEntitySystem::Get();
     player.WaitUntil("the reef's litter", [&] { return Count(visited, eEntityType::Pollution) > 0; });
@@ -219,6 +224,54 @@ TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriends) {
 
 TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriendsOnAPhonesScreen) {
     CleanASuggestedReefOnceItIsAFriends(2340, 1080);
+}
+
+// A new player adds a suggested player with the plus, and at once taps beside it, where a friend's row has its house,
+// to go there. The row has left the suggestions and the next player's row lies under the finger, but a suggested row
+// has no house: the tap takes the player to no stranger's reef and opens nothing. The new friend is under Friends, and
+// its house there goes to the new friend's reef.
+void AddASuggestedPlayerAndTapBesideThePlusAtOnce(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().TutorialsDone());
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
+    player.Tap("UICommunityWindow/Tab_Recommended");
+    const std::string row = "UICommunityWindow/RecPage/FriendCell";
+    player.WaitUntil("the suggestions", [&] { return player.CanTap(row + "[1]/Add"); });
+    const std::string added = player.Text(row + "[0]/Name");
+    // One button and the gap between two buttons to the left of the plus.
+    const Platform::Rect plus = Platform::Canvas::ScreenBounds(player.Find(row + "[0]/Add"));
+    const Vector2 beside = plus.Center() - Vector2(plus.width * 92 / 80, 0);
+    player.Tap(row + "[0]/Add");
+    player.WaitUntil("the new friend", [&] { return player.server().Read(player.uid()).social().friends_size() == 1; });
+    player.WaitUntil("the row has gone", [&] { return player.Text(row + "[0]/Name") != added; });
+    const std::string next = player.Text(row + "[0]/Name");
+    EXPECT_FALSE(player.Sees(added));
+
+    player.TapAt(beside);
+    player.Wait(2s);
+    EXPECT_TRUE(AtHome());
+    EXPECT_FALSE(player.IsShown("UIFriendLoadingWindow"));
+    EXPECT_FALSE(player.IsShown("UIFriendProfileWindow"));
+    EXPECT_TRUE(player.Sees(next));
+    player.Screenshot("the suggestions after a plus and a tap beside it");
+
+    player.Tap("UICommunityWindow/Tab_Friends");
+    player.WaitUntil("the new friend's row", [&] { return player.Sees(added); });
+    player.Tap("UICommunityWindow/ListPage/FriendCell[0]/Visit");
+    player.WaitUntil("the new friend's reef", [&] { return !AtHome(); });
+    player.WaitUntilGone("UIFriendLoadingWindow");
+    EXPECT_EQ(player.Text("UIFieldRootPageWindow/VisitButtons/Host/WorldName"), added);
+    player.ExpectInStep();
+}
+
+TEST(PlaySocial, ATapBesideASuggestedPlayersPlusRightAfterItGoesToNoStrangersReef) {
+    AddASuggestedPlayerAndTapBesideThePlusAtOnce(1280, 720);
+}
+
+TEST(PlaySocial, ATapBesideASuggestedPlayersPlusRightAfterItGoesToNoStrangersReefOnAPhonesScreen) {
+    AddASuggestedPlayerAndTapBesideThePlusAtOnce(2340, 1080);
 }
 
 void SeeTheRewards(Player& player) {

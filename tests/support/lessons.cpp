@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -380,6 +381,27 @@ void ExpectTheWordsOfTheControlInSight(Player& player, const NamedControl& named
     }
 }
 
+// The steps whose hand points at a button of a framed window that leaves room for it: the hand and the ring at its
+// fingertip lie inside the window's frame, not hanging over its edge onto what lies behind it.
+const std::set<int> kHandInsideItsWindow = {508, 610, 611, 1104, 1205, 1411, 1417, 1606};
+
+void ExpectTheHandInsideTheWindow(Player& player, const NamedControl& named, const std::string& step) {
+    if (!kHandInsideItsWindow.contains(LessonMessage())) return;
+    if (named.path.empty() || !player.IsShown("UITutorialWindow/Hand/One")) return;
+    const std::string panel = named.path.substr(0, named.path.find('/')) + "/Panel";
+    if (!player.IsShown(panel)) return;
+    const Rect frame = BoundsOf(player, panel);
+    const Rect hand = Canvas::ScreenBounds(
+        player.Find("UITutorialWindow/Hand/One")->GetComponentInChildren<Platform::Text>()->GetNode());
+    const Rect ring = BoundsOf(player, kFingertip);
+    for (const Rect& part : {hand, ring}) {
+        EXPECT_TRUE(frame.Contains(part.Min()) && frame.Contains(part.Max()))
+            << "the hand reaches out of its window's frame at " << step << ": the hand from " << part.Min().x << ","
+            << part.Min().y << " to " << part.Max().x << "," << part.Max().y << ", the frame from " << frame.Min().x
+            << "," << frame.Min().y << " to " << frame.Max().x << "," << frame.Max().y;
+    }
+}
+
 bool IsTyping() {
     const auto window = Game::TutorialPopupManager::Inst();
     const auto page = window && window->m_cUITutorialWindow ? window->m_cUITutorialWindow->CurrentPage() : nullptr;
@@ -427,6 +449,7 @@ bool TapTheNamedControl(Player& player) {
     }
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "at " << step;
     ExpectTheWordsOfTheControlInSight(player, named->second, control, step);
+    ExpectTheHandInsideTheWindow(player, named->second, step);
     // A step that waits for a tap on a field object says so.
     if (named->second.onTheField && player.IsShown(kGuideText) && !IsTyping()) {
         const std::string said = testing::PrintToString(player.Texts(kGuideText));

@@ -9,6 +9,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
+#include "platform/core/stopwatch.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -115,6 +116,12 @@ void DemoControllerCamStutter::SetTextDetail(const std::string& message) {
 void DemoControllerCamStutter::OnPickItem(const RaycastHit& hit) {
     const std::string collider = hit.collider ? hit.GetNode()->Name() : "null";
     Log::Info("Picked a collider: " + collider);
+    ShowInfoText(collider, 2);
+}
+
+void DemoControllerCamStutter::OnPickItem2D(const RaycastHit2D& hit) {
+    const std::string collider = hit.collider ? hit.GetNode()->Name() : "null";
+    Log::Info("Picked a 2D collider: " + collider);
     ShowInfoText(collider, 2);
 }
 
@@ -259,12 +266,12 @@ void PerformanceTestController::_OnAwake() {
 void PerformanceTestController::_OnStart() {
     const Vector2 centre(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2);
     const Ray ray = touchCamera->Cam()->ScreenPointToRay(centre);
-    const double oldStart = Time::PreciseUnscaledNow();
+    const Stopwatch swOld;
     for (int i = 0; i < kTimingRuns; ++i) (void)touchCamera->GetIntersectionPoint(ray);
-    const double oldElapsed = Time::PreciseUnscaledNow() - oldStart;
-    const double newStart = Time::PreciseUnscaledNow();
+    const double oldElapsed = swOld.Elapsed();
+    const Stopwatch swNew;
     for (int i = 0; i < kTimingRuns; ++i) (void)touchCamera->GetIntersectionPointUnsafe(ray);
-    const double newElapsed = Time::PreciseUnscaledNow() - newStart;
+    const double newElapsed = swNew.Elapsed();
     Log::Info(fmt::format("swOld.Elapsed: {}, swNew.Elapsed: {}", oldElapsed, newElapsed));
 }
 

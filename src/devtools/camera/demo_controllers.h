@@ -12,6 +12,7 @@ namespace Platform {
 class Camera;
 class Collider;
 struct RaycastHit;
+struct RaycastHit2D;
 class Text;
 }  // namespace Platform
 
@@ -30,6 +31,7 @@ public:
     void ShowInfoText(std::string message, int seconds);
     void SetTextDetail(const std::string& message);
     void OnPickItem(const RaycastHit& hit);
+    void OnPickItem2D(const RaycastHit2D& hit);
     void OnPickableTransformSelected(Handle<Node> item);
     void OnPickableTransformDeselected(Handle<Node> item);
     void ToggleCamMode();

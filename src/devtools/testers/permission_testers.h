@@ -1,5 +1,7 @@
 // The device side of the platform testers: runtime permissions asked through the device, a callback object that
 // turns the device's answers into events, the phone number in its national form, and the app's settings page.
+// There is no Android runtime on this machine, so no native object is made or held: each question that the phone's
+// plugins would answer goes to the device stand-in (platform/device), which answers the same questions.
 #pragma once
 
 #include <map>
@@ -15,6 +17,7 @@ using namespace Platform;
 
 inline constexpr const char* READ_PHONE_STATE = "android.permission.READ_PHONE_STATE";
 
+// No native interface stands behind it here: the device's answers reach it through RequestCallPermission.
 class AndroidPermissionCallback {
 public:
     using Handler = Action<std::string>;
@@ -29,6 +32,7 @@ public:
     Handlers<std::string> OnPermissionDeniedAndDontAskAgainAction;
 };
 
+// The device answers what the native permission object would, so there is no such object or activity to keep.
 class PermissionTester {
 public:
     void Init();
@@ -42,6 +46,7 @@ public:
     std::map<std::string, bool> permissionTable;
 };
 
+// Answers from the device as the native plugin would, without a plugin object or an activity to keep.
 class androidPermissionChecker {
 public:
     void requestPermission(const std::string& permission);
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<std::map<std::string, bool>> m_DeniedForGood = std::make_shared<std::map<std::string, bool>>();
 };
 
+// The device gives the line number itself, so there is no player class, activity or telephony service to look up.
 class PhoneNumber {
 public:
     // Empty without the permission; a number with a plus and a two-digit country code comes in its national form.
@@ -66,7 +72,8 @@ public:
     bool isrequest = false;
 };
 
-// Opens the app's details page of the device's settings.
+// Opens the app's details page of the device's settings. The stand-in has no such page; opening it stands for the
+// player allowing there what was refused.
 void OpenApplicationSettings();
 
 }  // namespace Game

@@ -98,6 +98,7 @@ bool SocialFBTester::IsLogin() const {
 
 void SocialFBTester::OnGUI_Draw() {
     DrawState(*this);
+    // Without the scene's handler the buttons do nothing, where a press would follow an empty handle.
     if (DrawButton("Init FB : " + Flag(SocialNetwork::IsInitialized())) && social) social->InitFacebook();
     if (DrawButton("Login FB : " + Flag(SocialNetwork::IsLoggedIn()))) {
         if (!SocialNetwork::IsInitialized() || SocialNetwork::IsLoggedIn()) return;
@@ -157,6 +158,7 @@ void mediationTester::OnGUI() {
     const float height = static_cast<float>(Screen::Height()) * 0.1f;
     Gui::Space(100);
     if (Gui::Button("Search Target : " + Flag(!target), 0, height)) target = Framework::GetSystem<MediationSystem>();
+    // Before the target is found the buttons do nothing, where a press would follow an empty handle.
     if (Gui::Button("Load", 0, height) && target) target->LoadRewardVideo();
     if (Gui::Button("Request", 0, height) && target) target->RequestRewardVideo();
     if (Gui::Button("Show Video", 0, height) && target) target->ShowVideo({kUnowned, [] {}});

@@ -1,4 +1,5 @@
-// The frame clock and the calendar clock. Nothing else in the client asks the system for the time.
+// The frame clock and the calendar clock. Nothing else in the client asks the system for the time, but the stopwatch
+// that measures how long a piece of work takes (stopwatch.h).
 #pragma once
 
 #include <cstdint>

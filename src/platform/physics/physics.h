@@ -19,6 +19,16 @@ struct RaycastHit {
     float distance = 0;
 };
 
+// A hit in the plane of the screen, as handlers of flat picking receive it. Nothing here casts in two dimensions.
+struct RaycastHit2D {
+    const Handle<Node>& GetNode() const { return collider->GetNode(); }
+
+    Handle<Collider> collider;
+    Vector2 point;
+    Vector2 normal;
+    float distance = 0;
+};
+
 class Physics {
 public:
     static constexpr float kNoLimit = std::numeric_limits<float>::infinity();

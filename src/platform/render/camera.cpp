@@ -53,7 +53,7 @@ float TanOfHalf(float fieldOfView) {
 }  // namespace
 
 NEROVA_DESCRIBE(Camera, FIELDS(clearFlags, backgroundColor, cullingMask, depth, orthographic, orthographicSize,
-                               fieldOfView, nearClipPlane, farClipPlane));
+                               fieldOfView, nearClipPlane, farClipPlane, swimmerFade));
 NEROVA_COMPONENT(Camera);
 
 void Camera::OnEnable() {

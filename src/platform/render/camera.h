@@ -46,6 +46,11 @@ public:
     float fieldOfView = 60;      // vertical, in degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    // Swimmers, the models that neither stand on the floor nor are the floor, fade out as they come near, so that
+    // none is drawn through the lens or larger than the view: one is gone while the gap between the camera and the
+    // ball round it is below half of this plus its radius, and whole from this plus its radius. 0 draws them however
+    // near.
+    float swimmerFade = 0;
     // Kept for the callers that switch them; the picture is the same either way.
     bool allowHDR = false;
     bool allowMSAA = false;

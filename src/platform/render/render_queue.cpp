@@ -47,7 +47,8 @@ View View::Of(const Camera& camera) {
             .right = Vector3(Row(worldToView, 0)),
             .up = Vector3(Row(worldToView, 1)),
             .forward = Vector3(Row(worldToView, 2)),
-            .water = camera.orthographic ? Water{} : Water::Current()};
+            .water = camera.orthographic ? Water{} : Water::Current(),
+            .swimmerFade = camera.swimmerFade};
 }
 
 View View::InWindow(const Matrix4& worldToScreen, Vector2 pixels) {
@@ -112,12 +113,20 @@ void RenderQueue::AddMesh(Mesh& mesh, const MeshInstance& instance) {
 
     const float fineFrom = mesh.shadowRadius > 0 ? kFineBuildingFromShare : kFineSwimmerFromShare;
     const Mesh::Detail detail = share > fineFrom && !mesh.isGround ? Mesh::Detail::Fine : Mesh::Detail::Coarse;
-    const float alpha = instance.tint.a * mesh.opacity * m_View.alpha;
+    const float alpha = instance.tint.a * mesh.opacity * m_View.alpha * NearFade(mesh, center, radius);
+    if (alpha <= 0) return;
     const Pass pass = alpha < 1 ? Pass::Translucent : mesh.isGround ? Pass::Ground : Pass::Solid;
     const float distance = glm::distance(center, m_View.eye);
     m_Entries.push_back({&mesh, detail, pass, distance, instance});
     m_Entries.back().instance.tint.a = alpha;
     if (mesh.shadowRadius > 0) AddShadow(mesh, instance.placement, alpha * (1 - m_View.water.FogAt(distance)));
+}
+
+float RenderQueue::NearFade(const Mesh& mesh, const Vector3& center, float radius) const {
+    const float reach = m_View.swimmerFade;
+    if (reach <= 0 || mesh.shadowRadius > 0 || mesh.isGround) return 1;
+    const float gap = glm::distance(center, m_View.eye) - radius;
+    return glm::smoothstep(reach / 2 + radius, reach + radius, gap);
 }
 
 void RenderQueue::AddShadow(const Mesh& mesh, const Matrix4& placement, float strength) {

@@ -35,6 +35,7 @@ struct View {
     Vector3 forward{0, 0, 1};
     Water water;
     float alpha = 1;
+    float swimmerFade = 0;  // the camera's
 };
 
 // One appearance of a mesh, laid out as the shader reads it.
@@ -87,6 +88,8 @@ private:
     };
 
     void Begin(const View& view);
+    // How much of a mesh the camera's swimmer fade leaves.
+    float NearFade(const Mesh& mesh, const Vector3& center, float radius) const;
     void AddShadow(const Mesh& mesh, const Matrix4& placement, float strength);
     void MakeBatches();
 

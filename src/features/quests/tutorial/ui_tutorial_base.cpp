@@ -591,10 +591,16 @@ void UITutorial_Base::HidePointer() {
 
 void UITutorial_Base::PointAtARoundSign(const Handle<Node>& root, const std::string& sign, float turn) {
     StopRoutine(kPointingAtARoundSign);
-    if (root) StartRoutine(PointingAtARoundSign(root, sign, turn, GetTutorialIdx()), kPointingAtARoundSign);
+    if (root) StartRoutine(PointingAtARoundSign(root, sign, turn, GetTutorialIdx(), false), kPointingAtARoundSign);
 }
 
-Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step) {
+void UITutorial_Base::PointAtTheEndOf(const Handle<Node>& root, const std::string& button, float turn) {
+    StopRoutine(kPointingAtARoundSign);
+    if (root) StartRoutine(PointingAtARoundSign(root, button, turn, GetTutorialIdx(), true), kPointingAtARoundSign);
+}
+
+Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step,
+                                              bool atItsEnd) {
     const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr;
     const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
     if (!fingertip) co_return;
@@ -606,7 +612,11 @@ Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sig
             const Vector2 tip = Canvas::ScreenBounds(fingertip).Center();
             // The hand lies on the side of the fingertip away from where it points.
             const Vector2 handward = glm::normalize(Canvas::ScreenBounds(hand).Center() - tip);
-            const float reach = std::min(bounds.width, bounds.height) / 2 * (1 - kFingertipInsideARoundSign);
+            const float inside = std::min(bounds.width, bounds.height) / 2 * kFingertipInsideARoundSign;
+            const float edge = atItsEnd
+                                   ? std::abs(handward.x) * bounds.width / 2 + std::abs(handward.y) * bounds.height / 2
+                                   : std::min(bounds.width, bounds.height) / 2;
+            const float reach = edge - inside;
             MoveOnScreen(hand, bounds.Center() + handward * reach - tip);
         }
         co_await NextFrame();

@@ -75,7 +75,7 @@ protected:
     Routine TypeWriterEffect(std::string text);
     Routine DelayAnimTrigger(Handle<Animator> animator, std::string trigger);
     Routine FollowTarget(Handle<Node> target, Handle<Node> follower);
-    Routine PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step);
+    Routine PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step, bool atItsEnd);
     void StartTyping(const std::string& key);
     void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
     // Types the current step's text, points at its target and lays the window out as the step asks.
@@ -113,6 +113,10 @@ protected:
     // many degrees, to point at the sign from its side or from above, and its fingertip rests just inside the sign's
     // edge, wherever the sign stands.
     void PointAtARoundSign(const Handle<Node>& root, const std::string& sign, float turn);
+    // A wide button at a window's foot, whose words fill its middle, leaves no room in the window for a hand hanging
+    // below a fingertip on it that does not cover the words: the hand is turned by so many degrees to point at the
+    // button from a side, and its fingertip rests just inside the button's end on that side, beside the words.
+    void PointAtTheEndOf(const Handle<Node>& root, const std::string& button, float turn);
     Handle<FishEntity> FirstFishEntity() const;
     Ref<NetFishData> FirstFish() const;
     // Where the camera looks at an object: its centre, else its top, else its node.

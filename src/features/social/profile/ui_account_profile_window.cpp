@@ -931,7 +931,9 @@ void UIAccountProfileWindow::OnEventNet_Result(const Ref<ReqAddPlatformRecvPacke
                                  }},
                                 {this, [this] {
                                      if (const auto handler = SocialHandler::Instance()) handler->GoogleSignOut();
-                                     UpdateBasicUI();
+                                     // The sign-out shows a few frames later; drawn now, the buttons would still offer
+                                     // to unlink the platform. The wait draws them once it has signed out.
+                                     StartRoutine(waitForLogInOut_Platform());
                                  }});
         }
         if (holder == own) {

@@ -64,6 +64,11 @@ constexpr const char* kKeepTheRingOnTheFish = "KeepTheRingOnTheFish";
 // The step that asks for a tap on the stone bar's Create, and the hand's turn to point left.
 constexpr int kCreateStep = 6;
 constexpr float kPointingLeft = 90;
+// The steps that ask for the recipe window's Put everything in and Call the fish, and the coral group window's
+// Upgrade, buttons at the windows' foot.
+constexpr int kPutInStep = 10;
+constexpr int kCallStep = 11;
+constexpr int kWakeStep = 4;
 // Where the fingertip rests on a fish: in one of a few columns across the middle of the fish, at the lowest point of
 // the fish's body, just inside its edge.
 constexpr int kFingertipColumns = 9;
@@ -269,10 +274,16 @@ void UITutorial_FishSummonStart::ShowTutorialScenario() {
 
 void UITutorial_FishSummonStart::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
     UITutorial_Base::ShowTutorialGuide(row);
-    // The stone bar's Create, whose caption hangs below it: the hand points at it from the right.
-    if (GetTutorialIdx() != kCreateStep) return;
-    const auto window = FindWindow<UIStoneHudWindow>();
-    PointAtARoundSign(window ? window->GetNode() : nullptr, "Slot_Fish", kPointingLeft);
+    // The stone bar's Create, whose caption hangs below it: the hand points at it from the right. So it does at the
+    // recipe window's two buttons, which leave it no room below them.
+    if (GetTutorialIdx() == kCreateStep) {
+        const auto window = FindWindow<UIStoneHudWindow>();
+        PointAtARoundSign(window ? window->GetNode() : nullptr, "Slot_Fish", kPointingLeft);
+    } else if (GetTutorialIdx() == kPutInStep || GetTutorialIdx() == kCallStep) {
+        const auto window = FindWindow<UIRecipeWindow>();
+        PointAtTheEndOf(window ? window->GetNode() : nullptr, GetTutorialIdx() == kPutInStep ? "InputAll" : "Confirm",
+                        kPointingLeft);
+    }
 }
 
 void UITutorial_FishSummonStart::OnClickNext() {
@@ -586,6 +597,14 @@ void UITutorial_CoralGroupCreate::ShowTutorial() {
     } else {
         ShowButtons(true, {kProfile, kLife, kAO, kAir, kClean, kDecoPoint});
     }
+}
+
+void UITutorial_CoralGroupCreate::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    // The window's Upgrade stands at its foot, with no room below it for the hand.
+    if (GetTutorialIdx() != kWakeStep) return;
+    const auto window = FindWindow<UIBuildingWindow>();
+    PointAtTheEndOf(window ? window->GetNode() : nullptr, "Upgrade", kPointingLeft);
 }
 
 void UITutorial_CoralGroupCreate::ShowTutorialCutScene() {

@@ -88,6 +88,7 @@ public:
     void OnClickNext() override;
     void ShowTutorial() override;
     void ShowTutorialCutScene() override;
+    void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
 
 protected:
     std::vector<Handle<ActorEntity>> SpokenOfOnTheField() const override;

@@ -57,6 +57,13 @@ constexpr int kExpeditionFishLevel = 3;
 constexpr int kFishBotsButtonStep = 10;
 constexpr int kVoyageStep = 4;
 constexpr float kPointingDown = 180;
+// The coral factory's Upgrade stands at its window's foot, with no room below it for the hand, which points at it
+// from the right instead.
+constexpr int kFactoryUpgradeStep = 5;
+constexpr float kPointingLeft = 90;
+// So do the Send buttons at the foot of the voyage's two windows.
+constexpr int kSendFromTheHudStep = 11;
+constexpr int kSendStep = 17;
 const Vector3 kLandmarkLookout{-40, -5, 0};
 
 bool IsOpen(const Handle<PopupUI>& window) {
@@ -203,6 +210,11 @@ void UITutorial_CoralFactoryCreate::ShowTutorialGuide(const Ref<TutorialMessage_
         case 4:
             SelectCoralFactory({});
             break;
+        case kFactoryUpgradeStep: {
+            const auto window = FindWindow<UIBuildingWindow>();
+            PointAtTheEndOf(window ? window->GetNode() : nullptr, "Upgrade", kPointingLeft);
+            break;
+        }
         case 11: {
             const auto next = m_cUITutorialWindow->m_goNextBtn;
             const auto item = next ? next->GetComponentInChildren<UICropPickingItem>(true) : nullptr;
@@ -353,6 +365,12 @@ void UITutorial_Expedition::ShowTutorialGuide(const Ref<TutorialMessage_Data>& r
     UITutorial_Base::ShowTutorialGuide(row);
     if (GetTutorialIdx() == kVoyageStep && m_cUIFieldRoot) {
         PointAtARoundSign(m_cUIFieldRoot->GetNode(), "Btn_Expedition", kPointingDown);
+    } else if (GetTutorialIdx() == kSendFromTheHudStep) {
+        const auto window = FindWindow<UIExpeditionHudWindow>();
+        PointAtTheEndOf(window ? window->GetNode() : nullptr, "Send", kPointingLeft);
+    } else if (GetTutorialIdx() == kSendStep) {
+        const auto window = FindWindow<UIExpeditionSystemWindow>();
+        PointAtTheEndOf(window ? window->GetNode() : nullptr, "SendButton", kPointingLeft);
     }
 }
 
