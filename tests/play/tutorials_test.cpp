@@ -150,6 +150,30 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
     CallTheNextFishFromTheStone(player);
 }
 
+// The lesson greets the first fish while its birth has just ended and its window is up: a second after the point where
+// a skip of the birth would land, not long after it.
+TEST(PlayQuests, TheLessonGreetsTheNewFishAsItsBirthEnds) {
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    OpenTheFirstChapter(player);
+    TapTheLessonUntil(player, 703, 60);
+    // The tap on the stone opens the waiting fish.
+    const auto waits = [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; };
+    for (int taps = 0; waits(); ++taps) {
+        ASSERT_LT(taps, 5) << "the taps on the stone open no fish";
+        TapTheLesson(player);
+        player.Wait(0.1s);
+    }
+    player.WaitUntil("the lesson's greeting", [&] { return player.Sees("What a lovely fish!"); }, 7s);
+    EXPECT_TRUE(player.IsShown("UISummonWindow/Landscape/Name"));
+    player.Screenshot("the lesson greets the new fish");
+    TapTheLessonUntil(player, 801, 60);
+    WaitForTheReport(player, 7);
+    player.ExpectInStep();
+}
+
 // Plays a new player's first lesson up to its taps on the sleeping stone, and gives the stone.
 auto ToTheSleepingStone(Player& player) {
     StartAsANewPlayer(player);

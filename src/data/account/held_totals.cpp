@@ -174,6 +174,8 @@ void HeldTotals::Pay(ScreenPos expFrom, bool expSendsPacket) {
             });
         }
     }
+    // Only the newest level and experience stand: a total that the server sent after this hold was made is newer,
+    // and paying the held one over it would take the account's level or experience back.
     if (paid.level && TotalsTaken(eBalance::Exp) == paid.level->exp.totalsTaken) {
         accounts->CheckLevelupPacket(paid.level->level);
         accounts->LevelUp();

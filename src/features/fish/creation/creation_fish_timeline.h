@@ -58,7 +58,9 @@ public:
     Handle<FishEntity> fishEntity;
     int timelineIndex = 0;
     FishMaker createFishAction;
-    // The account's level and experience from the reply, paid when the summon window closes.
+    // The account's level and experience from the reply, paid when the summon window closes. They travel as a hold,
+    // not as a pair of numbers, because other replies may change the same totals before the window closes, and a
+    // hold is paid only if no newer total has come in since.
     HeldTotals userExp;
 
 private:

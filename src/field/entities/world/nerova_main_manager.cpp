@@ -32,7 +32,6 @@ namespace {
 constexpr const char* kFogColor = "_FogColor";
 constexpr const char* kFogDistanceColor = "_FogDistanceColor";
 constexpr const char* kRecipeWindow = "UIGettingRecipeWindow";
-constexpr const char* kCreationTimelineTemplate = "Timeline/CreationFishTimeline";
 constexpr const char* kExpeditionStartTimelineTemplate = "Timeline/ExpeditionStartTimeline";
 constexpr const char* kExpeditionEndTimelineTemplate = "Timeline/ExpeditionEndTimeline";
 constexpr float kFadeTime = 0.5f;
@@ -160,9 +159,8 @@ void NerovaMainManager::ShowFishCreationTimeline(const Handle<StructureEntity>& 
                                                  Protocol::Fish_eStatus status, const Ref<Fish_Data>& fishData,
                                                  const HeldTotals& userExp, const FishMaker& createFish) {
     if (!CreateFishTimeListObject) {
-        const Handle<Node> made = CreateFishTimeListObjectTemplate
-                                      ? GO::MakeSceneNodeFromTemplate(CreateFishTimeListObjectTemplate, true)
-                                      : GO::MakeSceneNodeFromTemplate(kCreationTimelineTemplate, true);
+        // Only the scene's template: the lesson that follows a fish's birth reads its skip times from the same one.
+        const Handle<Node> made = GO::MakeSceneNodeFromTemplate(CreateFishTimeListObjectTemplate, true);
         GO::SetParent(made, GetNode(), true);
         CreateFishTimeListObject = made->GetComponentInChildren<CreationFishTimeline>(true);
     }

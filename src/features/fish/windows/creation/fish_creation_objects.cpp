@@ -1,7 +1,4 @@
-// Older pieces of fish creation that no screen opens any more: a creation window with a background tap, the stone's
-// window, the cell of one fish to create, and the panel of its price.
-
-#include <vector>
+#include "features/fish/windows/creation/fish_creation_objects.h"
 
 #include "data/util/gui.h"
 #include "features/fish/tables/fish_table.h"
@@ -20,50 +17,6 @@
 #include "ui/window/popup_ui.h"
 
 namespace Game {
-
-class UICreateFishWindow : public PopupUI {
-public:
-    void SetOnClickBackground(const Action<>& action) { onClickBackground = action; }
-    void OnClickBackground();
-
-protected:
-    void _OnInitialize(const Values& values) override;
-
-private:
-    Handle<GameUserInputSystem> inputSystem;
-    Action<> onClickBackground;
-};
-
-class UIStoneWindow : public PopupUI {};
-
-class FishCreationSlotObject : public UIGridItemObject {
-public:
-    static void Describe(Type<FishCreationSlotObject>& type);
-
-    void Initialize(int fishID);
-    void OnClickSlot();
-    void OnSelect(const Ref<UIEvent::Event_SelectUIItemData>& payload);
-
-    Handle<Image> icon;
-    Handle<UICategoryItem> categoryItem;
-    Handle<Node> selectEffect;
-
-protected:
-    void _OnAwake() override;
-    void _OnDestroy() override;
-};
-
-class FishCreationInfoObject : public MonoBase {
-public:
-    static void Describe(Type<FishCreationInfoObject>& type);
-
-    void Initialize(int fishID, int price);
-    void ShowRequiredMaterials(int price);
-
-    Handle<Image> icon;
-    Handle<Text> timeText;
-    std::vector<Handle<MaterialItemObject>> materials;
-};
 
 namespace {
 
@@ -134,8 +87,9 @@ void FishCreationInfoObject::Initialize(int fishID, int price) {
 void FishCreationInfoObject::ShowRequiredMaterials(int price) {
     for (size_t i = 0; i < materials.size(); ++i) {
         if (!materials[i]) continue;
-        materials[i]->GetNode()->SetActive(i == 0);
+        // Filling a cell shows it, so the cell's shown or hidden state comes last.
         materials[i]->Initialize(kPriceIcon, price);
+        materials[i]->GetNode()->SetActive(i == 0);
     }
 }
 
