@@ -1,9 +1,10 @@
-// The program's names of the values of the file-level request enums: each schema name converted word by word
-// (CHALLENGE_NONE is ChallengeNone, NORMAL is Normal). protoc keeps the schema's spelling, which is what the text form
-// shows; the numbers on the wire are the same either way.
+// The program's names of enum values: each schema name converted word by word (CHALLENGE_NONE is ChallengeNone,
+// NORMAL is Normal). protoc keeps the schema's spelling, which is what the text form shows; the numbers on the wire are
+// the same either way. An enum declared inside a message gets a namespace named after the message and the enum.
 #pragma once
 
 #include "protocol/messages/Event.pb.h"
+#include "protocol/messages/Fish2.pb.h"
 
 namespace CommonLib::Protocol {
 
@@ -14,5 +15,12 @@ inline constexpr eReqChallengeType Daily = DAILY;
 inline constexpr eReqPassType PassNone = PASS_NONE;
 inline constexpr eReqPassType Normal = NORMAL;
 inline constexpr eReqPassType Premium = PREMIUM;
+
+// Where an owned fish is: in the shelter, swimming in the world, or away on an expedition.
+namespace FishStatus {
+inline constexpr Fish_eStatus Shelter = Fish::SHELTER;
+inline constexpr Fish_eStatus World = Fish::WORLD;
+inline constexpr Fish_eStatus Expedition = Fish::EXPEDITION;
+}  // namespace FishStatus
 
 }  // namespace CommonLib::Protocol

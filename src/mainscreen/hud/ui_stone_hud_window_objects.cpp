@@ -61,6 +61,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/physics/collider.h"
+#include "protocol/enum_values.h"
 #include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Expedition.pb.h"
 #include "protocol/messages/Fish2.pb.h"
@@ -420,7 +421,7 @@ void UIStoneHudWindow::sendpacket(const Ref<NetFishData>& fish, const Ref<Expedi
         UserHouse()->Set_Storage_Item_Count(reply.updateditem().itemid(), reply.updateditem().stack());
         // The reply names the fish: by now the window may show another one.
         for (const auto& owned : UserHouse()->user_FishDataList) {
-            if (owned->fishUID == expedition.fishuid()) owned->eStatus = Protocol::Fish_eStatus_EXPEDITION;
+            if (owned->fishUID == expedition.fishuid()) owned->eStatus = Protocol::FishStatus::Expedition;
         }
         SwimAway(expedition.fishuid());
         OnClickBtnClose();
@@ -460,11 +461,11 @@ void UIStoneHudWindow::OnClickSendStorage() {
                       }});
     } else {
         notice();
-        if (const auto fish = ShownFish(); fish && fish->eStatus == Protocol::Fish_eStatus_WORLD) {
+        if (const auto fish = ShownFish(); fish && fish->eStatus == Protocol::FishStatus::World) {
             if (const auto& accounts = userAccountSystem) {
                 accounts->RequestMoveFishManual(EntityUID(fish->fishUID));
             } else {
-                fish->eStatus = Protocol::Fish_eStatus_SHELTER;
+                fish->eStatus = Protocol::FishStatus::Shelter;
                 QueuePacket<FishMoveReqSendPacket>(std::vector<int>{fish->fishUID}, std::vector<int>{},
                                                    std::vector<int>{}, std::vector<int>{});
             }
