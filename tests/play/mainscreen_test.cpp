@@ -5,6 +5,7 @@
 #include "bootstrap/config/setting_data_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/items_table.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/production/models/building_model.h"
@@ -17,6 +18,7 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
 #include "framework/core/framework.h"
+#include "mainscreen/hud/ui_stone_hud_items.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
@@ -565,6 +567,18 @@ TEST(PlayMainscreen, TheStoragesOpenEffectPlaysAgainForTheNextNewItems) {
     EXPECT_TRUE(Game::UserHouse()->m_lstStorageNewItems.empty());
     newItemsArrive();
     EXPECT_EQ(sparkles(), 1);
+}
+
+TEST(PlayMainscreen, TheStonesInfoCellOpensTheStonesBuildingWindow) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    const auto cell = Platform::Node::Create("info")->AddComponent<Game::UIStoneHudItem>();
+    const auto entry = Game::MakeRef<Game::Items_Data>();
+    entry->nameCode = "info";
+    cell->ScrollCellContent(Game::MakeItemData{Game::Define_UI::eMenu::StoneHud, entry, nullptr});
+    cell->OnPointerUp(nullptr);
+    player.WaitFor("UIBuildingWindow", 10s);
+    EXPECT_TRUE(player.Sees("The stone makes life for your fish."));
 }
 
 }  // namespace

@@ -153,9 +153,10 @@ void UIStoneHudItem::GetHeart() {
 
 void UIStoneHudItem::ShowInfo() {
     const auto world = CurrentWorld();
-    const int stoneUid = world && !world->stoneModelList.empty() ? world->GetStoneModel()->net_Uid : 0;
-    // The building window reads a menu, an entity and an upgrade flag: the stone's menu stands for its kind.
-    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::StoneHud, EntityUID(stoneUid), false});
+    // The building window reads a menu, an entity and an upgrade flag: the stone's menu stands for its kind, and the
+    // stone is named by its model's uid, which the window looks it up by; the server's uid would find no stone.
+    const EntityUID stoneUid = world && !world->stoneModelList.empty() ? world->GetStoneModel()->uid : EntityUID(0);
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::StoneHud, stoneUid, false});
     CloseObjectHud();
     clickButton = nullptr;
 }
