@@ -42,6 +42,8 @@ namespace CachedData {
 
 struct MapdataInfo {
     int TID = 0;
+    // The building kind as its number: the file layer lies below the game's enumerations, and the file holds the
+    // number either way.
     int buildingType = 0;
     Vector3 pos;
     int rotY = 0;
@@ -66,6 +68,7 @@ namespace Tool::DataKeeper {
 
 struct MapdataInfo {
     int TID = 0;
+    // The building kind as its number, as in the cached map data.
     int buildingType = 0;
     std::vector<int> tilePos;
     int rotY = 0;

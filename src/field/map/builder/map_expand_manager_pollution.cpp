@@ -57,6 +57,7 @@ Ref<PollutionModel> MakePollutionModel(EntityUID uid, const Ref<World_PollutantD
     }
     model->Initialize();
     model->isFriendField = isFriendField;
+    // The record's own name code is left empty by the table; the pollutant's name key is what names it.
     model->name = data->tableData.Pollutant_Name;
     model->pos = node->GetNode()->LocalPosition();
     model->rotY = node->GetNode()->LocalRotation().y;
