@@ -123,12 +123,14 @@ TEST_F(Render, AQueueCullsAndBatches) {
     EXPECT_EQ(queue.Instances().size(), 6u);
 }
 
-// A swimmer that comes near a camera with a swimmer fade thins out and is gone before it reaches the lens; a model
-// that stands on the floor is drawn whole however near, and so is a swimmer before a camera without the fade.
+// A swimmer that comes near a camera with a swimmer fade thins out and is gone before it reaches the lens, and so is
+// one that such a camera would draw as large as a good share of the screen; a model that stands on the floor is drawn
+// whole however near or large, and so is a swimmer before a camera without the fade.
 TEST_F(Render, SwimmersFadeOutNearACameraWithASwimmerFade) {
     const auto camera = Place<Camera>();
-    const auto alphaAt = [&](const std::string& model, float distance, float fade) {
+    const auto alphaAt = [&](const std::string& model, float distance, float fade, float fieldOfView) {
         camera->swimmerFade = fade;
+        camera->fieldOfView = fieldOfView;
         const auto body = Show(model, {0, 0, distance});
         RenderQueue queue;
         queue.Collect(View::Of(*camera), *body);
@@ -138,21 +140,25 @@ TEST_F(Render, SwimmersFadeOutNearACameraWithASwimmerFade) {
     const float radius = glm::length(Mesh::Find("Fish_Clown")->LocalBounds().size) / 2;
     const struct {
         std::string model;
-        float gap, fade;
+        float gap, fade, fieldOfView;
         float least, most;
     } cases[] = {
-        {"Fish_Clown", 20, 3, 1, 1},
-        {"Fish_Clown", 3 + radius, 3, 0.95f, 1},
-        {"Fish_Clown", 2 + radius, 3, 0.01f, 0.99f},
-        {"Fish_Clown", 1.5f + radius, 3, 0, 0},
-        {"Fish_Clown", 0.5f, 3, 0, 0},
-        {"Fish_Clown", 0.5f, 0, 1, 1},
-        {"Stone_Body", 0.5f, 3, 1, 1},
+        {"Fish_Clown", 20, 12, 60, 1, 1},
+        {"Fish_Clown", 12 + radius, 12, 60, 0.95f, 1},
+        {"Fish_Clown", 8 + radius, 12, 60, 0.01f, 0.99f},
+        {"Fish_Clown", 6 + radius, 12, 60, 0, 0},
+        {"Fish_Clown", 0.5f, 12, 60, 0, 0},
+        {"Fish_Clown", 0.5f, 0, 60, 1, 1},
+        {"Stone_Body", 0.5f, 12, 60, 1, 1},
+        // Seen through a narrow lens, a fish far beyond the reach fills much of the screen.
+        {"Fish_Clown", 20, 3, 5, 0, 0},
+        {"Fish_Clown", 20, 0, 5, 1, 1},
+        {"Stone_Body", 20, 3, 5, 1, 1},
     };
     for (const auto& c : cases) {
-        const float alpha = alphaAt(c.model, c.gap + (c.model == "Fish_Clown" ? radius : 0), c.fade);
-        EXPECT_GE(alpha, c.least) << c.model << " " << c.gap;
-        EXPECT_LE(alpha, c.most) << c.model << " " << c.gap;
+        const float alpha = alphaAt(c.model, c.gap + (c.model == "Fish_Clown" ? radius : 0), c.fade, c.fieldOfView);
+        EXPECT_GE(alpha, c.least) << c.model << " " << c.gap << " " << c.fieldOfView;
+        EXPECT_LE(alpha, c.most) << c.model << " " << c.gap << " " << c.fieldOfView;
     }
 }
 

@@ -816,7 +816,7 @@ TEST(PlayFish, TheNextAreasCardTappedAsTheCarouselGlidesComesToTheMiddle) {
 }
 
 // Whether the field draws the fish through its lens: drawn so that it can be seen, at a tenth or more, and cut by the
-// camera's near plane where the screen shows it, or covering a third of the screen.
+// camera's near plane where the screen shows it, taller than a quarter of the screen, or covering a third of it.
 bool DrawnThroughTheLens(const Handle<FishEntity>& fish) {
     const Handle<Platform::Camera> camera = Platform::Camera::Main();
     const Platform::View view = Platform::View::Of(*camera);
@@ -845,6 +845,17 @@ bool DrawnThroughTheLens(const Handle<FishEntity>& fish) {
             if (!cut) triangles.push_back({Vector2(corners[0]), Vector2(corners[1]), Vector2(corners[2])});
         }
     }
+    // A fish near the lens that is drawn taller than a quarter of the screen shows as a giant at the edge of the view,
+    // however little of the screen it covers.
+    constexpr float kHugeShare = 0.25f;
+    float top = screen.y, bottom = 0;
+    for (const auto& t : triangles) {
+        for (const Vector2& corner : t) {
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+    }
+    if (bottom - top > kHugeShare * screen.y) return true;
     const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
         return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     };
@@ -899,6 +910,7 @@ void NoFishSwimsThroughTheCamera(int width, int height, bool atAFriends) {
         if (!atAFriends) return FishOnTheField();
         return FriendEntitySystem::Get()->EntitiesOf<FishEntity>(eEntityType::Fish);
     };
+    player.Screenshot("the reef before the camera moves");
     const Vector2 middle(width / 2.0f, height * 0.3f);
     const float across = width * 0.3f;
     const float down = height * 0.25f;

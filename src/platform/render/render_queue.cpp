@@ -16,6 +16,10 @@ constexpr float kFineSwimmerFromShare = 0.13f;
 constexpr float kFineBuildingFromShare = 0.25f;
 constexpr float kHiddenBelowShare = 0.002f;
 constexpr float kRoomToMove = 1.15f;
+// A swimmer the fading camera would draw larger than this fades out, however far it is from the lens: a large fish
+// that rises towards the camera is otherwise drawn as a giant at the edge of the view.
+constexpr float kSwimmerFadesFromShare = 0.1f;
+constexpr float kSwimmerGoneAtShare = 0.125f;
 
 Vector4 Row(const Matrix4& matrix, int row) {
     return {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
@@ -113,7 +117,7 @@ void RenderQueue::AddMesh(Mesh& mesh, const MeshInstance& instance) {
 
     const float fineFrom = mesh.shadowRadius > 0 ? kFineBuildingFromShare : kFineSwimmerFromShare;
     const Mesh::Detail detail = share > fineFrom && !mesh.isGround ? Mesh::Detail::Fine : Mesh::Detail::Coarse;
-    const float alpha = instance.tint.a * mesh.opacity * m_View.alpha * NearFade(mesh, center, radius);
+    const float alpha = instance.tint.a * mesh.opacity * m_View.alpha * NearFade(mesh, center, radius, share);
     if (alpha <= 0) return;
     const Pass pass = alpha < 1 ? Pass::Translucent : mesh.isGround ? Pass::Ground : Pass::Solid;
     const float distance = glm::distance(center, m_View.eye);
@@ -122,11 +126,12 @@ void RenderQueue::AddMesh(Mesh& mesh, const MeshInstance& instance) {
     if (mesh.shadowRadius > 0) AddShadow(mesh, instance.placement, alpha * (1 - m_View.water.FogAt(distance)));
 }
 
-float RenderQueue::NearFade(const Mesh& mesh, const Vector3& center, float radius) const {
+float RenderQueue::NearFade(const Mesh& mesh, const Vector3& center, float radius, float share) const {
     const float reach = m_View.swimmerFade;
     if (reach <= 0 || mesh.shadowRadius > 0 || mesh.isGround) return 1;
     const float gap = glm::distance(center, m_View.eye) - radius;
-    return glm::smoothstep(reach / 2 + radius, reach + radius, gap);
+    const float byGap = glm::smoothstep(reach / 2 + radius, reach + radius, gap);
+    return std::min(byGap, 1 - glm::smoothstep(kSwimmerFadesFromShare, kSwimmerGoneAtShare, share));
 }
 
 void RenderQueue::AddShadow(const Mesh& mesh, const Matrix4& placement, float strength) {

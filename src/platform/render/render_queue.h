@@ -88,8 +88,9 @@ private:
     };
 
     void Begin(const View& view);
-    // How much of a mesh the camera's swimmer fade leaves.
-    float NearFade(const Mesh& mesh, const Vector3& center, float radius) const;
+    // How much of a mesh the camera's swimmer fade leaves, by its distance from the lens and by its radius's share of
+    // the screen's height.
+    float NearFade(const Mesh& mesh, const Vector3& center, float radius, float share) const;
     void AddShadow(const Mesh& mesh, const Matrix4& placement, float strength);
     void MakeBatches();
 
