@@ -32,6 +32,16 @@ void OpenOwnProfile(Player& player) {
     player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Tab_Profile"); });
 }
 
+// Links the games platform and the social network from the own profile's settings, which stay open.
+void LinkBothPlatforms(Player& player) {
+    OpenOwnProfile(player);
+    player.Tap("UIAccountProfileWindow/Setting");
+    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
+    player.Tap("UIAccountProfileWindow/Settings/LinkSocial");
+    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkSocial");
+}
+
 // Confirms a text in the editor and waits for the server to take it.
 void EditText(Player& player, const std::string& button, const std::string& text, bool paid = false) {
     player.Tap("UIAccountProfileWindow/" + button);
@@ -80,12 +90,7 @@ TEST(PlaySocial, TheSettingsSayWhereNoProgramOpensTheirPages) {
 TEST(PlaySocial, TheGamesPlatformUnlinkedBesideTheSocialNetworkLinksAgainAtOnce) {
     Player player(Account().Level(5).TutorialsDone());
     player.EnterTheField();
-    OpenOwnProfile(player);
-    player.Tap("UIAccountProfileWindow/Setting");
-    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
-    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
-    player.Tap("UIAccountProfileWindow/Settings/LinkSocial");
-    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkSocial");
+    LinkBothPlatforms(player);
 
     player.Tap("UIAccountProfileWindow/Settings/UnlinkGoogle");
     player.Tap("UIConfirmWindow/Confirm");
@@ -107,12 +112,7 @@ TEST(PlaySocial, AGamesPlatformSwitchDeclinedOnASecondDeviceOffersTheLinkAgain) 
     Player player(Account().Level(5).TutorialsDone().Name("Coral Cove"));
     player.EnterTheField();
     const uint32_t uid = player.uid();
-    OpenOwnProfile(player);
-    player.Tap("UIAccountProfileWindow/Setting");
-    player.Tap("UIAccountProfileWindow/Settings/LinkGoogle");
-    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkGoogle");
-    player.Tap("UIAccountProfileWindow/Settings/LinkSocial");
-    player.WaitFor("UIAccountProfileWindow/Settings/UnlinkSocial");
+    LinkBothPlatforms(player);
 
     // The same social network user on another device: its log-in travels, the games platform's id does not.
     const fs::path first = Platform::Paths::PersistentData();

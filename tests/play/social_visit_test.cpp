@@ -155,16 +155,21 @@ bool ShowsItsBubble(const Handle<PollutionEntity>& pollutant) {
            Platform::Canvas::ScreenBounds(widget->Event_Image->GetNode()).width > 0;
 }
 
+// A new player on the field opens Friends at its suggestions.
+void OpenTheSuggestions(Player& player) {
+    player.EnterTheField();
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
+    player.Tap("UICommunityWindow/Tab_Recommended");
+}
+
 // A new player finds a suggested reef under Friends. Its litter is there to be seen only, without a bubble, and a tap
 // on it does nothing. Made a friend from the reef's card, every pile gets its bubble and can be cleaned, and then
 // shows the player's own picture and says that it has been cleaned.
 void CleanASuggestedReefOnceItIsAFriends(int width, int height) {
     Platform::Screen::SetSize(width, height);
     Player player(Account().TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Friend");
-    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
-    player.Tap("UICommunityWindow/Tab_Recommended");
+    OpenTheSuggestions(player);
     player.WaitUntil("the suggestions", [&] { return player.Sees("Marina Bay"); });
     for (int i = 0;; ++i) {
         const std::string cell = "UICommunityWindow/RecPage/FriendCell[" + std::to_string(i) + "]";
@@ -233,10 +238,7 @@ TEST(PlaySocial, ASuggestedReefsLitterIsCleanedOnceTheReefIsAFriendsOnAPhonesScr
 void AddASuggestedPlayerAndTapBesideThePlusAtOnce(int width, int height) {
     Platform::Screen::SetSize(width, height);
     Player player(Account().TutorialsDone());
-    player.EnterTheField();
-    player.Tap("UIFieldRootPageWindow/Btn_Friend");
-    player.WaitUntil("the friends window", [&] { return player.CanTap("UICommunityWindow/Tab_Recommended"); });
-    player.Tap("UICommunityWindow/Tab_Recommended");
+    OpenTheSuggestions(player);
     const std::string row = "UICommunityWindow/RecPage/FriendCell";
     player.WaitUntil("the suggestions", [&] { return player.CanTap(row + "[1]/Add"); });
     const std::string added = player.Text(row + "[0]/Name");
