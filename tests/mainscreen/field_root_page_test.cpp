@@ -21,6 +21,7 @@
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/type.h"
 #include "platform/text/date_time.h"
@@ -177,6 +178,14 @@ TEST_F(FieldRootPage, TheBoxButtonComesBackWhenTheNextFreeBoxIsReady) {
     page->OnGacahButtonOnOff(false);
     EXPECT_TRUE(page->MainUIBtn(eMainUIBtns::Gacha)->IsActiveSelf());
     EXPECT_TRUE(UserDB()->boxDataModel->isGachaReady);
+}
+
+TEST_F(FieldRootPage, OffersOtherWindowsAFullyGreyMaterial) {
+    EXPECT_FALSE(UIFieldRootPageWindow::GetGrayScaleMaterial());
+    Open();
+    const auto grey = UIFieldRootPageWindow::GetGrayScaleMaterial();
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->GetFloat("_GrayscaleAmount"), 1);
 }
 
 TEST_F(FieldRootPage, DecorationPointsAreToldOnceForEachChange) {

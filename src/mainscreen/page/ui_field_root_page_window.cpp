@@ -50,6 +50,7 @@
 #include "platform/canvas/text.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "protocol/messages/Store.pb.h"
@@ -143,6 +144,11 @@ void UIFieldRootPageWindow::_OnInitialize() {
     UIPageWindow::_OnInitialize();
     instance = this;
     if (m_goIntroDim) m_goIntroDim->SetActive(true);
+    // Templates hold no materials here, so the page makes its grey-scale material itself, fully grey.
+    if (!grayScaleMaterial) {
+        grayScaleMaterial = MakeRef<Material>("Grayscale");
+        grayScaleMaterial->SetFloat("_GrayscaleAmount", 1);
+    }
     modeconfig = Framework::GetConfiguration<ModeConfigurationSystem>();
     cinematicSystem = CinematicSystem::Get();
     uiEventInteractiveSystem = UIBus();
@@ -433,6 +439,8 @@ void UIFieldRootPageWindow::FieldEditModeUIVisible(bool isVisible) {
     }
 }
 
+// The visit layout's profile button belongs to the friend panel, which gives it a handler of its own with these
+// same steps; so no template binds this one.
 void UIFieldRootPageWindow::OnClickFriendProfile() {
     const auto community = CommunitySystem::Get();
     if (!community) return;
