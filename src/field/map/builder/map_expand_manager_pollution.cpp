@@ -196,6 +196,8 @@ void MapExpandManager::RefreshPollution(const std::vector<std::pair<int, int>>& 
         const auto pollutant = standingOn(nodeID);
         if (!pollutant || std::ranges::find(gone, pollutant->Uid()) != gone.end()) continue;
         gone.push_back(pollutant->Uid());
+        // As in a whole rebuild, the pollutant taken away leaves the shown world's list of models, so that no look-up
+        // by node finds a model whose entity is gone.
         if (const auto core = FieldCore()) {
             if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
         }
