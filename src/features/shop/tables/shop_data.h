@@ -28,7 +28,8 @@ struct ShopGoodsData : ShopData {
     std::string productDesc;
     int resourceIcon = 0;
     int resourceTag = 0;
-    // The base price in the store's money, for goods that only the store sells.
+    // The base price in the store's money, for goods that only the store sells. Kept, though the catalogue takes no
+    // other price columns, because the trigger banner's offer shows it when the store gives no price text of its own.
     int price_Won = 0;
     int showOrder = 0;
     bool showType = false;
