@@ -347,9 +347,11 @@ TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughT
     const auto camera = player.Get<Game::TouchCamera>("Camera");
     EXPECT_TRUE(camera->Cam()->orthographic);
     EXPECT_EQ(camera->CamZoom, 7);
+    EXPECT_EQ(camera->Cam()->orthographicSize, 7) << "the zoom reaches the camera";
     player.Tap("canvas_demo_menu/Projection");
     EXPECT_FALSE(camera->Cam()->orthographic);
     EXPECT_EQ(camera->CamZoomMax, 90);
+    EXPECT_EQ(camera->Cam()->fieldOfView, 60);
 
     player.Tap("canvas_demo_menu/Next");
     player.WaitUntil("the first test scene", [&] { return activeScene() == "test_boundary_default_xz"; });

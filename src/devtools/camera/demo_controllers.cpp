@@ -143,7 +143,7 @@ void DemoControllerCamStutter::ToggleCamMode() {
     const Zoom zoom = cam->orthographic ? Zoom{4, 12, 7, 1} : Zoom{30, 90, 60, 10};
     touchCamera->CamZoomMin = zoom.min;
     touchCamera->CamZoomMax = zoom.max;
-    touchCamera->CamZoom = zoom.zoom;
+    touchCamera->SetCamZoom(zoom.zoom);
     touchCamera->CamOverzoomMargin = zoom.margin;
 }
 

@@ -32,6 +32,7 @@ public:
     std::optional<Vector3> GetIntersectionPointUnsafe(const Ray& ray) const;
 
     CameraPlaneAxes CameraAxes = CameraPlaneAxes::XZ_TOP_DOWN;
+    // The scene's starting value; a new zoom goes through SetCamZoom, or the camera never sees it.
     float CamZoom = 30;
     float CamZoomMin = 15;
     float CamZoomMax = 60;
