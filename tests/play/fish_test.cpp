@@ -24,6 +24,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/builder/map_expand_manager.h"
+#include "field/map/input/draggable_ui_object.h"
 #include "framework/util/go.h"
 #include "net/gateway/request.h"
 #include "platform/animation/animator.h"
@@ -207,6 +208,25 @@ TEST(PlayFish, MovesMadeInTheKindsWindowGoOutAtOnceAndTheFieldFollows) {
     }
     EXPECT_EQ(inShelter, 2);
     EXPECT_EQ(locked, 1);
+}
+
+// The kind's model turns with a finger dragged across its well, through the window's drag area.
+TEST(PlayFish, TheKindsModelTurnsWithAFingerDraggedAcrossIt) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101));
+    player.EnterTheField();
+    ShowWindow("UIObjectManageFishWindow", {101});
+    player.WaitFor("UIObjectManageFishWindow/FishList");
+    ASSERT_TRUE(player.Get<UIDragObject>("UIObjectManageFishWindow/Model"));
+    const Handle<Node> offset = player.Find("UIObjectManageFishWindow/Model/Offset");
+    ASSERT_EQ(offset->ChildCount(), 1);
+    const Handle<Node> model = offset->GetChild(0);
+    ASSERT_TRUE(model->IsActiveInHierarchy());
+    const float facing = model->LocalEulerAngles().y;
+
+    player.Drag("UIObjectManageFishWindow/Model", Vector2(-240, 0));
+    player.Wait(1s);
+    EXPECT_GT(std::abs(DeltaAngle(facing, model->LocalEulerAngles().y)), 90.0f);
+    player.ExpectInStep();
 }
 
 // The server lists every fish whose lock changed, whatever its status: the one on the reef is not made again, and

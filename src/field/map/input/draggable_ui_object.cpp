@@ -17,6 +17,7 @@ constexpr float kHarvestingSeconds = 0.1f;
 
 NEROVA_DESCRIBE(DraggableUIObject, FIELDS(type, aspectRatio));
 NEROVA_COMPONENT(DraggableUIObject);
+NEROVA_COMPONENT(UIDragObject);
 
 void DraggableUIObject::_OnAwake() {
     SetEnabled(false);

@@ -16,6 +16,7 @@
 #include "features/production/tables/building_table.h"
 #include "features/production/windows/etc/etc_cells.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/input/draggable_ui_object.h"
 #include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_area_table.h"
 #include "framework/core/framework.h"
@@ -181,7 +182,6 @@ NEROVA_DESCRIBE(UIObjectManageFishWindow,
                 METHODS(OnClickBtnSort, OnClickBtnFilter, OnClickBtnPrevFamily, OnClickBtnNextFamily,
                         OnClickBtnAllFishToWorld, OnClickBtnAllFishToStorage, OnClickBtnBack));
 NEROVA_COMPONENT(UIObjectManageFishWindow);
-NEROVA_COMPONENT(UIFishModelDragArea);
 
 bool UIObjectManageFishWindow::FitsTheAir(int air) {
     const auto accounts = UserAccountSys();
@@ -212,7 +212,7 @@ void UIObjectManageFishWindow::Open(const Values& values) {
     for (size_t i = 0; i < m_arrFilterBtnGroup.size(); ++i) m_arrFilterBtnGroup[i]->SetActive(i == 0);
     m_lockFishList.clear();
     m_unLockFishList.clear();
-    if (m_cUIDragObj) m_cUIDragObj->onDragX = {this, &UIObjectManageFishWindow::TurnModel};
+    if (m_cUIDragObj) m_cUIDragObj->SetEventDragAction({this, &UIObjectManageFishWindow::TurnModel});
     RefreshUI(false);
 }
 
@@ -363,9 +363,9 @@ void UIObjectManageFishWindow::SetFish3DModel() {
     m_goFish3DModel->SetActive(true);
 }
 
-void UIObjectManageFishWindow::TurnModel(float dragX) {
+void UIObjectManageFishWindow::TurnModel(const Ref<PointerEvent>& pointer) {
     if (!m_goFish3DModel) return;
-    const float yaw = m_goFish3DModel->LocalEulerAngles().y - dragX * m_fModelRotationSpeed;
+    const float yaw = m_goFish3DModel->LocalEulerAngles().y - pointer->delta.x * m_fModelRotationSpeed;
     m_goFish3DModel->SetLocalRotation(AngleAxis(yaw, kUp));
 }
 

@@ -28,6 +28,7 @@ namespace Protocol = CommonLib::Protocol;
 class Item_Wheretoget;
 class NRVWButton;
 class NRVWToggle;
+class UIDragObject;
 struct NetFishData;
 
 class UIListItemFishMngObject : public UIGridItemObject {
@@ -64,14 +65,6 @@ protected:
 
 private:
     Ref<NetFishData> Record() const;
-};
-
-// Turns the kind's model as the finger drags across it.
-class UIFishModelDragArea : public MonoBase, public DragHandler {
-public:
-    static void Describe(Type<UIFishModelDragArea>& type) {}
-    void OnDrag(const Ref<PointerEvent>& pointer) override { onDragX(pointer->delta.x); }
-    Action<float> onDragX;
 };
 
 class UIObjectManageFishWindow : public PopupUI {
@@ -129,7 +122,7 @@ public:
     Handle<NRVWButton> m_btnAllFishToWorld;
     Handle<NRVWButton> m_btnAllFishToStorage;
     Handle<Node> m_trsFishModelOffset;
-    Handle<UIFishModelDragArea> m_cUIDragObj;
+    Handle<UIDragObject> m_cUIDragObj;
     Handle<Node> m_goAllToWorldBtnDisableCover;
     Handle<Node> m_goAllToStorageBtnDisablCover;
     Handle<Image> m_GradeImage;
@@ -156,7 +149,7 @@ private:
     void StepFamily(int step);
     void OnClickRecipe(int recipeID);
     void MoveAll(Protocol::Fish_eStatus from, Protocol::Fish_eStatus to);
-    void TurnModel(float dragX);
+    void TurnModel(const Ref<PointerEvent>& pointer);
     void RedrawAir();
     void OnFishCountChangeData(const Ref<UIEvent::FishCountChangeData>& change);
 };
