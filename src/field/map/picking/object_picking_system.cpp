@@ -103,6 +103,10 @@ Menu ObjectPickingSystem::MenuOf(eBuildingType type) {
 NEROVA_DESCRIBE(ObjectPickingSystem, FIELDS(textInfo, textDetail, introTextOnScreenTime));
 NEROVA_COMPONENT(ObjectPickingSystem);
 
+void ObjectPickingSystem::SetInputOnLockedArea(bool locked) {
+    if (touchInputController) touchInputController->IsInputOnLockedArea = locked;
+}
+
 void ObjectPickingSystem::_OnAwake() {
     if (const Handle<Camera> main = Camera::Main()) {
         const Handle<Node> rig = main->GetNode()->Parent();

@@ -57,6 +57,8 @@ public:
     Handle<ActorEntity> Get_CurrentSelctedActor() const { return actor; }
     // Whether a friend's field lets the entity be picked.
     bool IsTouchAvailable(const Handle<ActorEntity>& entity) const;
+    // Records on the touch-input controller that input is held by an area of the interface.
+    void SetInputOnLockedArea(bool locked);
 
     Ref<Event> myEvent;
     Ref<Event::UIPickingObjEventData> pickingObjectEventData;
