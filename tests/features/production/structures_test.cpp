@@ -162,6 +162,21 @@ TEST_F(Structures, AHeldStructureIsTintedByWhetherItMayStand) {
     EXPECT_TRUE(renderer->PropertyBlock().HasProperty("_LightTint"));
 }
 
+// A structure taken again from the pool for a new model: its placement check holds that model, not the one it had.
+TEST_F(Structures, AReusedStructuresPlacementCheckTakesUpItsNewModel) {
+    const auto lantern = Build(Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    ASSERT_TRUE(lantern);
+    const auto check = lantern->GetPart<ActorTileCheckPart>();
+    ASSERT_TRUE(check);
+    const auto next = MakeRef<BuildingModel>();
+    next->_Startup(lantern->Uid(), Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    next->Initialize();
+    lantern->InitializeRecycle(next);
+    EXPECT_EQ(check->buildingModel.Get(), next.Get());
+    const auto shader = lantern->GetPart<StructureShaderPart, ActorShaderPart>();
+    EXPECT_EQ(check->shaderpart.Get(), shader.Get());
+}
+
 // The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor
 // data, and lies on the buildings' layer either way.
 TEST_F(Structures, TheStoneStartsOnItsRecordAndLiesOnTheBuildingLayer) {
