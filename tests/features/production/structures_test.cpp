@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "data/tables/items_table.h"
@@ -16,7 +17,10 @@
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/object_picking_system.h"
+#include "framework/util/go.h"
+#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/layers.h"
 #include "tests/field/entities/entity_fixture.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
@@ -160,6 +164,99 @@ TEST_F(Structures, AHeldStructureIsTintedByWhetherItMayStand) {
     check->CheckTile();
     const Handle<Renderer> renderer = shader->shaderRendererList.front();
     EXPECT_TRUE(renderer->PropertyBlock().HasProperty("_LightTint"));
+}
+
+// A slab of collider across the field on the named layer, its top at that height, tilted about the z axis.
+Handle<Node> Slab(const char* layer, float top, float tilt = 0) {
+    const Handle<Node> node = GO::MakeSceneNode(layer);
+    node->SetLayer(Layers::NameToLayer(layer));
+    node->SetPosition(Vector3(0, top - 0.5f, 0));
+    node->SetEulerAngles(Vector3(0, 0, tilt));
+    node->AddComponent<BoxCollider>()->SetSize(Vector3(60, 1, 60));
+    return node;
+}
+
+// A decoration or an ETC object held in edit mode may stand on ground that slopes less than 30 degrees, and on a
+// nature object or a decoration other than a prop or a special one; not over a plane above the ground, over another
+// building, or with nothing below. A bio decoration lets the look down pass to the ground. Other buildings may stand
+// anywhere. Put down, the object hears no more of the check.
+TEST_F(Structures, AHeldObjectMayStandOnGentleGroundAndOnWhatTakesDecorations) {
+    using enum Define_UI::EditBuildingState;
+    const auto table = Framework::GetTable<Building_Table>();
+    struct Case {
+        const char* what;
+        float groundTilt = 0;  // no ground when below 0
+        bool planeAbove = false;
+        int decoBelow = 0;  // a decoration of that id stands below, or none
+        bool natureBelow = false;
+        bool factoryBelow = false;
+        bool holdAFactory = false;
+        Define_UI::EditBuildingState expected = Placeable;
+    };
+    const Case cases[] = {
+        {.what = "level ground"},
+        {.what = "ground just under the steepest", .groundTilt = 29.5f},
+        {.what = "steep ground", .groundTilt = 30.5f, .expected = UnPlaceable},
+        {.what = "no ground", .groundTilt = -1, .expected = UnPlaceable},
+        {.what = "a plane above the ground", .planeAbove = true, .expected = UnPlaceable},
+        {.what = "a stone decoration", .groundTilt = 40, .decoBelow = 5003},
+        {.what = "a wooden decoration", .groundTilt = 40, .decoBelow = 5019},
+        {.what = "a nature object", .groundTilt = 40, .natureBelow = true},
+        {.what = "a prop", .decoBelow = 5004, .expected = UnPlaceable},
+        {.what = "a special decoration", .decoBelow = kPearlShell, .expected = UnPlaceable},
+        {.what = "a bio decoration on level ground", .decoBelow = 5005},
+        {.what = "a bio decoration on steep ground", .groundTilt = 40, .decoBelow = 5005, .expected = UnPlaceable},
+        {.what = "a factory", .factoryBelow = true, .expected = UnPlaceable},
+        {.what = "a factory held over a plane", .planeAbove = true, .holdAFactory = true},
+    };
+    std::optional<Define_UI::EditBuildingState> shown;
+    UIBus()->myEvent->Event_OnPlaceStructure.Add(
+        this, [&shown](const Ref<UIEvent::PlaceEventData>& data) { shown = data->cur_State; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Handle<Node>> scenery;
+        if (c.groundTilt >= 0) scenery.push_back(Slab("Terrain", -6, c.groundTilt));
+        if (c.planeAbove) scenery.push_back(Slab("Plane", -4));
+        std::vector<Handle<StructureEntity>> below;
+        if (c.decoBelow) below.push_back(Build<DecoModel>(table->GetDecoData(c.decoBelow)));
+        if (c.natureBelow) below.push_back(Build(table->GetNatureDataByIndex(0)));
+        if (c.factoryBelow) below.push_back(entities->CreateStructure(AFactoryModel(), Vector3(0)));
+        for (const auto& structure : below) ASSERT_TRUE(structure);
+        const Handle<StructureEntity> held = c.holdAFactory ? entities->CreateStructure(AFactoryModel(), Vector3(0))
+                                                            : Build(table->GetETCData(kLantern));
+        ASSERT_TRUE(held);
+        held->GetNode()->SetPosition(Vector3(0, 8, 0));
+        const auto check = held->GetPart<ActorTileCheckPart>();
+        ASSERT_TRUE(check);
+        shown.reset();
+        check->CheckTile();
+        EXPECT_EQ(shown, c.expected);
+        // Put down, it is back on its own layer and hears no more of the check.
+        check->FreeTile();
+        shown.reset();
+        screen.Step();
+        EXPECT_FALSE(shown);
+        EXPECT_NE(held->GetNode()->Layer(), Layers::NameToLayer("PickingObj"));
+        for (const auto& node : scenery) GO::Destroy(node);
+        for (const auto& structure : below) GO::Destroy(structure->GetNode());
+        GO::Destroy(held->GetNode());
+        screen.Step();
+    }
+}
+
+// A structure taken again from the pool for a new model: its placement check holds that model, not the one it had.
+TEST_F(Structures, AReusedStructuresPlacementCheckTakesUpItsNewModel) {
+    const auto lantern = Build(Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    ASSERT_TRUE(lantern);
+    const auto check = lantern->GetPart<ActorTileCheckPart>();
+    ASSERT_TRUE(check);
+    const auto next = MakeRef<BuildingModel>();
+    next->_Startup(lantern->Uid(), Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    next->Initialize();
+    lantern->InitializeRecycle(next);
+    EXPECT_EQ(check->buildingModel.Get(), next.Get());
+    const auto shader = lantern->GetPart<StructureShaderPart, ActorShaderPart>();
+    EXPECT_EQ(check->shaderpart.Get(), shader.Get());
 }
 
 // The stone keeps only a level of its own as its building record, carries whatever record it was given as its actor

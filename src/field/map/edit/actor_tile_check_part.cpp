@@ -27,6 +27,15 @@ NEROVA_COMPONENT(ActorTileCheckPart);
 void ActorTileCheckPart::Initialize() {
     ActorPart::Initialize();
     uiEventInteractiveSystem = UIBus();
+    TakeOwner();
+}
+
+void ActorTileCheckPart::InitializeRecycle() {
+    ActorPart::InitializeRecycle();
+    TakeOwner();
+}
+
+void ActorTileCheckPart::TakeOwner() {
     actor = owner;
     buildingModel = owner ? owner->GetModel<BuildingModel>() : nullptr;
     // The entity's parts live on its part manager's node, under the class they were made as.

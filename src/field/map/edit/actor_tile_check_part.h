@@ -18,6 +18,8 @@ class UIEventInteractiveSystem;
 class ActorTileCheckPart : public ActorPart {
 public:
     void Initialize() override;
+    // A reused entity comes with a new model; the part takes it up as it did the first.
+    void InitializeRecycle() override;
 
     void CheckTile();
     void FreeTile();
@@ -31,6 +33,7 @@ public:
     Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 
 private:
+    void TakeOwner();
     Routine CheckRoutine();
     bool IsPlaceable() const;
     void SetEnablePlace(bool placeable);

@@ -215,7 +215,8 @@ void ObjectPickingSystem::FlightLock(const Handle<Node>& target) {
     if (curControlState != eControlState::Normal && curControlState != eControlState::Crop) return;
     const Handle<PopupUI> hud = FindWindow("UIStoneHudWindow");
     if (hud && hud->GetNode()->IsActiveInHierarchy()) return;
-    // The camera ignores a request for the target that it already rests on; then no flight would set the flag again.
+    // The camera ignores a request for the target that it already rests on, and every request while it edits or holds
+    // a preset view; then no flight would set the flag again.
     const Handle<CustomCamera> camera = FieldCamera();
     if (!camera || camera->FollowTarget() == target) return;
     if (camera->camState() == CustomCamera::CameraState::Editing ||
