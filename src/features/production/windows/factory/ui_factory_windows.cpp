@@ -756,7 +756,7 @@ void UIFarmWindow::SetExpandButton() {
     expandBtn->SetActive(farmModel->current_QueSlotCount < farmData->queSlot_Max);
     const int index = farmModel->net_AddedSlotCount;
     if (index >= 0 && index < std::ssize(farmData->queSlot_Cost))
-        tmp_ExpandCost->SetText(std::to_string(farmData->queSlot_Cost[index]));
+        tmp_ExpandCost->SetText(STD::Thound_Format(farmData->queSlot_Cost[index]));
 }
 
 void UIFarmWindow::ExpandSlot() {
