@@ -624,6 +624,11 @@ void UIFarmTooltipObject::OnClickInstantComplete() {
 NEROVA_DESCRIBE(UIFarmSlot, FIELDS(image_ProductIcon, productObj, tooltipPos, npc_Statue));
 NEROVA_COMPONENT(UIFarmSlot);
 
+void UIFarmSlot::StartUp(const Handle<UIFarmWindow>& window) {
+    parentWindow = window;
+    itemTable = Framework::GetTable<Items_Table>();
+}
+
 void UIFarmSlot::Initialize(int slot) {
     isFinished = false;
     isSetData = false;
