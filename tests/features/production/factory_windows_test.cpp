@@ -84,6 +84,31 @@ TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
     screen.Wait(1s);
 }
 
+// The farm's buy button shows the next slot's price, with its thousands marked, until the farm has its last slot.
+TEST_F(FactoryWindows, TheFarmOffersItsNextSlotAtItsPriceUntilTheLast) {
+    const auto window = ShowWindow<UIFarmWindow>();
+    screen.Wait(1s);
+    ASSERT_TRUE(window);
+    const auto data = MakeRef<FarmData>();
+    data->queSlot_Default = 2;
+    data->queSlot_Max = 3;
+    data->queSlot_Cost = {1500, 2500};
+    const auto model = MakeRef<FarmModel>();
+    model->_Startup(EntityUID(1), data);
+    model->Initialize();
+    window->farmModel = model;
+    window->farmData = data;
+
+    window->SetExpandButton();
+    EXPECT_TRUE(window->expandBtn->IsActiveInHierarchy());
+    EXPECT_EQ(window->tmp_ExpandCost->GetText(), "1,500");
+    model->current_QueSlotCount = 3;
+    window->SetExpandButton();
+    EXPECT_FALSE(window->expandBtn->IsActiveSelf());
+    window->OnClickBtnClose();
+    screen.Wait(1s);
+}
+
 // The machine and the belt move as goods come and go: a good springs into its cell, works in the machine, and
 // shrinks away when done; a cell coming back onto the belt grows into place.
 TEST_F(FactoryWindows, TheMachineAndTheBeltPlayTheirStates) {

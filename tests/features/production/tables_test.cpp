@@ -39,6 +39,15 @@ TEST_F(BuildingTables, BuildingsWithLevelsHaveARecordPerLevel) {
     EXPECT_FALSE(table->GetBaseBuildingData(201));
 }
 
+// A crop field's clean value comes from its row whether the field has levels or not.
+TEST_F(BuildingTables, EveryCropFieldTakesTheCleanValueOfItsRow) {
+    Insert("Building_Base", "ID, Building_Type, Upgrade_Type", "(301, 3, 1), (302, 3, 0)");
+    Insert("Building_Farmland", "ID, Building_Level, Environment_Clean", "(30101, 1, -2), (302, 0, -3)");
+    const auto table = Build<Building_Table>();
+    EXPECT_EQ(table->GetFarmlandData(301, 1)->environment_clean, -2);
+    EXPECT_EQ(table->GetFarmlandData(302)->environment_clean, -3);
+}
+
 TEST_F(BuildingTables, ALandmarkTakesItsFirstLevelAndABotTheLookOfItsFish) {
     Insert("Building_Base", "ID, Building_Type, Upgrade_Type", "(12, 12, 1), (7002, 13, 1)");
     Insert("Building_Landmark", "ID, Cooltime", "(12, 1), (1201, 60)");

@@ -35,6 +35,7 @@ void Fill(Stone_Data& data, const Building_Stone& row) {
 
 void Fill(FarmlandData& data, const Building_Farmland& row) {
     data.building_level = row.Building_Level;
+    data.environment_clean = row.Environment_Clean;
     data.input_item_ID = row.Product_Input_Item_ID;
     data.input_item_count = row.Product_Input_Item_Count;
     data.time = row.Product_Time;
@@ -199,7 +200,6 @@ private:
             const auto data = MakeLevelRecord<FarmlandData>(base, row.Building_Level);
             if (row.ID != data->id) continue;
             Fill(*data, row);
-            data->environment_clean = row.Environment_Clean;
             data->AreaID = base.Area_ID;
             AddFarmland(data, base.ID);
         }

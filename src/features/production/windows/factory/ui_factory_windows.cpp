@@ -624,6 +624,11 @@ void UIFarmTooltipObject::OnClickInstantComplete() {
 NEROVA_DESCRIBE(UIFarmSlot, FIELDS(image_ProductIcon, productObj, tooltipPos, npc_Statue));
 NEROVA_COMPONENT(UIFarmSlot);
 
+void UIFarmSlot::StartUp(const Handle<UIFarmWindow>& window) {
+    parentWindow = window;
+    itemTable = Framework::GetTable<Items_Table>();
+}
+
 void UIFarmSlot::Initialize(int slot) {
     isFinished = false;
     isSetData = false;
@@ -756,7 +761,7 @@ void UIFarmWindow::SetExpandButton() {
     expandBtn->SetActive(farmModel->current_QueSlotCount < farmData->queSlot_Max);
     const int index = farmModel->net_AddedSlotCount;
     if (index >= 0 && index < std::ssize(farmData->queSlot_Cost))
-        tmp_ExpandCost->SetText(std::to_string(farmData->queSlot_Cost[index]));
+        tmp_ExpandCost->SetText(STD::Thound_Format(farmData->queSlot_Cost[index]));
 }
 
 void UIFarmWindow::ExpandSlot() {

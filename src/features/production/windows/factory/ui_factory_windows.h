@@ -17,6 +17,7 @@ class Text;
 
 namespace Game {
 
+class Items_Table;
 class NRVWButton;
 class StructureEntity;
 class UIFactoryWindow;
@@ -235,7 +236,7 @@ class UIFarmSlot : public UIObject {
 public:
     static void Describe(Type<UIFarmSlot>& type);
 
-    void StartUp(const Handle<UIFarmWindow>& window) { parentWindow = window; }
+    void StartUp(const Handle<UIFarmWindow>& window);
     static constexpr int64_t MonthTick = 25'920'000'000'000;
 
     void Initialize(int slot);
@@ -263,6 +264,7 @@ public:
     Handle<Image> image_ProductIcon;
     Handle<Node> productObj;
     Handle<UIFarmWindow> parentWindow;
+    Ref<Items_Table> itemTable;
 
 protected:
     void _OnAddEventListener() override;
