@@ -1182,7 +1182,32 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
                      [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Share_Picture) == 1; });
     EXPECT_TRUE(player.Sees("The picture to share is in"));
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
-    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Tap("UIWatchModeWindow/SaveBar/Close");
+}
+
+// The save mode's bar takes the place of the controls before the game stands still, and every way of sharing is on it.
+TEST(PlayMap, TheSaveModeBarReplacesTheControlsAndSharesThroughTheStoryApp) {
+    Player player(Account().Level(5).TutorialsDone());
+    OpenThePhotoMode(player);
+    TakeAPictureThatHoldsTheGameStill(player);
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow/Top"));
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/SharingGroup/Social"));
+    player.Screenshot("save mode bar");
+
+    player.Tap("UIWatchModeWindow/SharingGroup/Story");
+    player.WaitUntil("the share counted", [&] {
+        return std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Quest_Share_Picture) ==
+               1;
+    });
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow/SharingGroup"));
+    player.Back();
+    player.WaitUntil("the game going on", [] { return Platform::Time::TimeScale() == 1; });
+    player.Back();
+    player.Wait(2s);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
+    WaitForTheMainScreen(player);
 }
 
 // The save mode holds the game still, while the money bar's shop button can still be tapped.
@@ -1231,19 +1256,21 @@ TEST(PlayMap, ARestartFromTheSaveModeLetsTheGameGoOnAgain) {
     WaitForTheMainScreen(player);
 }
 
-// A shared picture gives the controls back while the game still stands, and the camera button asks for the save mode
-// again; the back key then ends the save mode, and a second one soon after leaves the photo mode.
+// After a shared picture the back key ends the save mode, and the camera button asks for it again; a second back key,
+// while that save mode still waits for its animation, leaves the photo mode.
 TEST(PlayMap, TheGameGoesOnWhenThePhotoModeIsLeftWhileASecondSaveModeWaits) {
     Player player(Account().Level(5).TutorialsDone());
     OpenThePhotoMode(player);
     TakeAPictureThatHoldsTheGameStill(player);
     player.Tap("UIWatchModeWindow/SaveBar/Share");
-    player.Tap("UIWatchModeWindow/Camera");
     player.Wait(1s);
     player.Back();
     player.Step(4);
     ASSERT_EQ(Platform::Time::TimeScale(), 1);
     ASSERT_TRUE(player.IsShown("UIWatchModeWindow"));
+    player.Tap("UIWatchModeWindow/Camera");
+    player.Step(4);
+    ASSERT_EQ(Platform::Time::TimeScale(), 1);
     player.Back();
     player.Wait(3s);
     EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
@@ -1307,7 +1334,7 @@ TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUnc
               0);
 
     // Leaving gives the field camera its landscape back.
-    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Tap("UIWatchModeWindow/SaveBar/Close");
     player.Step(5);
     player.Tap("UIWatchModeWindow/Top/Close");
     player.Step(90);
