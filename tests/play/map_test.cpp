@@ -49,6 +49,7 @@
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/bus/ui_event.h"
+#include "ui/fx/particles/particle_controller.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
 
@@ -1389,6 +1390,30 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_FALSE(player.IsShown("UIViewWindow"));
     EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
+}
+
+// The view's decoy waits over the view's effect canvas, stopped until something plays it, and is off after the view.
+TEST(PlayMap, TheViewsDecoyWaitsStoppedOverTheViewAndStaysOffAfterIt) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    const auto modes = Game::Framework::GetGameSystem<Game::AppreciationModeSystem>();
+    ASSERT_TRUE(modes);
+    const auto expectWaiting = [&] {
+        const Handle<Game::ParticleController> decoy = modes->uiDecoyParticle;
+        ASSERT_TRUE(decoy);
+        EXPECT_EQ(decoy->GetNode()->Parent(), modes->uifxRoot->GetChild(0));
+        EXPECT_EQ(decoy->GetNode()->LocalScale(), Vector3(1.5f));
+        EXPECT_EQ(decoy->state, Game::ParticleController::eState::Stopped);
+    };
+
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    expectWaiting();
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+    expectWaiting();
+    EXPECT_FALSE(modes->uiDecoyParticle->GetNode()->IsActiveSelf());
 }
 
 TEST(PlayMap, TheViewWindowsTipShowsAtItsButtonAndGoesAtTheNextTap) {
