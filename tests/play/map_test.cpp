@@ -40,6 +40,7 @@
 #include "platform/core/time.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_queue.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -1404,6 +1405,10 @@ TEST(PlayMap, TheViewsDecoyWaitsStoppedOverTheViewAndStaysOffAfterIt) {
         EXPECT_EQ(decoy->GetNode()->Parent(), modes->uifxRoot->GetChild(0));
         EXPECT_EQ(decoy->GetNode()->LocalScale(), Vector3(1.5f));
         EXPECT_EQ(decoy->state, Game::ParticleController::eState::Stopped);
+        // Nothing of it is drawn over the view.
+        for (const auto& system : decoy->GetNode()->GetComponentsInChildren<Platform::ParticleSystem>(true)) {
+            EXPECT_FALSE(system->IsPlaying());
+        }
     };
 
     player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
