@@ -40,6 +40,7 @@
 #include "platform/core/time.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_queue.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -49,6 +50,7 @@
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/bus/ui_event.h"
+#include "ui/fx/particles/particle_controller.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
 
@@ -1182,7 +1184,32 @@ TEST(PlayMap, TheWatchModeTakesAndSharesAPictureAndGivesTheControlsBack) {
                      [&] { return count(CommonLib::Protocol::ProtocolType::Quest_Share_Picture) == 1; });
     EXPECT_TRUE(player.Sees("The picture to share is in"));
     EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
-    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Tap("UIWatchModeWindow/SaveBar/Close");
+}
+
+// The save mode's bar takes the place of the controls before the game stands still, and every way of sharing is on it.
+TEST(PlayMap, TheSaveModeBarReplacesTheControlsAndSharesThroughTheStoryApp) {
+    Player player(Account().Level(5).TutorialsDone());
+    OpenThePhotoMode(player);
+    TakeAPictureThatHoldsTheGameStill(player);
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow/Top"));
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/SharingGroup/Social"));
+    player.Screenshot("save mode bar");
+
+    player.Tap("UIWatchModeWindow/SharingGroup/Story");
+    player.WaitUntil("the share counted", [&] {
+        return std::ranges::count(player.server().Requests(), CommonLib::Protocol::ProtocolType::Quest_Share_Picture) ==
+               1;
+    });
+    EXPECT_TRUE(player.IsShown("UIWatchModeWindow/Main"));
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow/SharingGroup"));
+    player.Back();
+    player.WaitUntil("the game going on", [] { return Platform::Time::TimeScale() == 1; });
+    player.Back();
+    player.Wait(2s);
+    EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
+    WaitForTheMainScreen(player);
 }
 
 // The save mode holds the game still, while the money bar's shop button can still be tapped.
@@ -1231,19 +1258,21 @@ TEST(PlayMap, ARestartFromTheSaveModeLetsTheGameGoOnAgain) {
     WaitForTheMainScreen(player);
 }
 
-// A shared picture gives the controls back while the game still stands, and the camera button asks for the save mode
-// again; the back key then ends the save mode, and a second one soon after leaves the photo mode.
+// After a shared picture the back key ends the save mode, and the camera button asks for it again; a second back key,
+// while that save mode still waits for its animation, leaves the photo mode.
 TEST(PlayMap, TheGameGoesOnWhenThePhotoModeIsLeftWhileASecondSaveModeWaits) {
     Player player(Account().Level(5).TutorialsDone());
     OpenThePhotoMode(player);
     TakeAPictureThatHoldsTheGameStill(player);
     player.Tap("UIWatchModeWindow/SaveBar/Share");
-    player.Tap("UIWatchModeWindow/Camera");
     player.Wait(1s);
     player.Back();
     player.Step(4);
     ASSERT_EQ(Platform::Time::TimeScale(), 1);
     ASSERT_TRUE(player.IsShown("UIWatchModeWindow"));
+    player.Tap("UIWatchModeWindow/Camera");
+    player.Step(4);
+    ASSERT_EQ(Platform::Time::TimeScale(), 1);
     player.Back();
     player.Wait(3s);
     EXPECT_FALSE(player.IsShown("UIWatchModeWindow"));
@@ -1307,7 +1336,7 @@ TEST(PlayMap, TheWatchModeTurnsToPortraitAndARefusedShareGivesTheControlsBackUnc
               0);
 
     // Leaving gives the field camera its landscape back.
-    player.Tap("UIWatchModeWindow/Top/Close");
+    player.Tap("UIWatchModeWindow/SaveBar/Close");
     player.Step(5);
     player.Tap("UIWatchModeWindow/Top/Close");
     player.Step(90);
@@ -1362,6 +1391,34 @@ TEST(PlayMap, TheViewWindowOrbitsAFishAndGivesTheFieldCameraBack) {
     EXPECT_FALSE(player.IsShown("UIViewWindow"));
     EXPECT_EQ(modes->appreciationMode, Game::AppreciationModeSystem::eAppreciationState::MODE_OFF);
     EXPECT_TRUE(player.CanTap("UIFieldRootPageWindow/Btn_Touchlock"));
+}
+
+// The view's decoy waits over the view's effect canvas, stopped until something plays it, and is off after the view.
+TEST(PlayMap, TheViewsDecoyWaitsStoppedOverTheViewAndStaysOffAfterIt) {
+    Player player(Account().Level(5).TutorialsDone().Fish(101, 3));
+    player.EnterTheField();
+    const auto modes = Game::Framework::GetGameSystem<Game::AppreciationModeSystem>();
+    ASSERT_TRUE(modes);
+    const auto expectWaiting = [&] {
+        const Handle<Game::ParticleController> decoy = modes->uiDecoyParticle;
+        ASSERT_TRUE(decoy);
+        EXPECT_EQ(decoy->GetNode()->Parent(), modes->uifxRoot->GetChild(0));
+        EXPECT_EQ(decoy->GetNode()->LocalScale(), Vector3(1.5f));
+        EXPECT_EQ(decoy->state, Game::ParticleController::eState::Stopped);
+        // Nothing of it is drawn over the view.
+        for (const auto& system : decoy->GetNode()->GetComponentsInChildren<Platform::ParticleSystem>(true)) {
+            EXPECT_FALSE(system->IsPlaying());
+        }
+    };
+
+    player.Tap("UIFieldRootPageWindow/Btn_Watch/Btn_Capture");
+    player.WaitFor("UIViewWindow/Close", 10s);
+    player.Step(30);
+    expectWaiting();
+    player.Tap("UIViewWindow/Close");
+    player.Step(30);
+    expectWaiting();
+    EXPECT_FALSE(modes->uiDecoyParticle->GetNode()->IsActiveSelf());
 }
 
 TEST(PlayMap, TheViewWindowsTipShowsAtItsButtonAndGoesAtTheNextTap) {

@@ -91,6 +91,10 @@ void AppreciationModeSystem::_OnStart() {
         hub->Event_UIMenuEvent.Add(this, &AppreciationModeSystem::OnUIEvent);
         hub->Event_UIMenuCloseEvent.Add(this, &AppreciationModeSystem::OnUICloseEvent);
     }
+    TakeDecoyEffect();
+}
+
+void AppreciationModeSystem::TakeDecoyEffect() {
     const auto effects = Effects();
     const auto table = Framework::RequireTable<FXTable>();
     const auto row = table->GetEffectData(kDecoyEffect);
@@ -127,6 +131,8 @@ void AppreciationModeSystem::SynchronizeCamera() {
 }
 
 void AppreciationModeSystem::BeginMode() {
+    // Every build of a field removes all effects, the decoy among them, so a mode that finds it gone takes it again.
+    if (!uiDecoyParticle) TakeDecoyEffect();
     SynchronizeCamera();
     ChangeAppreciationView(eViewState::FreeView);
     StartRoutine(AppreciationModeBeginRoutine());

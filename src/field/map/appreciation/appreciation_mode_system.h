@@ -114,6 +114,7 @@ protected:
 private:
     void InitializeCamera();
     void InitEventData();
+    void TakeDecoyEffect();
     Routine AppreciationModeBeginRoutine();
     Routine Send_BeginRoutine();
     void ShowModeView(bool mode);

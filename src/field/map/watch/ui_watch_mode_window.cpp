@@ -341,7 +341,10 @@ void UIWatchModeWindow::OnClickSaveModeBtn() {
 Routine UIWatchModeWindow::CheckAnimEnd() {
     if (animator) {
         co_await Until([this] { return !animator->IsInTransition(); });
-        while (animator->CurrentState().normalizedTime < 1) co_await EndOfFrame();
+        // The trigger is taken in the frame's animation step: until then the state is the old one, long ended.
+        do {
+            co_await EndOfFrame();
+        } while (animator->CurrentState().normalizedTime < 1);
     }
     Time::SetTimeScale(0);
     pausesTheGame = true;
