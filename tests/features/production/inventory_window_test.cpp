@@ -7,6 +7,8 @@
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/rect_transform.h"
 #include "tests/support/window_fixture.h"
+#include "ui/bus/ui_event.h"
+#include "ui/bus/ui_event_interactive_system.h"
 
 namespace Game {
 namespace {
@@ -65,6 +67,26 @@ TEST_F(InventoryWindow, AHeldItemEntersSellModeAndTheCountWraps) {
     screen.Tap("UIInventoryWindow/Sell");
     screen.Wait(1s);
     EXPECT_TRUE(screen.Sees("Sell them for 90 AO?"));
+}
+
+// The release after a long press is a tap as well, which in sell mode selects the held stack again.
+TEST_F(InventoryWindow, TheReleaseOfALongPressSelectsTheHeldStackOnceMore) {
+    UserHouse()->Set_Storage_Item_Count(kShell, kStack + 4);
+    const auto window = Show(10);
+    std::vector<bool> touches;
+    UIBus()->myEvent->Event_ClickItemManage.Add(
+        this, [&](const Ref<UIEvent::Event_ClickItemManageData>& data) { touches.push_back(data->longtouch); });
+    screen.Press("UIInventoryWindow/Items/Cell[1]");
+    screen.Wait(1.2s);
+    screen.Release();
+    screen.Wait(0.2s);
+    EXPECT_THAT(touches, testing::ElementsAre(true, false));
+    EXPECT_TRUE(window->isSellMode);
+    ASSERT_EQ(window->selectItem, 1);
+    EXPECT_TRUE(window->itemList[1].isSelect);
+    EXPECT_FALSE(window->itemList[0].isSelect);
+    EXPECT_TRUE(screen.IsShown("UIInventoryWindow/Items/Cell[1]/Selected"));
+    EXPECT_EQ(screen.Text("UIInventoryWindow/SellCount"), "x01");
 }
 
 }  // namespace

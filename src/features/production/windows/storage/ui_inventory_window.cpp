@@ -101,11 +101,10 @@ Routine UIInventoryInnerItem::LongPress() {
 
 void UIInventoryInnerItem::OnPointerUp(const Ref<PointerEvent>& pointer) {
     if (itemData.Count == 0 || itemData.doGrayScale) return;
-    // A press already taken as a long one is not a tap as well: the long touch has selected this stack.
-    const bool wasLong = m_Press && !m_Press.IsRunning() && !itemData.isSellMode;
+    // After a long press the release is a tap too; the window is in sell mode by then, so it selects the same stack.
     StopRoutine(m_Press);
     m_Press = {};
-    if (pointer->dragging || wasLong) return;
+    if (pointer->dragging) return;
     const int tid = itemData.itemData ? itemData.itemData->id : itemData.Count;
     UIBus()->Send_Event_OnClickItemManage(tid, itemData.index, false);
 }
