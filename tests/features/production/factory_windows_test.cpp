@@ -84,6 +84,41 @@ TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
     screen.Wait(1s);
 }
 
+// A bought cell widens the background by one cell, and its two bottom edge pieces widen with it.
+TEST_F(FactoryWindows, ABoughtCellWidensTheBackgroundAndItsBottomEdges) {
+    const auto window = ShowFactory();
+    ASSERT_TRUE(window);
+    const auto data = MakeRef<FactoryData>();
+    data->queSlot_Default = 2;
+    data->queSlot_Max = 4;
+    data->queSlot_Cost = {300, 700};
+    const auto model = MakeRef<FactoryModel>();
+    model->_Startup(EntityUID(1), data);
+    model->Initialize();
+    model->current_QueSlotCount = 2;
+    window->factoryModel = model;
+    window->factoryData = data;
+    std::vector<Handle<RectTransform>> edges;
+    for (const char* name : {"BottomL", "BottomR"}) {
+        const Handle<Node> piece = Node::Create(name, window->rect_BG);
+        edges.push_back(piece->AddComponent<RectTransform>());
+        edges.back()->SetSize({10, 24});
+    }
+    window->rect_BG_Bottom_L = edges[0]->GetNode();
+    window->rect_BG_Bottom_R = edges[1]->GetNode();
+    window->InitProductionQueue();
+    const auto back = RectTransform::Of(window->rect_BG);
+
+    window->ExpandSlot();
+    EXPECT_FLOAT_EQ(back->Size().x, window->defaultWindowSize.x + window->itemWidth + window->queueSpacing);
+    for (const auto& edge : edges) {
+        EXPECT_FLOAT_EQ(edge->Size().x, (back->Size().x - 64) / 2);
+        EXPECT_FLOAT_EQ(edge->Size().y, 24);
+    }
+    window->OnClickClose();
+    screen.Wait(1s);
+}
+
 // The farm's buy button shows the next slot's price, with its thousands marked, until the farm has its last slot.
 TEST_F(FactoryWindows, TheFarmOffersItsNextSlotAtItsPriceUntilTheLast) {
     const auto window = ShowWindow<UIFarmWindow>();
@@ -139,7 +174,7 @@ TEST_F(FactoryWindows, TheMachineAndTheBeltPlayTheirStates) {
     cell->Initialize(good, window, true);
     screen.Step();
     EXPECT_EQ(state(cell->animator), "InItem");
-    EXPECT_LT(cell->image_Icon->GetNode()->LocalScale().x, 1);
+    EXPECT_LT(cell->img_Icon->GetNode()->LocalScale().x, 1);
     screen.Wait(1s);
     EXPECT_EQ(state(cell->animator), "IdleQueue");
     cell->Producing();

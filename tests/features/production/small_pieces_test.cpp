@@ -78,6 +78,20 @@ TEST_F(CropIcon, PopsUpWithTheCropsIconAndPutsItselfAwayAfterItsFade) {
     EXPECT_EQ(crop->image->GetNode()->LocalScale(), Vector3(1));
 }
 
+// The icon swells from its own size to the size it shows at, rather than growing out of nothing.
+TEST_F(CropIcon, SwellsFromItsOwnSizeBeforeItFades) {
+    const Handle<Node> icon = GO::MakeSceneNodeFromTemplate("GUI/Reward/AnimatedUIObj", true);
+    ASSERT_TRUE(icon);
+    icon->SetParent(windows->GetNode(), false);
+    const auto crop = icon->GetComponent<CropUIObject>();
+    crop->Initialize(2003, nullptr, Node::Create("Field"), 1, 1, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        const float scale = crop->image->GetNode()->LocalScale().x;
+        EXPECT_GE(scale, 1 - 1e-4f) << frame;
+        screen.Step();
+    }
+}
+
 // On a screen smaller than the canvas, the icon still stands where its field is seen.
 TEST_F(CropIcon, StandsOverTheFieldItFollows) {
     const auto root = GO::MakeSceneNodeFromTemplate<Canvas>(GameResource::AnimatedUIRootPath, true);

@@ -11,6 +11,9 @@
 #include "features/production/entities/structure_shader_part.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
+#include "features/production/windows/factory/ui_factory_windows.h"
+#include "field/entities/models/environment_model.h"
+#include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/actor_tile_check_part.h"
 #include "field/map/edit/snapping_target.h"
@@ -18,6 +21,8 @@
 #include "field/map/input/touch_input_controller.h"
 #include "field/map/picking/object_picking_system.h"
 #include "framework/util/go.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/text.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/layers.h"
@@ -152,6 +157,58 @@ TEST_F(Structures, ClosingTheFactoryWindowPacksTheSelectedFactorysHeldProducts) 
 
     InputHub()->Send_MenuCloseEvent(Define_UI::eMenu::Factory_A);
     EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(kCoralItem, kCoralItem, 0, 0));
+}
+
+// The factory window's machine prices the skip of its run with the thousands marked, when it opens and as the run's
+// timer counts down; ten days at one cash a ten minutes cost 1,441.
+TEST_F(Structures, TheFactoryWindowPricesTheSkipOfALongRunWithItsThousands) {
+    const auto model = AFactoryModel();
+    model->holdSlotItems = {0};
+    const auto item = Framework::GetTable<Items_Table>()->GetData(kCoralItem);
+    const auto run = ProductionModelFactory::CreateFactoryProduction(1, item, nullptr);
+    model->EnQue_Production(run);
+    const auto factory = entities->CreateStructure(model, Vector3(0));
+    ASSERT_TRUE(factory);
+    run->endTimeTicks = ServerNow() + 10 * Platform::kTicksPerDay;
+
+    const auto window = ShowWindow<UIFactoryWindow>({factory});
+    ASSERT_TRUE(window);
+    screen.Wait(1s);
+    const auto price = window->productionSlot->text_InstantPrice;
+    EXPECT_TRUE(price->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(price->GetText(), "1,441");
+
+    factory->TimerPart()->PartEvent()->Send_FactoryTimer(static_cast<int>(factory->Uid()), 1,
+                                                         9 * Platform::kTicksPerDay);
+    EXPECT_EQ(price->GetText(), "1,297");
+    window->OnClickClose();
+    screen.Wait(1s);
+}
+
+// With every hold slot full the waiting runs stay on the belt, the head one at the machine and the next where the head
+// one stood, so that no two goods lie on one place.
+TEST_F(Structures, AFactoryWithFullHoldSlotsShowsItsWaitingRunsApart) {
+    const auto model = AFactoryModel();
+    model->current_QueSlotCount = 2;
+    model->holdSlotItems = {kCoralItem};
+    const auto item = Framework::GetTable<Items_Table>()->GetData(kCoralItem);
+    model->EnQue_Production(ProductionModelFactory::CreateFactoryProduction(1, item, nullptr));
+    model->EnQue_Production(ProductionModelFactory::CreateFactoryProduction(2, item, nullptr));
+    const auto factory = entities->CreateStructure(model, Vector3(0));
+    ASSERT_TRUE(factory);
+
+    const auto window = ShowWindow<UIFactoryWindow>({factory});
+    ASSERT_TRUE(window);
+    screen.Wait(1s);
+    const Handle<Node> head = window->queueCells.at(0)->GetNode();
+    const Handle<Node> next = window->queueCells.at(1)->GetNode();
+    ASSERT_TRUE(head->IsActiveInHierarchy());
+    ASSERT_TRUE(next->IsActiveInHierarchy());
+    const Vector2 machine = Canvas::LocalToScreen(window->productionSlot->animator->GetNode());
+    EXPECT_GT(glm::distance(Canvas::LocalToScreen(head), Canvas::LocalToScreen(next)), 20);
+    EXPECT_LT(glm::distance(Canvas::LocalToScreen(head), machine), 1);
+    window->OnClickClose();
+    screen.Wait(1s);
 }
 
 // A structure held for placement turns green where it may stand and red where it may not.

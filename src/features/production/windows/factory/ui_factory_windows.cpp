@@ -73,7 +73,7 @@ void UIProductionSlot::StartProduction(bool alreadyProducing) {
     const int64_t left = productModel ? productModel->leftTime() : 0;
     text_Timer->GetNode()->SetActive(true);
     text_Timer->SetText(RemainingText(left));
-    text_InstantPrice->SetText(left < 1 || left >= MonthTick ? std::string() : std::to_string(skipCash));
+    text_InstantPrice->SetText(left < 1 || left >= MonthTick ? std::string() : STD::Thound_Format(skipCash));
     isProducing = true;
     button_Finish->SetActive(true);
     image_Icon->SetSprite(GetIcon(itemData->iconID));
@@ -91,10 +91,10 @@ void UIProductionSlot::EndProducing() {
 void UIProductionSlot::AddEventListener(const Handle<ActorEntity>& entity) {
     actor = entity;
     if (const auto timer = entity ? entity->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_FactoryTimer.Add(this, &UIProductionSlot::OnTimer);
+        timer->PartEvent()->Event_FactoryTimer.Add(this, &UIProductionSlot::OnActorEvent);
     }
     if (const auto product = entity ? entity->GetPart<ActorProductPart>() : nullptr) {
-        product->PartEvent()->Event_ExitSecondproduct.Add(this, &UIProductionSlot::OnExit);
+        product->PartEvent()->Event_ExitSecondproduct.Add(this, &UIProductionSlot::OnActorEvent);
     }
 }
 
@@ -104,27 +104,25 @@ void UIProductionSlot::RemoveEventListener() {
         return;
     }
     if (const auto timer = actor->TimerPart())
-        timer->PartEvent()->Event_FactoryTimer.Remove(this, &UIProductionSlot::OnTimer);
+        timer->PartEvent()->Event_FactoryTimer.Remove(this, &UIProductionSlot::OnActorEvent);
     if (const auto product = actor->GetPart<ActorProductPart>()) {
-        product->PartEvent()->Event_ExitSecondproduct.Remove(this, &UIProductionSlot::OnExit);
+        product->PartEvent()->Event_ExitSecondproduct.Remove(this, &UIProductionSlot::OnActorEvent);
     }
 }
 
-void UIProductionSlot::OnTimer(const Ref<EventData>& event) {
-    const auto timer = event.As<ActorTimerEvent::ProductTimerEvent>();
-    if (!timer) return;
-    text_Timer->SetText(RemainingText(timer->leftTime));
-    skipCash = SkipPrice(timer->leftTime);
-    if (timer->leftTime >= 1 && timer->leftTime < MonthTick) {
-        text_InstantPrice->SetText(std::to_string(skipCash));
-    } else {
-        button_Finish->SetActive(false);
+void UIProductionSlot::OnActorEvent(const Ref<EventData>& event) {
+    if (const auto timer = event.As<ActorTimerEvent::ProductTimerEvent>()) {
+        text_Timer->SetText(RemainingText(timer->leftTime));
+        skipCash = SkipPrice(timer->leftTime);
+        if (timer->leftTime >= 1 && timer->leftTime < MonthTick) {
+            text_InstantPrice->SetText(STD::Thound_Format(skipCash));
+        } else {
+            button_Finish->SetActive(false);
+        }
+        Logger::Error("Time ===>{0}", timer->leftTime);
+    } else if (event.As<ActorProductPart::ExitSecondProductionEvent>()) {
+        EndProducing();
     }
-    Logger::Error("Time ===>{0}", timer->leftTime);
-}
-
-void UIProductionSlot::OnExit(const Ref<EventData>& event) {
-    EndProducing();
 }
 
 void UIProductionSlot::OnClickInstantComplete() {
@@ -137,12 +135,12 @@ void UIProductionSlot::OnClickInstantComplete() {
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCash, eSkipType::Production, actor, 1);
 }
 
-NEROVA_DESCRIBE(UIProductQueue, FIELDS(animator, img_Box, img_Box_Back, img_Shadow));
+NEROVA_DESCRIBE(UIProductQueue, FIELDS(animator, img_Icon, img_Box, img_Box_Back, img_Shadow));
 NEROVA_COMPONENT(UIProductQueue);
 
 void UIProductQueue::_OnAwake() {
     UIObject::_OnAwake();
-    if (image_Icon) image_Icon->SetEnabled(false);
+    if (img_Icon) img_Icon->SetEnabled(false);
     isEmpty = true;
     if (!animator) animator = GetComponent<Animator>();
     Idle();
@@ -153,7 +151,7 @@ void UIProductQueue::Play(const std::string& state) {
 }
 
 void UIProductQueue::Return() {
-    if (image_Icon) image_Icon->SetEnabled(false);
+    if (img_Icon) img_Icon->SetEnabled(false);
     Play("Return");
 }
 
@@ -166,29 +164,29 @@ void UIProductQueue::Initialize(const Ref<Items_Data>& item, const Handle<UIFact
     itemData = item;
     parentWindow = window;
     isEmpty = false;
-    image_Icon->GetNode()->SetActive(true);
-    image_Icon->SetEnabled(true);
+    img_Icon->GetNode()->SetActive(true);
+    img_Icon->SetEnabled(true);
     for (const Handle<Image>& part : {img_Box, img_Box_Back, img_Shadow}) {
         if (!part) continue;
         part->GetNode()->SetActive(true);
         part->SetEnabled(true);
     }
-    if (item) image_Icon->SetSprite(GetIcon(item->iconID));
+    if (item) img_Icon->SetSprite(GetIcon(item->iconID));
     if (playAnimation) InItem();
 }
 
 void UIProductQueue::Clear() {
     itemData = nullptr;
-    image_Icon->SetEnabled(false);
+    img_Icon->SetEnabled(false);
     isEmpty = true;
 }
 
 void UIProductQueue::PreviewQueue(const Ref<Items_Data>& item) {
     if (item) {
-        image_Icon->GetNode()->SetActive(true);
-        image_Icon->SetSprite(GetIcon(item->iconID));
+        img_Icon->GetNode()->SetActive(true);
+        img_Icon->SetSprite(GetIcon(item->iconID));
     }
-    image_Icon->SetEnabled(item != nullptr);
+    img_Icon->SetEnabled(item != nullptr);
 }
 
 NEROVA_DESCRIBE(UIFinishedSlot, FIELDS(fx_Appear));
@@ -309,6 +307,10 @@ void UIFactoryWindow::UpdateBackGroundSize() {
     const float width =
         defaultWindowSize.x + (itemWidth + queueSpacing) * static_cast<float>(shown - defaultQueueCount);
     back->SetWidth(width);
+    UpdateBottomEdges(width);
+}
+
+void UIFactoryWindow::UpdateBottomEdges(float width) {
     const float edge = (width - 64) / 2;
     for (const Handle<Node>& piece : {rect_BG_Bottom_L, rect_BG_Bottom_R}) {
         if (const auto rect = piece ? RectTransform::Of(piece) : nullptr) rect->SetSize({edge, rect->Size().y});
@@ -360,6 +362,12 @@ void UIFactoryWindow::OnAnimateConveyor(bool animate) {
     const float step = itemWidth + queueSpacing;
     if (!animate) {
         isConveyComplete = true;
+        // The head cell lies at the machine, taken in the belt's own space, which keeps it there while the window
+        // grows in.
+        const Handle<Node> head = queueCells.empty() ? nullptr : queueCells.front()->GetNode();
+        if (head && head->IsActiveSelf() && head->Parent()) {
+            head->SetLocalPosition(head->Parent()->InverseTransformPoint(ConveyorEnd()));
+        }
         for (int i = 1; i < std::ssize(queueCells); ++i) {
             if (!queueCells[i]->GetNode()->IsActiveSelf()) continue;
             if (const auto rect = RectTransform::Of(queueCells[i]->GetNode())) {
@@ -371,10 +379,8 @@ void UIFactoryWindow::OnAnimateConveyor(bool animate) {
     isConveyComplete = false;
     conveyanceSeq.Kill();
     conveyanceSeq = Tweens::Sequence();
-    if (!queueCells.empty() && productionSlot) {
-        const Handle<Node> goal =
-            productionSlot->animator ? productionSlot->animator->GetNode() : productionSlot->GetNode();
-        conveyanceSeq.Append(Tweens::Move(queueCells.front()->GetNode(), goal->Position(), duration)
+    if (!queueCells.empty()) {
+        conveyanceSeq.Append(Tweens::Move(queueCells.front()->GetNode(), ConveyorEnd(), duration)
                                  .OnComplete({this, &UIFactoryWindow::OnConvectionComplete}));
     }
     for (int i = 1; i < std::ssize(queueCells); ++i) {
@@ -387,6 +393,13 @@ void UIFactoryWindow::OnAnimateConveyor(bool animate) {
                                .SetDelay(conveyDelay));
     }
     conveyanceSeq.OnComplete({this, [this] { isConveyComplete = true; }});
+}
+
+Vector3 UIFactoryWindow::ConveyorEnd() const {
+    Canvas::ForceUpdate();
+    const Handle<Node> goal =
+        productionSlot->animator ? productionSlot->animator->GetNode() : productionSlot->GetNode();
+    return goal->Position();
 }
 
 void UIFactoryWindow::OnEventGetFinishedProduction(const Ref<EventData>& event) {
@@ -442,7 +455,11 @@ void UIFactoryWindow::PlaceAfterLastShown(const Handle<UIProductQueue>& cell) co
 }
 
 void UIFactoryWindow::OnActorEvent(const Ref<EventData>& event) {
-    if (event.As<ActorProductPart::ExitSecondProductionEvent>()) ProductionComplete();
+    if (event.As<ActorProductPart::ExitSecondProductionEvent>()) {
+        ProductionComplete();
+    } else if (const auto timer = event.As<ActorTimerEvent::ProductTimerEvent>()) {
+        Logger::Error("Time ===>{0}", timer->leftTime);
+    }
 }
 
 void UIFactoryWindow::ProductionComplete() {
@@ -553,8 +570,10 @@ void UIFactoryWindow::ExpandSlot() {
     PlaceAfterLastShown(*hidden);
     (*hidden)->GetNode()->SetActive(true);
     if (factoryModel->current_QueSlotCount < maxQueueCount) {
-        if (const auto back = rect_BG ? RectTransform::Of(rect_BG) : nullptr)
+        if (const auto back = rect_BG ? RectTransform::Of(rect_BG) : nullptr) {
             back->SetWidth(back->Size().x + itemWidth + queueSpacing);
+            UpdateBottomEdges(back->Size().x);
+        }
     }
     (*hidden)->Return();
     expandSlot->SetActive(factoryModel->current_QueSlotCount < maxQueueCount);

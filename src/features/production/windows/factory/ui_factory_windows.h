@@ -39,6 +39,8 @@ public:
     void OnClickInstantComplete();
     bool ContainData() const { return itemData != nullptr; }
     bool IsProducing() const { return isProducing; }
+    // A finished run leaves the slot through the product part, never through here.
+    void UploadToFinishedSlot() {}
     // The skip price of so many ticks; 0 outside one tick to thirty days.
     static int SkipPrice(int64_t left);
 
@@ -56,8 +58,8 @@ public:
     Handle<UIFactoryWindow> parentWindow;
 
 private:
-    void OnTimer(const Ref<EventData>& event);
-    void OnExit(const Ref<EventData>& event);
+    // Heard on the timer's countdown and on the end of the run.
+    void OnActorEvent(const Ref<EventData>& event);
 };
 
 class UIProductQueue : public UIObject {
@@ -80,6 +82,7 @@ public:
     void Play(const std::string& state);
 
     Handle<Animator> animator;
+    Handle<Image> img_Icon;
     Handle<Image> img_Box;
     Handle<Image> img_Box_Back;
     Handle<Image> img_Shadow;
@@ -128,6 +131,8 @@ public:
     void UpdateContentSize(float width);
     void UpdateBackGroundSize();
     void UpdateExpandButton();
+    // The two bottom edge pieces share the background's width but for its corners.
+    void UpdateBottomEdges(float width);
     void OnAnimateConveyor(bool animate);
     void OnProductConveyance();
     void OnConvectionComplete();
@@ -201,6 +206,8 @@ private:
     void OnReponseEventCreateProduction(const Ref<EventData>& event) {}
     void OnReponseEventProductAcquire(const Ref<EventData>& event) {}
     void PlaceAfterLastShown(const Handle<UIProductQueue>& cell) const;
+    // Where the head cell of the belt ends: at the machine's animated part.
+    Vector3 ConveyorEnd() const;
     void CheckItemCanBeProduce();
     Handle<UIProductQueue> FirstEmptyCell() const;
     static Routine PreviewProduction(Handle<UIFactoryWindow> self);

@@ -128,10 +128,12 @@ void UIProductItem::OnPick(const Ref<PointerEvent>& pointer) {
     const auto input = InputHub();
     if (!input) return;
     input->Send_Event_OnUIInputPick(makeItemData.menu, pointer);
-    if (makeItemData.menu == eMenu::Crop_Seed && itemData) {
-        GetNode()->SetActive(false);
-        input->Send_CropSeedEvent(itemData->id, nullptr);
-    }
+    if (makeItemData.menu == eMenu::Crop_Seed) PickInCrop();
+}
+
+void UIProductItem::PickInCrop() {
+    GetNode()->SetActive(false);
+    if (const auto input = InputHub(); input && itemData) input->Send_CropSeedEvent(itemData->id, nullptr);
 }
 
 void UIProductItem::OnDragNoPick(const Ref<PointerEvent>& pointer) {
@@ -236,9 +238,11 @@ Routine CropUIObject::posRoutine(Handle<CropUIObject> self) {
 Routine CropUIObject::CropSequence(Handle<CropUIObject> self) {
     const Handle<Image> image = self->image;
     if (!image) co_return;
+    // The icon swells from the size it has to the size it shows at.
+    const float from = image->GetNode()->LocalScale().x;
     for (float time = 0; time < self->appearDuration; time += Time::DeltaTime()) {
-        image->GetNode()->SetLocalScale(
-            Vector3(self->appearScale * self->appearCurve.Evaluate(time / self->appearDuration)));
+        const float eased = self->appearCurve.Evaluate(time / self->appearDuration);
+        image->GetNode()->SetLocalScale(Vector3(from + (self->appearScale - from) * eased));
         co_await NextFrame();
         if (!self) co_return;
     }

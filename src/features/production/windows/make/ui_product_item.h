@@ -32,6 +32,11 @@ public:
     void OnPick(const Ref<PointerEvent>& pointer);
     void OnDragNoPick(const Ref<PointerEvent>& pointer);
     void OnReleasePick(const Ref<PointerEvent>& pointer);
+    // A seed picked from the seed list is carried to a field by the crop-seed event.
+    void PickInCrop();
+    // A pick in crop mode and a pick for a factory need nothing beyond the pick itself.
+    void DragInCropMode() {}
+    void PickInFactory() {}
     // Whether a drag from the press to here picks the cell up, given whether its list scrolls.
     static bool Picks(Vector2 pointer, Vector2 press, Vector2 cellScreen, float imageSize, float pickDistance,
                       bool listScrolls, bool isDrag, bool isLocked);

@@ -31,6 +31,8 @@ public:
     static Totals FishAO();
     static Totals CropsOf(int itemID);
 
+    // Looks up the building table, the account and the home field each time rather than keeping them from when the
+    // row was made: the field's core is made anew with every build of the world, and a kept one would be gone.
     void UpdateUI();
 
     eProdueceType produceType = eProdueceType::Life;
