@@ -22,7 +22,9 @@ void BuildingLevelData::SetBuildingLevelData(int newTid, int newLevel, int newSk
 }
 
 int BuildingLevelData::GetSelectedSkinID() const {
-    return skinID != 0 ? skinID : Framework::GetTable<Building_Skin_Table>()->GetDefaultSkin(tid);
+    if (skinID != 0) return skinID;
+    if (!skinTable) skinTable = Framework::GetTable<Building_Skin_Table>();
+    return skinTable->GetDefaultSkin(tid);
 }
 
 }  // namespace Game

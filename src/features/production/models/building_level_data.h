@@ -11,6 +11,8 @@ enum Building2_eStatus : int;
 
 namespace Game {
 
+class Building_Skin_Table;
+
 struct BuildingLevelData {
     using Status = CommonLib::Protocol::Building2_eStatus;
 
@@ -28,6 +30,8 @@ struct BuildingLevelData {
     Status eStatus;
     Vector3 pos;
     float rot;
+    // Looked up at the first question about the default skin, then kept.
+    mutable Ref<Building_Skin_Table> skinTable;
 };
 
 }  // namespace Game

@@ -71,14 +71,18 @@ int Building_Price_Table::GetAddSumDecopoint(int buildingID, int level) const {
 bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts) {
     const auto accounts = UserAccountSys();
     if (!accounts) return false;
-    const auto items = Framework::RequireTable<Items_Table>();
+    return CanPayInputs(itemIDs, counts, *accounts, *Framework::RequireTable<Items_Table>());
+}
+
+bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts, UserAccountSystem& accounts,
+                  const Items_Table& items) {
     for (size_t i = 0; i < itemIDs.size(); ++i) {
         const int itemID = itemIDs[i];
         const int count = i < counts.size() ? counts[i] : 0;
-        const Ref<Items_Data> item = items->GetData(itemID);
+        const Ref<Items_Data> item = items.GetData(itemID);
         const eItemType type = item ? item->itemType : eItemType::None;
-        const bool covered = type == eItemType::Item ? accounts->CheckStockCount(itemID, count, false)
-                                                     : accounts->CheckAssets(static_cast<int>(type), count, false, 0);
+        const bool covered = type == eItemType::Item ? accounts.CheckStockCount(itemID, count, false)
+                                                     : accounts.CheckAssets(static_cast<int>(type), count, false, 0);
         if (!covered) return false;
     }
     return true;

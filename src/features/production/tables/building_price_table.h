@@ -5,6 +5,9 @@
 
 namespace Game {
 
+class Items_Table;
+class UserAccountSystem;
+
 struct Building_Price_Data {
     int id = 0;
     int buildingID = 0;
@@ -45,5 +48,7 @@ public:
 // Whether the player holds every input of a price, checked in order until one falls short: a stored item by its
 // count, anything else as an asset of its item type. A count missing from a shorter list is 0.
 bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts);
+bool CanPayInputs(const std::vector<int>& itemIDs, const std::vector<int>& counts, UserAccountSystem& accounts,
+                  const Items_Table& items);
 
 }  // namespace Game

@@ -1,8 +1,10 @@
 #include "features/production/tables/building_skin_table.h"
 
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_map_data_model.h"
 #include "data/rows/building_rows.h"
+#include "data/tables/items_table.h"
 #include "data/tables/table_building.h"
 #include "features/production/tables/building_price_table.h"
 #include "framework/core/framework.h"
@@ -34,7 +36,9 @@ eSkinStatus Building_Skin_Data::GetStatus() const {
 }
 
 bool Building_Skin_Data::IsEnoughMoney() const {
-    return CanPayInputs(Input_Item_IDs, Input_Item_Counts);
+    if (!userAccountSystem) userAccountSystem = UserAccountSys();
+    if (!itemTable) itemTable = Framework::RequireTable<Items_Table>();
+    return userAccountSystem && CanPayInputs(Input_Item_IDs, Input_Item_Counts, *userAccountSystem, *itemTable);
 }
 
 void Building_Skin_Table::Build() {

@@ -7,6 +7,9 @@
 
 namespace Game {
 
+class Items_Table;
+class UserAccountSystem;
+
 enum class eSkinStatus { None, Lock, NotOpend, Opened };
 
 struct Building_Skin_Data {
@@ -20,6 +23,9 @@ struct Building_Skin_Data {
     int DecoPoint = 0;
     std::vector<int> Input_Item_IDs;
     std::vector<int> Input_Item_Counts;
+    // Looked up at the first price check, then kept.
+    mutable Handle<UserAccountSystem> userAccountSystem;
+    mutable Ref<Items_Table> itemTable;
 };
 
 class Building_Skin_Table : public KeyedTable<Building_Skin_Data> {

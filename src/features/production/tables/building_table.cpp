@@ -35,6 +35,8 @@ void Fill(Stone_Data& data, const Building_Stone& row) {
 
 void Fill(FarmlandData& data, const Building_Farmland& row) {
     data.building_level = row.Building_Level;
+    // A field without levels takes its row's clean value too: leaving it at 0 would count no clean value for a field
+    // whose row holds one.
     data.environment_clean = row.Environment_Clean;
     data.input_item_ID = row.Product_Input_Item_ID;
     data.input_item_count = row.Product_Input_Item_Count;

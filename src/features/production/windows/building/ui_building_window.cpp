@@ -24,6 +24,9 @@
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/input/game_user_input_system.h"
 #include "field/map/tables/world_area_table.h"
+#include "framework/core/framework.h"
+#include "framework/core/standard_system.h"
+#include "framework/util/string_maker.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "net/game_network_system.h"
 #include "packets/building_packets.h"
@@ -62,6 +65,16 @@ NEROVA_DESCRIBE(UIBuildingWindow,
                 METHODS(OnClickUpgrade));
 NEROVA_COMPONENT(UIBuildingWindow);
 
+void UIBuildingWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
+    userAccountSystem = UserAccountSys();
+    gameNetSystem = GameNetworkSystem::Get();
+    inputSystem = InputHub();
+    entitySystem = FieldEntities();
+    gameModeCore = FieldCore();
+}
+
 void UIBuildingWindow::Open(const Values& values) {
     PopupUI::Open(values);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
@@ -83,12 +96,18 @@ void UIBuildingWindow::Open(const Values& values) {
     UpdateData();
 }
 
+// Every refresh sets the cover, not only the one on opening: after an upgrade the window shows the next level, and
+// its price and condition decide whether the action is covered.
 void UIBuildingWindow::RefreshCover() {
     Disable_Cover->SetActive(!(enoughtUpgrade && enableInput_1));
 }
 
+Ref<DEZGameModeModel> UIBuildingWindow::World() const {
+    return gameModeCore ? gameModeCore->modeModel : nullptr;
+}
+
 Ref<BuildingModel> UIBuildingWindow::StructureModel() const {
-    const auto world = HomeWorld();
+    const auto world = World();
     return world ? world->GetStructureModel(uID) : nullptr;
 }
 
@@ -128,14 +147,14 @@ void UIBuildingWindow::UpdateData() {
             EtcView(false);
             break;
         case eMenu::ETC_Bot: {
-            const auto entities = FieldEntities();
-            const auto bot = entities ? entities->FindEntity<FishBotEntity>(eEntityType::FishBot, uID) : nullptr;
+            const auto bot =
+                entitySystem ? entitySystem->FindEntity<FishBotEntity>(eEntityType::FishBot, uID) : nullptr;
             const auto botModel = bot ? bot->botModel() : nullptr;
             currdata = botModel ? botModel->etcBuildingData : nullptr;
             EtcView(true);
         } break;
         case eMenu::StoneHud: {
-            const auto world = HomeWorld();
+            const auto world = World();
             const auto stone = world ? world->GetStoneModel(uID) : nullptr;
             netUID = stone ? stone->net_Uid : 0;
             const auto row = stone ? table->GetStoneData(stone->buildingData->id) : nullptr;
@@ -170,19 +189,21 @@ void UIBuildingWindow::SetRow(int row, const std::string& titleKey, const Ref<Sp
 }
 
 std::string UIBuildingWindow::caculateValueToString(int first, int second, bool isEtc, int buff) const {
-    std::string text = STD::Format("<#FFFFFF>{0}</color>", first);
+    NN::StringMaker local;
+    NN::StringMaker& text = strMaker ? *strMaker : local;
+    text.AppendFormat("<#FFFFFF>{0}</color>", first);
     if (isEtc) {
-        text +=
-            STD::Format("{0} ({1}{2})</color>", second < 0 ? "<#ff99bc>" : "<#00FCFF>", second < 0 ? "" : "+", second);
-        return text;
+        text.AppendFormat("{0} ({1}{2})</color>", second < 0 ? "<#ff99bc>" : "<#00FCFF>", second < 0 ? "" : "+",
+                          second);
+        return text.ToString();
     }
-    if (buff > 0) text += STD::Format("<#00ff00> (+{0})</color>", buff);
+    if (buff > 0) text.AppendFormat("<#00ff00> (+{0})</color>", buff);
     if (isUpgrade && first != second && second != kNoNext) {
         const bool down = second - first < 1;
-        text += STD::Format("{0}{1}{2}</color>", down ? "<#ff99bc>" : "<#00FCFF>", down ? " -" : " +",
-                            std::abs(second - first));
+        text.AppendFormat("{0}{1}{2}</color>", down ? "<#ff99bc>" : "<#00FCFF>", down ? " -" : " +",
+                          std::abs(second - first));
     }
-    return text;
+    return text.ToString();
 }
 
 std::string UIBuildingWindow::caculatePriceToStirng(const std::string& text, bool enough, const std::string& key,
@@ -432,7 +453,7 @@ void UIBuildingWindow::OnClickUpgrade() {
     }
     if (!enoughtUpgrade) {
         std::ranges::sort(notEnoughItems);
-        const auto accounts = UserAccountSys();
+        const auto& accounts = userAccountSystem;
         const auto item =
             notEnoughItems.empty() ? nullptr : Framework::GetTable<Items_Table>()->GetData(notEnoughItems.front());
         if (accounts && item) {
@@ -442,7 +463,7 @@ void UIBuildingWindow::OnClickUpgrade() {
         }
         return;
     }
-    if (const auto input = InputHub()) input->Send_ButtonEventDown();
+    if (inputSystem) inputSystem->Send_ButtonEventDown();
     const auto model = StructureModel();
     if (model && (model->currentCropID > 0 || model->canHarvest)) {
         Notice("AlertDescNotBuildingUpgrade");
@@ -465,9 +486,9 @@ void UIBuildingWindow::OnClickUpgrade() {
 }
 
 void UIBuildingWindow::ReqCreateBuilding(int entityUID, int tableID, const Vector3& pos, float rot, int skinID) {
-    if (const auto entities = FieldEntities()) {
-        const auto request =
-            entities->NetSend_CreateBuilding(eMenu::UnlockBuilding, EntityUID(entityUID), tableID, pos, rot, skinID);
+    if (entitySystem) {
+        const auto request = entitySystem->NetSend_CreateBuilding(eMenu::UnlockBuilding, EntityUID(entityUID), tableID,
+                                                                  pos, rot, skinID);
         // A refused request unlocks the window again.
         if (request) request->failureAction = {this, &UIBuildingWindow::UpdateData};
     }
@@ -478,9 +499,11 @@ void UIBuildingWindow::ReqCreateBuilding(int entityUID, int tableID, const Vecto
 void UIBuildingWindow::ReqUpgradeBuilding() {
     if (netUID == 0) return;
     PlaySound(kUpgradeSound);
+    const auto packet = MakePacket<BuildingUpgradeReqSendPacket>(EntityUID(uID), netUID, 0);
+    if (!packet || !gameNetSystem) return;
     // A refused request unlocks the window again.
-    QueuePacket<BuildingUpgradeReqSendPacket>(EntityUID(uID), netUID, 0)->failureAction = {
-        this, &UIBuildingWindow::UpdateData};
+    packet->failureAction = {this, &UIBuildingWindow::UpdateData};
+    gameNetSystem->AddPacket(packet);
     button->SetActive(false);
     isEffectPlaying = true;
 }
@@ -512,8 +535,7 @@ void UIBuildingWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(true);
     if (windowType == eMenu::Crop) {
-        const auto entities = FieldEntities();
-        const auto entity = entities ? entities->FindEntity(EntityUID(uID)).As<ActorEntity>() : nullptr;
+        const auto entity = entitySystem ? entitySystem->FindEntity(EntityUID(uID)).As<ActorEntity>() : nullptr;
         if (const auto hud = entity ? entity->GetPart<FarmlandHudPart, ActorHudPart>() : nullptr)
             hud->OnTarget(uID, false);
     }

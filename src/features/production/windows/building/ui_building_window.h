@@ -15,11 +15,21 @@ class Sprite;
 class Text;
 }  // namespace Platform
 
+namespace NN {
+class StringMaker;
+}  // namespace NN
+
 namespace Game {
 
 struct Building_BaseData;
 struct Building_Price_Data;
 class BuildingModel;
+class DEZGameModeModel;
+class GameEntitySystem;
+class GameNetworkSystem;
+class GameUserInputSystem;
+class NerovaGameModeCore;
+class UserAccountSystem;
 
 class UIBuildingWindow : public PopupUI {
 public:
@@ -57,6 +67,14 @@ public:
     std::string EtcCon = "UiPopupBuildingManagerConditionEtc";
     std::string areaCon = "UiPopupBuildingManagerConditionArea";
 
+    // Taken again at every show; the core only while the field is the player's own.
+    Ref<NN::StringMaker> strMaker;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<GameUserInputSystem> inputSystem;
+    Handle<GameEntitySystem> entitySystem;
+    Handle<NerovaGameModeCore> gameModeCore;
+
     Handle<Text> title;
     Handle<Node> LvGrid;
     Handle<Text> currLevel;
@@ -86,9 +104,11 @@ public:
     Handle<Image> m_imgDecoPoint;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
 private:
+    Ref<DEZGameModeModel> World() const;
     Ref<BuildingModel> StructureModel() const;
     void ClearSections();
     void ShowRow(int row, bool shown);
