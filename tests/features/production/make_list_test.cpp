@@ -8,6 +8,7 @@
 #include "framework/entity/entity_uid.h"
 #include "platform/canvas/rect_transform.h"
 #include "tests/support/window_fixture.h"
+#include "ui/bus/ui_event_interactive_system.h"
 
 namespace Game {
 namespace {
@@ -38,6 +39,19 @@ TEST_F(MakeList, TheListAttachesToAWindowAndScrollsOnlyWhenItOverflows) {
     list->CloseList();
     EXPECT_FALSE(list->GetNode()->IsActiveSelf());
     EXPECT_EQ(UIMakeItemList::Ensure(), list);
+}
+
+// Once its own close button is pressed, the list no longer comes when a window asks for it.
+TEST_F(MakeList, ItsCloseButtonEndsItsAnswersToTheWindows) {
+    const auto list = UIMakeItemList::Ensure();
+    ASSERT_TRUE(list);
+    UIBus()->Send_Event_AttachMakeList(eMenu::Crop, nullptr, 1001);
+    ASSERT_TRUE(list->GetNode()->IsActiveSelf());
+    list->OnClickBtnClose();
+    screen.Wait(1s);
+    ASSERT_FALSE(list->GetNode()->IsActiveSelf());
+    UIBus()->Send_Event_AttachMakeList(eMenu::Crop, nullptr, 1001);
+    EXPECT_FALSE(list->GetNode()->IsActiveSelf());
 }
 
 // The main page reads the field of a crop command as an entity id, as every other sender gives it.

@@ -2,6 +2,7 @@
 #include "bootstrap/config/game_network_config.h"
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
 #include "data/tables/fx_table.h"
 #include "features/production/entities/states/structure_states.h"
@@ -89,6 +90,8 @@ void StructureConstructingBehaviourState::_OnPostInitialize() {
     currentAnimName = "Ani_1";
     fxScaleVector = Vector3(1);
     dataModel = Model();
+    tileControlSystem = Framework::GetGameSystem<TileControlSystem>();
+    bodyMeshPart = actor ? actor->BodyPart() : nullptr;
 }
 
 void StructureConstructingBehaviourState::_OnEnter() {
@@ -106,7 +109,7 @@ void StructureConstructingBehaviourState::_OnEnter() {
     if (!price) return;
     model->priceData = price;
     map->Add_MapData(model->net_Uid, tableID, model->pos, model->rotY, model->isWorld);
-    if (const auto tiles = Framework::GetGameSystem<TileControlSystem>()) tiles->CollectMapData();
+    if (tileControlSystem) tileControlSystem->CollectMapData();
 
     model->currentBuildtime = price->build_Time;
     if (price->build_Time < 1) {
@@ -114,7 +117,7 @@ void StructureConstructingBehaviourState::_OnEnter() {
         return;
     }
     _playEffect(false);
-    if (const auto body = actor->BodyPart()) body->Show_Mesh(false);
+    if (bodyMeshPart) bodyMeshPart->Show_Mesh(false);
     if (uiInteractivePart) {
         uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Text_BgText_Button, actor->Uid(),
                                                             false);
@@ -158,12 +161,21 @@ Ref<StructureConstructFinishBehaviourState::ConstructionSkipData> StructureConst
     return data;
 }
 
+void StructureConstructFinishBehaviourState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    bodyMeshPart = actor ? actor->BodyPart() : nullptr;
+    userDB = UserDB();
+    netConfig = Framework::GetConfiguration<GameNetworkConfig>();
+    netSystem = GameNetworkSystem::Get();
+    gameEntitySystem = FieldEntities();
+}
+
 void StructureConstructFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     if (!actor || actor->Kind() != eEntityType::Building) return;
     const Ref<BuildingModel> model = Model();
     if (!model) return;
-    if (const auto body = actor->BodyPart()) body->Show_Mesh(true);
+    if (bodyMeshPart) bodyMeshPart->Show_Mesh(true);
     if (!model->fx_Animator) _playEffect(false);
     if (model->fx_Animator) model->fx_Animator->Play("ConstructFinish");
     if (uiInteractivePart) {
@@ -221,12 +233,11 @@ void StructureConstructFinishBehaviourState::OnPicking(const Ref<EventData>& eve
 }
 
 void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
-    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
-    if (!config || !config->NetWorkUse()) {
+    if (!netConfig || !netConfig->NetWorkUse()) {
         actor->SetActiveBehaviourState(next);
         return;
     }
-    if (const auto entities = FieldEntities()) entities->NetSend_BuildingOpen(Model()->net_Uid, actor->Uid());
+    if (gameEntitySystem) gameEntitySystem->NetSend_BuildingOpen(Model()->net_Uid, actor->Uid());
 }
 
 void StructureOpenBehaviourState::_OnPostInitialize() {

@@ -15,9 +15,14 @@ class ActorTimerPart;
 class ActorUIInteractivePart;
 class EntityEffectPart;
 class FarmlandHudPart;
+class GameEntitySystem;
+class GameNetworkConfig;
+class GameNetworkSystem;
 class ParticleController;
 class StructureEntity;
+class TileControlSystem;
 class UserAccountSystem;
+class UserDatabase;
 
 // What the construction states share: the owner and the parts they use, taken once.
 class StructureStateBase : public EntityBehaviourState {
@@ -54,6 +59,8 @@ protected:
     std::string currentAnimName = "Ani_1";
     // The owner's model as it was when the state was made; each entry reads the model afresh.
     Ref<BuildingModel> dataModel;
+    Handle<TileControlSystem> tileControlSystem;
+    Handle<EntitySkinnedBodyMeshPart> bodyMeshPart;
 };
 
 class StructureConstructSecondBehaviourState : public StructureStateBase {
@@ -85,6 +92,7 @@ public:
     void Set_NextState(Actor::eState next);
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
@@ -93,6 +101,12 @@ protected:
     void UIEvent(const Ref<EventData>& event);
     void OnExpandStructure(const Ref<EventData>& event);
     void OnPicking(const Ref<EventData>& event);
+
+    Handle<EntitySkinnedBodyMeshPart> bodyMeshPart;
+    Ref<UserDatabase> userDB;
+    Handle<GameNetworkConfig> netConfig;
+    Handle<GameNetworkSystem> netSystem;
+    Handle<GameEntitySystem> gameEntitySystem;
 };
 
 class StructureOpenBehaviourState : public StructureStateBase {

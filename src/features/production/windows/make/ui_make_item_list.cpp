@@ -88,6 +88,11 @@ void UIMakeItemList::OnDestroy() {
     PopupUI::OnDestroy();
 }
 
+void UIMakeItemList::OnClickBtnClose() {
+    if (const auto events = UIEvents()) events->Event_AttachMakeList.Remove(this, &UIMakeItemList::OnAttach);
+    PopupUI::OnClickBtnClose();
+}
+
 void UIMakeItemList::OnAttach(const Ref<EventData>& event) {
     const auto attach = event.As<UIEventPayloads::AttachMakeListData>();
     if (!attach) return;

@@ -46,6 +46,8 @@ public:
     void OnRArrowClick();
     void OnLArrowClick();
     void OnScaleEvent(int number);
+    // Its own close button ends its service to the windows that ask for it: it no longer hears them.
+    void OnClickBtnClose() override;
 
     std::vector<MakeItemData> itemDatalist;
     std::vector<Ref<ActorData>> totalItemList;
