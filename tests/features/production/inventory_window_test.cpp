@@ -6,6 +6,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -150,7 +151,14 @@ TEST_F(StorageWindow, TheWindowKeepsItsTabsAndTheCellsAndNoticeTheirSystems) {
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->uiEventInteractiveSystem);
     EXPECT_TRUE(cell->gameUserInputSystem);
-    EXPECT_TRUE(ShowWindow<UIStorageFullWindow>()->gameUserInputSystem);
+    const auto notice = ShowWindow<UIStorageFullWindow>();
+    EXPECT_TRUE(notice->gameUserInputSystem);
+    screen.Wait(1s);
+    EXPECT_EQ(notice->tmp_Description->GetText(), screen.Text("UIStorageFullWindow/Desc"));
+    for (const auto& text : {notice->tmp_Title, notice->tmp_Description, notice->tmp_Button}) {
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->GetText().empty());
+    }
 }
 
 TEST(StorageWindowPages, ATabChangeAndARefreshKeepDifferentEntries) {
