@@ -6,6 +6,7 @@
 #include "platform/canvas/controls/recycled_list.h"
 #include "platform/canvas/controls/toggle.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -93,6 +94,7 @@ TEST_F(InventoryWindow, TheReleaseOfALongPressSelectsTheHeldStackOnceMore) {
 }  // namespace Game
 
 #include "features/production/windows/storage/ui_storage_window.h"
+#include "ui/widgets/tooltips/ui_sell_tooltip_object.h"
 
 namespace Game {
 namespace {
@@ -114,6 +116,49 @@ TEST_F(StorageWindow, ADragOverTheCellsScrollsTheListAndPutsTheSellTooltipAway) 
     screen.Wait(1s);
     EXPECT_GT(content->AnchoredPosition().y, before + 100);
     EXPECT_FALSE(window->sellTooltipObj->IsActiveSelf());
+}
+
+TEST_F(StorageWindow, ATappedCellOpensTheTooltipOnTheSideOfItsPlaceInTheListsContent) {
+    UserHouse()->Set_Storage_Item_Count(kShell, kStack * 10);
+    const auto window = ShowWindow<UIStorageWindow>();
+    screen.Wait(1s);
+    ASSERT_EQ(window->contentRect, window->loopScroll->Content());
+    const Handle<Node> content = window->contentRect->GetNode();
+    const auto tooltip = window->sellTooltipObj->GetComponent<UISellTooltipObject>();
+    int cells = 0;
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        const Handle<Node> node = content->GetChild(i);
+        const auto cell = node->GetComponent<UIStorageItemObject>();
+        if (!cell || !node->IsActiveInHierarchy()) continue;
+        ++cells;
+        cell->OnPointerClick(MakeRef<PointerEvent>());
+        const bool rightOfItem = content->LocalPosition().x - node->LocalPosition().x >= 0;
+        EXPECT_TRUE(screen.IsShown("UIStorageWindow/SellTooltip"));
+        EXPECT_EQ(tooltip->Tail_Left->IsActiveSelf(), rightOfItem) << "cell " << i;
+    }
+    EXPECT_GE(cells, 5);
+}
+
+TEST_F(StorageWindow, TheWindowKeepsItsTabsAndTheCellsAndNoticeTheirSystems) {
+    Framework::MakeMonoGameSystem<GameUserInputSystem>(true)->Initialize();
+    UserHouse()->Set_Storage_Item_Count(kShell, 40);
+    const auto window = ShowWindow<UIStorageWindow>();
+    screen.Wait(1s);
+    ASSERT_EQ(window->toggleBtns.size(), 5u);
+    for (const auto& tab : window->toggleBtns) EXPECT_TRUE(tab);
+    EXPECT_TRUE(window->toggleGroup);
+    const auto cell = window->loopScroll->Content()->GetNode()->GetComponentInChildren<UIStorageItemObject>();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->uiEventInteractiveSystem);
+    EXPECT_TRUE(cell->gameUserInputSystem);
+    const auto notice = ShowWindow<UIStorageFullWindow>();
+    EXPECT_TRUE(notice->gameUserInputSystem);
+    screen.Wait(1s);
+    EXPECT_EQ(notice->tmp_Description->GetText(), screen.Text("UIStorageFullWindow/Desc"));
+    for (const auto& text : {notice->tmp_Title, notice->tmp_Description, notice->tmp_Button}) {
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->GetText().empty());
+    }
 }
 
 TEST(StorageWindowPages, ATabChangeAndARefreshKeepDifferentEntries) {

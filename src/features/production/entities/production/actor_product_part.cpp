@@ -126,6 +126,7 @@ void ProductionObj::Exit(bool isSkiped) {
 
 void ProductionObj::StopTimer() {
     isStopTimer = true;
+    // Nothing reads the object's own flag, so the run's countdown is stopped with it and reports no more.
     if (nonMonoScript) nonMonoScript->StopTime();
 }
 

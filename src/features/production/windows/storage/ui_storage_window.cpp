@@ -30,6 +30,12 @@ constexpr const char* kStorageName = "Name_Building_Storage";
 
 }  // namespace
 
+void UIStorageItemObject::_OnAwake() {
+    UIGridItemObject::_OnAwake();
+    uiEventInteractiveSystem = UIBus();
+    gameUserInputSystem = InputHub();
+}
+
 void UIStorageItemObject::ScrollCellContent(const Value& data) {
     if (const auto info = data.TryGet<StorageInfo>()) {
         itemInfo = *info;
@@ -44,20 +50,22 @@ void UIStorageItemObject::Initialize() {
 
 void UIStorageItemObject::OnPointerClick(const Ref<PointerEvent>& pointer) {
     if (isDrag) return;
-    if (const auto bus = UIBus()) bus->Send_Event_OnStorageItemClick(itemInfo.TID, itemInfo.count, GetNode());
+    if (uiEventInteractiveSystem) {
+        uiEventInteractiveSystem->Send_Event_OnStorageItemClick(itemInfo.TID, itemInfo.count, GetNode());
+    }
 }
 
 void UIStorageItemObject::OnPointerDown(const Ref<PointerEvent>& pointer) {
-    if (const auto input = InputHub()) input->Send_Event_OnUIInputBeginDrag(eMenu::Storage, pointer);
+    if (gameUserInputSystem) gameUserInputSystem->Send_Event_OnUIInputBeginDrag(eMenu::Storage, pointer);
 }
 
 void UIStorageItemObject::OnDrag(const Ref<PointerEvent>& pointer) {
     isDrag = true;
-    if (const auto input = InputHub()) input->Send_Event_OnUIInputDrag(eMenu::Storage, pointer);
+    if (gameUserInputSystem) gameUserInputSystem->Send_Event_OnUIInputDrag(eMenu::Storage, pointer);
 }
 
 void UIStorageItemObject::OnEndDrag(const Ref<PointerEvent>& pointer) {
-    if (const auto input = InputHub()) input->Send_Event_OnUIInputEndDrag(eMenu::Storage, pointer);
+    if (gameUserInputSystem) gameUserInputSystem->Send_Event_OnUIInputEndDrag(eMenu::Storage, pointer);
     isDrag = false;
 }
 NEROVA_COMPONENT(UIStorageItemObject);
@@ -72,6 +80,7 @@ void UIStorageWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
     userAccountSystem = UserAccountSys();
     strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
+    if (!contentRect && loopScroll) contentRect = loopScroll->Content();
     text_Title->SetText(LocalString::Get("UiPopupStorageTitle"));
     text_SubTitle->SetText(LocalString::Get("UiPopupStorageGuide"));
     text_UpgradeBtn->SetText(LocalString::Get("UiPopupStorageButtonUpgrade"));
@@ -115,6 +124,7 @@ void UIStorageWindow::OnPointerDown(const Ref<PointerEvent>& pointer) {
 
 void UIStorageWindow::Open(const Values& values) {
     SetEntity();
+    // The tooltip goes away outright, a sale under way included: the page filled below would hide it anyway.
     ShowSellTooltip(false);
     ShoUIInfo();
     // The window's own list routine fills nothing; the stacks of the storage are what it lists.
@@ -256,6 +266,7 @@ NEROVA_COMPONENT(UIStorageFullWindow);
 
 void UIStorageFullWindow::_OnInitialize(const Values& values) {
     PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
     text_UpgradeF->SetText(LocalString::Get("UiPopupStorageButtonUpgrade"));
 }
 
@@ -267,10 +278,9 @@ void UIStorageFullWindow::Open(const Values& values) {
 }
 
 void UIStorageFullWindow::OnClickConfirm() {
-    const auto input = InputHub();
-    if (!input) return;
-    input->Send_MenuCloseEvent(eMenu::Notice_StorageFull);
-    input->Send_MenuBtnEvent(eMenu::ExpandWindow_Storage, {storageEntity});
+    if (!gameUserInputSystem) return;
+    gameUserInputSystem->Send_MenuCloseEvent(eMenu::Notice_StorageFull);
+    gameUserInputSystem->Send_MenuBtnEvent(eMenu::ExpandWindow_Storage, {storageEntity});
 }
 
 NEROVA_DESCRIBE(UIStorageSlideButton, FIELDS(image_Gauge, text_Count));

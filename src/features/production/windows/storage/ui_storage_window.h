@@ -22,8 +22,10 @@ class StringMaker;
 
 namespace Game {
 
+class GameUserInputSystem;
 class NRVWToggle;
 class StructureEntity;
+class UIEventInteractiveSystem;
 class UserAccountSystem;
 
 class UIStorageItemObject : public UIGridItemObject, public PressHandler, public DragHandler {
@@ -37,6 +39,11 @@ public:
 
     bool isDrag = false;
     StorageInfo itemInfo;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+
+protected:
+    void _OnAwake() override;
 };
 
 class UIStorageWindow : public PopupUI, public PressHandler {
@@ -108,6 +115,7 @@ public:
     Handle<Text> tmp_Description;
     Handle<Text> tmp_Button;
     Handle<Text> text_UpgradeF;
+    Handle<GameUserInputSystem> gameUserInputSystem;
 
 protected:
     void _OnInitialize(const Values& values) override;
