@@ -219,6 +219,30 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     EXPECT_GT(player.server().Read(player.uid()).items().at(kCoralCrop), 0);
 }
 
+// A drag of the crop icon left behind when the player switches to another window ends when the game has the focus
+// again: the icon no longer hangs over the action bar, and nothing is planted.
+TEST(PlayProduction, TheCropIconOfAnInterruptedDragIsGoneOnReturn) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    OpenHud(player, field);
+    const Vector2 hand = player.PositionOf("UIStoneHudWindow/Hand");
+    player.PressAt(hand);
+    player.MoveTo(hand + Vector2(0, 60));
+    ASSERT_TRUE(player.IsShown("UIStoneHudWindow/CropDragIcon"));
+    Platform::Engine::SetFocused(false);
+    player.Step();
+    Platform::Engine::SetFocused(true);
+    player.Step(2);
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow/CropDragIcon"));
+    player.Release();
+    player.Wait(1s);
+    EXPECT_FALSE(player.IsShown("UIStoneHudWindow/CropDragIcon"));
+    EXPECT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
+    EXPECT_EQ(player.server().Read(player.uid()).items().at(kAOItem), 5000);
+}
+
 // Back home from a visit, the field still holds the player's own record of its crop: the harvest empties it, and the
 // next return does not bring the crop back.
 TEST(PlayProduction, ACropHarvestedAfterAVisitStaysHarvested) {

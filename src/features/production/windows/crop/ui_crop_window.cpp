@@ -63,6 +63,7 @@ void UICropWindow::RemoveEventListener() {
 
 void UICropWindow::Open(const Values& values) {
     PopupUI::Open(values);
+    // The window is kept between openings: a drag or a planting of the last one must not decide this one's first tap.
     isDragging = false;
     canBeClose = false;
     UIMakeItemList::Ensure();
@@ -108,7 +109,8 @@ void UICropPickingItem::_OnAwake() {
                    releseRectSize.y};
 }
 
-void UICropPickingItem::_OnApplicationPause(bool paused) {
+void UICropPickingItem::OnFocus(bool hasFocus) {
+    if (!hasFocus) return;
     if (dragImage) dragImage->Destroy();
     dragImage = nullptr;
 }

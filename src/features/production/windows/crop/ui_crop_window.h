@@ -68,7 +68,8 @@ public:
 
 protected:
     void _OnAwake() override;
-    void _OnApplicationPause(bool paused) override;
+    // A drag that the focus broke off has lost its release.
+    void OnFocus(bool hasFocus) override;
 
 private:
     bool InReleaseArea(Vector2 screen) const;
