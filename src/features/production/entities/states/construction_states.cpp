@@ -46,6 +46,7 @@ void StructureStateBase::_OnPostInitialize() {
     effectPart = actor->EffectPart();
     timerPart = actor->TimerPart();
     uiInteractivePart = actor->GetPart<ActorUIInteractivePart>();
+    effectSystem = Effects();
 }
 
 void StructureStateBase::_playEffect(bool _isFarmLand) {
@@ -243,6 +244,7 @@ void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
 void StructureOpenBehaviourState::_OnPostInitialize() {
     StructureStateBase::_OnPostInitialize();
     dataModel = Model();
+    bodyMeshPart = actor ? actor->BodyPart() : nullptr;
 }
 
 void StructureOpenBehaviourState::_OnEnter() {
@@ -251,14 +253,12 @@ void StructureOpenBehaviourState::_OnEnter() {
     const Ref<BuildingModel> model = Model();
     if (!model || !model->buildingData) return;
     const auto& row = *model->buildingData;
-    if (const auto body = actor->BodyPart()) body->Show_Mesh(true);
+    if (bodyMeshPart) bodyMeshPart->Show_Mesh(true);
     // A building whose start effect had no animator has nothing to open.
     if (model->fx_Animator) model->fx_Animator->Play("Open");
     const auto price =
         Framework::GetTable<Building_Price_Table>()->GetPricedataWithLevel(row.id, UserMap()->Get_ObjectCount(row.id));
-    if (const auto effects = Effects(); effects && model->currentParticleController) {
-        effects->FreeEffect(model->currentParticleController);
-    }
+    if (effectSystem && model->currentParticleController) effectSystem->FreeEffect(model->currentParticleController);
     model->currentParticleController = nullptr;
     if (const auto accounts = UserAccountSys(); accounts && price) {
         accounts->SetExp(true, true, ScreenCentre(), UserAccount()->userExp + price->acquire_XP);
@@ -283,6 +283,11 @@ void StructureOpenBehaviourState::_playEffect() {
 
 void StructureOpenBehaviourState::_PlayAnimation() {
     if (animPart && animPart->animator) animPart->Play(currentAnimName);
+}
+
+void StructureOpenWaitingState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    bodyMeshPart = actor ? actor->BodyPart() : nullptr;
 }
 
 void StructureOpenWaitingState::_OnEnter() {
@@ -344,8 +349,8 @@ void StructureWorkingFinishBehaviourState::_OnEnter() {
 void StructureWorkingFinishBehaviourState::FreeOnPlayingEffect() {
     const Ref<BuildingModel> model = Model();
     // The model keeps the handle; the next effect replaces it.
-    if (const auto effects = Effects(); effects && model && model->currentParticleController) {
-        effects->FreeEffect(model->currentParticleController);
+    if (effectSystem && model && model->currentParticleController) {
+        effectSystem->FreeEffect(model->currentParticleController);
     }
 }
 

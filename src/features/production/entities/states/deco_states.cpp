@@ -1,7 +1,9 @@
 // The states of a special decoration, which wakes once one of its shop products is owned and then offers a reward on a
 // timer.
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "features/production/entities/states/structure_states.h"
+#include "features/shop/tables/shop_table.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/actor_timer_part.h"
 #include "framework/entity/entity_animator.h"
@@ -29,6 +31,13 @@ void DecoSpecialReadyState::_OnEnter() {
         actor->SetActiveBehaviourState(Actor::eState::DecoSpecial_Idle);
 }
 
+void DecoSpecialIdleState::_OnPostInitialize() {
+    DecoSpecialStateBase::_OnPostInitialize();
+    shopTable = Framework::GetTable<Shop_Table>();
+    userAccountSystem = UserAccountSys();
+    uiEventInteractiveSystem = UIBus();
+}
+
 void DecoSpecialIdleState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     SetTrigger("Search");
@@ -51,7 +60,9 @@ void DecoSpecialIdleState::_OnRemoveEventListener() {
 
 void DecoSpecialIdleState::OnCompleteTimer(const Ref<ActorTimerEvent::TimerCompleteEvent>& event) {
     SetTrigger("Receipt");
-    if (const auto deco = Deco(); deco && UIBus()) UIBus()->Send_Event_OnShopFixedItemCheck(deco->activeProductID);
+    if (const auto deco = Deco(); deco && uiEventInteractiveSystem) {
+        uiEventInteractiveSystem->Send_Event_OnShopFixedItemCheck(deco->activeProductID);
+    }
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 // The states of a crop field, and of the crop that grows on it.
 #include "bootstrap/config/game_config.h"
+#include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
@@ -55,6 +56,12 @@ void FarmlandStateBase::Free(Handle<ParticleController>& effect) {
     effect = nullptr;
 }
 
+void FarmlandBehaviourNotopenState::_OnPostInitialize() {
+    FarmlandStateBase::_OnPostInitialize();
+    if (actor) hudPart = actor->GetPart<FarmlandHudPart, ActorHudPart>();
+    userAccountSystem = UserAccountSys();
+}
+
 void FarmlandBehaviourNotopenState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     farmlandModel = Field();
@@ -69,7 +76,6 @@ void FarmlandBehaviourNotopenState::_OnEnter() {
         particleController = effectPart->Play(kNotOpenEffect, false);
         if (row->Fx_IdleID != 0) particleController2 = effectPart->Play(row->Fx_IdleID, false);
     }
-    const auto hudPart = actor->GetPart<FarmlandHudPart, ActorHudPart>();
     if (!hudPart) return;
     const Handle<Hud_PGUI> hud = hudPart->EnsureHud(0);
     hudPart->Set_Structure_HUD_Type(Define_UI::eHudType::ActivatePoint, 0, ActorHudPart::kClickSound);
@@ -93,12 +99,15 @@ void FarmlandBehaviourNotopenState::_OnExit() {
     EntityBehaviourState::_OnExit();
 }
 
+void FarmlandBehaviourIdleState::_OnPostInitialize() {
+    FarmlandStateBase::_OnPostInitialize();
+    if (actor) hudPart = actor->GetPart<FarmlandHudPart, ActorHudPart>();
+}
+
 void FarmlandBehaviourIdleState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     ReflashEffect();
-    if (const auto hudPart = actor->GetPart<FarmlandHudPart, ActorHudPart>()) {
-        hudPart->CallHudAtState(EntityID(actor), true);
-    }
+    if (hudPart) hudPart->CallHudAtState(EntityID(actor), true);
     if (animPart) animPart->Play("Idle");
     SetWorkingEffect(false);
 }
@@ -118,6 +127,11 @@ void FarmlandBehaviourIdleState::ReflashIdleAnimState() {
     SetWorkingEffect(false);
 }
 
+void FarmlandBehaviourConstructState::_OnPostInitialize() {
+    FarmlandStateBase::_OnPostInitialize();
+    uiEventInteractiveSystem = UIBus();
+}
+
 void FarmlandBehaviourConstructState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const auto field = Field();
@@ -127,9 +141,9 @@ void FarmlandBehaviourConstructState::_OnEnter() {
     const auto& product = field->net_FarmlandProduct->product();
     if (timerPart) timerPart->runTimer(product.endtimeticks());
     const auto row = Row();
-    if (const auto bus = UIBus()) {
-        bus->Send_Event_OnFishGaugeOnOff(Define_UI::eMenu::Farmland, product.endtimeticks(), row ? row->time : 0, false,
-                                         EntityID(actor));
+    if (uiEventInteractiveSystem) {
+        uiEventInteractiveSystem->Send_Event_OnFishGaugeOnOff(Define_UI::eMenu::Farmland, product.endtimeticks(),
+                                                              row ? row->time : 0, false, EntityID(actor));
     }
     if (row && row->Fx_StartID != 0 && effectPart) {
         AnimationIndex = 0;
@@ -154,8 +168,9 @@ void FarmlandBehaviourConstructState::ChangeAniState() {
 }
 
 void FarmlandBehaviourConstructState::_OnExit() {
-    if (const auto bus = UIBus())
-        bus->Send_Event_OnFishGaugeOnOff(Define_UI::eMenu::Farmland, 0, 0, true, EntityID(actor));
+    if (uiEventInteractiveSystem) {
+        uiEventInteractiveSystem->Send_Event_OnFishGaugeOnOff(Define_UI::eMenu::Farmland, 0, 0, true, EntityID(actor));
+    }
     Free(particleController);
     EntityBehaviourState::_OnExit();
 }
@@ -245,17 +260,23 @@ Ref<CropsProduceFinishBehaviourState::CropSkipStateData> CropsProduceFinishBehav
     return data;
 }
 
+void CropsProduceFinishBehaviourState::_OnPostInitialize() {
+    StructureStateBase::_OnPostInitialize();
+    userDB = UserDB();
+    modeConfiguration = Framework::GetConfiguration<ModeConfigurationSystem>();
+}
+
 void CropsProduceFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
-    const auto config = Framework::GetConfiguration<ModeConfigurationSystem>();
-    if ((!config || config->testMode() != ModeConfigurationSystem::eTestMode::Edit) && uiInteractivePart) {
+    const bool editing = modeConfiguration && modeConfiguration->testMode() == ModeConfigurationSystem::eTestMode::Edit;
+    if (!editing && uiInteractivePart) {
         uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
     }
     if (!actor || actor->Kind() != eEntityType::Building) return;
     const Ref<BuildingModel> crop = Model();
     const auto field = crop && crop->ownersOwner ? crop->ownersOwner->GetModel<BuildingModel>() : nullptr;
     if (field && field->currentCropID > 0) {
-        UserHouse()->AddCropStructure(crop);
+        userDB->userHouseModel->AddCropStructure(crop);
         field->canHarvest = true;
         if (crop->currentParticleController && effectPart) effectPart->FreeEffect(crop->currentParticleController);
     }

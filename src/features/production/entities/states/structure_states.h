@@ -13,14 +13,18 @@ namespace Game {
 
 class ActorTimerPart;
 class ActorUIInteractivePart;
+class EffectSystem;
 class EntityEffectPart;
 class FarmlandHudPart;
 class GameEntitySystem;
 class GameNetworkConfig;
 class GameNetworkSystem;
+class ModeConfigurationSystem;
 class ParticleController;
+class Shop_Table;
 class StructureEntity;
 class TileControlSystem;
+class UIEventInteractiveSystem;
 class UserAccountSystem;
 class UserDatabase;
 
@@ -37,6 +41,7 @@ protected:
     Handle<EntityEffectPart> effectPart;
     Handle<ActorTimerPart> timerPart;
     Handle<ActorUIInteractivePart> uiInteractivePart;
+    Handle<EffectSystem> effectSystem;
     Vector3 fxScaleVector{1};
     static constexpr std::array<float, 4> kEffectRotations{90, -90, 180, -180};
 };
@@ -122,6 +127,7 @@ protected:
     std::string currentAnimName = "Ani_1";
     // The owner's model as it was when the state was made; each entry reads the model afresh.
     Ref<BuildingModel> dataModel;
+    Handle<EntitySkinnedBodyMeshPart> bodyMeshPart;
 };
 
 // Registered by no structure; it finishes as soon as it is entered.
@@ -131,9 +137,11 @@ public:
     void _PlayAnimation();
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
 
     std::string currentAnimName;
+    Handle<EntitySkinnedBodyMeshPart> bodyMeshPart;
 };
 
 class StructureWorkingBehaviourState : public StructureStateBase {
@@ -165,9 +173,12 @@ protected:
 
 class FarmlandBehaviourNotopenState : public FarmlandStateBase {
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnExit() override;
 
+    Handle<FarmlandHudPart> hudPart;
+    Handle<UserAccountSystem> userAccountSystem;
     // Taken on each entry.
     Ref<FarmlandModel> farmlandModel;
     Ref<FarmlandData> farmlandData;
@@ -181,8 +192,11 @@ public:
     void ReflashIdleAnimState();
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnExit() override;
+
+    Handle<FarmlandHudPart> hudPart;
 };
 
 class FarmlandBehaviourConstructState : public FarmlandStateBase {
@@ -191,10 +205,12 @@ public:
     void ChangeAniState();
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnReEnter() override;
     void _OnExit() override;
 
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
     int AnimationIndex = 0;
 };
 
@@ -250,8 +266,12 @@ public:
     static Ref<CropSkipStateData> MakeStateData(bool isSkip);
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _PlayAnimation();
+
+    Ref<UserDatabase> userDB;
+    Handle<ModeConfigurationSystem> modeConfiguration;
 };
 
 class DecoSpecialStateBase : public StructureStateBase {
@@ -275,9 +295,14 @@ public:
     void OnCompleteTimer(const Ref<ActorTimerEvent::TimerCompleteEvent>& event);
 
 protected:
+    void _OnPostInitialize() override;
     void _OnEnter() override;
     void _OnAddEventListener() override;
     void _OnRemoveEventListener() override;
+
+    Ref<Shop_Table> shopTable;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
 };
 
 }  // namespace Game
