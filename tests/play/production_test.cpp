@@ -219,9 +219,10 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     EXPECT_GT(player.server().Read(player.uid()).items().at(kCoralCrop), 0);
 }
 
-// A drag of the crop icon left behind when the player switches to another window ends when the game has the focus
-// again: the icon no longer hangs over the action bar, and nothing is planted.
-TEST(PlayProduction, TheCropIconOfAnInterruptedDragIsGoneOnReturn) {
+// The crop icon rides under the finger and leaves the action bar as it was. A drag left behind when the player
+// switches to another window ends when the game has the focus again: the icon no longer hangs over the action bar,
+// and nothing is planted.
+TEST(PlayProduction, TheCropIconFollowsTheFingerAndAnInterruptedDragEndsOnReturn) {
     Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
     player.EnterTheField();
     const auto field = Structure(kCoralField);
@@ -229,8 +230,12 @@ TEST(PlayProduction, TheCropIconOfAnInterruptedDragIsGoneOnReturn) {
     OpenHud(player, field);
     const Vector2 hand = player.PositionOf("UIStoneHudWindow/Hand");
     player.PressAt(hand);
-    player.MoveTo(hand + Vector2(0, 60));
-    ASSERT_TRUE(player.IsShown("UIStoneHudWindow/CropDragIcon"));
+    for (const Vector2& finger : {hand + Vector2(0, 60), hand + Vector2(-300, 100)}) {
+        player.MoveTo(finger);
+        ASSERT_TRUE(player.IsShown("UIStoneHudWindow/CropDragIcon"));
+        EXPECT_LT(Platform::Distance(player.PositionOf("UIStoneHudWindow/CropDragIcon"), finger), 4.0f);
+        EXPECT_LT(Platform::Distance(player.PositionOf("UIStoneHudWindow/Hand"), hand), 1.0f);
+    }
     Platform::Engine::SetFocused(false);
     player.Step();
     Platform::Engine::SetFocused(true);
