@@ -10,6 +10,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/bindings.h"
 #include "tests/support/window_fixture.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Game {
 namespace {
@@ -159,6 +160,40 @@ TEST_F(FactoryWindows, TheFarmOffersItsNextSlotAtItsPriceUntilTheLast) {
     model->current_QueSlotCount = 3;
     window->SetExpandButton();
     EXPECT_FALSE(window->expandBtn->IsActiveSelf());
+    window->OnClickBtnClose();
+    screen.Wait(1s);
+}
+
+// The farm's buy button goes to its own handler, which buys nothing yet: a tap opens no slot and leaves the button
+// and its price as they were, even once the farm's count has moved past what the window shows.
+TEST_F(FactoryWindows, TheFarmBuyButtonOpensNoSlot) {
+    const auto window = ShowWindow<UIFarmWindow>();
+    screen.Wait(1s);
+    ASSERT_TRUE(window);
+    const auto data = MakeRef<FarmData>();
+    data->queSlot_Default = 2;
+    data->queSlot_Max = 3;
+    data->queSlot_Cost = {1500, 2500};
+    const auto model = MakeRef<FarmModel>();
+    model->_Startup(EntityUID(1), data);
+    model->Initialize();
+    model->current_QueSlotCount = 2;
+    window->farmModel = model;
+    window->farmData = data;
+    window->InitProductionList();
+    window->SetExpandButton();
+    screen.Step();
+
+    const auto& bound = screen.Get<NRVWButton>("UIFarmWindow/Expand")->onClick.bound;
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound.front().method, "OnClickSlotExpand");
+    EXPECT_TRUE(bound.front().target == window);
+    model->current_QueSlotCount = 3;
+    screen.Tap("UIFarmWindow/Expand");
+    screen.Step();
+    EXPECT_FALSE(window->farmSlotList[2]->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(screen.IsShown("UIFarmWindow/Expand"));
+    EXPECT_EQ(screen.Text("UIFarmWindow/Expand/Price/Count"), "1,500");
     window->OnClickBtnClose();
     screen.Wait(1s);
 }

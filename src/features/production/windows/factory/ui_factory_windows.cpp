@@ -708,7 +708,7 @@ void UIFarmSlot::AcquireProduct() {
 
 NEROVA_DESCRIBE(UIFarmWindow,
                 FIELDS(farmSlotList, tooltipObject, expandBtn, tmp_ExpandCost, tmp_Title, view, rect_BG, rect_Frame),
-                METHODS(ExpandSlot));
+                METHODS(OnClickSlotExpand));
 NEROVA_COMPONENT(UIFarmWindow);
 
 void UIFarmWindow::Open(const Values& values) {
