@@ -2,10 +2,15 @@
 
 #include "data/tables/items_table.h"
 #include "features/production/windows/factory/ui_factory_windows.h"
+#include "features/production/windows/make/ui_product_item.h"
+#include "field/map/input/game_user_input_system.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/pointer.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/bindings.h"
 #include "tests/support/window_fixture.h"
+#include "ui/widgets/controls/nrvw_button.h"
 
 namespace Game {
 namespace {
@@ -14,12 +19,27 @@ constexpr int64_t kSecond = 10'000'000;
 
 class FactoryWindows : public WindowFixture {
 protected:
+    FactoryWindows() { hub = AddGameSystem<GameUserInputSystem>(); }
+
     // The factory window, shown and settled after its opening.
     Handle<UIFactoryWindow> ShowFactory() {
         const auto window = ShowWindow<UIFactoryWindow>();
         screen.Wait(1s);
         return window;
     }
+
+    // A cell of the make list holding a good, and a press on the icon inside it.
+    std::pair<Handle<UIProductItem>, Ref<PointerEvent>> GoodOnTheList(const Handle<Node>& list) {
+        const Handle<Node> node = Node::Create("Good", list);
+        const auto cell = node->AddComponent<UIProductItem>();
+        cell->itemData = MakeRef<Items_Data>();
+        cell->itemData->iconID = 2004;
+        const auto press = MakeRef<PointerEvent>();
+        press->pressTarget = Node::Create("Icon", node);
+        return {cell, press};
+    }
+
+    Handle<GameUserInputSystem> hub;
 };
 
 TEST_F(FactoryWindows, SkipIsPricedOnlyBetweenOneTickAndThirtyDays) {
@@ -141,6 +161,79 @@ TEST_F(FactoryWindows, TheFarmOffersItsNextSlotAtItsPriceUntilTheLast) {
     window->SetExpandButton();
     EXPECT_FALSE(window->expandBtn->IsActiveSelf());
     window->OnClickBtnClose();
+    screen.Wait(1s);
+}
+
+// The farm's buy button goes to its own handler, which buys nothing yet: a tap opens no slot and leaves the button
+// and its price as they were, even once the farm's count has moved past what the window shows.
+TEST_F(FactoryWindows, TheFarmBuyButtonOpensNoSlot) {
+    const auto window = ShowWindow<UIFarmWindow>();
+    screen.Wait(1s);
+    ASSERT_TRUE(window);
+    const auto data = MakeRef<FarmData>();
+    data->queSlot_Default = 2;
+    data->queSlot_Max = 3;
+    data->queSlot_Cost = {1500, 2500};
+    const auto model = MakeRef<FarmModel>();
+    model->_Startup(EntityUID(1), data);
+    model->Initialize();
+    model->current_QueSlotCount = 2;
+    window->farmModel = model;
+    window->farmData = data;
+    window->InitProductionList();
+    window->SetExpandButton();
+    screen.Step();
+
+    const auto& bound = screen.Get<NRVWButton>("UIFarmWindow/Expand")->onClick.bound;
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound.front().method, "OnClickSlotExpand");
+    EXPECT_TRUE(bound.front().target == window);
+    model->current_QueSlotCount = 3;
+    screen.Tap("UIFarmWindow/Expand");
+    screen.Step();
+    EXPECT_FALSE(window->farmSlotList[2]->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(screen.IsShown("UIFarmWindow/Expand"));
+    EXPECT_EQ(screen.Text("UIFarmWindow/Expand/Price/Count"), "1,500");
+    window->OnClickBtnClose();
+    screen.Wait(1s);
+}
+
+// A good picked from the make list is held as its cell; the factory previews the cell's good on its first empty
+// queue cell, and the farm lets go of the cell when the drag ends.
+TEST_F(FactoryWindows, APickedGoodIsHeldAsItsMakeListCell) {
+    const auto factory = ShowFactory();
+    ASSERT_TRUE(factory);
+    const auto data = MakeRef<FactoryData>();
+    data->queSlot_Default = 2;
+    data->queSlot_Max = 4;
+    const auto model = MakeRef<FactoryModel>();
+    model->_Startup(EntityUID(1), data);
+    model->Initialize();
+    model->current_QueSlotCount = 2;
+    factory->factoryModel = model;
+    factory->factoryData = data;
+    factory->InitProductionQueue();
+    const auto [good, press] = GoodOnTheList(factory->GetNode());
+
+    hub->Send_Event_OnUIInputPick(Define_UI::eMenu::Factory_A, press);
+    screen.Step();
+    EXPECT_TRUE(factory->selectedItem == good);
+    EXPECT_TRUE(factory->queueCells.front()->img_Icon->IsEnabled());
+    hub->Send_Event_OnUIInputEndDrag(Define_UI::eMenu::Factory_A, press);
+    factory->OnClickClose();
+    screen.Wait(1s);
+
+    const auto farm = ShowWindow<UIFarmWindow>();
+    screen.Wait(1s);
+    ASSERT_TRUE(farm);
+    const auto [crop, hold] = GoodOnTheList(farm->GetNode());
+    hub->Send_Event_OnUIInputPick(Define_UI::eMenu::Farm, hold);
+    EXPECT_TRUE(farm->selectedItem == crop);
+    EXPECT_TRUE(farm->selectedItemObject == hold->pressTarget);
+    hub->Send_Event_OnUIInputEndDrag(Define_UI::eMenu::Farm, hold);
+    EXPECT_FALSE(farm->selectedItem);
+    EXPECT_FALSE(farm->selectedItemObject);
+    farm->OnClickBtnClose();
     screen.Wait(1s);
 }
 

@@ -502,7 +502,7 @@ void UIFactoryWindow::OnUIInputPick(const Ref<EventData>& event) {
     if (selectedItemObject) {
         if (const auto product = selectedItemObject->GetComponentInParent<UIProductItem>()) {
             selectedItemObject = product->GetNode();
-            selectedItem = product->itemData;
+            selectedItem = product;
         }
     }
     m_Preview = StartRoutine(PreviewProduction(this));
@@ -517,7 +517,7 @@ Routine UIFactoryWindow::PreviewProduction(Handle<UIFactoryWindow> self) {
     while (self) {
         const bool overList = self->rect_MakeList &&
                               Canvas::ScreenBounds(self->rect_MakeList).Contains(Platform::Input::PointerPosition());
-        cell->PreviewQueue(overList ? nullptr : self->selectedItem);
+        cell->PreviewQueue(overList || !self->selectedItem ? nullptr : self->selectedItem->itemData);
         self->canAddProduct = !overList;
         co_await NextFrame();
     }
@@ -533,10 +533,10 @@ void UIFactoryWindow::OnUIInputEndDrag(const Ref<EventData>& event) {
 void UIFactoryWindow::CheckItemCanBeProduce() {
     if (selectedItemObject) selectedItemObject->SetActive(true);
     const Handle<UIProductQueue> cell = factoryModel ? FirstEmptyCell() : nullptr;
-    if (canAddProduct && cell && selectedItem && targetStructure) {
+    if (canAddProduct && cell && selectedItem && selectedItem->itemData && targetStructure) {
         // A good dropped on the conveyor becomes a run of the factory; the product part takes it from here.
         if (const auto bus = UIBus()) {
-            bus->Send_Event_OnAddProductionQueue(targetStructure->Uid(), eMenu::Factory_A, selectedItem, {});
+            bus->Send_Event_OnAddProductionQueue(targetStructure->Uid(), eMenu::Factory_A, selectedItem->itemData, {});
         }
         cell->PreviewQueue(nullptr);
     } else if (cell) {
@@ -708,7 +708,7 @@ void UIFarmSlot::AcquireProduct() {
 
 NEROVA_DESCRIBE(UIFarmWindow,
                 FIELDS(farmSlotList, tooltipObject, expandBtn, tmp_ExpandCost, tmp_Title, view, rect_BG, rect_Frame),
-                METHODS(ExpandSlot));
+                METHODS(OnClickSlotExpand));
 NEROVA_COMPONENT(UIFarmWindow);
 
 void UIFarmWindow::Open(const Values& values) {
@@ -741,8 +741,7 @@ void UIFarmWindow::OnUIInputPick(const Ref<EventData>& event) {
     if (!pick || pick->cur_Sel_Menu != eMenu::Farm) return;
     // A good dragged from the make list is only remembered: starting a farm run has no way in yet.
     selectedItemObject = pick->pointerData ? pick->pointerData->pressTarget : nullptr;
-    const auto product = selectedItemObject ? selectedItemObject->GetComponentInParent<UIProductItem>() : nullptr;
-    selectedItem = product ? product->itemData : nullptr;
+    selectedItem = selectedItemObject ? selectedItemObject->GetComponentInParent<UIProductItem>() : nullptr;
 }
 
 void UIFarmWindow::OnUIInputEndDrag(const Ref<EventData>& event) {

@@ -22,6 +22,7 @@ class NRVWButton;
 class StructureEntity;
 class UIFactoryWindow;
 class UIFarmWindow;
+class UIProductItem;
 
 class UIProductionSlot : public UIObject {
 public:
@@ -189,7 +190,7 @@ public:
     bool readyToProduct = false;
     bool canAddProduct = false;
     Handle<Node> selectedItemObject;
-    Ref<Items_Data> selectedItem;
+    Handle<UIProductItem> selectedItem;
     std::vector<uint8_t> itemAcquireList;
     Vector2 rectBgSize{0};
 
@@ -316,7 +317,7 @@ public:
     Vector2 defaultFloorSize{500, 125};
     EntityUID buildingUID;
     Handle<Node> selectedItemObject;
-    Ref<Items_Data> selectedItem;
+    Handle<UIProductItem> selectedItem;
     std::vector<Ref<Items_Data>> producingList;
     Handle<StructureEntity> farmEntity;
     Ref<FarmModel> farmModel;
