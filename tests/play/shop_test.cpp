@@ -76,25 +76,31 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
 
 // A package's card shows its price on its button, as the other cards do: the sea gem and the amount that the
 // confirmation then asks for, on both screens.
-TEST(PlayShop, APackagesButtonShowsItsPrice) {
+void SeeAPackagesPriceOnItsButton(int width, int height) {
     constexpr const char* kButton = "UICashShopWindow/PackageCell/Buy";
-    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2340, 1080)}) {
-        SCOPED_TRACE(width);
-        Platform::Screen::SetSize(width, height);
-        Player player(Account().Level(5).TutorialsDone().Cash(100).Item(kCoin, 0));
-        OpenShop(player);
-        player.Tap("UICashShopWindow/Tap_Package");
-        player.WaitFor(kButton);
-        EXPECT_EQ(player.Texts(kButton), std::vector<std::string>{"30"});
-        EXPECT_TRUE(player.IsShown(std::string(kButton) + "/PriceIcon"));
-        EXPECT_TRUE(player.Get<Platform::Image>(std::string(kButton) + "/PriceIcon")->GetSprite());
-        player.Screenshot("a package's price at " + std::to_string(width));
-        player.TapText("Starter package");
-        player.WaitUntil("the confirmation", [&] { return player.Sees("Spend 30 sea gems on this?"); });
-        PayCashAndSeeSuccess(player);
-        EXPECT_EQ(UserAccount()->userCash, 70);
-        player.ExpectInStep();
-    }
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().Cash(100).Item(kCoin, 0));
+    OpenShop(player);
+    player.Tap("UICashShopWindow/Tap_Package");
+    player.WaitFor(kButton);
+    EXPECT_EQ(player.Texts(kButton), std::vector<std::string>{"30"});
+    ASSERT_TRUE(player.TryFind(std::string(kButton) + "/PriceIcon")) << "the button has no price icon";
+    EXPECT_TRUE(player.IsShown(std::string(kButton) + "/PriceIcon"));
+    EXPECT_TRUE(player.Get<Platform::Image>(std::string(kButton) + "/PriceIcon")->GetSprite());
+    player.Screenshot("a package's price at " + std::to_string(width));
+    player.TapText("Starter package");
+    player.WaitUntil("the confirmation", [&] { return player.Sees("Spend 30 sea gems on this?"); });
+    PayCashAndSeeSuccess(player);
+    EXPECT_EQ(UserAccount()->userCash, 70);
+    player.ExpectInStep();
+}
+
+TEST(PlayShop, APackagesButtonShowsItsPrice) {
+    SeeAPackagesPriceOnItsButton(1280, 720);
+}
+
+TEST(PlayShop, APackagesButtonShowsItsPriceOnAPhonesScreen) {
+    SeeAPackagesPriceOnItsButton(2340, 1080);
 }
 
 // The starter package sells once. Once bought, its card says so and takes no more taps, so the player is never asked

@@ -177,7 +177,8 @@ TEST(PlayQuests, TheLessonGreetsTheNewFishAsItsBirthEnds) {
 
 // Until the coral group's lesson lets the stone speak, its moods come and go without words: no bubble is drawn over
 // the stone, neither an empty one nor one that has lost its words.
-TEST(PlayQuests, TheQuietStoneDrawsNoEmptyBubble) {
+void SeeTheQuietStoneDrawNoEmptyBubble(int width, int height) {
+    Platform::Screen::SetSize(width, height);
     Player player(Player::FreshDevice{});
     StartAsANewPlayer(player);
     WakeTheStone(player);
@@ -193,7 +194,16 @@ TEST(PlayQuests, TheQuietStoneDrawsNoEmptyBubble) {
         const auto* words = view.Find(message->message_TextU->GetNode());
         ASSERT_TRUE(words && IsVisible(*words)) << "an empty bubble over the stone after " << look / 10.0 << " s";
     }
+    player.Screenshot("the quiet stone at " + std::to_string(width));
     player.ExpectInStep();
+}
+
+TEST(PlayQuests, TheQuietStoneDrawsNoEmptyBubble) {
+    SeeTheQuietStoneDrawNoEmptyBubble(1280, 720);
+}
+
+TEST(PlayQuests, TheQuietStoneDrawsNoEmptyBubbleOnAPhonesScreen) {
+    SeeTheQuietStoneDrawNoEmptyBubble(2340, 1080);
 }
 
 // Plays a new player's first lesson up to its taps on the sleeping stone, and gives the stone.
