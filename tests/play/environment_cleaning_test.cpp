@@ -23,6 +23,7 @@
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/audio/sound_source.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_view.h"
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
@@ -34,6 +35,7 @@
 #include "server/model/user.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
+#include "tests/support/screen_search.h"
 #include "ui/fx/rewards/animated_ui_object.h"
 #include "ui/fx/rewards/ui_animated_object_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -286,6 +288,72 @@ TEST(PlayEnvironment, LitterAFriendCleanedIsCollectedOnceThoughTappedAgainAsItFa
 
 TEST(PlayEnvironment, LitterAFriendCleanedIsCollectedOnceThoughTappedAgainAsItFadesOnAPhonesScreen) {
     TapAFriendsCleanedLitterAgainAsItFades(2340, 1080);
+}
+
+// The sleeping coral groups' calls to life in sight, "Tap to bring it to life", as they lie under the cleaning rewards:
+// the window's dimming is drawn over them, as over the rest of the field, so that the window holds the eye and takes
+// the taps; and the screen's own buttons are drawn over them too, wherever the two meet.
+void SeeTheCallsToLifeUnderTheCleaningRewards(int width, int height) {
+    constexpr int kLitterNode = 9103;
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
+        auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
+        litter.set_nodeid(kLitterNode);
+        litter.set_pollutantid(6);
+        litter.set_frienduid(777);
+    }));
+    player.EnterTheField();
+    player.WaitUntil("the litter", [] { return bool(PollutantOn(kLitterNode)); }, 20s);
+    const auto litter = PollutantOn(kLitterNode);
+    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
+    TapTheFieldObject(player, litter->GetNode());
+    player.WaitUntil("the cleaning rewards", [&] { return player.CanTap("UIItemresultWindow/Next"); }, 20s);
+    EXPECT_TRUE(player.Sees("Cleaning rewards"));
+
+    const Platform::CanvasView view;
+    const auto drawnAt = [&](const Handle<Node>& node) {
+        const auto* item = view.Find(node);
+        return item ? item - view.Items().data() : -1;
+    };
+    const Handle<Node> dimming = player.Find("UIItemresultWindow/Backdrop");
+    const auto* dim = view.Find(dimming);
+    ASSERT_TRUE(dim && IsVisible(*dim));
+    const long buttons = drawnAt(player.Find("UIFieldRootPageWindow"));
+    ASSERT_GE(buttons, 0);
+    int calls = 0;
+    for (const auto& actor : FieldEntities()->EntitiesOf<ActorEntity>(eEntityType::Building)) {
+        const auto widget = actor->HudPart() ? actor->HudPart()->hud : nullptr;
+        if (!widget || !widget->ActiveTextU) continue;
+        const Handle<Node> words = widget->ActiveTextU->GetNode();
+        const auto* item = view.Find(words);
+        if (!item || !IsVisible(*item)) continue;
+        ++calls;
+        const Platform::Rect said = item->VisibleBounds();
+        EXPECT_LT(drawnAt(words), drawnAt(dimming)) << words->Path() << " is drawn over the window's dimming";
+        EXPECT_TRUE(dim->VisibleBounds().Contains(said.Min()) && dim->VisibleBounds().Contains(said.Max()));
+        EXPECT_LT(drawnAt(words), buttons) << words->Path() << " is drawn over the screen's buttons";
+        const Handle<Node> hit = view.HitTest(said.Center());
+        EXPECT_TRUE(hit && hit->IsChildOf(player.Find("UIItemresultWindow"))) << "a tap on the words passes the window";
+    }
+    EXPECT_GT(calls, 0) << "no call to life in sight under the cleaning rewards";
+    player.Screenshot("calls to life under the cleaning rewards at " + std::to_string(width));
+    while (player.IsShown("UIItemresultWindow")) {
+        if (player.CanTap("UIItemresultWindow/Next")) {
+            player.Tap("UIItemresultWindow/Next");
+        } else {
+            player.Step();
+        }
+    }
+    player.WaitUntil("the litter's going", [] { return !PollutantOn(kLitterNode); }, 20s);
+    player.ExpectInStep();
+}
+
+TEST(PlayEnvironment, TheCallsToLifeLieUnderTheCleaningRewardsDimming) {
+    SeeTheCallsToLifeUnderTheCleaningRewards(1280, 720);
+}
+
+TEST(PlayEnvironment, TheCallsToLifeLieUnderTheCleaningRewardsDimmingOnAPhonesScreen) {
+    SeeTheCallsToLifeUnderTheCleaningRewards(2340, 1080);
 }
 
 TEST(PlayEnvironment, RubbingTheCoralTreePaysCoralAndStartsItsCoolTime) {

@@ -5,6 +5,7 @@
 #include "features/shop/windows/cash/shop_cells.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/core/screen.h"
 #include "server/local_server.h"
 #include "server/model/user.h"
 #include "tests/support/player.h"
@@ -71,6 +72,35 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     player.TapText("OK");
     player.WaitUntilGone("UIOneButtonSystemPopup");
     EXPECT_FALSE(PurchaseHeld());
+}
+
+// A package's card shows its price on its button, as the other cards do: the sea gem and the amount that the
+// confirmation then asks for, on both screens.
+void SeeAPackagesPriceOnItsButton(int width, int height) {
+    constexpr const char* kButton = "UICashShopWindow/PackageCell/Buy";
+    Platform::Screen::SetSize(width, height);
+    Player player(Account().Level(5).TutorialsDone().Cash(100).Item(kCoin, 0));
+    OpenShop(player);
+    player.Tap("UICashShopWindow/Tap_Package");
+    player.WaitFor(kButton);
+    EXPECT_EQ(player.Texts(kButton), std::vector<std::string>{"30"});
+    ASSERT_TRUE(player.TryFind(std::string(kButton) + "/PriceIcon")) << "the button has no price icon";
+    EXPECT_TRUE(player.IsShown(std::string(kButton) + "/PriceIcon"));
+    EXPECT_TRUE(player.Get<Platform::Image>(std::string(kButton) + "/PriceIcon")->GetSprite());
+    player.Screenshot("a package's price at " + std::to_string(width));
+    player.TapText("Starter package");
+    player.WaitUntil("the confirmation", [&] { return player.Sees("Spend 30 sea gems on this?"); });
+    PayCashAndSeeSuccess(player);
+    EXPECT_EQ(UserAccount()->userCash, 70);
+    player.ExpectInStep();
+}
+
+TEST(PlayShop, APackagesButtonShowsItsPrice) {
+    SeeAPackagesPriceOnItsButton(1280, 720);
+}
+
+TEST(PlayShop, APackagesButtonShowsItsPriceOnAPhonesScreen) {
+    SeeAPackagesPriceOnItsButton(2340, 1080);
 }
 
 // The starter package sells once. Once bought, its card says so and takes no more taps, so the player is never asked

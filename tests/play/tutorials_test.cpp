@@ -8,6 +8,7 @@
 #include "data/tables/game_rule_tables.h"
 #include "data/tables/items_table.h"
 #include "features/events/tables/event_table.h"
+#include "features/fish/creation/stone_hud_part.h"
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_child.h"
@@ -172,6 +173,37 @@ TEST(PlayQuests, TheLessonGreetsTheNewFishAsItsBirthEnds) {
     TapTheLessonUntil(player, 801, 60);
     WaitForTheReport(player, 7);
     player.ExpectInStep();
+}
+
+// Until the coral group's lesson lets the stone speak, its moods come and go without words: no bubble is drawn over
+// the stone, neither an empty one nor one that has lost its words.
+void SeeTheQuietStoneDrawNoEmptyBubble(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    Player player(Player::FreshDevice{});
+    StartAsANewPlayer(player);
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    TellTheFirstChapter(player);
+    const auto stone = FieldEntities()->FindEntityByType(eEntityType::Stone).As<ActorEntity>();
+    const auto message = stone->HudPart().As<StoneHudPart>()->GetMessageHudPGUI();
+    for (int look = 0; look < 400; ++look) {
+        player.Wait(0.1s);
+        const Platform::CanvasView view;
+        const auto* bubble = view.Find(message->messageObject);
+        if (!bubble || !IsVisible(*bubble)) continue;
+        const auto* words = view.Find(message->message_TextU->GetNode());
+        ASSERT_TRUE(words && IsVisible(*words)) << "an empty bubble over the stone after " << look / 10.0 << " s";
+    }
+    player.Screenshot("the quiet stone at " + std::to_string(width));
+    player.ExpectInStep();
+}
+
+TEST(PlayQuests, TheQuietStoneDrawsNoEmptyBubble) {
+    SeeTheQuietStoneDrawNoEmptyBubble(1280, 720);
+}
+
+TEST(PlayQuests, TheQuietStoneDrawsNoEmptyBubbleOnAPhonesScreen) {
+    SeeTheQuietStoneDrawNoEmptyBubble(2340, 1080);
 }
 
 // Plays a new player's first lesson up to its taps on the sleeping stone, and gives the stone.

@@ -312,8 +312,13 @@ void UITutorial_Base::ShowTutorial() {
             const bool talks =
                 m_nCoralGroupTutoChapterID < m_nTutorialChapterID ||
                 (m_nCoralGroupTutoChapterID == m_nTutorialChapterID && GetTutorialIdx() == kCoralGroupStoneTalkStep);
-            if (const auto animator = message->GetComponentInChildren<Animator>(true)) animator->SetEnabled(talks);
+            const auto bubble = message->messageObject;
+            if (const auto animator = bubble ? bubble->GetComponentInChildren<Animator>(true) : nullptr) {
+                animator->SetEnabled(talks);
+            }
             if (message->message_TextU) message->message_TextU->GetNode()->SetActive(talks);
+            // A bubble already up would stay on without its words.
+            if (!talks && bubble) bubble->SetActive(false);
         }
     }
 

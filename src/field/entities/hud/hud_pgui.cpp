@@ -301,6 +301,8 @@ void Hud_PGUI::ShowMessage(const std::string& text) {
     if (!config || !config->settingDataModel || !config->settingDataModel->isStoneTalkOn) return;
     if (message_TextU) message_TextU->SetText(text);
     Show(messageObject, false);
+    // While a lesson keeps the stone quiet its words are switched off, and the bubble alone would be an empty dot.
+    if (message_TextU && !message_TextU->GetNode()->IsActiveSelf()) return;
     Show(messageObject);
 }
 

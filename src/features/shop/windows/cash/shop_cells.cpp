@@ -89,8 +89,9 @@ void UpdateNewHotIcon(int resourceTag, const Handle<Node>& newMark, const Handle
 }
 
 NEROVA_DESCRIBE(UIShopPackageItem,
-                FIELDS(packageTitle, packageDesc, packageDate, packageLimit, packagePrice, newItemMarker, hotItemMarker,
-                       eventMark, limitMask, buyButton, packageEffectIcon, packageItemIcon, packageBg),
+                FIELDS(packageTitle, packageDesc, packageDate, packageLimit, packagePrice, packagePriceIcon,
+                       newItemMarker, hotItemMarker, eventMark, limitMask, buyButton, packageEffectIcon,
+                       packageItemIcon, packageBg),
                 METHODS(OnClickBuyItem));
 NEROVA_COMPONENT(UIShopPackageItem);
 
@@ -108,6 +109,25 @@ void UIShopPackageItem::ScrollCellContent(const Value& value) {
         cdn->GetCDNImage(packageBg, eImageType::ShopImage, data.shopBgIndex);
     }
     UpdateNewHotIcon(data.resourceTag, newItemMarker, hotItemMarker, eventMark);
+    ShowPrice();
+}
+
+// The price that the confirmation will ask for, on the button as the goods' cards have it, in pink while the player
+// cannot pay it. A package that no item pays for keeps the button's own word.
+void UIShopPackageItem::ShowPrice() {
+    const auto package = Framework::GetTable<Shop_Table>()->GetShopPackageData(data.ID);
+    const auto item = package && package->priceItemID != 0
+                          ? Framework::GetTable<Items_Table>()->GetData(package->priceItemID)
+                          : nullptr;
+    if (packagePriceIcon) packagePriceIcon->GetNode()->SetActive(item != nullptr);
+    if (!item) {
+        packagePrice->SetText(LocalString::Get("UiShopBuy"));
+        return;
+    }
+    if (packagePriceIcon) packagePriceIcon->SetSprite(NN::GUI::GetIconSprite(item->iconID));
+    const bool canPay = CanPay(*item, package->priceItemCount);
+    packagePrice->SetText(STD::Format("{0}{1}{2}", canPay ? "<#FFFFFF>" : "<#ff99bc>",
+                                      STD::Thound_Format(package->priceItemCount), "</color>"));
 }
 
 void UIShopPackageItem::OnClickBuyItem() {

@@ -68,6 +68,7 @@ public:
 
     void ScrollCellContent(const Value& value) override;
     void OnClickBuyItem();
+    void ShowPrice();
 
     PackageShopData data;
     Handle<Text> packageTitle;
@@ -75,6 +76,7 @@ public:
     Handle<Text> packageDate;
     Handle<Text> packageLimit;
     Handle<Text> packagePrice;
+    Handle<Image> packagePriceIcon;
     Handle<Node> newItemMarker;
     Handle<Node> hotItemMarker;
     Handle<Node> eventMark;
