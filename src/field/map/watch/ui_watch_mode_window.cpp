@@ -198,7 +198,7 @@ void UIWatchModeWindow::UpdateUI() {
 void UIWatchModeWindow::SetHideMode(bool hide) {
     isHideMode = hide;
     SetActive(bgTouchObject, hide);
-    // The catcher takes every tap while the controls are hidden, and they hide again five seconds after the last
+    // The catcher takes every tap while the controls are hidden, and they hide again a few seconds after the last
     // touch: a player who takes longer than that over each tap would meet the hidden bar at every one, and never reach
     // its close. The close stays where it stands, over the catcher, so that the photo mode can always be left.
     SetActive(leaveObject, hide);
