@@ -402,8 +402,11 @@ void UITutorial_Base::SetIndicatorPos(const Ref<TutorialMessage_Data>& row) {
     if (!window || !window->m_goOffsetRoot) return;
     const auto anchor = [&](auto type) { return window->m_goOffsetRoot->Find(AnchorName(static_cast<int>(type))); };
     Hang(window->m_goHand, anchor(row->Hand_Offset_Type), Place(row->HandPointer_XY));
-    // The hand points up, unless a page turns it for its step.
-    if (window->m_goHand) window->m_goHand->SetLocalEulerAngles(Vector3(0));
+    // The hand points up at its full size, unless a page turns or shrinks it for its step.
+    if (window->m_goHand) {
+        window->m_goHand->SetLocalEulerAngles(Vector3(0));
+        window->m_goHand->SetLocalScale(Vector3(1));
+    }
     Hang(window->m_goTextBoxArea, anchor(row->Offset_Type), Place(row->Ballon_XY));
 
     const std::vector<Handle<Node>> frames = {window->m_rtEffectSquare, window->m_rtEffectCircle};
@@ -596,16 +599,25 @@ void UITutorial_Base::HidePointer() {
 
 void UITutorial_Base::PointAtARoundSign(const Handle<Node>& root, const std::string& sign, float turn) {
     StopRoutine(kPointingAtARoundSign);
-    if (root) StartRoutine(PointingAtARoundSign(root, sign, turn, GetTutorialIdx(), false), kPointingAtARoundSign);
+    if (root)
+        StartRoutine(PointingAtARoundSign(root, sign, turn, GetTutorialIdx(), false, false), kPointingAtARoundSign);
+}
+
+void UITutorial_Base::PointAlongABarAt(const Handle<Node>& root, const std::string& sign, float turn) {
+    StopRoutine(kPointingAtARoundSign);
+    if (root) {
+        StartRoutine(PointingAtARoundSign(root, sign, turn, GetTutorialIdx(), false, true), kPointingAtARoundSign);
+    }
 }
 
 void UITutorial_Base::PointAtTheEndOf(const Handle<Node>& root, const std::string& button, float turn) {
     StopRoutine(kPointingAtARoundSign);
-    if (root) StartRoutine(PointingAtARoundSign(root, button, turn, GetTutorialIdx(), true), kPointingAtARoundSign);
+    if (root)
+        StartRoutine(PointingAtARoundSign(root, button, turn, GetTutorialIdx(), true, false), kPointingAtARoundSign);
 }
 
-Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step,
-                                              bool atItsEnd) {
+Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step, bool atItsEnd,
+                                              bool level) {
     const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr;
     const auto fingertip = hand ? hand->Find("One/Ring") : nullptr;
     if (!fingertip) co_return;
@@ -622,7 +634,11 @@ Routine UITutorial_Base::PointingAtARoundSign(Handle<Node> root, std::string sig
                                    ? std::abs(handward.x) * bounds.width / 2 + std::abs(handward.y) * bounds.height / 2
                                    : std::min(bounds.width, bounds.height) / 2;
             const float reach = edge - inside;
-            MoveOnScreen(hand, bounds.Center() + handward * reach - tip);
+            Vector2 by = bounds.Center() + handward * reach - tip;
+            // Along a bar, the hand lies level with the sign, in the bar's middle; the fingertip moves with it and
+            // stays on the sign.
+            if (level) by.y += bounds.Center().y - (Canvas::ScreenBounds(hand).Center().y + by.y);
+            MoveOnScreen(hand, by);
         }
         co_await NextFrame();
     }

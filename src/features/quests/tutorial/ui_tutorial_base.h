@@ -75,7 +75,7 @@ protected:
     Routine TypeWriterEffect(std::string text);
     Routine DelayAnimTrigger(Handle<Animator> animator, std::string trigger);
     Routine FollowTarget(Handle<Node> target, Handle<Node> follower);
-    Routine PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step, bool atItsEnd);
+    Routine PointingAtARoundSign(Handle<Node> root, std::string sign, float turn, int step, bool atItsEnd, bool level);
     void StartTyping(const std::string& key);
     void SetIndicatorPos(const Ref<TutorialMessage_Data>& row);
     // Types the current step's text, points at its target and lays the window out as the step asks.
@@ -117,6 +117,9 @@ protected:
     // below a fingertip on it that does not cover the words: the hand is turned by so many degrees to point at the
     // button from a side, and its fingertip rests just inside the button's end on that side, beside the words.
     void PointAtTheEndOf(const Handle<Node>& root, const std::string& button, float turn);
+    // A round sign at the end of a bar along the screen's edge: the hand, turned by so many degrees to lie along the
+    // bar, points at it from the side with its fingertip just inside the sign's rim, level with the sign's middle.
+    void PointAlongABarAt(const Handle<Node>& root, const std::string& sign, float turn);
     Handle<FishEntity> FirstFishEntity() const;
     Ref<NetFishData> FirstFish() const;
     // Where the camera looks at an object: its centre, else its top, else its node.

@@ -78,6 +78,9 @@ public:
     Handle<Node> fxModeOffObj;
     Handle<Node> fxModeOnObj;
     Handle<Node> bgTouchObject;
+    // The way out while the frame hides the controls: a close button over the tap catcher, where the bar's stands.
+    Handle<Node> leaveObject;
+    Handle<Node> closeBtn;
     std::vector<Handle<Node>> rotateObjects;
     std::vector<Handle<Node>> createFishResultObjects;
     Handle<NRVWButton> SaveScreenShotBtn;
@@ -142,8 +145,8 @@ NEROVA_DESCRIBE(UIWatchModeWindow,
                 FIELDS(presetText, timeText01, timeText02, timeText03, timeText04, timeText01Pot, timeText02Pot,
                        timeText03Pot, timeText04Pot, toggleGroup, frameModeObject, MainUIGroup, ScreenShotLogoGroup,
                        ScreenShotLogo_LS, ScreenShotLogo_PO, SharingBtnGroup, landScapeFrame, potraitFrame,
-                       fxModeOffObj, fxModeOnObj, bgTouchObject, rotateObjects, createFishResultObjects,
-                       SaveScreenShotBtn, SharingBtn, animator),
+                       fxModeOffObj, fxModeOnObj, bgTouchObject, leaveObject, closeBtn, rotateObjects,
+                       createFishResultObjects, SaveScreenShotBtn, SharingBtn, animator),
                 METHODS(OnToggleChange, OnClickBG, OnClickPresetBtn, OnClickFxMode, OnClickRotateScreen,
                         OnClickSaveModeBtn, OnClickSaveScreenShotLocal, OnClickSharingScreenShot));
 NEROVA_COMPONENT(UIWatchModeWindow);
@@ -195,7 +198,17 @@ void UIWatchModeWindow::UpdateUI() {
 void UIWatchModeWindow::SetHideMode(bool hide) {
     isHideMode = hide;
     SetActive(bgTouchObject, hide);
-    if (hide) return;
+    // The catcher takes every tap while the controls are hidden, and they hide again a few seconds after the last
+    // touch: a player who takes longer than that over each tap would meet the hidden bar at every one, and never reach
+    // its close. The close stays where it stands, over the catcher, so that the photo mode can always be left.
+    SetActive(leaveObject, hide);
+    if (hide) {
+        if (leaveObject && closeBtn) {
+            leaveObject->SetPosition(closeBtn->Position());
+            leaveObject->SetRotation(closeBtn->Rotation());
+        }
+        return;
+    }
     if (const Handle<CustomCamera> camera = FieldCamera()) {
         camera->FrameModeHideTime =
             ServerNow() +

@@ -69,6 +69,11 @@ constexpr float kPointingLeft = 90;
 constexpr int kPutInStep = 10;
 constexpr int kCallStep = 11;
 constexpr int kWakeStep = 4;
+// The step that asks for the photo bar's close, the hand's turn to point right, and its size there: the bar is a
+// little lower than the hand's full height.
+constexpr int kPhotoCloseStep = 5;
+constexpr float kPointingRight = -90;
+constexpr float kHandOnThePhotoBar = 0.75f;
 // Where the fingertip rests on a fish: in one of a few columns across the middle of the fish, at the lowest point of
 // the fish's body, just inside its edge.
 constexpr int kFingertipColumns = 9;
@@ -334,6 +339,20 @@ void UITutorial_FishSummonFinish::ShowTutorial() {
         HudsOn(true);
     }
     QuietProductionHuds();
+}
+
+void UITutorial_FishSummonFinish::ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) {
+    UITutorial_Base::ShowTutorialGuide(row);
+    // The photo bar is a thin strip along the screen's top with its close at the right end: a hand hanging below the
+    // close reaches out of the bar, and the bar's end leaves no room beside it. The hand points at the close from its
+    // left, along the bar, a little smaller than elsewhere so that it fits the bar's height.
+    if (GetTutorialIdx() != kPhotoCloseStep) return;
+    const auto popups = GlobalPopupManager::Inst();
+    const auto window = popups ? popups->GetPopupWatchModeWindow() : nullptr;
+    if (const auto hand = m_cUITutorialWindow ? m_cUITutorialWindow->m_goHand : nullptr) {
+        hand->SetLocalScale(Vector3(kHandOnThePhotoBar));
+    }
+    PointAlongABarAt(window ? window->GetNode() : nullptr, "Close", kPointingRight);
 }
 
 void UITutorial_FishSummonFinish::OnClickNext() {

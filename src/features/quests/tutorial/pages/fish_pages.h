@@ -25,6 +25,7 @@ public:
 
     void OnClickNext() override;
     void ShowTutorial() override;
+    void ShowTutorialGuide(const Ref<TutorialMessage_Data>& row) override;
     void OnFinishDeliveryEffect();
     // Nothing in the game calls these two.
     void OnFishGaugeOnOff();
