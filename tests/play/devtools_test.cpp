@@ -372,6 +372,11 @@ TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughT
     EXPECT_EQ(camera->Cam()->fieldOfView, 60);
     EXPECT_NEAR(glm::distance(lens->Position(), ground), 10, 0.01f);
     EXPECT_NEAR(glm::distance(centre(), ground), 0, 0.01f);
+    // The boundary follows the nearer view: the centre still halts at the boundary's far edge.
+    reef->SetPosition({20, 0, 100});
+    camera->FollowTarget = reef;
+    player.Wait(3000ms);
+    EXPECT_NEAR(centre().z, 20, 0.01f);
 
     player.Tap("canvas_demo_menu/Next");
     player.WaitUntil("the first test scene", [&] { return activeScene() == "test_boundary_default_xz"; });
