@@ -353,6 +353,31 @@ TEST(PlayDevtools, TheCameraDemoShowsGesturesSwitchesProjectionAndCyclesThroughT
     EXPECT_EQ(camera->CamZoomMax, 90);
     EXPECT_EQ(camera->Cam()->fieldOfView, 60);
 
+    // Gliding toward a reef far to the side, the camera halts where its view's centre meets the boundary.
+    const auto lens = player.Find("Camera");
+    const auto centre = [&] { return *camera->GetIntersectionPoint({lens->Position(), lens->Forward()}); };
+    const auto reef = Platform::Node::Create("FarReef");
+    reef->SetPosition({100, 0, 0});
+    camera->FollowTarget = reef;
+    player.Wait(3000ms);
+    EXPECT_NEAR(centre().x, 20, 0.01f) << "the camera halts at the boundary";
+    camera->FollowTarget = {};
+    // A translation zoom moves the camera toward the ground point under the screen's centre, not its size.
+    camera->IsTranslationZoom = true;
+    camera->CamZoomMin = 5;
+    camera->CamZoomMax = 40;
+    const auto ground = centre();
+    camera->SetCamZoom(10);
+    player.Step();
+    EXPECT_EQ(camera->Cam()->fieldOfView, 60);
+    EXPECT_NEAR(glm::distance(lens->Position(), ground), 10, 0.01f);
+    EXPECT_NEAR(glm::distance(centre(), ground), 0, 0.01f);
+    // The boundary follows the nearer view: the centre still halts at the boundary's far edge.
+    reef->SetPosition({20, 0, 100});
+    camera->FollowTarget = reef;
+    player.Wait(3000ms);
+    EXPECT_NEAR(centre().z, 20, 0.01f);
+
     player.Tap("canvas_demo_menu/Next");
     player.WaitUntil("the first test scene", [&] { return activeScene() == "test_boundary_default_xz"; });
     player.Tap("canvas_demo_menu/Prev");
