@@ -12,6 +12,7 @@
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -29,6 +30,7 @@
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/play/social_journey.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
@@ -584,8 +586,9 @@ float ExpInto(int level, int exp) {
 void PlayTheLevelOnThePicture(int width, int height) {
     Platform::Screen::SetSize(width, height);
     // Three points short of level 3, with the prologue's first quest done, which pays five.
-    Player player(Account().Level(2, 32).TutorialsDone().With(
-        [](Server::User& user) { user.save.mutable_main_quests()->mutable_quests(0)->set_count(1); }));
+    Player player(Account().Level(2, 32).TutorialsDone().Friend(kMarinaBay).With([](Server::User& user) {
+        user.save.mutable_main_quests()->mutable_quests(0)->set_count(1);
+    }));
     player.LeaveTheTitle();
     player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 30s);
     const std::string pic = "UIFieldRootPageWindow/Btn_Profile/";
@@ -596,6 +599,15 @@ void PlayTheLevelOnThePicture(int width, int height) {
     const auto gauge = player.Get<Platform::Image>(pic + "ExpGauge/Fill");
     EXPECT_FLOAT_EQ(gauge->FillAmount(), ExpInto(2, 32));
     const Platform::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    // The gauge stands whole on the screen, and the level beside it leaves all of it to be seen.
+    const auto expectWhole = [&](const std::string& gaugeNode, const std::string& levelNode) {
+        const Platform::Rect drawn = Platform::Canvas::ScreenBounds(player.Find(gaugeNode));
+        EXPECT_TRUE(screen.Contains(drawn.Min()) && screen.Contains(drawn.Max() - Vector2(1)))
+            << gaugeNode << " runs off the screen on " << width << " x " << height;
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(player.Find(levelNode)).Overlaps(drawn))
+            << levelNode << " lies over " << gaugeNode << " on " << width << " x " << height;
+    };
+    expectWhole(pic + "ExpGauge", pic + "LevelPlate");
     for (const char* part : {"ExpGauge", "LevelPlate"}) {
         const Platform::Rect drawn = Platform::Canvas::ScreenBounds(player.Find(pic + part));
         EXPECT_TRUE(screen.Contains(drawn.Min()) && screen.Contains(drawn.Max() - Vector2(1)))
@@ -626,8 +638,25 @@ void PlayTheLevelOnThePicture(int width, int height) {
     EXPECT_EQ(player.Text(card + "Level/Number"), "3");
     ASSERT_TRUE(player.IsShown(card + "ExpGauge/Fill"));
     EXPECT_FLOAT_EQ(player.Get<Platform::Image>(card + "ExpGauge/Fill")->FillAmount(), ExpInto(3, exp));
+    expectWhole(card + "ExpGauge", card + "Level");
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
     player.Screenshot("the level on the profile card on " + std::to_string(width));
+
+    // The gauge is the player's own: a friend's card, opened on their reef, shows their level and no gauge.
+    player.Tap("UIAccountProfileWindow/Close");
+    player.WaitUntilGone("UIAccountProfileWindow");
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitFor("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.Tap("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.WaitUntil("the friend's field", [&] { return !Game::CommunitySystem::Get()->IsMyField(); });
+    player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_GuestBook");
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_GuestBook");
+    player.WaitUntil("the friend's card", [&] { return player.CanTap("UIAccountProfileWindow/Write"); });
+    player.Wait(0.5s);
+    EXPECT_EQ(player.Text(card + "Level/Number"), std::to_string(player.server().Read(kMarinaBay).level()));
+    EXPECT_FALSE(player.IsShown(card + "ExpGauge"));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    player.Screenshot("a friend's profile card on " + std::to_string(width));
     player.ExpectInStep();
 }
 
