@@ -76,6 +76,7 @@ TEST(PlaySocial, TheRankingPagesOnPaysLastSeasonOnceAndShowsTheBands) {
     player.WaitUntil("the rankings again", [&] { return player.CanTap("UIRankingWindow/Mine"); });
     player.Tap("UIRankingWindow/Mine");
     player.WaitFor("UIFriendProfileWindow/Pic/ExpGauge");
+    player.Screenshot("the player's own card");
     EXPECT_TRUE(player.Sees(player.Text("UIFriendProfileWindow/Pic/Level/Number")));
 }
 
