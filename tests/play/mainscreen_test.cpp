@@ -3,13 +3,16 @@
 
 #include "bootstrap/config/game_config.h"
 #include "bootstrap/config/setting_data_model.h"
+#include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/exp_level_table.h"
 #include "data/tables/items_table.h"
 #include "features/fish/entities/fish_bot_entity.h"
 #include "features/fish/windows/recipe/ui_recipe_select_window.h"
 #include "features/production/models/building_model.h"
 #include "features/production/tables/building_data.h"
+#include "features/social/community/community_system.h"
 #include "field/entities/actor/actor_entity.h"
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
@@ -20,12 +23,14 @@
 #include "framework/core/framework.h"
 #include "mainscreen/hud/ui_stone_hud_items.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "server/game_time.h"
 #include "server/local_server.h"
 #include "server/model/save.pb.h"
 #include "server/model/user.h"
+#include "tests/play/social_journey.h"
 #include "tests/support/field_steps.h"
 #include "tests/support/lessons.h"
 #include "tests/support/player.h"
@@ -567,6 +572,100 @@ TEST(PlayMainscreen, TheStoragesOpenEffectPlaysAgainForTheNextNewItems) {
     EXPECT_TRUE(Game::UserHouse()->m_lstStorageNewItems.empty());
     newItemsArrive();
     EXPECT_EQ(sparkles(), 1);
+}
+
+// How far into its level the player's experience is, as the gauges under the player's picture show it.
+float ExpInto(int level, int exp) {
+    const auto row = NN::Framework::RequireTable<Game::ExpLevelTable>()->GetExpLevelData(level);
+    return row && row->exp > 0 ? std::clamp(static_cast<float>(exp) / static_cast<float>(row->exp), 0.0f, 1.0f) : 0.0f;
+}
+
+// The player's picture on the main screen carries the level on a plate and under it a gauge of the experience into
+// it. Both stand whole on the screen, clear of the counters and buttons beside the picture, which still takes a tap.
+// A level up shows the new level and starts the gauge again, and the profile card says the same.
+void PlayTheLevelOnThePicture(int width, int height) {
+    Platform::Screen::SetSize(width, height);
+    // Three points short of level 3, with the prologue's first quest done, which pays five.
+    Player player(Account().Level(2, 32).TutorialsDone().Friend(kMarinaBay).With([](Server::User& user) {
+        user.save.mutable_main_quests()->mutable_quests(0)->set_count(1);
+    }));
+    player.LeaveTheTitle();
+    player.WaitFor("UIFieldRootPageWindow/SideInfo/Buttons/Claim", 30s);
+    const std::string pic = "UIFieldRootPageWindow/Btn_Profile/";
+    player.WaitUntil("the picture in place", [&] { return player.CanTap("UIFieldRootPageWindow/Btn_Profile"); });
+    player.Wait(0.5s);
+    EXPECT_EQ(player.Text(pic + "Level"), "2");
+    ASSERT_TRUE(player.IsShown(pic + "ExpGauge/Fill"));
+    const auto gauge = player.Get<Platform::Image>(pic + "ExpGauge/Fill");
+    EXPECT_FLOAT_EQ(gauge->FillAmount(), ExpInto(2, 32));
+    const Platform::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    // The gauge stands whole on the screen, and the level beside it leaves all of it to be seen.
+    const auto expectWhole = [&](const std::string& gaugeNode, const std::string& levelNode) {
+        const Platform::Rect drawn = Platform::Canvas::ScreenBounds(player.Find(gaugeNode));
+        EXPECT_TRUE(screen.Contains(drawn.Min()) && screen.Contains(drawn.Max() - Vector2(1)))
+            << gaugeNode << " runs off the screen on " << width << " x " << height;
+        EXPECT_FALSE(Platform::Canvas::ScreenBounds(player.Find(levelNode)).Overlaps(drawn))
+            << levelNode << " lies over " << gaugeNode << " on " << width << " x " << height;
+    };
+    expectWhole(pic + "ExpGauge", pic + "LevelPlate");
+    for (const char* part : {"ExpGauge", "LevelPlate"}) {
+        const Platform::Rect drawn = Platform::Canvas::ScreenBounds(player.Find(pic + part));
+        EXPECT_TRUE(screen.Contains(drawn.Min()) && screen.Contains(drawn.Max() - Vector2(1)))
+            << part << " runs off the screen on " << width << " x " << height;
+        for (const char* beside : {"Btn_Air", "Btn_Clean", "Exp", "Btn_MainQuest", "SideInfo"}) {
+            EXPECT_FALSE(Platform::Canvas::ScreenBounds(player.Find(std::string("UIFieldRootPageWindow/") + beside))
+                             .Overlaps(drawn))
+                << part << " lies over " << beside << " on " << width << " x " << height;
+        }
+    }
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    player.Screenshot("the level on the player's picture on " + std::to_string(width));
+
+    player.Tap("UIFieldRootPageWindow/SideInfo/Buttons/Claim");
+    WaitForTheLevelUp(player, 30s);
+    player.Tap("UILevelupPopup/Confirm");
+    player.WaitUntil("the reward", [&] { return player.server().Read(player.uid()).rewarded_level() == 3; });
+    const int exp = static_cast<int>(player.server().Read(player.uid()).exp());
+    EXPECT_EQ(player.Text(pic + "Level"), "3");
+    player.Wait(3s);
+    EXPECT_EQ(Game::UserAccount()->userExp, exp);
+    EXPECT_FLOAT_EQ(gauge->FillAmount(), ExpInto(3, exp));
+
+    player.Tap("UIFieldRootPageWindow/Btn_Profile");
+    player.WaitUntil("the profile", [&] { return player.CanTap("UIAccountProfileWindow/Setting"); });
+    player.Wait(0.5s);
+    const std::string card = "UIAccountProfileWindow/Basic/Pic/";
+    EXPECT_EQ(player.Text(card + "Level/Number"), "3");
+    ASSERT_TRUE(player.IsShown(card + "ExpGauge/Fill"));
+    EXPECT_FLOAT_EQ(player.Get<Platform::Image>(card + "ExpGauge/Fill")->FillAmount(), ExpInto(3, exp));
+    expectWhole(card + "ExpGauge", card + "Level");
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    player.Screenshot("the level on the profile card on " + std::to_string(width));
+
+    // The gauge is the player's own: a friend's card, opened on their reef, shows their level and no gauge.
+    player.Tap("UIAccountProfileWindow/Close");
+    player.WaitUntilGone("UIAccountProfileWindow");
+    player.Tap("UIFieldRootPageWindow/Btn_Friend");
+    player.WaitFor("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.Tap("UICommunityWindow/ListPage/FriendCell/Visit");
+    player.WaitUntil("the friend's field", [&] { return !Game::CommunitySystem::Get()->IsMyField(); });
+    player.WaitFor("UIFieldRootPageWindow/VisitButtons/Btn_GuestBook");
+    player.Tap("UIFieldRootPageWindow/VisitButtons/Btn_GuestBook");
+    player.WaitUntil("the friend's card", [&] { return player.CanTap("UIAccountProfileWindow/Write"); });
+    player.Wait(0.5s);
+    EXPECT_EQ(player.Text(card + "Level/Number"), std::to_string(player.server().Read(kMarinaBay).level()));
+    EXPECT_FALSE(player.IsShown(card + "ExpGauge"));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    player.Screenshot("a friend's profile card on " + std::to_string(width));
+    player.ExpectInStep();
+}
+
+TEST(PlayMainscreen, ThePlayersPictureShowsTheLevelAndTheExperienceIntoIt) {
+    PlayTheLevelOnThePicture(1280, 720);
+}
+
+TEST(PlayMainscreen, ThePlayersPictureShowsTheLevelAndTheExperienceIntoItOnAPhonesScreen) {
+    PlayTheLevelOnThePicture(2340, 1080);
 }
 
 TEST(PlayMainscreen, TheStonesInfoCellOpensTheStonesBuildingWindow) {

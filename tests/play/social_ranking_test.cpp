@@ -64,9 +64,20 @@ TEST(PlaySocial, TheRankingPagesOnPaysLastSeasonOnceAndShowsTheBands) {
     }
     player.WaitFor("UIFriendProfileWindow/AddFriend");
     EXPECT_EQ(player.Text("UIFriendProfileWindow/WorldName"), "Reef 0");
+    // Another player's card shows the level alone; the experience gauge is the player's own.
+    EXPECT_FALSE(player.IsShown("UIFriendProfileWindow/Pic/ExpGauge"));
     player.Tap("UIFriendProfileWindow/AddFriend");
     player.WaitFor("UIFriendProfileWindow/DeleteFriend");
     EXPECT_EQ(player.server().Read(player.uid()).social().friends_size(), 1);
+    player.Tap("UIFriendProfileWindow/Close");
+    player.WaitUntilGone("UIFriendProfileWindow");
+
+    // The player's own line opens the player's own card, with the experience gauge under the picture.
+    player.WaitUntil("the rankings again", [&] { return player.CanTap("UIRankingWindow/Mine"); });
+    player.Tap("UIRankingWindow/Mine");
+    player.WaitFor("UIFriendProfileWindow/Pic/ExpGauge");
+    player.Screenshot("the player's own card");
+    EXPECT_TRUE(player.Sees(player.Text("UIFriendProfileWindow/Pic/Level/Number")));
 }
 
 }  // namespace

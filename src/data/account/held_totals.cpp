@@ -177,8 +177,9 @@ void HeldTotals::Pay(ScreenPos expFrom, bool expSendsPacket) {
     // Only the newest level and experience stand: a total that the server sent after this hold was made is newer,
     // and paying the held one over it would take the account's level or experience back.
     if (paid.level && TotalsTaken(eBalance::Exp) == paid.level->exp.totalsTaken) {
+        // The experience is stored before the level-up runs, which SetExp does while one is pending, so that what
+        // the level-up refreshes, such as the gauge under the player's picture, shows the new level's experience.
         accounts->CheckLevelupPacket(paid.level->level);
-        accounts->LevelUp();
         accounts->SetExp(expSendsPacket, true, expFrom, paid.level->exp.total, false);
         for (Held* other : *Held::ms_Alive) {
             auto& level = other->contents.level;

@@ -4,6 +4,7 @@
 #include "data/player/user_house_model.h"
 #include "data/util/gui.h"
 #include "features/environment/expedition/fish_info/ui_expedition_fish_info_window.h"
+#include "features/environment/expedition/hud/ui_expedition_system_window.h"
 #include "features/environment/expedition/popups/ui_expedition_popup_window.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/fish/tables/fish_table.h"
@@ -80,6 +81,16 @@ protected:
 
     Handle<GameNetworkSystem> network = AddSystem<GameNetworkSystem, NetworkSystem>();
 };
+
+// The send-or-sell question holds a mark of a first find on each of its two faces, hidden, as nothing shows them.
+TEST_F(ExpeditionPopups, TheSendOrSellQuestionHoldsItsFirstFindMarksHidden) {
+    const auto window = ShowWindow<UIExpeditionSystemWindow>();
+    ASSERT_TRUE(window->expeditionDiscover && window->sellFishDiscover);
+    EXPECT_NE(window->expeditionDiscover, window->sellFishDiscover);
+    for (const auto& mark : {window->expeditionDiscover, window->sellFishDiscover}) {
+        EXPECT_FALSE(mark->IsActiveInHierarchy()) << mark->Path();
+    }
+}
 
 TEST_F(ExpeditionPopups, TheDispatchWindowOfAZoneUnderWayListsNoFishAndRefusesToSend) {
     Voyage(ServerNow() + 10 * kMinute);

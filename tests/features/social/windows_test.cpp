@@ -2,6 +2,7 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "features/social/community/windows/ui_community_window.h"
 #include "features/social/guestbook/guest_book_windows.h"
 #include "features/social/likes/ui_thumbs_window.h"
 #include "features/social/models/community_data_model.h"
@@ -9,6 +10,7 @@
 #include "features/social/ranking/ui_ranking_window.h"
 #include "net/game_network_system.h"
 #include "packets/friend_packets.h"
+#include "platform/canvas/text.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/text/date_time.h"
@@ -154,6 +156,23 @@ TEST_F(SocialWindows, ASearchThatFoundNobodyTakesTheLastSearchsPlayersAway) {
     screen.WaitUntilGone("UICommunityWindow/AddPage/FriendCell");
     EXPECT_TRUE(screen.IsShown("UICommunityWindow/AddPage/Empty"));
     EXPECT_TRUE(UserDB()->communityDataModel->SearchFriendList().empty());
+}
+
+// A player's cell holds the count beside its hearts hidden, as nothing writes it.
+TEST_F(SocialWindows, AFriendCellHoldsItsHeartCountHidden) {
+    AddSystem<GameNetworkSystem, NetworkSystem>();
+    CommonLib::Protocol::FriendInfo found;
+    found.set_uid(9);
+    found.set_name("Kelp Hollow");
+    UserDB()->communityDataModel->AddSearchFriendList(found);
+    ShowWindow("UICommunityWindow");
+    screen.WaitFor("UICommunityWindow/Tab_Search");
+    screen.Tap("UICommunityWindow/Tab_Search");
+    screen.WaitFor("UICommunityWindow/AddPage/FriendCell");
+    const auto cell = screen.Get<UIListItemFriend>("UICommunityWindow/AddPage/FriendCell");
+    ASSERT_TRUE(cell->heartText);
+    EXPECT_FALSE(cell->heartText->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(screen.IsShown("UICommunityWindow/AddPage/FriendCell/HeartL"));
 }
 
 // Without an edit type, or with an empty one, the text editor only shows, and keeps what it was filled with last.
