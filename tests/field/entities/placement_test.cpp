@@ -12,8 +12,10 @@
 #include "field/entities/models/game_mode_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "net/game_network_system.h"
+#include "net/packet_builders.h"
 #include "packets/building_packets.h"
 #include "packets/production_packets.h"
+#include "platform/core/log.h"
 #include "protocol/messages/Building2.pb.h"
 #include "tests/field/entities/entity_fixture.h"
 #include "tests/support/replies.h"
@@ -74,6 +76,20 @@ TEST_F(Placement, MovesGoOutTogetherWhenThePanelCloses) {
     // Sending empties the lists, so a second close sends nothing.
     entities->SendMultiMoveBuildingToServer();
     EXPECT_EQ(Queued<BuildingMultiMoveSendPacket>().size(), 1u);
+}
+
+TEST_F(Placement, MovesThatFindNoPacketWaitForTheNextClose) {
+    const auto moved = Placed(7, Vector3(1, 0, 1));
+    entities->BuildingMultiMove(moved);
+    const auto builder = network->sendPacketBuilder;
+    network->sendPacketBuilder = MakeRef<NetSendPacketBuilder>();
+    entities->SendMultiMoveBuildingToServer();
+    EXPECT_THAT(Log::TakeFaults(), testing::SizeIs(1));
+    EXPECT_EQ(entities->PendingRecords().size(), 1u);
+    network->sendPacketBuilder = builder;
+    entities->SendMultiMoveBuildingToServer();
+    EXPECT_EQ(Queued<BuildingMultiMoveSendPacket>().size(), 1u);
+    EXPECT_TRUE(entities->PendingRecords().empty());
 }
 
 TEST_F(Placement, APreviewIsBoughtOnlyWithEnoughLifeAndThePriceGoesAtOnce) {

@@ -180,7 +180,10 @@ void GameEntitySystem::SettleMoved(const Handle<StructureEntity>& structure) {
 
 void GameEntitySystem::SendMultiMoveBuildingToServer() {
     if (parentsStructures.empty() || worldOutBuildingList.empty()) return;
-    QueuePacket<BuildingMultiMoveSendPacket>(std::vector(parentsStructures), std::vector(worldOutBuildingList));
+    // Without a packet the moves stay for the next close of the panel.
+    if (!QueuePacket<BuildingMultiMoveSendPacket>(std::vector(parentsStructures), std::vector(worldOutBuildingList))) {
+        return;
+    }
     parentsStructures.clear();
     worldOutBuildingList.clear();
 }

@@ -127,6 +127,8 @@ void FieldScene::_InitGameSystem() {
     MakeSystem<HudSystem>();
     MakeSystem<FriendHudSystem>();
     MakeSystem<TutorialSystem>();
+    // Its start makes the event object of the cut-scene signals, which the cut-scene entity and the main screen listen
+    // on; without it they would hear nothing.
     MakeSystem<CinematicSystem>();
     MakeStartedSystem<SnappingTarget>();
     MakeStartedSystem<TileControlSystem>();
