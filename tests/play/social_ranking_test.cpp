@@ -78,6 +78,7 @@ TEST(PlaySocial, TheRankingPagesOnPaysLastSeasonOnceAndShowsTheBands) {
     player.WaitFor("UIFriendProfileWindow/Pic/ExpGauge");
     player.Screenshot("the player's own card");
     EXPECT_TRUE(player.Sees(player.Text("UIFriendProfileWindow/Pic/Level/Number")));
+    player.ExpectInStep();
 }
 
 }  // namespace

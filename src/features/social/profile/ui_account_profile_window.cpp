@@ -516,7 +516,7 @@ void UIAccountProfileWindow::UpdateBasicUI() {
         FacebookLogout->SetActive(handler->isFBLoggedIn());
     }
     baseProfilePic->SetData(uid, ProfilePictureSprite(selectedThumbNailID), selectedFrameID, level, exp);
-    // The gauge is the own experience: a visited player's card shows the level alone.
+    // The gauge is the player's own experience: a visited player's card shows the level alone.
     if (baseProfilePic->expGauge) {
         if (const Handle<Node> gauge = baseProfilePic->expGauge->GetNode()->Parent()) gauge->SetActive(!visited);
     }

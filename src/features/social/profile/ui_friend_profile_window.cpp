@@ -158,7 +158,7 @@ void UIFriendProfileWindow::UpdateUI() {
     const auto picture = thumbNailTable ? thumbNailTable->GetData(static_cast<int16_t>(profileID)) : nullptr;
     profilePic->SetData(gameUID, picture ? NN::GUI::GetIconSprite(picture->tableData.Icon) : nullptr, frameID, level,
                         exp);
-    // The gauge is the own experience: another player's card shows the level alone.
+    // The gauge is the player's own experience: another player's card shows the level alone.
     if (profilePic->expGauge) {
         if (const Handle<Node> gauge = profilePic->expGauge->GetNode()->Parent()) gauge->SetActive(isMyAccount);
     }
