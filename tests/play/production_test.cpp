@@ -182,6 +182,35 @@ TEST(PlayProduction, ACropFieldsNextLevelWaitsForTheStonesAndThenShowsItself) {
     EXPECT_EQ(player.Text("UIBuildingWindow/CurrLevel"), "Lv. 2");
 }
 
+// A decoration's window, opened after a crop field's, shows only what a decoration has: the field's condition line
+// and lower description are gone.
+TEST(PlayProduction, ADecorationsWindowAfterACropFieldsShowsNoConditionOrDescriptionOfTheField) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).Decoration(5001, 4, 0, -3));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    const auto decoration = Structure(5001);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(decoration);
+
+    OpenUpgrade(player, field->GetNode(), Vector2(0, -25));
+    ASSERT_EQ(player.Text("UIBuildingWindow/Condition"), "Stone level 2");
+    ASSERT_FALSE(player.Text("UIBuildingWindow/Desc").empty());
+    CloseBuildingWindow(player);
+
+    player.TapAt(Vector2(Platform::Camera::Main()->WorldToScreenPoint(decoration->GetNode()->Position() +
+                                                                      Platform::Vector3(0, 0.5f, 0))));
+    player.WaitUntil("the info button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Info"); }, 10s);
+    player.Tap("UIStoneHudWindow/Slot_Info");
+    player.WaitFor("UIBuildingWindow/DecoDesc", 10s);
+    player.Wait(1s);
+    player.Screenshot("decoration after the field");
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Sea Grass");
+    EXPECT_TRUE(player.IsShown("UIBuildingWindow/DecoArea"));
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Condition") && !player.Text("UIBuildingWindow/Condition").empty());
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Desc") && !player.Text("UIBuildingWindow/Desc").empty());
+    player.ExpectInStep();
+}
+
 TEST(PlayProduction, ALevelZeroCropFieldIsActivatedFromTheBuildingWindow) {
     Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
     player.EnterTheField();

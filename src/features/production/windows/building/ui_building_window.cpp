@@ -422,7 +422,11 @@ void UIBuildingWindow::DecoView() {
     LvGrid->SetActive(false);
     for (const auto& group : bottomObject) group->SetActive(false);
     for (int row = 0; row < kStatRows; ++row) ShowRow(row, false);
+    // A decoration has no condition and no lower description; the window may still hold those of the building it
+    // showed before, and their texts stand apart from the icon.
     upgradeCondition_Icon->GetNode()->SetActive(false);
+    upgradeCondition_dec->SetText("");
+    underDesc->SetText("");
     for (const auto& icon : upgradeIngredient_Icon) icon->GetNode()->Parent()->SetActive(false);
     buffDecObj->SetActive(true);
     DecoDec_txt->SetText(LocalString::Get(deco->Deco_Desc));
