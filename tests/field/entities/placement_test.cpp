@@ -3,6 +3,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_map_data_model.h"
+#include "data/player/user_production_model.h"
 #include "features/production/entities/structure_entity.h"
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
@@ -175,6 +176,30 @@ TEST_F(Placement, ACropFieldFollowsThePlantingAndTheHarvest) {
     // Only the first field of a harvest goes back to idle.
     EXPECT_EQ(first->ActiveState(), Actor::eState::FarmLandIdle);
     EXPECT_EQ(second->ActiveState(), Actor::eState::FarmLandHarvest);
+}
+
+// What a reply gives the player stays even when the object it speaks of has left the field meanwhile.
+TEST_F(Placement, ARepliesGainsStayWhenItsObjectIsGone) {
+    const auto planted = MakeRef<ReqCreateFarmlandProductionRecvPacket>();
+    planted->buildingUID = 77;
+    planted->addedProduct = MakeRef<Protocol::Farmland>();
+    planted->addedProduct->set_buildinguid(77);
+    planted->addedProduct->mutable_product()->set_itemid(5);
+    Deliver(planted);
+    const auto& crops = UserDB()->user_ProductionModel->farmlandProductinList;
+    ASSERT_EQ(crops.size(), 1u);
+    EXPECT_EQ(crops.front()->buildinguid(), 77);
+
+    const auto skinned = MakeRef<BuildingSetSkinRecvPacket>();
+    skinned->entityUID = GameEntitySystem::MakeUID();
+    skinned->skinID = 3;
+    Deliver(skinned);
+    const auto unlocked = MakeRef<BuildingCreateRecvpacket>();
+    unlocked->menu = Define_UI::eMenu::UnlockBuilding;
+    unlocked->entityUID = GameEntitySystem::MakeUID();
+    unlocked->skinID = 4;
+    Deliver(unlocked);
+    EXPECT_THAT(UserDB()->user_MapDataModel->skinList, ::testing::IsSupersetOf({3, 4}));
 }
 
 TEST_F(Placement, AConfirmedMultiMoveSettlesItsStructures) {

@@ -49,6 +49,10 @@ void GameEntitySystem::Startup(const Handle<Node>& actorAttachNode, const Handle
     StartupField(actorAttachNode, fishActorAttachNode, schoolZoneActorAttachNode, mapActorAttachNode,
                  buildingAttachNode, fishBotAttachNode);
     myEvent = Framework::MakeEvent<Event>(true);
+    iniEvent();
+}
+
+void GameEntitySystem::iniEvent() {
     tempCreatedEntityEventData = MakeRef<Event::TempCreatedEntityEventData>();
 }
 

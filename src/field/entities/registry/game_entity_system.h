@@ -308,6 +308,8 @@ private:
         static void Farmed(GameEntitySystem& self, const ReqCompleteFarmProductionRecvPacket& reply);
     };
 
+    // Makes the one payload that every preview's event reuses.
+    void iniEvent();
     void OnSystemSetUpFinished();
     void OnUIEvent(const Ref<EventData>& event);
     Handle<Node> CreateTemporaryObject(const Ref<BuildingModel>& model);

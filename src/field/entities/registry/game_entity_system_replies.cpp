@@ -177,6 +177,9 @@ void GameEntitySystem::Replies::Created(GameEntitySystem& self, const BuildingCr
 }
 
 void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingCreateRecvpacket& reply) {
+    const auto maps = UserDB()->user_MapDataModel;
+    // The skin is the player's even when the object is gone; its record needs the object's row.
+    maps->AddSkin(reply.skinID);
     const auto entity = self.FindEntity(reply.entityUID).As<StructureEntity>();
     if (!entity) return;
     const auto model = entity->GetBuildingModel();
@@ -196,12 +199,10 @@ void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingC
     if (!row) return;
     model->_Startup(model->uid, row);
     model->net_Uid = reply.buildingUID;
-    const auto maps = UserDB()->user_MapDataModel;
     // The record keeps the position that was asked for, in the entity root's space like every other record: that is
     // what the server keeps and what the next login reads, while the object itself stands on its map node.
     maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID, RequestedPlace(reply),
                           reply.rotY);
-    maps->AddSkin(reply.skinID);
     entity->BodyPart()->ResetActorSkin(row->resName);
     if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entity->Uid()));
     entity->ShowLevelObject(1);
@@ -304,6 +305,9 @@ void GameEntitySystem::Replies::Opened(GameEntitySystem& self, const BuildingOpe
 }
 
 void GameEntitySystem::Replies::Skinned(GameEntitySystem& self, const BuildingSetSkinRecvPacket& reply) {
+    const auto maps = UserDB()->user_MapDataModel;
+    // The skin is the player's whether or not its object is still on the field.
+    maps->AddSkin(reply.skinID);
     const auto structure = self.FindEntity<StructureEntity>(eEntityType::Building, reply.entityUID);
     if (structure) {
         const auto model = structure->GetBuildingModel();
@@ -319,8 +323,6 @@ void GameEntitySystem::Replies::Skinned(GameEntitySystem& self, const BuildingSe
             model->_Startup(model->uid, row);
             structure->BodyPart()->ResetActorSkin(row->resName);
         }
-        const auto maps = UserDB()->user_MapDataModel;
-        maps->AddSkin(reply.skinID);
         if (const auto record = maps->buildings_Dic.Get(model->net_Uid)) record->skinID = reply.skinID;
         structure->ShowLevelObject(level);
     }
@@ -364,9 +366,10 @@ void GameEntitySystem::Replies::OfflineReward(const FishOfflineWithADRecvPacket&
 void GameEntitySystem::Replies::Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply) {
     const auto field = self.FindStructureEntity(reply.buildingUID);
     const auto model = field ? field->GetModel<FarmlandModel>() : nullptr;
-    if (!model) return;
-    model->net_FarmlandProduct = reply.addedProduct;
+    if (model) model->net_FarmlandProduct = reply.addedProduct;
+    // The player's production list takes the crop even when its field is no longer on the field.
     if (reply.addedProduct) UserDB()->user_ProductionModel->ChangeNAdd_netProductionData(reply.addedProduct);
+    if (!model) return;
     field->SetActiveBehaviourState(Actor::eState::FarmLandContruct);
     PlaySound(kPlantSound);
 }
