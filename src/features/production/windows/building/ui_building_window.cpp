@@ -376,6 +376,7 @@ void UIBuildingWindow::NatureView() {
     ShowBottom(next != nullptr, true);
     ShowLevelLine(level);
     const auto skin = Framework::GetTable<Building_Skin_Table>()->GetData(nature->skin_ID);
+    // A nature object whose skin has no row is still titled, by its own name, rather than left blank.
     title->SetText(LocalString::Get(skin ? skin->Skin_Name : nature->nameCode));
 }
 
@@ -443,6 +444,8 @@ void UIBuildingWindow::DecoView() {
     m_txtDecopoint->GetNode()->Parent()->SetActive(points >= 1);
     m_imgDecoPoint->SetSprite(GUI::GetIconSprite(2023));
     m_txtDecopoint->SetText(LocalString::Get("UIPopupDecorationDecoPoint", points));
+    // The window's picture is the decoration's own, as every other view shows its object; left alone it would keep
+    // the last building's.
     mainImage->SetSprite(GUI::GetIconSprite(deco->iconID));
 }
 
@@ -463,6 +466,7 @@ void UIBuildingWindow::OnClickUpgrade() {
         if (accounts && item) {
             accounts->ShowAssetAlertPopup(item->itemType);
         } else {
+            // Short of something no item row names: the player still hears that the upgrade can't be paid.
             ShowWindow("UINeedCashWindow");
         }
         return;
