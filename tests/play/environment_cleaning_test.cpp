@@ -234,23 +234,35 @@ bool TapItWhereItStands(Player& player, const Handle<Platform::Node>& node) {
     });
 }
 
+constexpr int kFriendsLitterNode = 9103;
+
+// An account whose reef holds a litter that a friend has cleaned for the player.
+Account WithALitterAFriendCleaned() {
+    return Account().Level(5).TutorialsDone().With([](Server::User& user) {
+        auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
+        litter.set_nodeid(kFriendsLitterNode);
+        litter.set_pollutantid(6);
+        litter.set_frienduid(777);
+    });
+}
+
+// Enters the field and taps the friend-cleaned litter once it lies idle.
+Handle<PollutionEntity> TapTheLitterAFriendCleaned(Player& player) {
+    player.EnterTheField();
+    player.WaitUntil("the litter", [] { return bool(PollutantOn(kFriendsLitterNode)); }, 20s);
+    const auto litter = PollutantOn(kFriendsLitterNode);
+    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
+    TapTheFieldObject(player, litter->GetNode());
+    return litter;
+}
+
 // Litter that a friend cleaned for the player is collected with one tap, and fades away under its reward, which covers
 // the field. A quick player takes the reward and taps the litter again, and again, while it still fades: it is gone
 // already as far as the server knows, so nothing more is asked and nothing goes wrong on the screen.
 void TapAFriendsCleanedLitterAgainAsItFades(int width, int height) {
-    constexpr int kLitterNode = 9103;
     Platform::Screen::SetSize(width, height);
-    Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
-        auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
-        litter.set_nodeid(kLitterNode);
-        litter.set_pollutantid(6);
-        litter.set_frienduid(777);
-    }));
-    player.EnterTheField();
-    player.WaitUntil("the litter", [] { return bool(PollutantOn(kLitterNode)); }, 20s);
-    const auto litter = PollutantOn(kLitterNode);
-    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
-    TapTheFieldObject(player, litter->GetNode());
+    Player player(WithALitterAFriendCleaned());
+    const auto litter = TapTheLitterAFriendCleaned(player);
     player.WaitUntil(
         "the fading", [&] { return litter && litter->ActiveState() == Actor::eState::Pollution_Disappear; }, 20s);
     ASSERT_TRUE(player.IsShown("UIItemresultWindow"));
@@ -272,7 +284,7 @@ void TapAFriendsCleanedLitterAgainAsItFades(int width, int height) {
         }
     }
     ASSERT_GE(taps, 1) << "the litter was gone before it could be tapped again";
-    player.WaitUntil("the litter's going", [] { return !PollutantOn(kLitterNode); }, 20s);
+    player.WaitUntil("the litter's going", [] { return !PollutantOn(kFriendsLitterNode); }, 20s);
     player.Wait(2s);
     EXPECT_FALSE(player.Sees("(Error"));
     EXPECT_FALSE(player.IsShown("UIStoneHudWindow"));
@@ -294,19 +306,9 @@ TEST(PlayEnvironment, LitterAFriendCleanedIsCollectedOnceThoughTappedAgainAsItFa
 // the window's dimming is drawn over them, as over the rest of the field, so that the window holds the eye and takes
 // the taps; and the screen's own buttons are drawn over them too, wherever the two meet.
 void SeeTheCallsToLifeUnderTheCleaningRewards(int width, int height) {
-    constexpr int kLitterNode = 9103;
     Platform::Screen::SetSize(width, height);
-    Player player(Account().Level(5).TutorialsDone().With([](Server::User& user) {
-        auto& litter = *user.save.mutable_cleaning()->add_random_nodes();
-        litter.set_nodeid(kLitterNode);
-        litter.set_pollutantid(6);
-        litter.set_frienduid(777);
-    }));
-    player.EnterTheField();
-    player.WaitUntil("the litter", [] { return bool(PollutantOn(kLitterNode)); }, 20s);
-    const auto litter = PollutantOn(kLitterNode);
-    player.WaitUntil("the litter's idle", [&] { return litter->ActiveState() == Actor::eState::Idle; });
-    TapTheFieldObject(player, litter->GetNode());
+    Player player(WithALitterAFriendCleaned());
+    const auto litter = TapTheLitterAFriendCleaned(player);
     player.WaitUntil("the cleaning rewards", [&] { return player.CanTap("UIItemresultWindow/Next"); }, 20s);
     EXPECT_TRUE(player.Sees("Cleaning rewards"));
 
@@ -344,7 +346,7 @@ void SeeTheCallsToLifeUnderTheCleaningRewards(int width, int height) {
             player.Step();
         }
     }
-    player.WaitUntil("the litter's going", [] { return !PollutantOn(kLitterNode); }, 20s);
+    player.WaitUntil("the litter's going", [] { return !PollutantOn(kFriendsLitterNode); }, 20s);
     player.ExpectInStep();
 }
 

@@ -52,18 +52,7 @@ void PlayTheHandOnThePhotoBarsClose(int width, int height) {
     Platform::Screen::SetSize(width, height);
     Player player(Player::FreshDevice{});
     const std::string size = SizeName();
-    StartAsANewPlayer(player);
-    WakeTheStone(player);
-    MoveTheCamera(player);
-    OpenTheFirstChapter(player);
-    TapTheLessonUntil(player, 703, 60);
-    // The tap on the stone opens the waiting fish.
-    const auto waits = [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; };
-    for (int taps = 0; waits(); ++taps) {
-        ASSERT_LT(taps, 5) << "the taps on the stone open no fish";
-        TapTheLesson(player);
-        player.Wait(0.1s);
-    }
+    OpenTheFirstFish(player);
     TapTheLessonUntil(player, kPhotoClose, 60);
     player.WaitFor(kHand, 10s);
     // The text is typed out and the hand has come to rest.

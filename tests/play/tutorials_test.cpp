@@ -155,18 +155,7 @@ TEST(PlayQuests, ANewPlayerPlaysTheWholeScenarioOnAPhonesScreen) {
 // a skip of the birth would land, not long after it.
 TEST(PlayQuests, TheLessonGreetsTheNewFishAsItsBirthEnds) {
     Player player(Player::FreshDevice{});
-    StartAsANewPlayer(player);
-    WakeTheStone(player);
-    MoveTheCamera(player);
-    OpenTheFirstChapter(player);
-    TapTheLessonUntil(player, 703, 60);
-    // The tap on the stone opens the waiting fish.
-    const auto waits = [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; };
-    for (int taps = 0; waits(); ++taps) {
-        ASSERT_LT(taps, 5) << "the taps on the stone open no fish";
-        TapTheLesson(player);
-        player.Wait(0.1s);
-    }
+    OpenTheFirstFish(player);
     player.WaitUntil("the lesson's greeting", [&] { return player.Sees("What a lovely fish!"); }, 7s);
     EXPECT_TRUE(player.IsShown("UISummonWindow/Landscape/Name"));
     player.Screenshot("the lesson greets the new fish");

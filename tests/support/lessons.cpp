@@ -693,6 +693,21 @@ void OpenTheFirstChapter(Player& player) {
     ClaimTheFirstReward(player);
 }
 
+void OpenTheFirstFish(Player& player) {
+    StartAsANewPlayer(player);
+    WakeTheStone(player);
+    MoveTheCamera(player);
+    OpenTheFirstChapter(player);
+    TapTheLessonUntil(player, 703, 60);
+    // The tap on the stone opens the waiting fish.
+    const auto waits = [&] { return player.server().Read(player.uid()).delivery().fishid() > 0; };
+    for (int taps = 0; waits(); ++taps) {
+        ASSERT_LT(taps, 5) << "the taps on the stone open no fish";
+        TapTheLesson(player);
+        player.Wait(0.1s);
+    }
+}
+
 // Where the bubble of a called fish that waits in the stone is drawn: a square that faces the camera, empty while none
 // shows.
 Rect TheWaitingFishOnScreen() {

@@ -55,6 +55,9 @@ void MoveTheCamera(Player& player);
 // Chapters 3 to 5: the quest menu unfolds and tells the first chapter's story, the stone gives Life, and the first
 // quest's reward is claimed in the quest window.
 void OpenTheFirstChapter(Player& player);
+// A new player from the title to the first fish's opening: the stone wakes, the camera moves, the first chapter is
+// told, and the taps on the stone open the fish that waits in it.
+void OpenTheFirstFish(Player& player);
 // The same in two halves: until the first quest's reward lesson begins, and from there on until the reward is claimed.
 void TellTheFirstChapter(Player& player);
 void ClaimTheFirstReward(Player& player);

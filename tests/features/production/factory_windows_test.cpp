@@ -28,6 +28,27 @@ protected:
         return window;
     }
 
+    // The farm window, shown and settled after its opening.
+    Handle<UIFarmWindow> ShowFarm() {
+        const auto window = ShowWindow<UIFarmWindow>();
+        screen.Wait(1s);
+        return window;
+    }
+
+    // A farm of two slots that can grow to three, the next one for 1,500, handed to the window.
+    static Ref<FarmModel> GiveTwoOfThreeSlots(const Handle<UIFarmWindow>& window) {
+        const auto data = MakeRef<FarmData>();
+        data->queSlot_Default = 2;
+        data->queSlot_Max = 3;
+        data->queSlot_Cost = {1500, 2500};
+        const auto model = MakeRef<FarmModel>();
+        model->_Startup(EntityUID(1), data);
+        model->Initialize();
+        window->farmModel = model;
+        window->farmData = data;
+        return model;
+    }
+
     // A cell of the make list holding a good, and a press on the icon inside it.
     std::pair<Handle<UIProductItem>, Ref<PointerEvent>> GoodOnTheList(const Handle<Node>& list) {
         const Handle<Node> node = Node::Create("Good", list);
@@ -59,8 +80,7 @@ TEST_F(FactoryWindows, OpenWithoutABuildingShowAnEmptySlotAndCloseCleanly) {
     factory->OnClickClose();
     screen.Wait(1s);
 
-    const auto farm = ShowWindow<UIFarmWindow>();
-    screen.Wait(1s);
+    const auto farm = ShowFarm();
     ASSERT_TRUE(farm);
     EXPECT_EQ(farm->farmSlotList.size(), 6u);
     EXPECT_FALSE(farm->tooltipObject->GetNode()->IsActiveSelf());
@@ -141,18 +161,9 @@ TEST_F(FactoryWindows, ABoughtCellWidensTheBackgroundAndItsBottomEdges) {
 
 // The farm's buy button shows the next slot's price, with its thousands marked, until the farm has its last slot.
 TEST_F(FactoryWindows, TheFarmOffersItsNextSlotAtItsPriceUntilTheLast) {
-    const auto window = ShowWindow<UIFarmWindow>();
-    screen.Wait(1s);
+    const auto window = ShowFarm();
     ASSERT_TRUE(window);
-    const auto data = MakeRef<FarmData>();
-    data->queSlot_Default = 2;
-    data->queSlot_Max = 3;
-    data->queSlot_Cost = {1500, 2500};
-    const auto model = MakeRef<FarmModel>();
-    model->_Startup(EntityUID(1), data);
-    model->Initialize();
-    window->farmModel = model;
-    window->farmData = data;
+    const auto model = GiveTwoOfThreeSlots(window);
 
     window->SetExpandButton();
     EXPECT_TRUE(window->expandBtn->IsActiveInHierarchy());
@@ -167,19 +178,9 @@ TEST_F(FactoryWindows, TheFarmOffersItsNextSlotAtItsPriceUntilTheLast) {
 // The farm's buy button goes to its own handler, which buys nothing yet: a tap opens no slot and leaves the button
 // and its price as they were, even once the farm's count has moved past what the window shows.
 TEST_F(FactoryWindows, TheFarmBuyButtonOpensNoSlot) {
-    const auto window = ShowWindow<UIFarmWindow>();
-    screen.Wait(1s);
+    const auto window = ShowFarm();
     ASSERT_TRUE(window);
-    const auto data = MakeRef<FarmData>();
-    data->queSlot_Default = 2;
-    data->queSlot_Max = 3;
-    data->queSlot_Cost = {1500, 2500};
-    const auto model = MakeRef<FarmModel>();
-    model->_Startup(EntityUID(1), data);
-    model->Initialize();
-    model->current_QueSlotCount = 2;
-    window->farmModel = model;
-    window->farmData = data;
+    const auto model = GiveTwoOfThreeSlots(window);
     window->InitProductionList();
     window->SetExpandButton();
     screen.Step();
@@ -223,8 +224,7 @@ TEST_F(FactoryWindows, APickedGoodIsHeldAsItsMakeListCell) {
     factory->OnClickClose();
     screen.Wait(1s);
 
-    const auto farm = ShowWindow<UIFarmWindow>();
-    screen.Wait(1s);
+    const auto farm = ShowFarm();
     ASSERT_TRUE(farm);
     const auto [crop, hold] = GoodOnTheList(farm->GetNode());
     hub->Send_Event_OnUIInputPick(Define_UI::eMenu::Farm, hold);

@@ -20,7 +20,21 @@
 namespace Game {
 namespace {
 
-using SocialWindows = WindowFixture;
+class SocialWindows : public WindowFixture {
+protected:
+    // The community window on its search tab, where the last search found one player, Kelp Hollow.
+    void ShowASearchThatFoundKelpHollow() {
+        AddSystem<GameNetworkSystem, NetworkSystem>();
+        CommonLib::Protocol::FriendInfo found;
+        found.set_uid(9);
+        found.set_name("Kelp Hollow");
+        UserDB()->communityDataModel->AddSearchFriendList(found);
+        ShowWindow("UICommunityWindow");
+        screen.WaitFor("UICommunityWindow/Tab_Search");
+        screen.Tap("UICommunityWindow/Tab_Search");
+        screen.WaitFor("UICommunityWindow/AddPage/FriendCell");
+    }
+};
 
 TEST_F(SocialWindows, TheInviteWindowShowsAndCopiesTheCodeAndLeadsToTheCodeWindow) {
     for (const std::string code : {"REEF42", ""}) {
@@ -142,15 +156,7 @@ TEST_F(SocialWindows, TheLastLineOfAFullPageAsksForTheNextPageOnlyWhenNoneIsOnIt
 
 // A search that finds nobody can arrive as an empty answer, a success that brings no reply at all.
 TEST_F(SocialWindows, ASearchThatFoundNobodyTakesTheLastSearchsPlayersAway) {
-    AddSystem<GameNetworkSystem, NetworkSystem>();
-    CommonLib::Protocol::FriendInfo found;
-    found.set_uid(9);
-    found.set_name("Kelp Hollow");
-    UserDB()->communityDataModel->AddSearchFriendList(found);
-    ShowWindow("UICommunityWindow");
-    screen.WaitFor("UICommunityWindow/Tab_Search");
-    screen.Tap("UICommunityWindow/Tab_Search");
-    screen.WaitFor("UICommunityWindow/AddPage/FriendCell");
+    ShowASearchThatFoundKelpHollow();
 
     Deliver(MakeRef<FriendSearchRecvPacket>());
     screen.WaitUntilGone("UICommunityWindow/AddPage/FriendCell");
@@ -160,15 +166,7 @@ TEST_F(SocialWindows, ASearchThatFoundNobodyTakesTheLastSearchsPlayersAway) {
 
 // A player's cell holds the count beside its hearts hidden, as nothing writes it.
 TEST_F(SocialWindows, AFriendCellHoldsItsHeartCountHidden) {
-    AddSystem<GameNetworkSystem, NetworkSystem>();
-    CommonLib::Protocol::FriendInfo found;
-    found.set_uid(9);
-    found.set_name("Kelp Hollow");
-    UserDB()->communityDataModel->AddSearchFriendList(found);
-    ShowWindow("UICommunityWindow");
-    screen.WaitFor("UICommunityWindow/Tab_Search");
-    screen.Tap("UICommunityWindow/Tab_Search");
-    screen.WaitFor("UICommunityWindow/AddPage/FriendCell");
+    ShowASearchThatFoundKelpHollow();
     const auto cell = screen.Get<UIListItemFriend>("UICommunityWindow/AddPage/FriendCell");
     ASSERT_TRUE(cell->heartText);
     EXPECT_FALSE(cell->heartText->GetNode()->IsActiveInHierarchy());
