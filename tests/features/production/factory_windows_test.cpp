@@ -28,6 +28,21 @@ protected:
         return window;
     }
 
+    // A factory of two queue slots that can grow to four, for 300 and then 700, handed to the window.
+    static Ref<FactoryModel> GiveTwoOfFourSlots(const Handle<UIFactoryWindow>& window) {
+        const auto data = MakeRef<FactoryData>();
+        data->queSlot_Default = 2;
+        data->queSlot_Max = 4;
+        data->queSlot_Cost = {300, 700};
+        const auto model = MakeRef<FactoryModel>();
+        model->_Startup(EntityUID(1), data);
+        model->Initialize();
+        model->current_QueSlotCount = 2;
+        window->factoryModel = model;
+        window->factoryData = data;
+        return model;
+    }
+
     // The farm window, shown and settled after its opening.
     Handle<UIFarmWindow> ShowFarm() {
         const auto window = ShowWindow<UIFarmWindow>();
@@ -93,15 +108,7 @@ TEST_F(FactoryWindows, OpenWithoutABuildingShowAnEmptySlotAndCloseCleanly) {
 TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
     const auto window = ShowFactory();
     ASSERT_TRUE(window);
-    const auto data = MakeRef<FactoryData>();
-    data->queSlot_Default = 2;
-    data->queSlot_Max = 4;
-    data->queSlot_Cost = {300, 700};
-    const auto model = MakeRef<FactoryModel>();
-    model->_Startup(EntityUID(1), data);
-    model->Initialize();
-    window->factoryModel = model;
-    window->factoryData = data;
+    const auto model = GiveTwoOfFourSlots(window);
     const auto back = RectTransform::Of(window->rect_BG);
     const float step = window->itemWidth + window->queueSpacing;
 
@@ -128,16 +135,7 @@ TEST_F(FactoryWindows, TheConveyorShowsTheBoughtCellsAndTheNextPrice) {
 TEST_F(FactoryWindows, ABoughtCellWidensTheBackgroundAndItsBottomEdges) {
     const auto window = ShowFactory();
     ASSERT_TRUE(window);
-    const auto data = MakeRef<FactoryData>();
-    data->queSlot_Default = 2;
-    data->queSlot_Max = 4;
-    data->queSlot_Cost = {300, 700};
-    const auto model = MakeRef<FactoryModel>();
-    model->_Startup(EntityUID(1), data);
-    model->Initialize();
-    model->current_QueSlotCount = 2;
-    window->factoryModel = model;
-    window->factoryData = data;
+    GiveTwoOfFourSlots(window);
     std::vector<Handle<RectTransform>> edges;
     for (const char* name : {"BottomL", "BottomR"}) {
         const Handle<Node> piece = Node::Create(name, window->rect_BG);
@@ -204,15 +202,7 @@ TEST_F(FactoryWindows, TheFarmBuyButtonOpensNoSlot) {
 TEST_F(FactoryWindows, APickedGoodIsHeldAsItsMakeListCell) {
     const auto factory = ShowFactory();
     ASSERT_TRUE(factory);
-    const auto data = MakeRef<FactoryData>();
-    data->queSlot_Default = 2;
-    data->queSlot_Max = 4;
-    const auto model = MakeRef<FactoryModel>();
-    model->_Startup(EntityUID(1), data);
-    model->Initialize();
-    model->current_QueSlotCount = 2;
-    factory->factoryModel = model;
-    factory->factoryData = data;
+    GiveTwoOfFourSlots(factory);
     factory->InitProductionQueue();
     const auto [good, press] = GoodOnTheList(factory->GetNode());
 
