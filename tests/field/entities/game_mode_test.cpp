@@ -7,6 +7,7 @@
 #include "field/entities/world/game_mode_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
 #include "field/map/models/game_mode_map_info_model.h"
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "tests/field/entities/entity_fixture.h"
 
@@ -58,6 +59,22 @@ TEST_F(GameModes, ASecondBuildIsRefusedWhileTheFirstCoreRuns) {
     EXPECT_EQ(modes->GetCore<NerovaGameModeCore>(), first);
     modes->Reset();
     EXPECT_FALSE(modes->currentCore);
+}
+
+// The mode, rule and map come from the row; a model whose row is missing has no mode to give, and says so.
+TEST_F(GameModes, AModelReadsItsModeRuleAndMapFromItsRowAndNothingWithoutOne) {
+    const auto visit = MakeRef<DEZGameModeModel>();
+    visit->Startup(2);
+    EXPECT_EQ(visit->gameMode(), eGameMode::Village);
+    EXPECT_EQ(visit->gameModeRule(), eGameModeRule::FRIEND);
+    EXPECT_EQ(visit->mapID(), 1);
+
+    const auto missing = MakeRef<GameModeModel>();
+    missing->Startup(99);
+    EXPECT_FALSE(missing->gameModeData);
+    EXPECT_THROW(missing->gameMode(), Platform::Error);
+    EXPECT_THROW(missing->gameModeRule(), Platform::Error);
+    EXPECT_THROW(missing->mapID(), Platform::Error);
 }
 
 TEST(WorldModel, AResetKeepsTheStartPositionsAndEmptiesTheLists) {

@@ -26,9 +26,10 @@ public:
     void Startup(Ref<GameModeData> data) { gameModeData = std::move(data); }
     void Reset() override;
 
-    eGameMode GameMode() const { return gameModeData->gameMode; }
-    eGameModeRule GameModeRule() const { return gameModeData->gameModeRule; }
-    int MapID() const { return gameModeData->mapID; }
+    // The row's values. Without a row there is nothing to read: these throw rather than make a mode up.
+    eGameMode gameMode() const { return gameModeData->gameMode; }
+    eGameModeRule gameModeRule() const { return gameModeData->gameModeRule; }
+    int mapID() const { return gameModeData->mapID; }
 
     Ref<GameModeData> gameModeData;
     Ref<FishModel> myCharcterModel;

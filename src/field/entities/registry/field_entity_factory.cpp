@@ -35,7 +35,7 @@ void FieldEntityFactory::Clear(bool isRecycle) {
 }
 
 void FieldEntityFactory::SetupGameMode(const Ref<GameModeModel>& model) {
-    switch (model->GameModeRule()) {
+    switch (model->gameModeRule()) {
         case eGameModeRule::IDLE:
             currentCore = MakeRef<EntityFactoryNerovaCore>();
             break;
