@@ -221,6 +221,26 @@ TEST_F(Placement, AFinishedBuildingAndAFinishedFactoryRunReachTheProgressChecks)
     EXPECT_EQ(checked, 2);
 }
 
+// The field's one reply handler takes the branch of the reply's class, and passes over a reply it only lets the checks
+// count, a reply of a class it does not know and no reply at all.
+TEST_F(Placement, TheReplyHandlerTakesTheBranchOfItsClassAndPassesOverTheRest) {
+    const auto& crops = UserDB()->user_ProductionModel->farmlandProductinList;
+    for (const Ref<NetRecvPacket>& passed :
+         {Ref<NetRecvPacket>(MakeRef<BuildingCompleteRecvPacket>()),
+          Ref<NetRecvPacket>(MakeRef<BuildingDeployRecvPacket>()), Ref<NetRecvPacket>()}) {
+        entities->OnEventNet_Result(passed);
+    }
+    EXPECT_TRUE(crops.empty());
+
+    const auto planted = MakeRef<ReqCreateFarmlandProductionRecvPacket>();
+    planted->buildingUID = 40;
+    planted->addedProduct = MakeRef<Protocol::Farmland>();
+    planted->addedProduct->set_buildinguid(40);
+    entities->OnEventNet_Result(planted);
+    ASSERT_EQ(crops.size(), 1u);
+    EXPECT_EQ(crops.front()->buildinguid(), 40);
+}
+
 TEST_F(Placement, ARefusedHarvestGivesTheCropBack) {
     AddGameSystem<HudSystem>();
     const auto model = MakeRef<FarmlandModel>();

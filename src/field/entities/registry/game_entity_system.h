@@ -25,10 +25,6 @@ namespace CommonLib::Protocol {
 class MultiMoveBuilding;
 }
 
-namespace NN {
-class NetRecvPacket;
-}
-
 namespace Game {
 
 namespace Protocol = CommonLib::Protocol;
@@ -216,6 +212,8 @@ public:
     void NetSend_AutoAcquireAO_ADReward(bool isTicket);
     // Without telling the interface.
     void SetStoredItemCount(int TID, int count);
+    // The replies that the field hears, all of them successes, told apart by their class.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
 
     // Buying: a preview follows the finger until it is confirmed or discarded; the reply makes the real structure.
     void SetTemporaryObject(Define_UI::eMenu menu, int tid, const Vector3& pos, bool centerPos, int level = 1);
@@ -291,7 +289,7 @@ protected:
     virtual float PlacementLift(eBuildingType type) const { return 0; }
 
 private:
-    // What the field makes of each reply that it hears.
+    // What the field makes of each reply that it hears, one branch of OnEventNet_Result each.
     struct Replies {
         static void Planted(GameEntitySystem& self, const ReqCreateFarmlandProductionRecvPacket& reply);
         static void Finished(const ReqCompleteFarmlandProductionRecvPacket& reply);

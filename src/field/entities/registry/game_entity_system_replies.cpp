@@ -67,23 +67,24 @@ void GameEntitySystem::_OnAddEventListener() {
     if (const auto input = Framework::GetEvent<GameUserInputSystem::Event>()) {
         input->Event_UIObjEvent.Add(this, &GameEntitySystem::OnUIEvent);
     }
-    m_Replies.Listen(this, &Replies::Created);
-    m_Replies.Listen(this, &Replies::Skinned);
-    m_Replies.Listen(this, &Replies::MultiMoved);
+    const auto heard = &GameEntitySystem::OnEventNet_Result;
+    m_Replies.Listen<BuildingCreateRecvpacket>(this, heard);
+    m_Replies.Listen<BuildingSetSkinRecvPacket>(this, heard);
+    m_Replies.Listen<BuildingMultiMoveRecvPacket>(this, heard);
     // The progress checks that follow the listeners count a finished building and a finished factory run only
     // when somebody hears them, and nobody else does. The other product, farm-queue and map-expansion ids of this
     // group have no packet pair at all (their queues are the client's own), so no reply of theirs can come.
-    m_Replies.ListenForChecks<BuildingCompleteRecvPacket>(this);
-    m_Replies.Listen(this, &Replies::Opened);
-    m_Replies.Listen(this, &Replies::Moved);
-    m_Replies.ListenForChecks<ReqCompleteFactoryProductionRecvPacket>(this);
-    m_Replies.Listen(this, &Replies::Collected);
-    m_Replies.Listen(this, &Replies::OfflineReward);
-    m_Replies.Listen(this, &Replies::Planted);
-    m_Replies.Listen(this, &Replies::Harvested);
-    m_Replies.Listen(this, &Replies::Finished);
-    m_Replies.Listen(this, &Replies::Farmed);
-    m_Replies.Listen(this, &Replies::BoxBought);
+    m_Replies.Listen<BuildingCompleteRecvPacket>(this, heard);
+    m_Replies.Listen<BuildingOpenRecvPacket>(this, heard);
+    m_Replies.Listen<BuildingMoveRecvpacket>(this, heard);
+    m_Replies.Listen<ReqCompleteFactoryProductionRecvPacket>(this, heard);
+    m_Replies.Listen<FishAutoAcquireRecvPacket>(this, heard);
+    m_Replies.Listen<FishOfflineWithADRecvPacket>(this, heard);
+    m_Replies.Listen<ReqCreateFarmlandProductionRecvPacket>(this, heard);
+    m_Replies.Listen<ReqAcquireFarmlandProductionRecvPacket>(this, heard);
+    m_Replies.Listen<ReqCompleteFarmlandProductionRecvPacket>(this, heard);
+    m_Replies.Listen<ReqCompleteFarmProductionRecvPacket>(this, heard);
+    m_Replies.Listen<EtcBuyRecvPacket>(this, heard);
 }
 
 void GameEntitySystem::_OnRemoveEventListener() {
@@ -102,6 +103,36 @@ void GameEntitySystem::OnSystemSetUpFinished() {
     if (const auto snapping = snappingTargetSystem) {
         snapping->TouchPosEvent.Add(this, &GameEntitySystem::OnTouchCreateObjectEvent);
         snapping->CroppingEvent.Add(this, &GameEntitySystem::OnCroppingEvent);
+    }
+}
+
+// Each reply changes what its class asks for. A finished building or factory run, another class, or no packet at all
+// goes through untouched.
+void GameEntitySystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto created = packet.As<BuildingCreateRecvpacket>()) {
+        Replies::Created(*this, *created);
+    } else if (const auto collected = packet.As<FishAutoAcquireRecvPacket>()) {
+        Replies::Collected(*this, *collected);
+    } else if (const auto bought = packet.As<EtcBuyRecvPacket>()) {
+        Replies::BoxBought(*bought);
+    } else if (const auto skinned = packet.As<BuildingSetSkinRecvPacket>()) {
+        Replies::Skinned(*this, *skinned);
+    } else if (const auto opened = packet.As<BuildingOpenRecvPacket>()) {
+        Replies::Opened(*this, *opened);
+    } else if (const auto multiMoved = packet.As<BuildingMultiMoveRecvPacket>()) {
+        Replies::MultiMoved(*this, *multiMoved);
+    } else if (const auto moved = packet.As<BuildingMoveRecvpacket>()) {
+        Replies::Moved(*this, *moved);
+    } else if (const auto planted = packet.As<ReqCreateFarmlandProductionRecvPacket>()) {
+        Replies::Planted(*this, *planted);
+    } else if (const auto finished = packet.As<ReqCompleteFarmlandProductionRecvPacket>()) {
+        Replies::Finished(*finished);
+    } else if (const auto harvested = packet.As<ReqAcquireFarmlandProductionRecvPacket>()) {
+        Replies::Harvested(*this, *harvested);
+    } else if (const auto farmed = packet.As<ReqCompleteFarmProductionRecvPacket>()) {
+        Replies::Farmed(*this, *farmed);
+    } else if (const auto offline = packet.As<FishOfflineWithADRecvPacket>()) {
+        Replies::OfflineReward(*offline);
     }
 }
 
