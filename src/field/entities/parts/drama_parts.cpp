@@ -43,6 +43,11 @@ void EntitySignalDramaPart::PlaySound(const AniEventSoundData& data) {
     if (soundPart) soundPart->Play(data.tableId);
 }
 
+void ActorSoundPart::Initialize() {
+    EntitySoundPart::Initialize();
+    owner = EntityPart::owner.As<ActorEntity>();
+}
+
 void ActorSignalDramaPart::Initialize() {
     EntitySignalDramaPart::Initialize();
     owner = EntityPart::owner.As<ActorEntity>();

@@ -18,7 +18,12 @@ public:
     virtual void Play(int soundID) {}
 };
 
-class ActorSoundPart : public EntitySoundPart {};
+class ActorSoundPart : public EntitySoundPart {
+public:
+    void Initialize() override;
+
+    Handle<ActorEntity> owner;
+};
 
 class EntitySignalDramaPart : public EntityPart {
 public:

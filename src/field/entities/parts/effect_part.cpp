@@ -62,6 +62,7 @@ Handle<ParticleController> EntityEffectPart::Play(const Ref<EffectData>& effect,
             particle->Play(at, owner->GetNode()->Rotation(), isAutoDestroy);
             break;
         case eEffectAttachType::Link:
+            // Without its attach point a linked effect follows the owner, where the others are played too.
             particle->Play(Handle<MonoBase>(this), attachTargetTr ? attachTargetTr : owner->GetNode(), isAutoDestroy);
             break;
         default:
@@ -111,6 +112,7 @@ Routine EntityEffectPart::NextPlay(int previousEffectID, int effectID, bool isAu
         time -= kNextPlayStep;
         co_await Seconds(kNextPlayStep);
     } while (time > 0);
+    // An effect that falls due while there is no effect system waits for one rather than being lost.
     while (!Effects()) co_await NextFrame();
     Play(row, isAutoDestroy);
 }
