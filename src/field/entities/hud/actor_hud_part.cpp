@@ -4,6 +4,7 @@
 
 #include "bootstrap/game_define.h"
 #include "data/account/user_account_system.h"
+#include "data/tables/gui_tables.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
 #include "features/production/models/building_model.h"
@@ -161,8 +162,10 @@ void ActorHudPart::SkipProcess() {
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCost, eSkipType::Construction, Value(owner), 1);
 }
 
+// Unlike the shared look-up by id, which draws the unknown icon for an id without a row, this gives nothing for it.
 Ref<Sprite> ActorHudPart::GetIcon(eLocalCategory category, int iconTID) {
-    return GUI::GetIconSprite(iconTID);
+    const auto icon = Framework::GetTable<GUITable>()->GetIconData(iconTID);
+    return icon ? GUI::GetIconSprite(icon->resName) : nullptr;
 }
 
 Ref<Sprite> ActorHudPart::LoadIconSprite(const std::string& path, const std::string& resName) {
