@@ -269,7 +269,7 @@ TEST_F(Timers, AFishTimerCountsDownEachSecondAndCompletesOnce) {
     EXPECT_TRUE(left.empty());
     StepSeconds(5);
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(timer->IsTimerActive());
+    EXPECT_FALSE(timer->isTimerActive());
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(left.back(), 0);
 }
