@@ -770,7 +770,7 @@ TEST(PlayProduction, AWakePearlShellGivesItsGiftFromItsIconAndCountsDownToTheNex
     const int64_t next = player.server().Read(player.uid()).shop().subscription_time();
     EXPECT_EQ(UserAccount()->deruvRewardTime, next);
     EXPECT_GT(next, ServerNow());
-    EXPECT_TRUE(shell->TimerPart()->IsTimerActive());
+    EXPECT_TRUE(shell->TimerPart()->isTimerActive());
     for (int gifts = 0; player.IsShown("UIItemresultWindow"); ++gifts) {
         ASSERT_LT(gifts, 5) << "the result window does not close";
         player.Tap("UIItemresultWindow/Next");
@@ -784,7 +784,7 @@ TEST(PlayProduction, AWakePearlShellGivesItsGiftFromItsIconAndCountsDownToTheNex
     shell = Structure(kPearlShell);
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->ActiveState(), Actor::eState::DecoSpecial_Idle);
-    EXPECT_TRUE(shell->TimerPart()->IsTimerActive());
+    EXPECT_TRUE(shell->TimerPart()->isTimerActive());
     // Its action bar shows the time left under it.
     player.TapAt(OnScreen(shell->GetNode()));
     player.WaitFor("UIStoneHudWindow", 10s);

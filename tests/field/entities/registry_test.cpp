@@ -3,6 +3,8 @@
 #include "data/player/system_databases.h"
 #include "data/player/user_database.h"
 #include "data/tables/cinematic_table.h"
+#include "data/tables/gui_tables.h"
+#include "data/util/gui.h"
 #include "data/util/skip_costs.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/fish/entities/fish_entity.h"
@@ -25,6 +27,7 @@
 #include "field/map/tables/world_pollutant_tables.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/layers.h"
 #include "platform/text/date_time.h"
 #include "tests/field/entities/entity_fixture.h"
@@ -266,7 +269,7 @@ TEST_F(Timers, AFishTimerCountsDownEachSecondAndCompletesOnce) {
     EXPECT_TRUE(left.empty());
     StepSeconds(5);
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(timer->IsTimerActive());
+    EXPECT_FALSE(timer->isTimerActive());
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(left.back(), 0);
 }
@@ -297,6 +300,18 @@ TEST(HudTime, TicksReadAsTheLargestTwoUnits) {
         {86400LL * 10 * kTicksPerSecond, "10d 0h "},
     };
     for (const auto& [ticks, text] : cases) EXPECT_EQ(ActorHudPart::ChangeTimeString(ticks), text) << ticks;
+}
+
+// The shared look-up draws the unknown icon for an id without a row; the HUD's own gives nothing for it.
+TEST_F(Registry, AHudIconIdWithoutARowGivesNoSprite) {
+    constexpr int kCashIcon = 2002;
+    constexpr int kNoSuchIcon = 2999;
+    ASSERT_TRUE(Framework::GetTable<GUITable>()->GetIconData(kCashIcon));
+    ASSERT_FALSE(Framework::GetTable<GUITable>()->GetIconData(kNoSuchIcon));
+    const auto cash = ActorHudPart::GetIcon(eLocalCategory::Item, kCashIcon);
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(cash->Name(), GUI::GetIconSprite(kCashIcon)->Name());
+    EXPECT_FALSE(ActorHudPart::GetIcon(eLocalCategory::Item, kNoSuchIcon));
 }
 
 TEST_F(Registry, TheWidgetPoolGrowsByOneWhenAllAreBound) {

@@ -98,7 +98,7 @@ TEST_F(AreaEntities, ACellWithoutARecordWaitsWithoutATimer) {
     area->SetActiveBehaviourState(eState::ExpandArea_OpenWait);
     StepSeconds(2);
     EXPECT_EQ(area->ActiveState(), eState::ExpandArea_OpenWait);
-    EXPECT_FALSE(area->TimerPart()->IsTimerActive());
+    EXPECT_FALSE(area->TimerPart()->isTimerActive());
     EXPECT_EQ(area->areaModel()->openTimeLeft, 0);
 }
 

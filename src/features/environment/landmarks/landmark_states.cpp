@@ -82,7 +82,7 @@ void LandMarkBehaviourState::_OnEnter() {
     // time shows the rest pose for every kind.
     Trigger("Idle");
     const auto model = Model();
-    if (timerPart && model && !timerPart->IsTimerActive()) {
+    if (timerPart && model && !timerPart->isTimerActive()) {
         AnimationIndex = 0;
         timerPart->runTimer(model->crop_LeftTime);
     }
@@ -248,7 +248,7 @@ void LandMarkFinishBehaviourState::EndState() {
     if (!actor) return;
     const bool rewarded = finishData && finishData->isRewardGet;
     const auto timer = actor->TimerPart();
-    const bool running = timer && timer->IsTimerActive();
+    const bool running = timer && timer->isTimerActive();
     actor->SetActiveBehaviourState(rewarded || running ? Actor::eState::LandmarkIdle : Actor::eState::LandmarkTimeDone);
 }
 

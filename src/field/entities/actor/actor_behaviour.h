@@ -71,7 +71,8 @@ public:
     void Startup(int transitionID, int targetStateID, const Handle<ActorEntity>& owner) override;
 };
 
-// Fires for every event that is a T.
+// Fires for every event that is a T. The T in its name keeps it apart from its base, as a class and a class template
+// cannot share one name.
 template <class T>
 class ActorEventTypeTransitionT : public ActorEventTypeTransition {
 public:

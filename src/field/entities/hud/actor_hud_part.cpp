@@ -4,6 +4,7 @@
 
 #include "bootstrap/game_define.h"
 #include "data/account/user_account_system.h"
+#include "data/tables/gui_tables.h"
 #include "data/util/gui.h"
 #include "data/util/skip_costs.h"
 #include "features/production/models/building_model.h"
@@ -55,6 +56,7 @@ void ActorHudPart::Initialize() {
 
 void ActorHudPart::InitializeRecycle() {
     ActorPart::InitializeRecycle();
+    // A recycled entity can come back with another model object, and the widget it lends must work on that one.
     actorModel = owner->GetModel();
     if (!hud) _GetHud(0);
 }
@@ -121,6 +123,8 @@ void ActorHudPart::_OnEventChange(const Ref<ActorTimerEvent::TimerChangeEvent>& 
     if (!event || !hud || !ShowsTime(owner->ActiveState())) return;
     hud->Time_LabelU->SetText(ChangeTimeString(event->_leftTime));
     const Actor::eState state = owner->ActiveState();
+    // The remainders are ticks, whatever their size: priced as a value that may be seconds, the last tenth of a
+    // second would cost as much as days.
     if (owner->Kind() == eEntityType::Expand) {
         // An area's model is a building's too, but its time is priced by its own constant.
         if (const auto area = owner->GetModel<AreaModel>()) {
@@ -128,7 +132,6 @@ void ActorHudPart::_OnEventChange(const Ref<ActorTimerEvent::TimerChangeEvent>& 
                 Util_GameMath::CalculateSkipCashByTicks(area->openTimeLeft, eConstantType::Immediately_Time_AreaExtend);
         }
     } else if (const auto model = owner->GetModel<BuildingModel>()) {
-        // The remainders are ticks, whatever their size.
         if (state == Actor::eState::Crop_Producing || state == Actor::eState::Crop_ProducingSecond) {
             skipCost =
                 Util_GameMath::CalculateSkipCashByTicks(model->crop_LeftTime, eConstantType::Immediately_Time_Crop);
@@ -161,8 +164,10 @@ void ActorHudPart::SkipProcess() {
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCost, eSkipType::Construction, Value(owner), 1);
 }
 
+// Unlike the shared look-up by id, which draws the unknown icon for an id without a row, this gives nothing for it.
 Ref<Sprite> ActorHudPart::GetIcon(eLocalCategory category, int iconTID) {
-    return GUI::GetIconSprite(iconTID);
+    const auto icon = Framework::GetTable<GUITable>()->GetIconData(iconTID);
+    return icon ? GUI::GetIconSprite(icon->resName) : nullptr;
 }
 
 Ref<Sprite> ActorHudPart::LoadIconSprite(const std::string& path, const std::string& resName) {
@@ -182,6 +187,7 @@ Routine ActorHudPart::RunGaugeTimer(int index, int64_t endTick, float totalSecon
         const float left =
             std::max(0.f, static_cast<float>(endTick - ServerNow()) / static_cast<float>(kTicksPerSecond));
         widget->GaugeTimerTextU->SetText(DateTimeUtil::ConvertSecToRemainingTime(static_cast<int64_t>(left)));
+        // A gauge of no length is full at once: divided by its length it would never fill, and never end.
         const float fill = totalSeconds > 0 ? (totalSeconds - left) / totalSeconds : 1.f;
         widget->GaugeTimerBar->SetFillAmount(fill);
         if (fill >= 1) {

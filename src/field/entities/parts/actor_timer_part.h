@@ -61,7 +61,7 @@ public:
     // Replaces a running timer. One whose end has passed still takes a second.
     void runTimer(int64_t endTick);
     void StopTimer();
-    bool IsTimerActive() const { return timerCo.IsRunning(); }
+    bool isTimerActive() const { return timerCo.IsRunning(); }
     void OnCompleteTimer(bool isSkip);
 
     // Beside the timer: looks at the clock in every frame, and calls the action once the time has come.
