@@ -46,8 +46,8 @@ NEROVA_DESCRIBE(NerovaMainManager,
                 FIELDS(CreateFishTimeListObjectTemplate, ExpeditionStartTimelineObjectTemplate,
                        ExpeditionEndTimelineObjectTemplate, cameraRoot, playableDirector, skipTiming, tempLevel,
                        stoneLevelupOpacityCurve, stoneLevelupDissolveCurve, stoneLevelupDivideCurve,
-                       removePollutionEffectCurve, targetFogColor, targetDistanceFogColor, targetSkyboxColor,
-                       orgFogColor, orgDistanceFogColor, orgSkyboxColor));
+                       removePollutionEffectCurve, removePollutionMaterial, map_baseMat, targetFogColor,
+                       targetDistanceFogColor, targetSkyboxColor, orgFogColor, orgDistanceFogColor, orgSkyboxColor));
 NEROVA_COMPONENT(NerovaMainManager);
 
 void NerovaMainManager::_OnAwake() {
