@@ -18,11 +18,13 @@
 #include "field/entities/parts/animation_event_receiver.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "field/entities/parts/effect_part.h"
+#include "field/entities/registry/field_entity_factory.h"
 #include "field/entities/registry/game_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
+#include "framework/util/go.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/layers.h"
@@ -182,6 +184,31 @@ TEST_F(Registry, TheFieldsFactoryMakesNoCinematic) {
     EXPECT_FALSE(entities->CreateCinematic(model, Vector3(5, 0, 5)));
     EXPECT_TRUE(entities->EntitiesOf<CinematicEntity>(eEntityType::Cinematic).empty());
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Registry, AModelOfAnotherClassThanItsKindGetsNoEntity) {
+    const auto entitiesOnTheField = [&] {
+        size_t count = 0;
+        for (const Handle<Node>& node :
+             {entities->entityAttachNode, entities->fishEntityAttachNode, entities->fishSchoolZoneEntityAttachNode,
+              entities->fishBotEntityAttachNode, entities->mapEntityAttachNode, entities->buildingEntityAttachNode}) {
+            count += node->Children().size();
+        }
+        return count;
+    };
+    for (const eEntityType kind :
+         {eEntityType::Fish, eEntityType::Stone, eEntityType::Building, eEntityType::FishSchoolZone,
+          eEntityType::Expand, eEntityType::FishBot, eEntityType::Pollution, eEntityType::GiftBox}) {
+        // A fish is of no kind's class but its own, and a decoration is no fish.
+        const Ref<ActorModel> model = kind == eEntityType::Fish ? Ref<ActorModel>(Deco(GameEntitySystem::MakeUID()))
+                                                                : Ref<ActorModel>(Fish(GameEntitySystem::MakeUID()));
+        model->entityType = static_cast<int>(kind);
+        EXPECT_FALSE(entities->fieldEntityFactory->CreateEntity(model)) << EnumName(kind);
+    }
+    const Handle<Node> mapNode = GO::MakeSceneNode("Landmark");
+    EXPECT_FALSE(entities->fieldEntityFactory->CreateLandmark(mapNode, Fish(GameEntitySystem::MakeUID())));
+    EXPECT_FALSE(mapNode->GetComponent<ObjectEntity>());
+    EXPECT_EQ(entitiesOnTheField(), 0u);
 }
 
 TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {

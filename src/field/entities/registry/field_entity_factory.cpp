@@ -51,6 +51,10 @@ void FieldEntityFactory::SetupGameMode(const Ref<GameModeModel>& model) {
     currentCore->Initialize();
 }
 
+Handle<ObjectEntity> FieldEntityFactory::CreateLandmark(const Handle<Node>& node, const Ref<EntityModel>& model) {
+    return currentCore->_CreateLandmark(node, model.As<BuildingModel>());
+}
+
 // ---- The core ----------------------------------------------------------------------------------------------------
 
 void FieldEntityFactoryCore::Initialize() {
@@ -78,19 +82,19 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
         case eEntityType::FishSchoolZone:
             return _CreateFishSchoolZone(actor.As<FishSchoolZoneModel01>());
         case eEntityType::Expand:
-            return _CreateArea(actor);
+            return _CreateArea(actor.As<AreaModel>());
         case eEntityType::FishBot: {
-            const Entity bot = _CreateFishBot(actor);
             const auto botModel = actor.As<FishBotModel>();
+            const Entity bot = _CreateFishBot(botModel);
             if (bot && botModel && botModel->etcBuildingData) {
                 bot->GetNode()->SetLocalScale(Vector3(botModel->etcBuildingData->Ingame_Scale));
             }
             return bot;
         }
         case eEntityType::Pollution:
-            return _CreatePollution(actor);
+            return _CreatePollution(actor.As<PollutionModel>());
         case eEntityType::GiftBox:
-            return _CreateGiftBox(actor);
+            return _CreateGiftBox(actor.As<PollutionModel>());
         default:
             Logger::Error(kNotSupported);
             return nullptr;
@@ -195,6 +199,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorMode
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>& node, const Ref<ActorModel>& model) {
     // A landmark lives on its map node and is never pooled.
+    if (!model) return nullptr;
     if (const Handle<LandMarkEntity> present = node->GetComponent<LandMarkEntity>()) {
         present->Startup({model, MakeRef<LandMarkInGameBuilder>()});
         present->InitializeRecycle(model);

@@ -65,8 +65,10 @@ protected:
     void _RemoveFishBot(const Entity& entity) override;
     void _RemoveStructure(const Entity& entity) override;
 
+    // A model of another class than its kind arrives empty and gets no entity, where following it would throw.
     template <class TEntity, class TBuilder>
     Entity _CreateActor(const Ref<ActorModel>& model) {
+        if (!model) return nullptr;
         if (Entity reused = Reuse(model)) return reused;
         return Adopt(entityFactory->CreateActor<TEntity>(model, MakeRef<TBuilder>()));
     }
@@ -90,9 +92,8 @@ public:
     void SetupGameMode(const Ref<GameModeModel>& model);
 
     Handle<ObjectEntity> CreateEntity(const Ref<EntityModel>& model) { return currentCore->CreateEntity(model); }
-    Handle<ObjectEntity> CreateLandmark(const Handle<Node>& node, const Ref<EntityModel>& model) {
-        return currentCore->_CreateLandmark(node, model.As<ActorModel>());
-    }
+    // A model that is no building arrives empty.
+    Handle<ObjectEntity> CreateLandmark(const Handle<Node>& node, const Ref<EntityModel>& model);
     void RemoveEntity(const Handle<ObjectEntity>& entity) { currentCore->RemoveEntity(entity); }
 
     Ref<FieldEntityFactoryCore> currentCore;
