@@ -72,6 +72,8 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
             const Entity entity = _CreateStructure(actor.As<BuildingModel>());
             const auto building = actor.As<BuildingModel>();
             if (!entity || !building) return entity;
+            // Chosen by the record, not the building type: a bot's record is an ETC record too, so a bot shown as a
+            // structure has the size that it swims at.
             if (const auto etc = building->GetData<ETCData>()) {
                 entity->GetNode()->SetLocalScale(Vector3(etc->Ingame_Scale));
             } else if (const auto deco = building->GetData<DecoData>()) {
