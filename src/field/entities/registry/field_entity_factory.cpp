@@ -21,7 +21,7 @@ constexpr const char* kNotSupported = "Not suport entity type";
 }  // namespace
 
 Handle<FishEntity> GameEntityFactory::CreateFish(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
-    return CreateActor<FishEntity>(model, builder);
+    return _CreateActorGeneric<FishEntity>(model, builder);
 }
 
 // ---- The facade --------------------------------------------------------------------------------------------------
@@ -106,19 +106,23 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
 void FieldEntityFactoryCore::RemoveEntity(const Entity& entity) {
     switch (static_cast<eEntityType>(entity->EntityType())) {
         case eEntityType::Fish:
+            return _RemoveFish(entity);
         case eEntityType::Stone:
-        case eEntityType::Production:
-        case eEntityType::Pollution:
-            return _RemoveActor(entity);
-        case eEntityType::Expand:
-            return _RemoveArea(entity);
+            return _RemoveStone(entity);
         case eEntityType::Building:
             return _RemoveStructure(entity);
+        case eEntityType::Production:
+            return _RemoveProduction(entity);
+        case eEntityType::FishSchoolZone:
+            return _RemoveFishSchool(entity);
+        case eEntityType::Cinematic:
+            return _RemoveCinematic(entity);
+        case eEntityType::Expand:
+            return _RemoveArea(entity);
         case eEntityType::FishBot:
             return _RemoveFishBot(entity);
-        case eEntityType::FishSchoolZone:
-        case eEntityType::Cinematic:
-            return;
+        case eEntityType::Pollution:
+            return _RemovePollution(entity);
         default:
             Logger::Error(kNotSupported);
     }
@@ -210,7 +214,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>
     return entityFactory->CreateLandMarkActor<LandMarkEntity>(node, model, MakeRef<LandMarkInGameBuilder>());
 }
 
-void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {
+void EntityFactoryNerovaCore::ClearAndDestroy(const Entity& entity) {
     entity->Clear(false);
     entity->GetNode()->Destroy();
 }
@@ -218,7 +222,7 @@ void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {
 void EntityFactoryNerovaCore::_RemoveFishBot(const Entity& entity) {
     const auto bot = entity->GetNode()->GetComponent<NRVW_SchoolChildBot>();
     if (const auto bots = Framework::GetGameSystem<SchoolBotSystem>(); bots && bot) bots->RemoveBot(bot);
-    _RemoveActor(entity);
+    ClearAndDestroy(entity);
 }
 
 void EntityFactoryNerovaCore::_RemoveStructure(const Entity& entity) {
