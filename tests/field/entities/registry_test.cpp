@@ -285,9 +285,9 @@ TEST_F(Timers, AFishTimerCountsDownEachSecondAndCompletesOnce) {
     const auto timer = fish->TimerPart();
     std::vector<int64_t> left;
     int completed = 0;
-    timer->PartEvent()->Event_TimerChanged.Add(
+    timer->partEvent()->Event_TimerChanged.Add(
         this, [&](const Ref<ActorTimerEvent::TimerChangeEvent>& e) { left.push_back(e->_leftTime / kTicksPerSecond); });
-    timer->PartEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
+    timer->partEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
 
     timer->runTimer(ServerNow() + 3 * kTicksPerSecond);
     EXPECT_TRUE(left.empty());
@@ -302,7 +302,7 @@ TEST_F(Timers, AConfirmedSkipEndsOnlyItsOwnActorsTimer) {
     const auto fish = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
     const auto other = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
     int completed = 0;
-    fish->TimerPart()->PartEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
+    fish->TimerPart()->partEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
     fish->TimerPart()->runTimer(ServerNow() + 3600 * kTicksPerSecond);
 
     UIBus()->Send_Event_OnConfirmSkip(eSkipType::Construction, Value(Handle<ActorEntity>(other)));
@@ -431,7 +431,7 @@ TEST_F(Timers, TheLastMomentOfAConstructionIsPricedAsTicks) {
     // A twentieth of a second: a remainder that a price in seconds would take for days.
     const int64_t left = kTicksPerSecond / 20;
     structure->GetBuildingModel()->currentBuildtime = left;
-    structure->TimerPart()->PartEvent()->Send_TimerEvent(left);
+    structure->TimerPart()->partEvent()->Send_TimerEvent(left);
     EXPECT_EQ(part->skipCost, Util_GameMath::CalculateSkipCashByTicks(left, eConstantType::Immediately_Time_Build));
     EXPECT_LT(part->skipCost, Util_GameMath::CalculateSkipCash(left, eConstantType::Immediately_Time_Build));
     EXPECT_EQ(part->hud->Cash_LabelU->GetText(), std::to_string(part->skipCost));
