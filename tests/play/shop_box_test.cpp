@@ -9,6 +9,9 @@
 #include "data/player/user_house_model.h"
 #include "features/production/windows/etc/item_result_etc_inner.h"
 #include "features/shop/windows/cash/shop_cells.h"
+#include "field/entities/world/nerova_main_manager.h"
+#include "field/map/camera/custom_camera.h"
+#include "field/map/camera/field_camera_system.h"
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/toggle.h"
@@ -96,6 +99,24 @@ double LuminanceBehind(const Handle<Node>& node) {
 }
 
 // A box's price reads on its card in the white of a price that can be paid and in the pink of one that cannot.
+// How bright the field's own camera shows the water on average, whatever windows stand in front of it, over the top
+// `share` of the picture.
+double WaterBrightness(double share = 1) {
+    const Handle<Platform::Camera> camera = FieldCamera() ? FieldCamera()->mainCamera : nullptr;
+    if (!camera) throw std::runtime_error("the field has no camera");
+    const Platform::Bitmap frame = Platform::Display::Capture(camera.Get());
+    double total = 0;
+    int count = 0;
+    for (int y = 0; y < static_cast<int>(frame.height * share); y += 6) {
+        for (int x = 0; x < frame.width; x += 6) {
+            const Platform::Pixel pixel = frame.At(x, y);
+            total += Luminance(Platform::Color(pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, 1));
+            ++count;
+        }
+    }
+    return total / count;
+}
+
 TEST(PlayShop, ABoxsPriceReadsOnItsCardWhetherOrNotItCanBePaid) {
     Player player(Account().Level(5).TutorialsDone().Cash(50));
     std::unique_ptr<Platform::Display> display;
@@ -162,6 +183,28 @@ TEST(PlayShop, ATimerBoxOpensFreeThroughItsPagesAndItsRetryCostsCash) {
     player.WaitUntilGone("UIETCSummonResultWindow");
     player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
     EXPECT_TRUE(player.Sees("Daily box"));
+}
+
+TEST(PlayShop, TheWaterDarkensWithTheSkyWhileABoxOpensAndBrightensAfter) {
+    Player player(Account().Level(5).TutorialsDone().Cash(100));
+    std::unique_ptr<Platform::Display> display;
+    if (!Platform::Display::IsOpen()) display = std::make_unique<Platform::Display>(Platform::Display::Mode::Offscreen);
+    OpenBoxTab(player);
+    const double daylight = WaterBrightness();
+
+    player.TapText("Daily box");
+    player.Wait(1s);
+    ASSERT_FALSE(player.CanTap("UIETCSummonWindow/Next"));
+    // Above the sea floor the picture shows only open water, whose fog turns with the sky, not the sky alone.
+    const double openWater = WaterBrightness(0.25);
+    player.Screenshot("the water while a box opens");
+    EXPECT_LT(openWater, Luminance(NerovaMainManager::Inst->orgFogColor) * 0.6);
+
+    TurnThePages(player);
+    player.Tap("UIETCSummonResultWindow/OK");
+    player.WaitUntilGone("UIETCSummonResultWindow");
+    player.WaitFor("UICashShopWindow/Tap_ETC", 20s);
+    EXPECT_NEAR(WaterBrightness(), daylight, daylight * 0.15);
 }
 
 TEST(PlayShop, AnAdvertBoxPaidWithATicketHasNoRetryAndWaitsForItsTime) {

@@ -178,7 +178,7 @@ TEST_F(Structures, TheFactoryWindowPricesTheSkipOfALongRunWithItsThousands) {
     EXPECT_TRUE(price->GetNode()->IsActiveInHierarchy());
     EXPECT_EQ(price->GetText(), "1,441");
 
-    factory->TimerPart()->PartEvent()->Send_FactoryTimer(static_cast<int>(factory->Uid()), 1,
+    factory->TimerPart()->partEvent()->Send_FactoryTimer(static_cast<int>(factory->Uid()), 1,
                                                          9 * Platform::kTicksPerDay);
     EXPECT_EQ(price->GetText(), "1,297");
     window->OnClickClose();

@@ -20,11 +20,13 @@
 #include "field/entities/parts/animation_event_receiver.h"
 #include "field/entities/parts/attach_position_part.h"
 #include "field/entities/parts/effect_part.h"
+#include "field/entities/registry/field_entity_factory.h"
 #include "field/entities/registry/game_entity_factory.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/map/edit/snapping_target.h"
 #include "field/map/picking/object_picking_system.h"
 #include "field/map/tables/world_pollutant_tables.h"
+#include "framework/util/go.h"
 #include "platform/assets/resources.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/sprite.h"
@@ -187,6 +189,31 @@ TEST_F(Registry, TheFieldsFactoryMakesNoCinematic) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Registry, AModelOfAnotherClassThanItsKindGetsNoEntity) {
+    const auto entitiesOnTheField = [&] {
+        size_t count = 0;
+        for (const Handle<Node>& node :
+             {entities->entityAttachNode, entities->fishEntityAttachNode, entities->fishSchoolZoneEntityAttachNode,
+              entities->fishBotEntityAttachNode, entities->mapEntityAttachNode, entities->buildingEntityAttachNode}) {
+            count += node->Children().size();
+        }
+        return count;
+    };
+    for (const eEntityType kind :
+         {eEntityType::Fish, eEntityType::Stone, eEntityType::Building, eEntityType::FishSchoolZone,
+          eEntityType::Expand, eEntityType::FishBot, eEntityType::Pollution, eEntityType::GiftBox}) {
+        // A fish is of no kind's class but its own, and a decoration is no fish.
+        const Ref<ActorModel> model = kind == eEntityType::Fish ? Ref<ActorModel>(Deco(GameEntitySystem::MakeUID()))
+                                                                : Ref<ActorModel>(Fish(GameEntitySystem::MakeUID()));
+        model->entityType = static_cast<int>(kind);
+        EXPECT_FALSE(entities->fieldEntityFactory->CreateEntity(model)) << EnumName(kind);
+    }
+    const Handle<Node> mapNode = GO::MakeSceneNode("Landmark");
+    EXPECT_FALSE(entities->fieldEntityFactory->CreateLandmark(mapNode, Fish(GameEntitySystem::MakeUID())));
+    EXPECT_FALSE(mapNode->GetComponent<ObjectEntity>());
+    EXPECT_EQ(entitiesOnTheField(), 0u);
+}
+
 TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
     const auto& pollutants = Framework::GetTable<World_PollutantTable>()->GetContainer();
     ASSERT_GT(pollutants.Count(), 0);
@@ -261,9 +288,9 @@ TEST_F(Timers, AFishTimerCountsDownEachSecondAndCompletesOnce) {
     const auto timer = fish->TimerPart();
     std::vector<int64_t> left;
     int completed = 0;
-    timer->PartEvent()->Event_TimerChanged.Add(
+    timer->partEvent()->Event_TimerChanged.Add(
         this, [&](const Ref<ActorTimerEvent::TimerChangeEvent>& e) { left.push_back(e->_leftTime / kTicksPerSecond); });
-    timer->PartEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
+    timer->partEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
 
     timer->runTimer(ServerNow() + 3 * kTicksPerSecond);
     EXPECT_TRUE(left.empty());
@@ -278,7 +305,7 @@ TEST_F(Timers, AConfirmedSkipEndsOnlyItsOwnActorsTimer) {
     const auto fish = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
     const auto other = entities->CreateFish(Fish(GameEntitySystem::MakeUID()), Vector3(0));
     int completed = 0;
-    fish->TimerPart()->PartEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
+    fish->TimerPart()->partEvent()->Event_TimerCompleted.Add(this, [&] { ++completed; });
     fish->TimerPart()->runTimer(ServerNow() + 3600 * kTicksPerSecond);
 
     UIBus()->Send_Event_OnConfirmSkip(eSkipType::Construction, Value(Handle<ActorEntity>(other)));
@@ -419,7 +446,7 @@ TEST_F(Timers, TheLastMomentOfAConstructionIsPricedAsTicks) {
     // A twentieth of a second: a remainder that a price in seconds would take for days.
     const int64_t left = kTicksPerSecond / 20;
     structure->GetBuildingModel()->currentBuildtime = left;
-    structure->TimerPart()->PartEvent()->Send_TimerEvent(left);
+    structure->TimerPart()->partEvent()->Send_TimerEvent(left);
     EXPECT_EQ(part->skipCost, Util_GameMath::CalculateSkipCashByTicks(left, eConstantType::Immediately_Time_Build));
     EXPECT_LT(part->skipCost, Util_GameMath::CalculateSkipCash(left, eConstantType::Immediately_Time_Build));
     EXPECT_EQ(part->hud->Cash_LabelU->GetText(), std::to_string(part->skipCost));

@@ -73,7 +73,7 @@ void StoneHudPart::Initialize() {
 void StoneHudPart::_OnAddEventListener() {
     ActorHudPart::_OnAddEventListener();
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
-        timer->PartEvent()->Event_TimerCompleted.Add(this, &StoneHudPart::OnLifeReady);
+        timer->partEvent()->Event_TimerCompleted.Add(this, &StoneHudPart::OnLifeReady);
     }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Add(this, &StoneHudPart::OnFishGauge);
@@ -84,7 +84,7 @@ void StoneHudPart::_OnAddEventListener() {
 void StoneHudPart::_OnRemoveEventListener() {
     ActorHudPart::_OnRemoveEventListener();
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
-        timer->PartEvent()->Event_TimerCompleted.Remove(this, &StoneHudPart::OnLifeReady);
+        timer->partEvent()->Event_TimerCompleted.Remove(this, &StoneHudPart::OnLifeReady);
     }
     if (const Handle<UIEventInteractiveSystem> bus = UIBus()) {
         bus->myEvent->Event_FishGaugeOnOff.Remove(this, &StoneHudPart::OnFishGauge);

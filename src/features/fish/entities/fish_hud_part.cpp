@@ -51,7 +51,7 @@ void FishHudPart::Initialize() {
 void FishHudPart::_OnAddEventListener() {
     ActorHudPart::_OnAddEventListener();
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
-        const Ref<ActorTimerEvent> events = timer->PartEvent();
+        const Ref<ActorTimerEvent> events = timer->partEvent();
         events->Event_TimerCompleted.Add(this, &FishHudPart::_OnEventCompleteFish);
         events->Event_HappyTimeCompleted.Add(this, &FishHudPart::OnEventHappyCompleteFish);
         events->Event_LevelUp.Add(this, &FishHudPart::OnLevelUpFish);
@@ -67,7 +67,7 @@ void FishHudPart::_OnAddEventListener() {
 void FishHudPart::_OnRemoveEventListener() {
     ActorHudPart::_OnRemoveEventListener();
     if (const Handle<ActorTimerPart> timer = owner->TimerPart()) {
-        const Ref<ActorTimerEvent> events = timer->PartEvent();
+        const Ref<ActorTimerEvent> events = timer->partEvent();
         events->Event_TimerCompleted.Remove(this, &FishHudPart::_OnEventCompleteFish);
         events->Event_HappyTimeCompleted.Remove(this, &FishHudPart::OnEventHappyCompleteFish);
         events->Event_LevelUp.Remove(this, &FishHudPart::OnLevelUpFish);

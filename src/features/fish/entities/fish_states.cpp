@@ -91,7 +91,7 @@ void FishIdleState::Decide(bool isEntering) {
         return;
     }
     if (index >= 0 && model->GrowthExp >= row->Growth_Require_Touch_Exps.at(index)) {
-        timerPart->PartEvent()->Send_LevelUpEvent(model->fishuID);
+        timerPart->partEvent()->Send_LevelUpEvent(model->fishuID);
         return;
     }
     if (timerPart->isHappyTimerActive()) return;

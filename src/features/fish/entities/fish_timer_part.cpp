@@ -101,7 +101,7 @@ void FishTimerPart::StopHappyTimer() {
 }
 
 void FishTimerPart::OnCompleteHappyTimer() {
-    PartEvent()->Send_HappyTimeCompleteEvent();
+    partEvent()->Send_HappyTimeCompleteEvent();
 }
 
 Routine FishTimerPart::StartHappyTimer(int64_t endTick) {
@@ -112,7 +112,7 @@ Routine FishTimerPart::StartHappyTimer(int64_t endTick) {
             co_return;
         }
         const int64_t now = ServerNow();
-        PartEvent()->Send_TimerEvent(endTick - now);
+        partEvent()->Send_TimerEvent(endTick - now);
         if (now >= endTick) {
             HappytimerCo = nullptr;
             OnCompleteHappyTimer();

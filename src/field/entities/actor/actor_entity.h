@@ -24,6 +24,10 @@ public:
     Ref<T> GetModel() const {
         return entityModel.As<T>();
     }
+    Ref<ActorModel> actorModel() const { return GetModel(); }
+    // The factory's startup data itself, so that a recycling's new model shows here too.
+    ActorStartupData& actorStartupData() { return startupData; }
+    const ActorStartupData& actorStartupData() const { return startupData; }
     eEntityType Kind() const { return static_cast<eEntityType>(EntityType()); }
     virtual bool IsDeco() const { return false; }
 

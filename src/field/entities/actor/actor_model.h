@@ -14,7 +14,7 @@ namespace Game {
 class ActorSkinModelMgr : public DataModelBase {
 public:
     void Startup(const std::string& resourceName, const std::string& rootPath);
-    std::string BaseModelResourceFullPath() const { return resourceRootPath + resName; }
+    std::string baseModelResourceFullPath() const { return resourceRootPath + resName; }
 
     int defaultSkinID = 0;
     std::string resourceRootPath;

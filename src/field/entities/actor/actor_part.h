@@ -24,7 +24,7 @@ public:
 template <class TEvent>
 class ActorPartT : public ActorPart {
 public:
-    Ref<TEvent> PartEvent() const { return basePartEvent.template As<TEvent>(); }
+    Ref<TEvent> partEvent() const { return basePartEvent.template As<TEvent>(); }
 
 protected:
     Ref<EntityEvent> _CreateEvent() override { return MakeRef<TEvent>(); }

@@ -98,12 +98,12 @@ void ActorHudPart::_FreeHud(int index) {
 
 void ActorHudPart::_OnAddEventListener() {
     if (const auto timer = owner->TimerPart())
-        timer->PartEvent()->Event_TimerChanged.Add(this, &ActorHudPart::_OnEventChange);
+        timer->partEvent()->Event_TimerChanged.Add(this, &ActorHudPart::_OnEventChange);
 }
 
 void ActorHudPart::_OnRemoveEventListener() {
     if (const auto timer = owner ? owner->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_TimerChanged.Remove(this, &ActorHudPart::_OnEventChange);
+        timer->partEvent()->Event_TimerChanged.Remove(this, &ActorHudPart::_OnEventChange);
     }
 }
 

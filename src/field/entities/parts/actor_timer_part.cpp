@@ -135,7 +135,7 @@ void ActorTimerPart::Begin(int64_t endTick) {
                     row = fieldModel->BuildingData();
                 }
             }
-            PartEvent()->Send_TimerEvent(remaining);
+            partEvent()->Send_TimerEvent(remaining);
             const int steps = row ? row->AnimationLevel - 1 : 0;
             AnimationChangeLevel = steps == 0 ? 0.f : static_cast<float>(clock->Get_RemainSeconds(endTick) / steps);
             break;
@@ -145,7 +145,7 @@ void ActorTimerPart::Begin(int64_t endTick) {
             break;
         case eEntityType::Expand:
             if (const auto area = owner->GetModel<AreaModel>()) area->openTimeLeft = remaining;
-            PartEvent()->Send_TimerEvent(remaining);
+            partEvent()->Send_TimerEvent(remaining);
             break;
         default:
             break;
@@ -166,7 +166,7 @@ void ActorTimerPart::Advance(int64_t elapsedSeconds, int64_t remainingTicks) {
     if (owner->Kind() == eEntityType::Expand) {
         if (const auto area = owner->GetModel<AreaModel>()) area->openTimeLeft = remainingTicks;
     }
-    PartEvent()->Send_TimerEvent(remainingTicks);
+    partEvent()->Send_TimerEvent(remainingTicks);
 }
 
 void ActorTimerPart::PassHalfTime(int64_t elapsedSeconds) {
@@ -210,7 +210,7 @@ void ActorTimerPart::OnCompleteTimer(bool isSkip) {
     switch (owner->Kind()) {
         case eEntityType::Fish:
         case eEntityType::Stone:
-            PartEvent()->Send_TimerCompleteEvent();
+            partEvent()->Send_TimerCompleteEvent();
             break;
         case eEntityType::Building:
             CompleteBuilding(isSkip);
@@ -245,7 +245,7 @@ void ActorTimerPart::CompleteBuilding(bool isSkip) {
                     Actor::eState::LandmarkTimeDone,
                     isSkip ? StructureConstructFinishBehaviourState::MakeStateData(true) : nullptr);
             }
-            PartEvent()->Send_TimerCompleteEvent();
+            partEvent()->Send_TimerCompleteEvent();
             break;
         case eBuildingType::Farmland:
             if (active == Actor::eState::FarmLandContruct) {
@@ -255,7 +255,7 @@ void ActorTimerPart::CompleteBuilding(bool isSkip) {
             break;
         case eBuildingType::Deco:
             if (const auto deco = model.As<DecoModel>(); deco && deco->activeProductID != 0) {
-                PartEvent()->Send_TimerCompleteEvent();
+                partEvent()->Send_TimerCompleteEvent();
                 break;
             }
             [[fallthrough]];
@@ -277,7 +277,7 @@ void ActorTimerPart::OnConfirmSkipEvent(const Ref<EventData>& event) {
     timerCo.Stop();
     timerCo = nullptr;
     isStopTimer = true;
-    PartEvent()->Send_TimerEvent(0);
+    partEvent()->Send_TimerEvent(0);
     OnCompleteTimer(true);
 }
 

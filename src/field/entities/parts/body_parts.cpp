@@ -50,7 +50,7 @@ void ActorSkinPart::PostInitialize() {
 }
 
 void ActorSkinPart::_SetupCurrentSkin() {
-    if (bodyMeshPart && skinModelMgr) bodyMeshPart->CreateBodyMesh(skinModelMgr->BaseModelResourceFullPath());
+    if (bodyMeshPart && skinModelMgr) bodyMeshPart->CreateBodyMesh(skinModelMgr->baseModelResourceFullPath());
 }
 
 void ActorAnimatorPart::PostInitialize() {

@@ -21,7 +21,7 @@ constexpr const char* kNotSupported = "Not suport entity type";
 }  // namespace
 
 Handle<FishEntity> GameEntityFactory::CreateFish(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
-    return CreateActor<FishEntity>(model, builder);
+    return _CreateActorGeneric<FishEntity>(model, builder);
 }
 
 // ---- The facade --------------------------------------------------------------------------------------------------
@@ -51,6 +51,10 @@ void FieldEntityFactory::SetupGameMode(const Ref<GameModeModel>& model) {
     currentCore->Initialize();
 }
 
+Handle<ObjectEntity> FieldEntityFactory::CreateLandmark(const Handle<Node>& node, const Ref<EntityModel>& model) {
+    return currentCore->_CreateLandmark(node, model.As<BuildingModel>());
+}
+
 // ---- The core ----------------------------------------------------------------------------------------------------
 
 void FieldEntityFactoryCore::Initialize() {
@@ -68,6 +72,8 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
             const Entity entity = _CreateStructure(actor.As<BuildingModel>());
             const auto building = actor.As<BuildingModel>();
             if (!entity || !building) return entity;
+            // Chosen by the record, not the building type: a bot's record is an ETC record too, so a bot shown as a
+            // structure has the size that it swims at.
             if (const auto etc = building->GetData<ETCData>()) {
                 entity->GetNode()->SetLocalScale(Vector3(etc->Ingame_Scale));
             } else if (const auto deco = building->GetData<DecoData>()) {
@@ -78,19 +84,19 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
         case eEntityType::FishSchoolZone:
             return _CreateFishSchoolZone(actor.As<FishSchoolZoneModel01>());
         case eEntityType::Expand:
-            return _CreateArea(actor);
+            return _CreateArea(actor.As<AreaModel>());
         case eEntityType::FishBot: {
-            const Entity bot = _CreateFishBot(actor);
             const auto botModel = actor.As<FishBotModel>();
+            const Entity bot = _CreateFishBot(botModel);
             if (bot && botModel && botModel->etcBuildingData) {
                 bot->GetNode()->SetLocalScale(Vector3(botModel->etcBuildingData->Ingame_Scale));
             }
             return bot;
         }
         case eEntityType::Pollution:
-            return _CreatePollution(actor);
+            return _CreatePollution(actor.As<PollutionModel>());
         case eEntityType::GiftBox:
-            return _CreateGiftBox(actor);
+            return _CreateGiftBox(actor.As<PollutionModel>());
         default:
             Logger::Error(kNotSupported);
             return nullptr;
@@ -100,19 +106,23 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
 void FieldEntityFactoryCore::RemoveEntity(const Entity& entity) {
     switch (static_cast<eEntityType>(entity->EntityType())) {
         case eEntityType::Fish:
+            return _RemoveFish(entity);
         case eEntityType::Stone:
-        case eEntityType::Production:
-        case eEntityType::Pollution:
-            return _RemoveActor(entity);
-        case eEntityType::Expand:
-            return _RemoveArea(entity);
+            return _RemoveStone(entity);
         case eEntityType::Building:
             return _RemoveStructure(entity);
+        case eEntityType::Production:
+            return _RemoveProduction(entity);
+        case eEntityType::FishSchoolZone:
+            return _RemoveFishSchool(entity);
+        case eEntityType::Cinematic:
+            return _RemoveCinematic(entity);
+        case eEntityType::Expand:
+            return _RemoveArea(entity);
         case eEntityType::FishBot:
             return _RemoveFishBot(entity);
-        case eEntityType::FishSchoolZone:
-        case eEntityType::Cinematic:
-            return;
+        case eEntityType::Pollution:
+            return _RemovePollution(entity);
         default:
             Logger::Error(kNotSupported);
     }
@@ -195,6 +205,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateFishBot(const Ref<ActorMode
 
 Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>& node, const Ref<ActorModel>& model) {
     // A landmark lives on its map node and is never pooled.
+    if (!model) return nullptr;
     if (const Handle<LandMarkEntity> present = node->GetComponent<LandMarkEntity>()) {
         present->Startup({model, MakeRef<LandMarkInGameBuilder>()});
         present->InitializeRecycle(model);
@@ -203,7 +214,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::_CreateLandmark(const Handle<Node>
     return entityFactory->CreateLandMarkActor<LandMarkEntity>(node, model, MakeRef<LandMarkInGameBuilder>());
 }
 
-void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {
+void EntityFactoryNerovaCore::ClearAndDestroy(const Entity& entity) {
     entity->Clear(false);
     entity->GetNode()->Destroy();
 }
@@ -211,7 +222,7 @@ void EntityFactoryNerovaCore::_RemoveActor(const Entity& entity) {
 void EntityFactoryNerovaCore::_RemoveFishBot(const Entity& entity) {
     const auto bot = entity->GetNode()->GetComponent<NRVW_SchoolChildBot>();
     if (const auto bots = Framework::GetGameSystem<SchoolBotSystem>(); bots && bot) bots->RemoveBot(bot);
-    _RemoveActor(entity);
+    ClearAndDestroy(entity);
 }
 
 void EntityFactoryNerovaCore::_RemoveStructure(const Entity& entity) {

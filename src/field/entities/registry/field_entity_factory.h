@@ -21,6 +21,7 @@ public:
     Entity CreateEntity(const Ref<EntityModel>& model);
     void RemoveEntity(const Entity& entity);
     virtual Entity _CreateLandmark(const Handle<Node>& node, const Ref<ActorModel>& model) { return nullptr; }
+    virtual Entity AttachLandMarkEntity(const Handle<Node>& node, const Ref<ActorModel>& model) { return nullptr; }
 
 protected:
     virtual Entity _CreateFish(const Ref<ActorModel>& model) { return nullptr; }
@@ -29,14 +30,19 @@ protected:
     virtual Entity _CreateFishSchoolZone(const Ref<ActorModel>& model) { return nullptr; }
     virtual Entity _CreateStone(const Ref<ActorModel>& model) { return nullptr; }
     virtual Entity _CreateStructure(const Ref<ActorModel>& model) { return nullptr; }
+    virtual Entity _CreateProduction(const Ref<ActorModel>& model) { return nullptr; }
     virtual Entity _CreateArea(const Ref<ActorModel>& model) { return nullptr; }
     virtual Entity _CreateFishBot(const Ref<ActorModel>& model) { return nullptr; }
 
-    // For the kinds that need no more than to be cleared and destroyed.
-    virtual void _RemoveActor(const Entity& entity) {}
     virtual void _RemoveArea(const Entity& entity) {}
+    virtual void _RemoveFish(const Entity& entity) {}
     virtual void _RemoveFishBot(const Entity& entity) {}
+    virtual void _RemoveFishSchool(const Entity& entity) {}
+    virtual void _RemoveStone(const Entity& entity) {}
     virtual void _RemoveStructure(const Entity& entity) {}
+    virtual void _RemoveProduction(const Entity& entity) {}
+    virtual void _RemoveCinematic(const Entity& entity) {}
+    virtual void _RemovePollution(const Entity& entity) {}
 
     Handle<GameEntitySystem> fieldEntitySystem;
     Handle<GameEntityFactory> entityFactory;
@@ -60,18 +66,24 @@ protected:
     Entity _CreateArea(const Ref<ActorModel>& model) override;
     Entity _CreateFishBot(const Ref<ActorModel>& model) override;
 
-    void _RemoveActor(const Entity& entity) override;
-    void _RemoveArea(const Entity& entity) override { _RemoveActor(entity); }
+    void _RemoveArea(const Entity& entity) override { ClearAndDestroy(entity); }
+    void _RemoveFish(const Entity& entity) override { ClearAndDestroy(entity); }
     void _RemoveFishBot(const Entity& entity) override;
+    void _RemoveStone(const Entity& entity) override { ClearAndDestroy(entity); }
     void _RemoveStructure(const Entity& entity) override;
+    void _RemoveProduction(const Entity& entity) override { ClearAndDestroy(entity); }
+    void _RemovePollution(const Entity& entity) override { ClearAndDestroy(entity); }
 
+    // A model of another class than its kind arrives empty and gets no entity, where following it would throw.
     template <class TEntity, class TBuilder>
     Entity _CreateActor(const Ref<ActorModel>& model) {
+        if (!model) return nullptr;
         if (Entity reused = Reuse(model)) return reused;
         return Adopt(entityFactory->CreateActor<TEntity>(model, MakeRef<TBuilder>()));
     }
 
 private:
+    static void ClearAndDestroy(const Entity& entity);
     Entity Reuse(const Ref<ActorModel>& model);
     Entity Adopt(const Handle<ActorEntity>& actor);
     void _RemovePoolEntitys();
@@ -90,9 +102,8 @@ public:
     void SetupGameMode(const Ref<GameModeModel>& model);
 
     Handle<ObjectEntity> CreateEntity(const Ref<EntityModel>& model) { return currentCore->CreateEntity(model); }
-    Handle<ObjectEntity> CreateLandmark(const Handle<Node>& node, const Ref<EntityModel>& model) {
-        return currentCore->_CreateLandmark(node, model.As<ActorModel>());
-    }
+    // A model that is no building arrives empty.
+    Handle<ObjectEntity> CreateLandmark(const Handle<Node>& node, const Ref<EntityModel>& model);
     void RemoveEntity(const Handle<ObjectEntity>& entity) { currentCore->RemoveEntity(entity); }
 
     Ref<FieldEntityFactoryCore> currentCore;

@@ -15,7 +15,7 @@ public:
     // On a new node without a parent, named like the model.
     template <class T>
     Handle<T> CreateActor(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
-        return CreateLandMarkActor<T>(GO::MakeSceneNode(model->name), model, builder);
+        return _CreateActorGeneric<T>(model, builder);
     }
 
     Handle<FishEntity> CreateFish(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder);
@@ -29,6 +29,23 @@ public:
         actor.Startup({model, builder});
         actor.Initialize();
         return created;
+    }
+
+private:
+    template <class T>
+    Handle<T> _CreateActorGeneric(const Ref<ActorModel>& model, const Ref<EntityBuilder>& builder) {
+        const Handle<T> created = _CreateEntityGeneric<T>(model);
+        ActorEntity& actor = *created;
+        actor.Startup({model, builder});
+        actor.Initialize();
+        return created;
+    }
+    // The node belongs to the scene that is loaded now.
+    template <class T>
+    Handle<T> _CreateEntityGeneric(const Ref<EntityModel>& model) {
+        const Handle<Node> node = GO::MakeSceneNode(model->name);
+        node->SetTag(kEntityTag);
+        return node->AddComponent<T>();
     }
 };
 

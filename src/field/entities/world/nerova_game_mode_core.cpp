@@ -199,6 +199,8 @@ void NerovaGameModeCore::_BuildStone(const DEZGameModeModel& model) {
     const auto& stone = model.stoneModelList.front();
     const auto entity = FieldEntities()->CreateStone(stone, stone->pos);
     if (!entity) return;
+    // The pick keeps the stone's whole id: cut to 32 bits, an id counted up from the smallest 64-bit value would name
+    // no entity.
     entity->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(entity);
     entity->GetNode()->SetName(stone->BuildingData()->nameCode + std::to_string(static_cast<int64_t>(stone->uid)));
 }

@@ -21,6 +21,7 @@ public:
     Routine Rebuild_Standards();
     void BuildFishes();
     void CheckLocalDatabase();
+    void SaveTemporaryGameUIDtoPermanent() {}
 
     Ref<DEZGameModeModel> modeModel;
     Ref<DEZGameModeModel> targetModeModel;
@@ -32,6 +33,8 @@ protected:
 
     void _BuildStone(const DEZGameModeModel& model);
     void _BuildCinematic(const DEZGameModeModel& model);
+    // The home registry makes no area groups of its own, so there is nothing to start.
+    void _BuildArea() {}
 
 private:
     Routine _Build_Standards(Ref<ResponseResult> result);

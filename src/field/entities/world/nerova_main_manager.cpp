@@ -46,8 +46,8 @@ NEROVA_DESCRIBE(NerovaMainManager,
                 FIELDS(CreateFishTimeListObjectTemplate, ExpeditionStartTimelineObjectTemplate,
                        ExpeditionEndTimelineObjectTemplate, cameraRoot, playableDirector, skipTiming, tempLevel,
                        stoneLevelupOpacityCurve, stoneLevelupDissolveCurve, stoneLevelupDivideCurve,
-                       removePollutionEffectCurve, targetFogColor, targetDistanceFogColor, targetSkyboxColor,
-                       orgFogColor, orgDistanceFogColor, orgSkyboxColor));
+                       removePollutionEffectCurve, removePollutionMaterial, map_baseMat, targetFogColor,
+                       targetDistanceFogColor, targetSkyboxColor, orgFogColor, orgDistanceFogColor, orgSkyboxColor));
 NEROVA_COMPONENT(NerovaMainManager);
 
 void NerovaMainManager::_OnAwake() {
@@ -192,6 +192,7 @@ void NerovaMainManager::FinishTimeline() {
 
 void NerovaMainManager::ShowExpeditionStartTimeline(bool value) {
     if (!expeditionStartTimelineObject) {
+        // A scene that names no template of its own gets the kit's cut-scene.
         const Handle<Node> made = ExpeditionStartTimelineObjectTemplate
                                       ? GO::MakeSceneNodeFromTemplate(ExpeditionStartTimelineObjectTemplate, true)
                                       : GO::MakeSceneNodeFromTemplate(kExpeditionStartTimelineTemplate, true);
@@ -228,6 +229,7 @@ void NerovaMainManager::ShowExpeditionEndTimeline(bool value) {
         }
         if (expeditionEndTimelineObject) expeditionEndTimelineObject->GetNode()->SetActive(true);
     } else if (expeditionEndTimelineObject) {
+        // Put away once it has ended: only turning it on plays it, so one left on would not play at the next return.
         expeditionEndTimelineObject->GetNode()->SetActive(false);
     }
     if (!value) RestartHudRoutine(true);

@@ -140,6 +140,7 @@ public:
     static void Describe(Type<AreaUpTimeLineEvent>& type);
 
     void HideAllTimelie();
+    void ShowAreaUpEffect(bool show, int level) {}
     void FinishTimeline() { NerovaMainManager::Inst->FinishAreaUp(); }
 
     std::vector<Handle<Node>> vCamObjectList;

@@ -152,13 +152,13 @@ void ExpandAreaOpenWaitBehaviourState::_OnEnter() {
         userDB->expandAreaModel->GetExpandAreaData(dataModel->expandMapData->indexX, dataModel->expandMapData->indexY);
     if (record && timerPart) timerPart->runTimer(record->endTimeTicks);
     if (uiInteractivePart)
-        uiInteractivePart->PartEvent()->Send_HudChangeEvent(eHudType::BgText_Button, actor->Uid(), false);
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(eHudType::BgText_Button, actor->Uid(), false);
 }
 
 void ExpandAreaOpenCompleteBehaviourState::_OnEnter() {
     FreePlayingEffect();
     ExpandAreaStateBase::_OnEnter();
-    if (uiInteractivePart) uiInteractivePart->PartEvent()->Send_HudChangeEvent(eHudType::Icon, actor->Uid(), false);
+    if (uiInteractivePart) uiInteractivePart->partEvent()->Send_HudChangeEvent(eHudType::Icon, actor->Uid(), false);
 }
 
 void ExpandAreaOpenCompleteBehaviourState::_OnExit() {
@@ -187,7 +187,7 @@ void AreaHudPart::Initialize() {
 void AreaHudPart::_OnAddEventListener() {
     ActorHudPart::_OnAddEventListener();
     if (const auto ui = owner ? owner->GetPart<ActorUIInteractivePart>() : nullptr) {
-        ui->PartEvent()->Event_HudChanged.Add(this, &AreaHudPart::OnEventHudChange);
+        ui->partEvent()->Event_HudChanged.Add(this, &AreaHudPart::OnEventHudChange);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Add(this, &AreaHudPart::HudPickingEvent);
@@ -196,7 +196,7 @@ void AreaHudPart::_OnAddEventListener() {
 
 void AreaHudPart::_OnRemoveEventListener() {
     if (const auto ui = owner ? owner->GetPart<ActorUIInteractivePart>() : nullptr) {
-        ui->PartEvent()->Event_HudChanged.Remove(this, &AreaHudPart::OnEventHudChange);
+        ui->partEvent()->Event_HudChanged.Remove(this, &AreaHudPart::OnEventHudChange);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Remove(this, &AreaHudPart::HudPickingEvent);

@@ -135,13 +135,13 @@ void UILandmarkHudWindow::AddEventListener() {
     Listen(&UIEvent::Event_CoralTreeDrag, &UILandmarkHudWindow::CoralTreeDrag);
     Listen(&UIEvent::Event_CoralTreeDragEnd, &UILandmarkHudWindow::CoralTreeDragEnd);
     if (const auto timer = TimerOf(actorEntity)) {
-        timer->PartEvent()->Event_TimerCompleted.Add(this, &UILandmarkHudWindow::OnCompleteTimer);
+        timer->partEvent()->Event_TimerCompleted.Add(this, &UILandmarkHudWindow::OnCompleteTimer);
     }
 }
 
 void UILandmarkHudWindow::RemoveEventListener() {
     if (const auto timer = TimerOf(actorEntity)) {
-        timer->PartEvent()->Event_TimerCompleted.Remove(this, &UILandmarkHudWindow::OnCompleteTimer);
+        timer->partEvent()->Event_TimerCompleted.Remove(this, &UILandmarkHudWindow::OnCompleteTimer);
     }
     StopAllRoutines();
 }

@@ -149,7 +149,7 @@ void UILandmarkLightTowerHudWindow::AddEventListener() {
     ListenForPacket(RequestLandmarkLightHouseReRecvPacket::ID, {this, &UILandmarkLightTowerHudWindow::OnRecivePacket});
     Listen(&UIEvent::Event_EndBoxOpenAni, &UILandmarkLightTowerHudWindow::OnOpenBoxAnimEnd);
     if (const auto timer = actorEntity ? actorEntity->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_TimerCompleted.Add(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
+        timer->partEvent()->Event_TimerCompleted.Add(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
     }
 }
 
@@ -161,7 +161,7 @@ void UILandmarkLightTowerHudWindow::OnRecivePacket(const Ref<NetRecvPacket>& pac
 
 void UILandmarkLightTowerHudWindow::RemoveEventListener() {
     if (const auto timer = actorEntity ? actorEntity->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_TimerCompleted.Remove(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
+        timer->partEvent()->Event_TimerCompleted.Remove(this, &UILandmarkLightTowerHudWindow::OnCompleteTimer);
     }
     StopAllRoutines();
 }

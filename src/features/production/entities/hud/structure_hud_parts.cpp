@@ -54,7 +54,7 @@ bool StructureHudPart::CanComplete() const {
 void ConstructionHudPart::_OnAddEventListener() {
     StructureHudPart::_OnAddEventListener();
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
-        ui->PartEvent()->Event_HudChanged.Add(this, &ConstructionHudPart::OnHudChange);
+        ui->partEvent()->Event_HudChanged.Add(this, &ConstructionHudPart::OnHudChange);
     }
     if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
         picking->Event_UIPickingObjEvent.Add(this, &ConstructionHudPart::OnPicking);
@@ -66,7 +66,7 @@ void ConstructionHudPart::_OnRemoveEventListener() {
         picking->Event_UIPickingObjEvent.Remove(this, &ConstructionHudPart::OnPicking);
     }
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
-        ui->PartEvent()->Event_HudChanged.Remove(this, &ConstructionHudPart::OnHudChange);
+        ui->partEvent()->Event_HudChanged.Remove(this, &ConstructionHudPart::OnHudChange);
     }
     StructureHudPart::_OnRemoveEventListener();
 }
@@ -214,7 +214,7 @@ int FarmlandHudPart::ModelUID() const {
 void FarmlandHudPart::_OnAddEventListener() {
     StructureHudPart::_OnAddEventListener();
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
-        ui->PartEvent()->Event_HudChanged.Add(this, &FarmlandHudPart::OnHudChange);
+        ui->partEvent()->Event_HudChanged.Add(this, &FarmlandHudPart::OnHudChange);
     }
     if (const auto events = UIEvents()) {
         events->Event_FishGaugeOnOff.Add(this, &FarmlandHudPart::OnGauge);
@@ -239,7 +239,7 @@ void FarmlandHudPart::_OnRemoveEventListener() {
         picking->Event_UIPickingObjEvent.Remove(this, &FarmlandHudPart::OnPicking);
     }
     if (const auto ui = owner->GetPart<ActorUIInteractivePart>()) {
-        ui->PartEvent()->Event_HudChanged.Remove(this, &FarmlandHudPart::OnHudChange);
+        ui->partEvent()->Event_HudChanged.Remove(this, &FarmlandHudPart::OnHudChange);
     }
     if (const auto events = UIEvents()) {
         events->Event_FishGaugeOnOff.Remove(this, &FarmlandHudPart::OnGauge);

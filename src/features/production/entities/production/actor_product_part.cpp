@@ -36,7 +36,7 @@ Routine NonMonoScript::StartTimer(std::shared_ptr<NonMonoScript> self) {
         co_await Seconds(1);
         if (self->isStopTimer || !self->mymodel || !self->ownersOwner) co_return;
         if (const auto timer = self->ownersOwner->TimerPart())
-            timer->PartEvent()->Send_TimerEvent(self->mymodel->leftTime());
+            timer->partEvent()->Send_TimerEvent(self->mymodel->leftTime());
         if (self->mymodel->leftTime() < 1) {
             ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
             co_return;
@@ -56,8 +56,8 @@ Routine NonMonoFactoryScript::StartFactoryTimer(std::shared_ptr<NonMonoFactorySc
         if (self->isStopTimer || !self->mymodel || !self->ownersOwner) co_return;
         const int64_t left = self->mymodel->leftTime();
         if (const auto timer = self->ownersOwner->TimerPart()) {
-            timer->PartEvent()->Send_TimerEvent(left);
-            timer->PartEvent()->Send_FactoryTimer(static_cast<int>(self->ownersOwner->Uid()), 1, left);
+            timer->partEvent()->Send_TimerEvent(left);
+            timer->partEvent()->Send_FactoryTimer(static_cast<int>(self->ownersOwner->Uid()), 1, left);
         }
         if (left < 1) {
             ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
@@ -78,7 +78,7 @@ Routine NonMonoFarmScript::StartFarmTimer(std::shared_ptr<NonMonoFarmScript> sel
         if (self->isStopTimer || !self->mymodel || !self->ownersOwner) co_return;
         const int64_t left = self->mymodel->leftTime();
         if (const auto timer = self->ownersOwner->TimerPart()) {
-            timer->PartEvent()->Send_FarmTimer(static_cast<int>(self->ownersOwner->Uid()), self->mymodel->uid, left);
+            timer->partEvent()->Send_FarmTimer(static_cast<int>(self->ownersOwner->Uid()), self->mymodel->uid, left);
         }
         if (left < 1) {
             ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);

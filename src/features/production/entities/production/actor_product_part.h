@@ -180,7 +180,7 @@ public:
         bool isSkiped = false;
     };
 
-    class Event : public EntityEvent {
+    class Event : public ActorEvent {
     public:
         void SendEnterSecondproduct(const Ref<ProductionModel>& run);
         void SendUpdateSecondproduct(const Ref<ProductionModel>& run);

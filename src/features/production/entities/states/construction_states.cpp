@@ -120,7 +120,7 @@ void StructureConstructingBehaviourState::_OnEnter() {
     _playEffect(false);
     if (bodyMeshPart) bodyMeshPart->Show_Mesh(false);
     if (uiInteractivePart) {
-        uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Text_BgText_Button, actor->Uid(),
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Text_BgText_Button, actor->Uid(),
                                                             false);
     }
 }
@@ -180,7 +180,7 @@ void StructureConstructFinishBehaviourState::_OnEnter() {
     if (!model->fx_Animator) _playEffect(false);
     if (model->fx_Animator) model->fx_Animator->Play("ConstructFinish");
     if (uiInteractivePart) {
-        uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
     }
     if (const auto skip = GetStateData<ConstructionSkipData>(); skip && skip->isSkip) _PlayAnimation();
 }

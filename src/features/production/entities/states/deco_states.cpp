@@ -50,11 +50,11 @@ void DecoSpecialIdleState::_OnEnter() {
 
 void DecoSpecialIdleState::_OnAddEventListener() {
     EntityBehaviourState::_OnAddEventListener();
-    if (timerPart) timerPart->PartEvent()->Event_TimerCompleted.Add(this, &DecoSpecialIdleState::OnCompleteTimer);
+    if (timerPart) timerPart->partEvent()->Event_TimerCompleted.Add(this, &DecoSpecialIdleState::OnCompleteTimer);
 }
 
 void DecoSpecialIdleState::_OnRemoveEventListener() {
-    if (timerPart) timerPart->PartEvent()->Event_TimerCompleted.Remove(this, &DecoSpecialIdleState::OnCompleteTimer);
+    if (timerPart) timerPart->partEvent()->Event_TimerCompleted.Remove(this, &DecoSpecialIdleState::OnCompleteTimer);
     EntityBehaviourState::_OnRemoveEventListener();
 }
 

@@ -185,7 +185,7 @@ void FarmlandBehaviourHarvestState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const auto row = Row();
     if (uiInteractivePart) {
-        uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(),
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(),
                                                             GetStateData<StateData>() != nullptr);
     }
     if (row && effectPart) particleController = effectPart->Play(row->Fx_StartID + row->AnimationLevel - 1, false);
@@ -270,7 +270,7 @@ void CropsProduceFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const bool editing = modeConfiguration && modeConfiguration->testMode() == ModeConfigurationSystem::eTestMode::Edit;
     if (!editing && uiInteractivePart) {
-        uiInteractivePart->PartEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
     }
     if (!actor || actor->Kind() != eEntityType::Building) return;
     const Ref<BuildingModel> crop = Model();

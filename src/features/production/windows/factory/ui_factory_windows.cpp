@@ -91,7 +91,7 @@ void UIProductionSlot::EndProducing() {
 void UIProductionSlot::AddEventListener(const Handle<ActorEntity>& entity) {
     actor = entity;
     if (const auto timer = entity ? entity->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_FactoryTimer.Add(this, &UIProductionSlot::OnActorEvent);
+        timer->partEvent()->Event_FactoryTimer.Add(this, &UIProductionSlot::OnActorEvent);
     }
     if (const auto product = entity ? entity->GetPart<ActorProductPart>() : nullptr) {
         product->PartEvent()->Event_ExitSecondproduct.Add(this, &UIProductionSlot::OnActorEvent);
@@ -104,7 +104,7 @@ void UIProductionSlot::RemoveEventListener() {
         return;
     }
     if (const auto timer = actor->TimerPart())
-        timer->PartEvent()->Event_FactoryTimer.Remove(this, &UIProductionSlot::OnActorEvent);
+        timer->partEvent()->Event_FactoryTimer.Remove(this, &UIProductionSlot::OnActorEvent);
     if (const auto product = actor->GetPart<ActorProductPart>()) {
         product->PartEvent()->Event_ExitSecondproduct.Remove(this, &UIProductionSlot::OnActorEvent);
     }
@@ -666,7 +666,7 @@ void UIFarmSlot::_OnAddEventListener() {
     if (const auto events = UIEvents()) events->Event_SelectUIItem.Add(this, &UIFarmSlot::OnEventSelectUIItem);
     listenedFarm = parentWindow ? parentWindow->farmEntity : nullptr;
     if (const auto timer = listenedFarm ? listenedFarm->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_FarmTimer.Add(this, &UIFarmSlot::OnActorEvent);
+        timer->partEvent()->Event_FarmTimer.Add(this, &UIFarmSlot::OnActorEvent);
     }
     isInit = true;
 }
@@ -676,7 +676,7 @@ void UIFarmSlot::_OnRemoveEventListener() {
     UIObject::_OnRemoveEventListener();
     if (const auto events = UIEvents()) events->Event_SelectUIItem.Remove(this, &UIFarmSlot::OnEventSelectUIItem);
     if (const auto timer = listenedFarm ? listenedFarm->TimerPart() : nullptr) {
-        timer->PartEvent()->Event_FarmTimer.Remove(this, &UIFarmSlot::OnActorEvent);
+        timer->partEvent()->Event_FarmTimer.Remove(this, &UIFarmSlot::OnActorEvent);
     }
     listenedFarm = nullptr;
     isInit = false;
