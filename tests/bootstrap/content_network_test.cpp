@@ -6,6 +6,7 @@
 #include "bootstrap/config/setting_data_model.h"
 #include "bootstrap/content/cdn_manager_system.h"
 #include "bootstrap/content/version_manager.h"
+#include "bootstrap/json_documents.h"
 #include "framework/util/io.h"
 #include "platform/canvas/image.h"
 #include "platform/core/paths.h"
@@ -71,6 +72,26 @@ TEST(ContentNetwork, AHandChosenServerWinsOverTheDownloadedOne) {
     config.ChangeConfigData(chosen);
     config.SetConfigData(downloaded);
     EXPECT_EQ(config.domainName(), "http://chosen:2/");
+}
+
+TEST(ContentNetwork, MaintenanceTakesInItsStartButNotItsEndAndTheStoreFallsBackToUs) {
+    const auto document = FromJson<ServerVersionData>(
+        R"({"maintenanceStart": "2026-01-01T10:00:00", "maintenanceEnd": "2026-01-01T12:00:00Z", "ServerState": 2})");
+    ASSERT_TRUE(document);
+    const std::pair<DateTime, bool> cases[] = {
+        {DateTime(2026, 1, 1, 9, 59, 59), false},
+        {DateTime(2026, 1, 1, 10), true},
+        {DateTime(2026, 1, 1, 11, 59, 59), true},
+        // The "Z" is read as it stands, like every other time of the document.
+        {DateTime(2026, 1, 1, 12), false},
+    };
+    for (const auto& [now, isUnder] : cases) EXPECT_EQ(document->IsUnderMaintenance(now), isUnder) << now.ToString();
+    EXPECT_FALSE(document->DemandsUpdate());
+
+    const auto common = FromJson<CommonData>(R"({"AOSMarketURL": {"us": "store-us", "kr": "store-kr"}})");
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->GetMarketURL("kr"), "store-kr");
+    EXPECT_EQ(common->GetMarketURL("jp"), "store-us");
 }
 
 TEST(ContentNetwork, AResetGivesEverySettingItsDefaultBackButTheContentNetworksAddress) {

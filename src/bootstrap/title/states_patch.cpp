@@ -330,7 +330,7 @@ Routine TitleState_DataPatch::Patch() {
 
     if (!assetbundleFileInfo.downloadFileList.empty()) {
         AskConsent();
-        while (wait) co_await NextFrame();
+        co_await waitUntil;
         for (const AssetBundleSaveItem& item : assetbundleFileInfo.downloadFileList) {
             ++currentCount;
             desc = LocalString::Get("Download_" + item.fileName);
@@ -398,7 +398,7 @@ Routine TitleState_DataPatch::LoadBundle(AssetBundleSaveItem item, std::string u
         bundle = BundleCache::Load(item.fileName, item.hash);
     } else {
         currentDownload = item;
-        const auto request = WebRequest::Get(url);
+        const auto request = webReq = WebRequest::Get(url);
         co_await Poll(request);
         currentDownload.reset();
         if (request->HasFailed()) co_return Fail(request, url);

@@ -87,6 +87,8 @@ public:
     float currentSize = 0;
     std::optional<AssetBundleSaveItem> currentDownload;
     bool wait = false;
+    // Parks the patch while the player has a question to answer.
+    const Wait waitUntil = Until([this] { return !wait; });
     Handle<UITitleProgressWindow> progressWindow;
     Handle<GameClientConfig> gameClientConfig;
     Handle<GameNetworkConfig> gameNetworkConfig;

@@ -41,6 +41,31 @@ void QueueQuietly(const Ref<T>& packet) {
     GameNetworkSystem::Get()->AddPacket(packet);
 }
 
+// Some of these ids belong to replies that this client never asks for, so nothing arrives under them.
+constexpr eProtocolID kHeardReplies[] = {
+    eProtocolID::LOGINPROTOCOL_RECV,
+    eProtocolID::PROTOCOL_CHECK_PLATFORM_AUTH,
+    eProtocolID::PROTOCOL_CHANGE_PLATFORM,
+    eProtocolID::PROTOCOL_CREATE_AUTH,
+    eProtocolID::PROTOCOL_CREATE_ACCOUNT,
+    eProtocolID::PROTOCOL_TRUST_AUTH,
+    eProtocolID::PROTOCOL_REQ_ACCOUNT,
+    eProtocolID::PROTOCOL_REQ_FISHLIST,
+    eProtocolID::PROTOCOL_REQ_FISHBOOK_LIST,
+    eProtocolID::PROTOCOL_REQ_BUILDINGLIST,
+    eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME,
+    eProtocolID::PROTOCOL_REQ_TETRA_QUESTLIST,
+    eProtocolID::PROTOCOL_REQ_FRIEND_LIST,
+    eProtocolID::PROTOCOL_REQ_FREE_GIFT_LIST,
+    eProtocolID::PROTOCOL_REQ_MAPEXPAND_LIST,
+    eProtocolID::PROTOCOL_REQ_BREED_LIST,
+    eProtocolID::PROTOCOL_REQ_BREED_LIST_UPDATE,
+    eProtocolID::PROTOCOL_REQ_PRODUCTION_LIST,
+    eProtocolID::PROTOCOL_REQ_EXPEDITION_LIST,
+    eProtocolID::PROTOCOL_REQ_LANDMARKINFO_LIST,
+    eProtocolID::PROTOCOL_REQ_POSTBOX_LIST,
+};
+
 }  // namespace
 
 NEROVA_COMPONENT(TitleSystem);
@@ -63,24 +88,11 @@ void TitleSystem::Clear() {
 }
 
 void TitleSystem::_OnAddEventListener() {
-    m_Replies.Listen(this, &TitleSystem::OnSignedIn);
-    m_Replies.ListenForChecks<CheckPlatformExistRecvPacket>(this);
-    m_Replies.Listen(this, &TitleSystem::OnNamed);
-    // The states read the rest with their own listeners; these let the progress checks see them too.
-    m_Replies.ListenForChecks<AccountCreateRecvPacket>(this);
-    m_Replies.ListenForChecks<AccountInfoRecvPacket>(this);
-    m_Replies.ListenForChecks<FishListRecvPacket>(this);
-    m_Replies.ListenForChecks<Fishbook_List_Receivepacket>(this);
-    m_Replies.ListenForChecks<BuildingListRecvpacket>(this);
-    m_Replies.ListenForChecks<TimeGetRecvPacket>(this);
-    m_Replies.ListenForChecks<ReqProductionListRecvPacket>(this);
-    m_Replies.ListenForChecks<ExpeditionListRecvPacket>(this);
-    m_Replies.ListenForChecks<RequestLandmarkInfoRecvPacket>(this);
-    m_Replies.ListenForChecks<PostBoxListRecvPacket>(this);
+    for (const eProtocolID id : kHeardReplies) AddPacketListener(id, {this, &TitleSystem::OnEventNet_Result});
 }
 
 void TitleSystem::_OnRemoveEventListener() {
-    m_Replies.StopAll();
+    for (const eProtocolID id : kHeardReplies) RemovePacketListener(id, {this, &TitleSystem::OnEventNet_Result});
 }
 
 void TitleSystem::ReqSignUp() {
@@ -149,12 +161,12 @@ Routine TitleSystem::Prepare_DB() {
     co_await NextFrame();
 }
 
-void TitleSystem::OnSignedIn(const ReqAuthLoginRecvPacket& reply) {
-    TakeGameUID(reply.game_UID);
-}
-
-void TitleSystem::OnNamed(const CreateNicknameRecvPacket& reply) {
-    TakeGameUID(reply.game_UID);
+void TitleSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto signedIn = packet.As<ReqAuthLoginRecvPacket>()) {
+        TakeGameUID(signedIn->game_UID);
+    } else if (const auto named = packet.As<CreateNicknameRecvPacket>()) {
+        TakeGameUID(named->game_UID);
+    }
 }
 
 void TitleSystem::TakeGameUID(uint64_t gameUID) {

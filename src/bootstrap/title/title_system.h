@@ -7,7 +7,6 @@
 #include "framework/core/system_mono_base.h"
 #include "net/net_packet.h"
 #include "net/network_system.h"
-#include "net/reply_listener.h"
 
 namespace Game {
 
@@ -67,14 +66,13 @@ protected:
     void _OnRemoveEventListener() override;
 
 private:
-    // The replies that it hears, all of them successes.
-    void OnSignedIn(const ReqAuthLoginRecvPacket& reply);
-    void OnNamed(const CreateNicknameRecvPacket& reply);
+    // Every reply of the title's ids, all of them successes. Only a sign-in and a new name are read here; the states
+    // read the rest with their own listeners, and this one lets the progress checks see them too.
+    void OnEventNet_Result(const Ref<NetRecvPacket>& packet);
     void TakeGameUID(uint64_t gameUID);
 
     Handle<NetworkSystem> netSystem;
     Handle<NetworkSystem> gameNetSystem;
-    ReplyListener m_Replies;
 };
 
 }  // namespace Game
