@@ -88,5 +88,22 @@ TEST(WorldModel, AResetKeepsTheStartPositionsAndEmptiesTheLists) {
     EXPECT_TRUE(world.GetStructureModelByType(eBuildingType::Deco).empty());
 }
 
+TEST(LoadingUsers, ARecordKeepsItsValuesThroughAResetAndIsFoundByItsUser) {
+    GameModeLoadingUserGroupModel group;
+    for (const int64_t oid : {7, 9, 7}) {
+        const auto user = MakeRef<GameModeLoadingUserModel>();
+        user->Initialize();
+        user->Set(oid, "player " + std::to_string(oid), 3, 0.5f);
+        group.AddUser(user);
+    }
+    const auto found = group.FindUserModel(7);
+    ASSERT_TRUE(found);
+    found->Reset();
+    EXPECT_EQ(found, group.userList.front());
+    EXPECT_EQ(found->nickName, "player 7");
+    EXPECT_EQ(found->loadingProgress, 0.5f);
+    EXPECT_FALSE(group.FindUserModel(8));
+}
+
 }  // namespace
 }  // namespace Game

@@ -82,8 +82,13 @@ private:
     void ClearLists();
 };
 
-// How far one player of a shared mode has loaded.
-struct GameModeLoadingUserModel {
+// How far one player of a shared mode has loaded. A plain record: nothing
+// to prepare or clear.
+class GameModeLoadingUserModel : public DataModelBase {
+public:
+    void Initialize() override {}
+    void Reset() override {}
+
     void Set(int64_t oid, std::string name, int characterID, float progress) {
         userOID = oid;
         nickName = std::move(name);
