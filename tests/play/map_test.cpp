@@ -12,6 +12,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/fx_table.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
 #include "features/fish/entities/fish_entity.h"
@@ -50,6 +51,7 @@
 #include "tests/support/field_steps.h"
 #include "tests/support/player.h"
 #include "ui/bus/ui_event.h"
+#include "ui/fx/particles/effect_system.h"
 #include "ui/fx/particles/particle_controller.h"
 #include "ui/widgets/controls/nrvw_button.h"
 #include "ui/window/popup_manager.h"
@@ -561,6 +563,60 @@ TEST(PlayMap, TheStoneBouncesForJoyAsAnAreaOpens) {
         }
         EXPECT_GT(squash, 0.05f);
     });
+    player.ExpectInStep();
+}
+
+// The twinkles playing at a field object that call for it to be activated.
+int TwinklesAt(const Handle<Game::StructureEntity>& field) {
+    constexpr int kNotActivatedEffect = 10050;
+    int count = 0;
+    for (const auto& effect : Game::Effects()->GetNode()->GetComponentsInChildren<Game::ParticleController>(true)) {
+        const auto data = effect->userExtraData.TryGet<Platform::Ref<Game::EffectData>>();
+        if (!data || !*data || (*data)->id != kNotActivatedEffect) continue;
+        if (effect->state != Game::ParticleController::eState::Playing || !effect->GetNode()->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (Platform::Distance(effect->GetNode()->Position(), field->GetNode()->Position()) < 3) ++count;
+    }
+    return count;
+}
+
+// A crop field not yet activated twinkles once, however many areas open, and stops once it is activated; the field of
+// the newly opened area starts its own twinkle.
+TEST(PlayMap, ACropFieldNotYetActivatedTwinklesOnceThroughAnAreaOpeningAndNotAfterItsActivation) {
+    constexpr int kCoralField = 1001;    // area 1, not yet activated
+    constexpr int kSeaweedField = 1002;  // area 2
+    Player player(Account().Level(5).TutorialsDone().Coral(500).Life(1000).Cash(200).AO(5000));
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> coral = FindStructure(kCoralField);
+    const Handle<Game::StructureEntity> seaweed = FindStructure(kSeaweedField);
+    ASSERT_TRUE(coral);
+    ASSERT_TRUE(seaweed);
+    ASSERT_EQ(coral->GetModel<Game::BuildingModel>()->BuildingLevel(), 0);
+    EXPECT_EQ(TwinklesAt(coral), 1);
+    EXPECT_EQ(TwinklesAt(seaweed), 0);
+
+    ASSERT_TRUE(OpenTheSecondArea(player));
+    EXPECT_EQ(TwinklesAt(coral), 1);
+    EXPECT_EQ(TwinklesAt(seaweed), 1);
+
+    // The area's limited offer comes up over the field last of all.
+    player.WaitFor("UITrigerBannerPopup/Close", 10s);
+    player.Tap("UITrigerBannerPopup/Close");
+    player.WaitUntilGone("UITrigerBannerPopup", 10s);
+    // The flat field lies under its sign: the tap goes to the middle of its body.
+    player.TapInTheField(coral->GetNode(), Vector2(0, 0));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Tap("UIBuildingWindow/Upgrade");
+    player.WaitUntil("the activation", [&] {
+        if (player.CanTap("UIPollutionPopup/OK")) player.Tap("UIPollutionPopup/OK");
+        return coral->GetModel<Game::BuildingModel>()->BuildingLevel() == 1;
+    });
+    player.Wait(3s);
+    EXPECT_EQ(coral->ActiveState(), Game::Actor::eState::FarmLandIdle);
+    EXPECT_EQ(TwinklesAt(coral), 0);
+    EXPECT_EQ(TwinklesAt(seaweed), 1);
     player.ExpectInStep();
 }
 

@@ -206,8 +206,65 @@ TEST(PlayProduction, ADecorationsWindowAfterACropFieldsShowsNoConditionOrDescrip
     player.Screenshot("decoration after the field");
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Sea Grass");
     EXPECT_TRUE(player.IsShown("UIBuildingWindow/DecoArea"));
+    // Nor the field's stat rows, or an empty box where they stood.
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Under1"));
     EXPECT_FALSE(player.IsShown("UIBuildingWindow/Condition") && !player.Text("UIBuildingWindow/Condition").empty());
     EXPECT_FALSE(player.IsShown("UIBuildingWindow/Desc") && !player.Text("UIBuildingWindow/Desc").empty());
+    player.ExpectInStep();
+}
+
+// A nature object's window shows its air, cleanliness and decoration rows, also after the window of a crop field not
+// yet opened, which has no rows.
+TEST(PlayProduction, ANatureObjectsWindowAfterAnUnopenedFieldsShowsItsAirCleanlinessAndDecoration) {
+    constexpr int kAzureThicket = 3001;  // level 0
+    Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    const auto nature = Structure(kAzureThicket);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(nature);
+    ASSERT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
+
+    // The flat field lies under its sign: the tap goes to the middle of its body.
+    player.TapInTheField(field->GetNode(), Vector2(0, 0));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Coral Field");
+    EXPECT_FALSE(player.Sees("Cleanliness"));
+    player.Screenshot("unopened field");
+    CloseBuildingWindow(player);
+
+    player.TapInTheField(nature->GetNode(), Vector2(0, -25));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Screenshot("nature after the field");
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Azure Thicket");
+    EXPECT_TRUE(player.Sees("Air"));
+    EXPECT_TRUE(player.Sees("Cleanliness"));
+    EXPECT_TRUE(player.Sees("Decoration"));
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Row3"));
+    player.ExpectInStep();
+}
+
+// An object's window shows the air and cleanliness it brings.
+TEST(PlayProduction, AnObjectsWindowShowsTheAirAndCleanlinessItBrings) {
+    constexpr int kBoiler = 7001;  // level 1: air 3, cleanliness 1
+    Player player(Account().Level(5).TutorialsDone().Decoration(kBoiler, 4, 0, -3));
+    player.EnterTheField();
+    const auto boiler = Structure(kBoiler);
+    ASSERT_TRUE(boiler);
+    player.TapAt(Vector2(
+        Platform::Camera::Main()->WorldToScreenPoint(boiler->GetNode()->Position() + Platform::Vector3(0, 0.5f, 0))));
+    player.WaitUntil("the info button", [&] { return player.CanTap("UIStoneHudWindow/Slot_Info"); }, 10s);
+    player.Tap("UIStoneHudWindow/Slot_Info");
+    player.WaitFor("UIBuildingWindow/Title", 10s);
+    player.Wait(1s);
+    player.Screenshot("object");
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Bubble Boiler");
+    EXPECT_TRUE(player.Sees("Air"));
+    EXPECT_TRUE(player.Sees("Cleanliness"));
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Row2"));
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Upgrade"));
     player.ExpectInStep();
 }
 

@@ -73,6 +73,11 @@ void FarmlandBehaviourNotopenState::_OnEnter() {
     if (field->terrainID > UserAccount()->openArea) return;
 
     if (effectPart) {
+        // An area's opening enters this state again on a field that is already in it, to lay out the fields that it
+        // has just made reachable. The pair of the entry before goes first: played over, it would never be freed, and
+        // the field would twinkle for activation after it has been activated.
+        Free(particleController);
+        Free(particleController2);
         particleController = effectPart->Play(kNotOpenEffect, false);
         if (row->Fx_IdleID != 0) particleController2 = effectPart->Play(row->Fx_IdleID, false);
     }
