@@ -80,5 +80,28 @@ TEST_F(SignInHandler, ItKeepsTheLowBitsOfTheGameIdAndTheLastKindOfSignIn) {
     EXPECT_EQ(Preferences::GetInt("lastLoginType", 0), 1);
 }
 
+TEST_F(SignInHandler, TheHardwareAddressIsTheFirstOfSixBytesBeforeAnInterfaceWithoutOne) {
+    using Bytes = std::vector<uint8_t>;
+    const Bytes card = {0x02, 0xfc, 0x00, 0x0a, 0xb1, 0x01};
+    // An IPv4 tunnel, such as sit0, has its 4-byte end point for a physical address.
+    const Bytes tunnel = {0, 0, 0, 0};
+    struct Case {
+        std::string name;
+        std::vector<Bytes> addresses;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a network card", {card}, "02FC000AB101"},
+        {"a tunnel before the card", {tunnel, card}, "02FC000AB101"},
+        {"an interface without an address before the card", {{}, card}, ""},
+        {"only a tunnel", {tunnel}, ""},
+        {"no interface", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SocialHandler::MacAddressText(c.addresses), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "bootstrap/account/social_handler.h"
 
+#include <fmt/format.h>
+
 #include "bootstrap/title/title_scene.h"
 #include "bootstrap/windows/title_windows.h"
 
@@ -132,13 +134,23 @@ std::string SocialHandler::GetDeviceModelName() const {
 }
 
 std::string SocialHandler::GetDeviceIP() const {
+    // That of the device's first interface: the host name's own entry is on many machines only the loopback address.
     const std::string address = Device::Ipv4Address();
     return address.empty() ? "no IPv4 Address" : address;
 }
 
 std::string SocialHandler::GetDeviceMacAddress() const {
-    const std::string address = Device::HardwareAddress();
+    const std::string address = MacAddressText(Device::HardwareAddresses());
     return address.empty() ? "nob" : address;
+}
+
+std::string SocialHandler::MacAddressText(const std::vector<std::vector<uint8_t>>& addresses) {
+    constexpr size_t kMacLength = 6;
+    for (const std::vector<uint8_t>& address : addresses) {
+        if (address.empty()) break;
+        if (address.size() == kMacLength) return fmt::format("{:02X}", fmt::join(address, ""));
+    }
+    return {};
 }
 
 }  // namespace Game

@@ -145,6 +145,9 @@ public:
     std::string GetDeviceModelName() const;
     std::string GetDeviceIP() const;
     std::string GetDeviceMacAddress() const;
+    // The first of these physical addresses that has 6 bytes, as 12 hexadecimal digits. The walk ends at an interface
+    // that has none, and gives an empty text when it finds nothing.
+    static std::string MacAddressText(const std::vector<std::vector<uint8_t>>& addresses);
     eDeviceOS GetDeviceOS() const { return eDeviceOS::AOS; }
     std::string GetPushToken() const { return {}; }
     int GetGameVersion() const { return 0; }

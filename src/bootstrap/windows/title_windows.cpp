@@ -295,6 +295,7 @@ NEROVA_COMPONENT(UITitleMakeNicknameWindow);
 
 void UITitleMakeNicknameWindow::_OnInitialize() {
     UIPanelWindow::_OnInitialize();
+    // A desktop has no on-screen keyboard, so there is no input line of its own to hide.
     SetLabel(placeholder_ID, LocalString::Get("UiPopupLoginID"));
     SetLabel(placeholder_PW, LocalString::Get("UiPopupLoginPassword"));
     SetLabel(titleNameField, LocalString::Get("UiPopupLoginTitle"));

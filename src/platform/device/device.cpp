@@ -33,16 +33,18 @@ PerRun<std::string> g_Clipboard;
 PerRun<bool> g_IsOffline;
 PerRun<int> g_Vibrations;
 
+// In the system's order. The loopback is left out: it leads to no other machine, and its address names no device.
 template <class Address>
-std::optional<Address> FirstAddress(int family) {
+std::vector<Address> AddressesOf(int family) {
+    std::vector<Address> addresses;
     ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return std::nullopt;
+    if (getifaddrs(&first) != 0) return addresses;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
         if (!entry->ifa_addr || entry->ifa_addr->sa_family != family || (entry->ifa_flags & IFF_LOOPBACK)) continue;
-        return *reinterpret_cast<const Address*>(entry->ifa_addr);
+        addresses.push_back(*reinterpret_cast<const Address*>(entry->ifa_addr));
     }
-    return std::nullopt;
+    return addresses;
 }
 
 bool HasWindow() {
@@ -144,16 +146,18 @@ int64_t FreeMegabytes() {
 }
 
 std::string Ipv4Address() {
-    const auto address = FirstAddress<sockaddr_in>(AF_INET);
+    const auto addresses = AddressesOf<sockaddr_in>(AF_INET);
     char text[INET_ADDRSTRLEN];
-    return address ? inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) : "";
+    return addresses.empty() ? "" : inet_ntop(AF_INET, &addresses.front().sin_addr, text, sizeof text);
 }
 
-std::string HardwareAddress() {
-    constexpr int kLength = 6;
-    const auto address = FirstAddress<sockaddr_ll>(AF_PACKET);
-    if (!address || address->sll_halen != kLength) return {};
-    return fmt::format("{:02X}", fmt::join(address->sll_addr, address->sll_addr + kLength, ""));
+std::vector<std::vector<uint8_t>> HardwareAddresses() {
+    std::vector<std::vector<uint8_t>> addresses;
+    for (const sockaddr_ll& link : AddressesOf<sockaddr_ll>(AF_PACKET)) {
+        const size_t length = std::min<size_t>(link.sll_halen, sizeof link.sll_addr);
+        addresses.emplace_back(link.sll_addr, link.sll_addr + length);
+    }
+    return addresses;
 }
 
 bool IsNetworkReachable() {

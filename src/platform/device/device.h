@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/action.h"
 
@@ -30,9 +31,11 @@ std::string Locale();
 // In the folder of the saved data.
 int64_t FreeMegabytes();
 
-// Of the first network interface beside the loopback; empty when there is none. The second is 12 hexadecimal digits.
+// Of the first network interface beside the loopback; empty when there is none.
 std::string Ipv4Address();
-std::string HardwareAddress();
+// The physical address of each network interface beside the loopback, in the system's order: empty for one that has
+// none, and otherwise as long as its kind makes it (6 bytes for a network card, 4 for an IPv4 tunnel).
+std::vector<std::vector<uint8_t>> HardwareAddresses();
 // The server may be on this very machine, so the network counts as reachable unless a test says otherwise.
 bool IsNetworkReachable();
 void SetNetworkReachable(bool isReachable);
