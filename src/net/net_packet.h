@@ -32,6 +32,9 @@ class NetSendPacket : public PoolObjectBase, public INetPacket {
 public:
     void Send(const std::any& socket);
 
+    // Nothing sets or reads it.
+    eProtocolID sendPacketID = eProtocolID::None;
+
 protected:
     virtual void _DoSend(const std::any& socket) = 0;
 };
@@ -46,6 +49,11 @@ public:
     virtual void Reset() {}
     virtual void Clear(bool isRecycle) {}
 };
+
+class NetRecvPacket;
+
+// A listener, or a completion that wants the reply.
+using PacketAction = Action<const Ref<NetRecvPacket>&>;
 
 class NetRecvPacket : public EventData, public INetPacket {
 public:
@@ -64,6 +72,8 @@ public:
     bool isNetSuccess = false;
     // The caller's completion. The listener that handles the reply runs it.
     Action<> callBackAction;
+    // The game's packets leave it empty: the one completion that wants the reply is on the request.
+    PacketAction callBackActionParam;
     int packetID = 0;
     std::any protocolObj;
     Ref<NetRecvData> baseRecvData;
@@ -72,8 +82,5 @@ protected:
     virtual void _DoBuildPacket(const std::any& serverPacket) = 0;
     virtual void _DoPostBuildPacket(const std::any& serverPacket) {}
 };
-
-// A listener, or a completion that wants the reply.
-using PacketAction = Action<const Ref<NetRecvPacket>&>;
 
 }  // namespace NN

@@ -22,8 +22,9 @@ struct RecvPacket : NetRecvPacket {
         return name.substr(name.rfind(':') + 1);
     }
 
-    // The whole reply, which a listener may keep. Empty on failure, and on a success without contents. Every pair
-    // has it, though the listeners of some (the shop goods, the item add and sale) read only the copied fields.
+    // The whole reply, which a listener may keep. Empty on failure, and on a success without contents. One template
+    // makes every pair, so every pair has it, though the listeners of some (the shop goods, the item add and sale)
+    // read only the copied fields.
     Ref<Message> netResponse;
 
 protected:
