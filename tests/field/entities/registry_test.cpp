@@ -19,6 +19,7 @@
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/parts/animation_event_receiver.h"
 #include "field/entities/parts/attach_position_part.h"
+#include "field/entities/parts/body_parts.h"
 #include "field/entities/parts/effect_part.h"
 #include "field/entities/registry/field_entity_factory.h"
 #include "field/entities/registry/game_entity_factory.h"
@@ -123,6 +124,17 @@ TEST_F(Registry, AStructureGetsItsPartsInOrderAndLeavesCleanly) {
     EXPECT_FALSE(structure);
     EXPECT_FALSE(entities->FindEntity(uid));
     EXPECT_THAT(log, ElementsAre("created 1", "removed 1"));
+}
+
+TEST_F(Registry, AnActorsAnimatorPartTakesItsActorButKeepsNoModel) {
+    const auto structure = entities->CreateStructure(Deco(GameEntitySystem::MakeUID()), Vector3(1, 0, 2));
+    ASSERT_TRUE(structure);
+    const auto animator = structure->partMgr->MakePart<ActorAnimatorPart>();
+    animator->Startup(structure, structure->GetModel());
+    animator->Initialize();
+    animator->PostInitialize();
+    EXPECT_EQ(animator->actor, structure);
+    EXPECT_FALSE(animator->actorModel);
 }
 
 TEST_F(Registry, AModelKeepsItsLivingEntityButADestroyedOneIsGone) {

@@ -61,6 +61,9 @@ public:
     // Replaces a running timer. One whose end has passed still takes a second.
     void runTimer(int64_t endTick);
     void StopTimer();
+    // Whether the timer still runs, not whether it holds a routine: a visit to a friend switches the home
+    // entities off, which stops their routines, and back home a landmark starts its cool-down again only
+    // when this says the timer has stopped.
     bool isTimerActive() const { return timerCo.IsRunning(); }
     void OnCompleteTimer(bool isSkip);
 

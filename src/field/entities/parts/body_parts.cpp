@@ -56,7 +56,6 @@ void ActorSkinPart::_SetupCurrentSkin() {
 void ActorAnimatorPart::PostInitialize() {
     EntityUnitedAnimatorPart::PostInitialize();
     actor = EntityPart::owner.As<ActorEntity>();
-    actorModel = actor ? actor->GetModel() : nullptr;
     // A building's clips would move it by root motion; the engine's animator has none, so a building stands still
     // as it is.
 }
