@@ -36,15 +36,19 @@ protected:
     virtual void _DoSend(const std::any& socket) = 0;
 };
 
-// Data that a response packet may carry beside its own fields, and that follows its life cycle.
-class NetRecvData {
+class INetRecvData {
 public:
-    virtual ~NetRecvData() = default;
-    static const Ref<NetRecvData>& NullData();
+    virtual ~INetRecvData() = default;
+};
 
-    virtual void Initialize() {}
-    virtual void Reset() {}
-    virtual void Clear(bool isRecycle) {}
+// Data that a response packet may carry beside its own fields, and that follows its life cycle.
+class NetRecvData : public INetRecvData, public IObject {
+public:
+    static const Ref<NetRecvData>& nullData();
+
+    void Initialize() override {}
+    void Reset() override {}
+    void Clear(bool isRecycle) override {}
 };
 
 class NetRecvPacket : public EventData, public INetPacket {
@@ -64,6 +68,8 @@ public:
     bool isNetSuccess = false;
     // The caller's completion. The listener that handles the reply runs it.
     Action<> callBackAction;
+    // A completion that wants the reply. Nothing sets it on a response packet, and Initialize leaves it.
+    Action<const Ref<NetRecvPacket>&> callBackActionParam;
     int packetID = 0;
     std::any protocolObj;
     Ref<NetRecvData> baseRecvData;
