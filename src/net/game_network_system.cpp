@@ -32,8 +32,12 @@ class GameNetEventDispatcher : public NetEventDispatcher {
         if (const auto achievements = Framework::GetGameSystem<AchievementSystem>()) {
             achievements->AchievementCheck(packet);
         }
-        if (const auto bus = UIBus()) bus->Send_Event_MoneyBar();
+        if (!m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem = UIBus();
+        if (const auto bus = m_cUIEventInteractiveSystem) bus->Send_Event_MoneyBar();
     }
+
+    // Kept once found; a bus that has been destroyed is looked up again.
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace NN {
 
 void NetEventDispatcher::AddEventListener(eProtocolID packetID, const Handle_Packet& handle) {
-    auto& handlers = m_PacketEvents[packetID];
+    auto& handlers = m_PacketEvents[packetID].Event_Packet;
     handlers.Remove(handle);
     handlers.Add(handle);
 }
@@ -14,14 +14,14 @@ void NetEventDispatcher::RemoveEventListener(eProtocolID packetID, const Handle_
     if (m_CollectedRemovals) {
         m_CollectedRemovals->push_back({packetID, handle});
     } else if (const auto event = m_PacketEvents.find(packetID); event != m_PacketEvents.end()) {
-        event->second.Remove(handle);
+        event->second.Event_Packet.Remove(handle);
     }
 }
 
 void NetEventDispatcher::Dispatch(const Ref<NetRecvPacket>& packet) {
     const auto event = m_PacketEvents.find(packet->protocolID);
     if (event == m_PacketEvents.end()) return;
-    event->second(packet);
+    event->second.Event_Packet(packet);
     _OnDispatched(packet);
 }
 

@@ -13,6 +13,15 @@ class NetEventDispatcher : public Object {
 public:
     using Handle_Packet = PacketAction;
 
+    // The listeners of one id, in the order in which they were added.
+    struct PacketEvent {
+        Handlers<const Ref<NetRecvPacket>&> Event_Packet;
+
+        void Dispatch(const Ref<NetRecvPacket>& packet) const { Event_Packet(packet); }
+        void Reset() { Event_Packet.Clear(); }
+        void PrintInvocationCount() const {}
+    };
+
     struct Listener {
         eProtocolID packetID;
         Handle_Packet handle;
@@ -35,7 +44,7 @@ protected:
     virtual void _OnDispatched(const Ref<NetRecvPacket>& packet) {}
 
 private:
-    std::map<eProtocolID, Handlers<const Ref<NetRecvPacket>&>> m_PacketEvents;
+    std::map<eProtocolID, PacketEvent> m_PacketEvents;
     std::optional<std::vector<Listener>> m_CollectedRemovals;
 };
 

@@ -7,7 +7,7 @@ void NetSendPacket::Send(const std::any& socket) {
     _PrintLog();
 }
 
-const Ref<NetRecvData>& NetRecvData::NullData() {
+const Ref<NetRecvData>& NetRecvData::nullData() {
     static const Ref<NetRecvData> kNullData = MakeRef<NetRecvData>();
     return kNullData;
 }

@@ -39,15 +39,19 @@ protected:
     virtual void _DoSend(const std::any& socket) = 0;
 };
 
-// Data that a response packet may carry beside its own fields, and that follows its life cycle.
-class NetRecvData {
+class INetRecvData {
 public:
-    virtual ~NetRecvData() = default;
-    static const Ref<NetRecvData>& NullData();
+    virtual ~INetRecvData() = default;
+};
 
-    virtual void Initialize() {}
-    virtual void Reset() {}
-    virtual void Clear(bool isRecycle) {}
+// Data that a response packet may carry beside its own fields, and that follows its life cycle.
+class NetRecvData : public INetRecvData, public IObject {
+public:
+    static const Ref<NetRecvData>& nullData();
+
+    void Initialize() override {}
+    void Reset() override {}
+    void Clear(bool isRecycle) override {}
 };
 
 class NetRecvPacket;

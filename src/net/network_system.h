@@ -50,6 +50,8 @@ public:
     void FreeRecvPacket(const Ref<NetRecvPacket>& packet);
 
     void Disconnect() { _DoDisconnect(); }
+    // A transport that hands over server packets calls this. Nothing does, and it does nothing.
+    void OnRecvPacket(eProtocolID _packetID, const std::any& _serverPacket) {}
     virtual void _NotfyServerDisconnected() { _OnServerDisconnected(); }
 
     // The custom one, while there is one, takes the place of the default.
@@ -68,6 +70,7 @@ public:
     Ref<NetSendPacketBuilder> sendPacketBuilder;
     Ref<Event> myEvent;
     bool isConnected = false;
+    std::string curTryConnectServerIP;  // Nothing sets it.
 
 protected:
     virtual Ref<NetEventDispatcher> _CreateEventDispatcher() { return MakeRef<NetEventDispatcher>(); }

@@ -2,6 +2,10 @@
 // server knows only the operation ids of ProtocolType. Ids without a packet pair are never sent.
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <functional>
+
 namespace NN {
 
 enum class eProtocolID {
@@ -206,4 +210,18 @@ enum class eProtocolID {
     PROTOCOL_REQ_BUY_FRAME = 200,
 };
 
+// A packet id as a plain number, for a transport that keys packets by number. Nothing in the game uses it.
+struct ProtocolID {
+    ProtocolID(int32_t value = 0) : m_Value(value) {}
+    explicit operator int32_t() const { return m_Value; }
+    auto operator<=>(const ProtocolID&) const = default;
+
+    int32_t m_Value = 0;
+};
+
 }  // namespace NN
+
+template <>
+struct std::hash<NN::ProtocolID> {
+    size_t operator()(const NN::ProtocolID& id) const { return std::hash<int32_t>()(id.m_Value); }
+};

@@ -12,25 +12,12 @@
 namespace CommonLib::Protocol {
 namespace {
 
-constexpr uint32_t kPolynomial = 0x04C11DB7;
-constexpr uint32_t kTopBit = 0x80000000;
 constexpr uint32_t kDefaultKey = 0x5A;
-constexpr size_t kHeaderSize = 14;
+constexpr size_t kChecksumAndSequence = 8;
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kDefaultMemoryLevel = 8;
 constexpr size_t kInflateChunk = 4096;
-
-constexpr std::array<uint32_t, 256> kCrcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t byte = 0; byte < table.size(); ++byte) {
-        uint32_t remainder = byte << 24;
-        for (int bit = 0; bit < 8; ++bit) {
-            remainder = (remainder & kTopBit) ? (remainder << 1) ^ kPolynomial : remainder << 1;
-        }
-        table[byte] = remainder;
-    }
-    return table;
-}();
+constexpr size_t kHeaderSize = kChecksumAndSequence + PROTOCOL_HEAD_RESERVE;
 
 template <class Integer>
 void Append(std::string& bytes, Integer value) {
@@ -61,9 +48,38 @@ void GrowOutput(z_stream& stream, std::string& buffer, size_t count) {
 
 }  // namespace
 
+bool FastCRC::Init() {
+    generate();
+    return true;
+}
+
+void FastCRC::generate() {
+    for (uint32_t byte = 0; byte < crc_table.size(); ++byte) {
+        uint32_t remainder = byte << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            remainder = (remainder & MASK) ? (remainder << 1) ^ POLYNOMIAL : remainder << 1;
+        crc_table[byte] = remainder;
+    }
+}
+
+bool FastCRC::GetCRC(std::string_view buffer, int offset, int length, uint32_t& crc) const {
+    crc = 0;
+    for (int i = offset; i < length; ++i) crc = crc_table[(crc >> 24) ^ static_cast<uint8_t>(buffer[i])] ^ (crc << 8);
+    return true;
+}
+
+CRCChecker::CRCChecker() : m_crc(std::make_unique<FastCRC>()) {
+    m_crc->Init();
+}
+
+CRCChecker& CRCChecker::INSTANCE() {
+    static CRCChecker instance;
+    return instance;
+}
+
 uint32_t CRCChecker::GetCRC(std::string_view bytes) {
     uint32_t crc = 0;
-    for (const char byte : bytes) crc = kCrcTable[(crc >> 24) ^ static_cast<uint8_t>(byte)] ^ (crc << 8);
+    INSTANCE().GetCRC(bytes, 0, static_cast<int>(bytes.size()), crc);
     return crc;
 }
 
@@ -75,26 +91,36 @@ uint32_t XORCryptor::ENCRYPTION_KEY() {
     return key;
 }
 
-void XORCryptor::Encrypt(std::string& data, uint32_t key) {
-    for (char& byte : data) byte ^= static_cast<char>(key);
+bool XORCryptor::Encrypt(std::string& data, int offset, int length) const {
+    for (int i = offset; i < length; ++i) data[i] = static_cast<char>(data[i] ^ static_cast<char>(m_Key));
+    return true;
 }
 
-std::string EncodeFrame(const Frame& frame, uint32_t key) {
-    std::string payload = frame.payload;
-    XORCryptor::Encrypt(payload, key);
+CryptManager::CryptManager() : _cryptor(std::make_unique<XORCryptor>()) {}
 
+CryptManager& CryptManager::INSTANCE() {
+    static CryptManager instance;
+    return instance;
+}
+
+namespace {
+
+// The head and the payload, which is scrambled already.
+std::string Lay(const Frame& frame, const std::string& scrambled) {
+    uint32_t checksum = 0;
+    CRCChecker::INSTANCE().GetCRC(scrambled, 0, static_cast<int>(scrambled.size()), checksum);
     std::string bytes;
-    bytes.reserve(kHeaderSize + frame.token.size() + payload.size());
-    Append(bytes, CRCChecker::GetCRC(payload));
+    bytes.reserve(frame.token.size() + kChecksumAndSequence + PROTOCOL_HEAD_RESERVE + scrambled.size());
+    Append(bytes, checksum);
     Append(bytes, static_cast<int16_t>(frame.operation));
     Append(bytes, static_cast<uint32_t>(frame.token.size()));
     bytes += frame.token;
     Append(bytes, frame.sequence);
-    bytes += payload;
+    bytes += scrambled;
     return bytes;
 }
 
-std::optional<Frame> DecodeFrame(std::string_view bytes, uint32_t key) {
+std::optional<Frame> Read(std::string_view bytes, const auto& unscramble) {
     if (bytes.size() < kHeaderSize) return std::nullopt;
     const size_t longestToken = bytes.size() - kHeaderSize;
 
@@ -108,8 +134,32 @@ std::optional<Frame> DecodeFrame(std::string_view bytes, uint32_t key) {
     frame.sequence = Take<uint32_t>(bytes);
     if (CRCChecker::GetCRC(bytes) != checksum) return std::nullopt;
     frame.payload = bytes;
-    XORCryptor::Decrypt(frame.payload, key);
+    unscramble(frame.payload);
     return frame;
+}
+
+int EndOf(const std::string& bytes) {
+    return static_cast<int>(bytes.size());
+}
+
+}  // namespace
+
+std::string EncodeFrame(Frame frame) {
+    CryptManager::INSTANCE().Encrypt(frame.payload, 0, EndOf(frame.payload));
+    return Lay(frame, frame.payload);
+}
+
+std::string EncodeFrame(Frame frame, uint32_t key) {
+    XORCryptor(key).Encrypt(frame.payload, 0, EndOf(frame.payload));
+    return Lay(frame, frame.payload);
+}
+
+std::optional<Frame> DecodeFrame(std::string_view bytes) {
+    return Read(bytes, [](std::string& payload) { CryptManager::INSTANCE().Decrypt(payload, 0, EndOf(payload)); });
+}
+
+std::optional<Frame> DecodeFrame(std::string_view bytes, uint32_t key) {
+    return Read(bytes, [key](std::string& payload) { XORCryptor(key).Decrypt(payload, 0, EndOf(payload)); });
 }
 
 std::string CompressReply(std::string_view plain) {
@@ -148,6 +198,8 @@ std::optional<std::string> DecompressReply(std::string_view packed) {
     }
     inflateEnd(&stream);
 
+    // A stream that ends before its length is refused, not padded: zero bytes would reach the message parser as if
+    // they were fields of the reply.
     const bool intact = status == Z_OK || status == Z_STREAM_END;
     if (!intact || plain.size() < length) return std::nullopt;
     return plain;

@@ -14,7 +14,7 @@ using Testing::ScriptedPeer;
 using enum Response::ResponseState;
 
 Response Exchange(const std::string& url, Request::Timing timing = Request::timing) {
-    Request request(url, "body");
+    Request request("post", url, false, "body");
     std::swap(Request::timing, timing);
     request.Send();
     std::swap(Request::timing, timing);
@@ -36,16 +36,16 @@ TEST(GatewayExchange, EachKindOfReplyEndsInItsState) {
         {{200, packed, {{"accept-encoding", "gzip , deflate"}}}, {SUCCESS, 200, "abc"}},
         {{200, packed, {{"Accept-Encoding", "deflate, gzip"}}}, {SUCCESS, 200, packed}},
         {{200, packed, {{"Content-Encoding", "gzip"}}}, {SUCCESS, 200, packed}},
-        {{200, "damaged", {{"Accept-Encoding", "gzip"}}}, {EXCEPTION, 500, ""}},
-        {{500, R"({"resultCode":1023})"}, {PROTOCOL_ERROR, 500, R"({"resultCode":1023})"}},
-        {{503, "busy"}, {EXCEPTION, 503, "busy"}},
+        {{200, "damaged", {{"Accept-Encoding", "gzip"}}}, {EXCEPTION, 500, "", Response::kWebUnknownError}},
+        {{500, R"({"resultCode":1023})"}, {PROTOCOL_ERROR, 500, R"({"resultCode":1023})", Response::kWebProtocolError}},
+        {{503, "busy"}, {EXCEPTION, 503, "busy", Response::kWebProtocolError}},
     };
     ScriptedPeer peer;
     for (const auto& [reply, expected] : cases) {
         peer.Answer(reply);
         const Response response = Exchange(peer.Url());
-        EXPECT_EQ(std::tie(response.eState, response.status, response.bytes),
-                  std::tie(expected.eState, expected.status, expected.bytes));
+        EXPECT_EQ(std::tie(response.eState, response.status, response.bytes, response.exceptionStatus),
+                  std::tie(expected.eState, expected.status, expected.bytes, expected.exceptionStatus));
     }
     ASSERT_EQ(peer.Requests().size(), std::size(cases));
     const ScriptedPeer::Received sent = peer.Requests().front();
@@ -58,7 +58,9 @@ TEST(GatewayExchange, EachKindOfReplyEndsInItsState) {
 TEST(GatewayExchange, SilenceTimesOutWithoutASecondAttempt) {
     ScriptedPeer peer;
     peer.Answer({.isSilent = true});
-    EXPECT_EQ(Exchange(peer.Url(), {500ms, 0ms}).eState, TIME_OUT);
+    const Response response = Exchange(peer.Url(), {500ms, 0ms});
+    EXPECT_EQ(std::tie(response.eState, response.status, response.exceptionStatus),
+              std::tuple(TIME_OUT, 500, Response::kWebTimeout));
     EXPECT_LE(peer.Requests().size(), 1u);
 }
 
@@ -70,7 +72,7 @@ TEST(GatewayExchange, AClosedPortIsTriedThreeTimesWithAWaitAfterEach) {
 
 TEST(GatewayExchange, DroppingTheRequestStopsItsWorker) {
     const auto start = std::chrono::steady_clock::now();
-    Request("http://127.0.0.1:1/", "").Send();
+    Request("POST", "http://127.0.0.1:1/", false, "").Send();
     Platform::WebWorkers::WaitForAll();
     EXPECT_LT(std::chrono::steady_clock::now() - start, Request::timing.reconnectWait * 2);
 }

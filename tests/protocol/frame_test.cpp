@@ -16,6 +16,19 @@ TEST(GatewayFrame, ChecksumMatchesThePublishedCheckValues) {
     EXPECT_EQ(CRCChecker::GetCRC(""), 0u);
 }
 
+TEST(GatewayFrame, TheChecksumAndTheScramblerStopAtAnEndPosition) {
+    uint32_t crc = 1;
+    EXPECT_TRUE(CRCChecker::INSTANCE().GetCRC("..123456789..", 2, 11, crc));
+    EXPECT_EQ(crc, 0x89A1897Fu);
+
+    std::string data = "ABCDE";
+    EXPECT_TRUE(XORCryptor(0x20).Encrypt(data, 1, 3));
+    EXPECT_EQ(data, "AbcDE");
+    EXPECT_TRUE(CryptManager::INSTANCE().Encrypt(data, 0, 5));
+    EXPECT_TRUE(CryptManager::INSTANCE().Decrypt(data, 0, 5));
+    EXPECT_EQ(data, "AbcDE");
+}
+
 TEST(GatewayFrame, IsLittleEndianWithTheChecksumOverTheScrambledPayload) {
     // The key's low byte turns "ABC" into "abc", whose checksum is known.
     const Frame frame{ProtocolType::Auth_Login, "tk", 5, "ABC"};

@@ -26,10 +26,14 @@ void NetworkManager::CreateInstance() {
 
 void NetworkManager::Execute(std::string_view method, std::string_view uri, const Message& message,
                              ResponseCallback parse) {
-    StartRoutine(OnRequest(MakeRequest2(method, uri, message), std::move(parse)));
+    constexpr bool kSynchronous = false;
+    StartRoutine(OnRequest(MakeRequest2(method, uri, kSynchronous, message), std::move(parse)));
 }
 
-Ref<Request> NetworkManager::MakeRequest2(std::string_view method, std::string_view uri, const Message& message) const {
+// The message is a reference, so no request comes without one. An empty `uri` gives the key "POST//", which no route
+// has: it fails as an unknown route does, before anything is sent.
+Ref<Request> NetworkManager::MakeRequest2(std::string_view method, std::string_view uri, bool synchronous,
+                                          const Message& message) {
     const std::string key = HTTP_PROTOCOL::MakeKey(method, uri);
     const auto operation = HTTP_PROTOCOL::Find(key);
     if (!operation) {
@@ -40,7 +44,11 @@ Ref<Request> NetworkManager::MakeRequest2(std::string_view method, std::string_v
         frame.token = m_Data->AuthToken->ID;
         frame.sequence = m_Data->PacketSequence;
     }
-    return MakeRef<Request>(DomainName + "Gateway/", Protocol::EncodeFrame(frame));
+    const auto request = MakeRef<Request>(std::string(method), DomainName + "Gateway/", synchronous,
+                                          Protocol::EncodeFrame(std::move(frame)));
+    request->TraceProtocol = *operation;
+    _last_sent_protocol = *operation;
+    return request;
 }
 
 Routine NetworkManager::OnRequest(Ref<Request> request, ResponseCallback parse) {
@@ -68,7 +76,7 @@ NetworkManager::ResponseCallback MakeParseStep(const Message& prototype, bool ma
     return [&prototype, mayHaveNoContents, done = std::move(done)](const Response& response) {
         if (response.status == kHttpOk) {
             const Reply reply = std::shared_ptr<Message>(prototype.New());
-            Protocol::ParseInto(*reply, response.bytes);
+            Protocol::ParseInto(*reply, response.ByteBuffer());
             done(eNetworkResult::SUCCESS, reply);
         } else if (response.status == kHttpNoContent && mayHaveNoContents) {
             done(eNetworkResult::NO_CONTENTS, nullptr);

@@ -243,10 +243,13 @@ private:
     void Execute(const typename Protocol::OperationTraits<Type>::Request& request, ResultCallback done);
     void Execute(std::string_view method, std::string_view uri, const google::protobuf::Message& message,
                  ResponseCallback parse);
-    Platform::Ref<Request> MakeRequest2(std::string_view method, std::string_view uri,
-                                        const google::protobuf::Message& message) const;
+    Platform::Ref<Request> MakeRequest2(std::string_view method, std::string_view uri, bool synchronous,
+                                        const google::protobuf::Message& message);
     Platform::Routine OnRequest(Platform::Ref<Request> request, ResponseCallback parse);
     void Deliver(const Response& response, const ResponseCallback& parse) const;
+
+    // The operation of the last frame made, for whoever traces the traffic.
+    Protocol::ProtocolType _last_sent_protocol = Protocol::ProtocolType::None;
 
     static inline Platform::Handle<NetworkManager> ms_Instance;
     Platform::Handle<NetworkDataManager> m_Data;

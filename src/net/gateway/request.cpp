@@ -1,6 +1,8 @@
 #include "net/gateway/request.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 
 #include "platform/core/random.h"
 #include "platform/web/http.h"
@@ -12,6 +14,7 @@ namespace {
 using namespace Platform;
 using enum Response::ResponseState;
 
+// No credentials of the device go with a request: the gateway knows the player by the token in the frame alone.
 const HttpHeaders kHeaders = {
     {"Content-Type", "application/octet-stream"},
     {"Accept", "application/octet-stream"},
@@ -30,7 +33,7 @@ Response Attempt(const HttpRequest& request, std::chrono::milliseconds reconnect
             case HttpOutcome::Answered:
                 return Response::Read(std::move(reply));
             case HttpOutcome::TimedOut:
-                return {TIME_OUT, kHttpServerError};
+                return {.eState = TIME_OUT, .status = kHttpServerError, .exceptionStatus = Response::kWebTimeout};
             case HttpOutcome::Invalid:
                 return Response::Failed(reply.error);
             case HttpOutcome::ConnectFailed:
@@ -41,7 +44,7 @@ Response Attempt(const HttpRequest& request, std::chrono::milliseconds reconnect
                 break;
         }
     }
-    return {MAX_RETRY};
+    return {.eState = MAX_RETRY};
 }
 
 }  // namespace
@@ -49,12 +52,16 @@ Response Attempt(const HttpRequest& request, std::chrono::milliseconds reconnect
 struct Request::Exchange {
     HttpRequest request;
     Response response;
-    std::atomic<bool> wait = true;  // Cleared after the response is written, which hands it to the main thread.
+    // Cleared after the response is written, which hands it to the main thread. An atomic orders this as a lock
+    // around the flag would: a reader that sees false sees the whole response.
+    std::atomic<bool> wait = true;
 };
 
-Request::Request(std::string url, std::string body) : m_Exchange(std::make_shared<Exchange>()) {
+Request::Request(std::string method, std::string uri, bool synchronous, std::string body)
+    : _method(std::move(method)), _synchronous(synchronous), m_Exchange(std::make_shared<Exchange>()) {
+    std::ranges::transform(_method, _method.begin(), [](unsigned char letter) { return std::toupper(letter); });
     m_Exchange->request = {.method = HttpMethod::Post,
-                           .url = std::move(url),
+                           .url = std::move(uri),
                            .headers = kHeaders,
                            .body = std::move(body),
                            .followRedirects = false};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/gateway/response.h"
+#include "protocol/protocol_type.h"
 
 namespace NetworkLayer {
 
@@ -23,7 +24,9 @@ public:
     static constexpr int MAX_RETRY_COUNT = 3;
     static constexpr const char* kIdempotencyHeader = "Idempotency-Key";
 
-    Request(std::string url, std::string body);
+    // The method text is kept in upper case, though every exchange is a POST. A synchronous request would run its
+    // completion on the worker; the gateway client gives none and polls Wait instead.
+    Request(std::string method, std::string uri, bool synchronous, std::string body);
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
 
@@ -38,9 +41,14 @@ public:
     // Only after Wait has answered false.
     const Response& GetResponse() const;
 
+    // The operation of the frame in the body, for whoever traces the traffic.
+    CommonLib::Protocol::ProtocolType TraceProtocol = CommonLib::Protocol::ProtocolType::None;
+
 private:
     struct Exchange;
 
+    std::string _method;
+    bool _synchronous = false;
     std::shared_ptr<Exchange> m_Exchange;  // Shared with the worker, which may outlive the request.
     std::stop_source m_Stop{std::nostopstate};
 };

@@ -93,7 +93,10 @@ bool IsCompressed(const HttpReply& reply) {
 Response Response::Read(HttpReply reply) {
     if (reply.status >= kHttpFirstError) {
         Report("WebException", "The gateway answered with status " + std::to_string(reply.status));
-        Response refusal{EXCEPTION, reply.status, std::move(reply.body)};
+        Response refusal{.eState = EXCEPTION,
+                         .status = reply.status,
+                         .bytes = std::move(reply.body),
+                         .exceptionStatus = kWebProtocolError};
         if (refusal.HasResultCode()) refusal.eState = PROTOCOL_ERROR;
         return refusal;
     }
@@ -102,18 +105,19 @@ Response Response::Read(HttpReply reply) {
         if (!plain) return Failed("The compressed reply is damaged");
         reply.body = std::move(*plain);
     }
-    return {reply.body.empty() ? NO_CONTENTS : SUCCESS, reply.status, std::move(reply.body)};
+    return {
+        .eState = reply.body.empty() ? NO_CONTENTS : SUCCESS, .status = reply.status, .bytes = std::move(reply.body)};
 }
 
 Response Response::Failed(const std::string& failure) {
     Report("Exception", failure);
-    return {EXCEPTION, kHttpServerError};
+    return {.eState = EXCEPTION, .status = kHttpServerError, .exceptionStatus = kWebUnknownError};
 }
 
 std::optional<Response::Table> Response::Object() const {
     constexpr bool kRefuseTrailingText = false;
     TableReader reader;
-    if (!Json::sax_parse(bytes, &reader, Json::input_format_t::json, kRefuseTrailingText)) return std::nullopt;
+    if (!Json::sax_parse(Text(), &reader, Json::input_format_t::json, kRefuseTrailingText)) return std::nullopt;
     return std::move(reader.table);
 }
 
