@@ -44,7 +44,8 @@ public:
     std::string PlatformToken;
     HttpSessionState SessionState = HttpSessionState::None;
     Handle<NetworkLayer::NetworkManager> networkManager;
-    // At a reset this also empties the queue and drops the exchange in flight.
+    // At a reset this also empties the queue and drops the exchange in flight, whose reply or error popup would
+    // otherwise land in the game that starts afresh.
     void Initialize() override;
 
     // Starts the gateway client with the configured address. Until it has started, every request fails at once.

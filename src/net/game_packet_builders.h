@@ -20,13 +20,35 @@ public:
         return assignments;
     }
 
-    void Initialize() override {
+protected:
+    void AssignEnlisted() {
         for (const Assignment assign : Assignments()) assign(*this);
     }
 };
 
-using GameNetSendPacketBuilder = GamePacketBuilder<NN::NetSendPacketBuilder>;
-using GameNetRecvPacketBuilder = GamePacketBuilder<NN::NetRecvPacketBuilder>;
+class GameNetSendPacketBuilder : public GamePacketBuilder<NN::NetSendPacketBuilder> {
+public:
+    void Initialize() override {
+        NetSendPacketBuilder::Initialize();
+        _AssignSendPackets();
+    }
+
+protected:
+    // Every request class of the game, each once and none pooled.
+    void _AssignSendPackets() { AssignEnlisted(); }
+};
+
+class GameNetRecvPacketBuilder : public GamePacketBuilder<NN::NetRecvPacketBuilder> {
+public:
+    void Initialize() override {
+        NetRecvPacketBuilder::Initialize();
+        _AssignPackets();
+    }
+
+protected:
+    // Every response class of the game under its own id, each once and none pooled.
+    void _AssignPackets() { AssignEnlisted(); }
+};
 
 // The reply message that each enlisted request waits for, by its prototype, which says which operation the request
 // sends. The requests that start no exchange have none.
