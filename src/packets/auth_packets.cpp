@@ -158,9 +158,9 @@ void RequestLogAdStartSendPacket::RequestLogAdStart(eADType adtype) {
     network->AddPacket(packet);
 }
 
-void RewardCouponSendPacket::preSetData(const std::string& coupon) {
-    strCoupon = coupon;
-    CallWith(&NetworkManager::RequestRewardCoupon, &RewardCouponSendPacket::strCoupon);
+void RewardCouponSendPacket::preSetData(const std::string& strCoupon) {
+    coupon = strCoupon;
+    CallWith(&NetworkManager::RequestRewardCoupon, &RewardCouponSendPacket::coupon);
 }
 
 void TimeGetReqSendpacket::preSetData() {

@@ -136,9 +136,9 @@ struct RequestLogAdStartSendPacket : SendPacket<RequestLogAdStartRecvPacket, kNu
 struct RewardCouponRecvPacket
     : RecvPacket<eProtocolID::PROTOCOL_REQ_REWARD_COUPON, Protocol::Platform_Coupon_Response> {};
 struct RewardCouponSendPacket : SendPacket<RewardCouponRecvPacket, kNumbered> {
-    void preSetData(const std::string& coupon);
+    void preSetData(const std::string& strCoupon);
 
-    std::string strCoupon;
+    std::string coupon;
 };
 
 struct TimeGetRecvPacket : RecvPacket<eProtocolID::PROTOCOL_REQ_SIMULTANIOUSTIME, Protocol::Time_Get_Response> {

@@ -103,7 +103,7 @@ TEST_F(PacketPairs, Auth) {
 
 TEST_F(PacketPairs, ARequestSendsItsOwnFieldsAsTheyStandWhenItStarts) {
     const auto coupon = MakePacket<RewardCouponSendPacket>("a");
-    coupon->strCoupon = "b";
+    coupon->coupon = "b";
     network->AddPacket(coupon);
     Settle();
     Protocol::Platform_Coupon_Request couponRequest;
