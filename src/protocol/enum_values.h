@@ -5,6 +5,7 @@
 
 #include "protocol/messages/Event.pb.h"
 #include "protocol/messages/Fish2.pb.h"
+#include "protocol/messages/Packet.pb.h"
 
 namespace CommonLib::Protocol {
 
@@ -24,3 +25,15 @@ inline constexpr Fish_eStatus Expedition = Fish::EXPEDITION;
 }  // namespace FishStatus
 
 }  // namespace CommonLib::Protocol
+
+// The kinds of the chat socket's messages. Its schema has no package, so they stand beside its messages, outside
+// every namespace.
+namespace HeaderType {
+inline constexpr Header_Type None = Header::NONE;
+inline constexpr Header_Type ScError = Header::SC_Error;
+inline constexpr Header_Type CsEnter = Header::CS_Enter;
+inline constexpr Header_Type CsEnterAck = Header::CS_Enter_Ack;
+inline constexpr Header_Type CsBroadcast = Header::CS_Broadcast;
+inline constexpr Header_Type CsBroadcastAck = Header::CS_Broadcast_Ack;
+inline constexpr Header_Type ScBroadcast = Header::SC_Broadcast;
+}  // namespace HeaderType

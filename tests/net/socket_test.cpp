@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "net/socket/atomic_int.h"
 #include "net/socket/tcp_client_manager.h"
-#include "protocol/messages/Packet.pb.h"
+#include "protocol/enum_values.h"
 #include "tests/support/scripted_peer.h"
 
 namespace NetworkLayer {
@@ -25,6 +27,16 @@ TEST(SocketClient, PooledConnectionsComeBackInOrderUnderTheirOwnKey) {
     EXPECT_GE(pool.Get(kHost, peer.Port())->Socket(), 0);
 }
 
+TEST(SocketClient, ThePoolIsOneInstanceWhicheverThreadAsksFirst) {
+    std::vector<const TcpClientManager*> seen(8);
+    std::vector<std::thread> askers;
+    for (const TcpClientManager*& pool : seen) {
+        askers.emplace_back([&pool] { pool = &TcpClientManager::INSTANCE(); });
+    }
+    for (std::thread& asker : askers) asker.join();
+    for (const TcpClientManager* pool : seen) EXPECT_EQ(pool, &TcpClientManager::INSTANCE());
+}
+
 template <class Flag>
 void ExpectSwitchesOnlyFromItsOppositeValue() {
     Flag flag;
@@ -44,9 +56,9 @@ TEST(SocketClient, BothFlagsSwitchOnlyFromTheirOppositeValue) {
 
 TEST(SocketClient, AHeaderCarriesItsKindAsAVarint) {
     ::Header header;
-    header.set_type(::Header::CS_Enter);
+    header.set_type(HeaderType::CsEnter);
     EXPECT_EQ(header.SerializeAsString(), "\x08\x90\x4E");
-    header.set_type(::Header::SC_Broadcast);
+    header.set_type(HeaderType::ScBroadcast);
     EXPECT_EQ(header.SerializeAsString(), "\x08\xA0\x9C\x01");
 }
 

@@ -195,7 +195,7 @@ public:
     virtual void RequestLandmarkInputIcecrystal(int buildingUID, uint8_t nextStep, ResultCallback done);
     virtual void RequestLandmarkSubTimeIcecrystal(int buildingUID, int isTicket, ResultCallback done);
     virtual void RequestLandmarkCompleteIcecrystal(int buildingUID, ResultCallback done);
-    virtual void RequestLandmarkGachaGiantClam(int buildingUID, int itemCount, int cashCount, ResultCallback done);
+    virtual void RequestLandmarkGachaGiantClam(int buildingUID, int itemCount, int CashCount, ResultCallback done);
     virtual void RequestLandmarkRewardLightHouseRetry(int buildingUID, int isTicket, ResultCallback done);
 
     // Quests.

@@ -121,11 +121,11 @@ void NetworkManager::RequestLandmarkCompleteIcecrystal(int buildingUID, ResultCa
     Execute<ProtocolType::Landmark_Complete_Icecrystal>(request, done);
 }
 
-void NetworkManager::RequestLandmarkGachaGiantClam(int buildingUID, int itemCount, int cashCount, ResultCallback done) {
+void NetworkManager::RequestLandmarkGachaGiantClam(int buildingUID, int itemCount, int CashCount, ResultCallback done) {
     Landmark_Gacha_GiantClam_Request request;
     request.set_buildinguid(buildingUID);
     request.set_itemcount(itemCount);
-    request.set_cashcount(cashCount);
+    request.set_cashcount(CashCount);
     Execute<ProtocolType::Landmark_GiantClam_Gacha>(request, done);
 }
 

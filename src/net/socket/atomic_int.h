@@ -7,10 +7,10 @@ namespace NetworkLayer {
 
 class AtomicInt {
 public:
-    explicit AtomicInt(int value = 0) : m_Value(value) {}
+    explicit AtomicInt(int value = 0) : _value(value) {}
 
-    int Value() const { return m_Value.load(std::memory_order_relaxed); }
-    void SetValue(int value) { m_Value.exchange(value); }
+    int Value() const { return _value.load(std::memory_order_relaxed); }
+    void SetValue(int value) { _value.exchange(value); }
 
     // True when this call did the switching.
     bool CasOn() { return Replace(0, 1); }
@@ -22,9 +22,9 @@ public:
     bool Test(int value) const { return Value() == value; }
 
 private:
-    bool Replace(int expected, int value) { return m_Value.compare_exchange_strong(expected, value); }
+    bool Replace(int expected, int value) { return _value.compare_exchange_strong(expected, value); }
 
-    std::atomic<int> m_Value;
+    std::atomic<int> _value;
 };
 
 namespace Util {

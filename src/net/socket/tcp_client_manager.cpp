@@ -85,8 +85,8 @@ void TcpClient::Close() {
 
 std::unique_ptr<TcpClient> TcpClientManager::Get(const std::string& host, int port) {
     {
-        const std::lock_guard lock(m_Lock);
-        if (const auto idle = m_Pool.find(KeyOf(host, port)); idle != m_Pool.end() && !idle->second.empty()) {
+        const std::lock_guard lock(_Lock);
+        if (const auto idle = _Pool.find(KeyOf(host, port)); idle != _Pool.end() && !idle->second.empty()) {
             auto connection = std::move(idle->second.front());
             idle->second.pop_front();
             return connection;
@@ -96,16 +96,16 @@ std::unique_ptr<TcpClient> TcpClientManager::Get(const std::string& host, int po
 }
 
 void TcpClientManager::Put(const std::string& host, int port, std::unique_ptr<TcpClient> connection) {
-    const std::lock_guard lock(m_Lock);
-    m_Pool[KeyOf(host, port)].push_back(std::move(connection));
+    const std::lock_guard lock(_Lock);
+    _Pool[KeyOf(host, port)].push_back(std::move(connection));
 }
 
 void TcpClientManager::Close() {
-    const std::lock_guard lock(m_Lock);
-    for (const auto& [key, idle] : m_Pool) {
+    const std::lock_guard lock(_Lock);
+    for (const auto& [key, idle] : _Pool) {
         for (const auto& connection : idle) connection->Close();
     }
-    m_Pool.clear();
+    _Pool.clear();
 }
 
 }  // namespace NetworkLayer

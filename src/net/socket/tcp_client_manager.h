@@ -9,14 +9,19 @@
 
 namespace NetworkLayer {
 
-// A process-wide instance that, unlike the framework's singletons, outlives a reset.
+// A process-wide instance that, unlike the framework's singletons, outlives a reset. It is made at the first call of
+// INSTANCE, once, even when several threads make that call together.
 template <class T>
 class TSingleton {
 public:
     static T& INSTANCE() {
-        static T instance;
-        return instance;
+        std::call_once(ms_Made, [] { _inst = std::make_unique<T>(); });
+        return *_inst;
     }
+
+private:
+    static inline std::unique_ptr<T> _inst;
+    static inline std::once_flag ms_Made;
 };
 
 // Owns one socket.
@@ -48,8 +53,8 @@ public:
     void Close();
 
 private:
-    std::mutex m_Lock;
-    std::map<std::string, std::deque<std::unique_ptr<TcpClient>>> m_Pool;
+    std::mutex _Lock;
+    std::map<std::string, std::deque<std::unique_ptr<TcpClient>>> _Pool;
 };
 
 }  // namespace NetworkLayer
