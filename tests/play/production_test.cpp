@@ -207,14 +207,14 @@ TEST(PlayProduction, ADecorationsWindowAfterACropFieldsShowsNoConditionOrDescrip
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Sea Grass");
     EXPECT_TRUE(player.IsShown("UIBuildingWindow/DecoArea"));
     // Nor the field's stat rows, or an empty box where they stood.
-    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Under1"));
+    for (int row = 0; row < 5; ++row) EXPECT_FALSE(player.IsShown(fmt::format("UIBuildingWindow/Row{}", row)));
     EXPECT_FALSE(player.IsShown("UIBuildingWindow/Condition") && !player.Text("UIBuildingWindow/Condition").empty());
     EXPECT_FALSE(player.IsShown("UIBuildingWindow/Desc") && !player.Text("UIBuildingWindow/Desc").empty());
     player.ExpectInStep();
 }
 
 // A nature object's window shows its air, cleanliness and decoration rows, also after the window of a crop field not
-// yet opened, which has no rows.
+// yet opened, which shows no gap above its rows.
 TEST(PlayProduction, ANatureObjectsWindowAfterAnUnopenedFieldsShowsItsAirCleanlinessAndDecoration) {
     constexpr int kAzureThicket = 3001;  // level 0
     Player player(Account().Level(5).TutorialsDone().AO(5000).Coral(5000).Life(5000));
@@ -230,7 +230,7 @@ TEST(PlayProduction, ANatureObjectsWindowAfterAnUnopenedFieldsShowsItsAirCleanli
     player.WaitFor("UIBuildingWindow/Upgrade", 10s);
     player.Wait(1s);
     EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Coral Field");
-    EXPECT_FALSE(player.Sees("Cleanliness"));
+    EXPECT_FALSE(player.IsShown("UIBuildingWindow/Under1"));
     player.Screenshot("unopened field");
     CloseBuildingWindow(player);
 
@@ -265,6 +265,28 @@ TEST(PlayProduction, AnObjectsWindowShowsTheAirAndCleanlinessItBrings) {
     EXPECT_TRUE(player.Sees("Cleanliness"));
     EXPECT_FALSE(player.IsShown("UIBuildingWindow/Row2"));
     EXPECT_FALSE(player.IsShown("UIBuildingWindow/Upgrade"));
+    player.ExpectInStep();
+}
+
+// A crop field not yet activated tells in its window what its first level brings, row by row.
+TEST(PlayProduction, AnUnopenedCropFieldsWindowShowsWhatItsFirstLevelBrings) {
+    Player player(Account().Level(5).TutorialsDone());
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
+
+    player.TapInTheField(field->GetNode(), Vector2(0, 0));
+    player.WaitFor("UIBuildingWindow/Upgrade", 10s);
+    player.Wait(1s);
+    player.Screenshot("unopened field rows");
+    EXPECT_EQ(player.Text("UIBuildingWindow/Title"), "Coral Field");
+    EXPECT_TRUE(player.Sees("Activate the field to grow crops."));
+    for (const auto* title : {"Time", "Coral per harvest", "AO to plant", "Cleanliness", "Decoration"}) {
+        EXPECT_TRUE(player.Sees(title)) << title;
+    }
+    for (int row = 0; row < 5; ++row) EXPECT_TRUE(player.IsShown(fmt::format("UIBuildingWindow/Row{}", row)));
+    EXPECT_TRUE(player.IsShown("UIBuildingWindow/Upgrade"));
     player.ExpectInStep();
 }
 

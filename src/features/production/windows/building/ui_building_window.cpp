@@ -359,9 +359,6 @@ void UIBuildingWindow::NatureView() {
     const auto next = nextData.As<NatureBuilding_Data>();
     const int level = nature->building_level;
     underDesc->SetText(LocalString::Get(level != 0 ? "UiPopupBuildingCoralUpgradeTitle" : "UiPopupBuildingOpenTitle"));
-    // The stat rows stand in UnderGrid01, which the window may have hidden for what it showed before: a building not
-    // yet opened, an object or a decoration.
-    UnderGrid01->SetActive(true);
     for (int row = 0; row < kStatRows; ++row) ShowRow(row, row < 3);
     const auto prices = Framework::GetTable<Building_Price_Table>();
     const int points = prices->GetAddSumDecopoint(nature->typeID, level);
@@ -397,9 +394,7 @@ void UIBuildingWindow::EtcView(bool isBot) {
     bottomObject.at(1)->SetActive(false);
     bottomObject.at(2)->SetActive(false);
     upgradeCondition_Icon->GetNode()->SetActive(false);
-    // The object's stat rows stand in UnderGrid01, so it is shown for them rather than hidden with them; what an
-    // object has no use for, the condition and the price, is hidden with UnderGrid02.
-    UnderGrid01->SetActive(true);
+    UnderGrid01->SetActive(false);
     UnderGrid02->SetActive(false);
     underDesc->SetText(LocalString::Get(etc->ETC_Desc));
     for (int row = 0; row < kStatRows; ++row) ShowRow(row, row < (isBot ? 4 : 2));
@@ -428,9 +423,6 @@ void UIBuildingWindow::DecoView() {
     LvGrid->SetActive(false);
     for (const auto& group : bottomObject) group->SetActive(false);
     for (int row = 0; row < kStatRows; ++row) ShowRow(row, false);
-    // A decoration has no stat rows either: their well, left shown by the building before, would stand empty over the
-    // decoration's own area.
-    UnderGrid01->SetActive(false);
     // A decoration has no condition and no lower description; the window may still hold those of the building it
     // showed before, and their texts stand apart from the icon.
     upgradeCondition_Icon->GetNode()->SetActive(false);
