@@ -1,6 +1,7 @@
 // What the game needs of any message beyond its generated members.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace CommonLib::Protocol {
 
 // Field by field; an absent record differs from an empty one.
 bool MessagesEqual(const google::protobuf::Message& left, const google::protobuf::Message& right);
+
+// A hash that agrees with MessagesEqual: messages it calls equal hash alike.
+size_t MessageHash(const google::protobuf::Message& message);
 
 // The message as one line of JSON, for log lines.
 std::string DiagnosticText(const google::protobuf::Message& message);

@@ -4,6 +4,8 @@
 
 #include "protocol/message_util.h"
 #include "protocol/messages/Item2.pb.h"
+#include "protocol/messages/Postbox.pb.h"
+#include "protocol/reflection.h"
 
 namespace CommonLib::Protocol {
 namespace {
@@ -90,6 +92,35 @@ TEST(Messages, AnAbsentRecordDiffersFromAnEmptyOne) {
     present.mutable_item();
     EXPECT_FALSE(MessagesEqual(present, Item_Sell_Response()));
     EXPECT_TRUE(MessagesEqual(present, ParseMessage<Item_Sell_Response>(present.SerializeAsString())));
+}
+
+TEST(Messages, EqualMessagesHashAlike) {
+    EXPECT_EQ(MessageHash(Post()), MessageHash(ParseMessage<Post>("")));
+    Post post;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        "PostID: 3 Sender: 'Sea' Rewards { ItemID: 5 Stack: 300 } Rewards {} DeleteTime: 4294967296", &post));
+    // Field 5 is not in the schema, so it is kept aside and written back after the known fields.
+    const Post parsed = ParseMessage<Post>(post.SerializeAsString() + "\x28\x07");
+    const Post again = ParseMessage<Post>(parsed.SerializeAsString());
+    ASSERT_TRUE(MessagesEqual(parsed, again));
+    EXPECT_EQ(MessageHash(parsed), MessageHash(again));
+    EXPECT_FALSE(MessagesEqual(parsed, post));
+
+    Item_Sell_Response present;
+    present.mutable_item();
+    EXPECT_NE(MessageHash(present), MessageHash(Item_Sell_Response()));
+}
+
+TEST(Messages, EachSchemaFileHasItsDescriptor) {
+#define NEROVA_SCHEMA_FILE(name) EXPECT_NE(name##Reflection::Descriptor(), nullptr) << #name;
+#include "protocol/schema_files.def"
+#undef NEROVA_SCHEMA_FILE
+    EXPECT_EQ(Item2Reflection::Descriptor()->message_type(0), Item2::descriptor());
+    const auto* postbox = PostboxReflection::Descriptor();
+    EXPECT_EQ(postbox->message_type(0), Post::descriptor());
+    ASSERT_EQ(postbox->dependency_count(), 2);
+    EXPECT_EQ(postbox->dependency(0), Item2Reflection::Descriptor());
+    EXPECT_EQ(postbox->dependency(1), Fish2Reflection::Descriptor());
 }
 
 TEST(Messages, ATruncatedMessageThrows) {
