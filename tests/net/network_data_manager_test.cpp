@@ -19,5 +19,13 @@ TEST(NetworkData, ALoginTokenIsMarkedToRunOutHalfAnHourLaterAndAnotherLoginRepla
     EXPECT_LE(data.AuthToken->ExpireTime, DateTime::Now().AddMinutes(30));
 }
 
+TEST(NetworkData, ANewPlatformRecordNamesTheTestAccount) {
+    const NetworkDataManager::PlatformInfo record;
+    EXPECT_EQ(record.id, "qauser");
+    EXPECT_EQ(record.type, 1);
+    EXPECT_EQ(record.deviceID, "device-qauser");
+    EXPECT_EQ(record.gameUID, 0u);
+}
+
 }  // namespace
 }  // namespace NetworkLayer

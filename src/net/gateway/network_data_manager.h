@@ -18,10 +18,11 @@ public:
     };
     static constexpr double kTokenLifeMinutes = 30;
 
+    // Nothing in the game makes one.
     struct PlatformInfo {
-        std::string id;
-        int16_t type = 0;
-        std::string deviceID;
+        std::string id = "qauser";
+        int16_t type = 1;
+        std::string deviceID = "device-qauser";
         uint64_t gameUID = 0;
     };
 
