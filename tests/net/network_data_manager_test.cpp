@@ -27,5 +27,20 @@ TEST(NetworkData, ANewPlatformRecordNamesTheTestAccount) {
     EXPECT_EQ(record.gameUID, 0u);
 }
 
+TEST(NetworkData, OnlyAnExistingPlatformRecordIsUpdatedAndItKeepsItsDevice) {
+    NetworkDataManager data;
+    data.UpdatePlatformInfo("guest", 2, 7);
+    EXPECT_EQ(data.GameUID(), 0u);
+    EXPECT_EQ(data.DeviceID(), "");
+
+    data.CreatePlatformInfo("player", 3, "phone", 5);
+    data.UpdatePlatformInfo("guest", 2, 7);
+    ASSERT_TRUE(data.Platform);
+    EXPECT_EQ(data.Platform->id, "guest");
+    EXPECT_EQ(data.Platform->type, 2);
+    EXPECT_EQ(data.GameUID(), 7u);
+    EXPECT_EQ(data.DeviceID(), "phone");
+}
+
 }  // namespace
 }  // namespace NetworkLayer

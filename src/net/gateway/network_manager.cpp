@@ -42,7 +42,7 @@ Ref<Request> NetworkManager::MakeRequest2(std::string_view method, std::string_v
     Protocol::Frame frame{.operation = *operation, .payload = message.SerializeAsString()};
     if (m_Data->AuthToken) {
         frame.token = m_Data->AuthToken->ID;
-        frame.sequence = m_Data->PacketSequence;
+        if (m_Data->PacketSequence) frame.sequence = m_Data->PacketSequence->ID();
     }
     const auto request = MakeRef<Request>(std::string(method), DomainName + "Gateway/", synchronous,
                                           Protocol::EncodeFrame(std::move(frame)));
