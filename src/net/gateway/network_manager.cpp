@@ -67,6 +67,8 @@ Routine NetworkManager::OnRequest(Ref<Request> request, ResponseCallback parse) 
 
 void NetworkManager::Deliver(const Response& response, const ResponseCallback& parse) const {
     using enum Response::ResponseState;
+    // Every state but these two is a failure, NONE too, though the worker never leaves it: an exchange that ended
+    // in silence would keep its packet at the head of the queue for good.
     if (response.eState == SUCCESS || response.eState == NO_CONTENTS) return parse(response);
     if (!ErrorCallback) throw Error("Nobody listens for the gateway's error " + EnumName(response.eState));
     ErrorCallback(response);

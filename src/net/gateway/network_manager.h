@@ -29,7 +29,8 @@ public:
 
     const Platform::Handle<NetworkDataManager>& Data() const { return m_Data; }
 
-    // Gives up every exchange in flight; nobody hears how it ends.
+    // Gives up every exchange in flight; nobody hears how it ends. A reset calls it: the packet queue starts empty,
+    // and the failure of a request sent before would otherwise open an error popup for a packet that is gone.
     void DropRequests() { StopAllRoutines(); }
 
     std::string DomainName = "http://127.0.0.1:15500/";
