@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "net/gateway/app_logger.h"
+#include "net/gateway/gc_buffer_manager.h"
 #include "net/gateway/request.h"
 #include "net/gateway/request_steps.h"
 #include "platform/scene/scene.h"
@@ -21,6 +23,8 @@ void NetworkManager::CreateInstance() {
     const auto node = Node::Create("NetworkManager");
     ms_Instance = node->AddComponent<NetworkManager>();
     ms_Instance->m_Data = node->AddComponent<NetworkDataManager>();
+    ms_Instance->_logger = MakeRef<OrvenLogger>();
+    ms_Instance->_bufferManager = MakeRef<GCBufferManager>();
     Scenes::KeepAcrossScenes(node);
 }
 

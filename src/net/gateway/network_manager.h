@@ -16,12 +16,16 @@ enum eReqQuestType : int;
 
 namespace NetworkLayer {
 
+class IAppLogger;
+class IBufferManager;
 class Request;
 class Response;
 
 class NetworkManager : public Platform::Component {
 public:
     using ResponseCallback = std::function<void(const Response&)>;
+    // The step that builds and sends one request, handing the reply to the parse step it is given.
+    using RequestProcess = std::function<void(const ResponseCallback&)>;
 
     // Makes the client, unless it exists. It survives scene loads and resets.
     static void CreateInstance();
@@ -33,7 +37,13 @@ public:
     // and the failure of a request sent before would otherwise open an error popup for a packet that is gone.
     void DropRequests() { StopAllRoutines(); }
 
-    std::string DomainName = "http://127.0.0.1:15500/";
+    // Nothing to clean: the client lives as long as the process.
+    void CleanUp() {}
+
+    // The local server, until the network system names the configured gateway.
+    static constexpr const char* kLocalGateway = "http://127.0.0.1:15500/";
+    static inline std::string BeginDomainName = kLocalGateway;
+    std::string DomainName = kLocalGateway;
     Platform::Action<const Response&> ErrorCallback;
     // For whatever is thrown while a reply is handled, by its completion too.
     Platform::Action<const std::exception&> ExceptionCallback;
@@ -254,6 +264,8 @@ private:
 
     static inline Platform::Handle<NetworkManager> ms_Instance;
     Platform::Handle<NetworkDataManager> m_Data;
+    Platform::Ref<IAppLogger> _logger;
+    Platform::Ref<IBufferManager> _bufferManager;
 };
 
 }  // namespace NetworkLayer
