@@ -48,205 +48,213 @@ public:
     // For whatever is thrown while a reply is handled, by its completion too.
     Platform::Action<const std::exception&> ExceptionCallback;
 
+    // The request methods, one per operation; a subclass may replace any of them.
+
     // Sign-in.
-    void RequestLogin(int16_t platformCode, const std::string& platformID, const std::string& platformToken,
-                      const std::string& deviceID, uint8_t osCode, const std::string& country,
-                      const std::string& language, const std::string& pushKey, int clientVersion,
-                      const std::string& clientIP, const std::string& clientMac, const std::string& clientHW,
-                      const std::string& adid, ResultCallback done);
-    void RequestAddPlatform(int16_t platformCode, const std::string& platformID, const std::string& platformToken,
-                            ResultCallback done);
-    void RequestCheckPlatformExist(const std::vector<int16_t>& platformCodes,
-                                   const std::vector<std::string>& platformIDs, ResultCallback done);
-    void RequestAuthSummaryInfo(uint32_t gameUID, ResultCallback done);
+    virtual void RequestLogin(int16_t platformCode, const std::string& platformID, const std::string& platformToken,
+                              const std::string& deviceID, uint8_t osCode, const std::string& country,
+                              const std::string& language, const std::string& pushKey, int clientVersion,
+                              const std::string& clientIP, const std::string& clientMac, const std::string& clientHW,
+                              const std::string& adid, ResultCallback done);
+    virtual void RequestAddPlatform(int16_t platformCode, const std::string& platformID,
+                                    const std::string& platformToken, ResultCallback done);
+    virtual void RequestCheckPlatformExist(const std::vector<int16_t>& platformCodes,
+                                           const std::vector<std::string>& platformIDs, ResultCallback done);
+    virtual void RequestAuthSummaryInfo(uint32_t gameUID, ResultCallback done);
 
     // The account.
-    void RequestAccountInfo(ResultCallback done);
-    void RequestCreateAccount(const std::string& name, ResultCallback done);
-    void RequestLeveupReward(int16_t level, ResultCallback done);
-    void RequestExpUp(int addExp, ResultCallback done);
-    void RequestAsset(int addLife, int addNerovaCash, int addAO, int addCoral, int addSeaweed, ResultCallback done,
-                      uint8_t openArea = 0);
-    void RequestUpdateProfile(int16_t profileID, int16_t frameID, uint8_t gender, int16_t age, ResultCallback done);
-    void RequestAccountSummaryInfo(uint32_t gameUID, ResultCallback done);
-    void RequestUpdateLife(ResultCallback done);
-    void RequestOpenArea(uint8_t areaID, ResultCallback done);
-    void RequestUpdateWorldName(const std::string& worldName, ResultCallback done);
-    void RequestUpdateGreeting(const std::string& greeting, ResultCallback done);
-    void RequestUpdateTutorial(uint8_t tutorialID, ResultCallback done);
-    void RequestUpdateTutorialTrigger(int triggerIndex, ResultCallback done);
-    void RequestGetUserDetail(uint32_t gameUID, ResultCallback done);
-    void RequestBuyFrame(int16_t frameID, ResultCallback done);
-    void RequestBuyProfile(int16_t profileID, ResultCallback done);
+    virtual void RequestAccountInfo(ResultCallback done);
+    virtual void RequestCreateAccount(const std::string& name, ResultCallback done);
+    virtual void RequestLeveupReward(int16_t level, ResultCallback done);
+    virtual void RequestExpUp(int addExp, ResultCallback done);
+    virtual void RequestAsset(int addLife, int addNerovaCash, int addAO, int addCoral, int addSeaweed,
+                              ResultCallback done, uint8_t openArea = 0);
+    virtual void RequestUpdateProfile(int16_t profileID, int16_t frameID, uint8_t gender, int16_t age,
+                                      ResultCallback done);
+    virtual void RequestAccountSummaryInfo(uint32_t gameUID, ResultCallback done);
+    virtual void RequestUpdateLife(ResultCallback done);
+    virtual void RequestOpenArea(uint8_t areaID, ResultCallback done);
+    virtual void RequestUpdateWorldName(const std::string& worldName, ResultCallback done);
+    virtual void RequestUpdateGreeting(const std::string& greeting, ResultCallback done);
+    virtual void RequestUpdateTutorial(uint8_t tutorialID, ResultCallback done);
+    virtual void RequestUpdateTutorialTrigger(int triggerIndex, ResultCallback done);
+    virtual void RequestGetUserDetail(uint32_t gameUID, ResultCallback done);
+    virtual void RequestBuyFrame(int16_t frameID, ResultCallback done);
+    virtual void RequestBuyProfile(int16_t profileID, ResultCallback done);
 
     // The server.
-    void RequestSystemTime(ResultCallback done);
-    void RequestServerState(ResultCallback done);
+    virtual void RequestSystemTime(ResultCallback done);
+    virtual void RequestServerState(ResultCallback done);
 
     // Platform services.
-    void RequestUpdateQuillon(const std::string& phone, const std::string& email, const std::string& adid,
-                              const std::string& deviceID, const std::string& country, bool adAgree,
-                              bool thirdPartAgree, const std::string& os, const std::string& pushToken,
-                              ResultCallback done);
-    void RequestRewardCoupon(const std::string& coupon, ResultCallback done);
-    void RequestLogAdStart(uint8_t adType, ResultCallback done);
+    virtual void RequestUpdateQuillon(const std::string& phone, const std::string& email, const std::string& adid,
+                                      const std::string& deviceID, const std::string& country, bool adAgree,
+                                      bool thirdPartAgree, const std::string& os, const std::string& pushToken,
+                                      ResultCallback done);
+    virtual void RequestRewardCoupon(const std::string& coupon, ResultCallback done);
+    virtual void RequestLogAdStart(uint8_t adType, ResultCallback done);
 
     // Friends, guest books and likes.
-    void RequestAddFriend(uint32_t uid, ResultCallback done);
-    void RequestFriendList(ResultCallback done);
-    void RequestSearchFriend(const std::string& name, bool isUID, int page, ResultCallback done);
-    void RequestFriendComment(uint32_t uid, const std::string& comment, ResultCallback done);
-    void RequestDeleteFriend(uint32_t uid, ResultCallback done);
-    void RequestRecommendFriendList(ResultCallback done);
-    void RequestVisitFriend(uint32_t gameUID, ResultCallback done);
-    void RequestInsertGuestBook(uint32_t gameUID, const std::string& comment, bool isSecret, ResultCallback done);
-    void RequestUpdateGuestBook(uint32_t gameUID, int seq, const std::string& comment, bool isSecret, bool isReply,
-                                ResultCallback done);
-    void RequestDeleteGuestBook(uint32_t gameUID, int seq, int page, bool isReply, ResultCallback done);
-    void RequestGetGuestBookList(uint32_t gameUID, int page, ResultCallback done);
-    void RequestFriendCleanInfo(uint32_t friendUID, ResultCallback done);
-    void RequestFriendCleanCreate(uint32_t friendUID, const std::vector<int16_t>& emptyNodeIDs, ResultCallback done);
-    void RequestFriendClean(uint32_t friendUID, int16_t nodeID, int16_t pollutantID, ResultCallback done);
-    void RequestLikeClickList(ResultCallback done);
-    void RequestLikeClick(uint32_t targetUID, int likeType, ResultCallback done);
+    virtual void RequestAddFriend(uint32_t uid, ResultCallback done);
+    virtual void RequestFriendList(ResultCallback done);
+    virtual void RequestSearchFriend(const std::string& name, bool isUID, int page, ResultCallback done);
+    virtual void RequestFriendComment(uint32_t uid, const std::string& comment, ResultCallback done);
+    virtual void RequestDeleteFriend(uint32_t uid, ResultCallback done);
+    virtual void RequestRecommendFriendList(ResultCallback done);
+    virtual void RequestVisitFriend(uint32_t gameUID, ResultCallback done);
+    virtual void RequestInsertGuestBook(uint32_t gameUID, const std::string& comment, bool isSecret,
+                                        ResultCallback done);
+    virtual void RequestUpdateGuestBook(uint32_t gameUID, int seq, const std::string& comment, bool isSecret,
+                                        bool isReply, ResultCallback done);
+    virtual void RequestDeleteGuestBook(uint32_t gameUID, int seq, int page, bool isReply, ResultCallback done);
+    virtual void RequestGetGuestBookList(uint32_t gameUID, int page, ResultCallback done);
+    virtual void RequestFriendCleanInfo(uint32_t friendUID, ResultCallback done);
+    virtual void RequestFriendCleanCreate(uint32_t friendUID, const std::vector<int16_t>& emptyNodeIDs,
+                                          ResultCallback done);
+    virtual void RequestFriendClean(uint32_t friendUID, int16_t nodeID, int16_t pollutantID, ResultCallback done);
+    virtual void RequestLikeClickList(ResultCallback done);
+    virtual void RequestLikeClick(uint32_t targetUID, int likeType, ResultCallback done);
 
     // The post box.
-    void RequestPostboxList(ResultCallback done);
-    void RequestPostboxReward(int postID, ResultCallback done);
-    void RequestPostboxDelete(const std::vector<int>& postIDs, ResultCallback done);
+    virtual void RequestPostboxList(ResultCallback done);
+    virtual void RequestPostboxReward(int postID, ResultCallback done);
+    virtual void RequestPostboxDelete(const std::vector<int>& postIDs, ResultCallback done);
 
     // Rankings.
-    void RequestRanking(int rankType, int pageIndex, ResultCallback done);
-    void RequestPrevRankInfo(ResultCallback done);
-    void RequestPrevRankReward(int rankType, ResultCallback done);
+    virtual void RequestRanking(int rankType, int pageIndex, ResultCallback done);
+    virtual void RequestPrevRankInfo(ResultCallback done);
+    virtual void RequestPrevRankReward(int rankType, ResultCallback done);
 
     // Fish.
-    void RequestFishList(ResultCallback done);
-    void RequestDeleteFish(const std::vector<int>& delFishUIDs, ResultCallback done);
-    void RequestMoveFish(const std::vector<int>& fishUIDsToShelter, const std::vector<int>& fishUIDsToWorld,
-                         const std::vector<int>& fishUIDsToLock, const std::vector<int>& fishUIDsToUnlock,
-                         ResultCallback done);
-    void RequestMoveAllFish(ResultCallback done);
-    void RequestAcquireFish(int fishUID, ResultCallback done);
-    void RequestDeliveryFish(int recipeID, bool isTutorial, bool useCash, ResultCallback done);
-    void RequestOpenDeliveryFish(bool isTutorial, ResultCallback done);
-    void RequestUpdateDeliveryFish(int recipeID, int fishID, int64_t deliveryTimeTicks, ResultCallback done);
-    void RequestBuyFishRecipe(int16_t recipeID, ResultCallback done);
-    void RequestFishGrowthTouch(int fishUID, ResultCallback done);
-    void RequestFishLevelUp(int fishUID, ResultCallback done);
-    void RequestDeliveryCompleteFish(ResultCallback done);
-    void RequestDeliverySubTimeFish(int isTicket, ResultCallback done);
-    void RequestFishCollectionList(ResultCallback done);
-    void RequestFishCollectionReward(int16_t familyID, ResultCallback done);
-    void RequestAutoAcquireFish(const FishByBot& fishes, ResultCallback done);
-    void RequestFishOfflineWithAD(int isTicket, ResultCallback done);
+    virtual void RequestFishList(ResultCallback done);
+    virtual void RequestDeleteFish(const std::vector<int>& delFishUIDs, ResultCallback done);
+    virtual void RequestMoveFish(const std::vector<int>& fishUIDsToShelter, const std::vector<int>& fishUIDsToWorld,
+                                 const std::vector<int>& fishUIDsToLock, const std::vector<int>& fishUIDsToUnlock,
+                                 ResultCallback done);
+    virtual void RequestMoveAllFish(ResultCallback done);
+    virtual void RequestAcquireFish(int fishUID, ResultCallback done);
+    virtual void RequestDeliveryFish(int recipeID, bool isTutorial, bool useCash, ResultCallback done);
+    virtual void RequestOpenDeliveryFish(bool isTutorial, ResultCallback done);
+    virtual void RequestUpdateDeliveryFish(int recipeID, int fishID, int64_t deliveryTimeTicks, ResultCallback done);
+    virtual void RequestBuyFishRecipe(int16_t recipeID, ResultCallback done);
+    virtual void RequestFishGrowthTouch(int fishUID, ResultCallback done);
+    virtual void RequestFishLevelUp(int fishUID, ResultCallback done);
+    virtual void RequestDeliveryCompleteFish(ResultCallback done);
+    virtual void RequestDeliverySubTimeFish(int isTicket, ResultCallback done);
+    virtual void RequestFishCollectionList(ResultCallback done);
+    virtual void RequestFishCollectionReward(int16_t familyID, ResultCallback done);
+    virtual void RequestAutoAcquireFish(const FishByBot& fishes, ResultCallback done);
+    virtual void RequestFishOfflineWithAD(int isTicket, ResultCallback done);
 
     // The fish book.
-    void RequestFishBookList(ResultCallback done);
-    void RequestFishBookReward(int fishID, ResultCallback done);
+    virtual void RequestFishBookList(ResultCallback done);
+    virtual void RequestFishBookReward(int fishID, ResultCallback done);
 
     // Buildings.
-    void RequestBuildingList(ResultCallback done);
-    void RequestCreateBuilding(int16_t buildingID, int posX, int posY, int posZ, int rot, int16_t randKey,
-                               int16_t skinID, ResultCallback done);
-    void RequestMoveBuilding(int buildingUID, int posX, int posY, int posZ, int16_t rot, ResultCallback done);
-    void RequestUpgradeStorage(ResultCallback done);
-    void RequestUpgradeBuilding(int buildingUID, ResultCallback done);
-    void RequestDepolyBuilding(const std::vector<int>& buildingsToStorage,
-                               const std::vector<Protocol::MultiMoveBuilding>& buildingsToWorld, ResultCallback done);
-    void RequestSetBuildingSkin(int buildingUID, int16_t skinID, ResultCallback done);
-    void RequesMultiMoveBuilding(const std::vector<Protocol::MultiMoveBuilding>& buildings, ResultCallback done);
-    void RequesBuildingAllToStorage(ResultCallback done);
-    void RequestUpgradeETC(int buildingUID, int16_t buildingID, ResultCallback done);
+    virtual void RequestBuildingList(ResultCallback done);
+    virtual void RequestCreateBuilding(int16_t buildingID, int posX, int posY, int posZ, int rot, int16_t randKey,
+                                       int16_t skinID, ResultCallback done);
+    virtual void RequestMoveBuilding(int buildingUID, int posX, int posY, int posZ, int16_t rot, ResultCallback done);
+    virtual void RequestUpgradeStorage(ResultCallback done);
+    virtual void RequestUpgradeBuilding(int buildingUID, ResultCallback done);
+    virtual void RequestDepolyBuilding(const std::vector<int>& buildingsToStorage,
+                                       const std::vector<Protocol::MultiMoveBuilding>& buildingsToWorld,
+                                       ResultCallback done);
+    virtual void RequestSetBuildingSkin(int buildingUID, int16_t skinID, ResultCallback done);
+    virtual void RequesMultiMoveBuilding(const std::vector<Protocol::MultiMoveBuilding>& buildings,
+                                         ResultCallback done);
+    virtual void RequesBuildingAllToStorage(ResultCallback done);
+    virtual void RequestUpgradeETC(int buildingUID, int16_t buildingID, ResultCallback done);
 
     // Crop fields.
-    void RequestProductionList(ResultCallback done);
-    void RequestCreateFarmlandProduction(int buildingUID, int16_t itemID, ResultCallback done);
-    void RequestCompleteFarmlandProduction(int buildingUID, ResultCallback done);
-    void RequestAcquireFarmlandProduction(const std::vector<int>& buildingUIDs, ResultCallback done);
-    void RequestSubTimeFarmlandProduction(int buildingUID, int isTicket, ResultCallback done);
+    virtual void RequestProductionList(ResultCallback done);
+    virtual void RequestCreateFarmlandProduction(int buildingUID, int16_t itemID, ResultCallback done);
+    virtual void RequestCompleteFarmlandProduction(int buildingUID, ResultCallback done);
+    virtual void RequestAcquireFarmlandProduction(const std::vector<int>& buildingUIDs, ResultCallback done);
+    virtual void RequestSubTimeFarmlandProduction(int buildingUID, int isTicket, ResultCallback done);
 
     // Cleaning.
-    void RequestCleanInfo(ResultCallback done);
-    void RequestCleanFixReward(int isTicket, ResultCallback done);
-    void RequestCleanAreaStart(int16_t nodeID, ResultCallback done);
-    void RequestCleanAreaReward(int16_t nodeID, ResultCallback done);
-    void RequestCleanRandomStart(int16_t nodeID, int16_t pollutantID, ResultCallback done);
-    void RequestCleanRandomReward(int16_t nodeID, int16_t pollutantID, ResultCallback done);
-    void RequestCleanRandomCreate(const std::vector<int16_t>& emptyNodeIDs, ResultCallback done);
-    void RequestCleanSubTime(int16_t nodeID, int16_t pollutantID, int isTicket, ResultCallback done);
-    void RequestCleanAddHelpCountWithCash(ResultCallback done);
-    void RequestCleanAddHelpCountWithAD(int isTicket, ResultCallback done);
+    virtual void RequestCleanInfo(ResultCallback done);
+    virtual void RequestCleanFixReward(int isTicket, ResultCallback done);
+    virtual void RequestCleanAreaStart(int16_t nodeID, ResultCallback done);
+    virtual void RequestCleanAreaReward(int16_t nodeID, ResultCallback done);
+    virtual void RequestCleanRandomStart(int16_t nodeID, int16_t pollutantID, ResultCallback done);
+    virtual void RequestCleanRandomReward(int16_t nodeID, int16_t pollutantID, ResultCallback done);
+    virtual void RequestCleanRandomCreate(const std::vector<int16_t>& emptyNodeIDs, ResultCallback done);
+    virtual void RequestCleanSubTime(int16_t nodeID, int16_t pollutantID, int isTicket, ResultCallback done);
+    virtual void RequestCleanAddHelpCountWithCash(ResultCallback done);
+    virtual void RequestCleanAddHelpCountWithAD(int isTicket, ResultCallback done);
 
     // Expeditions.
-    void RequestExpeditionList(ResultCallback done);
-    void RequestExpeditionStart(int fishUID, int16_t expeditionID, int16_t useItem, bool isTutorial,
-                                ResultCallback done);
-    void RequestExpeditionSubTime(int16_t expeditionID, int isTicket, ResultCallback done);
-    void RequestExpeditionComplete(int16_t expeditionID, ResultCallback done);
-    void RequestExpeditionReward(int16_t expeditionID, ResultCallback done);
-    void RequestMakeExpeditionFish(int16_t expeditionID, ResultCallback done);
-    void RequestExpeditionSellItem(int16_t expeditionID, int itemCount, ResultCallback done);
-    void RequestExpeditionSellFish(int16_t expeditionID, const std::vector<int>& deleteFisheUIDs, ResultCallback done);
-    void RequestMakeExpeditionSellFish(int16_t expeditionID, ResultCallback done);
-    void RequestExpeditionOpenMap(uint8_t openLevel, ResultCallback done);
+    virtual void RequestExpeditionList(ResultCallback done);
+    virtual void RequestExpeditionStart(int fishUID, int16_t expeditionID, int16_t useItem, bool isTutorial,
+                                        ResultCallback done);
+    virtual void RequestExpeditionSubTime(int16_t expeditionID, int isTicket, ResultCallback done);
+    virtual void RequestExpeditionComplete(int16_t expeditionID, ResultCallback done);
+    virtual void RequestExpeditionReward(int16_t expeditionID, ResultCallback done);
+    virtual void RequestMakeExpeditionFish(int16_t expeditionID, ResultCallback done);
+    virtual void RequestExpeditionSellItem(int16_t expeditionID, int itemCount, ResultCallback done);
+    virtual void RequestExpeditionSellFish(int16_t expeditionID, const std::vector<int>& deleteFisheUIDs,
+                                           ResultCallback done);
+    virtual void RequestMakeExpeditionSellFish(int16_t expeditionID, ResultCallback done);
+    virtual void RequestExpeditionOpenMap(uint8_t openLevel, ResultCallback done);
 
     // Landmarks.
-    void RequestLandmarkInfo(ResultCallback done);
-    void RequestLandmarkRewardCoralTree(int buildingUID, ResultCallback done);
-    void RequestLandmarkRewardLightHouse(int buildingUID, ResultCallback done);
-    void RequestLandmarkRewardVolcano(int buildingUID, int count, ResultCallback done);
-    void RequestLandmarkRewardIcecrystal(int buildingUID, ResultCallback done);
-    void RequestLandmarkInputIcecrystal(int buildingUID, uint8_t nextStep, ResultCallback done);
-    void RequestLandmarkSubTimeIcecrystal(int buildingUID, int isTicket, ResultCallback done);
-    void RequestLandmarkCompleteIcecrystal(int buildingUID, ResultCallback done);
-    void RequestLandmarkGachaGiantClam(int buildingUID, int itemCount, int cashCount, ResultCallback done);
-    void RequestLandmarkRewardLightHouseRetry(int buildingUID, int isTicket, ResultCallback done);
+    virtual void RequestLandmarkInfo(ResultCallback done);
+    virtual void RequestLandmarkRewardCoralTree(int buildingUID, ResultCallback done);
+    virtual void RequestLandmarkRewardLightHouse(int buildingUID, ResultCallback done);
+    virtual void RequestLandmarkRewardVolcano(int buildingUID, int count, ResultCallback done);
+    virtual void RequestLandmarkRewardIcecrystal(int buildingUID, ResultCallback done);
+    virtual void RequestLandmarkInputIcecrystal(int buildingUID, uint8_t nextStep, ResultCallback done);
+    virtual void RequestLandmarkSubTimeIcecrystal(int buildingUID, int isTicket, ResultCallback done);
+    virtual void RequestLandmarkCompleteIcecrystal(int buildingUID, ResultCallback done);
+    virtual void RequestLandmarkGachaGiantClam(int buildingUID, int itemCount, int cashCount, ResultCallback done);
+    virtual void RequestLandmarkRewardLightHouseRetry(int buildingUID, int isTicket, ResultCallback done);
 
     // Quests.
-    void RequestQuestList(ResultCallback done);
-    void RequestQuestUpdate(ResultCallback done);
-    void RequestQuestReward(Protocol::eReqQuestType type, int index, ResultCallback done);
-    void RequestQuestRewardTotal(Protocol::eReqQuestType type, ResultCallback done);
-    void RequestQuestOpenMain(ResultCallback done);
-    void RequestQuestTakePicture(int fishID, ResultCallback done);
-    void RequestQuestSharePicture(ResultCallback done);
+    virtual void RequestQuestList(ResultCallback done);
+    virtual void RequestQuestUpdate(ResultCallback done);
+    virtual void RequestQuestReward(Protocol::eReqQuestType type, int index, ResultCallback done);
+    virtual void RequestQuestRewardTotal(Protocol::eReqQuestType type, ResultCallback done);
+    virtual void RequestQuestOpenMain(ResultCallback done);
+    virtual void RequestQuestTakePicture(int fishID, ResultCallback done);
+    virtual void RequestQuestSharePicture(ResultCallback done);
 
     // Achievements.
-    void RequestAchievementList(ResultCallback done);
-    void RequestAchievementReward(int16_t type, int targetID, ResultCallback done);
+    virtual void RequestAchievementList(ResultCallback done);
+    virtual void RequestAchievementReward(int16_t type, int targetID, ResultCallback done);
 
     // Attendance and the event pass.
-    void RequestAttendanceInfo(ResultCallback done);
-    void RequestAttendanceRewardDaily(int64_t nowTicks, ResultCallback done);
-    void RequestAttendanceRewardYesterday(int64_t nowTicks, int isTicket, ResultCallback done);
-    void RequestAttendanceRewardContinue(int64_t nowTicks, ResultCallback done);
-    void RequestAttendanceUpdateContinue(bool watchAD, int isTicket, ResultCallback done);
-    void RequestEventPassInfo(ResultCallback done);
-    void RequestEventPassChallengeReward(Protocol::eReqChallengeType type, int index, ResultCallback done);
-    void RequestEventPassPointReward(Protocol::eReqPassType type, int level, ResultCallback done);
+    virtual void RequestAttendanceInfo(ResultCallback done);
+    virtual void RequestAttendanceRewardDaily(int64_t nowTicks, ResultCallback done);
+    virtual void RequestAttendanceRewardYesterday(int64_t nowTicks, int isTicket, ResultCallback done);
+    virtual void RequestAttendanceRewardContinue(int64_t nowTicks, ResultCallback done);
+    virtual void RequestAttendanceUpdateContinue(bool watchAD, int isTicket, ResultCallback done);
+    virtual void RequestEventPassInfo(ResultCallback done);
+    virtual void RequestEventPassChallengeReward(Protocol::eReqChallengeType type, int index, ResultCallback done);
+    virtual void RequestEventPassPointReward(Protocol::eReqPassType type, int level, ResultCallback done);
 
     // The shop.
-    void RequestBuyMaterial(int shopID, ResultCallback done);
-    void RequestProductCount(ResultCallback done);
-    void RequestRandomList(ResultCallback done);
-    void RequestResetRandomList(ResultCallback done);
-    void RequestBuyRandom(int productID, ResultCallback done);
-    void RequestFixedChargeReward(int productID, ResultCallback done);
-    void RequestBuyETC(int shopID, ResultCallback done);
-    void RequestBuyETCbyAD(int shopID, int isTicket, ResultCallback done);
-    void RequestBoxList(ResultCallback done);
-    void RequestBuyFunction(int shopID, ResultCallback done);
-    void RequestBuyPackage(int shopID, ResultCallback done);
+    virtual void RequestBuyMaterial(int shopID, ResultCallback done);
+    virtual void RequestProductCount(ResultCallback done);
+    virtual void RequestRandomList(ResultCallback done);
+    virtual void RequestResetRandomList(ResultCallback done);
+    virtual void RequestBuyRandom(int productID, ResultCallback done);
+    virtual void RequestFixedChargeReward(int productID, ResultCallback done);
+    virtual void RequestBuyETC(int shopID, ResultCallback done);
+    virtual void RequestBuyETCbyAD(int shopID, int isTicket, ResultCallback done);
+    virtual void RequestBoxList(ResultCallback done);
+    virtual void RequestBuyFunction(int shopID, ResultCallback done);
+    virtual void RequestBuyPackage(int shopID, ResultCallback done);
 
     // Items.
-    void RequestItemList(ResultCallback done);
-    void RequestAddItem(int16_t itemID, int16_t count, ResultCallback done);
-    void RequestSellItem(int16_t itemID, int16_t count, ResultCallback done);
-    void RequestBuyItemWithCash(const ItemAmounts& purchaseItems, ResultCallback done);
+    virtual void RequestItemList(ResultCallback done);
+    virtual void RequestAddItem(int16_t itemID, int16_t count, ResultCallback done);
+    virtual void RequestSellItem(int16_t itemID, int16_t count, ResultCallback done);
+    virtual void RequestBuyItemWithCash(const ItemAmounts& purchaseItems, ResultCallback done);
 
     // Buffs.
-    void RequestBuffList(ResultCallback done);
+    virtual void RequestBuffList(ResultCallback done);
 
 private:
     // Posts the request of that operation; `done` gets its reply, parsed as the operation's reply message.
