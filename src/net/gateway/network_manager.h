@@ -5,6 +5,7 @@
 
 #include "net/gateway/network_data_manager.h"
 #include "net/gateway/request_types.h"
+#include "protocol/frame.h"
 #include "protocol/operations.h"
 
 namespace CommonLib::Protocol {
@@ -44,6 +45,8 @@ public:
     static constexpr const char* kLocalGateway = "http://127.0.0.1:15500/";
     static inline std::string BeginDomainName = kLocalGateway;
     std::string DomainName = kLocalGateway;
+    // The bytes of a frame's header besides its checksum and sequence: the operation id and the token's length.
+    static constexpr int16_t PROTOCOL_HEAD_RESERVE = static_cast<int16_t>(Protocol::PROTOCOL_HEAD_RESERVE);
     Platform::Action<const Response&> ErrorCallback;
     // For whatever is thrown while a reply is handled, by its completion too.
     Platform::Action<const std::exception&> ExceptionCallback;
