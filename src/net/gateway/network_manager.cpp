@@ -78,6 +78,8 @@ void NetworkManager::Deliver(const Response& response, const ResponseCallback& p
     ErrorCallback(response);
 }
 
+// The routine always hands over the reply it holds, so there is no case here for a missing one: NULL_PACKET comes
+// only from a packet whose reply is of the wrong class.
 NetworkManager::ResponseCallback MakeParseStep(const Message& prototype, bool mayHaveNoContents, ResultCallback done) {
     return [&prototype, mayHaveNoContents, done = std::move(done)](const Response& response) {
         if (response.status == kHttpOk) {
