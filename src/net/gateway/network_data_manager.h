@@ -18,17 +18,32 @@ public:
     };
     static constexpr double kTokenLifeMinutes = 30;
 
+    // The number that every frame after a login carries.
+    struct CPacketSequence {
+        uint32_t _id = 0;
+        uint32_t ID() const { return _id; }
+    };
+
+    // Nothing in the game makes one.
     struct PlatformInfo {
-        std::string id;
-        int16_t type = 0;
-        std::string deviceID;
+        std::string id = "qauser";
+        int16_t type = 1;
+        std::string deviceID = "device-qauser";
         uint64_t gameUID = 0;
     };
 
     void CreateAuthToken(std::string token) {
         AuthToken = {std::move(token), Platform::DateTime::Now().AddMinutes(kTokenLifeMinutes)};
     }
-    void InitPacketSequence(uint32_t sequence) { PacketSequence = sequence; }
+    void InitPacketSequence(uint32_t initSeq) {
+        if (!PacketSequence) PacketSequence = CPacketSequence{._id = 0};
+        PacketSequence->_id = initSeq;
+    }
+
+    void CreatePlatformInfo(const std::string& platformID, int16_t platformType, const std::string& deviceID,
+                            uint64_t gameUID) {
+        Platform = {platformID, platformType, deviceID, gameUID};
+    }
 
     // Does nothing without a platform record.
     void UpdatePlatformInfo(const std::string& platformID, int16_t platformType, uint64_t gameUID) {
@@ -37,8 +52,8 @@ public:
     uint64_t GameUID() const { return Platform ? Platform->gameUID : 0; }
     std::string DeviceID() const { return Platform ? Platform->deviceID : ""; }
 
-    std::optional<AuthTokenInfo> AuthToken;  // None before the first login.
-    uint32_t PacketSequence = 0;             // The same in every frame until the next login.
+    std::optional<AuthTokenInfo> AuthToken;         // None before the first login.
+    std::optional<CPacketSequence> PacketSequence;  // None before the first login; then the same until the next.
     std::optional<PlatformInfo> Platform;
 };
 

@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "net/gateway/app_logger.h"
+#include "net/gateway/gc_buffer_manager.h"
 #include "net/gateway/request.h"
 #include "net/gateway/request_steps.h"
 #include "platform/scene/scene.h"
@@ -21,6 +23,8 @@ void NetworkManager::CreateInstance() {
     const auto node = Node::Create("NetworkManager");
     ms_Instance = node->AddComponent<NetworkManager>();
     ms_Instance->m_Data = node->AddComponent<NetworkDataManager>();
+    ms_Instance->_logger = MakeRef<OrvenLogger>();
+    ms_Instance->_bufferManager = MakeRef<GCBufferManager>();
     Scenes::KeepAcrossScenes(node);
 }
 
@@ -42,7 +46,7 @@ Ref<Request> NetworkManager::MakeRequest2(std::string_view method, std::string_v
     Protocol::Frame frame{.operation = *operation, .payload = message.SerializeAsString()};
     if (m_Data->AuthToken) {
         frame.token = m_Data->AuthToken->ID;
-        frame.sequence = m_Data->PacketSequence;
+        if (m_Data->PacketSequence) frame.sequence = m_Data->PacketSequence->ID();
     }
     const auto request = MakeRef<Request>(std::string(method), DomainName + "Gateway/", synchronous,
                                           Protocol::EncodeFrame(std::move(frame)));
@@ -67,11 +71,15 @@ Routine NetworkManager::OnRequest(Ref<Request> request, ResponseCallback parse) 
 
 void NetworkManager::Deliver(const Response& response, const ResponseCallback& parse) const {
     using enum Response::ResponseState;
+    // Every state but these two is a failure, NONE too, though the worker never leaves it: an exchange that ended
+    // in silence would keep its packet at the head of the queue for good.
     if (response.eState == SUCCESS || response.eState == NO_CONTENTS) return parse(response);
     if (!ErrorCallback) throw Error("Nobody listens for the gateway's error " + EnumName(response.eState));
     ErrorCallback(response);
 }
 
+// The routine always hands over the reply it holds, so there is no case here for a missing one: NULL_PACKET comes
+// only from a packet whose reply is of the wrong class.
 NetworkManager::ResponseCallback MakeParseStep(const Message& prototype, bool mayHaveNoContents, ResultCallback done) {
     return [&prototype, mayHaveNoContents, done = std::move(done)](const Response& response) {
         if (response.status == kHttpOk) {

@@ -5,6 +5,7 @@
 
 #include "net/gateway/network_data_manager.h"
 #include "net/gateway/request_types.h"
+#include "protocol/frame.h"
 #include "protocol/operations.h"
 
 namespace CommonLib::Protocol {
@@ -16,12 +17,16 @@ enum eReqQuestType : int;
 
 namespace NetworkLayer {
 
+class IAppLogger;
+class IBufferManager;
 class Request;
 class Response;
 
 class NetworkManager : public Platform::Component {
 public:
     using ResponseCallback = std::function<void(const Response&)>;
+    // The step that builds and sends one request, handing the reply to the parse step it is given.
+    using RequestProcess = std::function<void(const ResponseCallback&)>;
 
     // Makes the client, unless it exists. It survives scene loads and resets.
     static void CreateInstance();
@@ -29,13 +34,24 @@ public:
 
     const Platform::Handle<NetworkDataManager>& Data() const { return m_Data; }
 
-    // Gives up every exchange in flight; nobody hears how it ends.
+    // Gives up every exchange in flight; nobody hears how it ends. A reset calls it: the packet queue starts empty,
+    // and the failure of a request sent before would otherwise open an error popup for a packet that is gone.
     void DropRequests() { StopAllRoutines(); }
 
-    std::string DomainName = "http://127.0.0.1:15500/";
+    // Nothing to clean: the client lives as long as the process.
+    void CleanUp() {}
+
+    // The local server, until the network system names the configured gateway.
+    static constexpr const char* kLocalGateway = "http://127.0.0.1:15500/";
+    static inline std::string BeginDomainName = kLocalGateway;
+    std::string DomainName = kLocalGateway;
+    // The bytes of a frame's header besides its checksum and sequence: the operation id and the token's length.
+    static constexpr int16_t PROTOCOL_HEAD_RESERVE = static_cast<int16_t>(Protocol::PROTOCOL_HEAD_RESERVE);
     Platform::Action<const Response&> ErrorCallback;
     // For whatever is thrown while a reply is handled, by its completion too.
     Platform::Action<const std::exception&> ExceptionCallback;
+
+    // The request methods, one per operation; a subclass may replace any of them.
 
     // Sign-in.
     virtual void RequestLogin(int16_t platformCode, const std::string& platformID, const std::string& platformToken,
@@ -259,6 +275,8 @@ private:
 
     static inline Platform::Handle<NetworkManager> ms_Instance;
     Platform::Handle<NetworkDataManager> m_Data;
+    Platform::Ref<IAppLogger> _logger;
+    Platform::Ref<IBufferManager> _bufferManager;
 };
 
 }  // namespace NetworkLayer
