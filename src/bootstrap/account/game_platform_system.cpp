@@ -79,7 +79,8 @@ void GamePlatformSystem::ReqAccountSummaryInfo(uint64_t gameUID) {
 }
 
 void GamePlatformSystem::AccountCreate() {
-    QueuePacket<AccountCreateSendPacket>()->indicatorIcon = false;
+    // A packet that could not be made has been reported already, and nothing is queued.
+    if (const auto create = QueuePacket<AccountCreateSendPacket>()) create->indicatorIcon = false;
 }
 
 void GamePlatformSystem::ReqAccountInfo() {
