@@ -180,5 +180,43 @@ TEST(PlaySocial, ANewSearchWithFewerResultsShowsItsLastPage) {
     EXPECT_FALSE(player.IsShown("UICommunityWindow/Page1"));
 }
 
+// A friend who has not come back for long shows no picture at all, even in a row that showed another friend's face a
+// page before, and the empty picture still opens that friend's own card.
+TEST(PlaySocial, ADormantFriendOnTheNextPageShowsNoOtherFriendsPicture) {
+    constexpr int kStarPicture = 3;
+    Player player(Account().Level(5).TutorialsDone());
+    std::vector<uint32_t> friends;
+    for (int i = 0; i < 10; ++i) {
+        friends.push_back(
+            player.server().Seed(Account().Name("Awake " + std::to_string(i)).With([](Server::User& user) {
+                user.save.mutable_profile()->set_picture(kStarPicture);
+            })));
+    }
+    friends.push_back(player.server().Seed(Account().Name("Sleeper").With([](Server::User& user) {
+        user.save.mutable_profile()->set_picture(2);
+        user.save.set_login_time(0);
+    })));
+    player.server().WithUser(player.uid(), [&](Server::User& user) {
+        for (const uint32_t uid : friends) user.save.mutable_social()->add_friends()->set_uid(uid);
+    });
+    player.EnterTheField();
+    OpenFriends(player);
+    player.WaitUntil("the first page", [&] { return player.Sees("Awake 0"); });
+    player.Tap("UICommunityWindow/Page1");
+    player.WaitUntil("the second page", [&] { return player.Sees("Sleeper"); });
+    player.Screenshot("DormantFriend");
+
+    EXPECT_EQ(player.Text("UICommunityWindow/ListPage/FriendCell[0]/Level"), "?");
+    const auto cell = player.Find("UICommunityWindow/ListPage/FriendCell[0]");
+    const auto picture = cell->GetComponentInChildren<UIProfilePic>();
+    ASSERT_TRUE(picture && picture->profileImage);
+    const Ref<Platform::Sprite> shown = picture->profileImage->GetSprite();
+    EXPECT_FALSE(shown) << "shows " << shown->Name();
+    player.Tap("UICommunityWindow/ListPage/FriendCell[0]/Pic");
+    player.WaitFor("UIFriendProfileWindow");
+    EXPECT_EQ(player.Text("UIFriendProfileWindow/WorldName"), "Sleeper");
+    player.ExpectInStep();
+}
+
 }  // namespace
 }  // namespace Testing

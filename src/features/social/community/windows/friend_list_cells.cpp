@@ -56,6 +56,8 @@ void UIListItemFriend::UpdateUI() {
                                              : LocalString::Get("UiPopUpCommunityRecentLogin",
                                                                 DateTimeUtil::ConvertPassedTimeString(seconds)));
     } else {
+        // The row may be reused from another player, whose face and card it would still hold.
+        if (uiProfilePic) uiProfilePic->SetData(info.uid(), nullptr, 0, info.lev(), 0);
         profileText->SetText({});
         memoText->SetText({});
         greetingText->SetText({});
