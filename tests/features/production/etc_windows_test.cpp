@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "data/account/user_account_system.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/player/user_map_data_model.h"
 #include "features/production/windows/etc/ui_etc_manage_windows.h"
+#include "field/map/input/game_user_input_system.h"
+#include "net/game_network_system.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
+#include "ui/bus/ui_event_interactive_system.h"
 
 namespace Game {
 namespace {
@@ -55,6 +60,26 @@ TEST_F(EtcWindows, APlacedOrMissingObjectCannotBePlaced) {
     EXPECT_EQ(window->etcUIData->index, first);
     for (size_t i = 0; i <= window->itemList.size(); ++i) window->OnClickBtnLeft();
     EXPECT_EQ(window->etcUIData->index, (first + 4) % 5);
+}
+
+TEST_F(EtcWindows, TheDetailsTakeTheirSystemsAtEveryShow) {
+    OpenCollector();
+    const auto window = FindWindow<UIETCManageInfoWindow>();
+    EXPECT_EQ(window->userDB, UserDB());
+    EXPECT_EQ(window->uiEventSystem, UIBus());
+    EXPECT_EQ(window->gameNetSystem, GameNetworkSystem::Get());
+    EXPECT_FALSE(window->inputSystem);
+
+    // A field built after the first show is the one the next show holds.
+    AddGameSystem<UserAccountSystem>();
+    AddGameSystem<GameUserInputSystem>();
+    window->Hide();
+    screen.Wait(1s);
+    OpenCollector();
+    EXPECT_EQ(FindWindow<UIETCManageInfoWindow>(), window);
+    EXPECT_TRUE(window->inputSystem);
+    EXPECT_EQ(window->inputSystem, InputHub());
+    EXPECT_EQ(window->userAccountSystem, UserAccountSys());
 }
 
 }  // namespace

@@ -65,15 +65,15 @@ void UIETCManageWindow::Open(const Values& values) {
     UpdateUI();
 }
 
-std::vector<UIETCManageWindow::Row> UIETCManageWindow::MakeRows(const Action<Row>& clickAction) {
+std::vector<UIETCManageWindow::Row> UIETCManageWindow::MakeRows(const Action<Row>& clickAction) const {
     std::vector<Ref<ETCData>> objects;
-    for (const auto& [id, etc] : Framework::GetTable<Building_Table>()->GetETCContainer()) objects.push_back(etc);
+    for (const auto& [id, etc] : buildingTable->GetETCContainer()) objects.push_back(etc);
     std::ranges::stable_sort(objects, {}, &ETCData::Priority);
     std::vector<Row> rows;
     for (const Ref<ETCData>& etc : objects) {
         Row row{.etcData = etc, .index = static_cast<int>(rows.size()), .clickAction = clickAction};
         etc->IsOnStorage = false;
-        if (const auto building = UserMap()->GetBuildingDataByTID(etc->typeID)) {
+        if (const auto building = userDB->user_MapDataModel->GetBuildingDataByTID(etc->typeID)) {
             etc->IsOnStorage = IsStored(building);
             row.uid = building->uid;
         }
@@ -120,6 +120,16 @@ NEROVA_DESCRIBE(UIETCManageInfoWindow,
                 METHODS(OnClickBtnLeft, OnClickBtnRight, OnClickBtnUpgrade, OnClickBtnOutObject, OnClickBtnDetailInfo));
 NEROVA_COMPONENT(UIETCManageInfoWindow);
 
+void UIETCManageInfoWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userDB = UserDB();
+    userAccountSystem = UserAccountSys();
+    gameNetSystem = GameNetworkSystem::Get();
+    uiEventSystem = UIBus();
+    inputSystem = InputHub();
+    entitySystem = FieldEntities();
+}
+
 void UIETCManageInfoWindow::AddEventListener() {
     ListenFor<UpgradeEtcRecvPacket>(&UIETCManageInfoWindow::OnUpgraded);
 }
@@ -150,7 +160,7 @@ void UIETCManageInfoWindow::UpdateUI() {
     iconImage->SetSprite(GUI::GetIconSprite(etc.iconID));
     detailInfo->SetActive(false);
 
-    const int held = UserHouse()->Get_Storage_Item_TIDCount(etc.typeID);
+    const int held = userDB->userHouseModel->Get_Storage_Item_TIDCount(etc.typeID);
     const int level = etc.GetCurrLevel();
     if (etc.IsMaxLevel()) {
         pieceCountText->SetText(LocalString::Get("UICommonMaxDesc"));
@@ -215,9 +225,9 @@ void UIETCManageInfoWindow::OnClickBtnBack() {
 }
 
 void UIETCManageInfoWindow::ShowNotice(const std::string& key, bool atCentre) {
-    if (const auto bus = UIBus()) {
-        bus->Send_Event_TextNoti(atCentre ? nullptr : GetNode(), atCentre ? Vector3(0) : Vector3(0, 10, 0),
-                                 LocalString::Get(key), 50);
+    if (uiEventSystem) {
+        uiEventSystem->Send_Event_TextNoti(atCentre ? nullptr : GetNode(), atCentre ? Vector3(0) : Vector3(0, 10, 0),
+                                           LocalString::Get(key), 50);
     }
 }
 
@@ -242,21 +252,22 @@ void UIETCManageInfoWindow::OnClickBtnUpgrade() {
 }
 
 void UIETCManageInfoWindow::RequestUpgradeEtc(int buildingUID, int buildingID) {
-    QueuePacket<UpgradeEtcSendPacket>(buildingUID, static_cast<int16_t>(buildingID));
+    const auto packet = MakePacket<UpgradeEtcSendPacket>(buildingUID, static_cast<int16_t>(buildingID));
+    if (packet && gameNetSystem) gameNetSystem->AddPacket(packet);
 }
 
 void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
-    const Ref<AccountModel> account = UserAccount();
-    if (const auto accounts = UserAccountSys()) {
-        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, message.buildingair(), true);
-        accounts->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, message.buildingclean(), true);
+    const Ref<AccountModel> account = userDB->account;
+    if (userAccountSystem) {
+        userAccountSystem->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, message.buildingair(), true);
+        userAccountSystem->SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, message.buildingclean(), true);
     } else {
         account->SetBuildingAir(message.buildingair());
         account->SetBuildingClean(message.buildingclean());
     }
     if (etcUIData) etcUIData->uid = message.buildinguid();
-    const Ref<userMapDataModel> map = UserMap();
+    const Ref<userMapDataModel> map = userDB->user_MapDataModel;
     if (const auto building = map->buildings_Dic.Get(message.buildinguid())) {
         building->level = message.level();
     } else {
@@ -266,10 +277,10 @@ void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
         map->Add_MapData(message.buildinguid(), message.buildingid(), Vector3(0), 0, false);
     }
     for (const auto& stack : message.itemstacks()) {
-        if (const auto accounts = UserAccountSys()) {
-            accounts->SetStoredItemCount(stack.itemid(), stack.stack());
+        if (userAccountSystem) {
+            userAccountSystem->SetStoredItemCount(stack.itemid(), stack.stack());
         } else {
-            UserHouse()->Set_Storage_Item_Count(stack.itemid(), stack.stack());
+            userDB->userHouseModel->Set_Storage_Item_Count(stack.itemid(), stack.stack());
         }
     }
     // The arrows show the rows of this list, so they must know the new uid too: a bot just obtained, then left and
@@ -286,20 +297,22 @@ void UIETCManageInfoWindow::OnClickBtnOutObject() {
     if (etc.GetCurrLevel() < 1) return ShowNotice("AlertMessageETCNotGainDesc", true);
     if (!etc.IsOnStorage) return ShowNotice("AlertMessageETCPlaceAlreadyDesc", true);
     if (etc.etcType != eEtcType::Bot) {
-        if (const auto input = InputHub()) input->Send_UIObjEventData(Define_UI::eMenu::Shop_Sub_ETC, etc.typeID, true);
-        if (const auto bus = UIBus()) {
-            bus->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Depoly, etc.typeID, 0,
-                                       Define_UI::eShopSubMenu::ETC, -1);
+        if (inputSystem) inputSystem->Send_UIObjEventData(Define_UI::eMenu::Shop_Sub_ETC, etc.typeID, true);
+        if (uiEventSystem) {
+            uiEventSystem->Send_UIEditPanelEvent(Define_UI::EditBuildingUIMenuType::Edit_Depoly, etc.typeID, 0,
+                                                 Define_UI::eShopSubMenu::ETC, -1);
         }
         return;
     }
     Protocol::MultiMoveBuilding placement;
     placement.set_buildinguid(etcUIData->uid);
     const int botID = etc.etcBot ? etc.etcBot->Fish_ID : 0;
-    if (const auto entities = FieldEntities()) {
-        entities->NetSendDeploy({placement}, {}, botID);
-    } else {
-        QueuePacket<BuildingDeployReqSendPacket>(std::vector{placement}, std::vector<int>{}, botID);
+    if (entitySystem) {
+        entitySystem->NetSendDeploy({placement}, {}, botID);
+    } else if (const auto packet =
+                   MakePacket<BuildingDeployReqSendPacket>(std::vector{placement}, std::vector<int>{}, botID);
+               packet && gameNetSystem) {
+        gameNetSystem->AddPacket(packet);
     }
     Hide();
 }

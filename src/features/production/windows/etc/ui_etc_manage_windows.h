@@ -17,7 +17,12 @@ class RecycledList;
 namespace Game {
 
 class Building_Table;
+class GameEntitySystem;
+class GameNetworkSystem;
+class GameUserInputSystem;
 class TimelineSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 class UserDatabase;
 struct UpgradeEtcRecvPacket;
 
@@ -28,7 +33,7 @@ public:
     static void Describe(Type<UIETCManageWindow>& type);
 
     // Every ETC object by its priority, with the player's copy where there is one.
-    static std::vector<Row> MakeRows(const Action<Row>& clickAction);
+    std::vector<Row> MakeRows(const Action<Row>& clickAction) const;
 
     void UpdateUI();
     void OnClickBtnItem(Row row);
@@ -92,7 +97,16 @@ public:
     Handle<Node> etcModel;
     std::vector<Row> itemList;
 
+    // Taken again at every show: the field's systems are made anew with each build of the world.
+    Ref<UserDatabase> userDB;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<UIEventInteractiveSystem> uiEventSystem;
+    Handle<GameUserInputSystem> inputSystem;
+    Handle<GameEntitySystem> entitySystem;
+
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
     void Open(const Values& values) override;
 
