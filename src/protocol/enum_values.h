@@ -17,7 +17,8 @@ inline constexpr eReqPassType PassNone = PASS_NONE;
 inline constexpr eReqPassType Normal = NORMAL;
 inline constexpr eReqPassType Premium = PREMIUM;
 
-// Where an owned fish is: in the shelter, swimming in the world, or away on an expedition.
+// Where an owned fish is: in the shelter, swimming in the world, or away on an expedition. A generated message class
+// cannot be given a scope of ours, so the program names of its nested enum live in a namespace beside it.
 namespace FishStatus {
 inline constexpr Fish_eStatus Shelter = Fish::SHELTER;
 inline constexpr Fish_eStatus World = Fish::WORLD;

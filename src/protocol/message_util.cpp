@@ -97,6 +97,8 @@ size_t UnknownHash(const UnknownFieldSet& fields) {
 }  // namespace
 
 bool MessagesEqual(const Message& left, const Message& right) {
+    // The differencer treats two types as a programming error and throws; here they are simply not equal.
+    if (left.GetDescriptor() != right.GetDescriptor()) return false;
     return google::protobuf::util::MessageDifferencer::Equals(left, right);
 }
 

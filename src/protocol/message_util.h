@@ -11,7 +11,7 @@ class Message;
 
 namespace CommonLib::Protocol {
 
-// Field by field; an absent record differs from an empty one.
+// Field by field; an absent record differs from an empty one, and messages of two types are never equal.
 bool MessagesEqual(const google::protobuf::Message& left, const google::protobuf::Message& right);
 
 // A hash that agrees with MessagesEqual: messages it calls equal hash alike.

@@ -111,6 +111,13 @@ TEST(Messages, EqualMessagesHashAlike) {
     EXPECT_NE(MessageHash(present), MessageHash(Item_Sell_Response()));
 }
 
+TEST(Messages, MessagesOfTwoTypesAreNeverEqual) {
+    Item2 item;
+    EXPECT_TRUE(MessagesEqual(item, item));
+    EXPECT_FALSE(MessagesEqual(item, Post()));
+    EXPECT_FALSE(MessagesEqual(Post(), item));
+}
+
 TEST(Messages, EachSchemaFileHasItsDescriptor) {
 #define NEROVA_SCHEMA_FILE(name) EXPECT_NE(name##Reflection::Descriptor(), nullptr) << #name;
 #include "protocol/schema_files.def"
