@@ -2,7 +2,11 @@
 
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
+#include "data/player/user_house_model.h"
+#include "features/fish/creation/fish_creation_system.h"
+#include "features/fish/tables/fish_table.h"
 #include "features/quests/systems/achievement_system.h"
+#include "field/entities/models/environment_model.h"
 #include "net/gateway/network_manager.h"
 #include "packets/account_packets.h"
 #include "packets/auth_packets.h"
@@ -20,6 +24,7 @@
 #include "packets/rank_packets.h"
 #include "packets/shop_packets.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "protocol/enum_values.h"
 #include "protocol/message_util.h"
 #include "tests/support/network_fixture.h"
@@ -453,6 +458,31 @@ TEST_F(PacketPairs, TheFishListsAwayHarvestIsAddedWithoutCountingAsATotal) {
     ASSERT_TRUE(Exchange<FishListReqSendPacket>());
     EXPECT_EQ(UserAccount()->userNerovaOrganic, 115);
     EXPECT_EQ(UserAccount()->TotalsTaken(eBalance::AO), totals);
+}
+
+// The developer's shortcut ends the pending delivery at the server's now, and sends the server that same delivery.
+TEST_F(PacketPairs, TheDeliveryShortcutEndsThePendingDeliveryNowAndSendsIt) {
+    AddDatabase<UserDatabase>();
+    AddTable<FishTable>();
+    const auto creation = AddGameSystem<FishCreationSystem>();
+    NetFishDeliveryData& delivery = *UserHouse()->user_FishDeliveryData;
+    delivery.recipeID = 4;
+    delivery.fishID = 7;
+    const int64_t before = ServerNow();
+    delivery.deliveryTime = before + 3600 * kTicksPerSecond;
+    heard.clear();
+    Listen(FishCheatDeliveryRecvPacket::ID);
+    creation->ReqDeliveryFishCheat();
+    const int64_t after = ServerNow();
+    EXPECT_GE(delivery.deliveryTime, before);
+    EXPECT_LE(delivery.deliveryTime, after);
+    Settle();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(ToInt(peer.Frames().back().operation), 1207);
+    const auto sent = LastSent<Protocol::Fish_Update_Delivery_Request>();
+    EXPECT_EQ(sent.recipeid(), 4);
+    EXPECT_EQ(sent.fishid(), 7);
+    EXPECT_EQ(sent.deliverytimeticks(), delivery.deliveryTime);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/fish/tables/fish_table.h"
 #include "features/quests/systems/quest_system.h"
 #include "features/quests/systems/tutorial_system.h"
+#include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
 #include "field/entities/world/game_loading_system.h"
 #include "field/entities/world/nerova_game_mode_core.h"
@@ -106,6 +107,12 @@ void FishCreationSystem::ReqDeliveryFish(int recipeID, bool useCash) {
 
 void FishCreationSystem::ReqDeliveryFishOpen() {
     Queue<FishOpenDeliveryReqSendPacket>(IsPlayingTutorial());
+}
+
+void FishCreationSystem::ReqDeliveryFishCheat() {
+    const Ref<NetFishDeliveryData> delivery = userDB->userHouseModel->user_FishDeliveryData;
+    delivery->deliveryTime = ServerNow();
+    Queue<FishCheatDeliveryReqSendPacket>(*delivery);
 }
 
 void FishCreationSystem::OnDeliveryReply(const Ref<FishDeliveryRecvPacket>& packet) {

@@ -42,6 +42,8 @@ public:
 
     void ReqDeliveryFish(int recipeID, bool useCash);
     void ReqDeliveryFishOpen();
+    // A developer's shortcut that no game flow calls: the pending delivery ends now, here and on the server.
+    void ReqDeliveryFishCheat();
 
     // The account's level and experience from the opening, for the summon window.
     using LevelAndExp = std::optional<std::pair<int, int>>;
