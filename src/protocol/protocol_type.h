@@ -21,3 +21,8 @@ enum class ProtocolType : int32_t {
 };
 
 }  // namespace CommonLib::Protocol
+
+// The shared definitions of client and server are named under this namespace too.
+namespace CommonLib::Define {
+using CommonLib::Protocol::ProtocolType;
+}  // namespace CommonLib::Define

@@ -29,3 +29,7 @@ struct HTTP_PROTOCOL {
 };
 
 }  // namespace CommonLib::Protocol
+
+namespace CommonLib::Define {
+using CommonLib::Protocol::HTTP_PROTOCOL;
+}  // namespace CommonLib::Define

@@ -57,7 +57,8 @@ TEST_F(OperationList, EachOperationHasItsRouteItsPacketsAndAServerFunctionOrARea
         if (id % ToInt(Op::PACKET_RANG_SIZE) != 0) EXPECT_EQ(id, previous + 1);
         previous = id;
 
-        EXPECT_EQ(HTTP_PROTOCOL::Find(HTTP_PROTOCOL::MakeKey(operation.verb, operation.path)), operation.type);
+        EXPECT_EQ(HTTP_PROTOCOL::Find(HTTP_PROTOCOL::MakeKey(operation.verb, operation.path)),
+                  std::optional<CommonLib::Define::ProtocolType>(operation.type));
         EXPECT_EQ(HTTP_PROTOCOL::KeyOf(operation.type), HTTP_PROTOCOL::MakeKey(operation.verb, operation.path));
         if (!operation.reply.empty()) {
             EXPECT_TRUE(IsMessage(operation.request) && IsMessage(operation.reply));
@@ -68,7 +69,7 @@ TEST_F(OperationList, EachOperationHasItsRouteItsPacketsAndAServerFunctionOrARea
         EXPECT_NE(served, kWithheld.contains(operation.type));
         if (!served) EXPECT_EQ(CodeOf(Send(operation.type)), Result::NOT_SUPPORT_API);
     }
-    EXPECT_EQ(CommonLib::Protocol::OperationList().size(), HTTP_PROTOCOL::DELIMETER().size());
+    EXPECT_EQ(CommonLib::Protocol::OperationList().size(), CommonLib::Define::HTTP_PROTOCOL::DELIMETER().size());
 }
 
 }  // namespace
