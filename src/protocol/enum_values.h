@@ -3,6 +3,7 @@
 // the same either way. An enum declared inside a message gets a namespace named after the message and the enum.
 #pragma once
 
+#include "protocol/messages/Building2.pb.h"
 #include "protocol/messages/Event.pb.h"
 #include "protocol/messages/Fish2.pb.h"
 #include "protocol/messages/Packet.pb.h"
@@ -24,6 +25,12 @@ inline constexpr Fish_eStatus Shelter = Fish::SHELTER;
 inline constexpr Fish_eStatus World = Fish::WORLD;
 inline constexpr Fish_eStatus Expedition = Fish::EXPEDITION;
 }  // namespace FishStatus
+
+// Whether an owned building is in storage or placed in the world.
+namespace BuildingStatus {
+inline constexpr Building2_eStatus Storage = Building2::STORAGE;
+inline constexpr Building2_eStatus World = Building2::WORLD;
+}  // namespace BuildingStatus
 
 }  // namespace CommonLib::Protocol
 

@@ -31,6 +31,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
+#include "protocol/enum_values.h"
 #include "protocol/messages/Building2.pb.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/sound/game_sound_system.h"
@@ -47,7 +48,7 @@ constexpr int kTutorialEtcID = 7002;
 constexpr float kReferenceHeight = 1080;
 
 bool IsStored(const Ref<BuildingLevelData>& building) {
-    return building && building->eStatus == Protocol::Building2::STORAGE;
+    return building && building->eStatus == Protocol::BuildingStatus::Storage;
 }
 
 }  // namespace
@@ -272,7 +273,7 @@ void UIETCManageInfoWindow::OnUpgraded(const Ref<UpgradeEtcRecvPacket>& reply) {
         building->level = message.level();
     } else {
         map->AddBuildingData(message.buildinguid(), message.buildingid(), message.level(), 0, Vector3(0), 0);
-        map->buildings_Dic.Get(message.buildinguid())->eStatus = Protocol::Building2::STORAGE;
+        map->buildings_Dic.Get(message.buildinguid())->eStatus = Protocol::BuildingStatus::Storage;
         if (etcUIData) etcUIData->etcData->IsOnStorage = true;
         map->Add_MapData(message.buildinguid(), message.buildingid(), Vector3(0), 0, false);
     }
