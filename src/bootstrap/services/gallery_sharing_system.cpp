@@ -14,10 +14,23 @@ constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_ST
 
 }  // namespace
 
+bool GallerySharingSystem::HoldsStoragePermission() const {
+    return Framework::GetSystem<NativeSystem>()->HasPermission(kStoragePermission);
+}
+
+void GallerySharingSystem::AskStoragePermission(Action<> retry, Action<> refused) {
+    RequestPermission(kStoragePermission, retry, refused, {this, [this, refused] {
+                                                               OfferSettings();
+                                                               if (refused) refused();
+                                                           }});
+}
+
 void GallerySharingSystem::SaveScreenshotToGallery(Action<bool> end) {
-    if (HasPermissionOrAsk({this, [=, this] { SaveScreenshotToGallery(end); }}, {this, [end] { end(false); }})) {
+    if (HoldsStoragePermission()) {
         Gallery::SaveScreenshot(end);
+        return;
     }
+    AskStoragePermission({this, [=, this] { SaveScreenshotToGallery(end); }}, {this, [end] { end(false); }});
 }
 
 void GallerySharingSystem::SharingScreenShot(eSharingType type, Action<bool> end) {
@@ -25,7 +38,10 @@ void GallerySharingSystem::SharingScreenShot(eSharingType type, Action<bool> end
         SaveScreenshotToGallery(nullptr);
         SharingScreenShot(type, end);
     };
-    if (!HasPermissionOrAsk({this, retry}, {this, [end] { end(false); }})) return;
+    if (!HoldsStoragePermission()) {
+        AskStoragePermission({this, retry}, {this, [end] { end(false); }});
+        return;
+    }
     Gallery::SaveScreenshot(nullptr);
     if (type == eSharingType::none || type == eSharingType::twitter) Gallery::ShareScreenshot("ShareSheet", end);
     if (type == eSharingType::facebook) Gallery::ShareScreenshot("FBShare", end);
@@ -36,7 +52,10 @@ void GallerySharingSystem::SharingScreenShotbyInsta(Action<bool, std::string> en
         SaveScreenshotToGallery(nullptr);
         SharingScreenShotbyInsta(end);
     };
-    if (!HasPermissionOrAsk({this, retry}, {this, [end] { end(false, "The storage permission was refused"); }})) return;
+    if (!HoldsStoragePermission()) {
+        AskStoragePermission({this, retry}, {this, [end] { end(false, "The storage permission was refused"); }});
+        return;
+    }
     Gallery::SaveScreenshot(nullptr);
     const std::filesystem::path file = Paths::PersistentData() / "tempinstaImage.png";
     Display::Capture().SavePng(file);
@@ -47,14 +66,11 @@ void GallerySharingSystem::SharingScreenShotbyInsta(Action<bool, std::string> en
     Gallery::ShareFile(file, "Story", {this, finish});
 }
 
-bool GallerySharingSystem::HasPermissionOrAsk(Action<> retry, Action<> refused) {
+void GallerySharingSystem::RequestPermission(const std::string& permission, Action<> sucess, Action<> denied,
+                                             Action<> dontask) {
     const Ref<NativeSystem> native = Framework::GetSystem<NativeSystem>();
-    if (native->HasPermission(kStoragePermission)) return true;
-    native->RequestPermission(kStoragePermission, retry, refused, {this, [this, refused] {
-                                                                       OfferSettings();
-                                                                       if (refused) refused();
-                                                                   }});
-    return false;
+    if (native->HasPermission(permission)) return;
+    native->RequestPermission(permission, sucess, denied, dontask);
 }
 
 void GallerySharingSystem::OfferSettings() {

@@ -23,8 +23,12 @@ public:
     bool IsInstaServiceAvailable() const { return true; }
 
 private:
-    // When the permission is missing, asks for it and runs `retry` once it is granted, or `refused` when it is not.
-    bool HasPermissionOrAsk(Action<> retry, Action<> refused);
+    // Asks for the permission when it is not held, and runs the action of the answer's kind.
+    void RequestPermission(const std::string& permission, Action<> sucess, Action<> denied, Action<> dontask);
+    bool HoldsStoragePermission() const;
+    // Runs `retry` once the storage permission is granted, or `refused` when it is not; a refusal for good also
+    // offers the settings screen.
+    void AskStoragePermission(Action<> retry, Action<> refused);
     void OfferSettings();
 };
 

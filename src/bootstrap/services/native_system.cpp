@@ -81,6 +81,8 @@ std::string NativeSystem::ToNationalNumber(const std::string& number) {
 
 namespace Game::AndroidBinding {
 
+// The platform's notification service stands in for the phone's notification library on every system the game
+// runs on, so these calls reach it off Android too; otherwise no reminder would ever be scheduled on a desktop.
 void AddScheduls(const std::string& query) {
     if (!query.empty()) Notifications::Schedule(query);
 }

@@ -70,7 +70,7 @@ void PollutionHudPart::UpdateHudData() {
     if (const auto random = pollutionSystem->GetMyRandomClean(node); random && random->frienduid() != 0) {
         EnsureHud(0);
         Set_Structure_HUD_Type(eHudType::Icon, 0, kClickSound);
-        // Without the friend's entry the icon keeps the picture it had.
+        // Without the friend's entry the icon shows no portrait: setting the icon type hides the portrait and frame.
         if (const auto helper = pollutionSystem->GetMyFriendHelpInfo(random->frienduid())) {
             ShowProfile(helper->profileid(), helper->frameid());
         }
