@@ -339,17 +339,6 @@ TEST(PlayEnvironment, ACloudThatLiftedOffASeaCoversAShutSeaWhenItComesBack) {
     }
 }
 
-// Where the player sees the first fish that swims on the field.
-Vector2 FishOnScreen() {
-    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
-    for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Fish).container) {
-        const Platform::Vector3 point =
-            Platform::Camera::Main()->WorldToScreenPoint(entity->GetNode()->Position() + Platform::Vector3(0, 1, 0));
-        return {point.x, point.y};
-    }
-    throw std::runtime_error("no fish swims on the field");
-}
-
 TEST(PlayEnvironment, AFishSetsOffFromItsOwnActionBarToTheFirstFreeSea) {
     Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(kShoalChart, 1));
     player.LeaveTheTitle();

@@ -820,6 +820,26 @@ TEST(PlayEvents, AVoyageBackHomeLightsItsDotAtTheNextReplyAndCollectingItClearsT
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"));
 }
 
+TEST(PlayEvents, AVoyageSentFromTheFishsOwnActionBarLightsTheDotWhenItIsBack) {
+    Player player(Account().Level(10).TutorialsDone().Fish(101, 3).Item(101, 1));
+    WaitForTheField(player);
+    WaitForTheMainButtons(player);
+    player.WaitUntil("the fish's action bar", [&] {
+        if (!player.IsShown("UIStoneHudWindow")) player.TapAt(FishOnScreen() - Platform::Vector2(0, 40));
+        player.Wait(0.5s);
+        return player.CanTap("UIStoneHudWindow/Slot_Tour");
+    });
+    player.Tap("UIStoneHudWindow/Slot_Tour");
+    player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+    WaitForTheMainButtons(player);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"));
+
+    // The first free sea is the kelp forest, back in half an hour; the sea is the player's from the voyage's start,
+    // as it is when the fish sets off from the world map, so the dot need not wait for a restart.
+    player.SkipTime(31min);
+    player.WaitUntil("the voyage's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_Expedition/Dot"); });
+}
+
 // Rubs the ready coral tree until it has paid its coral.
 void RubTheCoralTree(Player& player) {
     const auto tree = FieldEntities()->landMarkList.Get(8002);

@@ -1,6 +1,7 @@
 #include "tests/support/field_steps.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include "features/shop/windows/object/ui_object_shop_window.h"
@@ -10,6 +11,7 @@
 #include "field/entities/hud/actor_hud_part.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "framework/core/framework.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_view.h"
 #include "platform/canvas/image.h"
@@ -217,6 +219,16 @@ void SendTheFirstFishOfThePanel(Player& player) {
     player.WaitFor("UIExpeditionSystemWindow/SendButton");
     player.Tap("UIExpeditionSystemWindow/SendButton");
     player.WaitUntil("the start", [&] { return player.server().Read(player.uid()).expeditions_size() == 1; });
+}
+
+Platform::Vector2 FishOnScreen() {
+    const auto entities = NN::Framework::GetGameSystem<Game::GameEntitySystem>();
+    for (const auto& [uid, entity] : entities->FindEntityGroup(Game::eEntityType::Fish).container) {
+        const Platform::Vector3 point =
+            Platform::Camera::Main()->WorldToScreenPoint(entity->GetNode()->Position() + Platform::Vector3(0, 1, 0));
+        return {point.x, point.y};
+    }
+    throw std::runtime_error("no fish swims on the field");
 }
 
 }  // namespace Testing

@@ -35,5 +35,7 @@ void TakeTheRewards(Player& player);
 void WaitForTheLevelUp(Player& player, Player::Duration most);
 // From an open zone's panel, sends the first fish of the list and waits until the server has the voyage.
 void SendTheFirstFishOfThePanel(Player& player);
+// Where the player sees the first fish that swims on the field; throws when none swims there.
+Platform::Vector2 FishOnScreen();
 
 }  // namespace Testing

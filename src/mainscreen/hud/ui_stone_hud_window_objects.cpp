@@ -418,6 +418,9 @@ void UIStoneHudWindow::sendpacket(const Ref<NetFishData>& fish, const Ref<Expedi
         auto& started = UserAccount()->expeditionDic;
         started.Remove(expedition.expeditionid());
         started.Add(expedition.expeditionid(), data);
+        // The server lists the sea among the player's from its first voyage on, and the voyage's red dot looks only
+        // at listed seas: set off from here, it is listed at once, as from the world map.
+        UserAccount()->GetExpeditionMap(expedition.expeditionid());
         UserHouse()->Set_Storage_Item_Count(reply.updateditem().itemid(), reply.updateditem().stack());
         // The reply names the fish: by now the window may show another one.
         for (const auto& owned : UserHouse()->user_FishDataList) {
