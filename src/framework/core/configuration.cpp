@@ -24,7 +24,7 @@ void ConfigurationSystem::Initialize() {
     SystemBase::Initialize();
     const Handle<Node> holder = Resources::LoadTemplate(repositoryHolderPath);
     if (!holder) throw Error("the configuration " + repositoryHolderPath + " is missing");
-    const Handle<Node> source = holder->GetComponent<ConfigurationDataRepositoryHolder>()->RepositoryTemplate();
+    const Handle<Node> source = holder->GetComponent<ConfigurationDataRepositoryHolder>()->repositoryTemplate();
     const Handle<Node> copy = GO::MakeAndAddChild(Framework::Get()->GetNode(), source, true);
     repository = copy->GetComponent<ConfigurationDataRepository>();
     repository->Initialize();

@@ -38,7 +38,7 @@ class ConfigurationDataRepositoryHolder : public MonoBase {
 public:
     static void Describe(Type<ConfigurationDataRepositoryHolder>& type);
 
-    const Handle<Node>& RepositoryTemplate() const { return m_RepositoryTemplate; }
+    const Handle<Node>& repositoryTemplate() const { return m_RepositoryTemplate; }
 
 private:
     Handle<Node> m_RepositoryTemplate;
