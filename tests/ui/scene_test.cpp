@@ -147,14 +147,14 @@ TEST_F(FrameworkWindows, TheLogPopupKeepsItsFirstMessage) {
 TEST_F(FrameworkWindows, TheLoadingPopupCountsItsOpensAndCinemaBarsGo) {
     LoadingPopup::ms_TemplateFullFileName = "Window/System/UILoadingPopup";
     const auto popup = AddSystem<LoadingPopup>();
-    LetterScreen::Instance()->Open();
+    LetterScreen::instance()->Open();
     popup->Open();
     popup->Open("Step {0}", 2);
     popup->Close();
     screen.Wait(1s);
     EXPECT_EQ(screen.Text("UILoadingPopup/Message"), "Step 2");
     popup->Close();
-    LetterScreen::Instance()->Close();
+    LetterScreen::instance()->Close();
     screen.Wait(1s);
     EXPECT_FALSE(screen.TryFind("UILoadingPopup"));
     EXPECT_FALSE(screen.TryFind("UILetterScreen"));

@@ -49,7 +49,7 @@ void Framework::OnClickConnectToSelectServer() {
 }
 
 void Framework::ResetFramework() {
-    SgtManager::Instance().SgtObjectFreeAll();
+    SgtManager::instance().SgtObjectFreeAll();
     gameSystemManager->Clear();
     tableDataManager->Clear();
     gameDatabaseManager->Clear();

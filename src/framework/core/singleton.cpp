@@ -4,7 +4,7 @@
 
 namespace NN {
 
-SgtManager& SgtManager::Instance() {
+SgtManager& SgtManager::instance() {
     static PerRun<SgtManager> ms_Instance;
     return *ms_Instance;
 }
@@ -43,7 +43,7 @@ bool SgtManager::Frees(std::type_index type) const {
 
 void BaseSgt::FreeInstance() {
     m_IsStatic = false;
-    SgtManager::Instance().SgtObjectFree(this);
+    SgtManager::instance().SgtObjectFree(this);
 }
 
 bool BaseSgt::FreeInstanceByManager() {
@@ -53,7 +53,7 @@ bool BaseSgt::FreeInstanceByManager() {
 }
 
 void GOSgtElement::FreeInstance() {
-    SgtManager::Instance().SgtObjectFree(this);
+    SgtManager::instance().SgtObjectFree(this);
 }
 
 bool GOSgtElement::FreeInstanceByManager() {

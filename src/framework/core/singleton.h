@@ -21,7 +21,7 @@ public:
 
 class SgtManager : public ISgt {
 public:
-    static SgtManager& Instance();
+    static SgtManager& instance();
 
     // These three are ignored while SgtObjectFreeAll runs.
     void Add(const Handle<ISgt>& sgtObj);
@@ -57,7 +57,7 @@ private:
 template <class T>
 class Sgt : public BaseSgt {
 public:
-    static Ref<T> Instance() {
+    static Ref<T> instance() {
         if (!IsAsigned()) Assign();
         return *ms_Instance;
     }
@@ -66,9 +66,9 @@ public:
 
     static void Assign() {
         if (IsAsigned()) return Logger::Error("ER_01");
-        const Ref<T> instance = *ms_Instance = MakeRef<T>();
-        SgtManager::Instance().Add(instance);
-        static_cast<ISgt&>(*instance).Startup();
+        const Ref<T> made = *ms_Instance = MakeRef<T>();
+        SgtManager::instance().Add(made);
+        static_cast<ISgt&>(*made).Startup();
     }
 
     bool FreeInstanceByManager() override {
@@ -99,7 +99,7 @@ private:
 template <class T>
 class GOSgt : public GOSgtElement {
 public:
-    static Handle<T> Instance() {
+    static Handle<T> instance() {
         if (!IsAsigned()) Assign();
         return ms_Instance;
     }
@@ -109,7 +109,7 @@ public:
     static void Assign() {
         if (!Checker::Assert(!IsAsigned(), "01")) return;
         ms_Instance = GO::MakeSceneNode<T>(true);
-        SgtManager::Instance().Add(ms_Instance);
+        SgtManager::instance().Add(ms_Instance);
         static_cast<ISgt&>(*ms_Instance).Startup();
     }
 
@@ -124,7 +124,7 @@ protected:
     void _OnDestroy() override {
         GOSgtElement::_OnDestroy();
         // A freed instance dies at the end of the frame, when its successor may already be registered.
-        if (ms_Instance.Get() == this) SgtManager::Instance().Remove(this);
+        if (ms_Instance.Get() == this) SgtManager::instance().Remove(this);
     }
 
 private:

@@ -7,9 +7,9 @@ namespace NN {
 
 class StaticRoutine : public GOSgt<StaticRoutine> {
 public:
-    static RoutineHandle Run(Routine routine) { return Instance()->StartRoutine(std::move(routine)); }
+    static RoutineHandle Run(Routine routine) { return instance()->StartRoutine(std::move(routine)); }
     static void Stop(const RoutineHandle& routine) { routine.Stop(); }
-    static void StopAll() { Instance()->StopAllRoutines(); }
+    static void StopAll() { instance()->StopAllRoutines(); }
 };
 
 }  // namespace NN

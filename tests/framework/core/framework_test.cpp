@@ -205,12 +205,12 @@ TEST_F(FrameworkCore, APooledObjectReturnsWithItsLastHolderOrByForce) {
 }
 
 TEST_F(FrameworkCore, AResetFreesTheSingletonsThatAreNotStatic) {
-    const auto plain = PlainSingleton::Instance();
+    const auto plain = PlainSingleton::instance();
     plain->SetStaticSingletone(true);
-    const auto component = StaticRoutine::Instance();
+    const auto component = StaticRoutine::instance();
     framework->ResetFramework();
-    EXPECT_EQ(PlainSingleton::Instance(), plain);
-    const auto successor = StaticRoutine::Instance();
+    EXPECT_EQ(PlainSingleton::instance(), plain);
+    const auto successor = StaticRoutine::instance();
     Step();
     EXPECT_FALSE(component);
 
@@ -218,7 +218,7 @@ TEST_F(FrameworkCore, AResetFreesTheSingletonsThatAreNotStatic) {
     Step();
     EXPECT_FALSE(successor);
     plain->FreeInstance();
-    EXPECT_NE(PlainSingleton::Instance(), plain);
+    EXPECT_NE(PlainSingleton::instance(), plain);
 }
 
 TEST_F(FrameworkCore, AReceiverWaitsAtLeastAFrameForItsAnswer) {
