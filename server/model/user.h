@@ -104,6 +104,12 @@ public:
     void RecordFor(int target, std::initializer_list<eQuestType> kinds, int amount = 1);
     int Progress(const QuestProgress& quest) const;
     int Progress(eAchievementType kind) const;
+    // The challenges of that kind that the tables give the pass, in column order.
+    std::vector<int> PassChallenges(int pass, eQuestDayType kind) const;
+    // The permanent challenges of the saved pass. One saved before the tables gave the pass more lists fewer, and
+    // replies tell it so, until something counts for the pass or a challenge is claimed: then the others join it,
+    // from nothing.
+    QuestSet& PassMain();
     Achievement& AchievementOf(eAchievementType kind);
     void OpenChapter(int chapter);
 

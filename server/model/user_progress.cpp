@@ -41,7 +41,7 @@ int SaturatedSum(int count, int amount) {
 void Advance(User& user, eQuestType kind, std::optional<int> target, int amount) {
     std::vector sets = {user.save.mutable_main_quests(), user.save.mutable_daily_quests()};
     if (!kStockKinds.contains(kind)) {
-        sets.push_back(user.save.mutable_pass()->mutable_main());
+        sets.push_back(&user.PassMain());
         sets.push_back(user.save.mutable_pass()->mutable_daily());
     }
     for (QuestSet* set : sets) {
@@ -128,6 +128,28 @@ void User::RecordItemChange(int item, int change) {
     } else if (change > 0 && kEventsOfCurrencies.contains(item)) {
         Record(kEventsOfCurrencies.at(item), change);
     }
+}
+
+std::vector<int> User::PassChallenges(int pass, eQuestDayType kind) const {
+    std::vector<int> quests;
+    for (const auto* row : data.Where(&Rows::EventPass_Quest::Event_Pass_ID, pass)) {
+        if (row->Quest_Day_Type != kind) continue;
+        quests.insert(quests.end(),
+                      {row->Quest_ID1,  row->Quest_ID2,  row->Quest_ID3,  row->Quest_ID4,  row->Quest_ID5,
+                       row->Quest_ID6,  row->Quest_ID7,  row->Quest_ID8,  row->Quest_ID9,  row->Quest_ID10,
+                       row->Quest_ID11, row->Quest_ID12, row->Quest_ID13, row->Quest_ID14, row->Quest_ID15,
+                       row->Quest_ID16, row->Quest_ID17, row->Quest_ID18, row->Quest_ID19, row->Quest_ID20});
+    }
+    std::erase(quests, 0);
+    return quests;
+}
+
+QuestSet& User::PassMain() {
+    PassSave& pass = *save.mutable_pass();
+    const std::vector<int> quests = PassChallenges(pass.id(), eQuestDayType::Permanance);
+    for (int i = pass.main().quests_size(); i < std::ssize(quests); ++i)
+        pass.mutable_main()->add_quests()->set_id(quests[i]);
+    return *pass.mutable_main();
 }
 
 int User::Progress(const QuestProgress& quest) const {

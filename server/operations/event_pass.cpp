@@ -9,20 +9,6 @@ namespace {
 
 constexpr int kGiftedFishSize = 10;
 
-std::vector<int> ChallengesOf(const User& user, int pass, eQuestDayType kind) {
-    std::vector<int> quests;
-    for (const auto* row : user.data.Where(&Rows::EventPass_Quest::Event_Pass_ID, pass)) {
-        if (row->Quest_Day_Type != kind) continue;
-        quests.insert(quests.end(),
-                      {row->Quest_ID1,  row->Quest_ID2,  row->Quest_ID3,  row->Quest_ID4,  row->Quest_ID5,
-                       row->Quest_ID6,  row->Quest_ID7,  row->Quest_ID8,  row->Quest_ID9,  row->Quest_ID10,
-                       row->Quest_ID11, row->Quest_ID12, row->Quest_ID13, row->Quest_ID14, row->Quest_ID15,
-                       row->Quest_ID16, row->Quest_ID17, row->Quest_ID18, row->Quest_ID19, row->Quest_ID20});
-    }
-    std::erase(quests, 0);
-    return quests;
-}
-
 // The pass that is running, or null. Starts the player on it when it is new to them.
 const Rows::EventPass_Info* JoinPass(User& user) {
     const auto* row = user.data.First<Rows::EventPass_Info>(
@@ -32,8 +18,7 @@ const Rows::EventPass_Info* JoinPass(User& user) {
     if (pass.id() == id) return row;
     pass.Clear();
     pass.set_id(id);
-    for (const int quest : ChallengesOf(user, id, eQuestDayType::Permanance))
-        pass.mutable_main()->add_quests()->set_id(quest);
+    user.PassMain();
     return row;
 }
 
@@ -43,7 +28,7 @@ void RenewDailyIfExpired(User& user) {
     daily.Clear();
     daily.set_expiry(user.Tomorrow());
     const int count = user.data.Constant(eConstantType::Eventpass_DailyMisson_Count);
-    for (const int quest : user.dice.Draw(ChallengesOf(user, user.save.pass().id(), eQuestDayType::Daily), count)) {
+    for (const int quest : user.dice.Draw(user.PassChallenges(user.save.pass().id(), eQuestDayType::Daily), count)) {
         daily.add_quests()->set_id(quest);
     }
 }
@@ -66,9 +51,8 @@ void RewardChallenge(User& user, const EventPass_Challenge_Reward_Request& reque
                      EventPass_Challenge_Reward_Response&) {
     Require(JoinPass(user), Result::EVENTPASS_CHALLENGE_REWARD_NOT_MATCH_ID);
     Require(request.type() == MAIN || request.type() == DAILY, Result::EVENTPASS_CHALLENGE_REWARD_WORONG_REQ_TYPE);
-    PassSave& pass = *user.save.mutable_pass();
-    ClaimQuest(user, request.type() == MAIN ? *pass.mutable_main() : *pass.mutable_daily(), request.index(),
-               Result::EVENTPASS_CHALLENGE_REWARD_ALREADY_REWARDED,
+    ClaimQuest(user, request.type() == MAIN ? user.PassMain() : *user.save.mutable_pass()->mutable_daily(),
+               request.index(), Result::EVENTPASS_CHALLENGE_REWARD_ALREADY_REWARDED,
                Result::EVENTPASS_CHALLENGE_REWARD_COUNT_NOT_COMLPETED);
 }
 

@@ -6,6 +6,8 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "features/environment/pollution/pollution_entity.h"
+#include "features/environment/pollution/pollution_system.h"
 #include "features/events/banners/ui_rolling_banner_window.h"
 #include "features/events/models/attendance_data_model.h"
 #include "features/events/pass/event_pass_cells.h"
@@ -757,6 +759,65 @@ TEST(PlayEvents, AFinishedChallengeLightsThePassDotUntilItAndTheLevelItReachesAr
     player.Tap("UIEventPassWindow/Close");
     player.WaitUntilGone("UIEventPassWindow");
     EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"));
+}
+
+// Opens a gift box of the field's pile for an advert and takes what was in it.
+void OpenAGiftBoxForAnAdvert(Player& player) {
+    player.WaitUntil("the gift box", [] { return bool(PollutionSystem::Get()->FindGiftboxEntity()); }, 20s);
+    const auto box = PollutionSystem::Get()->FindGiftboxEntity();
+    player.WaitUntil("the idle box", [&] { return box->ActiveState() == Actor::eState::GiftBox_Idle; }, 20s);
+    TapTheFieldObject(player, box->GetNode());
+    player.Tap("UIStoneHudWindow/Slot_Ad");
+    TakeTheRewards(player);
+}
+
+// The server kept this player's record of the pass from before the pass had its third challenge, and tells only the
+// first two; the third, three videos, counts from nothing all the same.
+TEST(PlayEvents, AChallengeThatThePassGainedAfterItsRecordWasKeptCountsFromNothingAndIsClaimedOnce) {
+    Player player(Account().Level(5).TutorialsDone().AdViews(5).With([](Server::User& user) {
+        Server::PassSave& pass = *user.save.mutable_pass();
+        pass.set_id(1);
+        Server::QuestProgress& reached = *pass.mutable_main()->add_quests();
+        reached.set_id(9011);
+        reached.set_rewarded(true);
+        pass.mutable_main()->add_quests()->set_id(9012);
+        // Today's challenges are claimed, so that only the videos can light the pass's dot.
+        pass.mutable_daily()->set_expiry(user.Tomorrow());
+        for (const int quest : {9001, 9002, 9003}) {
+            Server::QuestProgress& daily = *pass.mutable_daily()->add_quests();
+            daily.set_id(quest);
+            daily.set_rewarded(true);
+        }
+        user.save.mutable_cleaning()->set_gifts(3);
+        user.save.mutable_cleaning()->set_gift_time(user.now);
+    }));
+    player.EnterTheField();
+    ASSERT_EQ(player.server().Read(player.uid()).pass().main().quests_size(), 2);
+    EXPECT_FALSE(player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"));
+    const auto openTheChallenges = [&] {
+        player.Tap("UIFieldRootPageWindow/Btn_EventQuest");
+        player.WaitFor("UIEventPassWindow/Rewards");
+        player.Tap("UIEventPassWindow/TabMain");
+    };
+    openTheChallenges();
+    EXPECT_THAT(player.Texts("UIEventPassWindow/MainQuests/ChallengeCell[2]"),
+                testing::IsSupersetOf({"Watch three videos", "0/3"}));
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
+
+    for (int advert = 0; advert < 3; ++advert) OpenAGiftBoxForAnAdvert(player);
+    player.WaitUntil("the pass's dot", [&] { return player.IsShown("UIFieldRootPageWindow/Btn_EventQuest/Dot"); });
+    openTheChallenges();
+    player.Screenshot("UIEventPassWindow-gained-challenge");
+    EXPECT_THAT(player.Texts("UIEventPassWindow/MainQuests/ChallengeCell[2]"),
+                testing::IsSupersetOf({"Watch three videos", "3/3"}));
+    ClaimChallenge(player, "UIEventPassWindow/MainQuests", "Watch three videos");
+    player.WaitUntil("the points", [] { return UserHouse()->GetStoredProductCount(kPassPoint) == 80; });
+    player.WaitUntil("the claimed mark",
+                     [&] { return player.IsShown("UIEventPassWindow/MainQuests/ChallengeCell[2]/Claimed"); });
+    EXPECT_FALSE(player.IsShown("UIEventPassWindow/MainQuests/ChallengeCell[2]/Claim"));
+    player.Tap("UIEventPassWindow/Close");
+    player.WaitUntilGone("UIEventPassWindow");
 }
 
 void WaitForTheMainButtons(Player& player) {

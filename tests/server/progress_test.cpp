@@ -152,5 +152,19 @@ TEST_F(ServerProgress, ChallengesEarnThePassesLevels) {
         Holds(Ask<EventPass_Point_Reward_Response>(level, "Type: PREMIUM Level: 1"), "BuildingUID: 4 DecoPoint: 7"));
 }
 
+// A pass record kept from before the tables gave the pass its challenge lists none, until the challenge counts.
+TEST_F(ServerProgress, AChallengeThatThePassGainedAfterItsRecordWasKeptCountsFromNothing) {
+    Play(Account().With([](User& user) { user.save.mutable_pass()->set_id(1); }));
+    EXPECT_EQ(Ask<EventPass_Info_Response>(Op::EventPass_Info).main().counts_size(), 0);
+    const Op claim = Op::EventPass_Challenge_Reward;
+    EXPECT_EQ(Refused<EventPass_Challenge_Reward_Response>(claim, "Type: MAIN"),
+              "EVENTPASS_CHALLENGE_REWARD_COUNT_NOT_COMLPETED");
+    Ask<Quest_Take_Picture_Response>(Op::Quest_Take_Picture);
+    Ask<EventPass_Challenge_Reward_Response>(claim, "Type: MAIN");
+    EXPECT_EQ(Refused<EventPass_Challenge_Reward_Response>(claim, "Type: MAIN"),
+              "EVENTPASS_CHALLENGE_REWARD_ALREADY_REWARDED");
+    EXPECT_TRUE(Holds(Ask<EventPass_Info_Response>(Op::EventPass_Info), "Main { Counts: 1 RewardChecks: 1 }"));
+}
+
 }  // namespace
 }  // namespace Server

@@ -22,17 +22,18 @@ void SetDailyChallenges(QuestDataModel& quests, const Protocol::ChallengeDaily& 
     }
 }
 
-// The reply names no quests here: its counts run parallel to the pass's permanent ones, and a challenge past the
-// end of the counts gets no entry. A shorter list of reward marks means the rewards past its end are not taken.
+// The reply names no quests here: its lists run parallel to the pass's permanent ones, and positions past those mean
+// nothing. A record kept from before the pass gained its later challenges is shorter; those have counted and taken
+// nothing yet, but they still get entries, or the progress check would never count them and a claim would mark nothing.
 void SetMainChallenges(QuestDataModel& quests, const Protocol::ChallengeMain& main, int eventID) {
     quests.CleearMainEventInfo();
     const auto pass = Framework::GetTable<EventPassTable>()->GetEventPassData(eventID);
     if (!pass) return;
     const std::vector<int> questIDs = pass->eventpassQuests.Get(eQuestDayType::Permanance);
-    const int count = std::min(main.counts_size(), static_cast<int>(questIDs.size()));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < std::ssize(questIDs); ++i) {
+        const int count = i < main.counts_size() ? main.counts(i) : 0;
         const bool rewarded = i < main.rewardchecks_size() && main.rewardchecks(i) != 0;
-        quests.SetMainEventInfo(questIDs[i], main.counts(i), rewarded);
+        quests.SetMainEventInfo(questIDs[i], count, rewarded);
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(NotiPoints, ThePassDotCountsTheLevelsOfTheRunningSeasonOnly) {
     EXPECT_TRUE(marks->IsOnNotiRedPoint(Red::EventPass));
 }
 
-TEST_F(NotiPoints, APassReplyListsThePermanentChallengesThatItsCountsReach) {
+TEST_F(NotiPoints, APassReplyListsEachPermanentChallengeOnceWhateverTheLengthOfItsLists) {
     Insert("EventPass_Info", "ID, Event_Pass_Day_Start, Event_Pass_Day_End", "(4, '2030-05-01', '2030-06-01')");
     Insert("EventPass_Quest", "Event_Pass_ID, Quest_Day_Type, Quest_ID1, Quest_ID2, Quest_ID3, Quest_ID4",
            "(4, 2, 21, 22, 23, 24)");
@@ -154,7 +154,8 @@ TEST_F(NotiPoints, APassReplyListsThePermanentChallengesThatItsCountsReach) {
     using Entries = std::vector<std::tuple<int, int, int>>;
     EXPECT_EQ(listed({1, 2, 3, 4, 5, 6}, {1, 0, 0, 0, 1, 1}),
               (Entries{{21, 1, 1}, {22, 2, 0}, {23, 3, 0}, {24, 4, 0}}));
-    EXPECT_EQ(listed({7, 8, 9}, {1}), (Entries{{21, 7, 1}, {22, 8, 0}, {23, 9, 0}}));
+    // A record saved before the pass had its last challenges has counted nothing of them and taken nothing.
+    EXPECT_EQ(listed({7, 8}, {1}), (Entries{{21, 7, 1}, {22, 8, 0}, {23, 0, 0}, {24, 0, 0}}));
 }
 
 TEST_F(NotiPoints, TheAttendanceDotFollowsTheGameDay) {
