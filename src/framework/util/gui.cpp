@@ -17,7 +17,7 @@ namespace {
 constexpr std::array kCurrencyIcons = {2001, 2002, 2000, 2003, 2004, 2005};
 constexpr std::array kTemperatureColors = {"#7c7cff", "#59bfff", "#00be79", "#e27b4d", "#e82222"};
 
-PerRun<std::unordered_map<std::string, Ref<Sprite>>> g_IconSprites;
+PerRun<std::unordered_map<std::string, Ref<Sprite>>> iconSprites;
 
 template <class T, size_t N>
 T Numbered(const std::array<T, N>& entries, int number, T fallback) {
@@ -28,19 +28,19 @@ T Numbered(const std::array<T, N>& entries, int number, T fallback) {
 
 void LoadIconAtlas(const Ref<SpriteAtlas>& atlas) {
     for (const Ref<Sprite>& sprite : atlas->sprites) {
-        g_IconSprites->emplace(Strings::Replace(sprite->Name(), "(Clone)", ""), sprite);
+        iconSprites->emplace(Strings::Replace(sprite->Name(), "(Clone)", ""), sprite);
     }
 }
 
 void ClearAll() {
-    g_IconSprites->clear();
+    iconSprites->clear();
 }
 
 // An icon that no loaded atlas holds is looked for among the pictures the game ships with, so that a window opened
 // before the atlases are in still shows its icons.
 Ref<Sprite> GetIconSprite(const std::string& spriteName) {
-    const auto found = g_IconSprites->find(spriteName);
-    return found != g_IconSprites->end() ? found->second : Sprite::Find(spriteName);
+    const auto found = iconSprites->find(spriteName);
+    return found != iconSprites->end() ? found->second : Sprite::Find(spriteName);
 }
 
 Ref<Sprite> LoadSprite(const std::string& path) {
