@@ -7,7 +7,7 @@ StringMaker& StringMaker::Append(const FormatArg& value) {
     return *this;
 }
 
-StringMaker& StringMaker::AppendFormatList(std::string_view format, std::span<const FormatArg> args) {
+StringMaker& StringMaker::AppendFormat(std::string_view format, std::span<const FormatArg> args) {
     return Append(FormatList(format, args));
 }
 

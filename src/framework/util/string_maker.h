@@ -20,8 +20,9 @@ public:
     StringMaker& Append(const FormatArg& value);
     StringMaker& AppendLine() { return Append('\n'); }
 
-    // Throws FormatError for a format that does not fit its arguments.
-    StringMaker& AppendFormatList(std::string_view format, std::span<const FormatArg> args);
+    // Throws FormatError for a format that does not fit its arguments. A list of arguments is passed as a span, which
+    // picks this form over the one below.
+    StringMaker& AppendFormat(std::string_view format, std::span<const FormatArg> args);
 
     // Appends the format itself when it does not fit its arguments.
     template <class... Args>

@@ -19,6 +19,10 @@ TEST(StandardRoutines, FormattingNeverFails) {
     StringMaker maker;
     EXPECT_EQ(maker.Append("x").Append(1.5f).AppendFormat("a{1}", 0).ToString(), "x1.5a{1}");
     EXPECT_EQ(maker.ToString(), "");
+    // A list of arguments is the one form whose error reaches the caller.
+    const std::vector<FormatArg> one = {1};
+    EXPECT_EQ(maker.AppendFormat("{0}!", std::span<const FormatArg>(one)).ToString(), "1!");
+    EXPECT_THROW(maker.AppendFormat("{1}", std::span<const FormatArg>(one)), FormatError);
 }
 
 TEST(StandardRoutines, ListColumnsAppendUpToTheFirstBadPiece) {

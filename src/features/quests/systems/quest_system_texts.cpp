@@ -118,7 +118,7 @@ std::string QuestSystem::QuestText(const std::string& key, const std::vector<std
     const std::vector<FormatArg> values(arguments.begin(), arguments.end());
     StringMaker maker;
     try {
-        return maker.AppendFormatList(text, values).ToString();
+        return maker.AppendFormat(text, std::span<const FormatArg>(values)).ToString();
     } catch (const FormatError&) {
         return text;
     }
