@@ -11,6 +11,8 @@ std::vector<std::string> Pieces(std::string_view source, char separator) {
 
 }  // namespace
 
+// Grouped with commas whatever the machine's locale: both languages of the game write amounts so, and a window shows
+// the same amount on every device.
 std::string Thound_Format(int64_t number) {
     return Format("{0:N0}", number);
 }
