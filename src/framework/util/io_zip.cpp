@@ -149,6 +149,7 @@ bool ZipFile(const std::string& filePath, const std::string& zipPath, const std:
 }
 
 bool ZipFiles(const std::string& folder, const std::string& zipPath, const std::string& password, bool deleteFolder) {
+    // The folder is deleted only once its archive is written; deleting it after a failed packing would lose its files.
     if (!IsExistFolder(folder) || !Pack(folder, zipPath, password)) return false;
     std::error_code ignored;
     if (deleteFolder) fs::remove_all(folder, ignored);
