@@ -20,11 +20,11 @@ Handle<Node> AnimatedNodeOf(const ObjectEntity& entity) {
 void EntityAnimationEventReceiverPart::Startup(const Handle<ObjectEntity>& entity,
                                                Ref<IAnimationEventReceiverFactory> receiverFactory) {
     EntityPart::Startup(entity);
-    m_Receiverfactory = std::move(receiverFactory);
+    Receiverfactory = std::move(receiverFactory);
 }
 
 void EntityAnimationEventReceiverPart::Initialize() {
-    animationEventReceiver = m_Receiverfactory->MakeReceiver(AnimatedNodeOf(*owner));
+    animationEventReceiver = Receiverfactory->MakeReceiver(AnimatedNodeOf(*owner));
 }
 
 void EntityAnimatorEvent::Send_AnimationEvent(const Ref<AnimationEventData>& animEvent) {
@@ -52,12 +52,12 @@ Routine EntityAnimatorPart::WaitForAnimator() {
     while (animator && !animator->IsInitialized()) co_await NextFrame();
     if (!animator) co_return;
     isInitializedAnimator = true;
-    if (!m_WaitAnimationName.empty()) _DoPlay(std::exchange(m_WaitAnimationName, ""));
+    if (!waitAnimationName.empty()) _DoPlay(std::exchange(waitAnimationName, ""));
 }
 
 void EntityAnimatorPart::Play(const std::string& animationName) {
     if (!TakesRequests()) return;
-    if (!isInitializedAnimator) m_WaitAnimationName = animationName;
+    if (!isInitializedAnimator) waitAnimationName = animationName;
     curAnimationName = animationName;
     _DoPlay(animationName);
 }
@@ -94,10 +94,10 @@ void EntityAnimatorPart::OnAnimationEvent(const Ref<AnimationEventData>& animEve
 
 void EntityUnitedAnimatorPart::_DoPlay(const std::string& stateName) {
     for (const std::string& parameter : animator->Parameters()) animator->SetBool(parameter, false);
-    const std::string transition = m_PreState + identifier + stateName;
+    const std::string transition = preState + identifier + stateName;
     animator->SetBool(transition, true);
     if (!animator->GetBool(transition)) animator->CrossFade(stateName, defaultBlendTime, 0);
-    m_PreState = stateName;
+    preState = stateName;
 }
 
 }  // namespace NN

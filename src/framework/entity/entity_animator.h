@@ -48,10 +48,8 @@ public:
     void Startup(const Handle<ObjectEntity>& entity, Ref<IAnimationEventReceiverFactory> receiverFactory);
     void Initialize() override;
 
+    Ref<IAnimationEventReceiverFactory> Receiverfactory;
     Handle<AnimationEventReceiver> animationEventReceiver;
-
-private:
-    Ref<IAnimationEventReceiverFactory> m_Receiverfactory;
 };
 
 class EntityAnimatorEvent : public EntityEvent {
@@ -89,6 +87,8 @@ public:
     Handle<EntityBodyMeshPart> bodyMesh;
     Handle<Animator> animator;
     bool isInitializedAnimator = false;
+    // Asked for before the animator was ready, and played again once it is.
+    std::string waitAnimationName;
     // The state or trigger that was last asked for.
     std::string curAnimationName;
     Handle<ICoralFactoryEffectController> coralFactoryEffectController;
@@ -100,8 +100,6 @@ private:
     Handle<Animator> FindAnimator() const;
     bool TakesRequests() const { return animator && animator->speed != 0; }
     Routine WaitForAnimator();
-
-    std::string m_WaitAnimationName;
 };
 
 // Goes from state A to state B through the flag "A#B" where the controller has one, and else by a cross-fade.
@@ -109,14 +107,12 @@ class EntityUnitedAnimatorPart : public EntityAnimatorPart {
 public:
     // As a share of the length of the state being left.
     float defaultBlendTime = 0.2f;
+    // The state played last; empty before the first.
+    std::string preState;
+    static constexpr const char* identifier = "#";
 
 protected:
     void _DoPlay(const std::string& stateName) override;
-
-private:
-    static constexpr const char* identifier = "#";
-
-    std::string m_PreState;
 };
 
 }  // namespace NN

@@ -68,7 +68,7 @@ bool EntitySkinnedBodyMeshPart::IsLandmark() const {
 }
 
 void EntitySkinnedBodyMeshPart::_CreateBodyMesh(const std::string& path) {
-    m_ResourcePath = path;
+    resourcePath = path;
     if (IsLandmark()) return FitBody(GetNode(), true);
     FitBody(GO::MakeSceneNodeFromTemplate(path, true), false);
 }
@@ -123,7 +123,9 @@ void EntitySkinnedBodyMeshPart::MoveStructureObject() {
 }
 
 void EntitySkinnedBodyMeshPart::MoveColliders() {
-    // A body that is the entity's own node keeps its colliders where they are.
+    // A body that is the entity's own node keeps its colliders where they are. So does a landmark: its entity's node is
+    // the model that stands on its map node, whose box collider is what a tap finds, and the part's node that serves
+    // as its body brings none.
     if (bodyGO == owner->GetNode() || IsLandmark()) return;
     DestroyNow(owner->GetComponent<BoxCollider>());
     if (const auto bodyBox = bodyGO->GetComponent<BoxCollider>()) {
@@ -150,7 +152,9 @@ void EntitySkinnedBodyMeshPart::ResetActorSkin(const std::string& resourceName) 
     const Ref<IBodyModel> model = BodyModel();
     if (!model->bundleName().empty()) return ResetActorSkin(model->bundleName(), resourceName);
     const std::string path = model->ResourceRootPath() + resourceName;
-    if (path == m_ResourcePath) return;
+    // The receiver's targets are cleared only when the body goes: only a new body searches them again, so a skin that
+    // stays would be left with none.
+    if (path == resourcePath) return;
     RemoveBody();
     _CreateBodyMesh(path);
     AnnounceSkin();
@@ -178,9 +182,9 @@ void EntitySkinnedBodyMeshPart::AnnounceSkin() {
 }
 
 Handle<Node> EntitySkinnedBodyMeshPart::FindBone(const std::string& boneName) {
-    if (Handle<Node> cached = m_CachedBones.Find(boneName)) return cached;
+    if (Handle<Node> cached = cachedBones.Find(boneName)) return cached;
     Handle<Node> bone = GO::FindSceneNodeByName(owner->GetNode(), boneName);
-    if (bone) m_CachedBones.Set(boneName, bone);
+    if (bone) cachedBones.Set(boneName, bone);
     return bone;
 }
 

@@ -71,12 +71,16 @@ public:
     Quaternion RotateBodyMesh(const Quaternion& rotation);
     void Show_Mesh(bool show) { bodyGO->SetActive(show); }
 
+    // The path of the body made from a path.
+    std::string resourcePath;
     // Empty when the template was missing. A landmark's is this part's own node.
     Handle<Node> bodyGO;
-    // The body of a cinematic entity.
-    Handle<Node> cinematicChildTemplate;
     // Kept for skinned meshes that bring their own bones; nothing fills it yet.
     std::vector<Handle<Node>> includeBoneSkinnedMesh;
+    // Bones found by FindBone, by name.
+    MapContainer<std::string, Handle<Node>> cachedBones;
+    // The body of a cinematic entity.
+    Handle<Node> cinematicChildTemplate;
     // The entity's animation event receiver, found on first use.
     Handle<AnimationEventReceiver> receiver;
 
@@ -95,9 +99,6 @@ private:
     void RemoveBody();
     Handle<AnimationEventReceiver> Receiver();
     void AnnounceSkin();
-
-    std::string m_ResourcePath;
-    MapContainer<std::string, Handle<Node>> m_CachedBones;
 };
 
 // Only makes the body and hangs it under the entity.

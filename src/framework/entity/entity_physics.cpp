@@ -5,8 +5,8 @@ namespace NN {
 void EntityPhysicsPart::Initialize() {
     EntityPart::Initialize();
     entityRigidbody = owner->GetNode()->GetOrAddComponent<Rigidbody>();
-    SetUseGravity(true);
-    SetIsKinematic(true);
+    useGravity(true);
+    isKinematic(true);
 }
 
 }  // namespace NN

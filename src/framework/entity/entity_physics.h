@@ -11,12 +11,13 @@ class EntityPhysicsPart : public EntityPart {
 public:
     void Initialize() override;
 
-    bool UseGravity() const { return entityRigidbody->useGravity; }
-    void SetUseGravity(bool useGravity) { entityRigidbody->useGravity = useGravity; }
-    bool IsKinematic() const { return entityRigidbody->isKinematic; }
-    void SetIsKinematic(bool isKinematic) { entityRigidbody->isKinematic = isKinematic; }
-    int Constraints() const { return entityRigidbody->constraints; }
-    void SetConstraints(int constraints) { entityRigidbody->constraints = constraints; }
+    // Read from and written to the rigid body itself.
+    bool useGravity() const { return entityRigidbody->useGravity; }
+    void useGravity(bool value) { entityRigidbody->useGravity = value; }
+    bool isKinematic() const { return entityRigidbody->isKinematic; }
+    void isKinematic(bool value) { entityRigidbody->isKinematic = value; }
+    int constraints() const { return entityRigidbody->constraints; }
+    void constraints(int value) { entityRigidbody->constraints = value; }
 
     Handle<Rigidbody> entityRigidbody;
 
