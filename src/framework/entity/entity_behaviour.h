@@ -65,7 +65,7 @@ public:
     }
 
     int GetActiveState() const {
-        const Handle<FSMState> active = rootFSMNode->CurActiveState();
+        const Handle<FSMState> active = rootFSMNode->curActiveState();
         return active ? active->stateID : FSM::NoneStateID;
     }
 

@@ -222,7 +222,7 @@ TEST_F(Entities, AnInvokedStateCommandSwitchesTheBehaviour) {
     command->isLocalCommand(true);
     entity->GetPart<EntityCmdInvokePart>()->Invoke(command);
     EXPECT_EQ(std::pair(behaviour->GetActiveState(), entered), std::pair(kWorking, 1));
-    EXPECT_EQ(behaviour->rootFSMNode->CurActiveState().As<EntityState>()->owner, entity);
+    EXPECT_EQ(behaviour->rootFSMNode->curActiveState().As<EntityState>()->owner, entity);
 
     command->Execute("no entity");
     EXPECT_EQ(Log::TakeFaults().size(), 1u);

@@ -37,7 +37,7 @@ public:
     // Nothing when the active state is of another class.
     template <class T>
     Handle<T> ActiveStateAs() const {
-        return behaviourStatePart ? behaviourStatePart->rootFSMNode->CurActiveState().As<T>() : nullptr;
+        return behaviourStatePart ? behaviourStatePart->rootFSMNode->curActiveState().As<T>() : nullptr;
     }
 
     // The parts that everybody needs. Each is empty when the builder left it out.
