@@ -28,7 +28,7 @@ public:
     // The factory's startup data itself, so that a recycling's new model shows here too.
     ActorStartupData& actorStartupData() { return startupData; }
     const ActorStartupData& actorStartupData() const { return startupData; }
-    eEntityType Kind() const { return static_cast<eEntityType>(EntityType()); }
+    eEntityType Kind() const { return static_cast<eEntityType>(entityType()); }
     virtual bool IsDeco() const { return false; }
 
     void SetActiveBehaviourState(Actor::eState state, const Ref<FSMState::StateData>& stateData = nullptr);
