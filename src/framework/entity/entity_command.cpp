@@ -30,7 +30,7 @@ void EntityCmdDispatcherPart::Dispatch(const Ref<EntityCmd>& cmd) {
     const auto event = Framework::GetPoolObj<EntityCmdEvent>();
     event->command = cmd;
     partEvent()->Send_Command(event);
-    CmdEventDataList.Find(typeid(command)).Event_Command(event);
+    CmdEventDataList.Find(typeid(command)).Dispatch(event);
     Framework::FreePoolObj(event, false);
 }
 
