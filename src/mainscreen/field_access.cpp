@@ -17,7 +17,7 @@ EntityUID ReadEntityUID(const Values& values, size_t index) {
     const Value& value = values[index];
     if (const auto uid = value.TryGet<EntityUID>()) return *uid;
     if (const auto number = value.TryGet<int64_t>()) return EntityUID(*number);
-    if (const auto entity = value.TryGet<Handle<ObjectEntity>>(); entity && *entity) return (*entity)->Uid();
+    if (const auto entity = value.TryGet<Handle<ObjectEntity>>(); entity && *entity) return (*entity)->uid();
     return EntityUID();
 }
 

@@ -107,7 +107,7 @@ TEST(PlayData, ShortOfLifeLeadsToTheShopAndShortOfAOFloatsANotice) {
     // The sleeping coral field wakes for 40 Life.
     const auto field = Structure(1001);
     ASSERT_TRUE(field);
-    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->uid()), true});
     player.WaitFor("UIBuildingWindow/Upgrade", 10s);
     player.Tap("UIBuildingWindow/Upgrade");
     player.WaitFor("UISystemPopup/Way0", 10s);
@@ -145,7 +145,7 @@ TEST(PlayData, AnUpgradeThatCrossesALevelHoldsTheScreenUntilTheLevelUpIsShown) {
     ASSERT_TRUE(field);
     const auto input = NN::Framework::GetGameSystem<GameUserInputSystem>();
     ASSERT_TRUE(input);
-    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->uid()), true});
     player.WaitFor("UIBuildingWindow/Upgrade", 10s);
     player.Tap("UIBuildingWindow/Upgrade");
     player.WaitUntil("the upgrade", [&] { return UserAccount()->userLv == 3; }, 20s);

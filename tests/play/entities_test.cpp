@@ -56,7 +56,7 @@ TEST(PlayEntities, ARestartBuildsTheFieldAgainWithFreshIds) {
     ASSERT_EQ(fish.size(), 1u);
     EXPECT_EQ(fish.front()->GetFishModel()->tId(), 101);
     // The ids of a new field count from the start again, beginning with the school zones.
-    EXPECT_LE(static_cast<int64_t>(fish.front()->Uid()), 1 + std::ssize(HomeWorld()->fishSchoolZoneModelList01));
+    EXPECT_LE(static_cast<int64_t>(fish.front()->uid()), 1 + std::ssize(HomeWorld()->fishSchoolZoneModelList01));
 }
 
 // Waits through the reboot and the title into the new field, and gives the kinds of its fish.
@@ -128,7 +128,7 @@ TEST(PlayEntities, AnUnlockedCropFieldHoldsTheScreenUntilItsExperienceHasFlown) 
         if (model && model->buildingData && model->buildingData->typeID == kCoralField) field = structure;
     }
     ASSERT_TRUE(field);
-    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->uid()), true});
     player.WaitFor("UIBuildingWindow/Upgrade", 10s);
     player.Tap("UIBuildingWindow/Upgrade");
     player.WaitUntil("the activation", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 1; }, 20s);

@@ -432,13 +432,13 @@ TEST(PlayMainscreen, ABotsActionBarCollectsWhatItCarriesAndStoresIt) {
     });
     const int before = player.server().Read(player.uid()).items().at(4);
     // A tap on the bot leads here, as the bot's placement does; the bot swims too fast to be tapped in a test.
-    Game::ShowWindow("UIStoneHudWindow", {Game::Define_UI::eMenu::ETC_Bot, bot->Uid()});
+    Game::ShowWindow("UIStoneHudWindow", {Game::Define_UI::eMenu::ETC_Bot, bot->uid()});
     player.WaitUntil("the collect button", [&] { return player.CanTap("UIStoneHudWindow/Slot_BotCollect"); });
     player.Tap("UIStoneHudWindow/Slot_BotCollect");
     player.WaitUntil("the AO", [&] { return player.server().Read(player.uid()).items().at(4) > before; });
     EXPECT_TRUE(bot->botModel()->AcquireFishList.empty());
 
-    Game::ShowWindow("UIStoneHudWindow", {Game::Define_UI::eMenu::ETC_Bot, bot->Uid()});
+    Game::ShowWindow("UIStoneHudWindow", {Game::Define_UI::eMenu::ETC_Bot, bot->uid()});
     player.WaitUntil("the store button", [&] { return player.CanTap("UIStoneHudWindow/Slot_BotStore"); });
     player.Tap("UIStoneHudWindow/Slot_BotStore");
     player.WaitUntil("the bot to leave the field",

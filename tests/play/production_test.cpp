@@ -141,7 +141,7 @@ TEST(PlayProduction, ACropFieldsUpgradeMarkWaitsForTheAreaItsNextLevelNeeds) {
     ASSERT_EQ(UserAccount()->openArea, 1);
     const auto field = Structure(kSeaweedField);
     ASSERT_TRUE(field);
-    ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::Crop, field->Uid()});
+    ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::Crop, field->uid()});
     player.WaitFor("UIStoneHudWindow/Slot_Upgrade", 10s);
     EXPECT_TRUE(player.IsShown("UIStoneHudWindow/Slot_Upgrade/CannotUpgrade"));
     EXPECT_FALSE(player.IsShown("UIStoneHudWindow/Slot_Upgrade/CanUpgrade"));
@@ -296,7 +296,7 @@ TEST(PlayProduction, ALevelZeroCropFieldIsActivatedFromTheBuildingWindow) {
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
     ASSERT_EQ(field->GetModel<BuildingModel>()->BuildingLevel(), 0);
-    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+    ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->uid()), true});
     player.WaitFor("UIBuildingWindow/Upgrade", 10s);
     player.Tap("UIBuildingWindow/Upgrade");
     player.WaitUntil("the activation", [&] { return field->GetModel<BuildingModel>()->BuildingLevel() == 1; }, 20s);
@@ -395,7 +395,7 @@ TEST(PlayProduction, ASeedDraggedFromTheCropWindowPlantsTheSelectedField) {
     ASSERT_EQ(field->ActiveState(), Actor::eState::FarmLandIdle);
     const int aoBefore = player.server().Read(player.uid()).items().at(kAOItem);
     // The crop action of a field's action bar raises this command.
-    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->Uid()});
+    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->uid()});
     player.WaitFor("UICropWindow/UIProductItem", 10s);
     player.Wait(1s);
     EXPECT_TRUE(player.Sees("Drag a seed onto the field."));
@@ -423,7 +423,7 @@ TEST(PlayProduction, ATapOnEmptyGroundClosesTheCropWindow) {
     player.EnterTheField();
     const auto field = Structure(kCoralField);
     ASSERT_TRUE(field);
-    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->Uid()});
+    InputHub()->Send_MenuBtnEvent(Define_UI::eMenu::Select_Crop, {field->uid()});
     player.WaitFor("UICropWindow/UIProductItem", 10s);
     player.Wait(1s);
     player.TapAt(Vector2(Platform::Screen::Width() * 0.15f, Platform::Screen::Height() * 0.8f));

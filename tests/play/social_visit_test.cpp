@@ -397,7 +397,7 @@ TEST(PlaySocial, AVisitStraightFromAnotherLeavesNoneOfTheFirstReefsSchoolZones) 
     const auto left = visited->fishSchoolZoneEntityAttachNode->GetComponentsInChildren<FishSchoolZoneEntity>(true);
     EXPECT_EQ(std::ssize(left), zones) << "school zones under the friend's field";
     for (const auto& zone : left) {
-        EXPECT_TRUE(visited->FindEntity<FishSchoolZoneEntity>(eEntityType::FishSchoolZone, zone->Uid()))
+        EXPECT_TRUE(visited->FindEntity<FishSchoolZoneEntity>(eEntityType::FishSchoolZone, zone->uid()))
             << zone->GetNode()->Name() << " belongs to the reef left behind";
     }
     player.Screenshot("friend-field-after-another");

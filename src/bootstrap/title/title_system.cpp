@@ -31,10 +31,10 @@ template <class T>
 void QueueQuietly(const Ref<T>& packet) {
     packet->indicatorIcon = false;
     const auto scene = TitleScene::Get();
-    const auto state = scene ? scene->titleFSM()->CurActiveState() : nullptr;
+    const auto state = scene ? scene->titleFSM()->curActiveState() : nullptr;
     packet->failureAction = {scene, [state] {
                                  const auto scene = TitleScene::Get();
-                                 if (scene && scene->titleFSM()->CurActiveState() == state) {
+                                 if (scene && scene->titleFSM()->curActiveState() == state) {
                                      TitleNotice::ShowError(LocalString::Get("SytemPopupRequestFailDesc"));
                                  }
                              }};

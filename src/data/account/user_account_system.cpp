@@ -506,7 +506,7 @@ void UserAccountSystem::OnCheckSkip(const Ref<UIEventPayloads::CheckSkipData>& d
         case eSkipType::Production: {
             const auto entity = data->entity.TryGet<Handle<ObjectEntity>>().value_or(nullptr);
             const auto production = Framework::GetGameSystem<SecondProductionSystem>();
-            if (entity && production) production->ExitSecondproduct(entity->Uid(), EntityUID(data->slotUID), true);
+            if (entity && production) production->ExitSecondproduct(entity->uid(), EntityUID(data->slotUID), true);
             return;
         }
         case eSkipType::Construction:

@@ -299,7 +299,7 @@ void UserAccountSystem::OnDeployed(const BuildingDeployRecvPacket& deployed) {
     const Handle<FishBotEntity> bot = entities->CreateFishBot(first.buildingid(), first.buildinguid());
     if (!bot) return;
     if (const auto input = InputHub()) input->SetInteractableUI(false);
-    const EntityUID uid = bot->Uid();
+    const EntityUID uid = bot->uid();
     const auto openHud = Action<>(
         this, [uid] { ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::ETC_Bot, static_cast<int64_t>(uid)}); });
     if (const auto bus = UIBus()) {

@@ -11,7 +11,7 @@ constexpr float kEndEventLead = 0.01f;
 
 // A cinematic entity is animated on its body, every other on its own node.
 Handle<Node> AnimatedNodeOf(const ObjectEntity& entity) {
-    if (entity.EntityType() != EntityKind::kCinematic) return entity.GetNode();
+    if (entity.entityType() != EntityKind::kCinematic) return entity.GetNode();
     return entity.GetPart<EntitySkinnedBodyMeshPart, EntityBodyMeshPart>()->cinematicChildTemplate;
 }
 
@@ -44,7 +44,7 @@ void EntityAnimatorPart::PostInitialize() {
 }
 
 Handle<Animator> EntityAnimatorPart::FindAnimator() const {
-    if (EntityKind::AnimatesOnItsBody(owner->EntityType())) return owner->GetComponentInChildren<Animator>();
+    if (EntityKind::AnimatesOnItsBody(owner->entityType())) return owner->GetComponentInChildren<Animator>();
     return AnimatedNodeOf(*owner)->GetComponent<Animator>();
 }
 
@@ -89,7 +89,7 @@ void EntityAnimatorPart::SetAnimationEndEvent() {
 }
 
 void EntityAnimatorPart::OnAnimationEvent(const Ref<AnimationEventData>& animEvent) {
-    PartEvent()->Send_AnimationEvent(animEvent);
+    partEvent()->Send_AnimationEvent(animEvent);
 }
 
 void EntityUnitedAnimatorPart::_DoPlay(const std::string& stateName) {

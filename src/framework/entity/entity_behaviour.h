@@ -65,7 +65,7 @@ public:
     }
 
     int GetActiveState() const {
-        const Handle<FSMState> active = rootFSMNode->CurActiveState();
+        const Handle<FSMState> active = rootFSMNode->curActiveState();
         return active ? active->stateID : FSM::NoneStateID;
     }
 
@@ -90,12 +90,12 @@ private:
     }
 
     // Each passes the machine's notice on unchanged to the part's own event object.
-    void _OnEvent_EnterState(const Ref<FSMStateEvent::StateEvent>& event) { this->PartEvent()->Send_EnterState(event); }
-    void _OnEvent_ExitState(const Ref<FSMStateEvent::StateEvent>& event) { this->PartEvent()->Send_ExitState(event); }
+    void _OnEvent_EnterState(const Ref<FSMStateEvent::StateEvent>& event) { this->partEvent()->Send_EnterState(event); }
+    void _OnEvent_ExitState(const Ref<FSMStateEvent::StateEvent>& event) { this->partEvent()->Send_ExitState(event); }
     void _OnEvent_FinishState(const Ref<FSMStateEvent::StateEvent>& event) {
-        this->PartEvent()->Send_FinishState(event);
+        this->partEvent()->Send_FinishState(event);
     }
-    void _OnEvent_StateCustom(const Ref<EventData>& event) { this->PartEvent()->Send_StateCustom(event); }
+    void _OnEvent_StateCustom(const Ref<EventData>& event) { this->partEvent()->Send_StateCustom(event); }
 };
 
 // The behaviour of a field object. The game has a subclass for each kind of entity.

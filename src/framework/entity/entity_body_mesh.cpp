@@ -64,7 +64,7 @@ void EntityBodyMeshPart::SetRendererSortLayer(const std::string& layerName, int 
 }
 
 bool EntitySkinnedBodyMeshPart::IsLandmark() const {
-    return owner->EntityType() == EntityKind::kBuilding && BodyModel()->IsLandmark();
+    return owner->entityType() == EntityKind::kBuilding && BodyModel()->IsLandmark();
 }
 
 void EntitySkinnedBodyMeshPart::_CreateBodyMesh(const std::string& path) {
@@ -75,7 +75,7 @@ void EntitySkinnedBodyMeshPart::_CreateBodyMesh(const std::string& path) {
 
 void EntitySkinnedBodyMeshPart::_CreateBodyMesh(const std::string& bundleName, const std::string& fileName) {
     if (IsLandmark()) return FitBody(GetNode(), true);
-    const bool keepsAnimator = EntityKind::AnimatesOnItsBody(owner->EntityType());
+    const bool keepsAnimator = EntityKind::AnimatesOnItsBody(owner->entityType());
     FitBody(GO::MakeSceneNodeFromAssetBundle(bundleName, fileName, true), keepsAnimator);
 }
 
@@ -84,7 +84,7 @@ void EntitySkinnedBodyMeshPart::FitBody(const Handle<Node>& body, bool keepsAnim
     if (!body) return;
     if (body != GetNode()) GO::SetParent(body, owner->GetNode());
 
-    const int entityType = owner->EntityType();
+    const int entityType = owner->entityType();
     if (entityType == EntityKind::kCinematic) {
         cinematicChildTemplate = body;
     } else {
@@ -134,7 +134,7 @@ void EntitySkinnedBodyMeshPart::MoveColliders() {
         box->SetCenter(bodyBox->Center());
         DestroyNow(bodyBox);
     }
-    const int type = owner->EntityType();
+    const int type = owner->entityType();
     if (type != EntityKind::kFish && type != EntityKind::kStone && type != EntityKind::kBuilding) return;
     MoveToEntity<CapsuleCollider>();
     MoveToEntity<SphereCollider>();

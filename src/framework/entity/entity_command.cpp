@@ -29,8 +29,8 @@ void EntityCmdDispatcherPart::Dispatch(const Ref<EntityCmd>& cmd) {
     const EntityCmd& command = *cmd;
     const auto event = Framework::GetPoolObj<EntityCmdEvent>();
     event->command = cmd;
-    PartEvent()->Send_Command(event);
-    CmdEventDataList.Find(typeid(command)).Event_Command(event);
+    partEvent()->Send_Command(event);
+    CmdEventDataList.Find(typeid(command)).Dispatch(event);
     Framework::FreePoolObj(event, false);
 }
 

@@ -84,15 +84,20 @@ public:
     // Listeners for commands of exactly that class. They outlast Clear and recycling.
     template <class TCmdType>
     void AddEventListener(const Handle_EntityCmdEvent& handle) {
-        CmdEventDataList[typeid(TCmdType)].Event_Command.Add(handle);
+        CmdEventDataList[typeid(TCmdType)].AddEventListener(handle);
     }
     template <class TCmdType>
     void RemoveEventListener(const Handle_EntityCmdEvent& handle) {
         if (CmdEventDataList.ContainsKey(typeid(TCmdType)))
-            CmdEventDataList[typeid(TCmdType)].Event_Command.Remove(handle);
+            CmdEventDataList[typeid(TCmdType)].RemoveEventListener(handle);
     }
 
+    // The listeners of one command class.
     struct CommandEventData {
+        void AddEventListener(const Handle_EntityCmdEvent& handle) { Event_Command.Add(handle); }
+        void RemoveEventListener(const Handle_EntityCmdEvent& handle) { Event_Command.Remove(handle); }
+        void Dispatch(const Ref<EntityCmdEvent>& event) const { Event_Command(event); }
+
         Handlers<Ref<EntityCmdEvent>> Event_Command;
     };
 

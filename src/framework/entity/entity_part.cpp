@@ -29,8 +29,8 @@ void EntityPartManager::AddPart(const Handle<EntityPart>& part) {
 }
 
 void EntityPartManager::AddPart(const Handle<EntityPart>& part, std::type_index type) {
-    m_PartContainer.Add(type, part);
-    m_OderPartContainer.push_back(part);
+    partContainer.Add(type, part);
+    oderPartContainer.push_back(part);
 }
 
 void EntityPartManager::InitializePartAll() {

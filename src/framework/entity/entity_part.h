@@ -50,7 +50,7 @@ protected:
 template <class TEvent>
 class EntityPartT : public EntityPart {
 public:
-    Ref<TEvent> PartEvent() const { return basePartEvent.template As<TEvent>(); }
+    Ref<TEvent> partEvent() const { return basePartEvent.template As<TEvent>(); }
 
 protected:
     Ref<EntityEvent> _CreateEvent() override { return MakeRef<TEvent>(); }
@@ -72,7 +72,7 @@ public:
 
     template <class T>
     Handle<T> GetPart(std::type_index type = typeid(T)) const {
-        return m_PartContainer.Find(type).template As<T>();
+        return partContainer.Find(type).template As<T>();
     }
     template <class T>
     Handle<T> FindPart() const {
@@ -94,10 +94,10 @@ public:
 
 private:
     void AddPart(const Handle<EntityPart>& part, std::type_index type);
-    std::vector<Handle<EntityPart>> Parts() const { return m_OderPartContainer; }
+    std::vector<Handle<EntityPart>> Parts() const { return oderPartContainer; }
 
-    std::vector<Handle<EntityPart>> m_OderPartContainer;
-    TypeKeyBaseMapContainer<Handle<EntityPart>> m_PartContainer;
+    std::vector<Handle<EntityPart>> oderPartContainer;
+    TypeKeyBaseMapContainer<Handle<EntityPart>> partContainer;
 };
 
 }  // namespace NN

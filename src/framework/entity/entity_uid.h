@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/values.h"
+
 namespace NN {
 
 class EntityUID {
@@ -16,6 +18,11 @@ public:
     // Keeps the low 32 bits.
     constexpr explicit operator int() const { return static_cast<int>(m_Value); }
     constexpr int GetHashCode() const { return static_cast<int>(m_Value ^ (m_Value >> 32)); }
+    // True only for an id of the same value; a number that equals it is not an id.
+    bool Equals(const Platform::Value& other) const {
+        const auto id = other.TryGet<EntityUID>();
+        return id && *id == *this;
+    }
 
     constexpr auto operator<=>(const EntityUID&) const = default;
 

@@ -56,11 +56,11 @@ public:
     // Does nothing until cmdDispatcher has been set.
     void DispatchCommand(const Ref<EntityCmd>& cmd);
 
-    EntityUID Uid() const { return entityModel->uid; }
-    void SetUid(EntityUID uid) { entityModel->uid = uid; }
-    bool IsAlive() const { return entityModel->isAlive; }
-    int EntityType() const { return entityModel->entityType; }
-    const Ref<EntityBuilder>& GetEntityBuilder() const { return startupData.builder; }
+    EntityUID uid() const { return entityModel->uid; }
+    void uid(EntityUID value) { entityModel->uid = value; }
+    bool isAlive() const { return entityModel->isAlive; }
+    int entityType() const { return entityModel->entityType; }
+    const Ref<EntityBuilder>& entityBuilder() const { return startupData.builder; }
 
     StartupData startupData;
     Ref<EntityModel> entityModel;

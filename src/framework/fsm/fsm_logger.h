@@ -23,15 +23,15 @@ class FSMDefaultLogger : public IFSMLogger {
 public:
     explicit FSMDefaultLogger(std::string loggerName) : loggerName(std::move(loggerName)) {}
 
-    void SetActiveLogger(bool isActive) override { m_IsActiveLogger = isActive; }
+    void SetActiveLogger(bool isActive) override { isActiveLogger = isActive; }
     void EnterState(FSMState& owner, int stateID, const Data& stateData) override {
-        if (m_IsActiveLogger) _DoLogEnterState(owner, stateID, stateData);
+        if (isActiveLogger) _DoLogEnterState(owner, stateID, stateData);
     }
     void ExitState(FSMState& owner, int stateID, const Data& stateData) override {
-        if (m_IsActiveLogger) _DoLogExitState(owner, stateID, stateData);
+        if (isActiveLogger) _DoLogExitState(owner, stateID, stateData);
     }
     void FinishState(FSMState& owner, int stateID, int nextStateID, const Data& stateData) override {
-        if (m_IsActiveLogger) _DoLogFinishState(owner, stateID, nextStateID, stateData);
+        if (isActiveLogger) _DoLogFinishState(owner, stateID, nextStateID, stateData);
     }
 
     std::string loggerName;
@@ -42,7 +42,7 @@ protected:
     virtual void _DoLogFinishState(FSMState& owner, int stateID, int nextStateID, const Data& stateData) {}
 
 private:
-    bool m_IsActiveLogger = true;
+    bool isActiveLogger = true;
 };
 
 class FSMEnterOnlyLogger : public FSMDefaultLogger {

@@ -58,19 +58,19 @@ Ref<FSMTransitionBase> FSMState::MakeEventTransition(int transitionID, int targe
 
 void FSMState::AddTransition(const Ref<FSMTransitionBase>& transition) {
     transition->Initialize();
-    if (const auto onEvent = transition.As<FSMEventTransitionBase>()) m_EventTransitionContainer.push_back(onEvent);
+    if (const auto onEvent = transition.As<FSMEventTransitionBase>()) eventTransitionContainer.push_back(onEvent);
 }
 
 Ref<FSMEventTransitionBase> FSMState::GetEventTransition(int transitionID) const {
-    for (const auto& transition : m_EventTransitionContainer) {
+    for (const auto& transition : eventTransitionContainer) {
         if (transition->id == transitionID) return transition;
     }
     return nullptr;
 }
 
 void FSMState::AddFinishTransition(FSM::eStateFinishType finishType, int targetStateID) {
-    m_FinishTransition = FSMFinishTransition::Make(finishType, targetStateID);
-    m_FinishTransition->Initialize();
+    finishTransition = FSMFinishTransition::Make(finishType, targetStateID);
+    finishTransition->Initialize();
 }
 
 void FSMState::OnEventReciver(const Ref<EventData>& event) {
@@ -78,7 +78,7 @@ void FSMState::OnEventReciver(const Ref<EventData>& event) {
 }
 
 bool FSMState::_DoProcessEvent(const Ref<EventData>& event) {
-    for (const auto& transition : std::vector(m_EventTransitionContainer)) {
+    for (const auto& transition : std::vector(eventTransitionContainer)) {
         if (transition->Check(*this, event)) return true;
     }
     return false;
@@ -123,16 +123,16 @@ void FSMState::_ReqChangeState(int targetStateID, const Ref<StateData>& stateDat
 }
 
 void FSMState::_NotifyFinish() {
-    ReportFinish(m_FinishTransition);
+    ReportFinish(finishTransition);
 }
 
 void FSMState::_NotifyFinishAndMoveState(int nextState) {
     ReportFinish(FSMFinishTransition::Make(FSM::eStateFinishType::Custom, nextState));
 }
 
-void FSMState::ReportFinish(Ref<FSMFinishTransition> finishTransition) {
+void FSMState::ReportFinish(Ref<FSMFinishTransition> transition) {
     if (logger) logger->FinishState(*this, stateID, FSM::NoneStateID, nullptr);
-    ownerState->OnNotify_FinishSubState(this, finishTransition);
+    ownerState->OnNotify_FinishSubState(this, transition);
 }
 
 void FSMNodeState::Start(FSMState& state, int stateID) {
@@ -196,7 +196,7 @@ void FSMNodeState::Enter(Handle<FSMState> state, const Ref<StateData>& stateData
     m_CurActiveState = state;
     state->OnEnter(stateData);
     // Entering may have switched on; the notice names whichever state is active now.
-    stateEvent->Send_EnterState(CurActiveState());
+    stateEvent->Send_EnterState(curActiveState());
 }
 
 void FSMNodeState::Leave(Handle<FSMState> state) {

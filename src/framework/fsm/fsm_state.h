@@ -91,6 +91,7 @@ public:
     virtual void _NotifyFinish();
     virtual void _NotifyFinishAndMoveState(int nextState);
 
+    const Ref<StateData>& stateData() const { return m_StateData; }
     // Both are empty when the object is missing or of another class.
     template <class T = StateData>
     Ref<T> GetStateData() const {
@@ -128,11 +129,11 @@ protected:
 
 private:
     void _RestoreStateData(const Ref<StateData>& stateData);
-    void ReportFinish(Ref<FSMFinishTransition> finishTransition);
+    void ReportFinish(Ref<FSMFinishTransition> transition);
 
     Ref<StateData> m_StateData;
-    std::vector<Ref<FSMEventTransitionBase>> m_EventTransitionContainer;
-    Ref<FSMFinishTransition> m_FinishTransition;
+    std::vector<Ref<FSMEventTransitionBase>> eventTransitionContainer;
+    Ref<FSMFinishTransition> finishTransition;
 };
 
 // Entering a node activates none of its children; a subclass picks the first one in its _OnEnter.
@@ -182,7 +183,7 @@ public:
 
     // The id of the active child enters it again; an unknown one is ignored.
     void SetActiveState(int subStateID, const Ref<StateData>& stateData = nullptr);
-    Handle<FSMState> CurActiveState() const { return m_CurActiveState; }
+    Handle<FSMState> curActiveState() const { return m_CurActiveState; }
 
     virtual void OnNotify_FinishSubState(const Handle<FSMState>& state,
                                          const Ref<FSMFinishTransition>& finishTransition);

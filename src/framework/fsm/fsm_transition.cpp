@@ -3,13 +3,13 @@
 namespace NN {
 
 void FSMRuntimeCondition::Reset() {
-    m_IsTickChecked = false;
-    m_LastCheckResult = false;
+    isTickChecked = false;
+    lastCheckResult = false;
 }
 
 bool FSMRuntimeCondition::Check(FSMState& owner) {
-    if (!std::exchange(m_IsTickChecked, true)) m_LastCheckResult = _DoCheck(owner);
-    return m_LastCheckResult;
+    if (!std::exchange(isTickChecked, true)) lastCheckResult = _DoCheck(owner);
+    return lastCheckResult;
 }
 
 void FSMTransitionBase::Startup(int transitionID, int targetStateID) {

@@ -38,8 +38,8 @@ protected:
     virtual bool _DoCheck(FSMState& owner) = 0;
 
 private:
-    bool m_IsTickChecked = false;
-    bool m_LastCheckResult = false;
+    bool isTickChecked = false;
+    bool lastCheckResult = false;
 };
 
 class IFSMTransition {

@@ -511,7 +511,7 @@ void UIStoneHudWindow::SwimAway(int fishUID) {
     const auto fish = entities ? entities->FindFishEntity(fishUID) : nullptr;
     const auto manager = MapExpandManager::Get();
     if (!fish || !fish->schoolchild || !manager || !manager->expeditionDisappearPoint) return;
-    const EntityUID uid = fish->Uid();
+    const EntityUID uid = fish->uid();
     fish->schoolchild->SetCustomWaypoint(kAwaySpeed, manager->expeditionDisappearPoint->Position(),
                                          {kUnowned, [uid](Handle<NRVW_SchoolChild>) {
                                               if (const auto field = FieldEntities()) field->RemoveEntity(uid);

@@ -429,7 +429,7 @@ void UIInfoPopupWindow::SetFishPage() {
                                   };
                                   if (const auto bus = UIBus()) {
                                       bus->Send_FollowCamEvent(
-                                          centre ? centre : entity->GetNode(), static_cast<int>(entity->Uid()),
+                                          centre ? centre : entity->GetNode(), static_cast<int>(entity->uid()),
                                           static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
                                           {this, pick}, true);
                                   }

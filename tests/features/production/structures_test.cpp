@@ -135,11 +135,11 @@ TEST_F(Structures, ACollectedProductFreesItsSlotAndStartsTheWaitingRun) {
     ASSERT_TRUE(factory);
     EXPECT_EQ(run->productionState, eSecondproductionState::None);
 
-    UIBus()->Send_Event_OnExpandQueueSlot(factory->Uid(), Define_UI::eMenu::Factory_A);
+    UIBus()->Send_Event_OnExpandQueueSlot(factory->uid(), Define_UI::eMenu::Factory_A);
     EXPECT_EQ(run->productionState, eSecondproductionState::None);
     EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(kCoralItem));
 
-    UIBus()->Send_Event_OnGetFinishedProduction(factory->Uid(), kCoralItem, 0, false);
+    UIBus()->Send_Event_OnGetFinishedProduction(factory->uid(), kCoralItem, 0, false);
     EXPECT_THAT(model->Get_HoldSlotItems(), ElementsAre(0));
     EXPECT_EQ(run->productionState, eSecondproductionState::Wait);
     EXPECT_EQ(factory->ActiveState(), eState::Structure_Working);
@@ -178,7 +178,7 @@ TEST_F(Structures, TheFactoryWindowPricesTheSkipOfALongRunWithItsThousands) {
     EXPECT_TRUE(price->GetNode()->IsActiveInHierarchy());
     EXPECT_EQ(price->GetText(), "1,441");
 
-    factory->TimerPart()->partEvent()->Send_FactoryTimer(static_cast<int>(factory->Uid()), 1,
+    factory->TimerPart()->partEvent()->Send_FactoryTimer(static_cast<int>(factory->uid()), 1,
                                                          9 * Platform::kTicksPerDay);
     EXPECT_EQ(price->GetText(), "1,297");
     window->OnClickClose();
@@ -308,7 +308,7 @@ TEST_F(Structures, AReusedStructuresPlacementCheckTakesUpItsNewModel) {
     const auto check = lantern->GetPart<ActorTileCheckPart>();
     ASSERT_TRUE(check);
     const auto next = MakeRef<BuildingModel>();
-    next->_Startup(lantern->Uid(), Framework::GetTable<Building_Table>()->GetETCData(kLantern));
+    next->_Startup(lantern->uid(), Framework::GetTable<Building_Table>()->GetETCData(kLantern));
     next->Initialize();
     lantern->InitializeRecycle(next);
     EXPECT_EQ(check->buildingModel.Get(), next.Get());

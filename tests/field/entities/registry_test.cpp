@@ -111,13 +111,13 @@ TEST_F(Registry, AStructureGetsItsPartsInOrderAndLeavesCleanly) {
     EXPECT_EQ(structure->ActiveState(), Actor::eState::Idle);
     EXPECT_EQ(structure->GetNode()->Parent(), entities->buildingEntityAttachNode);
     EXPECT_EQ(structure->GetNode()->Position(), Vector3(1, 0, 2));
-    EXPECT_EQ(entities->Get_CurrentUID(), structure->Uid());
-    EXPECT_EQ(entities->FindEntity(structure->Uid()), structure);
+    EXPECT_EQ(entities->Get_CurrentUID(), structure->uid());
+    EXPECT_EQ(entities->FindEntity(structure->uid()), structure);
     EXPECT_EQ(entities->FindEntityByType(eEntityType::Building), structure);
     ASSERT_TRUE(structure->BodyPart()->bodyGO);
     EXPECT_TRUE(structure->AttachPoint(ePosition::Top));
 
-    const EntityUID uid = structure->Uid();
+    const EntityUID uid = structure->uid();
     entities->RemoveEntity(uid);
     entities->RemoveEntity(uid);
     Step();
@@ -179,7 +179,7 @@ TEST_F(Registry, ALandmarkStaysOnItsNodeAndComesOnlyOnce) {
     EXPECT_EQ(log.size(), 1u);
 
     // Landmarks are in no group, so only the removal of everything reaches them, and their node stays.
-    entities->RemoveEntity(landmark->Uid());
+    entities->RemoveEntity(landmark->uid());
     EXPECT_TRUE(entities->GetLandMarkEntity(row->id));
     entities->RemoveEntityAll();
     Step();
@@ -241,7 +241,7 @@ TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
     ASSERT_TRUE(pollutant);
     EXPECT_FALSE(pollutant->GetNode()->Parent());
     EXPECT_EQ(pollutant->GetNode()->Layer(), Layers::NameToLayer("FieldObj"));
-    EXPECT_EQ(entities->FindEntity(eEntityType::Pollution, pollutant->Uid()), pollutant);
+    EXPECT_EQ(entities->FindEntity(eEntityType::Pollution, pollutant->uid()), pollutant);
     // A tap finds a pollutant by its collider; only structures and landmarks carry the pick of the edit mode.
     EXPECT_FALSE(pollutant->GetNode()->GetComponent<Actor_TouchPickablePart>());
 

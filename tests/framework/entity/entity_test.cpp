@@ -116,6 +116,16 @@ protected:
 
 }  // namespace
 
+TEST(EntityIds, CompareSignedKeepTheLowBitsAndEqualOnlyAnotherId) {
+    const EntityUID wide = (int64_t{1} << 32) + 7;
+    EXPECT_EQ(static_cast<int>(wide), 7);
+    EXPECT_EQ(wide.GetHashCode(), 7 ^ 1);
+    EXPECT_LT(EntityUID(-1), EntityUID(0));
+    EXPECT_TRUE(wide.Equals(EntityUID(wide)));
+    EXPECT_FALSE(wide.Equals(static_cast<int64_t>(wide)));
+    EXPECT_FALSE(wide.Equals(EntityUID(7)));
+}
+
 TEST_F(Entities, PartsStartInOrderAndAreRecycledForANewModel) {
     Create();
     EXPECT_FALSE(entity->GetPart<EntitySkinnedBodyMeshPart>());
@@ -174,7 +184,7 @@ TEST_F(Entities, AStaticBodyKeepsItsPieces) {
 TEST_F(Entities, AnimationsGoByFlagOrCrossFadeAndReportTheirEvents) {
     Create();
     int splashes = 0;
-    animation->PartEvent()->Event_AnimationEvent.Add(kUnowned, [&] { ++splashes; });
+    animation->partEvent()->Event_AnimationEvent.Add(kUnowned, [&] { ++splashes; });
     animation->Play("Work");
     StepSeconds(1);
     EXPECT_TRUE(animation->HasAnimationClip(0, "Work"));
@@ -199,8 +209,8 @@ TEST_F(Entities, TheDispatcherTellsListenersOfTheCommandsOwnClass) {
     std::vector<std::string> heard;
     dispatcher->AddEventListener<EntityCmd>({kUnowned, [&] { heard.push_back("base"); }});
     dispatcher->AddEventListener<EntityStateCmd>({kUnowned, [&] { heard.push_back("own"); }});
-    dispatcher->PartEvent()->Event_Cmd.Add(kUnowned, [&] { heard.push_back("all"); });
-    dispatcher->Dispatch(EntityStateCmd::MakeAtPool(entity->Uid(), kIdle, nullptr));
+    dispatcher->partEvent()->Event_Cmd.Add(kUnowned, [&] { heard.push_back("all"); });
+    dispatcher->Dispatch(EntityStateCmd::MakeAtPool(entity->uid(), kIdle, nullptr));
     EXPECT_THAT(heard, ElementsAre("all", "own"));
 
     // Taking out a listener of a class nobody listened to makes no entry for it.
@@ -212,9 +222,9 @@ TEST_F(Entities, AnInvokedStateCommandSwitchesTheBehaviour) {
     Create();
     const auto behaviour = entity->GetPart<EntityBehaviourStatePart>();
     int entered = 0;
-    behaviour->PartEvent()->Event_EnterState.Add(kUnowned, [&] { ++entered; });
+    behaviour->partEvent()->Event_EnterState.Add(kUnowned, [&] { ++entered; });
     const auto data = Framework::GetPoolObj<FSMState::StateData>();
-    const auto command = EntityStateCmd::MakeAtPool(entity->Uid(), kWorking, data);
+    const auto command = EntityStateCmd::MakeAtPool(entity->uid(), kWorking, data);
 
     command->isNetAsyncCmd(false);
     entity->GetPart<EntityCmdInvokePart>()->Invoke(command);
@@ -222,7 +232,7 @@ TEST_F(Entities, AnInvokedStateCommandSwitchesTheBehaviour) {
     command->isLocalCommand(true);
     entity->GetPart<EntityCmdInvokePart>()->Invoke(command);
     EXPECT_EQ(std::pair(behaviour->GetActiveState(), entered), std::pair(kWorking, 1));
-    EXPECT_EQ(behaviour->rootFSMNode->CurActiveState().As<EntityState>()->owner, entity);
+    EXPECT_EQ(behaviour->rootFSMNode->curActiveState().As<EntityState>()->owner, entity);
 
     command->Execute("no entity");
     EXPECT_EQ(Log::TakeFaults().size(), 1u);

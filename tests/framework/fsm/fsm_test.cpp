@@ -83,7 +83,7 @@ TEST_F(StateMachine, AnEventGoesToTheDeepestStateUnlessATransitionTakesIt) {
     root->OnEventReciver(MakeRef<Tide>());
     root->OnEventReciver(MakeRef<Storm>());
     EXPECT_THAT(Lines(), ElementsAre("event 21", "exit 2", "exit 21", "Exited 21", "Exited 2", "enter 3", "Entered 3"));
-    EXPECT_TRUE(last->IsEnabled() && !inner->IsEnabled() && !branch->CurActiveState());
+    EXPECT_TRUE(last->IsEnabled() && !inner->IsEnabled() && !branch->curActiveState());
 }
 
 TEST_F(StateMachine, AFinishMovesOnAndClimbsFromTheLastChild) {
@@ -99,7 +99,7 @@ TEST_F(StateMachine, AFinishMovesOnAndClimbsFromTheLastChild) {
     EXPECT_THAT(Lines(), ElementsAre("exit 22", "Finished 22", "Exited 22", "exit 2", "Finished 2", "Exited 2",
                                      "enter 1", "Entered 1"));
     first->_NotifyFinish();
-    EXPECT_FALSE(root->CurActiveState());
+    EXPECT_FALSE(root->curActiveState());
 }
 
 TEST_F(StateMachine, SwitchesNestAndAListenerCanOverruleAFinish) {
@@ -109,7 +109,7 @@ TEST_F(StateMachine, SwitchesNestAndAListenerCanOverruleAFinish) {
 
     root->stateEvent->Event_FinishState.Add(root, [this] { root->SetActiveState(2); });
     last->_NotifyFinishAndMoveState(1);
-    EXPECT_EQ(root->CurActiveState(), branch);
+    EXPECT_EQ(root->curActiveState(), branch);
 }
 
 TEST_F(StateMachine, AStateHoldsItsEntryDataUntilItIsLeft) {

@@ -43,7 +43,7 @@ void LandMarkInGameBuilder::BuildEntityPart(const Handle<ObjectEntity>& entity,
 void LandmarkBehaviourStatePart::InitializeRecycle() {
     StructureBehaviourStatePart::InitializeRecycle();
     // A recycled landmark starts its timer, effects and HUD again.
-    if (rootFSMNode && rootFSMNode->CurActiveState()) rootFSMNode->CurActiveState()->OnEnter(nullptr);
+    if (rootFSMNode && rootFSMNode->curActiveState()) rootFSMNode->curActiveState()->OnEnter(nullptr);
 }
 
 void LandmarkBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeState>& root) {

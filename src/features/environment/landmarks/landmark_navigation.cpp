@@ -21,7 +21,7 @@ void GoToLandmark(const Handle<StructureEntity>& landmark) {
                                                        target->GetModel<BuildingModel>(), nullptr);
                              }
                          }};
-    UIBus()->Send_FollowCamEvent(centre ? centre : landmark->GetNode(), static_cast<int>(landmark->Uid()),
+    UIBus()->Send_FollowCamEvent(centre ? centre : landmark->GetNode(), static_cast<int>(landmark->uid()),
                                  static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opens, true);
 }
 

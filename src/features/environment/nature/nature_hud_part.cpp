@@ -44,7 +44,7 @@ void NatureHudPart::OpenUpgradeHud() {
 }
 
 void NatureHudPart::OnUpgradeHud(int uid) {
-    if (uid == 0 ? isTarget : uid != static_cast<int>(owner->Uid())) return;
+    if (uid == 0 ? isTarget : uid != static_cast<int>(owner->uid())) return;
     natureData = buildingModel ? buildingModel->buildingData.As<NatureBuilding_Data>() : nullptr;
     OpenUpgradeHud();
 }
@@ -56,7 +56,7 @@ bool NatureHudPart::CheckUpgradeCondition() const {
 void NatureHudPart::OnTarget(const Ref<UIEventPayloads::Event_CamEventData>& data) {
     if (!data || !data->target) {
         isTarget = false;
-    } else if (data->uID == static_cast<int>(owner->Uid())) {
+    } else if (data->uID == static_cast<int>(owner->uid())) {
         isTarget = true;
     }
 }

@@ -61,7 +61,7 @@ int GiftBoxBehaviourStatePart::GetAnimationHashName(int count, const std::string
 
 void GiftBoxBehaviourStatePart::InitializeRecycle() {
     ActorBehaviourStatePart::InitializeRecycle();
-    if (rootFSMNode && rootFSMNode->CurActiveState()) SetActiveState(GetActiveState());
+    if (rootFSMNode && rootFSMNode->curActiveState()) SetActiveState(GetActiveState());
 }
 
 void GiftBoxBehaviourStatePart::_BuildFSMState(const Handle<EntityNodeState>& root) {

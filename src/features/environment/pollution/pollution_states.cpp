@@ -41,11 +41,11 @@ void PollutionBehaviourState::_OnEnter() {
 }
 
 void PollutionBehaviourState::_OnAddEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Add(this, &PollutionBehaviourState::_OnEvent);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Add(this, &PollutionBehaviourState::_OnEvent);
 }
 
 void PollutionBehaviourState::_OnRemoveEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &PollutionBehaviourState::_OnEvent);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Remove(this, &PollutionBehaviourState::_OnEvent);
 }
 
 void PollutionDisappearBehaviourState::_OnEnter() {
@@ -73,7 +73,7 @@ Routine PollutionDisappearBehaviourState::CheckAnimComplete() {
         co_await Until([animator] { return !animator || animator->CurrentState().IsName(kDisappear); });
         co_await Until([animator] { return !animator || animator->CurrentState().normalizedTime >= 1.0f; });
     }
-    if (pollutionSystem && entity) pollutionSystem->RemovePollution(entity->Uid());
+    if (pollutionSystem && entity) pollutionSystem->RemovePollution(entity->uid());
 }
 
 void PollutionGiftBehaviortState::_OnEnter() {
@@ -83,11 +83,11 @@ void PollutionGiftBehaviortState::_OnEnter() {
 }
 
 void PollutionGiftBehaviortState::_OnAddEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Add(this, &PollutionGiftBehaviortState::EndAnimation);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Add(this, &PollutionGiftBehaviortState::EndAnimation);
 }
 
 void PollutionGiftBehaviortState::_OnRemoveEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &PollutionGiftBehaviortState::EndAnimation);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Remove(this, &PollutionGiftBehaviortState::EndAnimation);
 }
 
 Routine PollutionGiftBehaviortState::WaitForEnd() {

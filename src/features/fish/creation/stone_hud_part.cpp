@@ -152,7 +152,7 @@ void StoneHudPart::OnFishGauge(const Ref<UIEvent::Evnet_Event_FishGaugeOnOffData
 // The upgrade icon
 
 void StoneHudPart::OnUpgradeHud(int uid) {
-    if ((uid != 0 && uid != static_cast<int>(owner->Uid())) || isOpenHeartHud) return;
+    if ((uid != 0 && uid != static_cast<int>(owner->uid())) || isOpenHeartHud) return;
     // The object HUD shows the stone's upgrade itself.
     if (const auto window = FindWindow("UIStoneHudWindow").As<UIStoneHudWindow>();
         window && !window->IsHiding() && window->CurrentMenu() == Define_UI::eMenu::StoneHud) {

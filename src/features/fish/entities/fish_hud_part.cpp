@@ -151,7 +151,7 @@ void FishHudPart::OnLevelUpFish(const Ref<ActorTimerEvent::LevelUpEvent>& event)
 }
 
 void FishHudPart::UIPickingEvent(int entityUID) {
-    if (!hud || entityUID != static_cast<int>(owner->Uid())) return;
+    if (!hud || entityUID != static_cast<int>(owner->uid())) return;
     if (!IsOnField()) {
         _FreeHud(0);
         return;

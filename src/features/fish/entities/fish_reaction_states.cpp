@@ -117,7 +117,7 @@ void FishFreeGiftState::_OnEnter() {
 Routine FishFreeGiftState::CheckDisapper() {
     co_await Seconds(disapperTime);
     if (const Handle<GameEntitySystem> entities = Framework::GetGameSystem<GameEntitySystem>(); entities && owner) {
-        entities->RemoveEntity(owner->Uid());
+        entities->RemoveEntity(owner->uid());
     }
 }
 

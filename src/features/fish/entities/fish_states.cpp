@@ -225,7 +225,7 @@ void FishLevelUpState::Update() {
     }
     if (hudpart) {
         hudpart->currState = FishHudPart::eFishHudState::None;
-        hudpart->UIPickingEvent(static_cast<int>(actor->Uid()));
+        hudpart->UIPickingEvent(static_cast<int>(actor->uid()));
         // The show freed the widget, so the tap above usually finds none. An AO that came due behind the level-up icon
         // would then stay hidden, its countdown stopped and no bot taking it, until the next touch: it shows now, as it
         // does after a touch.
@@ -239,14 +239,14 @@ void FishLevelUpState::Update() {
 void FishCreationStartBehaviourState::_OnAddEventListener() {
     actor = owner.As<FishEntity>();
     if (actor && actor->AnimatorPart()) {
-        actor->AnimatorPart()->PartEvent()->Event_AnimationEvent.Add(
+        actor->AnimatorPart()->partEvent()->Event_AnimationEvent.Add(
             this, &FishCreationStartBehaviourState::OnAnimationEvent);
     }
 }
 
 void FishCreationStartBehaviourState::_OnRemoveEventListener() {
     if (actor && actor->AnimatorPart()) {
-        actor->AnimatorPart()->PartEvent()->Event_AnimationEvent.Remove(
+        actor->AnimatorPart()->partEvent()->Event_AnimationEvent.Remove(
             this, &FishCreationStartBehaviourState::OnAnimationEvent);
     }
 }

@@ -201,7 +201,7 @@ void FishTimerPart::FollowLeveledFish() {
                                    picking->Send_Picking(Define_UI::eMenu::Select_Fish, fish, false, nullptr, model);
                                }
                            }};
-    UIBus()->Send_FollowCamEvent(target, static_cast<int>(owner->Uid()), distance, selects, true);
+    UIBus()->Send_FollowCamEvent(target, static_cast<int>(owner->uid()), distance, selects, true);
 }
 
 Routine FishTimerPart::ShowExpeditionIcon(int fishUID) {

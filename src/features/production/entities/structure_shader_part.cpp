@@ -37,7 +37,7 @@ void StructureShaderPart::_OnAddEventListener() {
 void StructureShaderPart::_PickingEvent(const Ref<EventData>& event) {
     const auto pick = event.As<ObjectPickingSystem::Event::UIPickingObjEventData>();
     if (!pick) return;
-    if (!pick->actorEntity || pick->actorEntity->Uid() != owner->Uid()) {
+    if (!pick->actorEntity || pick->actorEntity->uid() != owner->uid()) {
         if (IsSelectedShadering) Unselect();
         return;
     }

@@ -65,14 +65,14 @@ void CinematicPlayBehaviourState::_OnEnter() {
 
 void CinematicPlayBehaviourState::_OnAddEventListener() {
     EntityBehaviourState::_OnAddEventListener();
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Add(this, &CinematicPlayBehaviourState::OnAnimationEvent);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Add(this, &CinematicPlayBehaviourState::OnAnimationEvent);
     if (const auto input = InputEvents()) input->Event_UIMenuEvent.Add(this, &CinematicPlayBehaviourState::OnMenuEvent);
 }
 
 void CinematicPlayBehaviourState::_OnRemoveEventListener() {
     EntityBehaviourState::_OnRemoveEventListener();
     if (animPart) {
-        animPart->PartEvent()->Event_AnimationEvent.Remove(this, &CinematicPlayBehaviourState::OnAnimationEvent);
+        animPart->partEvent()->Event_AnimationEvent.Remove(this, &CinematicPlayBehaviourState::OnAnimationEvent);
     }
     if (const auto input = InputEvents()) {
         input->Event_UIMenuEvent.Remove(this, &CinematicPlayBehaviourState::OnMenuEvent);

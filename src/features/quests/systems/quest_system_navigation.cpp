@@ -173,7 +173,7 @@ void QuestSystem::GoToNavi(const Ref<Quest_Data>& row) {
             auto point = stone->AttachPoint(ePosition::Center);
             if (!point) point = stone->AttachPoint(ePosition::Top);
             if (const auto bus = UIBus()) {
-                bus->Send_FollowCamEvent(point, static_cast<int>(stone->Uid()), BuildingZoom(),
+                bus->Send_FollowCamEvent(point, static_cast<int>(stone->uid()), BuildingZoom(),
                                          {this, [] { ReleaseFollowTarget(); }});
             }
             return;
@@ -326,7 +326,7 @@ void QuestSystem::SelectObject(const Handle<NN::ObjectEntity>& entity) {
         }
         SetUIInput(false);
         if (const auto bus = UIBus()) {
-            const int uid = static_cast<int>(actor->Uid());
+            const int uid = static_cast<int>(actor->uid());
             bus->Send_FollowCamEvent(actor->GetNode(), uid, BuildingZoom(),
                                      {this, [uid] {
                                           ShowWindow("UIStoneHudWindow", {static_cast<int>(Menu::Pollution), uid});
@@ -368,7 +368,7 @@ void QuestSystem::SelectObject(const Handle<NN::ObjectEntity>& entity) {
     const auto hud = FindWindow("UIStoneHudWindow");
     if (target && (!hud || !hud->GetNode()->IsActiveInHierarchy())) SetUIInput(false);
     if (const auto bus = UIBus()) {
-        bus->Send_FollowCamEvent(target, static_cast<int>(actor->Uid()), BuildingZoom(), {this, [openMenu] {
+        bus->Send_FollowCamEvent(target, static_cast<int>(actor->uid()), BuildingZoom(), {this, [openMenu] {
                                                                                               openMenu();
                                                                                               SetUIInput(true);
                                                                                           }});

@@ -491,7 +491,7 @@ void UITutorial_Base::SelectStone() {
     const auto stone = StoneEntityOnField();
     if (!stone || !m_cUIEventInteractiveSystem) return;
     m_cUIEventInteractiveSystem->Send_FollowCamEvent(
-        CentreOrTop(stone), static_cast<int>(stone->Uid()),
+        CentreOrTop(stone), static_cast<int>(stone->uid()),
         static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), {}, false);
 }
 
@@ -499,7 +499,7 @@ void UITutorial_Base::SelectCoralFactory(Action<> end) {
     const auto building = FirstBuildingOfType(DEFINE_CORAL_FACTORY_TABLE_ID);
     if (!building || !m_cUIEventInteractiveSystem) return;
     m_cUIEventInteractiveSystem->Send_FollowCamEvent(
-        CentreOrTop(building), static_cast<int>(building->Uid()),
+        CentreOrTop(building), static_cast<int>(building->uid()),
         static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), end, false);
 }
 
@@ -507,13 +507,13 @@ void UITutorial_Base::SelectCoralGroup(Action<> end) {
     const auto building = FirstBuildingOfType(DEFINE_CORAL_GROUP_TWO_TABLE_ID);
     if (!building || !m_cUIEventInteractiveSystem) return;
     m_cUIEventInteractiveSystem->Send_FollowCamEvent(
-        CentreOrTop(building), static_cast<int>(building->Uid()),
+        CentreOrTop(building), static_cast<int>(building->uid()),
         static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), end, false);
 }
 
 int UITutorial_Base::GetEntityModelUID(int nTableID) const {
     const auto building = FirstBuildingOfType(nTableID);
-    return building ? static_cast<int>(building->Uid()) : 0;
+    return building ? static_cast<int>(building->uid()) : 0;
 }
 
 Handle<ObjectEntity> UITutorial_Base::GetLandMarkEntity(int nTableID) const {
@@ -564,7 +564,7 @@ void UITutorial_Base::CameraToFish(const Handle<FishEntity>& fish) {
     const auto model = fish->GetModel<FishModel>();
     const auto row = model ? model->fishData() : nullptr;
     const eConstantType size = row ? row->GetSizeType() : eConstantType::Camera_Zoom_Fish_Normal;
-    m_cUIEventInteractiveSystem->Send_FollowCamEvent(CentreOrTop(fish), static_cast<int>(fish->Uid()),
+    m_cUIEventInteractiveSystem->Send_FollowCamEvent(CentreOrTop(fish), static_cast<int>(fish->uid()),
                                                      static_cast<float>(GameConstant(size)), {}, false);
 }
 

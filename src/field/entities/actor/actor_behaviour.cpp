@@ -8,7 +8,7 @@ void ActorBehaviourStatePart::Initialize() {
 }
 
 Handle<EntityNodeState> ActorBehaviourStatePart::_CreateRootFSMState() {
-    const auto logger = MakeRef<ActorBehaviourFSMLogger>(std::to_string(static_cast<int64_t>(EntityPart::owner->Uid())),
+    const auto logger = MakeRef<ActorBehaviourFSMLogger>(std::to_string(static_cast<int64_t>(EntityPart::owner->uid())),
                                                          EntityPart::owner);
     return FSMNodeState::MakeRootStateNode<EntityBehaviourNodeState>(FSM::RootStateID, GetNode(), logger, nullptr);
 }

@@ -28,7 +28,7 @@ public:
     // The factory's startup data itself, so that a recycling's new model shows here too.
     ActorStartupData& actorStartupData() { return startupData; }
     const ActorStartupData& actorStartupData() const { return startupData; }
-    eEntityType Kind() const { return static_cast<eEntityType>(EntityType()); }
+    eEntityType Kind() const { return static_cast<eEntityType>(entityType()); }
     virtual bool IsDeco() const { return false; }
 
     void SetActiveBehaviourState(Actor::eState state, const Ref<FSMState::StateData>& stateData = nullptr);
@@ -37,7 +37,7 @@ public:
     // Nothing when the active state is of another class.
     template <class T>
     Handle<T> ActiveStateAs() const {
-        return behaviourStatePart ? behaviourStatePart->rootFSMNode->CurActiveState().As<T>() : nullptr;
+        return behaviourStatePart ? behaviourStatePart->rootFSMNode->curActiveState().As<T>() : nullptr;
     }
 
     // The parts that everybody needs. Each is empty when the builder left it out.

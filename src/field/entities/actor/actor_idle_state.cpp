@@ -43,9 +43,9 @@ void ActorIdleState::_OnPostInitialize() {
     fxpart = owner->GetPart<EntityEffectPart>().As<ActorEffectPart>();
     actor = owner.As<ActorEntity>();
     timerPart = actor->TimerPart();
-    if (owner->EntityType() == static_cast<int>(eEntityType::Building)) dataModel = actor->GetModel<BuildingModel>();
+    if (owner->entityType() == static_cast<int>(eEntityType::Building)) dataModel = actor->GetModel<BuildingModel>();
     animPart = actor->AnimatorPart();
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Add(this, &ActorIdleState::endAnimation);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Add(this, &ActorIdleState::endAnimation);
 }
 
 void ActorIdleState::_OnEnter() {

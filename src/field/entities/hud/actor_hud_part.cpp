@@ -160,7 +160,7 @@ bool ActorHudPart::CanSkip() const {
 }
 
 void ActorHudPart::SkipProcess() {
-    Logger::Error("{0}", static_cast<int64_t>(owner->Uid()));
+    Logger::Error("{0}", static_cast<int64_t>(owner->uid()));
     if (const auto bus = UIBus()) bus->Send_Event_OnCheckSkip(skipCost, eSkipType::Construction, Value(owner), 1);
 }
 

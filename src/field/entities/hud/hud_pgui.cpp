@@ -346,7 +346,7 @@ void Hud_PGUI::OnClickIconLayer() {
     const auto tutorials = TutorialSystem::Get();
     if (tutorials && tutorials->IsPlayingTutorial() && kind != eEntityType::Fish && kind != eEntityType::Stone) return;
     if (kind == eEntityType::Fish) {
-        const int uid = static_cast<int>(obEntity->Uid());
+        const int uid = static_cast<int>(obEntity->uid());
         if (const auto picking = Framework::GetEvent<ObjectPickingSystem::Event>()) {
             picking->Send_UIPikingFishObjEventData(uid);
         } else if (const auto fishHud = obEntity->HudPart().As<FishHudPart>()) {
@@ -403,7 +403,7 @@ void Hud_PGUI::TapFriendsPollutant() {
     const Define_UI::eMenu menu = model->pollutionData->tableData.Pollutant_Type == ePollutantType::RegenerationStone
                                       ? Define_UI::eMenu::GiftBox
                                       : Define_UI::eMenu::Pollution;
-    const int64_t uid = int64_t(obEntity->Uid());
+    const int64_t uid = int64_t(obEntity->uid());
     const auto distance = static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building));
     bus->Send_FollowCamEvent(obEntity->AttachPoint(ePosition::Center), int(uid), distance,
                              Action<>(kUnowned,
@@ -426,7 +426,7 @@ void Hud_PGUI::TapStone() {
                 input->Send_MenuBtnEvent(Define_UI::eMenu::AcountProfile);
             }
         });
-        bus->Send_FollowCamEvent(centre ? centre : obEntity->GetNode(), static_cast<int>(obEntity->Uid()),
+        bus->Send_FollowCamEvent(centre ? centre : obEntity->GetNode(), static_cast<int>(obEntity->uid()),
                                  static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)), opensStoneHud);
     }
     if (stoneHud) stoneHud->TalkSwichOnOff = true;
@@ -484,7 +484,7 @@ void Hud_PGUI::TapFieldObject(const Ref<BuildingModel>& model) {
     const Handle<Node> target = obEntity->AttachPoint(point);
     const auto input = Framework::GetGameSystem<GameUserInputSystem>();
     if (input && target) input->SetInteractableUI(false);
-    bus->Send_FollowCamEvent(target ? target : obEntity->GetNode(), static_cast<int>(obEntity->Uid()),
+    bus->Send_FollowCamEvent(target ? target : obEntity->GetNode(), static_cast<int>(obEntity->uid()),
                              static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
                              {this, [this, menu] {
                                   if (const auto hub = Framework::GetGameSystem<GameUserInputSystem>()) {
@@ -517,7 +517,7 @@ void Hud_PGUI::OnClickSkipProcess() {
     const auto model = obEntity->GetModel<BuildingModel>();
     if (!part->CanSkip() || !config || !config->NetWorkUse() || !model) return;
     if (!model->ownersOwner) {
-        if (const auto entities = FieldEntities()) entities->NetSend_CompleteBuilding(model->net_Uid, obEntity->Uid());
+        if (const auto entities = FieldEntities()) entities->NetSend_CompleteBuilding(model->net_Uid, obEntity->uid());
         return;
     }
     const auto field = model->ownersOwner->GetModel<FarmlandModel>();

@@ -273,7 +273,7 @@ void ActorTimerPart::OnConfirmSkipEvent(const Ref<EventData>& event) {
     const auto skip = event.As<UIEventPayloads::ConfirmSkipData>();
     if (!skip) return;
     const auto target = skip->data.TryGet<Handle<ActorEntity>>();
-    if (!target || !*target || (*target)->Uid() != owner->Uid()) return;
+    if (!target || !*target || (*target)->uid() != owner->uid()) return;
     timerCo.Stop();
     timerCo = nullptr;
     isStopTimer = true;

@@ -127,7 +127,7 @@ void ActorUIInteractivePart::FreeTiles() {
 
 void ActorUIInteractivePart::OnObjectPickingEvent(
     const Ref<FieldPickingController::Event::PickingObjectInfoEventData>& info) {
-    if (info->objUID != owner->Uid()) return;
+    if (info->objUID != owner->uid()) return;
     enabled_Rotation = true;
     owner->GetModel()->startPos = owner->GetNode()->Position();
     temp_PreRotationY.clear();
@@ -137,7 +137,7 @@ void ActorUIInteractivePart::OnObjectPickingEvent(
     for (const auto& entity : BodyOwners()) startYaws.emplace_back(entity, entity->entityModel->rotY);
     editMenuType = info->EditMenuType;
     org_Parent = owner->GetNode()->Parent();
-    Logger::Error("selectObj UID ===== {0}", static_cast<int64_t>(owner->Uid()));
+    Logger::Error("selectObj UID ===== {0}", static_cast<int64_t>(owner->uid()));
 }
 
 void ActorUIInteractivePart::OnUIEvent(const Ref<GameUserInputSystem::Event::UIMenuBtnEventData>& data) {

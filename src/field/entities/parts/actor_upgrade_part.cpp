@@ -48,7 +48,7 @@ void ActorUpgradePart::_OnRemoveEventListener() {
 }
 
 void ActorUpgradePart::RecvUpgradeData(const Ref<BuildingUpgradeRecvPacket>& reply) {
-    if (EntityUID(static_cast<int>(reply->entityUID)) != EntityUID(static_cast<int>(owner->Uid()))) return;
+    if (EntityUID(static_cast<int>(reply->entityUID)) != EntityUID(static_cast<int>(owner->uid()))) return;
     const int level = reply->Building_Level;
     if (owner->Kind() == eEntityType::Building) {
         switch (owner->GetModel<BuildingModel>()->BuildingType()) {
@@ -114,12 +114,12 @@ void ActorUpgradePart::UpgradeNature(int level) {
     const auto row = Framework::GetTable<Building_Table>()->GetNatureData(current->typeID, level, current->skin_ID);
     if (!row) return;
     model->_Startup(model->uid, row);
-    if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Building)) {
+    if (const auto actor = FieldEntities()->FindActor(owner->uid(), eEntityType::Building)) {
         actor->BodyPart()->ResetActorSkin(row->resName);
         if (const auto levels = actor->GetComponent<StructureObject>()) levels->ShowObject(level);
     }
     owner->EffectPart()->PlayEx(kNatureUpgradeEffect);
-    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(owner->Uid()));
+    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(owner->uid()));
     if (const auto achievements = AchievementSystem::Get()) {
         achievements->CheckNormal(eAchievementType::Coralgroup_Upgrade_All, 1);
     }
@@ -131,7 +131,7 @@ void ActorUpgradePart::UpgradeFarmland(int level) {
     const auto row = Framework::GetTable<Building_Table>()->GetFarmlandData(current->typeID, level);
     if (!row) return;
     model->_Startup(model->uid, row);
-    if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Building)) {
+    if (const auto actor = FieldEntities()->FindActor(owner->uid(), eEntityType::Building)) {
         const std::string before = current->resName;
         actor->BodyPart()->ResetActorSkin(row->resName);
         if (const auto levels = actor->GetComponent<StructureObject>()) levels->ShowObject(level);
@@ -151,7 +151,7 @@ void ActorUpgradePart::UpgradeStone(int level) {
     const auto row = Framework::GetTable<Building_Table>()->GetStoneData(model->BuildingData()->typeID, level);
     if (!row) return;
     model->_Startup(model->uid, row);
-    if (const auto actor = FieldEntities()->FindActor(owner->Uid(), eEntityType::Stone)) {
+    if (const auto actor = FieldEntities()->FindActor(owner->uid(), eEntityType::Stone)) {
         actor->BodyPart()->ResetActorSkin(row->resName);
     }
     UserDB()->account->SetStoneLevel(row->building_level);

@@ -22,7 +22,7 @@ void EntitySignalDramaPart::PostInitialize() {
     soundPart = owner->GetPart<EntitySoundPart>();
     const auto animator = owner->GetPart<EntityUnitedAnimatorPart, EntityAnimatorPart>();
     if (!Checker::Assert(animator, "Can not find : EntityUnitedAnimatorPart")) return;
-    animator->PartEvent()->Event_AnimationEvent.Add(this, &EntitySignalDramaPart::OnAnimationEvent);
+    animator->partEvent()->Event_AnimationEvent.Add(this, &EntitySignalDramaPart::OnAnimationEvent);
 }
 
 void EntitySignalDramaPart::OnAnimationEvent(const Ref<EventData>& event) {

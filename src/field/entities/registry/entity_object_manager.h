@@ -11,10 +11,10 @@ namespace Game {
 class EntityObjectManager : public GameSystemMonoBase {
 public:
     void AddEntity(const Handle<ObjectEntity>& entity, int groupIndex) {
-        _GetGroupData(groupIndex).entityContainer.Add(entity->Uid(), entity);
+        _GetGroupData(groupIndex).entityContainer.Add(entity->uid(), entity);
     }
     void RemoveEntity(const Handle<ObjectEntity>& entity, int groupIndex) {
-        _GetGroupData(groupIndex).entityContainer.Remove(entity->Uid());
+        _GetGroupData(groupIndex).entityContainer.Remove(entity->uid());
     }
     bool HasEntity(EntityUID uid, int groupIndex) { return _GetGroupData(groupIndex).entityContainer.ContainsKey(uid); }
     template <class T = ObjectEntity>

@@ -104,7 +104,7 @@ Handle<ObjectEntity> FieldEntityFactoryCore::CreateEntity(const Ref<EntityModel>
 }
 
 void FieldEntityFactoryCore::RemoveEntity(const Entity& entity) {
-    switch (static_cast<eEntityType>(entity->EntityType())) {
+    switch (static_cast<eEntityType>(entity->entityType())) {
         case eEntityType::Fish:
             return _RemoveFish(entity);
         case eEntityType::Stone:
@@ -158,7 +158,7 @@ Handle<ObjectEntity> EntityFactoryNerovaCore::Adopt(const Handle<ActorEntity>& a
     const auto building = actor->GetModel<BuildingModel>();
     const bool pooled =
         !(building && building->BuildingType() == eBuildingType::Landmark) && !actor.As<GiftBoxEntity>();
-    if (pooled) entityPool.Add(actor->Uid(), actor);
+    if (pooled) entityPool.Add(actor->uid(), actor);
     return actor;
 }
 

@@ -113,7 +113,7 @@ Handle<ObjectEntity> GameEntitySystem::EntityGroupList::FindEntity(EntityUID uid
 // ---- Events ----------------------------------------------------------------------------------------------------
 
 void GameEntitySystem::Event::Send_CreatedEntity(const Handle<ObjectEntity>& entity) {
-    Send_CreatedEntity(static_cast<eEntityType>(entity->EntityType()), entity->Uid());
+    Send_CreatedEntity(static_cast<eEntityType>(entity->entityType()), entity->uid());
 }
 
 void GameEntitySystem::Event::Send_CreatedEntity(eEntityType kind, EntityUID uid) {
@@ -124,7 +124,7 @@ void GameEntitySystem::Event::Send_CreatedEntity(eEntityType kind, EntityUID uid
 }
 
 void GameEntitySystem::Event::Send_RemovedEntity(const Handle<ObjectEntity>& entity) {
-    Send_RemovedEntity(static_cast<eEntityType>(entity->EntityType()), entity->Uid());
+    Send_RemovedEntity(static_cast<eEntityType>(entity->entityType()), entity->uid());
 }
 
 void GameEntitySystem::Event::Send_RemovedEntity(eEntityType kind, EntityUID uid) {
@@ -149,7 +149,7 @@ Handle<FishEntity> GameEntitySystem::CreateFish(const Ref<FishModel>& model, con
     fish->GetNode()->SetPosition(pos);
     fish->SetActiveBehaviourState(Actor::eState::Idle);
     Register(eEntityType::Fish, fish);
-    currentEntityUID = fish->Uid();
+    currentEntityUID = fish->uid();
     if (const auto data = model->fishData()) {
         const float scale = data->Ingame_Scale + data->Ingame_Scale * (static_cast<float>(model->modelScale) / 100.f);
         fish->GetNode()->SetLocalScale(fish->GetNode()->LocalScale() * scale);
@@ -181,7 +181,7 @@ Handle<StructureEntity> GameEntitySystem::CreateStructure(const Ref<BuildingMode
         structure->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(structure);
     }
     Register(eEntityType::Building, structure);
-    currentEntityUID = structure->Uid();
+    currentEntityUID = structure->uid();
     GO::SetBuildingLayer(structure->GetNode(), model->BuildingData());
     return structure;
 }
@@ -193,7 +193,7 @@ Handle<StructureEntity> GameEntitySystem::CreateCropObject(const Ref<BuildingMod
     crop->SetPositionForce(pos);
     crop->SetActiveBehaviourState(Actor::eState::Idle);
     Register(eEntityType::Building, crop);
-    currentEntityUID = crop->Uid();
+    currentEntityUID = crop->uid();
     GO::SetLayer(crop->GetNode(), GO::GetBuildingLayer(), true);
     return crop;
 }
@@ -203,7 +203,7 @@ Handle<FishSchoolZoneEntity> GameEntitySystem::CreateFishSchoolZone(const Ref<Fi
     const Handle<FishSchoolZoneEntity> zone = fieldEntityFactory->CreateEntity(model).As<FishSchoolZoneEntity>();
     if (!zone) return nullptr;
     Register(eEntityType::FishSchoolZone, zone);
-    currentEntityUID = zone->Uid();
+    currentEntityUID = zone->uid();
     return zone;
 }
 
@@ -212,7 +212,7 @@ Handle<FishBotEntity> GameEntitySystem::CreateFishBot(const Ref<FishBotModel>& m
     if (!bot) return nullptr;
     bot->GetNode()->SetPosition(pos);
     Register(eEntityType::FishBot, bot);
-    currentEntityUID = bot->Uid();
+    currentEntityUID = bot->uid();
     return bot;
 }
 

@@ -75,7 +75,7 @@ class GameEntitySystem : public GameSystemMonoBase {
 public:
     struct EntityGroup {
         // An entity whose id is taken is not added.
-        void Add(const Handle<ObjectEntity>& entity) { container.Add(entity->Uid(), entity); }
+        void Add(const Handle<ObjectEntity>& entity) { container.Add(entity->uid(), entity); }
         void Remove(EntityUID uid) { container.Remove(uid); }
         Handle<ObjectEntity> Find(EntityUID uid) const { return container.Find(uid); }
         void Reset() { container.Clear(); }

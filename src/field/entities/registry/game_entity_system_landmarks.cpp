@@ -65,7 +65,7 @@ Handle<StructureEntity> GameEntitySystem::CreateLandMark(const Handle<Node>& nod
     if (model->BuildingData()) landmark->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(landmark);
     landMarkList.Set(tableID, landmark);
     if (myEvent) myEvent->Send_CreatedEntity(landmark);
-    currentEntityUID = landmark->Uid();
+    currentEntityUID = landmark->uid();
     GO::SetBuildingLayer(landmark->GetNode(), model->BuildingData());
     return landmark;
 }
@@ -86,7 +86,7 @@ Handle<PollutionEntity> GameEntitySystem::CreatePollution(const Ref<PollutionMod
     if (!pollutant) return nullptr;
     pollutant->SetPositionForce(pos);
     Register(eEntityType::Pollution, pollutant);
-    currentEntityUID = pollutant->Uid();
+    currentEntityUID = pollutant->uid();
     GO::SetLayer(pollutant->GetNode(), Layers::NameToLayer("FieldObj"), true);
     pollutant->SetActiveBehaviourState(state);
     return pollutant;
@@ -106,11 +106,11 @@ Handle<GiftBoxEntity> GameEntitySystem::CreateGiftBox(const Ref<PollutionModel>&
         box = fieldEntityFactory->CreateEntity(model).As<GiftBoxEntity>();
         if (!box) return nullptr;
         entityGroupList.AddEntity(eEntityType::GiftBox, box);
-        if (pollution) pollution->giftboxUID = box->Uid();
+        if (pollution) pollution->giftboxUID = box->uid();
     }
     box->SetPositionForce(pos);
     myEvent->Send_CreatedEntity(box);
-    currentEntityUID = box->Uid();
+    currentEntityUID = box->uid();
     GO::SetLayer(box->GetNode(), Layers::NameToLayer("FieldObj"), true);
     box->GetNode()->GetOrAddComponent<Actor_TouchPickablePart>()->StartUp(box);
     box->SetActiveBehaviourState(state);

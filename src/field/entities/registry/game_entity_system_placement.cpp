@@ -374,7 +374,7 @@ void GameEntitySystem::OnTouchCreateObjectEvent(const std::vector<int>& tilePos,
 void GameEntitySystem::DestroyTemporaryObject() {
     if (!tempCreatedObject) return;
     if (const auto check = tempCreatedObject->GetPart<ActorTileCheckPart>()) check->FreeTile();
-    RemoveEntity(tempCreatedObject->Uid());
+    RemoveEntity(tempCreatedObject->uid());
     tempCreatedObject = nullptr;
 }
 
@@ -384,7 +384,7 @@ void GameEntitySystem::BuildDecoContinue(Define_UI::eShopSubMenu subMenu) {
     const auto model = grabbed->GetBuildingModel();
     const auto menu =
         subMenu == Define_UI::eShopSubMenu::ETC ? Define_UI::eMenu::Shop_Sub_ETC : Define_UI::eMenu::BuildDecoContinue;
-    NetSend_CreateBuilding(menu, grabbed->Uid(), model->actorData->id, grabbed->GetNode()->Position(), model->rotY, 0);
+    NetSend_CreateBuilding(menu, grabbed->uid(), model->actorData->id, grabbed->GetNode()->Position(), model->rotY, 0);
 }
 
 void GameEntitySystem::DeployBuilding(Define_UI::eShopSubMenu subMenu) {
@@ -434,7 +434,7 @@ void GameEntitySystem::Set_SelctedCropObject(EntityUID buildingUID, bool sendPac
     const Handle<Node> bottom = field->AttachPoint(ePosition::Bottom);
     const auto cropEntity = CreateStructure(crop, bottom ? bottom->Position() : field->GetNode()->Position(), 0, false);
     if (!cropEntity) return;
-    fieldModel->cropUID = cropEntity->Uid();
+    fieldModel->cropUID = cropEntity->uid();
     if (sendPacket) {
         netSystem->ReqCreateFarmlandProduction(fieldModel->net_Uid, static_cast<int16_t>(crop->items_Data->id));
     } else {

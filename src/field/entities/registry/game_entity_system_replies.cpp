@@ -235,7 +235,7 @@ void GameEntitySystem::Replies::Unlocked(GameEntitySystem& self, const BuildingC
     maps->AddBuildingData(reply.buildingUID, row->typeID, row->building_level, reply.skinID, RequestedPlace(reply),
                           reply.rotY);
     entity->BodyPart()->ResetActorSkin(row->resName);
-    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entity->Uid()));
+    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(static_cast<int>(entity->uid()));
     entity->ShowLevelObject(1);
     if (type == eBuildingType::Farmland) entity->SetActiveBehaviourState(Actor::eState::FarmLandIdle);
 }

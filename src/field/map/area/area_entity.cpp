@@ -94,12 +94,12 @@ void ExpandAreaStateBase::_OnPostInitialize() {
 void ExpandAreaStateBase::_OnAddEventListener() {
     EntityBehaviourState::_OnAddEventListener();
     if (ListensToAnimation() && animPart) {
-        animPart->PartEvent()->Event_AnimationEvent.Add(this, &ExpandAreaStateBase::OnAnimation);
+        animPart->partEvent()->Event_AnimationEvent.Add(this, &ExpandAreaStateBase::OnAnimation);
     }
 }
 
 void ExpandAreaStateBase::_OnRemoveEventListener() {
-    if (animPart) animPart->PartEvent()->Event_AnimationEvent.Remove(this, &ExpandAreaStateBase::OnAnimation);
+    if (animPart) animPart->partEvent()->Event_AnimationEvent.Remove(this, &ExpandAreaStateBase::OnAnimation);
     EntityBehaviourState::_OnRemoveEventListener();
 }
 
@@ -152,13 +152,13 @@ void ExpandAreaOpenWaitBehaviourState::_OnEnter() {
         userDB->expandAreaModel->GetExpandAreaData(dataModel->expandMapData->indexX, dataModel->expandMapData->indexY);
     if (record && timerPart) timerPart->runTimer(record->endTimeTicks);
     if (uiInteractivePart)
-        uiInteractivePart->partEvent()->Send_HudChangeEvent(eHudType::BgText_Button, actor->Uid(), false);
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(eHudType::BgText_Button, actor->uid(), false);
 }
 
 void ExpandAreaOpenCompleteBehaviourState::_OnEnter() {
     FreePlayingEffect();
     ExpandAreaStateBase::_OnEnter();
-    if (uiInteractivePart) uiInteractivePart->partEvent()->Send_HudChangeEvent(eHudType::Icon, actor->Uid(), false);
+    if (uiInteractivePart) uiInteractivePart->partEvent()->Send_HudChangeEvent(eHudType::Icon, actor->uid(), false);
 }
 
 void ExpandAreaOpenCompleteBehaviourState::_OnExit() {
@@ -213,7 +213,7 @@ void AreaHudPart::HudPickingEvent(const Ref<EventData>& data) {
 }
 
 void AreaHudPart::OnEventHudChange(const Ref<ActorUIInteractiveEvent::HudChangeEvent>& data) {
-    if (!areaentity || data->buildingUID != areaentity->Uid()) return;
+    if (!areaentity || data->buildingUID != areaentity->uid()) return;
     const eState state = areaentity->ActiveState();
     if (state != eState::ExpandArea_OpenWait && state != eState::ExpandArea_OpenComplete) return;
     if (!hud) _GetHud(0);

@@ -100,7 +100,7 @@ void UIAreaExpandWindow::Open(const Values& values) {
 void UIAreaExpandWindow::Hide(const Values& values) {
     PopupUI::Hide(values);
     if (!isOpenArea && entity) {
-        if (const auto bus = UIBus()) bus->Send_Event_OnExpandHudOn(int(entity->Uid()));
+        if (const auto bus = UIBus()) bus->Send_Event_OnExpandHudOn(int(entity->uid()));
     }
 }
 
@@ -257,7 +257,7 @@ void UIAreaExpandWindow::OnClickButton() {
                 RequestOpenArea();
                 return;
             }
-            const int uid = entity ? static_cast<int>(entity->Uid()) : 0;
+            const int uid = entity ? static_cast<int>(entity->uid()) : 0;
             if (const auto manager = SystemPopupManager::Inst()) {
                 if (const auto popup = manager->ShowPopup("UIPollutionPopup", {uid, kPollutionDownWarning})
                                            .As<UIPollutionSystemPopup>()) {

@@ -327,7 +327,7 @@ Routine MapExpandManager::RunGenerate(bool init) {
                     if (crop->buildinguid() == model->net_Uid) farmland->net_FarmlandProduct = crop;
                 }
             }
-            if (isOpen) entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
+            if (isOpen) entities->Set_SelctedCropObject_NotBuilding(structure->uid(), false);
         } else if (row->buildingType == eBuildingType::Landmark) {
             if (const auto state = LandmarkState(node->TerrainID(), buildArea))
                 structure->SetActiveBehaviourState(*state);

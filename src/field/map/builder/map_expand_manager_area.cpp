@@ -163,7 +163,7 @@ void MapExpandManager::OpenAreaOnHud(int areaID, int addedBuildingUID) {
             const Ref<FarmlandData> row = buildingTable->GetFarmlandData(model->buildingData->typeID, 0);
             if (structure->ActiveState() == Actor::eState::FarmLandNotopen) {
                 // Entered again, so that the state lays out the field of the newly opened area.
-                structure->behaviourStatePart->rootFSMNode->CurActiveState()->OnEnter(nullptr);
+                structure->behaviourStatePart->rootFSMNode->curActiveState()->OnEnter(nullptr);
             } else {
                 structure->SetActiveBehaviourState(Actor::eState::FarmLandNotopen);
             }

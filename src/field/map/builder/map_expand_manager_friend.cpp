@@ -203,7 +203,7 @@ void MapExpandManager::GenerateObjectMyHome() {
                 if (crop->buildinguid() != model->net_Uid) continue;
                 // The same record, as the home field's build gives it, so that a harvest reaches the player's state.
                 if (farmland) farmland->net_FarmlandProduct = crop;
-                entities->Set_SelctedCropObject_NotBuilding(structure->Uid(), false);
+                entities->Set_SelctedCropObject_NotBuilding(structure->uid(), false);
             }
             break;
         }

@@ -139,7 +139,7 @@ void MapExpandManager::GeneratePollution() {
         if (const auto core = FieldCore()) {
             if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
         }
-        entities->RemoveEntity(pollutant->Uid());
+        entities->RemoveEntity(pollutant->uid());
     }
     const auto& info = *pollution->NetCleanInfo();
     // A node that the map lacks gets no pollutant, though the server lists it.
@@ -194,14 +194,14 @@ void MapExpandManager::RefreshPollution(const std::vector<std::pair<int, int>>& 
     for (const int nodeID : removed) {
         if (!nodeObjDic.Get(nodeID)) continue;
         const auto pollutant = standingOn(nodeID);
-        if (!pollutant || std::ranges::find(gone, pollutant->Uid()) != gone.end()) continue;
-        gone.push_back(pollutant->Uid());
+        if (!pollutant || std::ranges::find(gone, pollutant->uid()) != gone.end()) continue;
+        gone.push_back(pollutant->uid());
         // As in a whole rebuild, the pollutant taken away leaves the shown world's list of models, so that no look-up
         // by node finds a model whose entity is gone.
         if (const auto core = FieldCore()) {
             if (const auto world = core->GetCurrModeModel()) world->RemovePollutin(pollutant->pollutionModel());
         }
-        entities->RemoveEntity(pollutant->Uid());
+        entities->RemoveEntity(pollutant->uid());
     }
 }
 

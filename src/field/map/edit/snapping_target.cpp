@@ -48,7 +48,7 @@ NEROVA_DESCRIBE(Actor_TouchPickablePart, FIELDS(PickableTransform));
 NEROVA_COMPONENT(Actor_TouchPickablePart);
 
 void Actor_TouchPickablePart::StartUp(const Handle<ActorEntity>& entity) {
-    uid = entity->Uid();
+    uid = entity->uid();
     PickableTransform = entity->GetNode();
 }
 
@@ -162,7 +162,7 @@ void SnappingTarget::OnUIInteractiveEvent(const Ref<UIEvent::Event_UIEditPanelAc
 
 void SnappingTarget::SetGrabbedObject(const Handle<ActorEntity>& target) {
     if (!target) return;
-    if (fieldPickingController) fieldPickingController->Send_PickingObjectInfoEventData(target->Uid());
+    if (fieldPickingController) fieldPickingController->Send_PickingObjectInfoEventData(target->uid());
     // A building picked in edit mode, or picked again, keeps the picking finger as the recogniser's.
     const bool isEditing = touchInputController && touchInputController->curControlState == eControlState::Edit;
     if (isEditing && target->Kind() == eEntityType::Building) {
@@ -313,7 +313,7 @@ void SnappingTarget::CropDrag(const Vector3& point) {
     if (!hit || !enable_Find_EmptyField) return;
     const Handle<ActorEntity> entity = hit->GetNode()->GetComponent<ActorEntity>();
     if (!entity) return;
-    if (entity->Uid() == farmUID && !cropSelectedFarm) {
+    if (entity->uid() == farmUID && !cropSelectedFarm) {
         if (const auto bus = UIBus()) bus->Send_Event_ShaderEvent(false, true);
         cropSelectedFarm = true;
         if (const auto hub = InputHub()) {
@@ -351,7 +351,7 @@ void SnappingTarget::CropDrag(const Vector3& point) {
             account->SetUserAO(account->userNerovaOrganic - cost);
         }
         model->currentCropID = seed;
-        CroppingEvent(entity->Uid());
+        CroppingEvent(entity->uid());
         if (const auto hub = InputHub()) hub->Send_Event_OnUIInputRelease(Menu::Crop_Seed);
     } else if (model->currentCropID > 0 && currentMenu == Menu::Crop_Harvest) {
         const Handle<GameEntitySystem> entities = FieldEntities();
@@ -364,8 +364,8 @@ void SnappingTarget::CropDrag(const Vector3& point) {
         }
         model->currentCropID = 0;
         model->canHarvest = false;
-        HarvestingEvent(crop->Uid());
-        entities->RemoveEntity(crop->Uid());
+        HarvestingEvent(crop->uid());
+        entities->RemoveEntity(crop->uid());
     }
 }
 

@@ -207,7 +207,7 @@ void ObjectPickingSystem::Announce() {
 
 void ObjectPickingSystem::Follow(const Handle<Node>& target, float distance, Action<> end, bool closeAll) {
     if (const auto bus = UIBus())
-        bus->Send_FollowCamEvent(target, target ? int(actor ? actor->Uid() : 0) : 0, distance, end, closeAll);
+        bus->Send_FollowCamEvent(target, target ? int(actor ? actor->uid() : 0) : 0, distance, end, closeAll);
 }
 
 void ObjectPickingSystem::FlightLock(const Handle<Node>& target) {
@@ -227,7 +227,7 @@ void ObjectPickingSystem::FlightLock(const Handle<Node>& target) {
 }
 
 void ObjectPickingSystem::ShowHud(Menu menu, bool shaderEvent) {
-    const int64_t uid = actor ? int64_t(actor->Uid()) : 0;
+    const int64_t uid = actor ? int64_t(actor->uid()) : 0;
     ShowWindow("UIStoneHudWindow", {menu, uid});
     if (shaderEvent) {
         if (const auto bus = UIBus()) bus->Send_Event_ShaderEvent(false, true);
@@ -306,7 +306,7 @@ void ObjectPickingSystem::PickFish(const Handle<ActorEntity>& fish) {
 
 void ObjectPickingSystem::AnnounceFish() {
     if (!actor) return;
-    myEvent->Send_UIPikingFishObjEventData(int(actor->Uid()));
+    myEvent->Send_UIPikingFishObjEventData(int(actor->uid()));
     pickingObjectEventData->scrollLockEnabled = false;
     pickingObjectEventData->actorEntity = actor;
     pickingObjectEventData->current_State = static_cast<int>(actor->ActiveState());

@@ -102,7 +102,7 @@ bool ConstructionHudPart::InConstruction() const {
 }
 
 void ConstructionHudPart::OnHudChange(const Ref<ActorUIInteractiveEvent::HudChangeEvent>& event) {
-    if (event->buildingUID != owner->Uid() || !InConstruction()) return;
+    if (event->buildingUID != owner->uid() || !InConstruction()) return;
     EnsureHud(0);
     Set_Structure_HUD_Type(event->hudType, 0, kClickSound);
     SetHudData();
@@ -128,7 +128,7 @@ void FactoryHudPart::SetHudData() {
 void FactoryHudPart::_OnAddEventListener() {
     ConstructionHudPart::_OnAddEventListener();
     if (const auto product = owner->GetPart<ActorProductPart>()) {
-        product->PartEvent()->Event_ExitSecondproduct.Add(this, &FactoryHudPart::OnProductExit);
+        product->partEvent()->Event_ExitSecondproduct.Add(this, &FactoryHudPart::OnProductExit);
     }
     if (const auto events = UIEvents())
         events->Event_OnResponseProductAcquire.Add(this, &FactoryHudPart::OnProductAcquire);
@@ -136,7 +136,7 @@ void FactoryHudPart::_OnAddEventListener() {
 
 void FactoryHudPart::_OnRemoveEventListener() {
     if (const auto product = owner->GetPart<ActorProductPart>()) {
-        product->PartEvent()->Event_ExitSecondproduct.Remove(this, &FactoryHudPart::OnProductExit);
+        product->partEvent()->Event_ExitSecondproduct.Remove(this, &FactoryHudPart::OnProductExit);
     }
     if (const auto events = UIEvents()) {
         events->Event_OnResponseProductAcquire.Remove(this, &FactoryHudPart::OnProductAcquire);
@@ -146,7 +146,7 @@ void FactoryHudPart::_OnRemoveEventListener() {
 
 void FactoryHudPart::OnProductExit(const Ref<EventData>& event) {
     const auto exit = event.As<ActorProductPart::ExitSecondProductionEvent>();
-    if (!exit || !exit->model || !exit->model->owner || exit->model->owner->Uid() != owner->Uid()) return;
+    if (!exit || !exit->model || !exit->model->owner || exit->model->owner->uid() != owner->uid()) return;
     if (!exit->isSkiped && exit->model->data) {
         Hud_Slot_List.push_back({exit->model->data->iconID, exit->model->data->id});
     }
@@ -249,7 +249,7 @@ void FarmlandHudPart::_OnRemoveEventListener() {
 }
 
 void FarmlandHudPart::OnHudChange(const Ref<ActorUIInteractiveEvent::HudChangeEvent>& event) {
-    if (event->buildingUID != owner->Uid() || owner->ActiveState() != Actor::eState::FarmLandHarvest) return;
+    if (event->buildingUID != owner->uid() || owner->ActiveState() != Actor::eState::FarmLandHarvest) return;
     const Handle<Hud_PGUI> widget = EnsureHud(0);
     Set_Structure_HUD_Type(eHudType::BigIcon_HavestCount, 0, kClickSound);
     if (!widget || !farmlandData) return;
@@ -393,7 +393,7 @@ void DecoHudPart::OnClickIconLayer(bool fromUI) {
         const int active = decoModel ? decoModel->activeProductID : 0;
         if (const auto bus = UIBus()) {
             bus->Send_FollowCamEvent(
-                centre ? centre : owner->GetNode(), static_cast<int>(owner->Uid()),
+                centre ? centre : owner->GetNode(), static_cast<int>(owner->uid()),
                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
                 {this, [products, active] { ShowWindow("UIFixedChargeShopWindow", {products, active}); }}, true);
         }

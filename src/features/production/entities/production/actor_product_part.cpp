@@ -20,7 +20,7 @@ constexpr float kFlightOffset = 1.8f;
 
 // A run whose time is up leaves its building, unskipped.
 void ExitFinishedRun(const Handle<SecondProductionSystem>& system, const Handle<ActorEntity>& building, int runUID) {
-    if (system) system->ExitSecondproduct(building->Uid(), EntityUID(runUID), false);
+    if (system) system->ExitSecondproduct(building->uid(), EntityUID(runUID), false);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ Routine NonMonoFactoryScript::StartFactoryTimer(std::shared_ptr<NonMonoFactorySc
         const int64_t left = self->mymodel->leftTime();
         if (const auto timer = self->ownersOwner->TimerPart()) {
             timer->partEvent()->Send_TimerEvent(left);
-            timer->partEvent()->Send_FactoryTimer(static_cast<int>(self->ownersOwner->Uid()), 1, left);
+            timer->partEvent()->Send_FactoryTimer(static_cast<int>(self->ownersOwner->uid()), 1, left);
         }
         if (left < 1) {
             ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
@@ -78,7 +78,7 @@ Routine NonMonoFarmScript::StartFarmTimer(std::shared_ptr<NonMonoFarmScript> sel
         if (self->isStopTimer || !self->mymodel || !self->ownersOwner) co_return;
         const int64_t left = self->mymodel->leftTime();
         if (const auto timer = self->ownersOwner->TimerPart()) {
-            timer->partEvent()->Send_FarmTimer(static_cast<int>(self->ownersOwner->Uid()), self->mymodel->uid, left);
+            timer->partEvent()->Send_FarmTimer(static_cast<int>(self->ownersOwner->uid()), self->mymodel->uid, left);
         }
         if (left < 1) {
             ExitFinishedRun(self->secondProductionSystem, self->ownersOwner, self->mymodel->uid);
@@ -107,7 +107,7 @@ void ProductionObj::Initialize() {
 void ProductionObj::Enter() {
     secondproductionSystem = Framework::GetGameSystem<SecondProductionSystem>();
     _DoProcessEnter();
-    if (owner) owner->PartEvent()->SendEnterSecondproduct(model);
+    if (owner) owner->partEvent()->SendEnterSecondproduct(model);
 }
 
 void ProductionObj::runTimer() {
@@ -121,7 +121,7 @@ void ProductionObj::UpdateSecondProductData() {
 void ProductionObj::Exit(bool isSkiped) {
     _DoProcessExit();
     if (nonMonoScript) nonMonoScript->StopTime();
-    if (owner) owner->PartEvent()->SendExitSecondproduct(model, isSkiped);
+    if (owner) owner->partEvent()->SendExitSecondproduct(model, isSkiped);
 }
 
 void ProductionObj::StopTimer() {
@@ -160,13 +160,13 @@ void FactoryProductionObj::Initialize() {
 
 void FactoryProductionObj::UpdateSecondProductData() {
     if (nonMonoFactoryScript && owner) nonMonoFactoryScript->monoParser(owner);
-    if (owner) owner->PartEvent()->SendUpdateSecondproduct(model);
+    if (owner) owner->partEvent()->SendUpdateSecondproduct(model);
 }
 
 void FactoryProductionObj::Exit(bool isSkiped) {
     _DoProcessExit();
     if (nonMonoFactoryScript) nonMonoFactoryScript->StopTime();
-    if (owner) owner->PartEvent()->SendExitSecondproduct(model, isSkiped);
+    if (owner) owner->partEvent()->SendExitSecondproduct(model, isSkiped);
 }
 
 void FarmProductionObj::Initialize() {
@@ -184,13 +184,13 @@ void FarmProductionObj::Initialize() {
 
 void FarmProductionObj::UpdateSecondProductData() {
     if (nonMonoFarmScript && owner) nonMonoFarmScript->monoParser(owner);
-    if (owner) owner->PartEvent()->SendUpdateSecondproduct(model);
+    if (owner) owner->partEvent()->SendUpdateSecondproduct(model);
 }
 
 void FarmProductionObj::Exit(bool isSkiped) {
     _DoProcessExit();
     if (nonMonoFarmScript) nonMonoFarmScript->StopTime();
-    if (owner) owner->PartEvent()->SendExitSecondproduct(model, false);
+    if (owner) owner->partEvent()->SendExitSecondproduct(model, false);
 }
 
 namespace ProductionObjFactory {
@@ -411,7 +411,7 @@ void ActorProductPart::_OnRemoveEventListener() {
 
 void ActorProductPart::OnUIEvent(const Ref<EventData>& event) {
     const auto finished = event.As<UIEventPayloads::ProductFinishedEventData>();
-    if (!finished || !factoryModel || finished->buildingUID != owner->Uid()) return;
+    if (!finished || !factoryModel || finished->buildingUID != owner->uid()) return;
     if (!finished->isSkiped) factoryModel->Remove_HoldSlot(finished->holdIndex);
     EnterQueueHead();
 }
@@ -430,7 +430,7 @@ Ref<FactoryModel> ActorProductPart::Get_FactoryModel() const {
 }
 
 EntityUID ActorProductPart::Get_ModelUID() const {
-    return structureEntity ? structureEntity->Uid() : owner->Uid();
+    return structureEntity ? structureEntity->uid() : owner->uid();
 }
 
 }  // namespace Game

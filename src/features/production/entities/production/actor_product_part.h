@@ -194,7 +194,7 @@ public:
     void PostInitialize() override;
     // The event class is nested in this one, so it cannot be named in the base list as ActorPartT's argument; this
     // and _CreateEvent do what that base would.
-    Ref<Event> PartEvent() const { return basePartEvent.As<Event>(); }
+    Ref<Event> partEvent() const { return basePartEvent.As<Event>(); }
 
     void Sort_HoldSlot();
     std::vector<int> Get_HoldSlot() const;

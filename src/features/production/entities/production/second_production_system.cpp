@@ -112,7 +112,7 @@ void SecondProductionSystem::UpdateSecondproduct(const Handle<StructureEntity>& 
         for (const auto& run : std::vector(farm->GetProductSlots())) {
             if (!run) continue;
             if (run->IsTimePassed()) {
-                Dispatch<ActorProductExitCmd>(entity, entity->Uid(), EntityUID(run->uid), false);
+                Dispatch<ActorProductExitCmd>(entity, entity->uid(), EntityUID(run->uid), false);
             } else {
                 Dispatch<ActorproductUpdateCmd>(entity, EntityUID(run->uid), nullptr);
             }
@@ -129,14 +129,14 @@ void SecondProductionSystem::ExitSecondproduct(EntityUID entityUID, EntityUID pr
         // The run that ends is always the head.
         const auto head = factory->Get_QueProduction().front();
         head->productionState = eSecondproductionState::Exit;
-        Dispatch<ActorProductExitCmd>(entity, entity->Uid(), EntityUID(head->uid), isSkipEvent);
+        Dispatch<ActorProductExitCmd>(entity, entity->uid(), EntityUID(head->uid), isSkipEvent);
         return;
     }
     if (const auto farm = entity->GetModel<FarmModel>()) {
         if (const auto run = farm->GetProductionModel(static_cast<int>(productionUID))) {
             run->productionState = eSecondproductionState::Exit;
         }
-        Dispatch<ActorProductExitCmd>(entity, entity->Uid(), productionUID, isSkipEvent);
+        Dispatch<ActorProductExitCmd>(entity, entity->uid(), productionUID, isSkipEvent);
     }
 }
 

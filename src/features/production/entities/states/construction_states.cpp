@@ -120,7 +120,7 @@ void StructureConstructingBehaviourState::_OnEnter() {
     _playEffect(false);
     if (bodyMeshPart) bodyMeshPart->Show_Mesh(false);
     if (uiInteractivePart) {
-        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Text_BgText_Button, actor->Uid(),
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Text_BgText_Button, actor->uid(),
                                                             false);
     }
 }
@@ -180,7 +180,7 @@ void StructureConstructFinishBehaviourState::_OnEnter() {
     if (!model->fx_Animator) _playEffect(false);
     if (model->fx_Animator) model->fx_Animator->Play("ConstructFinish");
     if (uiInteractivePart) {
-        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->uid(), false);
     }
     if (const auto skip = GetStateData<ConstructionSkipData>(); skip && skip->isSkip) _PlayAnimation();
 }
@@ -221,7 +221,7 @@ void StructureConstructFinishBehaviourState::UIEvent(const Ref<EventData>& event
 
 void StructureConstructFinishBehaviourState::OnExpandStructure(const Ref<EventData>& event) {
     const auto expand = event.As<UIEventPayloads::ExpandEventData>();
-    if (expand && actor && expand->uid == actor->Uid()) Set_NextState(Actor::eState::Structure_Open);
+    if (expand && actor && expand->uid == actor->uid()) Set_NextState(Actor::eState::Structure_Open);
 }
 
 void StructureConstructFinishBehaviourState::OnPicking(const Ref<EventData>& event) {
@@ -238,7 +238,7 @@ void StructureConstructFinishBehaviourState::Set_NextState(Actor::eState next) {
         actor->SetActiveBehaviourState(next);
         return;
     }
-    if (gameEntitySystem) gameEntitySystem->NetSend_BuildingOpen(Model()->net_Uid, actor->Uid());
+    if (gameEntitySystem) gameEntitySystem->NetSend_BuildingOpen(Model()->net_Uid, actor->uid());
 }
 
 void StructureOpenBehaviourState::_OnPostInitialize() {

@@ -35,7 +35,7 @@ constexpr int kTutorialField = 1001;
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
 int EntityID(const Handle<ActorEntity>& actor) {
-    return static_cast<int>(actor->Uid());
+    return static_cast<int>(actor->uid());
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void FarmlandBehaviourHarvestState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const auto row = Row();
     if (uiInteractivePart) {
-        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(),
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->uid(),
                                                             GetStateData<StateData>() != nullptr);
     }
     if (row && effectPart) particleController = effectPart->Play(row->Fx_StartID + row->AnimationLevel - 1, false);
@@ -275,7 +275,7 @@ void CropsProduceFinishBehaviourState::_OnEnter() {
     EntityBehaviourState::_OnEnter();
     const bool editing = modeConfiguration && modeConfiguration->testMode() == ModeConfigurationSystem::eTestMode::Edit;
     if (!editing && uiInteractivePart) {
-        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->Uid(), false);
+        uiInteractivePart->partEvent()->Send_HudChangeEvent(Define_UI::eHudType::Icon, actor->uid(), false);
     }
     if (!actor || actor->Kind() != eEntityType::Building) return;
     const Ref<BuildingModel> crop = Model();

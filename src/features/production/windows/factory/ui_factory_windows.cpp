@@ -94,7 +94,7 @@ void UIProductionSlot::AddEventListener(const Handle<ActorEntity>& entity) {
         timer->partEvent()->Event_FactoryTimer.Add(this, &UIProductionSlot::OnActorEvent);
     }
     if (const auto product = entity ? entity->GetPart<ActorProductPart>() : nullptr) {
-        product->PartEvent()->Event_ExitSecondproduct.Add(this, &UIProductionSlot::OnActorEvent);
+        product->partEvent()->Event_ExitSecondproduct.Add(this, &UIProductionSlot::OnActorEvent);
     }
 }
 
@@ -106,7 +106,7 @@ void UIProductionSlot::RemoveEventListener() {
     if (const auto timer = actor->TimerPart())
         timer->partEvent()->Event_FactoryTimer.Remove(this, &UIProductionSlot::OnActorEvent);
     if (const auto product = actor->GetPart<ActorProductPart>()) {
-        product->PartEvent()->Event_ExitSecondproduct.Remove(this, &UIProductionSlot::OnActorEvent);
+        product->partEvent()->Event_ExitSecondproduct.Remove(this, &UIProductionSlot::OnActorEvent);
     }
 }
 
@@ -234,7 +234,7 @@ void UIFactoryWindow::SetFactoryWindow(const Handle<StructureEntity>& factory) {
     factoryModel = factory ? factory->GetModel<FactoryModel>() : nullptr;
     if (!factoryModel) return;
     factoryData = factoryModel->buildingData.As<FactoryData>();
-    buildingUID = factory->Uid();
+    buildingUID = factory->uid();
     text_Title->SetText(factoryData ? LocalString::Get(factoryData->nameCode) : std::string());
     productionSlot->StartUp(this);
     productionSlot->Initialize();
@@ -256,7 +256,7 @@ void UIFactoryWindow::SetFactoryWindow(const Handle<StructureEntity>& factory) {
 void UIFactoryWindow::ListenToFactory(bool listen) {
     const auto product = targetStructure ? targetStructure->GetPart<ActorProductPart>() : nullptr;
     if (!product) return;
-    auto& event = *product->PartEvent();
+    auto& event = *product->partEvent();
     for (auto* list :
          {&event.Event_ExitSecondproduct, &event.Event_UpdateSecondproduct, &event.Event_EnterSecondproduct}) {
         if (listen) {
@@ -536,7 +536,7 @@ void UIFactoryWindow::CheckItemCanBeProduce() {
     if (canAddProduct && cell && selectedItem && selectedItem->itemData && targetStructure) {
         // A good dropped on the conveyor becomes a run of the factory; the product part takes it from here.
         if (const auto bus = UIBus()) {
-            bus->Send_Event_OnAddProductionQueue(targetStructure->Uid(), eMenu::Factory_A, selectedItem->itemData, {});
+            bus->Send_Event_OnAddProductionQueue(targetStructure->uid(), eMenu::Factory_A, selectedItem->itemData, {});
         }
         cell->PreviewQueue(nullptr);
     } else if (cell) {
@@ -654,7 +654,7 @@ void UIFarmSlot::Initialize(int slot) {
     slotUID = slot;
     const auto farm = parentWindow ? parentWindow->farmModel : nullptr;
     currentBuildingUID = farm ? farm->net_Uid : 0;
-    buildingUID = parentWindow && parentWindow->farmEntity ? parentWindow->farmEntity->Uid() : EntityUID();
+    buildingUID = parentWindow && parentWindow->farmEntity ? parentWindow->farmEntity->uid() : EntityUID();
     productObj->SetActive(false);
     productionModel = nullptr;
     _OnAddEventListener();
@@ -718,7 +718,7 @@ void UIFarmWindow::Open(const Values& values) {
     farmModel = farmEntity ? farmEntity->GetModel<FarmModel>() : nullptr;
     if (!farmModel) return;
     farmData = farmModel->buildingData.As<FarmData>();
-    buildingUID = farmEntity->Uid();
+    buildingUID = farmEntity->uid();
     UIMakeItemList::Ensure();
     if (const auto bus = UIBus()) bus->Send_Event_AttachMakeList(eMenu::Farm, GetNode(), farmData ? farmData->id : 0);
     ListenToFarm(true);
@@ -754,7 +754,7 @@ void UIFarmWindow::OnUIInputEndDrag(const Ref<EventData>& event) {
 void UIFarmWindow::ListenToFarm(bool listen) {
     const auto product = farmEntity ? farmEntity->GetPart<ActorProductPart>() : nullptr;
     if (!product) return;
-    auto& event = *product->PartEvent();
+    auto& event = *product->partEvent();
     for (auto* list :
          {&event.Event_ExitSecondproduct, &event.Event_UpdateSecondproduct, &event.Event_EnterSecondproduct}) {
         if (listen) {

@@ -479,7 +479,7 @@ void UITutorial_FishTouchBase::_OnDisable() {
 void UITutorial_FishTouchBase::OnClickNext() {
     if (GetTutorialIdx() != m_nTouchStep) return PlayOn(0);
     const auto entity = FirstFishEntity();
-    if (const auto hud = HudOf(entity)) hud->UIPickingEvent(static_cast<int>(entity->Uid()));
+    if (const auto hud = HudOf(entity)) hud->UIPickingEvent(static_cast<int>(entity->uid()));
     ReportChapter();
     if (m_cUITutorialWindow->m_goNextBtn) m_cUITutorialWindow->m_goNextBtn->SetActive(false);
     if (m_cUITutorialWindow->m_goHand) m_cUITutorialWindow->m_goHand->SetActive(false);
@@ -656,7 +656,7 @@ void UITutorial_CoralGroupCreate::OnClickNext() {
             return;
         case 3:
             for (const auto& building : BuildingsOfType(DEFINE_CORAL_GROUP_TWO_TABLE_ID)) {
-                ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Nature, static_cast<int>(building->Uid()), true});
+                ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Nature, static_cast<int>(building->uid()), true});
             }
             break;
         case 4:

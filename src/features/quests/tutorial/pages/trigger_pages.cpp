@@ -111,10 +111,10 @@ void UITutorial_EtcGacha::ShowTutorial() {
             const Action<> arrived{this, [actor] {
                                        if (actor)
                                            ShowWindow("UIStoneHudWindow",
-                                                      {Define_UI::eMenu::ETC_Bot, static_cast<int>(actor->Uid())});
+                                                      {Define_UI::eMenu::ETC_Bot, static_cast<int>(actor->uid())});
                                    }};
             m_cUIEventInteractiveSystem->Send_FollowCamEvent(
-                CentreOrTop(actor), static_cast<int>(actor->Uid()),
+                CentreOrTop(actor), static_cast<int>(actor->uid()),
                 static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Fish_Normal)), arrived, true);
             break;
         }
@@ -244,7 +244,7 @@ void UITutorial_CoralFactoryCreate::OnClickNext() {
     switch (GetTutorialIdx()) {
         case 4:
             if (const auto field = FirstBuildingOfType(DEFINE_CORAL_FACTORY_TABLE_ID)) {
-                ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->Uid()), true});
+                ShowWindow("UIBuildingWindow", {Define_UI::eMenu::Crop, static_cast<int>(field->uid()), true});
             }
             break;
         case 5:
@@ -296,7 +296,7 @@ void UITutorial_SecondAreaPreview::SelectLandMarkFactory(int nTableID) {
     dummy->SetPosition({kLandmarkLookout.x, kLandmarkLookout.y, centre->Position().z});
     dummy->SetRotation(centre->Rotation());
     m_cUIEventInteractiveSystem->Send_FollowCamEvent(
-        dummy, static_cast<int>(landmark->Uid()), static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
+        dummy, static_cast<int>(landmark->uid()), static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Building)),
         {this,
          [dummy] {
              if (dummy) dummy->DestroyImmediate();
