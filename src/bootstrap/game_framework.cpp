@@ -71,17 +71,17 @@ private:
         switch (profile) {
             case eProfile::Develop:
                 if (const auto config = Framework::GetConfiguration<GameLoggerConfig>()) {
-                    SetInfoLogLevel(config->devInfoLogLevel());
-                    SetDebugLogLevel(config->devDebugLogLevel());
-                    SetLogEnable(config->logenable());
+                    infoLogLevel(config->devInfoLogLevel());
+                    debugLogLevel(config->devDebugLogLevel());
+                    LogEnable(config->logenable());
                 }
                 break;
             case eProfile::PreTest:
-                SetInfoLogLevel(eLevel::BelowNormal);
-                SetDebugLogLevel(eLevel::Normal);
+                infoLogLevel(eLevel::BelowNormal);
+                debugLogLevel(eLevel::Normal);
                 break;
             case eProfile::FinalTest:
-                SetInfoLogLevel(eLevel::Normal);
+                infoLogLevel(eLevel::Normal);
                 break;
             case eProfile::Service:
                 break;

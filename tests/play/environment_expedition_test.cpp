@@ -363,7 +363,7 @@ TEST(PlayEnvironment, AFishSetsOffFromItsOwnActionBarToTheFirstFreeSea) {
         [] {
             return NN::Framework::GetGameSystem<Game::GameEntitySystem>()
                        ->FindEntityGroup(Game::eEntityType::Fish)
-                       .container.Count() == 0;
+                       .container.count() == 0;
         },
         60s);
     OpenTheWorldMap(player);

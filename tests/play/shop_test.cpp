@@ -62,7 +62,7 @@ TEST(PlayShop, TheMoneyBarOpensTheShopWhereGoodsAPackageAndABoostAreBought) {
     player.Screenshot("boost tab");
     player.TapText("Life boost");
     PayCashAndSeeSuccess(player);
-    EXPECT_EQ(UserAccount()->NotiBuffInfo.Count(), 1);
+    EXPECT_EQ(UserAccount()->NotiBuffInfo.count(), 1);
     EXPECT_EQ(UserAccount()->userCash, 400);
 
     // Closing the shop tells what the boost does.

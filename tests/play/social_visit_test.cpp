@@ -40,7 +40,7 @@ bool AtHome() {
 }
 
 int Count(const Handle<GameEntitySystem>& entities, eEntityType kind) {
-    return entities->FindEntityGroup(kind).container.Count();
+    return entities->FindEntityGroup(kind).container.count();
 }
 
 // Visits the ranked reef of that name from the ranking list.

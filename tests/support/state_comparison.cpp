@@ -949,7 +949,7 @@ std::set<When> Situations(Server::LocalServer& server, uint32_t uid, const Game:
                                        attendance.m_lLastUpdateTicksContinuous == 0 && !attendance.m_isCheckYesterday);
     when(When::QuestsNotAsked, db.questModel->m_cMainQuestInfo->m_cChapterInfo->m_nID == 0 &&
                                    db.questModel->m_cDailyQuestInfo->m_cChapterInfo->m_nID == 0);
-    when(When::PassNotAsked, db.account->userEventPassData.Count() == 0);
+    when(When::PassNotAsked, db.account->userEventPassData.count() == 0);
     return inForce;
 }
 
@@ -1010,7 +1010,7 @@ std::vector<Divergence> CompareWithServer(Server::LocalServer& server, uint32_t 
     const auto buildings = Peeked<Protocol::Building_List_Response>(server, uid, ProtocolType::Building_List);
     comparison.Pair("Building_List", ClientBuildings(*db), buildings);
     // The map records are made as the field is built.
-    if (db->user_MapDataModel->userMapDataModel_Dic.Count() > 0) {
+    if (db->user_MapDataModel->userMapDataModel_Dic.count() > 0) {
         const MapRecords clientRecords = ClientMapRecords(*db, buildings);
         const MapRecords serverRecords = ServerMapRecords(buildings);
         std::set<int> kinds;

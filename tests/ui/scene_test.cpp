@@ -120,7 +120,7 @@ using FrameworkWindows = WindowFixture;
 
 TEST_F(FrameworkWindows, ASuspendedAlertReturnsAndASecondButtonQuits) {
     const auto alerts = AddSystem<AlertPopup>();
-    const ResponseHandle::Handle note(this, [this](const Ref<ResponseResult>& r) { log.push_back(r->ResultCode()); });
+    const ResponseHandle::Handle note(this, [this](const Ref<ResponseResult>& r) { log.push_back(r->resultCode()); });
     alerts->Open(AlertPopup::eStyle::Ok_Cancel, false, note, "Go on?");
     alerts->Open(AlertPopup::eStyle::Ok, false, note, "UiCommonADTimeDecrease", 5);
     EXPECT_EQ(screen.Text("UIAlertPopup/Body"), "Skip 5 min");

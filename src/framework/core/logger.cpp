@@ -1,19 +1,10 @@
 #include "framework/core/logger.h"
 
 #include "platform/core/log.h"
-#include "platform/core/per_run.h"
 #include "platform/text/strings.h"
 
 namespace NN {
 namespace {
-
-struct Settings {
-    Logger::eLevel infoLogLevel = Logger::eLevel::Lowest;
-    Logger::eLevel debugLogLevel = Logger::eLevel::Lowest;
-    bool logEnable = false;
-};
-
-PerRun<Settings> g_Settings;
 
 // "void Game::TideSystem::Collect(int)" at line 42 gives "Game.TideSystem.Collect.42".
 std::string FrameLine(std::source_location where) {
@@ -39,32 +30,12 @@ void Logger::Error(std::source_location where) {
     WriteError(FrameLine(where));
 }
 
-bool Logger::IsDebugBuild() {
+bool Logger::isDebugBuild() {
 #ifdef NDEBUG
     return false;
 #else
     return true;
 #endif
-}
-
-Logger::eLevel Logger::InfoLogLevel() {
-    return g_Settings->infoLogLevel;
-}
-
-void Logger::SetInfoLogLevel(eLevel level) {
-    g_Settings->infoLogLevel = level;
-}
-
-Logger::eLevel Logger::DebugLogLevel() {
-    return g_Settings->debugLogLevel;
-}
-
-void Logger::SetDebugLogLevel(eLevel level) {
-    g_Settings->debugLogLevel = level;
-}
-
-void Logger::SetLogEnable(bool enable) {
-    g_Settings->logEnable = enable;
 }
 
 void Logger::WriteInfo(const std::string& text) {

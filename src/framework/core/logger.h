@@ -8,6 +8,7 @@
 #include "base/enum_names.h"
 #include "framework/core/system_base.h"
 #include "framework/util/std.h"
+#include "platform/core/per_run.h"
 
 namespace NN {
 
@@ -34,11 +35,11 @@ public:
 
     template <class... Args>
     static void Info(eLevel level, LogText textCode, const Args&... param) {
-        if (InfoLogLevel() >= level) WriteInfo(textCode.With(param...));
+        if (infoLogLevel() >= level) WriteInfo(textCode.With(param...));
     }
     template <class... Args>
     static void Debug(LogText textCode, eLevel level, const Args&... param) {
-        if (DebugLogLevel() >= level) WriteInfo("[Debug]" + textCode.With(param...));
+        if (debugLogLevel() >= level) WriteInfo("[Debug]" + textCode.With(param...));
     }
 
     // Warnings and errors are preceded by an entry that names the caller: "Game.TideSystem.Collect.42".
@@ -55,16 +56,27 @@ public:
         WriteError(textCode.With(param...));
     }
 
-    static bool IsDebugBuild();
-    static eLevel InfoLogLevel();
-    static void SetInfoLogLevel(eLevel level);
-    static eLevel DebugLogLevel();
-    static void SetDebugLogLevel(eLevel level);
+    static bool isDebugBuild();
+    // The thresholds: read without an argument, set with one.
+    static eLevel infoLogLevel() { return ms_InfoLogLevel->value; }
+    static void infoLogLevel(eLevel level) { ms_InfoLogLevel->value = level; }
+    static eLevel debugLogLevel() { return ms_DebugLogLevel->value; }
+    static void debugLogLevel(eLevel level) { ms_DebugLogLevel->value = level; }
     // The log cannot be switched off: the flag is only stored.
     static bool LogEnable() { return true; }
-    static void SetLogEnable(bool enable);
+    static void LogEnable(bool enable) { ms_LogEnable->value = enable; }
 
 private:
+    // A setting that a restarted game finds at its default again.
+    template <class T, T kDefault>
+    struct Setting {
+        T value = kDefault;
+    };
+
+    static inline PerRun<Setting<eLevel, eLevel::Lowest>> ms_InfoLogLevel;
+    static inline PerRun<Setting<eLevel, eLevel::Lowest>> ms_DebugLogLevel;
+    static inline PerRun<Setting<bool, false>> ms_LogEnable;
+
     static void WriteInfo(const std::string& text);
     static void WriteWarning(const std::string& text);
     static void WriteError(const std::string& text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,7 @@ template <class TKey, class TValue>
 class MapContainer {
 public:
     using Entry = std::pair<TKey, TValue>;
+    using Callback = std::function<void(TValue)>;
 
     class Iterator {
     public:
@@ -94,7 +96,7 @@ public:
         return At(key);
     }
 
-    int Count() const { return static_cast<int>(m_PlaceOfKey.size()); }
+    int count() const { return static_cast<int>(m_PlaceOfKey.size()); }
     bool ContainsKey(const TKey& key) const { return m_PlaceOfKey.contains(key); }
 
     bool ContainsValue(const TValue& value) const {
@@ -125,8 +127,7 @@ public:
         std::exchange(m_Places, {});
     }
 
-    template <class Callback>
-    void DoSomething(Callback&& callback) const {
+    void DoSomething(const Callback& callback) const {
         for (const Entry& entry : *this) {
             TValue value = entry.second;
             callback(value);
@@ -139,6 +140,8 @@ public:
 
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, m_Places.size()); }
+    // The entries, for callers that walk them themselves.
+    const MapContainer& container() const { return *this; }
 
 private:
     template <class T>
@@ -149,6 +152,8 @@ private:
         return column;
     }
 
+    // The entries are kept in places beside a hash map of their keys, not in one hash map, so that a walk has the
+    // order described above whatever the standard library's map does.
     std::vector<std::optional<Entry>> m_Places;
     std::vector<size_t> m_FreePlaces;
     std::unordered_map<TKey, size_t> m_PlaceOfKey;

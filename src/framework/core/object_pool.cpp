@@ -68,7 +68,7 @@ void GlobalObjectPools::Free(const Ref<PoolObjectBase>& object, bool isForce) {
     const Ref<PoolObjectBase> held = object;
     if (!held || !held->isCreatedAtPool) return;
     held->DecReference();
-    if (!isForce && held->ReferenceCount() != 0) return;
+    if (!isForce && held->referenceCount() != 0) return;
     held->Clear(false);
     const PoolObjectBase& freed = *held;
     if (const Ref<IObjectPool> pool = poolContainer.Find(typeid(freed))) pool->Free(held);

@@ -27,8 +27,8 @@ public:
     // Ignores an object of another class.
     void Free(const Ref<PoolObjectBase>& object);
 
-    int ResourceCount() const { return static_cast<int>(m_Resources.size()); }
-    int TotalPoolCount() const { return m_TotalPoolCount; }
+    int resourceCount() const { return static_cast<int>(m_Resources.size()); }
+    int totalPoolCount() const { return m_TotalPoolCount; }
 
 private:
     virtual Ref<PoolObjectBase> MakeObject() = 0;
@@ -97,13 +97,9 @@ public:
     // Drops the pools. Objects that are out stay with their holders.
     void Reset() override;
 
-    // A pool that exists already stays as it is.
     template <class T>
     Ref<ObjectPool<T>> Assign(int initPoolCount, int growCount) {
-        const auto pool = MakeRef<ObjectPool<T>>();
-        pool->Initialize(initPoolCount, growCount);
-        poolContainer.Add(typeid(T), pool);
-        return pool;
+        return _MakePool<T>(initPoolCount, growCount);
     }
     template <class T>
     Ref<ObjectPool<T>> Assign() {
@@ -113,7 +109,7 @@ public:
     template <class T>
     Ref<T> Get() {
         if (!poolContainer.ContainsKey(typeid(T))) {
-            Assign<T>();
+            _MakePool<T>(defaultinitPoolCount, defaultGrowCount);
             ++newCreatePoolCount;
         }
         return Take(typeid(T)).template As<T>();
@@ -133,6 +129,15 @@ public:
     int newCreatePoolCount = 0;
 
 private:
+    // A pool that exists already stays as it is, and the new one is dropped.
+    template <class T>
+    Ref<ObjectPool<T>> _MakePool(int initPoolCount, int growCount) {
+        const auto pool = MakeRef<ObjectPool<T>>();
+        pool->Initialize(initPoolCount, growCount);
+        poolContainer.Add(typeid(T), pool);
+        return pool;
+    }
+
     Ref<PoolObjectBase> Take(std::type_index type);
 };
 

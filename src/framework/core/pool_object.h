@@ -11,7 +11,7 @@ public:
     virtual ~IPoolObject() = default;
     virtual void AssignReference() = 0;
     virtual void DecReference() = 0;
-    virtual int ReferenceCount() const = 0;
+    virtual int referenceCount() const = 0;
 
     // True while the object is out of a pool. The count moves only then.
     bool isCreatedAtPool = false;
@@ -21,7 +21,7 @@ class PoolObjectBase : public Object, public IPoolObject, public IObject {
 public:
     void AssignReference() override;
     void DecReference() override;
-    int ReferenceCount() const override { return m_ReferenceCount; }
+    int referenceCount() const override { return m_ReferenceCount; }
 
     // Taking an object does not call this; the taker does, when it needs to.
     void Initialize() override {}

@@ -5,30 +5,28 @@
 namespace NN {
 
 void ResponseResultData::CopyFrom(const ResponseResultData& target) {
-    resultCode = target.resultCode;
-    resultCodeNum = target.resultCodeNum;
-    isSuccess = target.isSuccess;
+    m_ResultCode = target.m_ResultCode;
+    m_ResultCodeNum = target.m_ResultCodeNum;
+    m_IsSuccess = target.m_IsSuccess;
 }
 
 void ResponseResult::InitSuccess(const std::string& resultCode) {
     InitSuccess();
-    m_ResultData->resultCode = resultCode;
+    m_ResultData->resultCode(resultCode);
 }
 
 void ResponseResult::InitFail(const std::string& resultCode) {
     InitFail();
-    m_ResultData->resultCode = resultCode;
+    m_ResultData->resultCode(resultCode);
 }
 
 void ResponseResult::Init(Ref<ResponseResultData> resultData, bool isSuccess) {
     m_ResultData = resultData ? std::move(resultData) : MakeRef<ResponseResultData>();
-    m_ResultData->isSuccess = isSuccess;
+    m_ResultData->isSuccess(isSuccess);
 }
 
 Ref<ResponseResult> EventResponse::Get(Ref<EventData> eventData) {
-    const auto data = MakeRef<EventResponseData>();
-    data->eventData = std::move(eventData);
-    return MakeRef<ResponseResult>(data);
+    return MakeRef<ResponseResult>(MakeRef<EventResponseData>(std::move(eventData)));
 }
 
 Handle<ResponseAsyncReciver> ResponseAsyncReciver::Get(const Handle<Node>& parent) {

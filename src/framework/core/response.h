@@ -8,14 +8,23 @@
 
 namespace NN {
 
+// Each property is read without an argument and set with one.
 class ResponseResultData : public Object {
 public:
-    explicit ResponseResultData(bool isSuccess = true) : isSuccess(isSuccess) {}
+    explicit ResponseResultData(bool isSuccess = true) : m_IsSuccess(isSuccess) {}
     virtual void CopyFrom(const ResponseResultData& target);
 
-    std::string resultCode;
-    int resultCodeNum = 0;
-    bool isSuccess;
+    const std::string& resultCode() const { return m_ResultCode; }
+    void resultCode(std::string value) { m_ResultCode = std::move(value); }
+    int resultCodeNum() const { return m_ResultCodeNum; }
+    void resultCodeNum(int value) { m_ResultCodeNum = value; }
+    bool isSuccess() const { return m_IsSuccess; }
+    void isSuccess(bool value) { m_IsSuccess = value; }
+
+private:
+    std::string m_ResultCode;
+    int m_ResultCodeNum = 0;
+    bool m_IsSuccess;
 };
 
 class ResponseObjectResultData : public ResponseResultData {
@@ -35,12 +44,16 @@ private:
 
 class EventResponseData : public ResponseResultData {
 public:
+    explicit EventResponseData(Ref<EventData> eventData = nullptr) : m_EventData(std::move(eventData)) {}
+
+    const Ref<EventData>& eventData() const { return m_EventData; }
     template <class TEventData>
     Ref<TEventData> GetEvent() const {
-        return eventData.As<TEventData>();
+        return m_EventData.As<TEventData>();
     }
 
-    Ref<EventData> eventData;
+private:
+    Ref<EventData> m_EventData;
 };
 
 // Without data there is no answer yet.
@@ -58,8 +71,8 @@ public:
     void Reset() { m_ResultData = nullptr; }
 
     bool IsSignedResult() const { return static_cast<bool>(m_ResultData); }
-    bool IsSuccess() const { return m_ResultData && m_ResultData->isSuccess; }
-    const std::string& ResultCode() const { return m_ResultData->resultCode; }
+    bool isSuccess() const { return m_ResultData && m_ResultData->isSuccess(); }
+    const std::string& resultCode() const { return m_ResultData->resultCode(); }
     template <class T>
     Ref<T> GetResultData() const {
         return m_ResultData.As<T>();
@@ -81,7 +94,7 @@ struct EventResponse {
 };
 
 //     const auto receiver = ResponseAsyncReciver::Get(GetNode());
-//     OpenWindow(receiver->GetResponseHandle());
+//     OpenWindow(receiver->responseHandle());
 //     co_await receiver->WaitForResponse();
 class ResponseAsyncReciver : public Component {
 public:
@@ -90,13 +103,13 @@ public:
     static Handle<ResponseAsyncReciver> MakeComponent(const Handle<Node>& target);
 
     // What the answering side is to call.
-    ResponseHandle::Handle GetResponseHandle() { return {this, &ResponseAsyncReciver::OnResponseHandle}; }
+    const ResponseHandle::Handle& responseHandle() const { return m_ResponseHandle; }
     void OnResponseHandle(Ref<ResponseResult> result) { m_Result = std::move(result); }
     // Takes at least one frame, and never gives up.
     Routine WaitForResponse();
 
-    const Ref<ResponseResult>& Result() const { return m_Result; }
-    bool IsSuccess() const { return m_Result && m_Result->IsSuccess(); }
+    const Ref<ResponseResult>& result() const { return m_Result; }
+    bool isSuccess() const { return m_Result && m_Result->isSuccess(); }
     template <class T>
     Ref<T> GetResultData() const {
         return m_Result ? m_Result->GetResultData<T>() : nullptr;
@@ -106,6 +119,7 @@ public:
     void Free() { GetNode()->Destroy(); }
 
 private:
+    ResponseHandle::Handle m_ResponseHandle{this, &ResponseAsyncReciver::OnResponseHandle};
     Ref<ResponseResult> m_Result;
 };
 

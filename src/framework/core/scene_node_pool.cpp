@@ -35,7 +35,7 @@ void BaseSceneNodePool::AddCopies(int count) {
 void BaseSceneNodePool::_InitializeAndAddPoolObject(const Handle<Node>& node) {
     callback_InitPoolObject(node);
     _InitPoolObject(node);
-    m_Resources.push_back(node);
+    resources.push_back(node);
 }
 
 void BaseSceneNodePool::_InitPoolObject(const Handle<Node>& node) {
@@ -44,20 +44,20 @@ void BaseSceneNodePool::_InitPoolObject(const Handle<Node>& node) {
 }
 
 Handle<Node> BaseSceneNodePool::GetObject() {
-    if (m_Resources.empty()) AddCopies(m_GrowCount);
-    Handle<Node> node = m_Resources.front();
-    m_Resources.pop_front();
-    m_AssignedResources.push_back(node);
+    if (resources.empty()) AddCopies(m_GrowCount);
+    Handle<Node> node = resources.front();
+    resources.pop_front();
+    assignedResources.push_back(node);
     _OnPreGetPoolObject(node);
     return node;
 }
 
 void BaseSceneNodePool::FreeObject(const Handle<Node>& target) {
-    if (!target || std::erase(m_AssignedResources, target) == 0) return;
+    if (!target || std::erase(assignedResources, target) == 0) return;
     const Handle<Node> node = target;
     callback_FreePoolObject(node);
     _OnPreFreeObject(node);
-    m_Resources.push_back(node);
+    resources.push_back(node);
 }
 
 void BaseSceneNodePool::_OnPreFreeObject(const Handle<Node>& node) {
@@ -67,10 +67,10 @@ void BaseSceneNodePool::_OnPreFreeObject(const Handle<Node>& node) {
 }
 
 void BaseSceneNodePool::Clear(bool isRecycle) {
-    std::vector<Handle<Node>> copies(m_Resources.begin(), m_Resources.end());
-    copies.insert(copies.end(), m_AssignedResources.begin(), m_AssignedResources.end());
-    m_Resources.clear();
-    m_AssignedResources.clear();
+    std::vector<Handle<Node>> copies(resources.begin(), resources.end());
+    copies.insert(copies.end(), assignedResources.begin(), assignedResources.end());
+    resources.clear();
+    assignedResources.clear();
     for (const Handle<Node>& node : copies) {
         if (node) _DestroyPoolObject(node);
     }

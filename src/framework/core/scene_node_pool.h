@@ -34,7 +34,7 @@ public:
     virtual void GrowPoolObject(int count);
 
     // The copies that are out, oldest first; a snapshot, so that they can be freed while it is walked.
-    std::vector<Handle<Node>> GetAssignedResources() const { return m_AssignedResources; }
+    std::vector<Handle<Node>> GetAssignedResources() const { return assignedResources; }
 
     Handle_SceneNode callback_InitPoolObject;
     Handle_SceneNode callback_FreePoolObject;
@@ -56,8 +56,8 @@ protected:
 private:
     void AddCopies(int count);
 
-    std::deque<Handle<Node>> m_Resources;
-    std::vector<Handle<Node>> m_AssignedResources;
+    std::deque<Handle<Node>> resources;
+    std::vector<Handle<Node>> assignedResources;
     int m_GrowCount = 1;
     int m_InitPoolCount = 1;
     int m_LimiteInitPoolCount = 0;

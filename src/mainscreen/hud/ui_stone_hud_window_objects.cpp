@@ -495,7 +495,7 @@ void UIStoneHudWindow::RecieveAccAO(Action<> completion) {
         bot->RefreshAcquireFishList();
         gathered.Add(bot->net_Uid, bot->AcquireFishList);
     }
-    if (gathered.Count() > 0) {
+    if (gathered.count() > 0) {
         if (const auto entities = Framework::GetGameSystem<GameEntitySystem>()) {
             entities->NetSend_AutoAcquireAO(gathered, true, completion);
         }

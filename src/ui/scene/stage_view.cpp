@@ -36,7 +36,7 @@ void StageView::_OnClose() {
 
 Ref<ResponseResult> StageView::_MakeCloseResponseResult() {
     const auto data = MakeRef<ResponseObjectResultData>(Value(this));
-    data->resultCode = "Close";
+    data->resultCode("Close");
     return MakeRef<ResponseResult>(data);
 }
 

@@ -29,7 +29,7 @@ TEST_F(GameTables, TheFirstRowOfAKeyStaysExceptInTheGlobalRules) {
     EXPECT_EQ(GameConstant(eConstantType::Storage_Box_Max), 5);
     EXPECT_EQ(rules->GetGlobalRuleData(eGlobalRuleType::APPVERSION), "2");
     EXPECT_FALSE(rules->GetGlobalRuleData(eGlobalRuleType::GAMEID));
-    EXPECT_EQ(urls->GetContainer().Count(), 1);
+    EXPECT_EQ(urls->GetContainer().count(), 1);
     EXPECT_EQ(urls->GetDataByIndex(0)->CS, "first");
     EXPECT_FALSE(urls->GetDataByIndex(1));
     EXPECT_FALSE(urls->GetDataByIndex(-1));
@@ -54,7 +54,7 @@ TEST_F(GameTables, ATableOfRowsKeysThemByTheirFirstColumnAndKeepsTheFirstRowOfAK
     const auto rows = Build<RowTable<SQLite::Data::Fish_Collection>>();
     const auto families = Framework::GetTable<FishCollection_Table>();
 
-    EXPECT_EQ(rows->GetContainer().Count(), 2);
+    EXPECT_EQ(rows->GetContainer().count(), 2);
     EXPECT_EQ(rows->GetData(1002)->Item_Count, 5);
     EXPECT_EQ(rows->GetDataByIndex(1)->Family_ID, 3);
     EXPECT_FALSE(rows->GetData(2));

@@ -32,7 +32,7 @@ TEST_F(FishTables, TheFirstRowOfAFishStaysAndItsLaterFamilyIsStillListed) {
     Insert("Fish", "ID, Family, Fish_Size_Type, POS_Z, Growth_Product_Counts",
            "(1, 5, 1, 7, '10,20,30'), (1, 9, 3, 8, '10'), (2, 5, 0, 4, '')");
     const auto fish = Build<FishTable>();
-    ASSERT_EQ(fish->GetContainer().Count(), 2);
+    ASSERT_EQ(fish->GetContainer().count(), 2);
     EXPECT_EQ(fish->GetData(1)->family, 5);
     EXPECT_THAT(fish->GetFamilyIDList(), ElementsAre(5, 9));
     EXPECT_TRUE(fish->GetFamily(9).empty());

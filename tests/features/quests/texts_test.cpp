@@ -57,7 +57,7 @@ TEST_F(QuestTexts, AnAchievementListFillsEveryCountedKind) {
     AchievementSystem::FillAchievementList(reply);
 
     const auto& records = user->account->AchievementDic;
-    EXPECT_EQ(records.Count(), 14);
+    EXPECT_EQ(records.count(), 14);
     EXPECT_FALSE(records.Get(eAchievementType::Get_Item_Check));
     const auto kept = records.Get(eAchievementType::Fish_Levelup_Level3_All);
     EXPECT_EQ(kept->count(), 5);

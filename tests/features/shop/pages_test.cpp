@@ -68,7 +68,7 @@ TEST_F(ShopPages, ACropFieldIsNeverForSaleWhileThereIsNoRoomForOne) {
     const auto farmland =
         GO::MakeSceneNodeFromTemplate("Test/FarmlandCell", true)->GetComponentInChildren<UIShopFarmlandItem>(true);
     const auto& rows = Framework::GetTable<Building_Table>()->GetFarmlandContainer();
-    ASSERT_GT(rows.Count(), 0);
+    ASSERT_GT(rows.count(), 0);
     farmland->ScrollCellContent(Value(Ref<Building_BaseData>(rows.begin()->second)));
     EXPECT_TRUE(farmland->isLock);
     EXPECT_TRUE(farmland->Bg_Tint->IsActiveSelf());

@@ -134,7 +134,7 @@ TEST_F(Community, UserDetailsWriteLikesByFieldAndRanksOnlyForThePlayer) {
     EXPECT_EQ(community->netFriendVisitResponse->account().likeinfos(0).count(), 4);
     Model().m_dicMyLikeInfos.Clear();
     Deliver(detail(42));
-    EXPECT_EQ(Model().m_dicMyLikeInfos.Count(), 0);
+    EXPECT_EQ(Model().m_dicMyLikeInfos.count(), 0);
     ASSERT_EQ(community->netFriendVisitResponse->account().likeinfos_size(), 1);
     EXPECT_EQ(community->netFriendVisitResponse->account().likeinfos(0).type(), 0);
 }

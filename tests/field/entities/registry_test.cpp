@@ -141,7 +141,7 @@ TEST_F(Registry, AModelKeepsItsLivingEntityButADestroyedOneIsGone) {
     const auto model = Fish(GameEntitySystem::MakeUID());
     const auto first = entities->CreateFish(model, Vector3(0));
     EXPECT_EQ(entities->CreateFish(model, Vector3(0)), first);
-    EXPECT_EQ(entities->FindEntityGroup(eEntityType::Fish).container.Count(), 1);
+    EXPECT_EQ(entities->FindEntityGroup(eEntityType::Fish).container.count(), 1);
 
     entities->RemoveEntity(model->uid);
     Step();
@@ -164,7 +164,7 @@ TEST_F(Registry, AFishGrowsWithItsSize) {
 
 TEST_F(Registry, ALandmarkStaysOnItsNodeAndComesOnlyOnce) {
     const auto& landmarks = Framework::GetTable<Building_Table>()->GetLandmarkContainer();
-    ASSERT_GT(landmarks.Count(), 0);
+    ASSERT_GT(landmarks.count(), 0);
     const auto row = landmarks.begin()->second;
     const auto model = MakeRef<BuildingModel>();
     model->_Startup(GameEntitySystem::MakeUID(), row);
@@ -228,7 +228,7 @@ TEST_F(Registry, AModelOfAnotherClassThanItsKindGetsNoEntity) {
 
 TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
     const auto& pollutants = Framework::GetTable<World_PollutantTable>()->GetContainer();
-    ASSERT_GT(pollutants.Count(), 0);
+    ASSERT_GT(pollutants.count(), 0);
     const auto row = pollutants.begin()->second;
     const auto made = [&](bool isGiftBox) {
         const auto model = MakeRef<PollutionModel>();
@@ -249,7 +249,7 @@ TEST_F(Registry, APollutantKeepsItsPlaceAndTheGiftBoxComesOnce) {
     ASSERT_TRUE(box);
     EXPECT_EQ(entities->CreateGiftBox(made(true), Vector3(3, 0, 3), Actor::eState::Idle), box);
     EXPECT_EQ(box->GetNode()->Position(), Vector3(3, 0, 3));
-    EXPECT_EQ(entities->FindEntityGroup(eEntityType::GiftBox).container.Count(), 1);
+    EXPECT_EQ(entities->FindEntityGroup(eEntityType::GiftBox).container.count(), 1);
 }
 
 TEST_F(Registry, EffectsFollowTheirAttachPointAndReplaceEachOther) {

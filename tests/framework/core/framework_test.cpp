@@ -178,7 +178,7 @@ TEST_F(FrameworkCore, EventsReachListenersOnceAndInOrder) {
     first->GetNode()->DestroyImmediate();
     event->Send_Rise(3);
     EXPECT_THAT(TakeCalls(), ElementsAre("a2", "b2", "remove a", "b3"));
-    EXPECT_EQ(framework->globalObjectPools->poolContainer.Get(typeid(Payload))->TotalPoolCount(), 1);
+    EXPECT_EQ(framework->globalObjectPools->poolContainer.Get(typeid(Payload))->totalPoolCount(), 1);
 }
 
 TEST_F(FrameworkCore, APooledObjectReturnsWithItsLastHolderOrByForce) {
@@ -187,18 +187,18 @@ TEST_F(FrameworkCore, APooledObjectReturnsWithItsLastHolderOrByForce) {
     const auto payload = Framework::GetPoolObj<Payload>();
     payload->AssignReference();
     Framework::FreePoolObj(payload);
-    EXPECT_EQ(pool->ResourceCount(), 0);
+    EXPECT_EQ(pool->resourceCount(), 0);
     Framework::FreePoolObj(payload);
     EXPECT_EQ(Framework::GetPoolObj<Payload>(), payload);
 
     payload->AssignReference();
     Framework::FreePoolObj(payload, true);
     for (const auto& notOut : {payload, MakeRef<Payload>(), Ref<Payload>()}) Framework::FreePoolObj(notOut);
-    EXPECT_EQ(pool->ResourceCount(), 1);
+    EXPECT_EQ(pool->resourceCount(), 1);
 
     Framework::GetPoolObj<Payload>();
     const auto outliving = Framework::GetPoolObj<Payload>();
-    EXPECT_EQ(pool->TotalPoolCount(), 11);
+    EXPECT_EQ(pool->totalPoolCount(), 11);
     framework->ResetFramework();
     Framework::FreePoolObj(outliving);
     EXPECT_FALSE(outliving->isCreatedAtPool);
@@ -224,16 +224,16 @@ TEST_F(FrameworkCore, AResetFreesTheSingletonsThatAreNotStatic) {
 TEST_F(FrameworkCore, AReceiverWaitsAtLeastAFrameForItsAnswer) {
     const auto receiver = ResponseAsyncReciver::Get(framework->GetNode());
     const auto answer = MakeRef<ResponseResult>();
-    EXPECT_FALSE(answer->IsSuccess() || answer->IsSignedResult());
+    EXPECT_FALSE(answer->isSuccess() || answer->IsSignedResult());
     answer->InitFail("Closed");
 
     const RoutineHandle waiting = StaticRoutine::Run(receiver->WaitForResponse());
     Step(3);
-    receiver->GetResponseHandle()(answer);
+    receiver->responseHandle()(answer);
     EXPECT_TRUE(waiting.IsRunning());
     Step();
-    EXPECT_FALSE(waiting.IsRunning() || receiver->IsSuccess() || receiver->GetResultData<ResponseObjectResultData>());
-    EXPECT_EQ(receiver->Result()->ResultCode(), "Closed");
+    EXPECT_FALSE(waiting.IsRunning() || receiver->isSuccess() || receiver->GetResultData<ResponseObjectResultData>());
+    EXPECT_EQ(receiver->result()->resultCode(), "Closed");
     EXPECT_TRUE(StaticRoutine::Run(receiver->WaitForResponse()).IsRunning());
 }
 

@@ -20,7 +20,10 @@ protected:
 };
 
 TEST_F(Diagnostics, MessagesPassTheirThresholdAndErrorsNameTheCaller) {
-    Logger::SetInfoLogLevel(Logger::eLevel::Normal);
+    Logger::infoLogLevel(Logger::eLevel::Normal);
+    Logger::LogEnable(false);
+    EXPECT_EQ(Logger::infoLogLevel(), Logger::eLevel::Normal);
+    EXPECT_TRUE(Logger::LogEnable());
     Logger::Info(Logger::eLevel::BelowNormal, "hidden");
     Logger::Info(Logger::eLevel::Normal, "{{as written}}");
     Logger::Debug("abc{1}", Logger::eLevel::Lowest, 1);

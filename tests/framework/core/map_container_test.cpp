@@ -14,6 +14,7 @@ TEST(MapContainer, KeepsTheFirstValueAndNeverFailsALookUp) {
     EXPECT_TRUE(map.Remove("a"));
     EXPECT_TRUE(map.Add("a", 3));
     EXPECT_TRUE(map.ContainsValue(3));
+    EXPECT_EQ(map.count(), 1);
 }
 
 TEST(MapContainer, NewEntriesTakeThePlaceFreedLast) {
@@ -23,6 +24,10 @@ TEST(MapContainer, NewEntriesTakeThePlaceFreedLast) {
     set.Remove(3);
     for (int value : {5, 6, 7}) set.Add(value);
     EXPECT_EQ(set.Values(), (std::vector{6, 2, 5, 4, 7}));
+    std::vector<int> visited;
+    set.DoSomething([&](int value) { visited.push_back(value); });
+    for (const auto& [key, value] : set.container()) visited.push_back(key);
+    EXPECT_EQ(visited, (std::vector{6, 2, 5, 4, 7, 6, 2, 5, 4, 7}));
 
     set.Remove(2);
     set.Clear();

@@ -215,7 +215,7 @@ TEST_F(Entities, TheDispatcherTellsListenersOfTheCommandsOwnClass) {
 
     // Taking out a listener of a class nobody listened to makes no entry for it.
     dispatcher->RemoveEventListener<EntityCmdEvent>({kUnowned, [] {}});
-    EXPECT_EQ(dispatcher->CmdEventDataList.Count(), 2);
+    EXPECT_EQ(dispatcher->CmdEventDataList.count(), 2);
 }
 
 TEST_F(Entities, AnInvokedStateCommandSwitchesTheBehaviour) {

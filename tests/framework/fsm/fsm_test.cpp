@@ -119,7 +119,7 @@ TEST_F(StateMachine, AStateHoldsItsEntryDataUntilItIsLeft) {
     root->SetActiveState(99);
     root->SetActiveState(1, data);
     EXPECT_THAT(Lines(), ElementsAre("enter 1", "Entered 1", "again 1"));
-    EXPECT_EQ(first->GetStateData()->ReferenceCount(), 1);
+    EXPECT_EQ(first->GetStateData()->referenceCount(), 1);
     root->SetActiveState(3);
     EXPECT_FALSE(data->isCreatedAtPool || first->GetStateData());
 }

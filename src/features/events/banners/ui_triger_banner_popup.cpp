@@ -154,7 +154,7 @@ void UITrigerBannerPopup::OnUIEvent(const Ref<UIEventPayloads::Event_ShopItemRes
     if (!popup) return;
     const auto items = result->itemResultDic;
     popup->AddHideAction({this, [this, items](const Handle<PopupUI>&) {
-                              if (items && items->Count() > 0) {
+                              if (items && items->count() > 0) {
                                   RewardMap rewards;
                                   for (const auto& [kind, list] : *items) {
                                       for (const auto& [id, count] : list) rewards.byKind[kind][id] = count;

@@ -307,7 +307,7 @@ void NotiPointSystem::CheckEventPassData() {
     if (!current) return;
     const int points = m_cUserInfo->userHouseModel->GetStoredProductCount(current->eventPassItemID);
     const auto& records = m_cUserInfo->account->userEventPassData;
-    if (records.Count() == 0) return;
+    if (records.count() == 0) return;
 
     // Only the running season's record counts: the points are that season's, and an ended season's levels can no
     // longer be claimed.

@@ -285,7 +285,7 @@ void SchoolBotSystem::AutoAcquireAO(bool acquireEffect, const Action<>& completi
         if (model->AcquireFishList.empty()) continue;
         carried.Add(model->net_Uid, model->AcquireFishList);
     }
-    if (carried.Count() > 0 && gameEntitySystem) {
+    if (carried.count() > 0 && gameEntitySystem) {
         gameEntitySystem->NetSend_AutoAcquireAO(carried, acquireEffect, completion);
     } else if (completion) {
         completion();

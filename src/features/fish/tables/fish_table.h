@@ -77,7 +77,7 @@ public:
     const std::vector<int>& GetFamilyIDList() const { return fishFamilyIDList; }
     // Windows may put the list in the order they show.
     std::vector<int>& GetFamilyIDList() { return fishFamilyIDList; }
-    int GetNomalFishCount() const { return dataContainer.Count() - GetEventFishCount(); }
+    int GetNomalFishCount() const { return dataContainer.count() - GetEventFishCount(); }
     int GetEventFishCount() const;
 
     std::vector<int> fishFamilyIDList;

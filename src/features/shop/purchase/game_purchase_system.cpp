@@ -298,7 +298,7 @@ void GamePurchaseSystem::ShopResultPopup(bool isSucess, const Ref<ResultData>& s
     // The payload may be reused by the time that the box hides, so the box keeps its own copy.
     const auto copy = MakeRef<ResultData>(*sendResultData);
     popup->AddHideAction({popup, [copy](Handle<PopupUI>) {
-                              if (!copy->ContainsKey(kPieceKind) || copy->Get(kPieceKind).Count() == 0) return;
+                              if (!copy->ContainsKey(kPieceKind) || copy->Get(kPieceKind).count() == 0) return;
                               ShowItemResults(*copy, eResultOpenType::Recipe);
                           }});
 }

@@ -541,7 +541,7 @@ std::vector<UIListItemMail::UIMailListItemInfo> UIMailManageWindow::ListRecords(
 }
 
 void UIMailManageWindow::Initialize() {
-    const int count = static_cast<int>(Mails()->m_dicMails.Count());
+    const int count = static_cast<int>(Mails()->m_dicMails.count());
     m_goEmptyState->SetActive(count < 1);
     m_goGetMailState->SetActive(count > 0);
     m_cUIMailDetailInfo->GetNode()->SetActive(false);

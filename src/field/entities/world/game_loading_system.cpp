@@ -109,7 +109,7 @@ Routine GameLoadingSystem::_Pipeline_Loading(int gameModeID) {
     result->Reset();
     co_await modes->StartRoutine(modes->Build(world, {this, &GameLoadingSystem::_OnGameMode_BuildProgress}, result));
 
-    if (!result->IsSuccess()) {
+    if (!result->isSuccess()) {
         Framework::Get()->Rebooting(true);
         co_return;
     }

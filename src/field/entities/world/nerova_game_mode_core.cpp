@@ -59,7 +59,7 @@ Routine NerovaGameModeCore::_DoBuild(Ref<GameModeModel> model, Ref<ResponseResul
         co_return;
     }
     co_await _Build_Standards(result);
-    if (!result->IsSuccess()) co_return;
+    if (!result->isSuccess()) co_return;
     _NotifyLoadingProgress(eInstanceLoadingStep::UILoading);
     co_await NextFrame();
     // The engine keeps no unreferenced assets and collects no garbage, so the build ends here.

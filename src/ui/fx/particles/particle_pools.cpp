@@ -72,7 +72,7 @@ Handle<ParticleController> ParticleListPlayer::GetParticle(const std::string& ke
 
 Handle<ParticleController> ParticleListPlayer::GetRandomParticle() {
     const std::vector<std::string> keys = m_ParticleObjectPools.Keys();
-    return keys.empty() ? nullptr : GetParticle(keys.at(Random::Range(0, m_ParticleObjectPools.Count())));
+    return keys.empty() ? nullptr : GetParticle(keys.at(Random::Range(0, m_ParticleObjectPools.count())));
 }
 
 // A copy bears the name of its pool's source, which is the pool's key.

@@ -99,7 +99,7 @@ void UIWindow::_DispatchCloseResponseResult() {
 Ref<ResponseResult> UIWindow::_MakeCloseResponseResult() {
     const auto data = MakeRef<UIWindowCloseResultData>();
     data->target = this;
-    data->resultCode = "Close";
+    data->resultCode("Close");
     return MakeRef<ResponseResult>(data);
 }
 

@@ -44,9 +44,9 @@ Routine UIWindowManager::OpenAndAwaitClose(std::string name, ResponseHandle::Han
                                            Ref<UIWindow::OpenParam> openParam) {
     const Handle<UIWindow> window = Loaded(name);
     const auto receiver = ResponseAsyncReciver::Get(GetNode());
-    window->Open(receiver->GetResponseHandle(), openParam);
+    window->Open(receiver->responseHandle(), openParam);
     co_await receiver->WaitForResponse();
-    handle(receiver->Result());
+    handle(receiver->result());
     receiver->Free();
     _OnClosedWindow(name, window);
 }

@@ -100,11 +100,12 @@ void UIAlertPopupObject::OnEvetUI_TwoButtonB() {
 
 Ref<ResponseResult> UIAlertPopupObject::_MakeCloseResponseResult() {
     const auto data = MakeRef<AlertPopupStd::AlretPopupResultData>();
-    data->isSuccess = m_UIClickEventType != eAlertButtonType::None;
-    if (data->isSuccess) {
+    data->isSuccess(m_UIClickEventType != eAlertButtonType::None);
+    if (data->isSuccess()) {
         const size_t position = m_UIClickEventType == eAlertButtonType::TwoButton_B ? 1 : 0;
         data->buttonType = requestData->buttonTypes.at(position);
-        data->resultCode = data->buttonText = requestData->buttonTexts.at(position);
+        data->buttonText = requestData->buttonTexts.at(position);
+        data->resultCode(data->buttonText);
     }
     return MakeRef<ResponseResult>(data);
 }

@@ -426,7 +426,7 @@ bool UIWorldMapWindow::IsSideScrollActive() const {
 }
 
 void UIWorldMapWindow::UpdateFishTourBtn() {
-    const bool anyRunning = UserAccount()->expeditionDic.Count() > 0;
+    const bool anyRunning = UserAccount()->expeditionDic.count() > 0;
     SetShown(fishTourBtnObj, anyRunning);
     SetShown(fishTourEmptyBtnObj, !anyRunning);
 }

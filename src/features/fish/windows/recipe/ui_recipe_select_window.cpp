@@ -389,7 +389,7 @@ void UIRecipeSelectWindow::SetFilterToggle() {
     records.push_back({0, UIRecipeFilterToggle::ToggleType::All, kAllAreasIcon, ""});
     const int opened = UserAccount()->openArea;
     const Ref<World_Area_Table> areas = Framework::RequireTable<World_Area_Table>();
-    const int areaCount = areas->dataContainer.Count();
+    const int areaCount = areas->dataContainer.count();
     for (const auto& [id, area] : areas->GetContainer()) {
         if (id <= opened) {
             records.push_back({id, UIRecipeFilterToggle::ToggleType::Landmark, area->Limit_Area_Icon,

@@ -160,7 +160,7 @@ void UIInventoryWindow::BuildEntries() {
     itemList.clear();
     const auto storage = Framework::GetTable<Storage_Table>();
     Ref<Storage_Data> level = storage->GetStorageData(UserHouse()->GetStorageLevel());
-    if (!level) level = storage->GetStorageData(storage->GetContainer().Count());
+    if (!level) level = storage->GetStorageData(storage->GetContainer().count());
     const int capacity = level ? level->storage_Capacity : 0;
     const auto items = Framework::GetTable<Items_Table>();
     int itemCells = 0;

@@ -383,7 +383,7 @@ void UICashShopWindow::SetRandomData() {
 
 void UICashShopWindow::SetBoxData() {
     const auto shop = Framework::GetTable<Shop_Table>();
-    if (shop->shopBoxDataContainer.Count() > 0) assetBarData[kBoxCurrencies] = {};
+    if (shop->shopBoxDataContainer.count() > 0) assetBarData[kBoxCurrencies] = {};
     boxShopData.clear();
     const auto items = Framework::GetTable<Items_Table>();
     for (const auto& [id, box] : shop->shopBoxDataContainer) {
@@ -457,7 +457,7 @@ void UICashShopWindow::OnFunctionBought(const Ref<BillingIngameGoodsFunctionRecv
 }
 
 void UICashShopWindow::OnClickBtnClose() {
-    if (UserAccount()->NotiBuffInfo.Count() > 0) {
+    if (UserAccount()->NotiBuffInfo.count() > 0) {
         if (const auto accounts = m_cUserAccountSystem) accounts->ShowBuffDescWhenBuyShop(0);
     }
     if (const auto bus = m_cUIEventInteractiveSystem) bus->Send_FollowCamEvent(nullptr, 0, 15, {}, true);

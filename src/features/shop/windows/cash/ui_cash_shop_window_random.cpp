@@ -189,7 +189,7 @@ void UICashShopWindow::OnRandomBuy(const Ref<RandomShopBuyRecvPacket>& reply) {
             (*results)[static_cast<int>(eItemResult::RecipePiece)][recipe] = count - held;
         }
     }
-    UIBus()->Send_Event_OnBuyCashShopItem(true, results->Count() > 0 ? results : nullptr);
+    UIBus()->Send_Event_OnBuyCashShopItem(true, results->count() > 0 ? results : nullptr);
     for (const Protocol::Item2& item : message.items())
         UserHouse()->Set_Storage_Item_Count(item.itemid(), item.stack());
     RandomShop()->BuyComplete(reply->m_nProductID);

@@ -214,7 +214,7 @@ void UIFixedChargeShopWindow::OnBuyResult(const Ref<EventData>& event) {
                               Hide();
                               // A package paid in the currency that it gives shows no gain, and a result window
                               // with nothing to show would stay up for good.
-                              if (!copy || copy->Count() == 0) return;
+                              if (!copy || copy->count() == 0) return;
                               GamePurchaseSystem::ShowItemResults(*copy, eResultOpenType::FixedCharge_Reward);
                           }});
 }
