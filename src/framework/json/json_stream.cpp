@@ -35,7 +35,7 @@ std::string Unescaped(std::string_view raw) {
 
 JsonStringReader::JsonStringReader(std::string_view text) : m_Buffer(Strings::ToUtf32(text)) {}
 
-char32_t JsonStringReader::Current() const {
+char32_t JsonStringReader::current() const {
     return IsValidData() ? m_Buffer[m_Cursor] : U' ';
 }
 
@@ -68,14 +68,14 @@ bool JsonStringReader::MovePrev(int count) {
 }
 
 bool JsonStringReader::SkipWriteSpace() {
-    while (Strings::IsWhiteSpace(Current())) {
+    while (Strings::IsWhiteSpace(current())) {
         if (!IsValidData() || !MoveNext()) return false;
     }
     return true;
 }
 
 bool JsonStringReader::CompareChar(char32_t character) const {
-    return IsValidData() && Current() == character;
+    return IsValidData() && current() == character;
 }
 
 bool JsonStringReader::CompareString(std::u32string_view text) const {
@@ -89,7 +89,7 @@ bool JsonStringReader::CompareStringAndMove(std::u32string_view text) {
 }
 
 char32_t JsonStringReader::GetChar() {
-    const char32_t character = Current();
+    const char32_t character = current();
     if (!IsEnd()) MoveNext();
     return character;
 }
@@ -99,20 +99,21 @@ std::optional<std::string> JsonStringReader::GetString(bool doConventEscape) {
     std::u32string collected;
     bool isEscaped = false;
     while (MoveNext()) {
-        if (Current() == '"' && !isEscaped) {
+        if (current() == '"' && !isEscaped) {
             MoveNext();
             const std::string raw = Strings::ToUtf8(collected);
             return doConventEscape ? Unescaped(raw) : raw;
         }
-        isEscaped = !isEscaped && Current() == '\\';
-        collected += Current();
+        isEscaped = !isEscaped && current() == '\\';
+        collected += current();
     }
     return std::nullopt;
 }
 
+// Anchored at the cursor: a search that found a later number would read a lone minus sign as that number.
+const RE2 JsonStringReader::ms_RegexNumeric(R"(^(-?(?:0|[1-9][0-9]*)(?:[.][0-9]+)?(?:[eE][-+][0-9]+)?))");
+
 std::optional<double> JsonStringReader::GetNumeric() {
-    // Anchored at the cursor: a search that found a later number would read a lone minus sign as that number.
-    static const RE2 ms_RegexNumeric(R"(^(-?(?:0|[1-9][0-9]*)(?:[.][0-9]+)?(?:[eE][-+][0-9]+)?))");
     if (!IsValidData()) return std::nullopt;
     const std::u32string_view rest = std::u32string_view(m_Buffer).substr(m_Cursor);
     const std::string candidate = Strings::ToUtf8(rest.substr(0, rest.find_first_not_of(U"0123456789+-.eE")));

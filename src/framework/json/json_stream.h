@@ -7,6 +7,10 @@
 
 #include "platform/text/format.h"
 
+namespace re2 {
+class RE2;
+}
+
 namespace NN::Json {
 
 // The cursor never leaves the text. Stepping on from the last character keeps it there and exhausts the reader, so that
@@ -16,7 +20,7 @@ public:
     explicit JsonStringReader(std::string_view text);
 
     // A blank when there is nothing to read.
-    char32_t Current() const;
+    char32_t current() const;
     bool IsValidData() const;
     bool IsEnd() const;
 
@@ -36,6 +40,8 @@ public:
 
 private:
     bool _IsValidCursor(int cursor) const;
+
+    static const re2::RE2 ms_RegexNumeric;
 
     std::u32string m_Buffer;
     int m_Cursor = 0;

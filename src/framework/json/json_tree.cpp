@@ -46,8 +46,8 @@ T Required(std::optional<T> value, const char* what) {
 
 }  // namespace
 
-void JsonObj::SetName(std::string_view name) {
-    m_Name = Strings::Trim(name);
+void JsonObj::name(std::string_view value) {
+    m_Name = Strings::Trim(value);
 }
 
 std::string JsonObj::ToString() const {
@@ -132,35 +132,35 @@ void JsonNode::RemoveAt(int index) {
 
 void JsonNode::DoRead(JsonStringReader& reader) {
     const NestingGuard guard;
-    Expect(reader, CollectionBeginMark());
-    if (Accept(reader, CollectionEndMark())) return;
+    Expect(reader, collectionBeginMark());
+    if (Accept(reader, collectionEndMark())) return;
     do {
-        const Ref<JsonObj> child = JsonGenerater::Generate(reader, UsingChildObjName());
+        const Ref<JsonObj> child = JsonGenerater::Generate(reader, usingChildObjName());
         Add(child);
         child->DoRead(reader);
     } while (Accept(reader, ','));
-    Expect(reader, CollectionEndMark());
+    Expect(reader, collectionEndMark());
 }
 
 void JsonNode::DoWrite(JsonStringWriter& writer, bool writeName) const {
     JsonObj::DoWrite(writer, writeName);
     if (writeName) writer.AddLine();
-    writer.AddChar(CollectionBeginMark());
+    writer.AddChar(collectionBeginMark());
     if (Count() > 0) {
         writer.IncrementIndent();
         for (int index = 0; index < Count(); ++index) {
             if (index > 0) writer.AddChar(',');
             writer.AddLine();
-            m_Container[index]->DoWrite(writer, UsingChildObjName());
+            m_Container[index]->DoWrite(writer, usingChildObjName());
         }
         writer.DecrementIndent();
         writer.AddLine();
     }
-    writer.AddChar(CollectionEndMark());
+    writer.AddChar(collectionEndMark());
 }
 
 Ref<JsonObj> JsonObjNode::operator[](std::string_view name) const {
-    const auto found = std::find_if(begin(), end(), [&](const Ref<JsonObj>& child) { return child->Name() == name; });
+    const auto found = std::find_if(begin(), end(), [&](const Ref<JsonObj>& child) { return child->name() == name; });
     return found == end() ? nullptr : *found;
 }
 
@@ -168,7 +168,7 @@ Ref<JsonObj> JsonGenerater::Generate(JsonStringReader& reader, bool usingName) {
     reader.SkipWriteSpace();
     const std::string name = usingName ? _ParseName(reader) : "";
     const Ref<JsonObj> value = _MakeJsonObj(reader);
-    value->SetName(name);
+    value->name(name);
     return value;
 }
 
@@ -180,7 +180,7 @@ std::string JsonGenerater::_ParseName(JsonStringReader& reader) {
 
 Ref<JsonObj> JsonGenerater::_MakeJsonObj(JsonStringReader& reader) {
     reader.SkipWriteSpace();
-    const char32_t first = reader.Current();
+    const char32_t first = reader.current();
     if (first == '"' || reader.CompareString(kNull)) return MakeRef<JsonStringVar>();
     if (first == '[') return MakeRef<JsonArrayNode>();
     if (first == '{') return MakeRef<JsonObjNode>();

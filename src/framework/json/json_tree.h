@@ -15,12 +15,12 @@ namespace NN::Json {
 
 class JsonObj {
 public:
-    explicit JsonObj(std::string_view name = {}) { SetName(name); }
+    explicit JsonObj(std::string_view name = {}) { this->name(name); }
     virtual ~JsonObj() = default;
 
     // The key inside an object, always trimmed.
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string_view name);
+    const std::string& name() const { return m_Name; }
+    void name(std::string_view value);
 
     virtual std::string ToString() const;
     // Throws FormatError.
@@ -138,9 +138,9 @@ public:
     void DoRead(JsonStringReader& reader) override;
     void DoWrite(JsonStringWriter& writer, bool writeName) const override;
 
-    virtual char CollectionBeginMark() const = 0;
-    virtual char CollectionEndMark() const = 0;
-    virtual bool UsingChildObjName() const = 0;
+    virtual char collectionBeginMark() const = 0;
+    virtual char collectionEndMark() const = 0;
+    virtual bool usingChildObjName() const = 0;
 
 private:
     std::vector<Ref<JsonObj>> m_Container;
@@ -159,18 +159,18 @@ public:
     }
     void Build(JsonStringReader& reader) { DoRead(reader); }
 
-    char CollectionBeginMark() const override { return '{'; }
-    char CollectionEndMark() const override { return '}'; }
-    bool UsingChildObjName() const override { return true; }
+    char collectionBeginMark() const override { return '{'; }
+    char collectionEndMark() const override { return '}'; }
+    bool usingChildObjName() const override { return true; }
 };
 
 class JsonArrayNode : public JsonNode {
 public:
     using JsonNode::JsonNode;
 
-    char CollectionBeginMark() const override { return '['; }
-    char CollectionEndMark() const override { return ']'; }
-    bool UsingChildObjName() const override { return false; }
+    char collectionBeginMark() const override { return '['; }
+    char collectionEndMark() const override { return ']'; }
+    bool usingChildObjName() const override { return false; }
 };
 
 // Reads a name, if asked, and makes the empty value that the next character calls for.

@@ -57,6 +57,8 @@ DateTime ConvertTickToDateTime(int64_t ticks) {
 }
 
 std::string convertTIcksToTime(int64_t ticks) {
+    // The month is named in English on every device rather than in the device's language: the platform's dates carry
+    // no names in other languages, and the text stays the same wherever the game runs.
     return DateTime(ticks).ToString("MMMM dd, yyyy");
 }
 

@@ -12,6 +12,7 @@ TEST(JsonTree, ReadsItsOwnDialect) {
         R"( { " a ":-0.5e-3, "a":2, "none":null, "text":"x\\ \n \u00e9 바다", "list":[ ], "deep":{"on":true}} tail)");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->Count(), 6);
+    EXPECT_EQ((*root)[0]->name(), "a");
     EXPECT_EQ(root->Get<JsonNumericVar>("a")->GetDouble(), -0.0005);
     EXPECT_EQ(root->Get<JsonStringVar>("none")->Get(), "");
     EXPECT_EQ(root->Get<JsonStringVar>("text")->Get(), "x\\ \n \\u00e9 바다");
