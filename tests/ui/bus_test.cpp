@@ -1,3 +1,5 @@
+#include "framework/util/go.h"
+#include "platform/canvas/image.h"
 #include "platform/core/screen.h"
 #include "tests/support/window_fixture.h"
 #include "ui/bus/text_noti_system.h"
@@ -19,7 +21,13 @@ TEST_F(UIEventBus, AKeptPayloadShowsLaterSends) {
 }
 
 TEST_F(UIEventBus, ANoticeRisesFromTheMiddleAndReplacesTheLast) {
-    AddGameSystem<TextNotiSystem>();
+    const auto notices = AddGameSystem<TextNotiSystem>();
+    // The layer's first child carries a bare image, which draws nothing and takes no taps.
+    const Handle<Node> layer = GO::FindSceneNodeByName(notices->GetNode(), "Notices");
+    ASSERT_TRUE(layer);
+    const Handle<Image> blocking = layer->GetComponent<Image>();
+    ASSERT_TRUE(blocking);
+    EXPECT_FALSE(blocking->TakesPointer());
     ShowTextNotice("The tide is out.");
     screen.Wait(2s);
     ShowTextNotice("Your storage is full.");
