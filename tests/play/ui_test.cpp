@@ -266,5 +266,36 @@ TEST(PlayUi, TheIndicatorHoldsTheScreenUntilItsLastHolderLetsGoOrHalfAMinuteHasP
     player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
 }
 
+// A second holder must not start the fade-in again: the dim and the spinner would vanish for half a second each
+// time another wait joins one already on the screen.
+TEST(PlayUi, TheIndicatorStaysInViewWhenAPurchaseThatHoldsItSendsItsRequest) {
+    Player player(Account().Level(2).TutorialsDone().Cash(500).AO(0));
+    EnterTheField(player);
+    const auto spinning = [&] { return player.IsShown("UIIndicatorWindow/Icon"); };
+
+    player.Tap("UIUserDataWindow/Btn_Shop");
+    player.WaitFor("UICashShopWindow/Tap_Cash");
+    player.Tap("UICashShopWindow/Tap_Cash");
+    const int ao = Game::UserAccount()->userNerovaOrganic;
+    player.TapText("500 AO");
+    player.WaitFor("UISystemPopup/Cash");
+    player.Wait(1s);
+    EXPECT_TRUE(spinning());
+
+    player.KeepTheServerSilent(ProtocolType::Store_Buy_Meterial);
+    player.Tap("UISystemPopup/Cash");
+    for (int frame = 0; frame < 15; ++frame) {
+        player.Step();
+        EXPECT_TRUE(spinning()) << "frame " << frame << " after the tap";
+    }
+    player.Screenshot("UIIndicatorWindow-purchase");
+    player.LetTheServerAnswer();
+    player.WaitUntil("the end of the purchase", [&] { return !player.IsShown("UIIndicatorWindow"); });
+    EXPECT_EQ(Game::UserAccount()->userNerovaOrganic, ao + 500);
+    player.TapText("OK");
+    player.WaitUntil("a usable shop", [&] { return player.CanTap("UICashShopWindow/Tap_Package"); });
+    player.ExpectInStep();
+}
+
 }  // namespace
 }  // namespace Testing

@@ -62,11 +62,15 @@ void UIIndicatorWindow::OpenWindow(const std::string& name, bool showbg, bool sh
     if (!showHistory.insert(name).second) return;
     IsAutoClose = IsAutoClose && autoclose;
     endDuration = Time::PreciseUnscaledNow() + maxDuration;
+    const bool isOnScreen = GetNode()->IsActiveSelf() && !m_IsHiding;
     m_IsHiding = false;
     dimSceneNode->SetActive(!showbg);
     bgSceneNode->SetActive(showbg);
     iconSceneNode->SetActive(showicon);
     GetNode()->SetActive(true);
+    // A wait that joins one already on the screen leaves the fade-in as it is: started again, it would take the dim
+    // and the spinner away for half a second while the screen stays blocked.
+    if (isOnScreen) return;
     // The indicator's own Show does nothing, so its animator is looked up here: without it the dim would flash at
     // every short request instead of fading in only when the wait lasts.
     _OnInitialize({});
