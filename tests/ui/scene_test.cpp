@@ -11,6 +11,7 @@
 #include "ui/window/framework/ui_panel_depth.h"
 #include "ui/window/framework/ui_scroll_list_ctrl.h"
 #include "ui/window/framework/ui_tab_ctrl.h"
+#include "ui/window/framework/ui_window_animator.h"
 #include "ui/window/loading/loading_popup.h"
 #include "ui/window/system/alert_popup.h"
 #include "ui/window/system/fade_screen.h"
@@ -89,6 +90,29 @@ TEST_F(SceneFlow, OneFadesIntoTheNextWhosePagesOpen) {
     EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->IsFocus());
     EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->IsOpen());
     EXPECT_FALSE(screen.TryFind("UIFadeScreen"));
+}
+
+TEST_F(SceneFlow, ASecondFadeOnlyChangesTheFadeOutAndAResetLeavesRoomForANewCover) {
+    fade->Open(1.2f);
+    screen.Step(2);
+    const auto cover = screen.Find("UIFadeScreen");
+    fade->Open(0.5f);
+    screen.Step(2);
+    EXPECT_EQ(screen.Find("UIFadeScreen"), cover);
+    ASSERT_TRUE(fade->windowTween);
+    EXPECT_FLOAT_EQ(fade->windowTween->fadeTime, 0.5f);
+
+    fade->Reset();
+    EXPECT_FALSE(fade->isOpened());
+    EXPECT_EQ(fade->GetFadeTime(), 0);
+    fade->Close();
+    screen.Wait(2s);
+    EXPECT_FALSE(screen.TryFind("UIFadeScreen"));
+
+    fade->Open(1.2f);
+    screen.Step(2);
+    EXPECT_TRUE(fade->isOpened());
+    EXPECT_TRUE(screen.TryFind("UIFadeScreen"));
 }
 
 TEST_F(SceneFlow, APageHandsTheActivationBackPastItsAutomaticParent) {

@@ -484,7 +484,7 @@ void UserAccountSystem::ShowBuffDescWhenBuyShop(int _index) {
     const AccountModel::cNotiBuffInfo& notice = notiBuffList.at(static_cast<size_t>(_index));
     const std::string body = LocalString::Get(notice.nameString);
     const Handle<UISystemPopup> popup =
-        manager->IsActiveSystemPopup()
+        manager->isActiveSystemPopup()
             ? manager->ShoSystemPopupUIAdditional(UISystemPopup::PopupType::OneButton, {}, body, {}, notice.buffIconID)
             : manager->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, {}, body, {}, notice.buffIconID);
     if (popup)

@@ -68,7 +68,7 @@ NEROVA_COMPONENT(dummyWorking);
 
 void dummyWorking::OnClick() {
     const auto alerts = Framework::GetSystem<AlertPopup>();
-    if (alerts->IsOpenPopup()) return;
+    if (alerts->isOpenPopup()) return;
     alerts->Open(AlertPopup::eStyle::Ok, false, nullptr, kComingSoon);
 }
 

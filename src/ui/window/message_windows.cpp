@@ -56,20 +56,30 @@ void UIWarningWindow::SetWindowContent() {
     }
 }
 
+void UIWarningWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    PopupUI::_OnInitialize({});
+    gameUserInputSystem = InputHub();
+}
+
 void UIWarningWindow::OnClickBtnClose() {
     Hide();
-    if (const auto hub = InputHub()) hub->Send_MenuCloseEvent(eMenu::Edit_Mode);
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuCloseEvent(eMenu::Edit_Mode);
     CloseWindow("UIEditPanelWindow");
 }
 
 NEROVA_DESCRIBE(UINeedCashWindow, FIELDS(tmp_Title, tmp_Description), METHODS(OnClickConfirm));
 NEROVA_COMPONENT(UINeedCashWindow);
 
+void UINeedCashWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    gameUserInputSystem = InputHub();
+}
+
 void UINeedCashWindow::OnClickConfirm() {
-    if (const auto hub = InputHub()) {
-        hub->Send_MenuBtnEvent(eMenu::None);
-        hub->Send_MenuBtnEvent(eMenu::Shop);
-    }
+    if (!gameUserInputSystem) return;
+    gameUserInputSystem->Send_MenuBtnEvent(eMenu::None);
+    gameUserInputSystem->Send_MenuBtnEvent(eMenu::Shop);
 }
 
 NEROVA_DESCRIBE(UIWindowAnimationEventListener, FIELDS(component, method), METHODS(AnimationEvent));

@@ -10,6 +10,8 @@ class Text;
 
 namespace Game {
 
+class GameUserInputSystem;
+
 // Opens with a title, a body and the button's text.
 class SystemPopupOneButton : public PopupUI {
 public:
@@ -42,6 +44,10 @@ public:
     void OnClickMoveBtn() { OnClickBtnClose(); }
 
     Define_UI::eMenu warningType = Define_UI::eMenu::None;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+
+protected:
+    void _OnInitialize(const Values& values) override;
 
 private:
     void SetWindowContent();
@@ -59,6 +65,10 @@ public:
     Define_UI::eMenu noticeType = Define_UI::eMenu::None;
     Handle<Text> tmp_Title;
     Handle<Text> tmp_Description;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+
+protected:
+    void _OnInitialize(const Values& values) override;
 };
 
 // Passes an event of its node's animation on to a method of any component.

@@ -26,7 +26,7 @@ public:
 
     // The template, not its copy.
     Handle<PopupUI> GetSystemPopupUI() const { return systemPopupTemplate; }
-    bool IsActiveSystemPopup() const { return static_cast<bool>(ActiveCopyOf(systemPopupTemplate)); }
+    bool isActiveSystemPopup() const { return static_cast<bool>(ActiveCopyOf(systemPopupTemplate)); }
     // The first box, or else the second, or nothing.
     Handle<PopupUI> GetActiveSystemPopup() const;
     int GetOpnedCount() const override;

@@ -48,6 +48,7 @@ void UIConfirmWindow::Open(const Values& values) {
 
 Handle<UIConfirmWindow> UIConfirmWindow::SetButtonAction(std::vector<Action<>> actions) {
     buttonActionList = std::move(actions);
+    isHideActionList.clear();
     for (size_t i = 0; i < std::min(buttonList.size(), buttonActionList.size()); ++i) {
         buttonList[i]->SetActive(static_cast<bool>(buttonActionList[i]));
     }

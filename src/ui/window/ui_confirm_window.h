@@ -39,6 +39,8 @@ protected:
 
 private:
     std::vector<Action<>> buttonActionList;
+    // Made empty with the actions; nothing fills or reads it.
+    std::vector<bool> isHideActionList;
     std::optional<size_t> closeActionIndex;
 
     std::vector<Handle<Node>> buttonList;

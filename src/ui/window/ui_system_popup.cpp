@@ -22,6 +22,11 @@ NEROVA_DESCRIBE(UISystemPopup,
                 METHODS(OnClickButton, OnClickClose));
 NEROVA_COMPONENT(UISystemPopup);
 
+void UISystemPopup::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    userDB = UserDB();
+}
+
 void UISystemPopup::Open(const Values& values) {
     // The action of a box that was dismissed must not answer the next message.
     clickOKButtonAction = nullptr;
@@ -110,14 +115,14 @@ Handle<UISystemPopup> UISystemPopup::SetCashData(int64_t timerEnd, eConstantType
 }
 
 int UISystemPopup::ShowSkipPrice() {
-    const int64_t remaining = UserDB()->environmentModel->Get_RemainTicks(endTime);
+    const int64_t remaining = userDB->environmentModel->Get_RemainTicks(endTime);
     const int price = Util_GameMath::CalculateSkipCash(remaining, m_nTotalTime);
     cashText->SetText(std::to_string(price));
     return price;
 }
 
 Routine UISystemPopup::UpdateSkipPrice() {
-    while (UserDB()->environmentModel->Get_CurrTick() < endTime) {
+    while (userDB->environmentModel->Get_CurrTick() < endTime) {
         if (ShowSkipPrice() < 1) endTime = 0;
         co_await Seconds(1);
     }

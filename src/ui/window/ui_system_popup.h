@@ -15,6 +15,8 @@ class Text;
 
 namespace Game {
 
+class UserDatabase;
+
 class UISystemPopup : public PopupUI {
 public:
     enum class PopupType { OneButton, TwoButton, InstantComplete, NeedCash };
@@ -50,6 +52,7 @@ public:
     Handle<Text> cashText;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void Open(const Values& values) override;
 
     Handle<Text> titleText;
@@ -83,6 +86,7 @@ private:
     Handle<Text> itemText;
 
     Action<ButtonType> clickOKButtonAction;
+    Ref<UserDatabase> userDB;
     int64_t endTime = 0;
     int m_nTotalTime = 0;
     eConstantType costType = eConstantType::None;

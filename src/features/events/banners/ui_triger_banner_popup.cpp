@@ -148,7 +148,7 @@ void UITrigerBannerPopup::OnUIEvent(const Ref<UIEventPayloads::Event_ShopItemRes
     const std::string body = LocalString::Get(buySuccess ? "UiPopupBuySuccessDesc" : "UiPopupBuyFailDesc");
     const int icon = buySuccess ? kSuccessIcon : kFailureIcon;
     const auto popup =
-        manager->IsActiveSystemPopup()
+        manager->isActiveSystemPopup()
             ? manager->ShoSystemPopupUIAdditional(UISystemPopup::PopupType::OneButton, {}, body, {}, icon)
             : manager->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, {}, body, {}, icon);
     if (!popup) return;

@@ -291,7 +291,7 @@ void GamePurchaseSystem::ShopResultPopup(bool isSucess, const Ref<ResultData>& s
     const std::string body = LocalString::Get(isSucess ? "UiPopupBuySuccessDesc" : "UiPopupBuyFailDesc");
     const int image = isSucess ? kSuccessImage : kFailureImage;
     const auto type = UISystemPopup::PopupType::OneButton;
-    const Handle<UISystemPopup> popup = manager->IsActiveSystemPopup()
+    const Handle<UISystemPopup> popup = manager->isActiveSystemPopup()
                                             ? manager->ShoSystemPopupUIAdditional(type, "", body, "", image, "")
                                             : manager->ShowSystemPopupUI(type, "", body, "", image, "");
     if (!popup || !sendResultData) return;

@@ -16,6 +16,10 @@ void Label(const Handle<Node>& button, const std::string& keyOrText) {
 }  // namespace
 
 void AlertPopup::Initialize() {
+    _LoadingWindowTemplate();
+}
+
+void AlertPopup::_LoadingWindowTemplate() {
     m_Window.LoadTemplate(ms_TemplateFullFileName, "not found AlertPopup Template!");
 }
 
@@ -36,7 +40,10 @@ AlertPopupStd::OpenRequestData AlertPopup::StandardRequest(eStyle style) {
 }
 
 void AlertPopup::Push(OpenRequestData request, bool isCritical, ResponseHandle::Handle handle, std::string message) {
-    if (m_CurrentRequestData) m_OpenRequestStack.push_back(m_CurrentRequestData);
+    if (m_CurrentRequestData) {
+        if (m_CurrentPopupWindow) m_CurrentPopupWindow->ignoreSendResponse(true);
+        m_OpenRequestStack.push_back(m_CurrentRequestData);
+    }
     request.responseHandle = std::move(handle);
     request.message = std::move(message);
     m_IsOpenPopup = true;
@@ -45,7 +52,7 @@ void AlertPopup::Push(OpenRequestData request, bool isCritical, ResponseHandle::
 
 void AlertPopup::_DoOpen(Ref<OpenRequestData> request, bool isCritical) {
     m_CurrentRequestData = request;
-    const auto window = m_Window.Renew<UIAlertPopupObject>();
+    const auto window = m_CurrentPopupWindow = m_Window.Renew<UIAlertPopupObject>();
     if (!window) return;
     window->requestData = std::move(request);
     window->SetCritical(isCritical);
@@ -96,6 +103,10 @@ void UIAlertPopupObject::OnEvetUI_TwoButtonA() {
 void UIAlertPopupObject::OnEvetUI_TwoButtonB() {
     m_UIClickEventType = eAlertButtonType::TwoButton_B;
     Engine::Quit();
+}
+
+void UIAlertPopupObject::_DispatchCloseResponseResult() {
+    if (!m_IgnoreSendResponse) UIPanelWindow::_DispatchCloseResponseResult();
 }
 
 Ref<ResponseResult> UIAlertPopupObject::_MakeCloseResponseResult() {

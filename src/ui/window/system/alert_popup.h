@@ -36,6 +36,8 @@ struct AlertPopupStd {
     };
 };
 
+class UIAlertPopupObject;
+
 class AlertPopup : public SystemBase, public AlertPopupStd {
 public:
     void Initialize() override;
@@ -55,12 +57,17 @@ public:
     static void SetButtonSpriteName(const std::string& defaultSprite, const std::string& highlightSprite);
 
     // False again from the first answer on, even when a suspended alert returns.
-    bool IsOpenPopup() const { return m_IsOpenPopup; }
+    bool isOpenPopup() const { return m_IsOpenPopup; }
 
+    // The framework sets the path and the keys at start; they hold the same from the first, so that an alert made
+    // on its own finds its window and shows real button texts.
     static inline std::string ms_TemplateFullFileName = "Window/System/UIAlertPopup";
     // By eButtonType.
     static inline std::array<std::string, 4> ms_ButtonLocalStringCode{"UiCommonOk", "UiCommonCancel", "UiCommonYes",
                                                                       "UiCommonNo"};
+
+protected:
+    virtual void _LoadingWindowTemplate();
 
 private:
     static OpenRequestData StandardRequest(eStyle style);
@@ -69,6 +76,7 @@ private:
     void OnClosed(const Ref<ResponseResult>& result);
 
     SystemWindow m_Window;
+    Handle<UIAlertPopupObject> m_CurrentPopupWindow;
     Ref<OpenRequestData> m_CurrentRequestData;
     std::vector<Ref<OpenRequestData>> m_OpenRequestStack;
     bool m_IsOpenPopup = false;
@@ -89,9 +97,12 @@ public:
     void OnEvetUI_TwoButtonB();
 
     Ref<AlertPopupStd::OpenRequestData> requestData;
+    bool ignoreSendResponse() const { return m_IgnoreSendResponse; }
+    void ignoreSendResponse(bool ignore) { m_IgnoreSendResponse = ignore; }
 
 protected:
     void _OnOpen() override;
+    void _DispatchCloseResponseResult() override;
     Ref<ResponseResult> _MakeCloseResponseResult() override;
 
 private:
@@ -100,6 +111,7 @@ private:
     Handle<Node> m_TwoButtonB;
     Handle<Text> m_MessageLabel;
     eAlertButtonType m_UIClickEventType = eAlertButtonType::None;
+    bool m_IgnoreSendResponse = false;
     bool m_CriticalClose = false;
 };
 

@@ -34,17 +34,39 @@ void UIFadeScreenObject::_OnClose() {
 }
 
 void FadeScreen::Initialize() {
+    _LoadWindowTemplate();
+}
+
+void FadeScreen::_LoadWindowTemplate() {
     m_Window.LoadTemplate(ms_TemplateFullFileName, kNoTemplate);
 }
 
+void FadeScreen::Reset() {
+    SystemBase::Reset();
+    _CloseWindow();
+    m_IsOpened = false;
+}
+
 void FadeScreen::Open(float fadeTime) {
+    _OpenWindow(fadeTime);
+}
+
+void FadeScreen::_OpenWindow(float fadeTime) {
     if (std::exchange(m_IsOpened, true)) return SetFadeTime(fadeTime);
     OpenNewCover(m_Window, fadeTime);
+    const auto cover = Cover();
+    windowTween = cover ? cover->m_GUIWindowTweener : nullptr;
 }
 
 void FadeScreen::Close() {
+    if (!m_IsOpened) return;
     m_IsOpened = false;
+    _CloseWindow();
+}
+
+void FadeScreen::_CloseWindow() {
     m_Window.Close();
+    windowTween = nullptr;
 }
 
 void FadeScreen::SetFadeTime(float fadeTime) {
@@ -52,7 +74,7 @@ void FadeScreen::SetFadeTime(float fadeTime) {
 }
 
 void FadeScreen::SetDelayTime(float delayTime) {
-    if (Cover()) Cover()->m_GUIWindowTweener->delayTime = delayTime;
+    if (m_IsOpened && windowTween) windowTween->delayTime = delayTime;
 }
 
 float FadeScreen::GetFadeTime() const {

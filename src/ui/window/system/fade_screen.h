@@ -29,12 +29,13 @@ protected:
 class FadeScreen : public SystemBase {
 public:
     void Initialize() override;
-    void Reset() override { Close(); }
+    void Reset() override;
 
     // The time is that of the fade at closing. While the cover is up, only that time changes.
     void Open(float fadeTime);
+    void _Open(float fadeTime) { _OpenWindow(fadeTime); }
     void Close();
-    bool IsOpened() const { return m_IsOpened; }
+    bool isOpened() const { return m_IsOpened; }
 
     // These apply to the cover that is up.
     void SetFadeTime(float fadeTime);
@@ -42,13 +43,24 @@ public:
     // How long the cover takes to come.
     float GetFadeTime() const;
 
+    // The framework sets it at start; the same from the first, so that a fade screen made on its own finds its window.
     static inline std::string ms_TemplateFullFileName = "Window/System/UIFadeScreen";
+
+    Handle<UIWindowAnimator_GUITween> windowTween;
+
+protected:
+    virtual void _LoadWindowTemplate();
+    // Nothing sets the message.
+    virtual std::string GetMessage() const { return m_ResultMessage; }
+    virtual void _OpenWindow(float fadeTime);
+    virtual void _CloseWindow();
 
 private:
     Handle<UIFadeScreenObject> Cover() const { return m_Window.Current<UIFadeScreenObject>(); }
 
     SystemWindow m_Window;
     bool m_IsOpened = false;
+    std::string m_ResultMessage;
 };
 
 class UILetterScreenObject : public UIPanelWindow {
@@ -63,7 +75,7 @@ public:
 
     void Open(float fadeTime = 0.2f);
     void Close();
-    bool IsOpened() const { return m_IsOpened; }
+    bool isOpened() const { return m_IsOpened; }
 
     static inline std::string ms_TemplateFullFileName = "Window/System/UILetterScreen";
 

@@ -21,7 +21,7 @@ constexpr float kPerspectiveFar = 1000;
 }  // namespace
 
 void GUICameraSystem::Initialize() {
-    if (!guiCamera) _LoadingResourceTemplate();
+    if (!isInitialize) _LoadingResourceTemplate();
 }
 
 void GUICameraSystem::_LoadingResourceTemplate() {
@@ -31,6 +31,7 @@ void GUICameraSystem::_LoadingResourceTemplate() {
     guiCamera->SetPosition(kPosition);
     ChangeProjectionType(true);
     Canvas::SetDefaultCamera(GetCamera());
+    isInitialize = true;
 }
 
 // The clear flags stay the template's, the depth only, so the field still shows behind a perspective view.

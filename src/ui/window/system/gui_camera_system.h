@@ -23,6 +23,7 @@ public:
 
     std::string templateResource = "GUI/UICamera";
     Handle<Node> guiCamera;
+    bool isInitialize = false;
 
 protected:
     virtual void _LoadingResourceTemplate();

@@ -12,12 +12,16 @@
 namespace Game {
 
 void LogPopup::Initialize() {
+    _LoadingWindowTemplate();
+}
+
+void LogPopup::_LoadingWindowTemplate() {
     m_Window.LoadTemplate(ms_TemplateFullFileName, "not found LogPopup Template!");
 }
 
 void LogPopup::Open(const std::string& message) {
     if (std::exchange(m_IsOpenPopup, true)) return;
-    const auto window = m_Window.Renew<UILogPopupObject>();
+    const auto window = m_CurrentPopupWindow = m_Window.Renew<UILogPopupObject>();
     if (!window) return;
     window->SetMessage(message);
     window->Open();
@@ -39,9 +43,13 @@ void UILogPopupObject::OnClickOK() {
     Engine::Quit();
 }
 
+void ReporterSystem::Startup(std::string templatePath) {
+    templateResource = std::move(templatePath);
+    _config = Framework::GetConfiguration<ReporterConfiguration>();
+}
+
 void ReporterSystem::Initialize() {
-    const auto config = Framework::GetConfiguration<ReporterConfiguration>();
-    if (config && config->m_UseReporter) _LoadingResourceTemplate();
+    if (_config && _config->m_UseReporter) _LoadingResourceTemplate();
 }
 
 void ReporterSystem::_LoadingResourceTemplate() {
