@@ -75,7 +75,8 @@ TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
     std::vector<std::string> heard;
     screen.Get<NRVWToggle>("Tab")->ToggleOnAction({this, [&](bool on) { heard.push_back(on ? "tab on" : "tab off"); }});
     const auto toggleSwitch = screen.Get<NRVWToggleSwitch>("Switch");
-    toggleSwitch->valueChanged.Add(this, [&](bool on) { heard.push_back(on ? "switch on" : "switch off"); });
+    toggleSwitch->valueChanged.Add(
+        NRVWToggleSwitch::ValueChange(this, [&](bool on) { heard.push_back(on ? "switch on" : "switch off"); }));
     screen.Get<NRVWButton>("Press")->onClick.Add(this, [&] { heard.push_back("button"); });
 
     screen.Tap("Tab");
