@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "data/player/user_database.h"
+#include "field/entities/models/environment_model.h"
 #include "field/map/input/game_user_input_system.h"
+#include "framework/util/date_time_util.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/text.h"
 #include "platform/input/input.h"
+#include "platform/text/date_time.h"
 #include "tests/support/window_fixture.h"
 #include "ui/fx/sound/audio_clips.h"
 #include "ui/fx/sound/game_sound_system.h"
 #include "ui/widgets/btn_object_pool.h"
 #include "ui/widgets/controls/nrvw_button.h"
+#include "ui/widgets/controls/nrvw_time_text.h"
 #include "ui/widgets/controls/nrvw_toggle.h"
 #include "ui/widgets/controls/nrvw_toggle_switch.h"
 #include "ui/widgets/controls/open_hyperlinks.h"
@@ -75,7 +80,8 @@ TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
     std::vector<std::string> heard;
     screen.Get<NRVWToggle>("Tab")->ToggleOnAction({this, [&](bool on) { heard.push_back(on ? "tab on" : "tab off"); }});
     const auto toggleSwitch = screen.Get<NRVWToggleSwitch>("Switch");
-    toggleSwitch->valueChanged.Add(this, [&](bool on) { heard.push_back(on ? "switch on" : "switch off"); });
+    toggleSwitch->valueChanged.Add(
+        NRVWToggleSwitch::ValueChange(this, [&](bool on) { heard.push_back(on ? "switch on" : "switch off"); }));
     screen.Get<NRVWButton>("Press")->onClick.Add(this, [&] { heard.push_back("button"); });
 
     screen.Tap("Tab");
@@ -84,6 +90,48 @@ TEST_F(Buttons, TabsAndSwitchesStillWorkWhileTheWindowsTakeNoInput) {
     toggleSwitch->Toggle(true);
     screen.Tap("Switch");
     EXPECT_THAT(heard, ElementsAre("tab on", "switch on", "switch off"));
+}
+
+// A countdown ticks each second on the server's clock and ends empty with one call of its end; an end in the past
+// changes nothing, a text written over a countdown lasts until its next tick, and a clock format takes bare numbers.
+TEST_F(Buttons, ACountdownTicksToAnEmptyLabelAndCallsItsEndOnce) {
+    Provide("Test/Countdown", R"(<canvas><use template="Kit/Timer" name="Remain"/></canvas>)");
+    GO::MakeSceneNodeFromTemplate("Test/Countdown", true);
+    screen.Step();
+    const auto timer = screen.Get<NRVWTimeText>("Remain");
+    const auto now = [] { return UserDB()->environmentModel->Get_CurrTick(); };
+    int ticks = 0;
+    int ends = 0;
+    timer->onUpdateAction = {this, [&] { ++ticks; }};
+    timer->timeEndAction = {this, [&] { ++ends; }};
+
+    timer->SetServerEndTime(now() + 90 * kTicksPerSecond);
+    EXPECT_EQ(screen.Text("Remain/Time"), DateTimeUtil::ConvertSecToRemainingTime2(90 * kTicksPerSecond, 2));
+    screen.Wait(3.5s);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(screen.Text("Remain/Time"), DateTimeUtil::ConvertSecToRemainingTime2(87 * kTicksPerSecond, 2));
+    screen.Wait(90s);
+    EXPECT_EQ(screen.Text("Remain/Time"), "");
+    EXPECT_EQ(ends, 1);
+
+    timer->SetText("Soon");
+    timer->SetServerEndTime(now() - kTicksPerSecond);
+    screen.Wait(2s);
+    EXPECT_EQ(screen.Text("Remain/Time"), "Soon");
+    EXPECT_EQ(ends, 1);
+
+    timer->timeEndAction = {this, [&] { ++ends; }};
+    timer->SetServerEndTime(now() + 60 * kTicksPerSecond);
+    timer->SetText("Soon");
+    EXPECT_EQ(screen.Text("Remain/Time"), "Soon");
+    screen.Wait(1.1s);
+    EXPECT_EQ(screen.Text("Remain/Time"), "");
+    EXPECT_EQ(ends, 2);
+
+    timer->SetTextFormat("{0}:{1}:{2}");
+    timer->SetGetOnlyNum();
+    timer->SetServerEndTime(now() + kTicksPerHour + 2 * kTicksPerMinute + 3 * kTicksPerSecond);
+    EXPECT_EQ(screen.Text("Remain/Time"), "01:02:03");
 }
 
 // The link under the pointer takes the hover colour, and gives it back when the pointer leaves it.

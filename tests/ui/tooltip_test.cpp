@@ -127,6 +127,53 @@ TEST_F(Tooltips, PressTooltipShowsShortIngredientsInRedAndOnlyTheRowsItNeeds) {
     EXPECT_FALSE(tooltip->GetNode()->IsActiveSelf());
 }
 
+// A held tooltip stands right of the finger, left of it near the right edge, below it near the top and above it near
+// the bottom, always inside the screen, and goes when the finger lifts.
+TEST_F(Tooltips, PressTooltipKeepsClearOfTheFingerAndGoesWhenItLifts) {
+    Provide("Test/Edges", R"(<canvas>
+        <box name="Top" anchor="top" margin="20" size="60"/>
+        <box name="Bottom" anchor="bottom" margin="40" size="100"/></canvas>)");
+    const Handle<Node> edges = GO::MakeSceneNodeFromTemplate("Test/Edges", true);
+    Canvas::ForceUpdate();
+    const auto system = Framework::MakeMonoGameSystem<UITooltipSystem>(true);
+    system->Initialize();
+    const auto tooltip = system->tooltipObject;
+    ASSERT_TRUE(tooltip);
+    const Rect area = Canvas::ScreenBounds(system->tooltipPivot);
+
+    enum class Side { Right, Left, Below, Above };
+    const struct {
+        Handle<Node> target;
+        Side side;
+    } cases[] = {{host->Find("Slot"), Side::Right},
+                 {host->Find("TopRight"), Side::Left},
+                 {edges->Find("Top"), Side::Below},
+                 {edges->Find("Bottom"), Side::Above}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target->Name());
+        const Vector2 finger = Canvas::ScreenBounds(c.target).Center();
+        screen.PressAt(finger);
+        ToolTipInfoData info;
+        info.attach = c.target;
+        info.title = "Kelp wrap";
+        info.productTime = 90;
+        UIBus()->Send_Event_OnTooltip(info);
+        screen.Step(3);
+        ASSERT_TRUE(tooltip->GetNode()->IsActiveInHierarchy());
+        const Rect panel = Canvas::ScreenBounds(tooltip->GetNode());
+        EXPECT_GE(panel.x, area.x - 0.5f);
+        EXPECT_GE(panel.y, area.y - 0.5f);
+        EXPECT_LE(panel.Max().x, area.Max().x + 0.5f);
+        EXPECT_LE(panel.Max().y, area.Max().y + 0.5f);
+        if (c.side == Side::Right) EXPECT_GT(panel.x, finger.x);
+        if (c.side == Side::Left) EXPECT_LT(panel.Max().x, finger.x);
+        if (c.side == Side::Below) EXPECT_LT(panel.Max().y, finger.y);
+        if (c.side == Side::Above) EXPECT_GT(panel.y, finger.y);
+        screen.Release();
+        EXPECT_FALSE(tooltip->GetNode()->IsActiveInHierarchy());
+    }
+}
+
 TEST_F(Tooltips, APopupOpensTowardsTheMiddleWithTheArrowOfItsCorner) {
     const auto popup = ShowWindow<UIToolTipPopupWindow>();
     ASSERT_TRUE(popup);

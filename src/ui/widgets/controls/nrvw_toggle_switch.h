@@ -15,6 +15,9 @@ namespace Game {
 
 class NRVWToggleSwitch : public Component, public PressHandler {
 public:
+    // A listener of the switch, told its new state.
+    using ValueChange = Bindings<bool>::Handler;
+
     static void Describe(Type<NRVWToggleSwitch>& type);
 
     bool IsOn() const { return isOn; }
