@@ -55,6 +55,7 @@ constexpr const char* kCove = R"(<scene><node name="Cove">
 class SceneFlow : public WindowFixture {
 protected:
     SceneFlow() {
+        UIModalCollider::ms_TemplateFullFileName = "Window/System/UIModalCollider";
         Resources::Provide("scenes/Cove.xml", kCove);
         Resources::Provide("scenes/Bay.xml", R"(<scene><node name="Bay"><SceneBase/></node></scene>)");
         Provide("Test/Page", R"(<canvas><UIPageWindow/><box name="UIRoot"/></canvas>)");
