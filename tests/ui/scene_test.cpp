@@ -56,6 +56,7 @@ constexpr const char* kCove = R"(<scene><node name="Cove">
 class SceneFlow : public WindowFixture {
 protected:
     SceneFlow() {
+        UIModalCollider::ms_TemplateFullFileName = "Window/System/UIModalCollider";
         Resources::Provide("scenes/Cove.xml", kCove);
         Resources::Provide("scenes/Bay.xml", R"(<scene><node name="Bay"><SceneBase/></node></scene>)");
         Provide("Test/Page", R"(<canvas><UIPageWindow/><box name="UIRoot"/></canvas>)");
@@ -204,14 +205,14 @@ TEST_F(FrameworkWindows, TabsListsAndDepthsFollowTheirSettings) {
 
     const auto cells = list->GetComponentsInChildren<UIScrollListItem>();
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_TRUE(cells[0]->IsActiveItem());
-    EXPECT_FALSE(cells[1]->IsActiveItem());
+    EXPECT_TRUE(cells[0]->isActiveItem());
+    EXPECT_FALSE(cells[1]->isActiveItem());
 
     // What is added once the list shows appears at once, beyond the placeholders too.
     list->AddItem(MakeRef<Object>());
     list->AddItem(MakeRef<Object>());
     screen.Step(2);
-    EXPECT_EQ(std::ranges::count_if(list->GetComponentsInChildren<UIScrollListItem>(), &UIScrollListItem::IsActiveItem),
+    EXPECT_EQ(std::ranges::count_if(list->GetComponentsInChildren<UIScrollListItem>(), &UIScrollListItem::isActiveItem),
               3);
 }
 

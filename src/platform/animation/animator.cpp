@@ -170,6 +170,12 @@ std::vector<std::string> Animator::Parameters() const {
     return Controller() ? Controller()->Parameters() : std::vector<std::string>();
 }
 
+int Animator::StringToHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return static_cast<int>(hash);
+}
+
 void Animator::SetTrigger(const std::string& name) {
     ResetTrigger(name);
     m_Triggers.push_back(name);

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/animated.h"
@@ -117,6 +118,8 @@ class Animator : public StatePlayer {
 public:
     bool IsInitialized() const { return Controller() && IsActiveAndEnabled(); }
     std::vector<std::string> Parameters() const;
+    // A parameter's name as a number, the same in every run.
+    static int StringToHash(std::string_view name);
 
     // Takes effect at the next advance.
     void SetTrigger(const std::string& name);

@@ -10,22 +10,18 @@
 #include "ui/window/window_effects.h"
 
 namespace Game {
-namespace {
-
-PerRun<std::map<int, Handle<PopupManager>>> g_ManagersByDepth;
-
-}  // namespace
 
 NEROVA_DESCRIBE(PopupManager, FIELDS(depth, defaultOrder));
 NEROVA_COMPONENT(PopupManager);
 NEROVA_COMPONENT(GlobalPopupManager);
 
 Handle<PopupManager> PopupManager::AtDepth(int depth) {
-    return (*g_ManagersByDepth)[depth];
+    const auto found = popupManager->find(depth);
+    return found == popupManager->end() ? nullptr : found->second;
 }
 
 void PopupManager::OnCreate() {
-    if (!AtDepth(depth)) (*g_ManagersByDepth)[depth] = this;
+    if (!AtDepth(depth)) (*popupManager)[depth] = this;
 }
 
 Handle<PopupUI> PopupManager::Cached(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bootstrap/game_resource.h"
+#include "platform/core/per_run.h"
 #include "ui/window/popup_ui.h"
 
 namespace Game {
@@ -60,6 +61,9 @@ public:
     int depth = 0;
     // The sorting order of the lowest window.
     int defaultOrder = 0;
+
+    // Every manager by its depth, the first that was made there while it lives.
+    static inline PerRun<std::map<int, Handle<PopupManager>>> popupManager;
 
 protected:
     void OnCreate() override;

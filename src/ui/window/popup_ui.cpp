@@ -34,6 +34,9 @@ NEROVA_DESCRIBE(PopupUI, FIELDS(canvas, overCanvas, overCanver_Zorder, touchBack
                 METHODS(OnClickBtnClose, OnClickBtnBack));
 NEROVA_COMPONENT(PopupUI);
 
+PopupUI::PopupUI()
+    : showHashTag(Animator::StringToHash("popupshow")), hideHashTag(Animator::StringToHash("popuphide")) {}
+
 void PopupUI::ShowPopupByManager(HideAction hidePopupAction, int defaultOrder, int order, const Values& values) {
     using namespace WindowEffects;
     if (!canvas) canvas = GetComponentInChildren<Canvas>(true);

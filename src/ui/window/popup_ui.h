@@ -31,6 +31,7 @@ public:
     using HideAction = Action<Handle<PopupUI>>;
 
     static void Describe(Type<PopupUI>& type);
+    PopupUI();
 
     void ShowPopupByManager(HideAction hidePopupAction, int defaultOrder, int order, const Values& values);
     virtual void Show(const Values& values = {});
@@ -59,6 +60,9 @@ public:
     void InitParticleOrder();
     void CheckReturnMainLobby();
 
+    // The animator's numbers for "popupshow" and "popuphide".
+    int showHashTag;
+    int hideHashTag;
     // The window's first canvas, unless the template names one.
     Handle<Canvas> canvas;
     Handle<Canvas> overCanvas;

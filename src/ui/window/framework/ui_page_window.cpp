@@ -8,7 +8,7 @@
 
 namespace Game {
 
-Handle<UIWindow> UIPageWidgetManager::OpenWidget(const std::string& name) {
+Handle<UIWindow> UIPageWidgetManager::_OpenWidget(const std::string& name) {
     const Handle<UIWindow> widget = GetWidget(name);
     if (!widget) return nullptr;
     widget->Initialize();

@@ -20,10 +20,10 @@ public:
     void RemoveWidget(const Handle<UIWindow>& widget) { m_WidgetWindows.Remove(widget->Name()); }
     Handle<UIWindow> GetWidget(const std::string& name) const { return m_WidgetWindows.Get(name); }
 
-    Handle<UIWindow> OpenWidget(const std::string& name);
+    Handle<UIWindow> OpenWidget(const std::string& name) { return _OpenWidget(name); }
     // Closes all the others.
-    void OpenWidgetsAndClose(const std::vector<std::string>& names);
-    void CloseWidgetAll() { OpenWidgetsAndClose({}); }
+    virtual void OpenWidgetsAndClose(const std::vector<std::string>& names);
+    virtual void CloseWidgetAll() { OpenWidgetsAndClose({}); }
 
     void StackWindow(const Handle<UIWindow>& window, Define_UI::eMenu menu);
     void PopWindow();
@@ -36,6 +36,9 @@ public:
     void ClearMenuStack() { m_MenuStack.clear(); }
     // Leaves the menu stack as it is.
     void Reset();
+
+protected:
+    virtual Handle<UIWindow> _OpenWidget(const std::string& name);
 
 private:
     MapContainer<std::string, Handle<UIWindow>> m_WidgetWindows;

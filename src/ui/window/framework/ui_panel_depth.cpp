@@ -11,13 +11,13 @@ namespace Game {
 NEROVA_DESCRIBE(UIPanelDepth, FIELDS(m_PannelDepthLevel, m_ControlDepth, m_LocalDepth));
 NEROVA_COMPONENT(UIPanelDepth);
 
-int UIPanelDepth::PanelDepth() const {
+int UIPanelDepth::panelDepth() const {
     const int controlSteps = ToInt(m_PannelDepthLevel) * ms_ControlDepthBandWidth + m_ControlDepth - 1;
     return controlSteps * ms_LocalDepthBandWidth + m_LocalDepth - 1;
 }
 
 void UIPanelDepth::ApplyPanelDepth() {
-    if (const auto panel = GetComponent<Canvas>()) panel->SetSortingOrder(PanelDepth());
+    if (const auto panel = GetComponent<Canvas>()) panel->SetSortingOrder(panelDepth());
 }
 
 void UIPanelDepth::SetPanelDepth(ePanelDepthLevel level, int depth, int localDepth) {

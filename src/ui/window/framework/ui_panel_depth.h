@@ -18,13 +18,17 @@ public:
 
     static void Describe(Type<UIPanelDepth>& type);
 
-    int PanelDepth() const;
+    int panelDepth() const;
     void ApplyPanelDepth();
     void SetPanelDepth(ePanelDepthLevel level, int depth, int localDepth);
     CaptureData GetCapture() const { return {m_PannelDepthLevel, m_ControlDepth, m_LocalDepth}; }
     // Does not clamp.
     void ApplyCapture(const CaptureData& data);
+    ePanelDepthLevel pannelDepthLevel() const { return m_PannelDepthLevel; }
+    int controlDepth() const { return m_ControlDepth; }
+    int localDepth() const { return m_LocalDepth; }
 
+    void Editor_ApplyPannelDepth() { ApplyPanelDepth(); }
     // These reach the whole subtree.
     void Editor_ApplyPanelDepth();
     void Editor_MakePanelDpethCtrlTochilds();
@@ -47,7 +51,7 @@ class UIIndexer : public MonoBase {
 public:
     static void Describe(Type<UIIndexer>& type);
 
-    int Index() const { return m_Index; }
+    int index() const { return m_Index; }
 
 private:
     int m_Index = 0;

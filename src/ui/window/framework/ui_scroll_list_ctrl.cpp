@@ -73,6 +73,8 @@ Ref<Object> UIScrollListCtrl::DataAt(int index) const {
 }
 
 Handle<RecycledList> UIScrollListCtrl::SizedList() {
+    // The count follows the data at every refresh, not only at Create, so that what is added to a list on show
+    // appears at once.
     const auto list = GetComponent<RecycledList>();
     list->SetTotalCount(std::max(static_cast<int>(m_DataContainer.size()), m_DefaultShowItemCount));
     return list;

@@ -21,7 +21,7 @@ public:
     Ref<T> GetData() const {
         return m_DataObject.As<T>();
     }
-    bool IsActiveItem() const { return static_cast<bool>(m_DataObject); }
+    bool isActiveItem() const { return static_cast<bool>(m_DataObject); }
 
 protected:
     virtual void _DoUpdateItem() { _AddEventListener(); }

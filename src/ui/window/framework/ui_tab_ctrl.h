@@ -6,7 +6,10 @@
 
 #include "framework/core/mono_base.h"
 
+#include "platform/core/per_run.h"
+
 namespace Platform {
+class Button;
 class Image;
 class Toggle;
 }  // namespace Platform
@@ -16,7 +19,23 @@ namespace Game {
 // The toggles on its child nodes are tabs, in the order of the nodes' names. Only taps are reported.
 class UITabCtrl : public MonoBase {
 public:
+    // One tab: its button's click is reported with the tab's index.
+    struct TabButton {
+        Action<const TabButton&> callback;
+        int index = 0;
+        Handle<Button> button;
+        Handle<Toggle> toggle;
+
+        void OnClick() const { callback(*this); }
+    };
+
     static void Describe(Type<UITabCtrl>& type);
+
+    // The last group number given to a control's toggles; the first control gets the next one.
+    struct GroupNumber {
+        int value = 10000;
+    };
+    static inline PerRun<GroupNumber> ms_GroupIndex;
 
     virtual void SetTogle(int index);
     int CurIndex() const { return m_CurIndex; }
@@ -31,9 +50,9 @@ protected:
     virtual void _OnTabChage(int index);
 
 private:
-    void OnEvent_ClickTabButton(int index);
+    void OnEvent_ClickTabButton(const TabButton& tabButton);
 
-    std::vector<Handle<Toggle>> m_CachedButtonList;
+    std::vector<TabButton> m_CachedButtonList;
     std::vector<std::string> m_IndexToStringBuffer;
     int m_StartIndex = 0;
     int m_CurIndex = -1;
@@ -45,9 +64,9 @@ class UISpriteSwap : public MonoBase {
 public:
     static void Describe(Type<UISpriteSwap>& type);
 
-    int SpriteIndex() const { return m_CurIndex; }
+    int spriteIndex() const { return m_CurIndex; }
     // An index without a name is ignored.
-    void SetSpriteIndex(int index);
+    void spriteIndex(int index);
 
 protected:
     void _OnAwake() override;

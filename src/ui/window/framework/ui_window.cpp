@@ -121,6 +121,7 @@ NEROVA_COMPONENT(UIModalCollider);
 Handle<UIModalCollider> UIModalCollider::Get(const Handle<Node>& parent, bool isTransparent) {
     const auto collider = GO::MakeSceneNodeFromTemplate<UIModalCollider>(ms_TemplateFullFileName, true);
     GO::SetParent(collider->GetNode(), parent, false, true);
+    // Drawn first, it lies behind the window's own content and takes only the taps that miss it.
     collider->GetNode()->SetAsFirstSibling();
     if (isTransparent) collider->m_ModalSprite->SetAlpha(kTransparentColliderAlpha);
     return collider;

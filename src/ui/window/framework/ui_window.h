@@ -89,7 +89,8 @@ public:
     static void Describe(Type<UIModalCollider>& type);
     static Handle<UIModalCollider> Get(const Handle<Node>& parent, bool isTransparent);
 
-    static inline std::string ms_TemplateFullFileName = "Window/System/UIModalCollider";
+    // The game gives it when it makes its framework systems.
+    static inline std::string ms_TemplateFullFileName;
 
 private:
     Handle<Image> m_ModalSprite;

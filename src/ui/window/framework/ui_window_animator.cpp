@@ -59,6 +59,8 @@ Routine UIWindowAnimator_GUITween::_OnCloseAnimation() {
 
 void UIWindowAnimator_GUITween::FadeTo(float alpha, float seconds) {
     if (!canvasGroup) return;
+    // A group has one fade at a time: a close after an open with a negative fade time would otherwise lose to the
+    // long fade that holds the group opaque.
     Tweens::KillAll(canvasGroup);
     Tweens::To(canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, std::max(seconds, 0.0f));
 }

@@ -83,8 +83,8 @@ void UIWidgetManager::OpenWidgets(const std::vector<std::string>& names) {
 }
 
 Handle<UIWindow> UIWidgetManager::_OpenWidget(const std::string& name) {
-    const Handle<UIWindow> widget = _LoadWindow(name);
-    if (widget) widget->Open();
+    const Handle<UIWindow> widget = Loaded(name) ? Loaded(name) : _LoadWidget(name);
+    if (widget) widget->Open({this, &UIWidgetManager::_OnEvent_CloseWindow}, nullptr);
     return widget;
 }
 

@@ -61,6 +61,12 @@ public:
 
 protected:
     virtual Handle<UIWindow> _OpenWidget(const std::string& name);
+    virtual Handle<UIWindow> _LoadWidget(const std::string& name) { return _LoadWidgetFromTemplate(name); }
+    Handle<UIWindow> _LoadWidgetFromTemplate(const std::string& name) { return _LoadWindow(name); }
+
+private:
+    // A widget stays until it is closed, and nobody waits for its close.
+    void _OnEvent_CloseWindow(Ref<ResponseResult> result) {}
 };
 
 }  // namespace Game
