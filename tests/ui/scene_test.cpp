@@ -160,6 +160,22 @@ TEST_F(FrameworkWindows, TheLoadingPopupCountsItsOpensAndCinemaBarsGo) {
     EXPECT_FALSE(screen.TryFind("UILetterScreen"));
 }
 
+TEST_F(FrameworkWindows, AWindowClosedAgainWithinItsCloseDelayWaitsOutTheSecondDelay) {
+    Provide("Test/Slow", R"(<canvas><UIWindow m_DelayCloseTime="0.8"/><box name="UIRoot"/></canvas>)");
+    const auto window = GO::MakeSceneNodeFromTemplate<UIWindow>("Test/Slow", true);
+    window->Initialize();
+    window->Open();
+    window->Close();
+    screen.Wait(0.2s);
+    window->Open();
+    window->Close();
+    // The first close would have hidden it at 0.8 s; the second hides it at 1.0 s.
+    screen.Wait(0.7s);
+    EXPECT_TRUE(window->GetNode()->IsActiveInHierarchy());
+    screen.Wait(0.2s);
+    EXPECT_FALSE(window->GetNode()->IsActiveInHierarchy());
+}
+
 TEST_F(FrameworkWindows, TabsListsAndDepthsFollowTheirSettings) {
     Provide("Test/Controls", R"(<canvas><UIPanelDepth/><column>
         <row name="Tabs"><UITabCtrl m_IndexToStringBuffer="first, second"/>

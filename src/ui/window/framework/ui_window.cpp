@@ -52,6 +52,7 @@ void UIWindow::Open(ResponseHandle::Handle handle, Ref<OpenParam> openParam) {
     if (!m_IsDoneInitialize || m_IsOpen) return;
     m_OpenParam = std::move(openParam);
     m_Handle_Close = std::move(handle);
+    ++m_OpenCount;
     _SetActiveEntryGO(true);
     _OnPrepareOpen();
     _OnOpen();
@@ -81,10 +82,13 @@ void UIWindow::Close() {
 }
 
 Routine UIWindow::AnimateClosing() {
+    // An opening since this close ends it, even when the window has been closed again: that close has its own routine.
+    const int opening = m_OpenCount;
     const float rest = m_DelayCloseTime - GetCloseAnimationTime();
     if (m_WindowAnimator) co_await m_WindowAnimator->PlayCloseAnimation();
-    if (!m_IsOpen && rest > 0) co_await Seconds(rest);
-    if (!m_IsOpen) Vanish();
+    if (m_OpenCount != opening) co_return;
+    if (rest > 0) co_await Seconds(rest);
+    if (m_OpenCount == opening) Vanish();
 }
 
 void UIWindow::Vanish() {

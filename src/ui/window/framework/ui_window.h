@@ -76,6 +76,7 @@ private:
     Handle<Canvas> m_Canvas;
     bool m_IsOpen = false;
     bool m_IsDoneInitialize = false;
+    int m_OpenCount = 0;
 };
 
 class UIWindowCloseResultData : public ResponseResultData {
