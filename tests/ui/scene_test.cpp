@@ -79,7 +79,7 @@ TEST_F(SceneFlow, OneFadesIntoTheNextWhosePagesOpen) {
     });
     loader->LoadScene("Bay");
     screen.Step(5);
-    const auto bay = loader->CurrentScene();
+    const auto bay = loader->currentScene();
     ASSERT_TRUE(bay);
 
     const auto cove = LoadCove();
