@@ -86,7 +86,7 @@ TEST_F(SceneFlow, OneFadesIntoTheNextWhosePagesOpen) {
     EXPECT_FALSE(bay);
     EXPECT_THAT(log, ElementsAre("Bay"));
     EXPECT_EQ(framework->currentScene<CoveScene>(), cove);
-    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->IsFocus());
+    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->isFocus());
     EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->IsOpen());
     EXPECT_FALSE(screen.TryFind("UIFadeScreen"));
 }
@@ -97,11 +97,11 @@ TEST_F(SceneFlow, APageHandsTheActivationBackPastItsAutomaticParent) {
     EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf));
 
     cove->SetActivePageWindow(eCovePage::Shop);
-    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Home)->IsOpen());
+    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Home)->isOpen());
     EXPECT_FALSE(cove->GetUIWorkPage(eCovePage::Shop)->IsFocus());
     cove->GetPageWindow(eCovePage::Shelf)->DoReturnActivatedToParent();
-    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf)->IsOpen());
-    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->IsFocus());
+    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf)->isOpen());
+    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->isFocus());
 }
 
 TEST_F(SceneFlow, OnlyAWindowsFirstOpenerHearsOfItsClosing) {
@@ -112,7 +112,7 @@ TEST_F(SceneFlow, OnlyAWindowsFirstOpenerHearsOfItsClosing) {
     screen.Step(2);
     EXPECT_THAT(log, ElementsAre("first"));
     EXPECT_FALSE(note);
-    EXPECT_TRUE(cove->OpenPopupWindow(eCoveWindow::Note)->IsOpen());
+    EXPECT_TRUE(cove->OpenPopupWindow(eCoveWindow::Note)->isOpen());
     EXPECT_FALSE(cove->OpenPopupWindow("Unknown"));
 }
 

@@ -124,7 +124,7 @@ void UIWorkPage::_OnInitialize(const InsideInitData& data) {
 void UIWorkPage::_OnActivePage() {
     if (!m_Window && m_WindowTemplate) {
         m_Window = Instantiate(m_WindowTemplate, attachTarget);
-        m_Window->ownerWorkPage = this;
+        m_Window->ownerWorkPage(this);
         m_Window->Initialize();
     }
     if (m_Window) m_Window->Open();

@@ -32,7 +32,8 @@ void UIWindow::Initialize() {
 
     m_WindowAnimator = GetComponent<UIWindowAnimator>();
     m_Canvas = GetComponentInChildren<Canvas>();
-    if (m_Canvas) CanvasRectTransform()->Stretch();
+    m_CanvasRect = m_Canvas ? m_Canvas->GetNode()->GetComponent<RectTransform>() : nullptr;
+    if (m_CanvasRect) m_CanvasRect->Stretch();
     _OnInitialize();
     _SetActiveEntryGO(false);
     m_IsDoneInitialize = true;
@@ -113,10 +114,6 @@ float UIWindow::GetOpenAnimationTime() const {
 
 float UIWindow::GetCloseAnimationTime() const {
     return m_WindowAnimator ? m_WindowAnimator->GetAnimationTime(eAnimType::Close) : 0;
-}
-
-Handle<RectTransform> UIWindow::CanvasRectTransform() const {
-    return m_Canvas ? RectTransform::Of(m_Canvas->GetNode()) : nullptr;
 }
 
 NEROVA_DESCRIBE(UIModalCollider, FIELDS(m_ModalSprite));
