@@ -87,7 +87,7 @@ TEST_F(SceneFlow, OneFadesIntoTheNextWhosePagesOpen) {
     EXPECT_THAT(log, ElementsAre("Bay"));
     EXPECT_EQ(framework->currentScene<CoveScene>(), cove);
     EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->isFocus());
-    EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->IsOpen());
+    EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->isOpen());
     EXPECT_FALSE(screen.TryFind("UIFadeScreen"));
 }
 
@@ -98,7 +98,7 @@ TEST_F(SceneFlow, APageHandsTheActivationBackPastItsAutomaticParent) {
 
     cove->SetActivePageWindow(eCovePage::Shop);
     EXPECT_FALSE(cove->GetPageWindow(eCovePage::Home)->isOpen());
-    EXPECT_FALSE(cove->GetUIWorkPage(eCovePage::Shop)->IsFocus());
+    EXPECT_FALSE(cove->GetUIWorkPage(eCovePage::Shop)->isFocus());
     cove->GetPageWindow(eCovePage::Shelf)->DoReturnActivatedToParent();
     EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf)->isOpen());
     EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->isFocus());

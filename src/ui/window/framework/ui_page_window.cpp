@@ -48,15 +48,15 @@ NEROVA_DESCRIBE(UIPageWindow, FIELDS(m_WidgetList), METHODS(DoReturnActivatedToP
 NEROVA_COMPONENT(UIPageWindow);
 
 Handle<UIPageWidgetManager> UIPageWindow::widgetManager() const {
-    return m_OwnerWorkPage->widgetManager;
+    return m_OwnerWorkPage->widgetManager();
 }
 
 Handle<UIWindowManager> UIPageWindow::windowmanager() const {
-    return m_OwnerWorkPage->windowmanager;
+    return m_OwnerWorkPage->windowmanager();
 }
 
 bool UIPageWindow::isFocus() const {
-    return m_OwnerWorkPage && m_OwnerWorkPage->IsFocus();
+    return m_OwnerWorkPage && m_OwnerWorkPage->isFocus();
 }
 
 void UIPageWindow::DoReturnActivatedToParent() {
