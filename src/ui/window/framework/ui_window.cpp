@@ -32,7 +32,7 @@ void UIWindow::Initialize() {
 
     m_WindowAnimator = GetComponent<UIWindowAnimator>();
     m_Canvas = GetComponentInChildren<Canvas>();
-    m_CanvasRect = m_Canvas ? m_Canvas->GetNode()->GetComponent<RectTransform>() : nullptr;
+    m_CanvasRect = m_Canvas ? m_Canvas->GetRectTransform() : nullptr;
     if (m_CanvasRect) m_CanvasRect->Stretch();
     _OnInitialize();
     _SetActiveEntryGO(false);
