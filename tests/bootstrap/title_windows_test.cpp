@@ -52,7 +52,7 @@ TEST_F(TitleWindows, TheOneButtonFormKeepsTheTextsAndReplacesOnlyTheButtons) {
     popup->OnClickRButton();
     screen.Tap("UITitlePopupWindow/Left");
     EXPECT_THAT(log, testing::ElementsAre("quit"));
-    EXPECT_TRUE(popup->IsOpen()) << "the action closes it when it wants to";
+    EXPECT_TRUE(popup->isOpen()) << "the action closes it when it wants to";
 }
 
 TEST_F(TitleWindows, TheProgressTipChangesOnlyWhileItIsNotPaused) {
@@ -74,7 +74,7 @@ TEST_F(TitleWindows, ATouchStartsOnceAndASecondTouchDoesNothing) {
     touch->OnClickTouch();
     screen.Wait(1s);
     EXPECT_THAT(log, testing::ElementsAre("start"));
-    EXPECT_FALSE(touch->IsOpen());
+    EXPECT_FALSE(touch->isOpen());
 }
 
 TEST_F(TitleWindows, TheDownloadSizeIsInWholeMegabytesOrInGigabytes) {

@@ -81,15 +81,15 @@ TEST_F(SceneFlow, OneFadesIntoTheNextWhosePagesOpen) {
     });
     loader->LoadScene("Bay");
     screen.Step(5);
-    const auto bay = loader->CurrentScene();
+    const auto bay = loader->currentScene();
     ASSERT_TRUE(bay);
 
     const auto cove = LoadCove();
     EXPECT_FALSE(bay);
     EXPECT_THAT(log, ElementsAre("Bay"));
     EXPECT_EQ(framework->currentScene<CoveScene>(), cove);
-    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->IsFocus());
-    EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->IsOpen());
+    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->isFocus());
+    EXPECT_TRUE(cove->GetStageView(eCoveView::Reef)->isOpen());
     EXPECT_FALSE(screen.TryFind("UIFadeScreen"));
 }
 
@@ -122,11 +122,11 @@ TEST_F(SceneFlow, APageHandsTheActivationBackPastItsAutomaticParent) {
     EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf));
 
     cove->SetActivePageWindow(eCovePage::Shop);
-    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Home)->IsOpen());
-    EXPECT_FALSE(cove->GetUIWorkPage(eCovePage::Shop)->IsFocus());
+    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Home)->isOpen());
+    EXPECT_FALSE(cove->GetUIWorkPage(eCovePage::Shop)->isFocus());
     cove->GetPageWindow(eCovePage::Shelf)->DoReturnActivatedToParent();
-    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf)->IsOpen());
-    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->IsFocus());
+    EXPECT_FALSE(cove->GetPageWindow(eCovePage::Shelf)->isOpen());
+    EXPECT_TRUE(cove->GetPageWindow(eCovePage::Home)->isFocus());
 }
 
 TEST_F(SceneFlow, OnlyAWindowsFirstOpenerHearsOfItsClosing) {
@@ -137,7 +137,7 @@ TEST_F(SceneFlow, OnlyAWindowsFirstOpenerHearsOfItsClosing) {
     screen.Step(2);
     EXPECT_THAT(log, ElementsAre("first"));
     EXPECT_FALSE(note);
-    EXPECT_TRUE(cove->OpenPopupWindow(eCoveWindow::Note)->IsOpen());
+    EXPECT_TRUE(cove->OpenPopupWindow(eCoveWindow::Note)->isOpen());
     EXPECT_FALSE(cove->OpenPopupWindow("Unknown"));
 }
 
@@ -183,6 +183,22 @@ TEST_F(FrameworkWindows, TheLoadingPopupCountsItsOpensAndCinemaBarsGo) {
     screen.Wait(1s);
     EXPECT_FALSE(screen.TryFind("UILoadingPopup"));
     EXPECT_FALSE(screen.TryFind("UILetterScreen"));
+}
+
+TEST_F(FrameworkWindows, AWindowClosedAgainWithinItsCloseDelayWaitsOutTheSecondDelay) {
+    Provide("Test/Slow", R"(<canvas><UIWindow m_DelayCloseTime="0.8"/><box name="UIRoot"/></canvas>)");
+    const auto window = GO::MakeSceneNodeFromTemplate<UIWindow>("Test/Slow", true);
+    window->Initialize();
+    window->Open();
+    window->Close();
+    screen.Wait(0.2s);
+    window->Open();
+    window->Close();
+    // The first close would have hidden it at 0.8 s; the second hides it at 1.0 s.
+    screen.Wait(0.7s);
+    EXPECT_TRUE(window->GetNode()->IsActiveInHierarchy());
+    screen.Wait(0.2s);
+    EXPECT_FALSE(window->GetNode()->IsActiveInHierarchy());
 }
 
 TEST_F(FrameworkWindows, TabsListsAndDepthsFollowTheirSettings) {

@@ -58,9 +58,9 @@ Routine TitleState_MoveNextScene::Move() {
 
 void TitleState_MoveNextScene::OpenTouchToStart(Action<> action) {
     const auto scene = TitleScene::Get();
-    const auto window = scene->WindowManager()->Get<UITitleTouchStartWindow>("UITitleTouchStartWindow");
+    const auto window = scene->windowManager()->Get<UITitleTouchStartWindow>("UITitleTouchStartWindow");
     window->SetData({scene, [scene, action] { scene->StartRoutine(scene->BlendToUnloadScene(action)); }});
-    scene->WindowManager()->Open("UITitleTouchStartWindow");
+    scene->windowManager()->Open("UITitleTouchStartWindow");
 }
 
 }  // namespace Game

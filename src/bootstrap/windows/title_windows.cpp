@@ -197,7 +197,7 @@ NEROVA_DESCRIBE(UITitleTouchStartWindow, METHODS(OnClickTouch));
 NEROVA_COMPONENT(UITitleTouchStartWindow);
 
 void UITitleTouchStartWindow::OnClickTouch() {
-    if (!IsOpen()) return;
+    if (!isOpen()) return;
     if (clickDelegate) std::exchange(clickDelegate, {})();
     Close();
 }

@@ -156,12 +156,12 @@ void UIFieldRootPageWindow::_OnInitialize() {
     gameEntitySystem = FieldEntities();
     userdb = UserDB();
 
-    if (const auto cameras = Framework::GetSystem<GUICameraSystem>(); cameras && GetCanvas()) {
-        GetCanvas()->SetCamera(cameras->GetCamera());
+    if (const auto cameras = Framework::GetSystem<GUICameraSystem>(); cameras && canvas()) {
+        canvas()->SetCamera(cameras->GetCamera());
     }
     relativeUIAspectRatio = Canvas::kReferenceSize.x / static_cast<float>(Screen::Width());
-    if (const auto canvas = GetCanvas())
-        canvas->matchWidthOrHeight = Screen::Aspect() > kWideScreenAspect ? 1.0f : 0.0f;
+    if (const auto rootCanvas = canvas())
+        rootCanvas->matchWidthOrHeight = Screen::Aspect() > kWideScreenAspect ? 1.0f : 0.0f;
 
     if (UserAccount()->isLevelUp) {
         ::Game::ShowWindow("UILevelupPopup");
@@ -184,7 +184,7 @@ void UIFieldRootPageWindow::_OnInitialize() {
 
 void UIFieldRootPageWindow::_OnOpen() {
     UIPageWindow::_OnOpen();
-    WidgetManager()->OpenWidget("UIUserDataWindow");
+    widgetManager()->OpenWidget("UIUserDataWindow");
     _AddEventListener();
 }
 
@@ -390,8 +390,8 @@ Routine UIFieldRootPageWindow::BoxReadiness(int64_t readyTick) {
 }
 
 Handle<UIUserDataWindow> UIFieldRootPageWindow::GetUserDataWindow() const {
-    if (!ownerWorkPage || !WidgetManager()) return nullptr;
-    return WidgetManager()->GetWidget("UIUserDataWindow").As<UIUserDataWindow>();
+    if (!ownerWorkPage() || !widgetManager()) return nullptr;
+    return widgetManager()->GetWidget("UIUserDataWindow").As<UIUserDataWindow>();
 }
 
 Handle<UIGlobalPanel> UIFieldRootPageWindow::GetGlobalPanel() const {
@@ -459,18 +459,18 @@ void UIFieldRootPageWindow::OnClickFriendProfile() {
 
 void UIFieldRootPageWindow::ShowWindow(const std::string& templateName, eMenu openWindow) {
     if (currentWidget && currentWidget->Name() == templateName) return;
-    if (currentWidget && currentWidget->GetCanvas()) sortOrder = currentWidget->GetCanvas()->SortingOrder();
-    const auto widget = WidgetManager()->OpenWidget(templateName);
+    if (currentWidget && currentWidget->canvas()) sortOrder = currentWidget->canvas()->SortingOrder();
+    const auto widget = widgetManager()->OpenWidget(templateName);
     currentWidget = widget;
     if (!widget) return;
-    if (const auto canvas = widget->GetCanvas()) {
+    if (const auto canvas = widget->canvas()) {
         canvas->SetSortingOrder(++sortOrder);
     }
-    WidgetManager()->StackWindow(widget, openWindow);
+    widgetManager()->StackWindow(widget, openWindow);
 }
 
 void UIFieldRootPageWindow::CloseWindow(eMenu) {
-    const auto manager = WidgetManager();
+    const auto manager = widgetManager();
     manager->PopWindow();
     manager->PopMenu();
     if (currentWidget) {

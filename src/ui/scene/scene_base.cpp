@@ -21,8 +21,8 @@ NEROVA_COMPONENT(SceneBase);
 void SceneBase::_OnStart() {
     if (m_StageWorkPage) m_StageWorkPage->Initialize();
     if (m_UIWorkPage) {
-        m_UIWorkPage->widgetManager = m_UIWorkPage->GetNode()->AddComponent<UIPageWidgetManager>();
-        m_UIWorkPage->windowmanager = m_WindowManager;
+        m_UIWorkPage->widgetManager(m_UIWorkPage->GetNode()->AddComponent<UIPageWidgetManager>());
+        m_UIWorkPage->windowmanager(m_WindowManager);
         m_UIWorkPage->Initialize();
     }
     StartRoutine(_OnSceneStartPipeLine());
@@ -55,12 +55,12 @@ Handle<StageWorkPage> SceneBase::GetStageWorkPage(const std::string& name) const
 
 Handle<UIWindow> SceneBase::WindowOfPage(const std::string& name) const {
     const auto page = GetUIWorkPage(name);
-    return page ? page->Window() : nullptr;
+    return page ? page->window() : nullptr;
 }
 
 Handle<MonoBase> SceneBase::ViewOfPage(const std::string& name) const {
     const auto page = GetStageWorkPage(name);
-    return page ? page->PageView() : nullptr;
+    return page ? page->pageView() : nullptr;
 }
 
 void SceneBase::SetActivePageWindow(const std::string& name) {

@@ -49,9 +49,9 @@ public:
     void SetActivePageWindow(const std::string& name);
     void SetActiveStageView(const std::string& name);
 
-    const Handle<UIWorkPage>& UIRootWorkPage() const { return m_UIWorkPage; }
-    const Handle<StageWorkPage>& StageRootWorkPage() const { return m_StageWorkPage; }
-    const Handle<UIWindowManager>& WindowManager() const { return m_WindowManager; }
+    const Handle<UIWorkPage>& uiRootWorkPage() const { return m_UIWorkPage; }
+    const Handle<StageWorkPage>& stageRootWorkPage() const { return m_StageWorkPage; }
+    const Handle<UIWindowManager>& windowManager() const { return m_WindowManager; }
 
 protected:
     void _OnStart() override;

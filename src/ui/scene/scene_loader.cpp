@@ -25,14 +25,18 @@ const Hooks::Fill kFillSceneLoader(Hooks::MakeMainSceneLoader, MakeMainSceneLoad
 }  // namespace
 
 void SceneLoader::LoadScene(const std::string& sceneName, int delayFrameForStability) {
-    StartRoutine(_LoadScene(sceneName, false, delayFrameForStability));
+    StartRoutine(_LoadScene(sceneName, false, false, delayFrameForStability));
 }
 
 void SceneLoader::LoadSceneAndFadeOut(const std::string& sceneName, int delayFrameForStability) {
-    StartRoutine(_LoadScene(sceneName, true, delayFrameForStability));
+    StartRoutine(_LoadScene(sceneName, true, false, delayFrameForStability));
 }
 
-std::string SceneLoader::CurrentSceneName() const {
+void SceneLoader::LoadSceneAndFadeOutIn(const std::string& sceneName, int delayFrame) {
+    StartRoutine(_LoadScene(sceneName, true, true, delayFrame));
+}
+
+std::string SceneLoader::currentSceneName() const {
     return isLoadedScene && currentOrvenScene ? currentOrvenScene->Name() : "";
 }
 
@@ -42,8 +46,8 @@ Handle<MonoBase> SceneLoader::CurrentSceneComponent() const {
     return roots.empty() ? nullptr : roots.front()->GetComponent<SceneBase>();
 }
 
-Routine SceneLoader::_LoadScene(std::string sceneName, bool fadeOut, int frames) {
-    const std::string previous = CurrentSceneName();
+Routine SceneLoader::_LoadScene(std::string sceneName, bool fadeOut, bool, int frames) {
+    const std::string previous = currentSceneName();
     _OnPrpareLoadScene(sceneName);
     if (const auto alerts = Framework::GetSystem<AlertPopup>()) alerts->Reset();
 
@@ -74,11 +78,21 @@ Routine SceneLoader::_LoadScene(std::string sceneName, bool fadeOut, int frames)
 
 void MainSceneLoader::Initialize() {
     SceneLoader::Initialize();
+    m_CurrentScene = nullptr;
     doActiveloadedScene = true;
 }
 
-Handle<SceneBase> MainSceneLoader::CurrentScene() const {
-    return CurrentSceneComponent().As<SceneBase>();
+Handle<SceneBase> MainSceneLoader::currentScene() const {
+    if (!m_CurrentScene) _SaveCurrentScene();
+    return m_CurrentScene;
+}
+
+Handle<MonoBase> MainSceneLoader::CurrentSceneComponent() const {
+    return currentScene().As<MonoBase>();
+}
+
+void MainSceneLoader::_SaveCurrentScene() const {
+    m_CurrentScene = SceneLoader::CurrentSceneComponent().As<SceneBase>();
 }
 
 }  // namespace Game

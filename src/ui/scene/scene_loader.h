@@ -28,12 +28,10 @@ public:
         LoadSceneAndFadeOut(sceneName, ms_DelayFrameForStability);
     }
     void LoadSceneAndFadeOut(const std::string& sceneName, int delayFrameForStability);
-    void LoadSceneAndFadeOutIn(const std::string& sceneName, int delayFrame = ms_DelayFrameForStability) {
-        LoadSceneAndFadeOut(sceneName, delayFrame);
-    }
+    void LoadSceneAndFadeOutIn(const std::string& sceneName, int delayFrame = ms_DelayFrameForStability);
 
     // Empty until the first load has finished.
-    std::string CurrentSceneName() const;
+    std::string currentSceneName() const;
     Handle<MonoBase> CurrentSceneComponent() const override;
 
     bool isLoadedScene = false;
@@ -41,7 +39,8 @@ public:
     bool doActiveloadedScene = false;
 
 protected:
-    virtual Routine _LoadScene(std::string sceneName, bool fadeOut, int frames);
+    // The scenes close the fade screen themselves, so a load does not act on the fade-in flag.
+    virtual Routine _LoadScene(std::string sceneName, bool fadeOut, bool fadeIn, int frames);
 
     // In the order of a load. The first load skips the two about the previous scene.
     virtual void _OnPrpareLoadScene(const std::string& sceneName) {}
@@ -57,14 +56,22 @@ class MainSceneLoader : public SceneLoader {
 public:
     void Initialize() override;
 
-    // The SceneBase on the scene's first root.
-    Handle<SceneBase> CurrentScene() const;
+    // The SceneBase on the scene's first root. While a load runs it is looked up again at every read.
+    Handle<SceneBase> currentScene() const;
+    Handle<MonoBase> CurrentSceneComponent() const override;
 
     // Raised just before the unloading starts.
     Handlers<std::string> Event_UnloadedPrevScene;
 
 protected:
+    void _OnPrpareLoadScene(const std::string& sceneName) override { m_CurrentScene = nullptr; }
     void _OnUnloadPrevScene(const std::string& prevSceneName) override { Event_UnloadedPrevScene(prevSceneName); }
+    void _OnCompleteLoadScene(const std::string& sceneName) override { _SaveCurrentScene(); }
+    void _SaveCurrentScene() const;
+
+private:
+    // A read fills it when it is empty.
+    mutable Handle<SceneBase> m_CurrentScene;
 };
 
 }  // namespace Game

@@ -41,11 +41,11 @@ Ref<ResponseResult> StageView::_MakeCloseResponseResult() {
 }
 
 void StageView::DoReturnActivatedToParent() {
-    ownerWorkPage->DoReturnActivatedToParent();
+    m_OwnerWorkPage->DoReturnActivatedToParent();
 }
 
-bool StageView::IsFocus() const {
-    return ownerWorkPage && ownerWorkPage->IsFocus();
+bool StageView::isFocus() const {
+    return m_OwnerWorkPage && m_OwnerWorkPage->isFocus();
 }
 
 }  // namespace Game

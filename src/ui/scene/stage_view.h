@@ -18,11 +18,11 @@ public:
     void DoDefocusPage() { _OnDefocusPage(); }
     void DoReturnActivatedToParent();
 
-    bool IsFocus() const;
-    bool IsOpen() const { return m_IsOpen; }
-    bool IsDoneInitialize() const { return m_IsDoneInitialize; }
-
-    Handle<StageWorkPage> ownerWorkPage;
+    bool isFocus() const;
+    bool isOpen() const { return m_IsOpen; }
+    bool isDoneInitialize() const { return m_IsDoneInitialize; }
+    const Handle<StageWorkPage>& ownerWorkPage() const { return m_OwnerWorkPage; }
+    void ownerWorkPage(const Handle<StageWorkPage>& page) { m_OwnerWorkPage = page; }
 
 protected:
     void _OnAwake() override { _AddEventListener(); }
@@ -35,6 +35,7 @@ protected:
     virtual void _OnDefocusPage() {}
 
 private:
+    Handle<StageWorkPage> m_OwnerWorkPage;
     ResponseHandle::Handle m_Handle_Close;
     bool m_IsOpen = false;
     bool m_IsDoneInitialize = false;

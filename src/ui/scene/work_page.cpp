@@ -30,16 +30,17 @@ void WorkPage::_DoInitialize(const Handle<WorkPage>& parent, const InsideInitDat
 }
 
 void WorkPage::SetActivePage() {
-    if (!std::exchange(m_IsActive, true)) _OnActivePage();
-    _SetFocusPage();
+    if (!m_IsActive) {
+        _DoActivePage();
+    } else if (!m_IsFocus) {
+        _SetFocusPage();
+    }
 }
 
 void WorkPage::SetDeactivePage() {
     if (!m_IsActive) return;
     DeactivateChild();
-    _SetFocusPage(false);
-    m_IsActive = false;
-    _OnDeactivePage();
+    _DoDeactivePage();
 }
 
 void WorkPage::DeactivateChild() {
@@ -54,27 +55,58 @@ void WorkPage::SetActiveChildPage(const Handle<WorkPage>& child) {
     _SetFocusPage(false);
     m_CurActiveChildPage = child;
     child->SetActivePage();
-    Event_ActiveChildPage(child);
+    _SendEventActiveChildPage(child);
+}
+
+void WorkPage::_DoActivePage() {
+    m_IsActive = true;
+    _OnActivePage();
+    _SetFocusPage();
+}
+
+void WorkPage::_DoDeactivePage() {
+    if (m_IsFocus) _DoDefocusPage();
+    m_IsActive = false;
+    _OnDeactivePage();
 }
 
 void WorkPage::_SetFocusPage() {
     if (m_IsFocus) return;
-    if (m_AutoActiveChild) return SetActiveChildPage(m_AutoActiveChild);
+    if (m_AutoActiveChild) {
+        if (m_AutoActiveChild == m_CurActiveChildPage) {
+            m_AutoActiveChild->SetActivePage();
+        } else {
+            SetActiveChildPage(m_AutoActiveChild);
+        }
+        return;
+    }
     DeactivateChild();
     _SetFocusPage(true);
 }
 
-void WorkPage::_SetFocusPage(bool focus) {
-    if (std::exchange(m_IsFocus, focus) == focus) return;
+bool WorkPage::_SetFocusPage(bool focus) {
+    if (m_IsFocus == focus) return false;
     if (focus) {
-        _OnFocusPage();
+        _DoFocusPage();
     } else {
-        _OnDefocusPage();
+        _DoDefocusPage();
     }
-    Event_ChangeFocus(focus);
+    return true;
 }
 
-void WorkPage::DoReturnActivatedToParent() {
+void WorkPage::_DoFocusPage() {
+    m_IsFocus = true;
+    _OnFocusPage();
+    _SendEventChangeFocus(true);
+}
+
+void WorkPage::_DoDefocusPage() {
+    m_IsFocus = false;
+    _OnDefocusPage();
+    _SendEventChangeFocus(false);
+}
+
+void WorkPage::_OnReturnActive_Recursive() {
     if (!m_ParentPage) return;
     if (m_ParentPage->m_AutoActiveChild == m_ParentPage->m_CurActiveChildPage) {
         m_ParentPage->DoReturnActivatedToParent();
@@ -108,23 +140,22 @@ Handle<WorkPage> WorkPage::FindChildPageDeep(const std::string& pageName) const 
 }
 
 void UIWorkPage::Describe(Type<UIWorkPage>& type) {
-    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_WindowTemplate));
-    type.Field("m_AttachTarget", &UIWorkPage::attachTarget);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_WindowTemplate, m_AttachTarget));
 }
 NEROVA_COMPONENT(UIWorkPage);
 
 void UIWorkPage::_OnInitialize(const InsideInitData& data) {
     const auto root = data.m_Root.As<UIWorkPage>();
     if (!root) return;
-    widgetManager = root->widgetManager;
-    windowmanager = root->windowmanager;
-    attachTarget = root->attachTarget;
+    m_WidgetManager = root->m_WidgetManager;
+    m_Windowmanager = root->m_Windowmanager;
+    m_AttachTarget = root->m_AttachTarget;
 }
 
 void UIWorkPage::_OnActivePage() {
     if (!m_Window && m_WindowTemplate) {
-        m_Window = Instantiate(m_WindowTemplate, attachTarget);
-        m_Window->ownerWorkPage = this;
+        m_Window = Instantiate(m_WindowTemplate, m_AttachTarget);
+        m_Window->ownerWorkPage(this);
         m_Window->Initialize();
     }
     if (m_Window) m_Window->Open();
@@ -143,20 +174,19 @@ void UIWorkPage::_OnDefocusPage() {
 }
 
 void StageWorkPage::Describe(Type<StageWorkPage>& type) {
-    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_PageViewSource));
-    type.Field("m_AttachTarget", &StageWorkPage::attachTarget);
+    NEROVA_DESCRIBE_MEMBERS(type, FIELDS(m_PageViewSource, m_AttachTarget));
 }
 NEROVA_COMPONENT(StageWorkPage);
 
 void StageWorkPage::_OnInitialize(const InsideInitData& data) {
-    if (const auto root = data.m_Root.As<StageWorkPage>()) attachTarget = root->attachTarget;
+    if (const auto root = data.m_Root.As<StageWorkPage>()) m_AttachTarget = root->m_AttachTarget;
 }
 
 void StageWorkPage::_OnActivePage() {
     if (!m_PageView && m_PageViewSource) {
         const bool isTemplate = GO::IsTemplateSource(m_PageViewSource->GetNode());
-        m_PageView = isTemplate ? Instantiate(m_PageViewSource, attachTarget) : m_PageViewSource;
-        m_PageView->ownerWorkPage = this;
+        m_PageView = isTemplate ? Instantiate(m_PageViewSource, m_AttachTarget) : m_PageViewSource;
+        m_PageView->ownerWorkPage(this);
         m_PageView->Initialize();
     }
     if (m_PageView) m_PageView->Open();

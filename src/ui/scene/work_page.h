@@ -27,36 +27,49 @@ public:
     virtual void SetActivePage();
     virtual void SetDeactivePage();
     // These do nothing on a page that is not active.
+    virtual void SetActiveChildPageByLocalIndex(int index) { SetActiveChildPage(GetChildPageByLocalIndex(index)); }
+    virtual void SetActiveChildPage(const std::string& pageName) { SetActiveChildPage(GetChildPage(pageName)); }
     virtual void SetActiveChildPage(const Handle<WorkPage>& child);
-    void SetActiveChildPage(const std::string& pageName) { SetActiveChildPage(GetChildPage(pageName)); }
-    void SetActiveChildPageByLocalIndex(int index) { SetActiveChildPage(GetChildPageByLocalIndex(index)); }
     // Leaves this page for the nearest ancestor that would not activate it again by itself.
-    virtual void DoReturnActivatedToParent();
+    virtual void DoReturnActivatedToParent() { _OnReturnActive_Recursive(); }
 
     Handle<WorkPage> GetChildPage(const std::string& pageName) const;
     Handle<WorkPage> GetChildPageByLocalIndex(int index) const;
     Handle<WorkPage> FindChildPageDeep(const std::string& pageName) const;
 
-    const Handle<WorkPage>& ParentPage() const { return m_ParentPage; }
-    bool IsActive() const { return m_IsActive; }
-    bool IsFocus() const { return m_IsFocus; }
-    int LocalIndex() const { return m_LocalIndex; }
+    const Handle<WorkPage>& parentPage() const { return m_ParentPage; }
+    void parentPage(const Handle<WorkPage>& page) { m_ParentPage = page; }
+    bool isActive() const { return m_IsActive; }
+    void isActive(bool active) { m_IsActive = active; }
+    bool isFocus() const { return m_IsFocus; }
+    void isFocus(bool focus) { m_IsFocus = focus; }
+    int localIndex() const { return m_LocalIndex; }
 
     Handlers<Handle<WorkPage>> Event_ActiveChildPage;
     Handlers<Handle<WorkPage>> Event_DeactiveChildPage;
     Handlers<bool> Event_ChangeFocus;
 
 protected:
+    virtual void _DoInitialize(const Handle<WorkPage>& parent, const InsideInitData& data);
     virtual void _OnInitialize(const InsideInitData& data) {}
+    virtual void _OnReturnActive_Recursive();
+    virtual void _SetFocusPage();
+    // False when the page's focus was that already.
+    virtual bool _SetFocusPage(bool focus);
+    virtual void _DoActivePage();
+    virtual void _DoDeactivePage();
+    virtual void _DoFocusPage();
+    virtual void _DoDefocusPage();
     virtual void _OnActivePage() {}
     virtual void _OnDeactivePage() {}
     virtual void _OnFocusPage() {}
     virtual void _OnDefocusPage() {}
 
+    void _SendEventActiveChildPage(const Handle<WorkPage>& page) { Event_ActiveChildPage(page); }
+    void _SendEventDeactiveChildPage(const Handle<WorkPage>& page) { Event_DeactiveChildPage(page); }
+    void _SendEventChangeFocus(bool focus) { Event_ChangeFocus(focus); }
+
 private:
-    void _DoInitialize(const Handle<WorkPage>& parent, const InsideInitData& data);
-    void _SetFocusPage();
-    void _SetFocusPage(bool focus);
     void DeactivateChild();
 
     Handle<WorkPage> m_ParentPage;
@@ -75,11 +88,12 @@ class UIWorkPage : public WorkPage {
 public:
     static void Describe(Type<UIWorkPage>& type);
 
-    const Handle<UIPageWindow>& Window() const { return m_Window; }
-
-    Handle<Node> attachTarget;
-    Handle<UIPageWidgetManager> widgetManager;
-    Handle<UIWindowManager> windowmanager;
+    const Handle<UIPageWindow>& window() const { return m_Window; }
+    void attachTarget(const Handle<Node>& target) { m_AttachTarget = target; }
+    const Handle<UIPageWidgetManager>& widgetManager() const { return m_WidgetManager; }
+    void widgetManager(const Handle<UIPageWidgetManager>& manager) { m_WidgetManager = manager; }
+    const Handle<UIWindowManager>& windowmanager() const { return m_Windowmanager; }
+    void windowmanager(const Handle<UIWindowManager>& manager) { m_Windowmanager = manager; }
 
 protected:
     void _OnInitialize(const InsideInitData& data) override;
@@ -90,7 +104,10 @@ protected:
 
 private:
     Handle<UIPageWindow> m_WindowTemplate;
+    Handle<Node> m_AttachTarget;
     Handle<UIPageWindow> m_Window;
+    Handle<UIPageWidgetManager> m_WidgetManager;
+    Handle<UIWindowManager> m_Windowmanager;
 };
 
 // Its source is a template, or a view that already stands in the scene.
@@ -98,9 +115,8 @@ class StageWorkPage : public WorkPage {
 public:
     static void Describe(Type<StageWorkPage>& type);
 
-    const Handle<StageView>& PageView() const { return m_PageView; }
-
-    Handle<Node> attachTarget;
+    const Handle<StageView>& pageView() const { return m_PageView; }
+    void attachTarget(const Handle<Node>& target) { m_AttachTarget = target; }
 
 protected:
     void _OnInitialize(const InsideInitData& data) override;
@@ -111,6 +127,7 @@ protected:
 
 private:
     Handle<StageView> m_PageViewSource;
+    Handle<Node> m_AttachTarget;
     Handle<StageView> m_PageView;
 };
 

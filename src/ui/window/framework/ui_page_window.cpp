@@ -47,32 +47,32 @@ void UIPageWidgetManager::Reset() {
 NEROVA_DESCRIBE(UIPageWindow, FIELDS(m_WidgetList), METHODS(DoReturnActivatedToParent));
 NEROVA_COMPONENT(UIPageWindow);
 
-Handle<UIPageWidgetManager> UIPageWindow::WidgetManager() const {
-    return ownerWorkPage->widgetManager;
+Handle<UIPageWidgetManager> UIPageWindow::widgetManager() const {
+    return m_OwnerWorkPage->widgetManager();
 }
 
-Handle<UIWindowManager> UIPageWindow::WindowManager() const {
-    return ownerWorkPage->windowmanager;
+Handle<UIWindowManager> UIPageWindow::windowmanager() const {
+    return m_OwnerWorkPage->windowmanager();
 }
 
-bool UIPageWindow::IsFocus() const {
-    return ownerWorkPage && ownerWorkPage->IsFocus();
+bool UIPageWindow::isFocus() const {
+    return m_OwnerWorkPage && m_OwnerWorkPage->isFocus();
 }
 
 void UIPageWindow::DoReturnActivatedToParent() {
-    ownerWorkPage->DoReturnActivatedToParent();
+    m_OwnerWorkPage->DoReturnActivatedToParent();
 }
 
 void UIPageWindow::_OnPrepareOpen() {
     for (const Handle<UIWindow>& widget : m_WidgetList) {
-        WidgetManager()->AddWidget(widget);
+        widgetManager()->AddWidget(widget);
         m_WindowList.Add(widget->Name(), widget);
     }
 }
 
 void UIPageWindow::_OnClose() {
     UIPanelWindow::_OnClose();
-    for (const Handle<UIWindow>& widget : m_WidgetList) WidgetManager()->RemoveWidget(widget);
+    for (const Handle<UIWindow>& widget : m_WidgetList) widgetManager()->RemoveWidget(widget);
     m_WindowList.Clear();
 }
 

@@ -50,15 +50,16 @@ class UIPageWindow : public UIPanelWindow {
 public:
     static void Describe(Type<UIPageWindow>& type);
 
-    Handle<UIPageWidgetManager> WidgetManager() const;
-    Handle<UIWindowManager> WindowManager() const;
-    bool IsFocus() const;
+    Handle<UIPageWidgetManager> widgetManager() const;
+    Handle<UIWindowManager> windowmanager() const;
+    bool isFocus() const;
 
     void DoFocusPage() { _OnFocusPage(); }
     void DoDefocusPage() { _OnDefocusPage(); }
     void DoReturnActivatedToParent();
 
-    Handle<UIWorkPage> ownerWorkPage;
+    const Handle<UIWorkPage>& ownerWorkPage() const { return m_OwnerWorkPage; }
+    void ownerWorkPage(const Handle<UIWorkPage>& page) { m_OwnerWorkPage = page; }
 
 protected:
     void _OnPrepareOpen() override;
@@ -68,9 +69,10 @@ protected:
 
     template <class TWidget = UIWindow>
     Handle<TWidget> _OpenWidget(const std::string& name) {
-        return WidgetManager()->OpenWidget(name).As<TWidget>();
+        return widgetManager()->OpenWidget(name).As<TWidget>();
     }
 
+    Handle<UIWorkPage> m_OwnerWorkPage;
     std::vector<Handle<UIWindow>> m_WidgetList;
     // The same by name, while the page is open.
     MapContainer<std::string, Handle<UIWindow>> m_WindowList;

@@ -32,7 +32,8 @@ void UIWindow::Initialize() {
 
     m_WindowAnimator = GetComponent<UIWindowAnimator>();
     m_Canvas = GetComponentInChildren<Canvas>();
-    if (m_Canvas) CanvasRectTransform()->Stretch();
+    m_CanvasRect = m_Canvas ? m_Canvas->GetRectTransform() : nullptr;
+    if (m_CanvasRect) m_CanvasRect->Stretch();
     _OnInitialize();
     _SetActiveEntryGO(false);
     m_IsDoneInitialize = true;
@@ -52,6 +53,7 @@ void UIWindow::Open(ResponseHandle::Handle handle, Ref<OpenParam> openParam) {
     if (!m_IsDoneInitialize || m_IsOpen) return;
     m_OpenParam = std::move(openParam);
     m_Handle_Close = std::move(handle);
+    ++m_OpenCount;
     _SetActiveEntryGO(true);
     _OnPrepareOpen();
     _OnOpen();
@@ -81,10 +83,13 @@ void UIWindow::Close() {
 }
 
 Routine UIWindow::AnimateClosing() {
+    // An opening since this close ends it, even when the window has been closed again: that close has its own routine.
+    const int opening = m_OpenCount;
     const float rest = m_DelayCloseTime - GetCloseAnimationTime();
     if (m_WindowAnimator) co_await m_WindowAnimator->PlayCloseAnimation();
-    if (!m_IsOpen && rest > 0) co_await Seconds(rest);
-    if (!m_IsOpen) Vanish();
+    if (m_OpenCount != opening) co_return;
+    if (rest > 0) co_await Seconds(rest);
+    if (m_OpenCount == opening) Vanish();
 }
 
 void UIWindow::Vanish() {
@@ -109,10 +114,6 @@ float UIWindow::GetOpenAnimationTime() const {
 
 float UIWindow::GetCloseAnimationTime() const {
     return m_WindowAnimator ? m_WindowAnimator->GetAnimationTime(eAnimType::Close) : 0;
-}
-
-Handle<RectTransform> UIWindow::CanvasRectTransform() const {
-    return m_Canvas ? RectTransform::Of(m_Canvas->GetNode()) : nullptr;
 }
 
 NEROVA_DESCRIBE(UIModalCollider, FIELDS(m_ModalSprite));

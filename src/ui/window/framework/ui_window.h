@@ -38,11 +38,11 @@ public:
     float GetCloseAnimationTime() const;
 
     // False while the close animation still shows the window.
-    bool IsOpen() const { return m_IsOpen; }
-    bool IsDoneInitialize() const { return m_IsDoneInitialize; }
-    void SetHandleClose(ResponseHandle::Handle handle) { m_Handle_Close = std::move(handle); }
-    const Handle<Canvas>& GetCanvas() const { return m_Canvas; }
-    Handle<RectTransform> CanvasRectTransform() const;
+    bool isOpen() const { return m_IsOpen; }
+    bool isDoneInitialize() const { return m_IsDoneInitialize; }
+    void handleClose(ResponseHandle::Handle handle) { m_Handle_Close = std::move(handle); }
+    const Handle<Canvas>& canvas() const { return m_Canvas; }
+    const Handle<RectTransform>& canvasRectTransform() const { return m_CanvasRect; }
 
     bool isAutoDestroyOnClose = false;
 
@@ -74,8 +74,10 @@ private:
     ResponseHandle::Handle m_Handle_Close;
     Ref<OpenParam> m_OpenParam;
     Handle<Canvas> m_Canvas;
+    Handle<RectTransform> m_CanvasRect;
     bool m_IsOpen = false;
     bool m_IsDoneInitialize = false;
+    int m_OpenCount = 0;
 };
 
 class UIWindowCloseResultData : public ResponseResultData {

@@ -36,7 +36,7 @@ Handle<UIWindow> UIWindowManager::Open(const std::string& name, ResponseHandle::
                                        Ref<UIWindow::OpenParam> openParam) {
     _OnPreProcessOpen(name);
     const Handle<UIWindow> window = _LoadWindow(name);
-    if (window && !window->IsOpen()) StartRoutine(OpenAndAwaitClose(name, std::move(handle), std::move(openParam)));
+    if (window && !window->isOpen()) StartRoutine(OpenAndAwaitClose(name, std::move(handle), std::move(openParam)));
     return window;
 }
 
@@ -53,7 +53,7 @@ Routine UIWindowManager::OpenAndAwaitClose(std::string name, ResponseHandle::Han
 
 void UIWindowManager::_OnClosedWindow(const std::string& name, const Handle<UIWindow>& window) {
     // The opener's handle may have opened it, or a new copy, again.
-    if (window == Loaded(name) && (!window || (window->isAutoDestroyOnClose && !window->IsOpen()))) {
+    if (window == Loaded(name) && (!window || (window->isAutoDestroyOnClose && !window->isOpen()))) {
         m_LoadedWindow.Remove(name);
     }
 }
@@ -64,7 +64,7 @@ void UIWindowManager::Close(const std::string& name) {
 
 bool UIWindowManager::IsOpen(const std::string& name) const {
     const auto window = Loaded(name);
-    return window && window->IsOpen();
+    return window && window->isOpen();
 }
 
 bool UIWindowManager::IsOpenedWindow() const {

@@ -25,7 +25,7 @@ Handle<UIWindow> SystemWindow::MakeCopy() {
 void SystemWindow::Close() {
     const Handle<UIWindow> window = std::exchange(m_CurrentPopupObject, nullptr);
     if (!window) return;
-    window->SetHandleClose(nullptr);
+    window->handleClose(nullptr);
     window->Close();
 }
 
