@@ -172,6 +172,8 @@ Handle<AnimatedUIObject> UIAnimatedObjectSystem::TakeFlyingIcon(bool isLocal, co
 Handle<Node> UIAnimatedObjectSystem::TakeGroundedIcon() {
     const Handle<AnimatedUIObject> icon = GetAnimatedUIObject();
     if (!icon) return nullptr;
+    // A dragged seed or product shows above the window it was taken from; the canvas would otherwise keep the order
+    // of the icon's last flight, which for AO lies below the windows.
     icon->RaiseAboveWindows();
     // Switching the flight off hides the icon as well.
     icon->SetEnabled(false);
