@@ -2,8 +2,12 @@
 
 #include "data/rows/building_rows.h"
 #include "data/rows/event_rows.h"
+#include "data/rows/expedition_rows.h"
 #include "data/rows/fish_rows.h"
+#include "data/rows/presentation_rows.h"
+#include "data/rows/quest_rows.h"
 #include "data/rows/table_description.h"
+#include "data/rows/world_rows.h"
 #include "data/tables/common.h"
 #include "framework/core/logger.h"
 #include "platform/core/per_run.h"
@@ -54,6 +58,122 @@ std::vector<Attendance_Day> DataManager::GetAttendance_Days() {
 
 std::vector<Attendance_Continuous> DataManager::GetAttendance_Continuouss() {
     return GetDatas<Attendance_Continuous>();
+}
+
+std::vector<Fish> DataManager::GetFishs() {
+    return GetDatas<Fish>();
+}
+
+std::vector<Fish_Collection> DataManager::GetFish_Collections() {
+    return GetDatas<Fish_Collection>();
+}
+
+std::vector<Fish_Recipe> DataManager::GetFish_Recipes() {
+    return GetDatas<Fish_Recipe>();
+}
+
+std::vector<Fish_Recipe_Group> DataManager::GetFish_Recipe_Groups() {
+    return GetDatas<Fish_Recipe_Group>();
+}
+
+std::vector<Fish_DecoPoint> DataManager::GetFish_DecoPoints() {
+    return GetDatas<Fish_DecoPoint>();
+}
+
+std::vector<Fish_Resource_Info> DataManager::GetFish_Resource_Infos() {
+    return GetDatas<Fish_Resource_Info>();
+}
+
+std::vector<Feed_Resource_Info> DataManager::GetFeed_Resource_Infos() {
+    return GetDatas<Feed_Resource_Info>();
+}
+
+std::vector<Schooling_Info> DataManager::GetSchooling_Infos() {
+    return GetDatas<Schooling_Info>();
+}
+
+std::vector<SchoolZone_Info> DataManager::GetSchoolZone_Infos() {
+    return GetDatas<SchoolZone_Info>();
+}
+
+std::vector<World_Area> DataManager::GetWorld_Areas() {
+    return GetDatas<World_Area>();
+}
+
+std::vector<World_Node> DataManager::GetWorld_Nodes() {
+    return GetDatas<World_Node>();
+}
+
+std::vector<World_Pollutant> DataManager::GetWorld_Pollutants() {
+    return GetDatas<World_Pollutant>();
+}
+
+std::vector<World_Pollutant_Node> DataManager::GetWorld_Pollutant_Nodes() {
+    return GetDatas<World_Pollutant_Node>();
+}
+
+std::vector<FieldMap> DataManager::GetFieldMaps() {
+    return GetDatas<FieldMap>();
+}
+
+std::vector<GameMode> DataManager::GetGameModes() {
+    return GetDatas<GameMode>();
+}
+
+std::vector<Expedition_Zone> DataManager::GetExpedition_Zones() {
+    return GetDatas<Expedition_Zone>();
+}
+
+std::vector<Expedition_Zone_Grade> DataManager::GetExpedition_Zone_Grades() {
+    return GetDatas<Expedition_Zone_Grade>();
+}
+
+std::vector<Expedition_Reward_Item> DataManager::GetExpedition_Reward_Items() {
+    return GetDatas<Expedition_Reward_Item>();
+}
+
+std::vector<Expedition_Reward_Map> DataManager::GetExpedition_Reward_Maps() {
+    return GetDatas<Expedition_Reward_Map>();
+}
+
+std::vector<Expedition_Reward_Recipe> DataManager::GetExpedition_Reward_Recipes() {
+    return GetDatas<Expedition_Reward_Recipe>();
+}
+
+std::vector<WatchModeData> DataManager::GetWatchModeDatas() {
+    return GetDatas<WatchModeData>();
+}
+
+std::vector<PositionDefine> DataManager::GetPositionDefines() {
+    return GetDatas<PositionDefine>();
+}
+
+std::vector<Quest> DataManager::GetQuests() {
+    return GetDatas<Quest>();
+}
+
+std::vector<Quest_Main> DataManager::GetQuest_Mains() {
+    return GetDatas<Quest_Main>();
+}
+
+std::vector<Quest_Daily> DataManager::GetQuest_Dailys() {
+    return GetDatas<Quest_Daily>();
+}
+
+std::vector<QuestDialogue> DataManager::GetQuestDialogues() {
+    return GetDatas<QuestDialogue>();
+}
+
+std::vector<Achievement> DataManager::GetAchievements() {
+    return GetDatas<Achievement>();
+}
+
+std::vector<Tutorial_Chapter> DataManager::GetTutorial_Chapters() {
+    return GetDatas<Tutorial_Chapter>();
+}
+
+std::vector<Tutorial_Message> DataManager::GetTutorial_Messages() {
+    return GetDatas<Tutorial_Message>();
 }
 
 std::optional<Building_Stone> DataManager::GetBuilding_Stone(int id) {

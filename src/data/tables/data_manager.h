@@ -9,10 +9,38 @@
 
 namespace SQLite::Data {
 
+struct Achievement;
 struct Attendance_Continuous;
 struct Attendance_Day;
 struct Building_Stone;
+struct Expedition_Reward_Item;
+struct Expedition_Reward_Map;
+struct Expedition_Reward_Recipe;
+struct Expedition_Zone;
+struct Expedition_Zone_Grade;
+struct Feed_Resource_Info;
+struct FieldMap;
+struct Fish;
+struct Fish_Collection;
+struct Fish_DecoPoint;
+struct Fish_Recipe;
+struct Fish_Recipe_Group;
 struct Fish_Resource_Info;
+struct GameMode;
+struct PositionDefine;
+struct Quest;
+struct QuestDialogue;
+struct Quest_Daily;
+struct Quest_Main;
+struct SchoolZone_Info;
+struct Schooling_Info;
+struct Tutorial_Chapter;
+struct Tutorial_Message;
+struct WatchModeData;
+struct World_Area;
+struct World_Node;
+struct World_Pollutant;
+struct World_Pollutant_Node;
 
 class DataManager {
 public:
@@ -30,6 +58,41 @@ public:
     // Every row of the attendance rewards, read with the select of their row descriptions.
     static std::vector<Attendance_Day> GetAttendance_Days();
     static std::vector<Attendance_Continuous> GetAttendance_Continuouss();
+
+    // Every row of the tables of fish and their schools.
+    static std::vector<Fish> GetFishs();
+    static std::vector<Fish_Collection> GetFish_Collections();
+    static std::vector<Fish_Recipe> GetFish_Recipes();
+    static std::vector<Fish_Recipe_Group> GetFish_Recipe_Groups();
+    static std::vector<Fish_DecoPoint> GetFish_DecoPoints();
+    static std::vector<Fish_Resource_Info> GetFish_Resource_Infos();
+    static std::vector<Feed_Resource_Info> GetFeed_Resource_Infos();
+    static std::vector<Schooling_Info> GetSchooling_Infos();
+    static std::vector<SchoolZone_Info> GetSchoolZone_Infos();
+
+    // Every row of the tables of the map, its pollutants and the expeditions.
+    static std::vector<World_Area> GetWorld_Areas();
+    static std::vector<World_Node> GetWorld_Nodes();
+    static std::vector<World_Pollutant> GetWorld_Pollutants();
+    static std::vector<World_Pollutant_Node> GetWorld_Pollutant_Nodes();
+    static std::vector<FieldMap> GetFieldMaps();
+    static std::vector<GameMode> GetGameModes();
+    static std::vector<Expedition_Zone> GetExpedition_Zones();
+    static std::vector<Expedition_Zone_Grade> GetExpedition_Zone_Grades();
+    static std::vector<Expedition_Reward_Item> GetExpedition_Reward_Items();
+    static std::vector<Expedition_Reward_Map> GetExpedition_Reward_Maps();
+    static std::vector<Expedition_Reward_Recipe> GetExpedition_Reward_Recipes();
+    static std::vector<WatchModeData> GetWatchModeDatas();
+    static std::vector<PositionDefine> GetPositionDefines();
+
+    // Every row of the tables of quests, achievements and tutorials.
+    static std::vector<Quest> GetQuests();
+    static std::vector<Quest_Main> GetQuest_Mains();
+    static std::vector<Quest_Daily> GetQuest_Dailys();
+    static std::vector<QuestDialogue> GetQuestDialogues();
+    static std::vector<Achievement> GetAchievements();
+    static std::vector<Tutorial_Chapter> GetTutorial_Chapters();
+    static std::vector<Tutorial_Message> GetTutorial_Messages();
 
     static std::optional<Building_Stone> GetBuilding_Stone(int id);
     static std::optional<Fish_Resource_Info> GetFish_Resource_Info(int id);

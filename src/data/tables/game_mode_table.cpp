@@ -20,7 +20,7 @@ GameModeData MakeGameModeData(const GameMode& row) {
 }  // namespace
 
 void GameModeTable::Build() {
-    gameModeDataContainer = BuildRecords(&GameMode::GameModeID, MakeGameModeData);
+    gameModeDataContainer = BuildRecords(DataManager::GetGameModes(), &GameMode::GameModeID, MakeGameModeData);
 }
 
 Ref<GameModeData> GameModeTable::GetData(eGameMode mode) const {

@@ -29,7 +29,8 @@ std::optional<std::string> PositionDefineData::Get(ePosition position) const {
 }
 
 void PositionDefineTable::Build() {
-    dataContainer = BuildRecords(&PositionDefine::PositionDefineID, MakePositionDefineData);
+    dataContainer =
+        BuildRecords(DataManager::GetPositionDefines(), &PositionDefine::PositionDefineID, MakePositionDefineData);
 }
 
 std::optional<std::string> PositionDefineTable::GetData(int id, ePosition position) const {

@@ -19,11 +19,12 @@ struct ColumnOf<Column Row::*> {
     using Type = Column;
 };
 
-template <class Row, class Record = Row>
+// Read names the table's own reader of every row where DataManager has one.
+template <class Row, class Record = Row, auto Read = &DataManager::GetDatas<Row>>
 class RowTable
     : public KeyedTable<Record, KeyOfColumn<typename ColumnOf<std::remove_const_t<decltype(Row::KeyColumn)>>::Type>> {
 public:
-    void Build() override { this->dataContainer = WrapRows<Record>(Row::KeyColumn); }
+    void Build() override { this->dataContainer = WrapRows<Record>(Read(), Row::KeyColumn); }
 };
 
 }  // namespace Game

@@ -30,17 +30,28 @@ using KeyOfColumn = std::conditional_t<std::is_same_v<Column, short>, int, Colum
 
 // One record for each row of a database table, under the value of the key column. The first row of a key stays.
 template <class Row, class Column, class Make>
-auto BuildRecords(Column Row::* key, Make make) {
+auto BuildRecords(const std::vector<Row>& rows, Column Row::* key, Make make) {
     using Record = std::invoke_result_t<Make, const Row&>;
     RecordMap<Record, KeyOfColumn<Column>> records;
-    for (const Row& row : DataManager::GetDatas<Row>()) records.Add(row.*key, MakeRef<Record>(make(row)));
+    for (const Row& row : rows) records.Add(row.*key, MakeRef<Record>(make(row)));
     return records;
+}
+
+// The same, reading every row of the table.
+template <class Row, class Column, class Make>
+auto BuildRecords(Column Row::* key, Make make) {
+    return BuildRecords(DataManager::GetDatas<Row>(), key, make);
 }
 
 // The same for records that are their row, or only hold it.
 template <class Record, class Row, class Column>
+auto WrapRows(const std::vector<Row>& rows, Column Row::* key) {
+    return BuildRecords(rows, key, [](const Row& row) { return Record{row}; });
+}
+
+template <class Record, class Row, class Column>
 auto WrapRows(Column Row::* key) {
-    return BuildRecords(key, [](const Row& row) { return Record{row}; });
+    return WrapRows<Record>(DataManager::GetDatas<Row>(), key);
 }
 
 }  // namespace Game

@@ -16,14 +16,15 @@ void DropZones(std::vector<Ref<ExpeditionZoneData>>& zones, eExpeditionZoneStatu
 }  // namespace
 
 void ExpeditionZoneTable::Build() {
-    const auto items = DataManager::GetDatas<Expedition_Reward_Item>();
-    const auto maps = DataManager::GetDatas<Expedition_Reward_Map>();
-    const auto recipes = DataManager::GetDatas<Expedition_Reward_Recipe>();
-    dataContainer = BuildRecords(&Expedition_Zone::ID, [&](const Expedition_Zone& row) {
-        ExpeditionZoneData data{row};
-        data.InitTable(items, maps, recipes);
-        return data;
-    });
+    const auto items = DataManager::GetExpedition_Reward_Items();
+    const auto maps = DataManager::GetExpedition_Reward_Maps();
+    const auto recipes = DataManager::GetExpedition_Reward_Recipes();
+    dataContainer =
+        BuildRecords(DataManager::GetExpedition_Zones(), &Expedition_Zone::ID, [&](const Expedition_Zone& row) {
+            ExpeditionZoneData data{row};
+            data.InitTable(items, maps, recipes);
+            return data;
+        });
 }
 
 int ExpeditionZoneTable::GetZoneIDbySkinTheme(int themeID) const {

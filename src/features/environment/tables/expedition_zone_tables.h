@@ -30,7 +30,8 @@ struct ExpeditionZoneGradeData {
     SQLite::Data::Expedition_Zone_Grade tableData;
 };
 
-class ExpeditionZoneGradeTable : public RowTable<SQLite::Data::Expedition_Zone_Grade, ExpeditionZoneGradeData> {
+class ExpeditionZoneGradeTable : public RowTable<SQLite::Data::Expedition_Zone_Grade, ExpeditionZoneGradeData,
+                                                 &DataManager::GetExpedition_Zone_Grades> {
 public:
     bool HasNextGrade(int grade) const { return dataContainer.ContainsKey(grade + 1); }
 };

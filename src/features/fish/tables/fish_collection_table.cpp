@@ -20,7 +20,7 @@ FishCollection_Data MakeFamily(const Fish_Collection& row) {
 }  // namespace
 
 void FishCollection_Table::Build() {
-    dataContainer = BuildRecords(&Fish_Collection::Family_ID, MakeFamily);
+    dataContainer = BuildRecords(DataManager::GetFish_Collections(), &Fish_Collection::Family_ID, MakeFamily);
 }
 
 Ref<FishCollection_Data> FishCollection_Table::GetDataByFamilyOrder(int order) const {

@@ -8,7 +8,8 @@ namespace Game {
 
 struct FishDecoPoint_Data : SQLite::Data::Fish_DecoPoint {};
 
-class FishDecoPoint_Table : public RowTable<SQLite::Data::Fish_DecoPoint, FishDecoPoint_Data> {
+class FishDecoPoint_Table
+    : public RowTable<SQLite::Data::Fish_DecoPoint, FishDecoPoint_Data, &DataManager::GetFish_DecoPoints> {
 public:
     int GetFishPermitCount(int recipeID, int decoPoints) const;
     // The points of the step that permits one more fish, or of the last step when none does.

@@ -38,7 +38,7 @@ FishRecipeGroupData MakeFishRecipeGroupData(const Fish_Recipe_Group& row) {
 }  // namespace
 
 void FishRecipeTable::Build() {
-    dataContainer = BuildRecords(&Fish_Recipe::Recipe_ID, MakeFishRecipeData);
+    dataContainer = BuildRecords(DataManager::GetFish_Recipes(), &Fish_Recipe::Recipe_ID, MakeFishRecipeData);
 }
 
 Ref<FishRecipeData> FishRecipeTable::GetDataByRecipeGroupID(int groupID) const {
@@ -46,7 +46,8 @@ Ref<FishRecipeData> FishRecipeTable::GetDataByRecipeGroupID(int groupID) const {
 }
 
 void FishRecipeGroupTable::Build() {
-    dataContainer = BuildRecords(&Fish_Recipe_Group::Fish_ID, MakeFishRecipeGroupData);
+    dataContainer =
+        BuildRecords(DataManager::GetFish_Recipe_Groups(), &Fish_Recipe_Group::Fish_ID, MakeFishRecipeGroupData);
 }
 
 std::vector<Ref<FishRecipeGroupData>> FishRecipeGroupTable::getDataToList(int groupID) const {

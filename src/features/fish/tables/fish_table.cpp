@@ -65,7 +65,7 @@ eConstantType Fish_Data::GetSizeType() const {
 
 void FishTable::Build() {
     fishFamilyIDList.clear();
-    dataContainer = BuildRecords(&Fish::ID, [this](const Fish& row) {
+    dataContainer = BuildRecords(DataManager::GetFishs(), &Fish::ID, [this](const Fish& row) {
         if (std::ranges::count(fishFamilyIDList, row.Family) == 0) fishFamilyIDList.push_back(row.Family);
         return MakeFishData(row);
     });

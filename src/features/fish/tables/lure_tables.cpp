@@ -40,7 +40,7 @@ Beacon_Data MakeBeaconData(const Beacon_Resource_Info& row) {
 }  // namespace
 
 void FeedTable::Build() {
-    dataContainer = BuildRecords(&Feed_Resource_Info::ID, MakeFeedData);
+    dataContainer = BuildRecords(DataManager::GetFeed_Resource_Infos(), &Feed_Resource_Info::ID, MakeFeedData);
 }
 
 void BeaconTable::Build() {

@@ -50,11 +50,11 @@ SchoolZoneData MakeSchoolZoneData(const SchoolZone_Info& row) {
 }  // namespace
 
 void SchoolDataTable::Build() {
-    dataContainer = BuildRecords(&Schooling_Info::ID, MakeSchoolData);
+    dataContainer = BuildRecords(DataManager::GetSchooling_Infos(), &Schooling_Info::ID, MakeSchoolData);
 }
 
 void SchoolZoneTable::Build() {
-    dataContainer = BuildRecords(&SchoolZone_Info::ID, MakeSchoolZoneData);
+    dataContainer = BuildRecords(DataManager::GetSchoolZone_Infos(), &SchoolZone_Info::ID, MakeSchoolZoneData);
 }
 
 Ref<FishSchoolZone_Data> FishSchoolZoneTable::GetDataByResname(const std::string& name) const {

@@ -299,7 +299,7 @@ private:
     std::vector<ETC_Bot> m_Bots = DataManager::GetDatas<ETC_Bot>();
     std::vector<Building_Landmark> m_Landmarks = DataManager::GetDatas<Building_Landmark>();
     std::vector<Builing_Resource_Info> m_Looks = DataManager::GetDatas<Builing_Resource_Info>();
-    std::vector<Fish_Resource_Info> m_FishLooks = DataManager::GetDatas<Fish_Resource_Info>();
+    std::vector<Fish_Resource_Info> m_FishLooks = DataManager::GetFish_Resource_Infos();
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ void AchievementTable::Initialize() {
 void AchievementTable::Build() {
     dataContainer.Clear();
     Initialize();
-    for (const auto& row : DataManager::GetDatas<SQLite::Data::Achievement>()) {
+    for (const auto& row : DataManager::GetAchievements()) {
         const auto data = MakeRef<AchievementData>(row);
         dataContainer.Add(row.ID, data);
         if (achievementDicByType.ContainsKey(row.Object_Type))

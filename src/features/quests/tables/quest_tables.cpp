@@ -102,7 +102,7 @@ void Quest_Table::Build() {
 }
 
 void Quest_Table::BuildTable() {
-    dataContainer = BuildRecords(&Quest::ID, MakeQuestData);
+    dataContainer = BuildRecords(DataManager::GetQuests(), &Quest::ID, MakeQuestData);
 }
 
 void QuestMain_Table::Build() {
@@ -111,7 +111,7 @@ void QuestMain_Table::Build() {
 }
 
 void QuestMain_Table::BuildTable() {
-    dataContainer = BuildRecords(&Quest_Main::ID, MakeQuestMainData);
+    dataContainer = BuildRecords(DataManager::GetQuest_Mains(), &Quest_Main::ID, MakeQuestMainData);
 }
 
 void QuestDaily_Table::Build() {
@@ -120,7 +120,7 @@ void QuestDaily_Table::Build() {
 }
 
 void QuestDaily_Table::BuildTable() {
-    dataContainer = BuildRecords(&Quest_Daily::ID, MakeQuestDailyData);
+    dataContainer = BuildRecords(DataManager::GetQuest_Dailys(), &Quest_Daily::ID, MakeQuestDailyData);
 }
 
 void QuestDialog_Table::Build() {
@@ -129,7 +129,7 @@ void QuestDialog_Table::Build() {
 }
 
 void QuestDialog_Table::BuildTable() {
-    dataContainer = BuildRecords(&QuestDialogue::Family, MakeQuestDialogData);
+    dataContainer = BuildRecords(DataManager::GetQuestDialogues(), &QuestDialogue::Family, MakeQuestDialogData);
 }
 
 }  // namespace Game

@@ -54,7 +54,7 @@ TutorialMessage_Data MakeTutorialMessageData(const Tutorial_Message& row) {
 }  // namespace
 
 void TutorialChapter_Table::Build() {
-    dataContainer = BuildRecords(&Tutorial_Chapter::ID, MakeTutorialChapterData);
+    dataContainer = BuildRecords(DataManager::GetTutorial_Chapters(), &Tutorial_Chapter::ID, MakeTutorialChapterData);
 }
 
 Ref<TutorialChapter_Data> TutorialChapter_Table::GetDataTutoByContinueType(eTutoContinueType type) const {
@@ -95,7 +95,7 @@ bool TutorialChapter_Table::IsCompleteScenarioTutorial(int lastChapterID) const 
 }
 
 void TutorialMessage_Table::Build() {
-    dataContainer = BuildRecords(&Tutorial_Message::ID, MakeTutorialMessageData);
+    dataContainer = BuildRecords(DataManager::GetTutorial_Messages(), &Tutorial_Message::ID, MakeTutorialMessageData);
 }
 
 }  // namespace Game

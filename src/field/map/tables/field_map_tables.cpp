@@ -25,11 +25,11 @@ World_Node_Data MakeWorldNodeData(const World_Node& row) {
 }  // namespace
 
 void FieldMapTable::Build() {
-    fieldDataContainer = BuildRecords(&FieldMap::MapIndex, MakeFieldMapData);
+    fieldDataContainer = BuildRecords(DataManager::GetFieldMaps(), &FieldMap::MapIndex, MakeFieldMapData);
 }
 
 void World_Node_Table::Build() {
-    dataContainer = BuildRecords(&World_Node::ID, MakeWorldNodeData);
+    dataContainer = BuildRecords(DataManager::GetWorld_Nodes(), &World_Node::ID, MakeWorldNodeData);
 }
 
 }  // namespace Game

@@ -34,6 +34,6 @@ private:
     static bool IsPortrait();
 };
 
-class WatchModeTable : public RowTable<SQLite::Data::WatchModeData, WatchModeDatas> {};
+class WatchModeTable : public RowTable<SQLite::Data::WatchModeData, WatchModeDatas, &DataManager::GetWatchModeDatas> {};
 
 }  // namespace Game

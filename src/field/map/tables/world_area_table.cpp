@@ -44,7 +44,7 @@ World_Area_Data MakeWorldAreaData(const World_Area& row) {
 }  // namespace
 
 void World_Area_Table::Build() {
-    dataContainer = BuildRecords(&World_Area::ID, MakeWorldAreaData);
+    dataContainer = BuildRecords(DataManager::GetWorld_Areas(), &World_Area::ID, MakeWorldAreaData);
 }
 
 Ref<World_Area_Data> World_Area_Table::GetDataByLandmarkID(int buildingID) const {

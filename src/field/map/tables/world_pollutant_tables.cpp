@@ -30,7 +30,7 @@ void World_PollutantTable::Build() {
     dataContainer.Clear();
     FixedPollutantData = nullptr;
     const auto resources = DataManager::GetDatas<Item_ResourceInfo>();
-    for (const World_Pollutant& row : DataManager::GetDatas<World_Pollutant>()) {
+    for (const World_Pollutant& row : DataManager::GetWorld_Pollutants()) {
         const auto data = MakePollutant(row, resources);
         dataContainer.Add(row.ID, data);
         if (row.Pollutant_Type == ePollutantType::RegenerationStone) FixedPollutantData = data;
@@ -40,7 +40,7 @@ void World_PollutantTable::Build() {
 void World_Pollutant_NodeTable::Build() {
     dataContainer.Clear();
     FixedPollutionNodeData = nullptr;
-    for (const World_Pollutant_Node& row : DataManager::GetDatas<World_Pollutant_Node>()) {
+    for (const World_Pollutant_Node& row : DataManager::GetWorld_Pollutant_Nodes()) {
         const auto data = MakeRef<World_Pollutant_NodeData>(row, IntList(row.Pollutant_IDs));
         dataContainer.Add(row.ID, data);
         if (row.Pollutant_Type == ePollutantType::RegenerationStone) FixedPollutionNodeData = data;
