@@ -39,6 +39,7 @@ void DataManager::Read(const std::function<void(const Database&)>& read) {
     try {
         if (const Database* database = OpenDb()) read(*database);
     } catch (const DatabaseError& error) {
+        // Logged with the table and the row, where a silent stop would leave a short table to wonder at.
         NN::Logger::Error("Cannot read the game data: {0}", error.what());
     }
 }
