@@ -7,6 +7,7 @@
 #include "data/rows/presentation_rows.h"
 #include "data/rows/production_rows.h"
 #include "data/rows/quest_rows.h"
+#include "data/rows/rule_rows.h"
 #include "data/rows/table_description.h"
 #include "data/rows/world_rows.h"
 #include "data/tables/common.h"
@@ -256,6 +257,10 @@ std::vector<Tutorial_Chapter> DataManager::GetTutorial_Chapters() {
 
 std::vector<Tutorial_Message> DataManager::GetTutorial_Messages() {
     return GetDatas<Tutorial_Message>();
+}
+
+std::vector<Constant> DataManager::GetConstants() {
+    return GetDatas<Constant>();
 }
 
 std::optional<Building_Stone> DataManager::GetBuilding_Stone(int id) {

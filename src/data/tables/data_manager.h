@@ -25,6 +25,7 @@ struct Building_Skin;
 struct Building_Special;
 struct Building_Stone;
 struct Builing_Resource_Info;
+struct Constant;
 struct ETC_Bot;
 struct Expand_Resource_Info;
 struct Expedition_Reward_Item;
@@ -137,6 +138,9 @@ public:
     static std::vector<Achievement> GetAchievements();
     static std::vector<Tutorial_Chapter> GetTutorial_Chapters();
     static std::vector<Tutorial_Message> GetTutorial_Messages();
+
+    // Every row of the game constants.
+    static std::vector<Constant> GetConstants();
 
     static std::optional<Building_Stone> GetBuilding_Stone(int id);
     static std::optional<Fish_Resource_Info> GetFish_Resource_Info(int id);

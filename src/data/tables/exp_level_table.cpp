@@ -21,6 +21,10 @@ ExpLevelData MakeExpLevelData(const EXP_Level& row) {
 }  // namespace
 
 void ExpLevelTable::Build() {
+    _BuildExpLevelTable();
+}
+
+void ExpLevelTable::_BuildExpLevelTable() {
     dataContainer = BuildRecords(&EXP_Level::Level, MakeExpLevelData);
 }
 

@@ -19,6 +19,9 @@ public:
 
     Ref<ExpLevelData> GetExpLevelData(int level) const { return GetData(level); }
     Ref<ExpLevelData> GetExpLevelDataByIndex(int index) const { return GetDataByIndex(index); }
+
+private:
+    void _BuildExpLevelTable();
 };
 
 }  // namespace Game

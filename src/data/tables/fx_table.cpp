@@ -46,8 +46,20 @@ BGMData MakeBGMData(const SoundBGM_Resource_Info& row) {
 }  // namespace
 
 void FXTable::Build() {
+    _Build_Vfx();
+    _Build_Sound();
+    _Build_BGM();
+}
+
+void FXTable::_Build_Vfx() {
     effectDataContainer = BuildRecords(&Fx_Resource_Info::ID, MakeEffectData);
+}
+
+void FXTable::_Build_Sound() {
     soundDataContainer = BuildRecords(&Sound_Resource_Info::ID, MakeSoundData);
+}
+
+void FXTable::_Build_BGM() {
     bgmDataContainer = BuildRecords(&SoundBGM_Resource_Info::ID, MakeBGMData);
 }
 

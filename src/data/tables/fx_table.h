@@ -49,6 +49,11 @@ public:
     RecordMap<EffectData> effectDataContainer;
     RecordMap<SoundData> soundDataContainer;
     RecordMap<BGMData> bgmDataContainer;
+
+private:
+    void _Build_Vfx();
+    void _Build_Sound();
+    void _Build_BGM();
 };
 
 }  // namespace Game

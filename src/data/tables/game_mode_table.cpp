@@ -20,6 +20,10 @@ GameModeData MakeGameModeData(const GameMode& row) {
 }  // namespace
 
 void GameModeTable::Build() {
+    _Build_GameMode();
+}
+
+void GameModeTable::_Build_GameMode() {
     gameModeDataContainer = BuildRecords(DataManager::GetGameModes(), &GameMode::GameModeID, MakeGameModeData);
 }
 

@@ -20,6 +20,9 @@ public:
     Ref<GameModeData> GetData(eGameMode mode) const;
 
     RecordMap<GameModeData> gameModeDataContainer;
+
+private:
+    void _Build_GameMode();
 };
 
 }  // namespace Game

@@ -55,7 +55,12 @@ GameDefineData BuildGlobalRules() {
 }  // namespace
 
 void GameRule_ConstantTable::Build() {
-    constantDataContainer = BuildRecords(&Constant::Constant_Type, MakeGameRuleConstantData);
+    _Build_Data();
+}
+
+void GameRule_ConstantTable::_Build_Data() {
+    constantDataContainer =
+        BuildRecords(DataManager::GetConstants(), &Constant::Constant_Type, MakeGameRuleConstantData);
 }
 
 int GameConstant(eConstantType type) {
@@ -71,8 +76,20 @@ RecordMap<Building_type_Data, eBuildingType> BuildBuildingTypeRules() {
 }
 
 void GameRuleTable::Build() {
+    Build_GameGlobalRule();
+    Build_Rule_Building_Type();
+    Build_Rule_Shop_Menu();
+}
+
+void GameRuleTable::Build_GameGlobalRule() {
     gameDefineData = BuildGlobalRules();
+}
+
+void GameRuleTable::Build_Rule_Building_Type() {
     dataContainer = BuildBuildingTypeRules();
+}
+
+void GameRuleTable::Build_Rule_Shop_Menu() {
     ShopMenudataContainer = BuildRecords(&Rule_Shop_Menu::ID, MakeRuleShopMenuData);
 }
 

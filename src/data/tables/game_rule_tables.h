@@ -21,6 +21,9 @@ public:
     Ref<GameRule_ConstantData> GetConstantData(eConstantType type) const { return constantDataContainer.Get(type); }
 
     RecordMap<GameRule_ConstantData, eConstantType> constantDataContainer;
+
+private:
+    void _Build_Data();
 };
 
 // The value of a constant in the registered table. Throws when the game data lacks it.
@@ -67,6 +70,11 @@ public:
     GameDefineData gameDefineData;
     RecordMap<Building_type_Data, eBuildingType> dataContainer;
     RecordMap<Rule_Shop_Menu_Data, eUIMenuType> ShopMenudataContainer;
+
+private:
+    void Build_GameGlobalRule();
+    void Build_Rule_Building_Type();
+    void Build_Rule_Shop_Menu();
 };
 
 }  // namespace Game

@@ -27,10 +27,18 @@ GUI_ButtonData MakeGUIButtonData(const Button_Icon_Resource_Info& row) {
 }  // namespace
 
 void GUITable::Build() {
+    Build_Icon();
+}
+
+void GUITable::Build_Icon() {
     iconDataContainer = BuildRecords(&UI_Icon_Resource_Info::ID, MakeGUIIConData);
 }
 
 void GUIButtonTable::Build() {
+    Build_Icon();
+}
+
+void GUIButtonTable::Build_Icon() {
     iconDataContainer = BuildRecords(&Button_Icon_Resource_Info::ID, MakeGUIButtonData);
 }
 

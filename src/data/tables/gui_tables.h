@@ -26,6 +26,9 @@ public:
     Ref<GUI_IConData> GetIconData(int id) const { return iconDataContainer.Get(id); }
 
     RecordMap<GUI_IConData> iconDataContainer;
+
+private:
+    void Build_Icon();
 };
 
 class GUIButtonTable : public TableDataBase {
@@ -35,6 +38,9 @@ public:
     Ref<GUI_ButtonData> GetIconData(int id) const { return iconDataContainer.Get(id); }
 
     RecordMap<GUI_ButtonData> iconDataContainer;
+
+private:
+    void Build_Icon();
 };
 
 }  // namespace Game

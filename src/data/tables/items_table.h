@@ -43,6 +43,7 @@ public:
     Ref<Items_Data> GetAdSkipTicketData() const;
 
 private:
+    void Build_Items_Resource_Table();
     std::vector<Ref<Items_Data>> MadeBy(eItemType type, int buildingID) const;
 };
 

@@ -6,6 +6,10 @@
 namespace Game {
 
 void Net_NetworkResult_Table::Build() {
+    makeNetResult();
+}
+
+void Net_NetworkResult_Table::makeNetResult() {
     dataContainer.Clear();
     for (const auto& row : DataManager::GetDatas<SQLite::Data::NetworkResult>()) {
         if (!row.eNetworkResult) continue;

@@ -18,6 +18,9 @@ public:
     void Build() override;
 
     Ref<Net_NetworkResult_Data> GetStringKeyByNamecode(const std::string& name) const { return GetData(name); }
+
+private:
+    void makeNetResult();
 };
 
 }  // namespace Game

@@ -25,6 +25,10 @@ Url_Data MakeUrlData(const Url& row) {
 }  // namespace
 
 void Url_Table::Build() {
+    _BuildTable();
+}
+
+void Url_Table::_BuildTable() {
     dataContainer.Clear();
     for (const Url& row : DataManager::GetDatas<Url>()) {
         if (row.Language) dataContainer.Add(*row.Language, MakeRef<Url_Data>(MakeUrlData(row)));

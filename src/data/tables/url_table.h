@@ -22,6 +22,9 @@ struct Url_Data {
 class Url_Table : public KeyedTable<Url_Data, std::string> {
 public:
     void Build() override;
+
+private:
+    void _BuildTable();
 };
 
 }  // namespace Game
