@@ -6,6 +6,9 @@
 namespace SQLite::Common {
 
 inline constexpr char ResourceAtlasPath[] = "GUI/AssetBundle/";
+// Where the texts of the reads by key would lie. The reads make their texts from the row descriptions, so nothing
+// looks there.
+inline constexpr char SelectSingleKeyQueryResourcesDirectoryPath[] = "SqliteQuery/SelectSingleKey/";
 
 std::string Get_DbFileFolderPath();
 // The file of the current data version. Throws when there is no such version or it is not a file name.

@@ -6,6 +6,7 @@
 #include "data/rows/fish_rows.h"
 #include "data/rows/item_rows.h"
 #include "data/rows/presentation_rows.h"
+#include "data/rows/production_rows.h"
 #include "data/rows/quest_rows.h"
 #include "data/rows/rule_rows.h"
 #include "data/rows/shop_rows.h"
@@ -42,6 +43,7 @@ void DataManager::Read(const std::function<void(const Database&)>& read) {
     try {
         if (const Database* database = OpenDb()) read(*database);
     } catch (const DatabaseError& error) {
+        // Logged with the table and the row, where a silent stop would leave a short table to wonder at.
         NN::Logger::Error("Cannot read the game data: {0}", error.what());
     }
 }
@@ -62,6 +64,86 @@ std::vector<Attendance_Day> DataManager::GetAttendance_Days() {
 
 std::vector<Attendance_Continuous> DataManager::GetAttendance_Continuouss() {
     return GetDatas<Attendance_Continuous>();
+}
+
+std::vector<Building_Base> DataManager::GetBuilding_Bases() {
+    return GetDatas<Building_Base>();
+}
+
+std::vector<Building_Stone> DataManager::GetBuilding_Stones() {
+    return GetDatas<Building_Stone>();
+}
+
+std::vector<Building_Farmland> DataManager::GetBuilding_Farmlands() {
+    return GetDatas<Building_Farmland>();
+}
+
+std::vector<Building_Nature> DataManager::GetBuilding_Natures() {
+    return GetDatas<Building_Nature>();
+}
+
+std::vector<Building_Decoration> DataManager::GetBuilding_Decorations() {
+    return GetDatas<Building_Decoration>();
+}
+
+std::vector<Building_ETC> DataManager::GetBuilding_ETCs() {
+    return GetDatas<Building_ETC>();
+}
+
+std::vector<Building_Landmark> DataManager::GetBuilding_Landmarks() {
+    return GetDatas<Building_Landmark>();
+}
+
+std::vector<Building_Deco> DataManager::GetBuilding_Decos() {
+    return GetDatas<Building_Deco>();
+}
+
+std::vector<Building_Special> DataManager::GetBuilding_Specials() {
+    return GetDatas<Building_Special>();
+}
+
+std::vector<Building_Price> DataManager::GetBuilding_Prices() {
+    return GetDatas<Building_Price>();
+}
+
+std::vector<Building_Skin> DataManager::GetBuilding_Skins() {
+    return GetDatas<Building_Skin>();
+}
+
+std::vector<Skin_Theme> DataManager::GetSkin_Themes() {
+    return GetDatas<Skin_Theme>();
+}
+
+std::vector<Builing_Resource_Info> DataManager::GetBuiling_Resource_Infos() {
+    return GetDatas<Builing_Resource_Info>();
+}
+
+std::vector<ProductObject> DataManager::GetProductObjects() {
+    return GetDatas<ProductObject>();
+}
+
+std::vector<Storage> DataManager::GetStorages() {
+    return GetDatas<Storage>();
+}
+
+std::vector<Stone_Expression> DataManager::GetStone_Expressions() {
+    return GetDatas<Stone_Expression>();
+}
+
+std::vector<ETC_Bot> DataManager::GetETC_Bots() {
+    return GetDatas<ETC_Bot>();
+}
+
+std::vector<Rule_Building_Type> DataManager::GetRule_Building_Types() {
+    return GetDatas<Rule_Building_Type>();
+}
+
+std::vector<Expand_Resource_Info> DataManager::GetExpand_Resource_Infos() {
+    return GetDatas<Expand_Resource_Info>();
+}
+
+std::vector<Beacon_Resource_Info> DataManager::GetBeacon_Resource_Infos() {
+    return GetDatas<Beacon_Resource_Info>();
 }
 
 std::vector<Fish> DataManager::GetFishs() {

@@ -14,13 +14,26 @@ struct Attendance_Continuous;
 struct Attendance_Day;
 struct BadWord;
 struct BadWord_Chatting;
+struct Beacon_Resource_Info;
 struct Box_List;
 struct Buff;
+struct Building_Base;
+struct Building_Deco;
+struct Building_Decoration;
+struct Building_ETC;
+struct Building_Farmland;
+struct Building_Landmark;
+struct Building_Nature;
+struct Building_Price;
+struct Building_Skin;
+struct Building_Special;
 struct Building_Stone;
+struct Builing_Resource_Info;
 struct Button_Icon_Resource_Info;
 struct CashValue;
 struct Cinematic_Resource_Info;
 struct Constant;
+struct ETC_Bot;
 struct EXP_Level;
 struct EventPass_Info;
 struct EventPass_Point_Reward;
@@ -30,6 +43,7 @@ struct Event_Expedition;
 struct Event_Expedition_Reward_Group;
 struct Event_Info;
 struct Event_Recipe;
+struct Expand_Resource_Info;
 struct Expedition_Reward_Item;
 struct Expedition_Reward_Map;
 struct Expedition_Reward_Recipe;
@@ -52,6 +66,7 @@ struct Limit_Banner;
 struct LocalPush;
 struct NetworkResult;
 struct PositionDefine;
+struct ProductObject;
 struct Quest;
 struct QuestDialogue;
 struct Quest_Daily;
@@ -59,6 +74,7 @@ struct Quest_Main;
 struct Rank;
 struct Rank_Reward;
 struct Reset_Cost;
+struct Rule_Building_Type;
 struct Rule_Global;
 struct Rule_Shop_Menu;
 struct SchoolZone_Info;
@@ -68,8 +84,11 @@ struct Shop_Function;
 struct Shop_Material;
 struct Shop_Package;
 struct Shop_Package_List;
+struct Skin_Theme;
 struct SoundBGM_Resource_Info;
 struct Sound_Resource_Info;
+struct Stone_Expression;
+struct Storage;
 struct Thumbnail;
 struct Thumbnail_frame;
 struct Tutorial_Chapter;
@@ -98,6 +117,31 @@ public:
     // Every row of the attendance rewards, read with the select of their row descriptions.
     static std::vector<Attendance_Day> GetAttendance_Days();
     static std::vector<Attendance_Continuous> GetAttendance_Continuouss();
+
+    // Every row of the tables of the buildings.
+    static std::vector<Building_Base> GetBuilding_Bases();
+    static std::vector<Building_Stone> GetBuilding_Stones();
+    static std::vector<Building_Farmland> GetBuilding_Farmlands();
+    static std::vector<Building_Nature> GetBuilding_Natures();
+    static std::vector<Building_Decoration> GetBuilding_Decorations();
+    static std::vector<Building_ETC> GetBuilding_ETCs();
+    static std::vector<Building_Landmark> GetBuilding_Landmarks();
+    static std::vector<Building_Deco> GetBuilding_Decos();
+    static std::vector<Building_Special> GetBuilding_Specials();
+
+    // Every row of the tables of building prices, skins, looks, products, storage, stone expressions, bots, building
+    // rules, closed areas and beacons.
+    static std::vector<Building_Price> GetBuilding_Prices();
+    static std::vector<Building_Skin> GetBuilding_Skins();
+    static std::vector<Skin_Theme> GetSkin_Themes();
+    static std::vector<Builing_Resource_Info> GetBuiling_Resource_Infos();
+    static std::vector<ProductObject> GetProductObjects();
+    static std::vector<Storage> GetStorages();
+    static std::vector<Stone_Expression> GetStone_Expressions();
+    static std::vector<ETC_Bot> GetETC_Bots();
+    static std::vector<Rule_Building_Type> GetRule_Building_Types();
+    static std::vector<Expand_Resource_Info> GetExpand_Resource_Infos();
+    static std::vector<Beacon_Resource_Info> GetBeacon_Resource_Infos();
 
     // Every row of the tables of fish and their schools.
     static std::vector<Fish> GetFishs();

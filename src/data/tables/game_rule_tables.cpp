@@ -68,7 +68,7 @@ std::optional<std::string> GameDefineData::Get(eGlobalRuleType type) const {
 }
 
 RecordMap<Building_type_Data, eBuildingType> BuildBuildingTypeRules() {
-    return BuildRecords(&Rule_Building_Type::ID, MakeBuildingtypeData);
+    return BuildRecords(DataManager::GetRule_Building_Types(), &Rule_Building_Type::ID, MakeBuildingtypeData);
 }
 
 void GameRuleTable::Build() {

@@ -19,7 +19,7 @@ SkinTheme_Data MakeSkinThemeData(const Skin_Theme& row) {
 }  // namespace
 
 void SkinTheme_Table::Build() {
-    dataContainer = BuildRecords(&Skin_Theme::ID, MakeSkinThemeData);
+    dataContainer = BuildRecords(DataManager::GetSkin_Themes(), &Skin_Theme::ID, MakeSkinThemeData);
 }
 
 }  // namespace Game

@@ -44,7 +44,7 @@ void FeedTable::Build() {
 }
 
 void BeaconTable::Build() {
-    dataContainer = BuildRecords(&Beacon_Resource_Info::ID, MakeBeaconData);
+    dataContainer = BuildRecords(DataManager::GetBeacon_Resource_Infos(), &Beacon_Resource_Info::ID, MakeBeaconData);
 }
 
 }  // namespace Game

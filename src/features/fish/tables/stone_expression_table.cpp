@@ -28,7 +28,7 @@ std::string Stone_Expression_Data::GetRandomStoneTalk() const {
 }
 
 void Stone_Expression_Table::Build() {
-    dataContainer = BuildRecords(&Stone_Expression::ID, MakeExpression);
+    dataContainer = BuildRecords(DataManager::GetStone_Expressions(), &Stone_Expression::ID, MakeExpression);
 }
 
 std::vector<Ref<Stone_Expression_Data>> Stone_Expression_Table::GetData(eStoneExpressionType type) const {

@@ -47,7 +47,7 @@ bool Building_Price_Table::CheckFactoryPurchase(const Building_Price_Data& price
 }
 
 void Building_Price_Table::Build() {
-    dataContainer = BuildRecords(&Building_Price::ID, MakeBuildingPriceData);
+    dataContainer = BuildRecords(DataManager::GetBuilding_Prices(), &Building_Price::ID, MakeBuildingPriceData);
 }
 
 Ref<Building_Price_Data> Building_Price_Table::GetData(int tid) const {

@@ -42,7 +42,7 @@ bool Building_Skin_Data::IsEnoughMoney() const {
 }
 
 void Building_Skin_Table::Build() {
-    dataContainer = BuildRecords(&Building_Skin::ID, MakeBuildingSkinData);
+    dataContainer = BuildRecords(DataManager::GetBuilding_Skins(), &Building_Skin::ID, MakeBuildingSkinData);
 }
 
 Ref<Building_Skin_Data> Building_Skin_Table::GetDataByPermitBuilding(int buildingID) const {

@@ -291,14 +291,14 @@ private:
     }
 
     Building_Table& m_Table;
-    std::vector<Building_Stone> m_Stones = DataManager::GetDatas<Building_Stone>();
-    std::vector<Building_Farmland> m_Farmlands = DataManager::GetDatas<Building_Farmland>();
-    std::vector<Building_Nature> m_Natures = DataManager::GetDatas<Building_Nature>();
-    std::vector<Building_Decoration> m_Decorations = DataManager::GetDatas<Building_Decoration>();
-    std::vector<Building_ETC> m_ETCs = DataManager::GetDatas<Building_ETC>();
-    std::vector<ETC_Bot> m_Bots = DataManager::GetDatas<ETC_Bot>();
-    std::vector<Building_Landmark> m_Landmarks = DataManager::GetDatas<Building_Landmark>();
-    std::vector<Builing_Resource_Info> m_Looks = DataManager::GetDatas<Builing_Resource_Info>();
+    std::vector<Building_Stone> m_Stones = DataManager::GetBuilding_Stones();
+    std::vector<Building_Farmland> m_Farmlands = DataManager::GetBuilding_Farmlands();
+    std::vector<Building_Nature> m_Natures = DataManager::GetBuilding_Natures();
+    std::vector<Building_Decoration> m_Decorations = DataManager::GetBuilding_Decorations();
+    std::vector<Building_ETC> m_ETCs = DataManager::GetBuilding_ETCs();
+    std::vector<ETC_Bot> m_Bots = DataManager::GetETC_Bots();
+    std::vector<Building_Landmark> m_Landmarks = DataManager::GetBuilding_Landmarks();
+    std::vector<Builing_Resource_Info> m_Looks = DataManager::GetBuiling_Resource_Infos();
     std::vector<Fish_Resource_Info> m_FishLooks = DataManager::GetFish_Resource_Infos();
 };
 
@@ -320,7 +320,7 @@ void Building_Table::Build_Building_Table() {
     Storage_DataContainer.Clear();
 
     BuildingTableBuilder builder(*this);
-    for (const Building_Base& base : DataManager::GetDatas<Building_Base>()) builder.Add(base);
+    for (const Building_Base& base : DataManager::GetBuilding_Bases()) builder.Add(base);
 }
 
 Ref<Stone_Data> Building_Table::GetStoneData(int tid, int level) const {

@@ -36,7 +36,7 @@ void FishBot_Data::SetFishResourceInfo(const Fish_Resource_Info& row) {
 }
 
 void FishBotTable::Build() {
-    dataContainer = BuildRecords(&ETC_Bot::ID, MakeFishBotData);
+    dataContainer = BuildRecords(DataManager::GetETC_Bots(), &ETC_Bot::ID, MakeFishBotData);
 }
 
 }  // namespace Game

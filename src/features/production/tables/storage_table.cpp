@@ -26,7 +26,7 @@ void Storage_Table::Build() {
 }
 
 void Storage_Table::_BuildStorageTable() {
-    dataContainer = BuildRecords(&Storage::ID, MakeStorageData);
+    dataContainer = BuildRecords(DataManager::GetStorages(), &Storage::ID, MakeStorageData);
 }
 
 }  // namespace Game

@@ -65,15 +65,16 @@ ProductionObjectData MakeProductionObjectData(const ProductObject& row) {
 }  // namespace
 
 void ShopDecoTable::Build() {
-    dataContainer = BuildRecords(&Building_Deco::ObjectID, MakeStructureData<ShopDecoData, Building_Deco>);
+    dataContainer = BuildRecords(DataManager::GetBuilding_Decos(), &Building_Deco::ObjectID,
+                                 MakeStructureData<ShopDecoData, Building_Deco>);
 }
 
 void ShopSpecialTable::Build() {
-    dataContainer = BuildRecords(&Building_Special::ObjectID, MakeShopSpecialData);
+    dataContainer = BuildRecords(DataManager::GetBuilding_Specials(), &Building_Special::ObjectID, MakeShopSpecialData);
 }
 
 void ProductionObjectTable::Build() {
-    dataContainer = BuildRecords(&ProductObject::ObjectID, MakeProductionObjectData);
+    dataContainer = BuildRecords(DataManager::GetProductObjects(), &ProductObject::ObjectID, MakeProductionObjectData);
 }
 
 Ref<ProductionObjectData> ProductionObjectTable::GetDataByResname(const std::string& name) const {

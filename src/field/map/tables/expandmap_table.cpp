@@ -12,7 +12,7 @@ constexpr int kClosedCellResourceID = 101;
 
 void ExpandmapTable::Build_Expand_ResourceInfo(ExpandMapAreaData& cell) {
     resDataContainer.Clear();
-    for (const auto& row : DataManager::GetDatas<SQLite::Data::Expand_Resource_Info>()) {
+    for (const auto& row : DataManager::GetExpand_Resource_Infos()) {
         if (row.ID != kClosedCellResourceID) continue;
         cell.CopyResources(row);
         cell.Fx_IdleID = row.Fx_Idle;
