@@ -21,7 +21,7 @@ ExpLevelData MakeExpLevelData(const EXP_Level& row) {
 }  // namespace
 
 void ExpLevelTable::Build() {
-    dataContainer = BuildRecords(&EXP_Level::Level, MakeExpLevelData);
+    dataContainer = BuildRecords(DataManager::GetEXP_Levels(), &EXP_Level::Level, MakeExpLevelData);
 }
 
 }  // namespace Game

@@ -46,9 +46,10 @@ BGMData MakeBGMData(const SoundBGM_Resource_Info& row) {
 }  // namespace
 
 void FXTable::Build() {
-    effectDataContainer = BuildRecords(&Fx_Resource_Info::ID, MakeEffectData);
-    soundDataContainer = BuildRecords(&Sound_Resource_Info::ID, MakeSoundData);
-    bgmDataContainer = BuildRecords(&SoundBGM_Resource_Info::ID, MakeBGMData);
+    effectDataContainer = BuildRecords(DataManager::GetFx_Resource_Infos(), &Fx_Resource_Info::ID, MakeEffectData);
+    soundDataContainer = BuildRecords(DataManager::GetSound_Resource_Infos(), &Sound_Resource_Info::ID, MakeSoundData);
+    bgmDataContainer =
+        BuildRecords(DataManager::GetSoundBGM_Resource_Infos(), &SoundBGM_Resource_Info::ID, MakeBGMData);
 }
 
 }  // namespace Game

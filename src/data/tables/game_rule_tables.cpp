@@ -46,7 +46,7 @@ bool HasSlot(eGlobalRuleType type) {
 // Unlike in the keyed tables, the last row of a rule wins.
 GameDefineData BuildGlobalRules() {
     GameDefineData rules;
-    for (const Rule_Global& row : DataManager::GetDatas<Rule_Global>()) {
+    for (const Rule_Global& row : DataManager::GetRule_Globals()) {
         if (HasSlot(row.GlobalRule)) rules.defineContainer[ToInt(row.GlobalRule)] = row.RuleValue;
     }
     return rules;
@@ -55,7 +55,8 @@ GameDefineData BuildGlobalRules() {
 }  // namespace
 
 void GameRule_ConstantTable::Build() {
-    constantDataContainer = BuildRecords(&Constant::Constant_Type, MakeGameRuleConstantData);
+    constantDataContainer =
+        BuildRecords(DataManager::GetConstants(), &Constant::Constant_Type, MakeGameRuleConstantData);
 }
 
 int GameConstant(eConstantType type) {
@@ -73,7 +74,7 @@ RecordMap<Building_type_Data, eBuildingType> BuildBuildingTypeRules() {
 void GameRuleTable::Build() {
     gameDefineData = BuildGlobalRules();
     dataContainer = BuildBuildingTypeRules();
-    ShopMenudataContainer = BuildRecords(&Rule_Shop_Menu::ID, MakeRuleShopMenuData);
+    ShopMenudataContainer = BuildRecords(DataManager::GetRule_Shop_Menus(), &Rule_Shop_Menu::ID, MakeRuleShopMenuData);
 }
 
 std::vector<Ref<Rule_Shop_Menu_Data>> GameRuleTable::GetRule_Shop_Menu_SortedList() const {

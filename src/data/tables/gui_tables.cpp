@@ -27,11 +27,13 @@ GUI_ButtonData MakeGUIButtonData(const Button_Icon_Resource_Info& row) {
 }  // namespace
 
 void GUITable::Build() {
-    iconDataContainer = BuildRecords(&UI_Icon_Resource_Info::ID, MakeGUIIConData);
+    iconDataContainer =
+        BuildRecords(DataManager::GetUI_Icon_Resource_Infos(), &UI_Icon_Resource_Info::ID, MakeGUIIConData);
 }
 
 void GUIButtonTable::Build() {
-    iconDataContainer = BuildRecords(&Button_Icon_Resource_Info::ID, MakeGUIButtonData);
+    iconDataContainer =
+        BuildRecords(DataManager::GetButton_Icon_Resource_Infos(), &Button_Icon_Resource_Info::ID, MakeGUIButtonData);
 }
 
 }  // namespace Game

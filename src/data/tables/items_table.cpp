@@ -26,8 +26,8 @@ Items_Data MakeItemsData(const Item& row) {
 }  // namespace
 
 void Items_Table::Build() {
-    dataContainer = BuildRecords(&Item::ID, MakeItemsData);
-    for (const Item_ResourceInfo& row : DataManager::GetDatas<Item_ResourceInfo>()) {
+    dataContainer = BuildRecords(DataManager::GetItems(), &Item::ID, MakeItemsData);
+    for (const Item_ResourceInfo& row : DataManager::GetItem_ResourceInfos()) {
         if (const auto item = GetData(row.ID)) item->CopyResources(row);
     }
 }

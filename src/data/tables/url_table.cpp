@@ -26,7 +26,7 @@ Url_Data MakeUrlData(const Url& row) {
 
 void Url_Table::Build() {
     dataContainer.Clear();
-    for (const Url& row : DataManager::GetDatas<Url>()) {
+    for (const Url& row : DataManager::GetUrls()) {
         if (row.Language) dataContainer.Add(*row.Language, MakeRef<Url_Data>(MakeUrlData(row)));
     }
 }
