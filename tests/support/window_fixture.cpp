@@ -36,8 +36,8 @@ void BuildTables() {
 WindowFixture::WindowFixture() {
     LoadEveryBundle();
     LoadTexts();
-    AddDatabase<UserDatabase>();
     BuildTables();
+    AddDatabase<UserDatabase>();
     AddSystem<GUICameraSystem>();
     AddGameSystem<UIEventInteractiveSystem>();
     for (const std::string manager : {"GlobalPopupManager", "SystemPopupManager", "LoadingManager"}) {

@@ -65,6 +65,26 @@ TEST_F(Effects, AnEffectLastsAsLongAsItsLongestSystemAndEndsWithWhatItFollows) {
     }
 }
 
+// A copy handed back to the list player goes back to the pool that lent it, whatever its name, and is the one lent
+// out next; a controller that no pool lent out is passed over.
+TEST_F(Effects, AListPlayersCopyGoesBackToThePoolThatLentIt) {
+    Provide("Test/Spark", R"(<particles loop="false" duration="1" startLifetime="0.5"/>)");
+    const Handle<Node> holder = Node::Create("Sparks");
+    const auto player = holder->AddComponent<ParticleListPlayer>();
+    player->Add("Spark", Resources::LoadTemplate("Test/Spark"), 1, 1);
+
+    const auto first = player->GetParticle("Spark");
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->GetNode()->Name(), "Spark");
+    player->FreeParticle(first);
+    EXPECT_FALSE(first->GetNode()->IsActiveSelf());
+    EXPECT_EQ(player->GetParticle("Spark"), first);
+
+    const Handle<Node> stranger = Node::Create("Spark");
+    player->FreeParticle(stranger->AddComponent<ParticleController>());
+    EXPECT_TRUE(stranger->IsActiveSelf());
+}
+
 // A particle system in a window is drawn in the order of the window's canvas, which it takes while it plays.
 TEST_F(Effects, AParticleInAWindowTakesTheDrawingOrderOfItsCanvas) {
     Provide("Test/Sparkle", R"(<particles loop="true" rate="20"/>)");

@@ -3,9 +3,11 @@
 #include "data/tables/game_rule_tables.h"
 
 #include "data/player/user_database.h"
+#include "data/tables/buff_table.h"
 #include "features/environment/models/expedition_data.h"
 #include "features/events/tables/event_pass_table.h"
 #include "features/quests/models/quest_data_model.h"
+#include "features/quests/tables/achievement_table.h"
 #include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "protocol/messages/Event.pb.h"
@@ -43,6 +45,16 @@ void ShowEventPassIcon(bool isShown) {
 
 }  // namespace
 
+void AccountModel::Initialize() {
+    buffTable = Framework::GetTable<BuffTable>();
+    achievementTable = Framework::GetTable<AchievementTable>();
+}
+
+UserDatabase& AccountModel::Database() const {
+    if (!userDB.Lock()) userDB = Framework::GetGameDatabase<UserDatabase>();
+    return *userDB.Lock();
+}
+
 void AccountModel::SetProfileID(int newProfileID, int newFrameID, int newGender, int newAge) {
     profileID = newProfileID;
     frameID = newFrameID;
@@ -71,7 +83,7 @@ void AccountModel::SetEventPassData(const Protocol::EventPass_Info_Response* rep
     pass->rewardPremiums.assign(reply->rewardpremiums().begin(), reply->rewardpremiums().end());
     pass->isPremiumPurchased = reply->ispremiumpurchased() != 0;
 
-    const Ref<QuestDataModel> quests = UserDB()->questModel;
+    const Ref<QuestDataModel> quests = Database().questModel;
     SetDailyChallenges(*quests, reply->daily());
     SetMainChallenges(*quests, reply->main(), pass->eventID);
     ShowEventPassIcon(pass->eventID != 0);

@@ -28,6 +28,9 @@ namespace Game {
 namespace Protocol = CommonLib::Protocol;
 
 class AchievementInstData;
+class AchievementTable;
+class BuffTable;
+class UserDatabase;
 
 // The balances whose totals replies bring: the five currencies first, then the experience.
 enum class eBalance { Life, Cash, AO, Coral, Seaweed, Exp };
@@ -62,7 +65,8 @@ public:
     using Buffs = MapContainer<int, Ref<Protocol::BuffInfo>>;
     using ShopCounters = MapContainer<int, Ref<Protocol::ProductCount>>;
 
-    void Initialize() override {}
+    // Keeps the tables that the queries read; they exist, still empty, before the databases are made.
+    void Initialize() override;
     void Reset() override {}
 
     // Identity and profile
@@ -248,8 +252,15 @@ public:
     // The buffs just bought, to be announced when the shop closes.
     MapContainer<int, cNotiBuffInfo> NotiBuffInfo;
     MapContainer<int, Ref<EventPassDatas>> userEventPassData;
+    Ref<BuffTable> buffTable;
+    Ref<AchievementTable> achievementTable;
+    // The owning database, found the first time a buff query or the event pass needs it.
+    mutable WeakRef<UserDatabase> userDB;
 
 private:
+    UserDatabase& Database() const;
+    // The server's clock, which decides whether a timed buff has run out.
+    int64_t Now() const;
     void TakeTotal(int& field, int total, eBalance balance) {
         field = total;
         ++totalsTaken.at(static_cast<size_t>(balance));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/tables/buff_table.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/core/framework.h"
@@ -36,9 +37,9 @@ const Yield kLifeProduct = {{Increase_Percent_LifeHarvest, Increase_Percent_Life
 const Yield kLifeStorage = {{Increase_Percent_LifeStorage}, {Add_LifeStorage}};
 const Yield kAOProduct = {{Increase_Percent_AOHarvest}, {}};
 
-bool HasExpired(const Protocol::BuffInfo& info, eBuffTimeType timeType) {
+bool HasExpired(const Protocol::BuffInfo& info, eBuffTimeType timeType, int64_t now) {
     const bool isTimed = timeType == eBuffTimeType::Limit_Date || timeType == eBuffTimeType::Limit_Use_Time;
-    return isTimed && ServerNow() >= info.expiretime();
+    return isTimed && now >= info.expiretime();
 }
 
 bool Passes(eLifeBuffType filter, eBuffKindType kind) {
@@ -46,14 +47,14 @@ bool Passes(eLifeBuffType filter, eBuffKindType kind) {
 }
 
 // A buff that the game data does not know has no effect.
-ActiveBuffs Active(const AccountModel::Buffs& buffs, eLifeBuffType filter = eLifeBuffType::All) {
-    const auto table = Framework::GetTable<BuffTable>();
+ActiveBuffs Active(const AccountModel::Buffs& buffs, const BuffTable& table, int64_t now,
+                   eLifeBuffType filter = eLifeBuffType::All) {
     ActiveBuffs active;
     for (const auto& [id, info] : buffs) {
-        const auto data = table->GetData(info->buffid());
+        const auto data = table.GetData(info->buffid());
         if (!data) continue;
         const auto& row = data->tableData;
-        if (HasExpired(*info, row.Buff_Time_Type) || !Passes(filter, row.Buff_Kind)) continue;
+        if (HasExpired(*info, row.Buff_Time_Type, now) || !Passes(filter, row.Buff_Kind)) continue;
         const int64_t times = row.Buff_Time_Type == eBuffTimeType::Permanence ? info->effectcount() : 1;
         active.push_back({info, row.Buff_Kind, row.Buff_Type, times * row.Buff_Type_Value});
     }
@@ -123,66 +124,70 @@ std::string Breakdown(const ActiveBuffs& buffs, const Yield& yield, int baseVal,
 
 }  // namespace
 
+int64_t AccountModel::Now() const {
+    return Database().environmentModel->Get_CurrTick();
+}
+
 void AccountModel::StoreBuff(const Protocol::BuffInfo& buff) {
     BuffInfoDic.Set(buff.buffid(), MakeRef<Protocol::BuffInfo>(buff));
 }
 
 AccountModel::Buffs AccountModel::GetAvailableBuffDic() const {
     Buffs available;
-    for (const ActiveBuff& buff : Active(BuffInfoDic)) available.Add(buff.info->buffid(), buff.info);
+    for (const ActiveBuff& buff : Active(BuffInfoDic, *buffTable, Now())) available.Add(buff.info->buffid(), buff.info);
     return available;
 }
 
 std::vector<Ref<Protocol::BuffInfo>> AccountModel::GetBuffKind(eBuffKindType kind) const {
     std::vector<Ref<Protocol::BuffInfo>> found;
-    for (const ActiveBuff& buff : Active(BuffInfoDic)) {
+    for (const ActiveBuff& buff : Active(BuffInfoDic, *buffTable, Now())) {
         if (buff.kind == kind) found.push_back(buff.info);
     }
     return found;
 }
 
 int AccountModel::GetBuffCount(eBuffType type) const {
-    return static_cast<int>(std::ranges::count(Active(BuffInfoDic), type, &ActiveBuff::type));
+    return static_cast<int>(std::ranges::count(Active(BuffInfoDic, *buffTable, Now()), type, &ActiveBuff::type));
 }
 
 int AccountModel::GetLifeProductBuff(int baseVal, eLifeBuffType filter) const {
-    return Bonus(Active(BuffInfoDic, filter), kLifeProduct, baseVal);
+    return Bonus(Active(BuffInfoDic, *buffTable, Now(), filter), kLifeProduct, baseVal);
 }
 
 int AccountModel::GetLifeStorageBuff(int baseVal) const {
-    return Bonus(Active(BuffInfoDic), kLifeStorage, baseVal);
+    return Bonus(Active(BuffInfoDic, *buffTable, Now()), kLifeStorage, baseVal);
 }
 
 int AccountModel::GetAOProductBuff(int baseVal, eLifeBuffType filter) const {
-    return Bonus(Active(BuffInfoDic, filter), kAOProduct, baseVal);
+    return Bonus(Active(BuffInfoDic, *buffTable, Now(), filter), kAOProduct, baseVal);
 }
 
 int AccountModel::GetFarmlandProductBuff(int baseVal, eItemType itemType, eLifeBuffType filter) const {
     // Unlike the other bonuses, this one is rounded up buff by buff.
     int bonus = 0;
-    for (const ActiveBuff& buff : ForCrop(Active(BuffInfoDic, filter), itemType))
+    for (const ActiveBuff& buff : ForCrop(Active(BuffInfoDic, *buffTable, Now(), filter), itemType))
         bonus += ShareOf(baseVal, buff.amount);
     return bonus;
 }
 
 float AccountModel::GetAOProductBuffPercent() const {
-    return static_cast<float>(Sum(Active(BuffInfoDic), kAOProduct.byPercent)) * kUnitToPercent;
+    return static_cast<float>(Sum(Active(BuffInfoDic, *buffTable, Now()), kAOProduct.byPercent)) * kUnitToPercent;
 }
 
 float AccountModel::GetFarmlandProductBuffPercent(eItemType itemType) const {
     float percent = 0;
-    for (const ActiveBuff& buff : ForCrop(Active(BuffInfoDic), itemType)) {
+    for (const ActiveBuff& buff : ForCrop(Active(BuffInfoDic, *buffTable, Now()), itemType)) {
         percent += static_cast<float>(buff.amount) * kUnitToPercent;
     }
     return percent;
 }
 
 std::string AccountModel::GetLifeProductBuffToString(int baseVal) const {
-    return Breakdown(Active(BuffInfoDic), kLifeProduct, baseVal, &SourceBonus::total);
+    return Breakdown(Active(BuffInfoDic, *buffTable, Now()), kLifeProduct, baseVal, &SourceBonus::total);
 }
 
 std::string AccountModel::GetLifeStorageBuffToString(int baseVal) const {
-    return Breakdown(Active(BuffInfoDic), kLifeStorage, baseVal, &SourceBonus::fromPercent);
+    return Breakdown(Active(BuffInfoDic, *buffTable, Now()), kLifeStorage, baseVal, &SourceBonus::fromPercent);
 }
 
 }  // namespace Game

@@ -13,6 +13,6 @@ struct BuffData {
     SQLite::Data::Buff tableData;
 };
 
-class BuffTable : public RowTable<SQLite::Data::Buff, BuffData> {};
+class BuffTable : public RowTable<SQLite::Data::Buff, BuffData, &DataManager::GetBuffs> {};
 
 }  // namespace Game

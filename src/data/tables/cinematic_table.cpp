@@ -21,7 +21,8 @@ CinematicData MakeCinematicData(const Cinematic_Resource_Info& row) {
 }  // namespace
 
 void CinematicTable::Build() {
-    dataContainer = BuildRecords(&Cinematic_Resource_Info::ID, MakeCinematicData);
+    dataContainer =
+        BuildRecords(DataManager::GetCinematic_Resource_Infos(), &Cinematic_Resource_Info::ID, MakeCinematicData);
 }
 
 }  // namespace Game

@@ -4,10 +4,13 @@
 #include "data/rows/event_rows.h"
 #include "data/rows/expedition_rows.h"
 #include "data/rows/fish_rows.h"
+#include "data/rows/item_rows.h"
 #include "data/rows/presentation_rows.h"
 #include "data/rows/production_rows.h"
 #include "data/rows/quest_rows.h"
 #include "data/rows/rule_rows.h"
+#include "data/rows/shop_rows.h"
+#include "data/rows/social_rows.h"
 #include "data/rows/table_description.h"
 #include "data/rows/world_rows.h"
 #include "data/tables/common.h"
@@ -259,8 +262,164 @@ std::vector<Tutorial_Message> DataManager::GetTutorial_Messages() {
     return GetDatas<Tutorial_Message>();
 }
 
+std::vector<EventPass_Info> DataManager::GetEventPass_Infos() {
+    return GetDatas<EventPass_Info>();
+}
+
+std::vector<EventPass_Point_Reward> DataManager::GetEventPass_Point_Rewards() {
+    return GetDatas<EventPass_Point_Reward>();
+}
+
+std::vector<EventPass_Quest> DataManager::GetEventPass_Quests() {
+    return GetDatas<EventPass_Quest>();
+}
+
+std::vector<Event_Info> DataManager::GetEvent_Infos() {
+    return GetDatas<Event_Info>();
+}
+
+std::vector<Event_Expedition> DataManager::GetEvent_Expeditions() {
+    return GetDatas<Event_Expedition>();
+}
+
+std::vector<Event_Expedition_Reward_Group> DataManager::GetEvent_Expedition_Reward_Groups() {
+    return GetDatas<Event_Expedition_Reward_Group>();
+}
+
+std::vector<Event_Decoration> DataManager::GetEvent_Decorations() {
+    return GetDatas<Event_Decoration>();
+}
+
+std::vector<Event_Recipe> DataManager::GetEvent_Recipes() {
+    return GetDatas<Event_Recipe>();
+}
+
+std::vector<Limit_Banner> DataManager::GetLimit_Banners() {
+    return GetDatas<Limit_Banner>();
+}
+
+std::vector<LocalPush> DataManager::GetLocalPushs() {
+    return GetDatas<LocalPush>();
+}
+
+std::vector<Rank> DataManager::GetRanks() {
+    return GetDatas<Rank>();
+}
+
+std::vector<Rank_Reward> DataManager::GetRank_Rewards() {
+    return GetDatas<Rank_Reward>();
+}
+
+std::vector<Item> DataManager::GetItems() {
+    return GetDatas<Item>();
+}
+
+std::vector<Item_ResourceInfo> DataManager::GetItem_ResourceInfos() {
+    return GetDatas<Item_ResourceInfo>();
+}
+
+std::vector<Item_List> DataManager::GetItem_Lists() {
+    return GetDatas<Item_List>();
+}
+
+std::vector<Box_List> DataManager::GetBox_Lists() {
+    return GetDatas<Box_List>();
+}
+
+std::vector<Shop_Box> DataManager::GetShop_Boxs() {
+    return GetDatas<Shop_Box>();
+}
+
+std::vector<Shop_Function> DataManager::GetShop_Functions() {
+    return GetDatas<Shop_Function>();
+}
+
+std::vector<Shop_Material> DataManager::GetShop_Materials() {
+    return GetDatas<Shop_Material>();
+}
+
+std::vector<Shop_Package> DataManager::GetShop_Packages() {
+    return GetDatas<Shop_Package>();
+}
+
+std::vector<Shop_Package_List> DataManager::GetShop_Package_Lists() {
+    return GetDatas<Shop_Package_List>();
+}
+
+std::vector<Reset_Cost> DataManager::GetReset_Costs() {
+    return GetDatas<Reset_Cost>();
+}
+
+std::vector<CashValue> DataManager::GetCashValues() {
+    return GetDatas<CashValue>();
+}
+
+std::vector<Rule_Shop_Menu> DataManager::GetRule_Shop_Menus() {
+    return GetDatas<Rule_Shop_Menu>();
+}
+
+std::vector<Buff> DataManager::GetBuffs() {
+    return GetDatas<Buff>();
+}
+
+std::vector<EXP_Level> DataManager::GetEXP_Levels() {
+    return GetDatas<EXP_Level>();
+}
+
+std::vector<Fx_Resource_Info> DataManager::GetFx_Resource_Infos() {
+    return GetDatas<Fx_Resource_Info>();
+}
+
+std::vector<Sound_Resource_Info> DataManager::GetSound_Resource_Infos() {
+    return GetDatas<Sound_Resource_Info>();
+}
+
+std::vector<SoundBGM_Resource_Info> DataManager::GetSoundBGM_Resource_Infos() {
+    return GetDatas<SoundBGM_Resource_Info>();
+}
+
+std::vector<Cinematic_Resource_Info> DataManager::GetCinematic_Resource_Infos() {
+    return GetDatas<Cinematic_Resource_Info>();
+}
+
+std::vector<UI_Icon_Resource_Info> DataManager::GetUI_Icon_Resource_Infos() {
+    return GetDatas<UI_Icon_Resource_Info>();
+}
+
+std::vector<Button_Icon_Resource_Info> DataManager::GetButton_Icon_Resource_Infos() {
+    return GetDatas<Button_Icon_Resource_Info>();
+}
+
+std::vector<Thumbnail> DataManager::GetThumbnails() {
+    return GetDatas<Thumbnail>();
+}
+
+std::vector<Thumbnail_frame> DataManager::GetThumbnail_frames() {
+    return GetDatas<Thumbnail_frame>();
+}
+
+std::vector<Url> DataManager::GetUrls() {
+    return GetDatas<Url>();
+}
+
+std::vector<NetworkResult> DataManager::GetNetworkResults() {
+    return GetDatas<NetworkResult>();
+}
+
 std::vector<Constant> DataManager::GetConstants() {
     return GetDatas<Constant>();
+}
+
+std::vector<Rule_Global> DataManager::GetRule_Globals() {
+    return GetDatas<Rule_Global>();
+}
+
+std::vector<BadWord> DataManager::GetBadWords() {
+    return GetDatas<BadWord>();
+}
+
+std::vector<BadWord_Chatting> DataManager::GetBadWord_Chattings() {
+    return GetDatas<BadWord_Chatting>();
 }
 
 std::optional<Building_Stone> DataManager::GetBuilding_Stone(int id) {

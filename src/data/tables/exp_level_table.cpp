@@ -25,7 +25,7 @@ void ExpLevelTable::Build() {
 }
 
 void ExpLevelTable::_BuildExpLevelTable() {
-    dataContainer = BuildRecords(&EXP_Level::Level, MakeExpLevelData);
+    dataContainer = BuildRecords(DataManager::GetEXP_Levels(), &EXP_Level::Level, MakeExpLevelData);
 }
 
 }  // namespace Game

@@ -52,15 +52,16 @@ void FXTable::Build() {
 }
 
 void FXTable::_Build_Vfx() {
-    effectDataContainer = BuildRecords(&Fx_Resource_Info::ID, MakeEffectData);
+    effectDataContainer = BuildRecords(DataManager::GetFx_Resource_Infos(), &Fx_Resource_Info::ID, MakeEffectData);
 }
 
 void FXTable::_Build_Sound() {
-    soundDataContainer = BuildRecords(&Sound_Resource_Info::ID, MakeSoundData);
+    soundDataContainer = BuildRecords(DataManager::GetSound_Resource_Infos(), &Sound_Resource_Info::ID, MakeSoundData);
 }
 
 void FXTable::_Build_BGM() {
-    bgmDataContainer = BuildRecords(&SoundBGM_Resource_Info::ID, MakeBGMData);
+    bgmDataContainer =
+        BuildRecords(DataManager::GetSoundBGM_Resource_Infos(), &SoundBGM_Resource_Info::ID, MakeBGMData);
 }
 
 }  // namespace Game

@@ -46,7 +46,7 @@ bool HasSlot(eGlobalRuleType type) {
 // Unlike in the keyed tables, the last row of a rule wins.
 GameDefineData BuildGlobalRules() {
     GameDefineData rules;
-    for (const Rule_Global& row : DataManager::GetDatas<Rule_Global>()) {
+    for (const Rule_Global& row : DataManager::GetRule_Globals()) {
         if (HasSlot(row.GlobalRule)) rules.defineContainer[ToInt(row.GlobalRule)] = row.RuleValue;
     }
     return rules;
@@ -90,7 +90,7 @@ void GameRuleTable::Build_Rule_Building_Type() {
 }
 
 void GameRuleTable::Build_Rule_Shop_Menu() {
-    ShopMenudataContainer = BuildRecords(&Rule_Shop_Menu::ID, MakeRuleShopMenuData);
+    ShopMenudataContainer = BuildRecords(DataManager::GetRule_Shop_Menus(), &Rule_Shop_Menu::ID, MakeRuleShopMenuData);
 }
 
 std::vector<Ref<Rule_Shop_Menu_Data>> GameRuleTable::GetRule_Shop_Menu_SortedList() const {

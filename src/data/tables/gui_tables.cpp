@@ -31,7 +31,8 @@ void GUITable::Build() {
 }
 
 void GUITable::Build_Icon() {
-    iconDataContainer = BuildRecords(&UI_Icon_Resource_Info::ID, MakeGUIIConData);
+    iconDataContainer =
+        BuildRecords(DataManager::GetUI_Icon_Resource_Infos(), &UI_Icon_Resource_Info::ID, MakeGUIIConData);
 }
 
 void GUIButtonTable::Build() {
@@ -39,7 +40,8 @@ void GUIButtonTable::Build() {
 }
 
 void GUIButtonTable::Build_Icon() {
-    iconDataContainer = BuildRecords(&Button_Icon_Resource_Info::ID, MakeGUIButtonData);
+    iconDataContainer =
+        BuildRecords(DataManager::GetButton_Icon_Resource_Infos(), &Button_Icon_Resource_Info::ID, MakeGUIButtonData);
 }
 
 }  // namespace Game

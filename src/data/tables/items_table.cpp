@@ -26,13 +26,13 @@ Items_Data MakeItemsData(const Item& row) {
 }  // namespace
 
 void Items_Table::Build() {
-    dataContainer = BuildRecords(&Item::ID, MakeItemsData);
+    dataContainer = BuildRecords(DataManager::GetItems(), &Item::ID, MakeItemsData);
     Build_Items_Resource_Table();
 }
 
 // Every resource row of an item is applied in turn, so the last one wins.
 void Items_Table::Build_Items_Resource_Table() {
-    for (const Item_ResourceInfo& row : DataManager::GetDatas<Item_ResourceInfo>()) {
+    for (const Item_ResourceInfo& row : DataManager::GetItem_ResourceInfos()) {
         if (const auto item = GetData(row.ID)) item->CopyResources(row);
     }
 }

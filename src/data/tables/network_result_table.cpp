@@ -11,7 +11,7 @@ void Net_NetworkResult_Table::Build() {
 
 void Net_NetworkResult_Table::makeNetResult() {
     dataContainer.Clear();
-    for (const auto& row : DataManager::GetDatas<SQLite::Data::NetworkResult>()) {
+    for (const auto& row : DataManager::GetNetworkResults()) {
         if (!row.eNetworkResult) continue;
         const Net_NetworkResult_Data data{*row.eNetworkResult, row.StringKey, row.Solution_Type};
         dataContainer.Add(data.nameCode, MakeRef<Net_NetworkResult_Data>(data));

@@ -19,7 +19,7 @@ PushRuleData MakePushRuleData(const SQLite::Data::LocalPush& row) {
 }  // namespace
 
 void PushRuleTable::Build() {
-    dataContainer = BuildRecords(&SQLite::Data::LocalPush::ID, MakePushRuleData);
+    dataContainer = BuildRecords(DataManager::GetLocalPushs(), &SQLite::Data::LocalPush::ID, MakePushRuleData);
     if (const auto push = LocalPush::Get()) push->InitLocalPushSetting();
 }
 

@@ -30,7 +30,7 @@ void Url_Table::Build() {
 
 void Url_Table::_BuildTable() {
     dataContainer.Clear();
-    for (const Url& row : DataManager::GetDatas<Url>()) {
+    for (const Url& row : DataManager::GetUrls()) {
         if (row.Language) dataContainer.Add(*row.Language, MakeRef<Url_Data>(MakeUrlData(row)));
     }
 }

@@ -41,6 +41,14 @@ TEST_F(SocialTables, APreviousSeasonExistsOnlyWhileOneRunsAndItsRewardLapses) {
     EXPECT_FALSE(ranking->IsPrevRewardCollectable(eRankType::Decoration));
 }
 
+TEST_F(SocialTables, ASeasonDateThatIsNoDateIsTickZero) {
+    Insert("Rank", "ID, RankType, RankCheck_Date_Start, RankCheck_Date_End", "(1, 1, 'soon', '2030-02-30')");
+    const auto season = Build<Rank_Table>()->GetData(1);
+    ASSERT_TRUE(season);
+    EXPECT_EQ(season->RankCheck_Date_Start.Ticks(), 0);
+    EXPECT_EQ(season->RankCheck_Date_End.Ticks(), 0);
+}
+
 TEST_F(SocialTables, OnlyAMailNeverSeenIsNewAndItsFishComesLast) {
     CommonLib::Protocol::Post post;
     post.set_rewardfishid(12);

@@ -63,13 +63,13 @@ Ref<EventPassPointRewardData> EventPassTable::GetPointRewardData_ByLevel(const L
 }
 
 void EventPassTable::Build() {
-    mapContainer = BuildRecords(&EventPass_Info::ID, MakeEventPassData);
-    for (const auto& row : DataManager::GetDatas<EventPass_Point_Reward>()) {
+    mapContainer = BuildRecords(DataManager::GetEventPass_Infos(), &EventPass_Info::ID, MakeEventPassData);
+    for (const auto& row : DataManager::GetEventPass_Point_Rewards()) {
         if (const auto pass = GetData(row.Event_Pass_ID)) {
             pass->eventPointRewards.push_back(MakeRef<EventPassPointRewardData>(MakeEventPassPointRewardData(row)));
         }
     }
-    for (const auto& row : DataManager::GetDatas<EventPass_Quest>()) {
+    for (const auto& row : DataManager::GetEventPass_Quests()) {
         if (const auto pass = GetData(row.Event_Pass_ID)) pass->eventpassQuests.Add(row.Quest_Day_Type, QuestsOf(row));
     }
 }

@@ -55,8 +55,8 @@ EventExpeditionRewardData MakeEventExpeditionRewardData(const Event_Expedition_R
 // Joins the periods of one kind with the rows of that kind's own table. A record already held keeps its place, as
 // the map refuses a second record under a key.
 template <class Record, class Row>
-void BuildEvents(RecordMap<Record>& events, const std::vector<Event_Info>& periods, eEventType type) {
-    const std::vector<Row> rows = DataManager::GetDatas<Row>();
+void BuildEvents(RecordMap<Record>& events, const std::vector<Event_Info>& periods, const std::vector<Row>& rows,
+                 eEventType type) {
     for (const Event_Info& period : periods) {
         const auto row = std::ranges::find(rows, period.Event_ID, &Row::ID);
         if (period.Event_Type != type || row == rows.end()) continue;
@@ -88,12 +88,14 @@ void EventTable::Initialize() {
 }
 
 void EventTable::Build() {
-    const auto periods = DataManager::GetDatas<Event_Info>();
+    const auto periods = DataManager::GetEvent_Infos();
     // Building again only adds: the records held stay, and new rows under their keys are refused.
-    BuildEvents<EventRecipeData, Event_Recipe>(eventRecipeContainer, periods, eEventType::Recipe);
-    BuildEvents<EventDecoData, Event_Decoration>(eventDecoContainer, periods, eEventType::Decoration);
-    BuildEvents<EventExpeditionData, Event_Expedition>(eventExpeditionContainer, periods, eEventType::Expedition);
-    for (const auto& row : DataManager::GetDatas<Event_Expedition_Reward_Group>()) {
+    BuildEvents<EventRecipeData>(eventRecipeContainer, periods, DataManager::GetEvent_Recipes(), eEventType::Recipe);
+    BuildEvents<EventDecoData>(eventDecoContainer, periods, DataManager::GetEvent_Decorations(),
+                               eEventType::Decoration);
+    BuildEvents<EventExpeditionData>(eventExpeditionContainer, periods, DataManager::GetEvent_Expeditions(),
+                                     eEventType::Expedition);
+    for (const auto& row : DataManager::GetEvent_Expedition_Reward_Groups()) {
         eventExpRewardContainer.Add(row.ID, MakeRef<EventExpeditionRewardData>(MakeEventExpeditionRewardData(row)));
     }
 }

@@ -46,7 +46,7 @@ void Record(const TriggerBannerData& offer) {
 }  // namespace
 
 void TriggerBannerTable::Build() {
-    dataContainer = BuildRecords(&Limit_Banner::ID, MakeTriggerBannerData);
+    dataContainer = BuildRecords(DataManager::GetLimit_Banners(), &Limit_Banner::ID, MakeTriggerBannerData);
 }
 
 Ref<TriggerBannerData> TriggerBannerTable::GetBannerTriggerType(eShowConditionType type, int value) const {

@@ -25,6 +25,8 @@
 namespace Game {
 namespace {
 
+// The kinds that get an empty record when the list lacks them. Get_Item_Check is left out: what it counts is read
+// from the storage, and nothing looks for its record.
 constexpr int kFirstCountedKind = 1;
 constexpr int kLastCountedKind = 14;
 

@@ -9,6 +9,6 @@ namespace Game {
 // PearlWeight is the price of a minute; the times are in minutes.
 struct CashValue_Data : SQLite::Data::CashValue {};
 
-class CashValue_Table : public RowTable<SQLite::Data::CashValue, CashValue_Data> {};
+class CashValue_Table : public RowTable<SQLite::Data::CashValue, CashValue_Data, &DataManager::GetCashValues> {};
 
 }  // namespace Game

@@ -130,14 +130,17 @@ ShopItemListData MakeShopItemListData(const Item_List& row) {
 }  // namespace
 
 void Shop_Table::Build() {
-    shopPackageDataContainer = BuildRecords(&Shop_Package::ID, MakeShopPackageData);
-    shopMaterialDataContainer = BuildRecords(&Shop_Material::ID, MakeShopMaterialData);
-    shopPackageListDataContainer = BuildRecords(&Shop_Package_List::ID, MakeShopPackageListData);
-    shopFunctionDataContainer = BuildRecords(&Shop_Function::ID, MakeShopFunctionData);
-    shopResetCostDataContainer = WrapRows<ShopResetCostData>(&Reset_Cost::ID);
-    shopItemListDataContainer = BuildRecords(&Item_List::ID, MakeShopItemListData);
-    shopBoxDataContainer = BuildRecords(&Shop_Box::ID, MakeShopBoxData);
-    boxListDataContainder = WrapRows<BoxListData>(&Box_List::ID);
+    shopPackageDataContainer = BuildRecords(DataManager::GetShop_Packages(), &Shop_Package::ID, MakeShopPackageData);
+    shopMaterialDataContainer =
+        BuildRecords(DataManager::GetShop_Materials(), &Shop_Material::ID, MakeShopMaterialData);
+    shopPackageListDataContainer =
+        BuildRecords(DataManager::GetShop_Package_Lists(), &Shop_Package_List::ID, MakeShopPackageListData);
+    shopFunctionDataContainer =
+        BuildRecords(DataManager::GetShop_Functions(), &Shop_Function::ID, MakeShopFunctionData);
+    shopResetCostDataContainer = WrapRows<ShopResetCostData>(DataManager::GetReset_Costs(), &Reset_Cost::ID);
+    shopItemListDataContainer = BuildRecords(DataManager::GetItem_Lists(), &Item_List::ID, MakeShopItemListData);
+    shopBoxDataContainer = BuildRecords(DataManager::GetShop_Boxs(), &Shop_Box::ID, MakeShopBoxData);
+    boxListDataContainder = WrapRows<BoxListData>(DataManager::GetBox_Lists(), &Box_List::ID);
 
     boxTierCount.Clear();
     for (const auto& [id, piece] : boxListDataContainder) ++boxTierCount[piece->boxList.Tier];

@@ -33,7 +33,7 @@ bool BadWordFilter::HasBadWord(const std::string& text, bool isFirst, const std:
 }
 
 template <class Row>
-void BadWordFilter::BuildFrom() {
+void BadWordFilter::BuildFrom(const std::vector<Row>& rows) {
     const std::pair<const char*, std::string Row::*> kLanguages[] = {
         {"ko", &Row::ko}, {"en", &Row::en}, {"ja", &Row::ja}, {"cn", &Row::cn},   {"tw", &Row::tw}, {"de", &Row::de},
         {"fr", &Row::fr}, {"pt", &Row::pt}, {"es", &Row::es}, {"ind", &Row::ind}, {"ru", &Row::ru},
@@ -42,7 +42,7 @@ void BadWordFilter::BuildFrom() {
     for (const auto& [language, column] : kLanguages) {
         if (!dataContainer.ContainsKey(language)) dataContainer.Add(language, {});
     }
-    for (const Row& row : DataManager::GetDatas<Row>()) {
+    for (const Row& row : rows) {
         for (const auto& [language, column] : kLanguages) AddPattern(language, row.*column);
     }
 }
@@ -66,12 +66,12 @@ bool BadWordFilter::Matches(const std::string& text, const std::string& language
 
 void BadWordTable::Build() {
     TableDataBase::Build();
-    BuildFrom<SQLite::Data::BadWord>();
+    BuildFrom(DataManager::GetBadWords());
 }
 
 void BadWordChattingTable::Build() {
     TableDataBase::Build();
-    BuildFrom<SQLite::Data::BadWord_Chatting>();
+    BuildFrom(DataManager::GetBadWord_Chattings());
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/rows/social_rows.h"
 #include "data/tables/keyed_table.h"
@@ -32,7 +33,7 @@ public:
 
 protected:
     template <class Row>
-    void BuildFrom();
+    void BuildFrom(const std::vector<Row>& rows);
 
 private:
     void AddPattern(const std::string& language, const std::string& pattern);

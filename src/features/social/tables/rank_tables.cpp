@@ -28,7 +28,7 @@ void Rank_Table::Build() {
 }
 
 void Rank_Table::_BuildTable() {
-    dataContainer = BuildRecords(&Rank::ID, MakeRankData);
+    dataContainer = BuildRecords(DataManager::GetRanks(), &Rank::ID, MakeRankData);
 }
 
 Ref<Rank_Data> Rank_Table::GetDataByTime(eRankType type, int64_t tick) const {

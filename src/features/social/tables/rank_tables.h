@@ -41,7 +41,7 @@ private:
 
 struct RankReward_Data : SQLite::Data::Rank_Reward {};
 
-class RankReward_Table : public RowTable<SQLite::Data::Rank_Reward, RankReward_Data> {
+class RankReward_Table : public RowTable<SQLite::Data::Rank_Reward, RankReward_Data, &DataManager::GetRank_Rewards> {
 public:
     void Build() override;
     std::vector<Ref<RankReward_Data>> GetRankRewardList(int groupID) const;

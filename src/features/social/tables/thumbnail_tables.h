@@ -17,7 +17,7 @@ struct ThumbNailData {
     mutable Handle<UserAccountSystem> userAccountSystem;
 };
 
-class ThumbNailTable : public RowTable<SQLite::Data::Thumbnail, ThumbNailData> {};
+class ThumbNailTable : public RowTable<SQLite::Data::Thumbnail, ThumbNailData, &DataManager::GetThumbnails> {};
 
 struct ThumbNailFrameData {
     bool IsLock() const;
@@ -27,6 +27,7 @@ struct ThumbNailFrameData {
     mutable Handle<UserAccountSystem> userAccountSystem;
 };
 
-class ThumbNailFrameTable : public RowTable<SQLite::Data::Thumbnail_frame, ThumbNailFrameData> {};
+class ThumbNailFrameTable
+    : public RowTable<SQLite::Data::Thumbnail_frame, ThumbNailFrameData, &DataManager::GetThumbnail_frames> {};
 
 }  // namespace Game

@@ -29,7 +29,7 @@ Ref<World_PollutantData> MakePollutant(const World_Pollutant& row, const std::ve
 void World_PollutantTable::Build() {
     dataContainer.Clear();
     FixedPollutantData = nullptr;
-    const auto resources = DataManager::GetDatas<Item_ResourceInfo>();
+    const auto resources = DataManager::GetItem_ResourceInfos();
     for (const World_Pollutant& row : DataManager::GetWorld_Pollutants()) {
         const auto data = MakePollutant(row, resources);
         dataContainer.Add(row.ID, data);

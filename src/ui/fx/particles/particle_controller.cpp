@@ -119,6 +119,8 @@ void ParticleController::Stop() {
 void ParticleController::Reset() {
     Stop();
     if (!isFollowTarget) return;
+    // Every handler of this controller comes off, not only the last: one left behind from an earlier follow would
+    // later end or return the controller while it plays for someone else.
     if (followTargetOwner) followTargetOwner->Event_Destroy.RemoveAll(this);
     followTargetOwner = nullptr;
     followTarget = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/fx/particles/particle_pools.h"
 
+#include <algorithm>
+
 #include "framework/util/go.h"
 #include "platform/core/random.h"
 #include "platform/scene/describe.h"
@@ -75,10 +77,19 @@ Handle<ParticleController> ParticleListPlayer::GetRandomParticle() {
     return keys.empty() ? nullptr : GetParticle(keys.at(Random::Range(0, m_ParticleObjectPools.count())));
 }
 
-// A copy bears the name of its pool's source, which is the pool's key.
+// A copy bears the name of its pool's own copy of the source ("Spark(Clone)"), not the key the pool is listed under
+// ("Spark"), so looking the pool up by that name would find none and the copy would never go back. The pool is the
+// one that lent the copy out.
 void ParticleListPlayer::FreeParticle(const Handle<ParticleController>& particle) {
     if (!particle) return;
-    if (const auto pool = m_ParticleObjectPools.Get(particle->GetNode()->Name())) pool->FreeParticleObject(particle);
+    const Handle<Node> node = particle->GetNode();
+    for (const Ref<ParticleObjectPool>& pool : m_ParticleObjectPools.Values()) {
+        const std::vector<Handle<Node>> lent = pool->GetAssignedResources();
+        if (std::ranges::find(lent, node) != lent.end()) {
+            pool->FreeParticleObject(particle);
+            return;
+        }
+    }
 }
 
 }  // namespace Game
