@@ -39,6 +39,8 @@ public:
     std::string worldServerTicket;
     std::string dungeonServerTicket;
     std::string dungeonServerIP;
+    // Made without Initialize. Its map is held by value, so it is empty rather than missing until then; nothing
+    // reads it.
     Ref<Net_UserDataModel> userNetBuildingModel = MakeRef<Net_UserDataModel>();
 };
 

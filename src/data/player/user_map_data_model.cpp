@@ -128,6 +128,8 @@ void userMapDataModel::RemoveEtcBot(int tid, int uid, EntityUID entityUID) {
     if (const auto object = GetMapData(tid, uid)) object->isWorld = false;
     if (const auto world = CurrentWorld()) {
         world->RemoveFish(entityUID);
+        // A bot's model is kept in the world's bot list, not its fish list; without this the bot would come back
+        // the next time the field is built from the world.
         world->RemoveFishBot(entityUID);
     }
     if (const auto entities = FieldEntities()) entities->RemoveEntity(entityUID);
