@@ -148,6 +148,26 @@ TEST(PlaySocial, AGamesPlatformSwitchDeclinedOnASecondDeviceOffersTheLinkAgain) 
     player.ExpectInStep();
 }
 
+// The price button of the buying box is where the shortage is found, while that box is still up: the notice must
+// not take the box's place and close with it.
+TEST(PlaySocial, APictureDearerThanTheGemsSaysSoAndOffersTheShop) {
+    Player player(Account().Level(5).TutorialsDone().Cash(5));
+    player.EnterTheField();
+    OpenOwnProfile(player);
+    player.Tap("UIAccountProfileWindow/Tab_Profile");
+    player.Tap("UIAccountProfileWindow/EditPicture");
+    player.WaitFor("UIAccountProfileWindow/PicturePage/PictureCell");
+    player.Tap("UIAccountProfileWindow/PictureCell[2]");
+    player.Tap("UISystemPopup/Cash");
+    player.WaitUntil("the notice", [&] { return player.Sees("Not enough Sea Gem"); });
+    player.Screenshot("the notice of too few gems");
+    player.Tap("UISystemPopupAdditional/Way0");
+    player.WaitFor("UICashShopWindow");
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(601), 0);
+    EXPECT_EQ(UserAccount()->userCash, 5);
+    player.ExpectInStep();
+}
+
 TEST(PlaySocial, TheProfileIsEditedAndKeptAcrossARestart) {
     Player player(Account().Level(5).TutorialsDone().Cash(100));
     player.EnterTheField();

@@ -361,8 +361,9 @@ void UserAccountSystem::ShowAssetAlertPopup(eItemType _type) {
             const auto manager = SystemPopupManager::Inst();
             if (!manager) return;
             const std::string close = LocalString::Get("UiCommonClose");
+            // The system popups are not among the ordinary windows, so an open one is asked of their own manager.
             const Handle<UISystemPopup> popup =
-                FindWindow("UISystemPopup")
+                manager->GetPopup("UISystemPopup")
                     ? manager->ShoSystemPopupUIAdditional(UISystemPopup::PopupType::OneButton, title, body, close)
                     : manager->ShowSystemPopupUI(UISystemPopup::PopupType::OneButton, title, body, close);
             if (!popup) return;
