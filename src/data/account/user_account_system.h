@@ -156,6 +156,8 @@ public:
     void CheckUnlockInfo(const std::string& key);
     int GetUnlockInfo(const std::string& key) const;
     void SaveUnlockInfo(const std::vector<int>& idList, const std::string& key);
+    // A list as SaveUnlockInfo wrote it. The lists are not read back at start, so nothing in the game asks for it.
+    static std::vector<int> LoadUnlockInfo(const std::string& key);
 
     // Look-ups in the player models
     int GetFishTotalCount(int _TID) const;

@@ -26,6 +26,7 @@
 #include "field/map/models/map_data.h"
 #include "framework/core/framework.h"
 #include "framework/util/player_prefs.h"
+#include "framework/util/std.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_user_data_window.h"
 #include "platform/text/date_time.h"
@@ -117,6 +118,7 @@ void UserAccountSystem::SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, 
     PlayMainButtonTweens(1, true);
     if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
     if (const auto input = InputHub()) input->SetInteractableUI(false);
+    // One wait at a time: a second staged gain starts it again, so the screen stays locked until the last gain shows.
     StopRoutine(manualCallBackRoutine);
     manualCallBackRoutine = StartRoutine(CallManualCallBackLater());
     // After a level-up the experience starts again, so the new total is the whole gain.
@@ -412,6 +414,12 @@ void UserAccountSystem::SaveUnlockInfo(const std::vector<int>& idList, const std
     PlayerPrefs::SetString(key, text);
 }
 
+std::vector<int> UserAccountSystem::LoadUnlockInfo(const std::string& key) {
+    std::vector<int> ids;
+    STD::SplitStrToList(ids, ',', PlayerPrefs::GetString(key));
+    return ids;
+}
+
 // Look-ups
 
 int UserAccountSystem::GetFishTotalCount(int _TID) const {
@@ -508,6 +516,7 @@ float UserAccountSystem::setRecipePeace(int _recipeID, int _count) {
     recipe->recipeCount = _count;
     const auto recipes = Framework::RequireTable<FishRecipeTable>();
     const auto row = recipes->GetData(_recipeID);
+    // Without pieces to count there is no fraction to give, and the recipe is not opened by a division by zero.
     if (!row || row->pieceCount <= 0) return 0;
     const float fraction = static_cast<float>(_count) / static_cast<float>(row->pieceCount);
     if (fraction < 1) return fraction;

@@ -258,6 +258,7 @@ TEST_F(AccountSystem, NewContentListsAreSavedAsText) {
     accounts->SaveUnlockInfo({12, 7}, "UnlockFish");
     EXPECT_EQ(PlayerPrefs::GetString("UnlockFish"), "12,7");
     EXPECT_EQ(accounts->GetUnlockInfo("UnlockFish"), 2);
+    EXPECT_EQ(UserAccountSystem::LoadUnlockInfo("UnlockFish"), (std::vector<int>{12, 7}));
     accounts->SaveUnlockInfo({}, "UnlockFish");
     EXPECT_FALSE(Preferences::HasKey("UnlockFish"));
     accounts->SaveUnlockInfo({3}, "UnlockSPBuilding");
