@@ -22,6 +22,7 @@
 #include "framework/core/framework.h"
 #include "framework/entity/object_entity.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
+#include "net/game_network_system.h"
 #include "platform/core/screen.h"
 #include "protocol/messages/Buff.pb.h"
 #include "protocol/messages/Fish2.pb.h"
@@ -75,9 +76,12 @@ Vector2 ScreenCentre() {
 // Life cycle
 
 void UserAccountSystem::Initialize() {
-    const auto levels = Framework::RequireTable<ExpLevelTable>();
-    expLevelData = levels->GetExpLevelData(1);
-    const Ref<AccountModel> account = UserAccount();
+    expLevelTable = Framework::RequireTable<ExpLevelTable>();
+    expLevelData = expLevelTable->GetExpLevelData(1);
+    userDB = UserDB();
+    netConfigSys = Framework::GetConfiguration<GameNetworkConfig>();
+    gameNetSystem = GameNetworkSystem::Get();
+    const Ref<AccountModel> account = userDB->account;
     if (ModeConfigurationSystem::IsEditMode()) {
         account->SetAccountID(AccountID("EditModeTester"));
         account->SetUserLevel(100);
@@ -90,23 +94,25 @@ void UserAccountSystem::Initialize() {
     account->SetUserSeaweedLimit(kDisplayLimit);
     account->SetUserCoralLimit(kDisplayLimit);
     account->SetUserDecoPointLimit(kDisplayLimit);
-    if (const auto row = levels->GetExpLevelData(account->userLv)) {
+    if (const auto row = expLevelTable->GetExpLevelData(account->userLv)) {
         expLevelData = row;
         account->SetUserLevelupExp(row->exp);
     }
     account->SetUserPopulation(0);
-    SetStorageLevel(UserHouse()->GetStorageLevel());
+    SetStorageLevel(userDB->userHouseModel->GetStorageLevel());
     SetActiveTriggerBannerData();
     _AddEventListener();
-    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
-    if (config && config->NetWorkUse()) NetSend_ItemList();
+    if (netConfigSys && netConfigSys->NetWorkUse()) NetSend_ItemList();
     StartRoutine(RefreshAdDailyResetTimer(), "RefreshAdDailyResetTimer");
 }
 
 void UserAccountSystem::_OnAddEventListener() {
+    uiInteractiveSystem = UIBus();
+    gameUserInputSystem = InputHub();
     UIEvents()->Event_UIItemGetEvent.Add(this, &UserAccountSystem::OnItemGetEvent);
     UIEvents()->Event_OnAddProductionQueue.Add(this, &UserAccountSystem::OnAddProductionQueue);
     UIEvents()->Event_OnCheckSkip.Add(this, &UserAccountSystem::OnCheckSkip);
+    netSystem = gameNetSystem;
     AddReplyListeners();
 }
 
@@ -156,15 +162,15 @@ void UserAccountSystem::SetUserSeaweed(int nTotalCnt, ScreenPos pos) {
 }
 
 void UserAccountSystem::AddToBalance(eBalance currency, int change, ScreenPos pos, const std::string& iconDesc) {
-    SetCurrency(currency, UserAccount().Get()->*CurrencyOf(currency).total + change, false, pos, iconDesc, {});
+    SetCurrency(currency, userDB->account.Get()->*CurrencyOf(currency).total + change, false, pos, iconDesc, {});
 }
 
 void UserAccountSystem::SetCurrency(eBalance balance, int total, bool fromServer, ScreenPos pos,
                                     const std::string& iconDesc, Action<> callback) {
     const Currency& currency = CurrencyOf(balance);
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     const int difference = total - account.Get()->*currency.total;
-    const Handle<UIEventInteractiveSystem> bus = UIBus();
+    const Handle<UIEventInteractiveSystem>& bus = uiInteractiveSystem;
     if (difference > 0) {
         // Quests and achievements hear of the gain before the total is stored.
         if (currency.countsForQuests) {
@@ -220,12 +226,12 @@ void UserAccountSystem::SetFiveTotals(int life, int cash, int ao, int coral, int
 }
 
 void UserAccountSystem::SetDecoPoint(int nTotalCnt) {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     const auto page = UIFieldRootPageWindow::GetInstance();
     if (!page || page->AllOpen()) {
         const int difference = nTotalCnt - account->userDecoPoint;
         if (difference != 0) {
-            if (const auto bus = UIBus()) {
+            if (const auto& bus = uiInteractiveSystem) {
                 bus->Send_ItemGetEvent(false, eLocalCategory::DecoPoint, true, At(ScreenCentre()), 0, difference);
                 bus->Send_Event_OnUpgradeHud(0);
             }
@@ -239,10 +245,10 @@ void UserAccountSystem::SetDecoPoint(int nTotalCnt) {
 
 Routine UserAccountSystem::ShowDecoPointLater(int total) {
     // Taken now, while the model still holds the old points.
-    const int difference = total - UserAccount()->userDecoPoint;
+    const int difference = total - userDB->account->userDecoPoint;
     co_await EndOfFrame();
     co_await EndOfFrame();
-    if (const auto bus = UIBus()) {
+    if (const auto& bus = uiInteractiveSystem) {
         bus->Send_ItemGetEvent(false, eLocalCategory::DecoPoint, true, At(ScreenCentre()), 0, difference);
         bus->Send_Event_OnUpgradeHud(0);
     }
@@ -251,30 +257,29 @@ Routine UserAccountSystem::ShowDecoPointLater(int total) {
 // Stored items
 
 void UserAccountSystem::SetStoredItemCount(int _TID, int _count, bool fromServer) {
-    UserHouse()->Set_Storage_Item_Count(_TID, _count, fromServer);
-    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(0);
+    userDB->userHouseModel->Set_Storage_Item_Count(_TID, _count, fromServer);
+    if (const auto& bus = uiInteractiveSystem) bus->Send_Event_OnUpgradeHud(0);
 }
 
 void UserAccountSystem::AddStoredProduct(int _TID, int _count) {
-    UserHouse()->AddStoredProduct(_TID, _count);
-    if (const auto bus = UIBus()) bus->Send_Event_OnUpgradeHud(0);
+    userDB->userHouseModel->AddStoredProduct(_TID, _count);
+    if (const auto& bus = uiInteractiveSystem) bus->Send_Event_OnUpgradeHud(0);
 }
 
 bool UserAccountSystem::UseStoredProduct(int _TID, int _count) {
-    return UserHouse()->RemoveStoredProduct(_TID, _count);
+    return userDB->userHouseModel->RemoveStoredProduct(_TID, _count);
 }
 
 void UserAccountSystem::SellStoredProduct(int _TID, int _count) {
-    const auto config = Framework::GetConfiguration<GameNetworkConfig>();
-    if (config && config->NetWorkUse()) {
+    if (netConfigSys && netConfigSys->NetWorkUse()) {
         NetSend_SellItem(_TID, _count);
     } else {
-        UserHouse()->RemoveStoredProduct(_TID, _count);
+        userDB->userHouseModel->RemoveStoredProduct(_TID, _count);
     }
 }
 
 int UserAccountSystem::GetStoredProductCount(int _TID) const {
-    return UserHouse()->GetStoredProductCount(_TID);
+    return userDB->userHouseModel->GetStoredProductCount(_TID);
 }
 
 int UserAccountSystem::GetAdSkipTicketCount() const {
@@ -286,7 +291,7 @@ int UserAccountSystem::GetAdSkipTicketCount() const {
 // Checks
 
 int UserAccountSystem::GetAssets(eItemType type) const {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     switch (type) {
         case eItemType::Life:
             return account->userLife;
@@ -327,19 +332,19 @@ bool UserAccountSystem::CheckAssets(int _itemType, int _count, bool _showPopup, 
 }
 
 bool UserAccountSystem::CheckStockCount(int _TID, int _count, bool _showPopup) {
-    const bool enough = UserHouse()->CheckStockCount(_TID, _count);
+    const bool enough = userDB->userHouseModel->CheckStockCount(_TID, _count);
     if (!enough && _showPopup) {
-        if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::Warning_Notenought_Item);
+        if (gameUserInputSystem) gameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::Warning_Notenought_Item);
     }
     return enough;
 }
 
 bool UserAccountSystem::CheckStoreSpace(bool _showPopup, bool _ableAdditional, int _itemID, int _itemCount) {
-    const bool room = UserHouse()->CheckStoreSpace(_ableAdditional, _itemID, _itemCount);
+    const bool room = userDB->userHouseModel->CheckStoreSpace(_ableAdditional, _itemID, _itemCount);
     if (room || !_showPopup) return room;
-    const auto goToStorage = Action<>(this, [] {
+    const auto goToStorage = Action<>(this, [this] {
         if (const auto manager = GlobalPopupManager::Inst()) manager->AllPopupCloseWithoutParam("UIConfirmWindow");
-        if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::Storage);
+        if (gameUserInputSystem) gameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::Storage);
     });
     if (const auto confirm = ShowWindow<UIConfirmWindow>()) {
         confirm->SetText(LocalString::Get("UiPopStorageFullErrorTitle"), LocalString::Get("UiPopStorageFullErrorDesc"));
@@ -386,7 +391,7 @@ void UserAccountSystem::ShowAssetAlertPopup(eItemType _type) {
             const char* key = _type == eItemType::AO      ? "AlertDescNotEnoughAO"
                               : _type == eItemType::Coral ? "AlertDescNotEnoughCoral"
                                                           : "AlertDescNotEnoughSeaweed";
-            if (const auto bus = UIBus())
+            if (const auto& bus = uiInteractiveSystem)
                 bus->Send_Event_TextNoti({}, {0, 10, 0}, LocalString::Get(key), kNoticeFontSize);
             return;
         }
@@ -420,7 +425,7 @@ void UserAccountSystem::ShowResultPopup(int nLife, int nNerovaCash, int nAO, int
             ManualCallBack();
         }
     }
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     auto& items = result.Get(eItemResult::Item);
     const auto noteGain = [&](int itemID, int total, int current) {
         if (total > current) items[itemID] = total - current;
@@ -436,7 +441,7 @@ void UserAccountSystem::ShowResultPopup(int nLife, int nNerovaCash, int nAO, int
     noteGain(kSeaweedItem, nSeaweed, account->userSeaweeds);
     SetUserSeaweed(nSeaweed, pos);
 
-    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<User_HouseModel> house = userDB->userHouseModel;
     if (lstItems) {
         const int adTicket = GameConstant(eConstantType::ADTicket_Item_ID);
         for (const Protocol::Item2& item : *lstItems) {
@@ -457,7 +462,7 @@ void UserAccountSystem::ShowResultPopup(int nLife, int nNerovaCash, int nAO, int
     }
     if (cRewardDecoInfo) {
         result.Get(eItemResult::Deco)[cRewardDecoInfo->m_nTID] = 1;
-        UserDB()->user_MapDataModel->UpdateDecoData_ByUID(cRewardDecoInfo->m_nUID, cRewardDecoInfo->m_nTID);
+        userDB->user_MapDataModel->UpdateDecoData_ByUID(cRewardDecoInfo->m_nUID, cRewardDecoInfo->m_nTID);
         SetEnvironmentData(Define_UI::eMenu::UpdateBuildingAir, cRewardDecoInfo->m_nTotalBuildingAir, false);
         SetEnvironmentData(Define_UI::eMenu::UpdateBuildingClean, cRewardDecoInfo->m_nTotalBuildingClean, false);
         SetDecoPoint(cRewardDecoInfo->m_nTotalDecopoint);
@@ -472,7 +477,7 @@ void UserAccountSystem::ShowResultPopup(int nLife, int nNerovaCash, int nAO, int
 void UserAccountSystem::ShowBuffDescWhenBuyShop(int _index) {
     if (!notiBuffListMade) {
         notiBuffList.clear();
-        for (const auto& [id, notice] : UserAccount()->NotiBuffInfo) notiBuffList.push_back(notice);
+        for (const auto& [id, notice] : userDB->account->NotiBuffInfo) notiBuffList.push_back(notice);
         notiBuffListMade = true;
     }
     if (_index < 0 || _index >= std::ssize(notiBuffList)) {
@@ -500,7 +505,7 @@ void UserAccountSystem::OnItemGetEvent(const Ref<UIEventPayloads::Event_ItemGetD
 
 void UserAccountSystem::OnCheckSkip(const Ref<UIEventPayloads::CheckSkipData>& data) {
     if (!CheckAssets(eItemType::NerovaCash, data->cost, false, 0)) {
-        if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::Warning_Notenough_Cash);
+        if (gameUserInputSystem) gameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::Warning_Notenough_Cash);
         return;
     }
     switch (data->skipType) {
@@ -512,7 +517,7 @@ void UserAccountSystem::OnCheckSkip(const Ref<UIEventPayloads::CheckSkipData>& d
         }
         case eSkipType::Construction:
         case eSkipType::Crop:
-            if (const auto bus = UIBus()) bus->Send_Event_OnConfirmSkip(data->skipType, data->entity);
+            if (const auto& bus = uiInteractiveSystem) bus->Send_Event_OnConfirmSkip(data->skipType, data->entity);
             return;
         default:
             return;

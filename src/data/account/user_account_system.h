@@ -34,13 +34,21 @@ enum Fish_eStatus : int;
 
 namespace NN {
 class NetRecvPacket;
-}
+class NetworkSystem;
+}  // namespace NN
 
 namespace Game {
 
 // The ice crystal's state.
 NEROVA_ENUM(eIceLandmarkStatus, Idle, Reward, Ready);
 
+class ExpLevelTable;
+class GameEntitySystem;
+class GameNetworkConfig;
+class GameNetworkSystem;
+class GameUserInputSystem;
+class UIEventInteractiveSystem;
+class UserDatabase;
 struct AccountBuyFrameRecvPacket;
 struct AccountBuyProfileRecvPacket;
 struct BuffListRecvPacket;
@@ -223,8 +231,18 @@ public:
     std::vector<int> unlockFactoryIDList;
     std::vector<int> unlockFarmIDLish;
     std::vector<int> unlockFishIDList;
+    // Kept by Initialize and by the listeners' set-up. The entity registry is made after this system, so it is kept
+    // when a deployed fish bot first needs it.
+    Ref<UserDatabase> userDB;
+    Handle<UIEventInteractiveSystem> uiInteractiveSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Ref<ExpLevelTable> expLevelTable;
     // The scene's level-up stage; nothing sets it, and the level-up popup plays its own.
     Handle<LevelupSequence> levelupSequence;
+    Handle<NetworkSystem> netSystem;
+    Handle<GameNetworkSystem> gameNetSystem;
+    Handle<GameNetworkConfig> netConfigSys;
+    Handle<GameEntitySystem> gameEntitySystem;
 
 protected:
     void _OnAddEventListener() override;

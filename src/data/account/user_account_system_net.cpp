@@ -38,12 +38,12 @@ constexpr float kNoticeFontSize = 50;
 
 // Queues a request; without a network the request is dropped with a note in the log.
 template <class T, class... Args>
-void Send(Args&&... arguments) {
-    if (!GameNetworkSystem::Get()) {
+void Send(const Handle<GameNetworkSystem>& queue, Args&&... arguments) {
+    if (!queue) {
         Logger::Error("no network for {0}", typeid(T).name());
         return;
     }
-    QueuePacket<T>(std::forward<Args>(arguments)...);
+    if (const Ref<T> packet = MakePacket<T>(std::forward<Args>(arguments)...)) queue->AddPacket(packet);
 }
 
 void RefreshMoneyBar() {
@@ -89,73 +89,73 @@ void UserAccountSystem::RemoveReplyListeners() {
 // Requests
 
 void UserAccountSystem::NetSend_UpdateLife_Req() {
-    Send<UpdateLifeSendPacket>(SocialHandler::CurrentGameUID());
+    Send<UpdateLifeSendPacket>(gameNetSystem, SocialHandler::CurrentGameUID());
 }
 
 void UserAccountSystem::ReqAttendanceInfo(bool isNeedCheckAutoOpen) {
-    Send<AttendanceInfoSendPacket>(isNeedCheckAutoOpen);
+    Send<AttendanceInfoSendPacket>(gameNetSystem, isNeedCheckAutoOpen);
 }
 
 void UserAccountSystem::NetSend_ItemList() {
-    Send<ItemListReqSendPacket>();
+    Send<ItemListReqSendPacket>(gameNetSystem);
 }
 
 void UserAccountSystem::NetSend_SellItem(int _itemTID, int _itemCount) {
-    Send<ItemSellReqSendpacket>(_itemTID, _itemCount);
+    Send<ItemSellReqSendpacket>(gameNetSystem, _itemTID, _itemCount);
 }
 
 void UserAccountSystem::FishListUpdate() {
-    Send<FishListReqSendPacket>();
+    Send<FishListReqSendPacket>(gameNetSystem);
 }
 
 void UserAccountSystem::NetSend_AddExp(int _addExp) {
-    Send<ExpAddReqSendPacket>(_addExp);
+    Send<ExpAddReqSendPacket>(gameNetSystem, _addExp);
 }
 
 void UserAccountSystem::NetSendAcquireAO(int fishUID) {
-    Send<FishAcquireReqSendPacket>(fishUID);
+    Send<FishAcquireReqSendPacket>(gameNetSystem, fishUID);
 }
 
 void UserAccountSystem::NetSend_AddLifeAndNerovaCash(int addLife, int addNerovaCash, int addAO, int addCoral,
                                                      int addSeaweed) {
-    Send<LifeNerovaCashAddReqSendPacket>(addLife, addNerovaCash, addAO, addCoral, addSeaweed);
+    Send<LifeNerovaCashAddReqSendPacket>(gameNetSystem, addLife, addNerovaCash, addAO, addCoral, addSeaweed);
 }
 
 void UserAccountSystem::NetSend_ReqLevelupReward(int targetLevel) {
-    Send<AccountLevelupRewardSendPacket>(targetLevel);
+    Send<AccountLevelupRewardSendPacket>(gameNetSystem, targetLevel);
 }
 
 void UserAccountSystem::NetSend_AddItem(int _itemTID, int _itemCount) {
-    Send<ItemAddReqSendpacket>(_itemTID, _itemCount);
+    Send<ItemAddReqSendpacket>(gameNetSystem, _itemTID, _itemCount);
 }
 
 void UserAccountSystem::NetSend_FishBook_Lsit() {
-    Send<Fishbook_List_Req_SendPacket>();
+    Send<Fishbook_List_Req_SendPacket>(gameNetSystem);
 }
 
 void UserAccountSystem::NetSend_UpdateProfile_Req(int16_t _profileID, int16_t _frameID, uint8_t _gender, int16_t _age,
                                                   Action<> _callback) {
-    Send<AccountProfileUpdateReqSendpacket>(_profileID, _frameID, _gender, _age, std::move(_callback));
+    Send<AccountProfileUpdateReqSendpacket>(gameNetSystem, _profileID, _frameID, _gender, _age, std::move(_callback));
 }
 
 void UserAccountSystem::NetSend_BuyProfile(int16_t _profileID, Action<> _callback) {
-    Send<AccountBuyProfileSendPacket>(_profileID, std::move(_callback));
+    Send<AccountBuyProfileSendPacket>(gameNetSystem, _profileID, std::move(_callback));
 }
 
 void UserAccountSystem::NetSend_BuyFrame(int16_t _frameID, Action<> _callback) {
-    Send<AccountBuyFrameSendPacket>(_frameID, std::move(_callback));
+    Send<AccountBuyFrameSendPacket>(gameNetSystem, _frameID, std::move(_callback));
 }
 
 void UserAccountSystem::NetSend_StorageUpgrade() {
-    Send<StorageExpandReqSendPacket>();
+    Send<StorageExpandReqSendPacket>(gameNetSystem);
 }
 
 void UserAccountSystem::NetSend_BuffList() {
-    Send<BuffListSendPacket>();
+    Send<BuffListSendPacket>(gameNetSystem);
 }
 
 void UserAccountSystem::RequestBuyRecipe(int _recipeID) {
-    Send<FishBuyRecipeReqSendPacket>(_recipeID);
+    Send<FishBuyRecipeReqSendPacket>(gameNetSystem, _recipeID);
 }
 
 void UserAccountSystem::RequestMoveFishList(const MapContainer<int, Protocol::Fish_eStatus>& _dic,
@@ -165,7 +165,7 @@ void UserAccountSystem::RequestMoveFishList(const MapContainer<int, Protocol::Fi
     std::vector<int> toWorld;
     for (const auto& [uid, status] : _dic)
         (status == Protocol::Fish_eStatus_WORLD ? toWorld : toShelter).push_back(uid);
-    Send<FishMoveReqSendPacket>(toShelter, toWorld, _lockFishList, _unLockFishList);
+    Send<FishMoveReqSendPacket>(gameNetSystem, toShelter, toWorld, _lockFishList, _unLockFishList);
 }
 
 void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
@@ -184,7 +184,7 @@ void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
     std::vector<int> locked;
     std::vector<int> unlocked;
     (fish->isLock ? locked : unlocked).push_back(fish->fishUID);
-    Send<FishMoveReqSendPacket>(toShelter, toWorld, locked, unlocked);
+    Send<FishMoveReqSendPacket>(gameNetSystem, toShelter, toWorld, locked, unlocked);
 }
 
 // Replies
@@ -194,7 +194,7 @@ void UserAccountSystem::OnExpAdded(const ExpAddReqRecvPacket& reply) {
 }
 
 void UserAccountSystem::OnBuffList(const BuffListRecvPacket& reply) {
-    if (reply.netResponse) UserAccount()->ReplaceBuffs(reply.netResponse->buffinfos());
+    if (reply.netResponse) userDB->account->ReplaceBuffs(reply.netResponse->buffinfos());
     const auto page = UIFieldRootPageWindow::GetInstance();
     if (const auto bar = page ? page->GetUserDataWindow() : nullptr) bar->UpdateUIBuff();
 }
@@ -215,8 +215,8 @@ void UserAccountSystem::OnItemAdded(const ItemAddReqRecvpacket& reply) {
 }
 
 void UserAccountSystem::OnItemList(const ItemListRecvPacket& reply) {
-    if (reply.netResponse) UserHouse()->SetStorageItemCounts(reply.netResponse->items());
-    if (const auto bus = UIBus()) bus->Send_CheckGlobalPanelNoti();
+    if (reply.netResponse) userDB->userHouseModel->SetStorageItemCounts(reply.netResponse->items());
+    if (const auto& bus = uiInteractiveSystem) bus->Send_CheckGlobalPanelNoti();
 }
 
 void UserAccountSystem::OnItemsBought(const ItemBuyWithCashReqRecvPacket& reply) {
@@ -228,16 +228,16 @@ void UserAccountSystem::OnMaterialsBought(const RecipeMaterialBuyWithCashRecvPac
 }
 
 void UserAccountSystem::TakePurchase(const Protocol::Item_Buy_With_Cash_Response& bought) {
-    UserHouse()->SetStorageItemCounts(bought.updateditem());
+    userDB->userHouseModel->SetStorageItemCounts(bought.updateditem());
     SetFiveTotals(bought.life(), bought.nerovacash(), bought.ao(), bought.coral(), bought.seaweed());
 }
 
 void UserAccountSystem::OnRecipeBought(const FishBuyRecipeRecvPacket& recipe) {
-    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<User_HouseModel> house = userDB->userHouseModel;
     SetFiveTotals(recipe.updateLife, static_cast<int>(recipe.updateNerovaCash), recipe.updateAO, recipe.updateCoral,
                   recipe.updateSeaweed);
     if (recipe.updateItem) house->Set_Storage_Item_Count(recipe.updateItem->itemid(), recipe.updateItem->stack());
-    if (const auto bus = UIBus()) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateStorageData);
+    if (const auto& bus = uiInteractiveSystem) bus->Send_UpdateUIEvent(Define_UI::eMenu::UpdateStorageData);
     house->Add_Recipe(recipe.fishRecipe.recipeid(), recipe.fishRecipe.count(), true);
     ShowWindow("UIGettingRecipeWindow", {recipe.fishRecipe.recipeid()});
 }
@@ -261,7 +261,7 @@ void UserAccountSystem::OnFrameBought(const AccountBuyFrameRecvPacket& frame) {
 }
 
 void UserAccountSystem::OnLifeCollected(int64_t updatedLife, int64_t updateTick) {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     const int before = account->userLife;
     SetUserLife(static_cast<int>(updatedLife), ScreenCentre());
     account->SetLifeUpdateTimeTick(updateTick);
@@ -283,7 +283,7 @@ void UserAccountSystem::OnLifeCollected(int64_t updatedLife, int64_t updateTick)
 void UserAccountSystem::OnDeployed(const BuildingDeployRecvPacket& deployed) {
     if (!deployed.netResponse) return;
     const auto& buildings = deployed.netResponse->updatedbuildings();
-    const auto map = UserDB()->user_MapDataModel;
+    const auto map = userDB->user_MapDataModel;
     for (const Protocol::Building2& building : buildings) {
         map->UpdateBuildingData(building);
         // The object's map record says where it is too, for the lists that count what waits in storage: a bot sent
@@ -293,16 +293,16 @@ void UserAccountSystem::OnDeployed(const BuildingDeployRecvPacket& deployed) {
         }
     }
     if (!deployed.isOutWorld || deployed.fishBotID <= 0 || buildings.empty()) return;
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
-    if (!entities) return;
+    if (!gameEntitySystem) gameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+    if (!gameEntitySystem) return;
     const Protocol::Building2& first = buildings.at(0);
-    const Handle<FishBotEntity> bot = entities->CreateFishBot(first.buildingid(), first.buildinguid());
+    const Handle<FishBotEntity> bot = gameEntitySystem->CreateFishBot(first.buildingid(), first.buildinguid());
     if (!bot) return;
-    if (const auto input = InputHub()) input->SetInteractableUI(false);
+    if (gameUserInputSystem) gameUserInputSystem->SetInteractableUI(false);
     const EntityUID uid = bot->uid();
     const auto openHud = Action<>(
         this, [uid] { ShowWindow("UIStoneHudWindow", {Define_UI::eMenu::ETC_Bot, static_cast<int64_t>(uid)}); });
-    if (const auto bus = UIBus()) {
+    if (const auto& bus = uiInteractiveSystem) {
         bus->Send_FollowCamEvent(bot->GetNode(), static_cast<int>(static_cast<int64_t>(uid)),
                                  static_cast<float>(GameConstant(eConstantType::Camera_Zoom_Fish_Normal)), openHud,
                                  true);

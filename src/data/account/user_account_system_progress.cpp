@@ -63,14 +63,14 @@ Handle<StoneEntity> Stone() {
 // Experience and level
 
 void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count, bool fromServer) {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     const int old = account->userExp;
     if (fromServer) {
         account->SetUserExp(_count);
     } else {
         account->userExp = _count;
     }
-    const Handle<UIEventInteractiveSystem> bus = UIBus();
+    const Handle<UIEventInteractiveSystem>& bus = uiInteractiveSystem;
     if (account->isLevelUp) {
         LevelUp();
     } else if (_count - old > 0 && bus) {
@@ -80,20 +80,19 @@ void UserAccountSystem::SetExp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos
 }
 
 void UserAccountSystem::LevelUp() {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     if (!account->isLevelUp) return;
-    const auto levels = Framework::RequireTable<ExpLevelTable>();
-    if (const auto row = levels->GetExpLevelData(account->userLv)) {
+    if (const auto row = expLevelTable->GetExpLevelData(account->userLv)) {
         expLevelData = row;
         account->SetUserLevelupExp(row->exp);
     }
-    if (const auto bus = UIBus()) bus->Send_Event_LevelUp();
-    if (const auto input = InputHub()) input->Send_MenuBtnEvent(Define_UI::eMenu::LevelUp);
+    if (const auto& bus = uiInteractiveSystem) bus->Send_Event_LevelUp();
+    if (gameUserInputSystem) gameUserInputSystem->Send_MenuBtnEvent(Define_UI::eMenu::LevelUp);
     account->SetLevelUP(false);
 }
 
 void UserAccountSystem::CheckLevelupPacket(int _level) {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     if (account->userLv < _level) account->SetLevelUP(true);
     account->SetUserLevel(_level);
 }
@@ -111,13 +110,13 @@ void UserAccountSystem::PlayMainButtonTweens(float duration, bool play) {
 }
 
 void UserAccountSystem::SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, ScreenPos _pos, int _count) {
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     const int old = account->userExp;
     account->SetUserExp(_count);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);
     PlayMainButtonTweens(1, true);
-    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
-    if (const auto input = InputHub()) input->SetInteractableUI(false);
+    if (const auto& bus = uiInteractiveSystem) bus->Send_HudActiveEvent(false);
+    if (gameUserInputSystem) gameUserInputSystem->SetInteractableUI(false);
     // One wait at a time: a second staged gain starts it again, so the screen stays locked until the last gain shows.
     StopRoutine(manualCallBackRoutine);
     manualCallBackRoutine = StartRoutine(CallManualCallBackLater());
@@ -127,7 +126,7 @@ void UserAccountSystem::SetExpDelayedLevelUp(bool _sendPacket, bool _isLocalUI, 
         StopRoutine(manualCallBackRoutine);
         ManualCallBack();
     });
-    if (const auto bus = UIBus()) {
+    if (const auto& bus = uiInteractiveSystem) {
         bus->Send_ItemGetEvent(_sendPacket, eLocalCategory::Exp, _isLocalUI, At(_pos), kExpItem, gain, {}, 0, landed);
     }
 }
@@ -139,15 +138,15 @@ Routine UserAccountSystem::CallManualCallBackLater() {
 
 void UserAccountSystem::ManualCallBack() {
     const auto page = UIFieldRootPageWindow::GetInstance();
-    if (!UserAccount()->isLevelUp) {
+    if (!userDB->account->isLevelUp) {
         PlayMainButtonTweens(0, false);
         if (page) {
             page->SetMainUIBtnVisible(
                 true, {Define_UI::eMainUIBtns::Life, Define_UI::eMainUIBtns::AO, Define_UI::eMainUIBtns::Coral,
                        Define_UI::eMainUIBtns::Seaweed, Define_UI::eMainUIBtns::Cash});
         }
-        if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
-        if (const auto input = InputHub()) input->SetInteractableUI(true);
+        if (const auto& bus = uiInteractiveSystem) bus->Send_HudActiveEvent(true);
+        if (gameUserInputSystem) gameUserInputSystem->SetInteractableUI(true);
     }
     if (const auto building = FindWindow<UIBuildingWindow>()) {
         building->UpdateData();
@@ -160,7 +159,7 @@ void UserAccountSystem::ManualCallBack() {
 
 void UserAccountSystem::SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, bool _isShowAnimator, bool fromServer) {
     using enum Define_UI::eMenu;
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     int AccountModel::* field = nullptr;
     eLocalCategory category = eLocalCategory::None;
     switch (_eMenu) {
@@ -193,7 +192,7 @@ void UserAccountSystem::SetEnvironmentData(Define_UI::eMenu _eMenu, int _count, 
     const int difference = field ? _count - account.Get()->*field : 0;
     // Stored before the event, so that those who re-grade the fish HUDs see the new clean value.
     if (field) account.Get()->*field = _count;
-    if (const auto bus = UIBus())
+    if (const auto& bus = uiInteractiveSystem)
         bus->Send_Event_EnvironmentEvent(category, difference, difference != 0 && _isShowAnimator);
     if (_eMenu != UpdateBuildingClean && _eMenu != UpdateAreaClean) return;
     CheckCleanStatus(before, account->userClean());
@@ -219,7 +218,7 @@ void UserAccountSystem::CheckCleanStatus(int beforeStat, int afterStat) {
 }
 
 Define_UI::eHudEnvState UserAccountSystem::GetEnviromnetState() const {
-    return GetEnviromnetState(UserAccount()->userClean());
+    return GetEnviromnetState(userDB->account->userClean());
 }
 
 Define_UI::eHudEnvState UserAccountSystem::GetEnviromnetState(int clean) {
@@ -251,9 +250,9 @@ int UserAccountSystem::GetAppliedEnviromentStat(int _val) const {
 
 eStoneExpressionType UserAccountSystem::GetStoneExpressionStatus() const {
     const int64_t now = ServerNow();
-    const Ref<NetFishDeliveryData> delivery = UserHouse()->user_FishDeliveryData;
+    const Ref<NetFishDeliveryData> delivery = userDB->userHouseModel->user_FishDeliveryData;
     if (delivery && delivery->deliveryTime > now) return eStoneExpressionType::Recipe;
-    const Ref<AccountModel> account = UserAccount();
+    const Ref<AccountModel> account = userDB->account;
     if (account->lifeUpdateTimeTick == 0) account->SetLifeUpdateTimeTick(now);
     const Handle<StoneEntity> stone = Stone();
     const Ref<BuildingModel> model = stone ? stone->GetModel<BuildingModel>() : nullptr;
@@ -276,23 +275,23 @@ eStoneExpressionType UserAccountSystem::GetStoneExpressionStatus() const {
 }
 
 void UserAccountSystem::OperationFishAir(int _count) {
-    UserAccount()->SetFishAir(UserAccount()->fishAir + _count);
+    userDB->account->SetFishAir(userDB->account->fishAir + _count);
 }
 
 int UserAccountSystem::GetUserAirCount() const {
-    return UserAccount()->userAir();
+    return userDB->account->userAir();
 }
 
 int UserAccountSystem::GetEnableAirCount() const {
-    return UserAccount()->userEnableAirCount();
+    return userDB->account->userEnableAirCount();
 }
 
 int UserAccountSystem::GetFishAir() const {
-    return UserAccount()->fishAir;
+    return userDB->account->fishAir;
 }
 
 int UserAccountSystem::GetCleanCount() const {
-    return UserAccount()->userClean();
+    return userDB->account->userClean();
 }
 
 std::string UserAccountSystem::GetDisplayAir() const {
@@ -305,7 +304,7 @@ std::string UserAccountSystem::GetDisplayClean() const {
 
 int UserAccountSystem::GetInstitutionCount() const {
     int count = 0;
-    for (const auto& [tid, placed] : UserDB()->user_MapDataModel->userMapDataModel_Dic) {
+    for (const auto& [tid, placed] : userDB->user_MapDataModel->userMapDataModel_Dic) {
         for (const auto& info : placed) {
             if (info && (info->buildingType == eBuildingType::Farmland || info->buildingType == eBuildingType::Nature))
                 ++count;
@@ -317,18 +316,18 @@ int UserAccountSystem::GetInstitutionCount() const {
 // Storage
 
 void UserAccountSystem::SetStorageLevel(int _level) {
-    const Ref<User_HouseModel> house = UserHouse();
+    const Ref<User_HouseModel> house = userDB->userHouseModel;
     house->SetStorageLevel(_level);
     const auto storage = Framework::RequireTable<Storage_Table>();
     if (const auto row = storage->GetStorageData(_level)) house->SetMaxStorageCount(row->storage_Capacity);
 }
 
 int UserAccountSystem::GetStorageLevel() const {
-    return UserHouse()->GetStorageLevel();
+    return userDB->userHouseModel->GetStorageLevel();
 }
 
 int UserAccountSystem::GetMaxStorageCount() const {
-    return UserHouse()->GetMaxStorageCount();
+    return userDB->userHouseModel->GetMaxStorageCount();
 }
 
 // Daily adverts
@@ -344,7 +343,7 @@ Routine UserAccountSystem::RefreshAdDailyResetTimer() {
     int64_t previousDay = day(hour(now) < refreshHour ? now - refreshHour * kTicksPerHour : now);
     while (true) {
         now = ServerNow();
-        const Ref<AccountModel> account = UserAccount();
+        const Ref<AccountModel> account = userDB->account;
         if (day(now) != previousDay && hour(now) >= refreshHour) {
             account->SetAdCount(std::min(maxCount, account->adCount + kDailyAdRefill));
             previousDay = day(now);
@@ -373,14 +372,14 @@ void UserAccountSystem::SetActiveTriggerBannerData() {
     } catch (const std::exception&) {
         endTime = 0;
     }
-    UserAccount()->SetActiveTriggerBanner(endTime, type, value);
+    userDB->account->SetActiveTriggerBanner(endTime, type, value);
 }
 
 void UserAccountSystem::ClearActiveTriggerBannerData() {
     Preferences::DeleteKey(BannerKey("ActiveTriggerType"));
     Preferences::DeleteKey(BannerKey("ActiveTriggerValue"));
     Preferences::DeleteKey(BannerKey("ActiveTriggerEndTime"));
-    UserAccount()->ClearActiveTriggerBanner();
+    userDB->account->ClearActiveTriggerBanner();
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetActiveTriggerBannerIcon(false, 0);
 }
 
@@ -423,23 +422,23 @@ std::vector<int> UserAccountSystem::LoadUnlockInfo(const std::string& key) {
 // Look-ups
 
 int UserAccountSystem::GetFishTotalCount(int _TID) const {
-    return UserHouse()->GetFishDicTotalCount(_TID);
+    return userDB->userHouseModel->GetFishDicTotalCount(_TID);
 }
 
 int UserAccountSystem::GetFishWorldCount(int _TID) const {
-    return UserHouse()->GetFishDicWorldCount(_TID);
+    return userDB->userHouseModel->GetFishDicWorldCount(_TID);
 }
 
 int UserAccountSystem::GetFishStorageCount(int _TID) const {
-    return UserHouse()->GetFishDicStorageCount(_TID);
+    return userDB->userHouseModel->GetFishDicStorageCount(_TID);
 }
 
 int UserAccountSystem::GetFishExpeditionCount(int _TID) const {
-    return UserHouse()->GetFishDicExpeditionCount(_TID);
+    return userDB->userHouseModel->GetFishDicExpeditionCount(_TID);
 }
 
 int UserAccountSystem::GetTotalFishCount() const {
-    return static_cast<int>(UserHouse()->user_FishDataList.size());
+    return static_cast<int>(userDB->userHouseModel->user_FishDataList.size());
 }
 
 namespace {
@@ -450,16 +449,16 @@ bool IsEventFish(int fishID) {
 }
 
 template <class Keep>
-int CountFish(Keep keep) {
+int CountFish(const User_HouseModel& house, Keep keep) {
     int count = 0;
-    for (const auto& fish : UserHouse()->user_FishDataList) count += fish && keep(*fish) ? 1 : 0;
+    for (const auto& fish : house.user_FishDataList) count += fish && keep(*fish) ? 1 : 0;
     return count;
 }
 
 template <class Keep>
-int CountFishIDs(Keep keep) {
+int CountFishIDs(const User_HouseModel& house, Keep keep) {
     std::vector<int> ids;
-    for (const auto& fish : UserHouse()->user_FishDataList) {
+    for (const auto& fish : house.user_FishDataList) {
         if (fish && keep(fish->TID) && std::ranges::find(ids, fish->TID) == ids.end()) ids.push_back(fish->TID);
     }
     return static_cast<int>(ids.size());
@@ -468,31 +467,32 @@ int CountFishIDs(Keep keep) {
 }  // namespace
 
 int UserAccountSystem::GetNomalFishHaveCount() const {
-    return CountFish([](const NetFishData& fish) { return !IsEventFish(fish.TID); });
+    return CountFish(*userDB->userHouseModel, [](const NetFishData& fish) { return !IsEventFish(fish.TID); });
 }
 
 int UserAccountSystem::GetEventFishHaveCount() const {
-    return CountFish([](const NetFishData& fish) { return IsEventFish(fish.TID); });
+    return CountFish(*userDB->userHouseModel, [](const NetFishData& fish) { return IsEventFish(fish.TID); });
 }
 
 int UserAccountSystem::GetHaveFishTIDCount() const {
-    return CountFishIDs([](int) { return true; });
+    return CountFishIDs(*userDB->userHouseModel, [](int) { return true; });
 }
 
 int UserAccountSystem::GetHaveNomalFishTIDCout() const {
-    return CountFishIDs([](int id) { return !IsEventFish(id); });
+    return CountFishIDs(*userDB->userHouseModel, [](int id) { return !IsEventFish(id); });
 }
 
 int UserAccountSystem::GetHaveEventFishTIDCout() const {
-    return CountFishIDs([](int id) { return IsEventFish(id); });
+    return CountFishIDs(*userDB->userHouseModel, [](int id) { return IsEventFish(id); });
 }
 
 int UserAccountSystem::GetWorldFishCount() const {
-    return CountFish([](const NetFishData& fish) { return fish.eStatus == Protocol::Fish_eStatus_WORLD; });
+    return CountFish(*userDB->userHouseModel,
+                     [](const NetFishData& fish) { return fish.eStatus == Protocol::Fish_eStatus_WORLD; });
 }
 
 Ref<NetFishData> UserAccountSystem::GetNetfishData(int uID) const {
-    for (const auto& fish : UserHouse()->user_FishDataList) {
+    for (const auto& fish : userDB->userHouseModel->user_FishDataList) {
         if (fish && fish->fishUID == uID) return fish;
     }
     return nullptr;
@@ -503,11 +503,11 @@ void UserAccountSystem::SetNetFishDataStatus(int _uID, Protocol::Fish_eStatus _s
 }
 
 bool UserAccountSystem::hasRecipe(int _recipeID) const {
-    return static_cast<bool>(UserHouse()->GetRecipe(_recipeID));
+    return static_cast<bool>(userDB->userHouseModel->GetRecipe(_recipeID));
 }
 
 Ref<RecipeDataClass> UserAccountSystem::getRecipeData(int _recipeID) const {
-    return UserHouse()->GetRecipe(_recipeID);
+    return userDB->userHouseModel->GetRecipe(_recipeID);
 }
 
 float UserAccountSystem::setRecipePeace(int _recipeID, int _count) {
@@ -525,54 +525,54 @@ float UserAccountSystem::setRecipePeace(int _recipeID, int _count) {
 }
 
 int UserAccountSystem::GetPossessedFishID(int _fishID) const {
-    return UserHouse()->GetPossessedFishID(_fishID);
+    return userDB->userHouseModel->GetPossessedFishID(_fishID);
 }
 
 int UserAccountSystem::GetPossessedRewardFamilyID(int _familyID) const {
-    return UserHouse()->GetPossessedRewardFamilyID(_familyID);
+    return userDB->userHouseModel->GetPossessedRewardFamilyID(_familyID);
 }
 
 int64_t UserAccountSystem::GetLandMarkTime(eLandmarkContentsType type) const {
-    return UserHouse()->GetLandMarkTime(type);
+    return userDB->userHouseModel->GetLandMarkTime(type);
 }
 
 void UserAccountSystem::SetLandMarkTime(eLandmarkContentsType type, int64_t _time) {
-    UserHouse()->SetLandMarkTime(type, _time);
+    userDB->userHouseModel->SetLandMarkTime(type, _time);
 }
 
 eIceLandmarkStatus UserAccountSystem::GetIceLandmarkStatus() const {
-    if (UserHouse()->iceLandmarkStep == 3) return eIceLandmarkStatus::Reward;
+    if (userDB->userHouseModel->iceLandmarkStep == 3) return eIceLandmarkStatus::Reward;
     if (GetLandMarkTime(eLandmarkContentsType::Icecrystal) > ServerNow()) return eIceLandmarkStatus::Ready;
     return eIceLandmarkStatus::Idle;
 }
 
 bool UserAccountSystem::IsExpeditionOpen() const {
-    const auto tutorials = UserDB()->m_cTutorialDataModel;
+    const auto tutorials = userDB->m_cTutorialDataModel;
     return tutorials && tutorials->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart);
 }
 
 void UserAccountSystem::SetShopNetData(const Protocol::ProductCount& counter) {
-    UserAccount()->SetShopNetData(counter);
+    userDB->account->SetShopNetData(counter);
 }
 
 void UserAccountSystem::SetShopNetDataAddRange(const std::vector<Protocol::ProductCount>& counters) {
-    UserAccount()->SetShopNetDataAddRange(counters);
+    userDB->account->SetShopNetDataAddRange(counters);
 }
 
 void UserAccountSystem::RemoveNetData(int _index) {
-    UserAccount()->RemoveNetData(_index);
+    userDB->account->RemoveNetData(_index);
 }
 
 const AccountModel::ShopCounters& UserAccountSystem::GetShopNetDataDictionary() const {
-    return UserAccount()->netShopDataDic;
+    return userDB->account->netShopDataDic;
 }
 
 Ref<Protocol::ProductCount> UserAccountSystem::GetShopNetDatabyIndex(int _index) const {
-    return UserAccount()->netShopDataDic.Get(_index);
+    return userDB->account->netShopDataDic.Get(_index);
 }
 
 void UserAccountSystem::SetBoxData(int uid, int64_t refreshTime) {
-    if (const auto boxes = UserDB()->boxDataModel) boxes->SetBoxData(uid, refreshTime);
+    if (const auto boxes = userDB->boxDataModel) boxes->SetBoxData(uid, refreshTime);
 }
 
 }  // namespace Game

@@ -19,7 +19,7 @@ namespace {
 class NatureShopPage : public WindowFixture {
 protected:
     NatureShopPage() {
-        Framework::MakeMonoGameSystem<UserAccountSystem>(true);
+        Framework::MakeMonoGameSystem<UserAccountSystem>(true)->Initialize();
         UserAccount()->userLv = 3;
     }
 };

@@ -14,7 +14,7 @@ constexpr int kAreaOffer = 3201;
 using TriggerBannerWindow = WindowFixture;
 
 TEST_F(TriggerBannerWindow, AnOfferSoldOnlyByTheStoreShowsTheStorePriceOrElseItsBasePrice) {
-    Framework::MakeMonoGameSystem<UserAccountSystem>(true);
+    Framework::MakeMonoGameSystem<UserAccountSystem>(true)->Initialize();
     const auto package = Framework::GetTable<Shop_Table>()->GetShopPackageData(kAreaOffer);
     ASSERT_TRUE(package);
     package->priceItemID = 0;

@@ -255,7 +255,7 @@ TEST_F(GettingRecipe, AnnouncesTheRecipeWithTheFishItCalls) {
 
 // The area's offer follows the recipe of an area's rewards; a recipe that comes by itself later brings no offer.
 TEST_F(GettingRecipe, OnlyARecipeOfAnAreasRewardsLeadsToTheAreasOffer) {
-    Framework::MakeMonoGameSystem<UserAccountSystem>(true);
+    Framework::MakeMonoGameSystem<UserAccountSystem>(true)->Initialize();
     UserAccount()->SetOpenArea(2);
     ShowWindow("UIGettingRecipeWindow", {1, Value(), Value(), eResultOpenType::ExpandReward});
     screen.Wait(1s);

@@ -66,8 +66,9 @@ TEST_F(QuestWindow, LaterChaptersStayLockedOnceTheOpenChaptersRewardIsTaken) {
 // level-up opens, since it shows its buttons again on the first and hides them under the second.
 TEST_F(QuestWindow, ALevellingTotalClosesTheQuestMenuBeforeTheLevelUpOpens) {
     AddSystem<GameNetworkSystem, NetworkSystem>();
-    AddGameSystem<UserAccountSystem>();
+    // In the field's order: the account system keeps the input hub that it finds made.
     const auto hub = AddGameSystem<GameUserInputSystem>();
+    AddGameSystem<UserAccountSystem>();
     const auto quests = AddGameSystem<QuestSystem>();
     using Events = GameUserInputSystem::Event;
     std::vector<std::string> menus;

@@ -16,7 +16,7 @@ constexpr int kBronzeScales = 1000;
 
 class FixedChargeWindow : public WindowFixture {
 protected:
-    FixedChargeWindow() { Framework::MakeMonoGameSystem<UserAccountSystem>(true); }
+    FixedChargeWindow() { Framework::MakeMonoGameSystem<UserAccountSystem>(true)->Initialize(); }
 
     void Open() {
         ShowWindow<UIFixedChargeShopWindow>({std::vector<int>{kMonth, kWeek}, 0});

@@ -34,7 +34,7 @@ protected:
               <box name="Tint" anchor="fill" active="false"/>
             </box>
           </canvas>)");
-        Framework::MakeMonoGameSystem<UserAccountSystem>(true);
+        Framework::MakeMonoGameSystem<UserAccountSystem>(true)->Initialize();
         cell = GO::MakeSceneNodeFromTemplate("Test/DecoCell", true)->GetComponentInChildren<UIShopDecoItem>(true);
     }
 
