@@ -36,15 +36,28 @@ namespace {
 
 constexpr float kNoticeFontSize = 50;
 
-// Queues a request; without a network the request is dropped with a note in the log.
-template <class T, class... Args>
-void Send(Args&&... arguments) {
-    if (!GameNetworkSystem::Get()) {
-        Logger::Error("no network for {0}", typeid(T).name());
-        return;
-    }
-    QueuePacket<T>(std::forward<Args>(arguments)...);
-}
+// The ids whose replies the account hears, in the order in which it starts to hear them. No packet of the client
+// carries the queue-slot id, so nothing comes under it.
+constexpr eProtocolID kHeardReplies[] = {
+    eProtocolID::PROTOCOL_REQ_ADDEXP,
+    eProtocolID::PROTOCOL_REQ_CASHANDLIFE,
+    eProtocolID::PROTOCOL_REQ_ITEMLIST,
+    eProtocolID::PROTOCOL_REQ_ITEMADD,
+    eProtocolID::PROTOCOL_REQ_ITEMSELL,
+    eProtocolID::PROTOCOL_REQ_ITEMBUY_WITHCASH,
+    eProtocolID::PROTOCOL_REQ_QUESLOTADD,
+    eProtocolID::PROTOCOL_REQ_LEVELUP_REWARD,
+    eProtocolID::PROTOCOL_BUFF_LIST,
+    eProtocolID::PROTOCOL_REQ_RECIPEMATERIAL_BUY_WITHCASH,
+    eProtocolID::PROTOCOL_REQ_STORAGE_UPGRADE,
+    eProtocolID::PROTOCOL_REQ_UPDATE_LIFE,
+    eProtocolID::PROTOCOL_UPDATE_GREETINGMESSAGE,
+    eProtocolID::PROTOCOL_UPDATE_WORLDNAME,
+    eProtocolID::PROTOCOL_REQ_FISHEBUYRECIPE,
+    eProtocolID::PROTOCOL_REQ_BUILDINGDEPLOY,
+    eProtocolID::PROTOCOL_REQ_BUY_PROFILE,
+    eProtocolID::PROTOCOL_REQ_BUY_FRAME,
+};
 
 void RefreshMoneyBar() {
     const auto page = UIFieldRootPageWindow::GetInstance();
@@ -62,28 +75,22 @@ void GiveThumbnail(int id) {
 }  // namespace
 
 void UserAccountSystem::AddReplyListeners() {
-    m_Replies.Listen(this, &UserAccountSystem::OnExpAdded);
-    m_Replies.Listen(this, &UserAccountSystem::OnTotalsAdded);
-    m_Replies.Listen(this, &UserAccountSystem::OnItemList);
-    m_Replies.Listen(this, &UserAccountSystem::OnItemAdded);
-    // The inventory window, the level-up window and the storage take these replies themselves.
-    m_Replies.ListenForChecks<ItemSellRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnItemsBought);
-    m_Replies.ListenForChecks<AccountLevelupRewardRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnBuffList);
-    m_Replies.Listen(this, &UserAccountSystem::OnMaterialsBought);
-    m_Replies.ListenForChecks<StorageExpandReqRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnLifeUpdated);
-    m_Replies.ListenForChecks<UpdateGreetingMessageRecvPacket>(this);
-    m_Replies.ListenForChecks<UpdateWorldNameRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnRecipeBought);
-    m_Replies.Listen(this, &UserAccountSystem::OnDeployed);
-    m_Replies.Listen(this, &UserAccountSystem::OnProfileBought);
-    m_Replies.Listen(this, &UserAccountSystem::OnFrameBought);
+    for (const eProtocolID id : kHeardReplies) AddPacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
 }
 
 void UserAccountSystem::RemoveReplyListeners() {
-    m_Replies.StopAll();
+    for (const eProtocolID id : kHeardReplies) RemovePacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
+}
+
+// Queues a request; without a network the request is dropped with a note in the log.
+template <class T, class... Args>
+void UserAccountSystem::Send(Args&&... arguments) {
+    gameNetSystem = GameNetworkSystem::Get();
+    if (!gameNetSystem) {
+        Logger::Error("no network for {0}", typeid(T).name());
+        return;
+    }
+    QueuePacket<T>(std::forward<Args>(arguments)...);
 }
 
 // Requests
@@ -189,6 +196,36 @@ void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
 
 // Replies
 
+// The item-sale, level-up reward, storage, greeting, world-name and queue-slot replies are the business of the
+// windows that sent them; the account only hears them.
+void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto exp = packet.As<ExpAddReqRecvPacket>()) {
+        OnExpAdded(*exp);
+    } else if (const auto buffs = packet.As<BuffListRecvPacket>()) {
+        OnBuffList(*buffs);
+    } else if (const auto totals = packet.As<LifeNerovaCashAddReqRecvPacket>()) {
+        OnTotalsAdded(*totals);
+    } else if (const auto life = packet.As<UpdateLifeRecvPacket>()) {
+        OnLifeUpdated(*life);
+    } else if (const auto added = packet.As<ItemAddReqRecvpacket>()) {
+        OnItemAdded(*added);
+    } else if (const auto items = packet.As<ItemListRecvPacket>()) {
+        OnItemList(*items);
+    } else if (const auto bought = packet.As<ItemBuyWithCashReqRecvPacket>()) {
+        OnItemsBought(*bought);
+    } else if (const auto materials = packet.As<RecipeMaterialBuyWithCashRecvPacket>()) {
+        OnMaterialsBought(*materials);
+    } else if (const auto recipe = packet.As<FishBuyRecipeRecvPacket>()) {
+        OnRecipeBought(*recipe);
+    } else if (const auto deployed = packet.As<BuildingDeployRecvPacket>()) {
+        OnDeployed(*deployed);
+    } else if (const auto profile = packet.As<AccountBuyProfileRecvPacket>()) {
+        OnProfileBought(*profile);
+    } else if (const auto frame = packet.As<AccountBuyFrameRecvPacket>()) {
+        OnFrameBought(*frame);
+    }
+}
+
 void UserAccountSystem::OnExpAdded(const ExpAddReqRecvPacket& reply) {
     CheckLevelupPacket(reply.lv);
 }
@@ -293,10 +330,10 @@ void UserAccountSystem::OnDeployed(const BuildingDeployRecvPacket& deployed) {
         }
     }
     if (!deployed.isOutWorld || deployed.fishBotID <= 0 || buildings.empty()) return;
-    const auto entities = Framework::GetGameSystem<GameEntitySystem>();
-    if (!entities) return;
+    gameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+    if (!gameEntitySystem) return;
     const Protocol::Building2& first = buildings.at(0);
-    const Handle<FishBotEntity> bot = entities->CreateFishBot(first.buildingid(), first.buildinguid());
+    const Handle<FishBotEntity> bot = gameEntitySystem->CreateFishBot(first.buildingid(), first.buildinguid());
     if (!bot) return;
     if (const auto input = InputHub()) input->SetInteractableUI(false);
     const EntityUID uid = bot->uid();
