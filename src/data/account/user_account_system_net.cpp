@@ -196,8 +196,8 @@ void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
 
 // Replies
 
-// The item-sale, level-up reward, storage, greeting, world-name and queue-slot replies are the business of the
-// windows that sent them; the account only hears them.
+// The item-sale, level-up reward, storage, greeting and world-name replies are the business of the windows that sent
+// them, and no packet of the client carries the queue slot's; the account only hears them.
 void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
     if (const auto exp = packet.As<ExpAddReqRecvPacket>()) {
         OnExpAdded(*exp);
