@@ -6,6 +6,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/tables/game_rule_tables.h"
 #include "features/events/models/attendance_data_model.h"
 #include "features/quests/models/tutorial_data_model.h"
 #include "features/shop/models/box_data_model.h"
@@ -148,6 +149,39 @@ TEST_F(FieldRootPage, TheCurrenciesComeBackInTheirOrderAfterAWindowShowedSomeOfT
     EXPECT_FALSE(screen.CanTap("UIUserDataWindow/Btn_Shop"));
     EXPECT_FALSE(screen.IsShown("CleanAlert"));
     EXPECT_FALSE(screen.CanTap("Btn_FoldSideMenu"));
+}
+
+// A landed clean icon that lifts the water out of a warning says so beside its counter for the notice time, one that
+// lifts it out of danger says that it is getting cleaner, a worsening says nothing, and a second notice starts the
+// time again.
+TEST_F(FieldRootPage, TheCleanBubbleTellsOfARecoveryForTheNoticeTime) {
+    const auto page = Open();
+    UserDB()->m_cTutorialDataModel->SetLastTutorialChapterID(99);
+    page->SetFieldRootBtnVisible(true);
+    screen.Wait(1s);
+    const auto bar = page->GetUserDataWindow();
+    const int warning = GameConstant(eConstantType::Clean_Grade_Warning);
+    const int danger = GameConstant(eConstantType::Clean_Grade_Danger);
+    const std::chrono::seconds notice(GameConstant(eConstantType::EnvironmentNotiTime));
+    ASSERT_GT(notice, 1s);
+
+    bar->ShowCleanSpeechBubble(warning, warning - 1);
+    EXPECT_FALSE(screen.IsShown("CleanBubble"));
+    bar->ShowCleanSpeechBubble(danger - 1, warning);
+    EXPECT_FALSE(screen.IsShown("CleanBubble")) << "straight from danger to clean says nothing";
+
+    bar->ShowCleanSpeechBubble(warning - 1, warning);
+    EXPECT_TRUE(screen.Sees("The water is clean again!"));
+    EXPECT_TRUE(screen.IsShown("CleanBubbleEffect"));
+    screen.Screenshot("clean bubble");
+    screen.Wait(notice - 1s);
+    bar->ShowCleanSpeechBubble(danger - 1, danger);
+    EXPECT_TRUE(screen.Sees("The water is getting cleaner."));
+    screen.Wait(notice - 1s);
+    EXPECT_TRUE(screen.IsShown("CleanBubble")) << "the second notice started the time again";
+    screen.Wait(2s);
+    EXPECT_FALSE(screen.IsShown("CleanBubble"));
+    EXPECT_FALSE(screen.IsShown("CleanBubbleEffect"));
 }
 
 // The side column holds eight buttons in the screen's height: each caption hangs clear of the button below, the fold

@@ -19,7 +19,6 @@
 #include "framework/core/map_container.h"
 #include "framework/core/system_mono_base.h"
 #include "framework/entity/entity_uid.h"
-#include "net/reply_listener.h"
 #include "platform/core/routine.h"
 #include "ui/bus/ui_event_payloads.h"
 #include "ui/define_ui.h"
@@ -58,6 +57,8 @@ struct FishBuyRecipeRecvPacket;
 struct ItemAddReqRecvpacket;
 struct ItemBuyWithCashReqRecvPacket;
 struct ItemListRecvPacket;
+class GameEntitySystem;
+class GameNetworkSystem;
 class LevelupSequence;
 struct LifeNerovaCashAddReqRecvPacket;
 struct RecipeMaterialBuyWithCashRecvPacket;
@@ -231,8 +232,7 @@ public:
     std::vector<int> unlockFactoryIDList;
     std::vector<int> unlockFarmIDLish;
     std::vector<int> unlockFishIDList;
-    // Kept by Initialize and by the listeners' set-up. The entity registry is made after this system, so it is kept
-    // when a deployed fish bot first needs it.
+    // Kept by Initialize and by the listeners' set-up.
     Ref<UserDatabase> userDB;
     Handle<UIEventInteractiveSystem> uiInteractiveSystem;
     Handle<GameUserInputSystem> gameUserInputSystem;
@@ -240,9 +240,14 @@ public:
     // The scene's level-up stage; nothing sets it, and the level-up popup plays its own.
     Handle<LevelupSequence> levelupSequence;
     Handle<NetworkSystem> netSystem;
+    // Taken from the framework again by each request before it queues its packet.
     Handle<GameNetworkSystem> gameNetSystem;
     Handle<GameNetworkConfig> netConfigSys;
+    // Taken when a fish bot that came out of storage is put on the field.
     Handle<GameEntitySystem> gameEntitySystem;
+
+    // Every reply of the account's ids comes here; each class of reply changes what it carries, the others nothing.
+    void OnEventNet_Result(const Ref<NN::NetRecvPacket>& packet);
 
 protected:
     void _OnAddEventListener() override;
@@ -256,12 +261,14 @@ private:
                      Action<> callback);
     void AddReplyListeners();
     void RemoveReplyListeners();
+    template <class T, class... Args>
+    void Send(Args&&... arguments);
     void SetFiveTotals(int life, int cash, int ao, int coral, int seaweed);
     void OnItemGetEvent(const Ref<UIEventPayloads::Event_ItemGetData>& data);
     void OnAddProductionQueue(const Ref<UIEventPayloads::ProductionEventData>&) {}
     void OnCheckSkip(const Ref<UIEventPayloads::CheckSkipData>& data);
     void OnLifeCollected(int64_t updatedLife, int64_t updateTick);
-    // The replies that it hears, all of them successes.
+    // The work of each class of reply that it hears, all of them successes.
     void OnExpAdded(const ExpAddReqRecvPacket& reply);
     void OnBuffList(const BuffListRecvPacket& reply);
     void OnTotalsAdded(const LifeNerovaCashAddReqRecvPacket& reply);
@@ -287,7 +294,6 @@ private:
     bool notiBuffListMade = false;
     RoutineHandle manualCallBackRoutine;
     std::map<Define_UI::eMenu, uint32_t> environmentTotalsTaken;
-    ReplyListener m_Replies;
 };
 
 // The account system of the running field, or empty outside it.

@@ -36,15 +36,28 @@ namespace {
 
 constexpr float kNoticeFontSize = 50;
 
-// Queues a request; without a network the request is dropped with a note in the log.
-template <class T, class... Args>
-void Send(const Handle<GameNetworkSystem>& queue, Args&&... arguments) {
-    if (!queue) {
-        Logger::Error("no network for {0}", typeid(T).name());
-        return;
-    }
-    if (const Ref<T> packet = MakePacket<T>(std::forward<Args>(arguments)...)) queue->AddPacket(packet);
-}
+// The ids whose replies the account hears, in the order in which it starts to hear them. No packet of the client
+// carries the queue-slot id, so nothing comes under it.
+constexpr eProtocolID kHeardReplies[] = {
+    eProtocolID::PROTOCOL_REQ_ADDEXP,
+    eProtocolID::PROTOCOL_REQ_CASHANDLIFE,
+    eProtocolID::PROTOCOL_REQ_ITEMLIST,
+    eProtocolID::PROTOCOL_REQ_ITEMADD,
+    eProtocolID::PROTOCOL_REQ_ITEMSELL,
+    eProtocolID::PROTOCOL_REQ_ITEMBUY_WITHCASH,
+    eProtocolID::PROTOCOL_REQ_QUESLOTADD,
+    eProtocolID::PROTOCOL_REQ_LEVELUP_REWARD,
+    eProtocolID::PROTOCOL_BUFF_LIST,
+    eProtocolID::PROTOCOL_REQ_RECIPEMATERIAL_BUY_WITHCASH,
+    eProtocolID::PROTOCOL_REQ_STORAGE_UPGRADE,
+    eProtocolID::PROTOCOL_REQ_UPDATE_LIFE,
+    eProtocolID::PROTOCOL_UPDATE_GREETINGMESSAGE,
+    eProtocolID::PROTOCOL_UPDATE_WORLDNAME,
+    eProtocolID::PROTOCOL_REQ_FISHEBUYRECIPE,
+    eProtocolID::PROTOCOL_REQ_BUILDINGDEPLOY,
+    eProtocolID::PROTOCOL_REQ_BUY_PROFILE,
+    eProtocolID::PROTOCOL_REQ_BUY_FRAME,
+};
 
 void RefreshMoneyBar() {
     const auto page = UIFieldRootPageWindow::GetInstance();
@@ -62,100 +75,94 @@ void GiveThumbnail(int id) {
 }  // namespace
 
 void UserAccountSystem::AddReplyListeners() {
-    m_Replies.Listen(this, &UserAccountSystem::OnExpAdded);
-    m_Replies.Listen(this, &UserAccountSystem::OnTotalsAdded);
-    m_Replies.Listen(this, &UserAccountSystem::OnItemList);
-    m_Replies.Listen(this, &UserAccountSystem::OnItemAdded);
-    // The inventory window, the level-up window and the storage take these replies themselves.
-    m_Replies.ListenForChecks<ItemSellRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnItemsBought);
-    m_Replies.ListenForChecks<AccountLevelupRewardRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnBuffList);
-    m_Replies.Listen(this, &UserAccountSystem::OnMaterialsBought);
-    m_Replies.ListenForChecks<StorageExpandReqRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnLifeUpdated);
-    m_Replies.ListenForChecks<UpdateGreetingMessageRecvPacket>(this);
-    m_Replies.ListenForChecks<UpdateWorldNameRecvPacket>(this);
-    m_Replies.Listen(this, &UserAccountSystem::OnRecipeBought);
-    m_Replies.Listen(this, &UserAccountSystem::OnDeployed);
-    m_Replies.Listen(this, &UserAccountSystem::OnProfileBought);
-    m_Replies.Listen(this, &UserAccountSystem::OnFrameBought);
+    for (const eProtocolID id : kHeardReplies) AddPacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
 }
 
 void UserAccountSystem::RemoveReplyListeners() {
-    m_Replies.StopAll();
+    for (const eProtocolID id : kHeardReplies) RemovePacketListener(id, {this, &UserAccountSystem::OnEventNet_Result});
+}
+
+// Queues a request; without a network the request is dropped with a note in the log.
+template <class T, class... Args>
+void UserAccountSystem::Send(Args&&... arguments) {
+    gameNetSystem = GameNetworkSystem::Get();
+    if (!gameNetSystem) {
+        Logger::Error("no network for {0}", typeid(T).name());
+        return;
+    }
+    QueuePacket<T>(std::forward<Args>(arguments)...);
 }
 
 // Requests
 
 void UserAccountSystem::NetSend_UpdateLife_Req() {
-    Send<UpdateLifeSendPacket>(gameNetSystem, SocialHandler::CurrentGameUID());
+    Send<UpdateLifeSendPacket>(SocialHandler::CurrentGameUID());
 }
 
 void UserAccountSystem::ReqAttendanceInfo(bool isNeedCheckAutoOpen) {
-    Send<AttendanceInfoSendPacket>(gameNetSystem, isNeedCheckAutoOpen);
+    Send<AttendanceInfoSendPacket>(isNeedCheckAutoOpen);
 }
 
 void UserAccountSystem::NetSend_ItemList() {
-    Send<ItemListReqSendPacket>(gameNetSystem);
+    Send<ItemListReqSendPacket>();
 }
 
 void UserAccountSystem::NetSend_SellItem(int _itemTID, int _itemCount) {
-    Send<ItemSellReqSendpacket>(gameNetSystem, _itemTID, _itemCount);
+    Send<ItemSellReqSendpacket>(_itemTID, _itemCount);
 }
 
 void UserAccountSystem::FishListUpdate() {
-    Send<FishListReqSendPacket>(gameNetSystem);
+    Send<FishListReqSendPacket>();
 }
 
 void UserAccountSystem::NetSend_AddExp(int _addExp) {
-    Send<ExpAddReqSendPacket>(gameNetSystem, _addExp);
+    Send<ExpAddReqSendPacket>(_addExp);
 }
 
 void UserAccountSystem::NetSendAcquireAO(int fishUID) {
-    Send<FishAcquireReqSendPacket>(gameNetSystem, fishUID);
+    Send<FishAcquireReqSendPacket>(fishUID);
 }
 
 void UserAccountSystem::NetSend_AddLifeAndNerovaCash(int addLife, int addNerovaCash, int addAO, int addCoral,
                                                      int addSeaweed) {
-    Send<LifeNerovaCashAddReqSendPacket>(gameNetSystem, addLife, addNerovaCash, addAO, addCoral, addSeaweed);
+    Send<LifeNerovaCashAddReqSendPacket>(addLife, addNerovaCash, addAO, addCoral, addSeaweed);
 }
 
 void UserAccountSystem::NetSend_ReqLevelupReward(int targetLevel) {
-    Send<AccountLevelupRewardSendPacket>(gameNetSystem, targetLevel);
+    Send<AccountLevelupRewardSendPacket>(targetLevel);
 }
 
 void UserAccountSystem::NetSend_AddItem(int _itemTID, int _itemCount) {
-    Send<ItemAddReqSendpacket>(gameNetSystem, _itemTID, _itemCount);
+    Send<ItemAddReqSendpacket>(_itemTID, _itemCount);
 }
 
 void UserAccountSystem::NetSend_FishBook_Lsit() {
-    Send<Fishbook_List_Req_SendPacket>(gameNetSystem);
+    Send<Fishbook_List_Req_SendPacket>();
 }
 
 void UserAccountSystem::NetSend_UpdateProfile_Req(int16_t _profileID, int16_t _frameID, uint8_t _gender, int16_t _age,
                                                   Action<> _callback) {
-    Send<AccountProfileUpdateReqSendpacket>(gameNetSystem, _profileID, _frameID, _gender, _age, std::move(_callback));
+    Send<AccountProfileUpdateReqSendpacket>(_profileID, _frameID, _gender, _age, std::move(_callback));
 }
 
 void UserAccountSystem::NetSend_BuyProfile(int16_t _profileID, Action<> _callback) {
-    Send<AccountBuyProfileSendPacket>(gameNetSystem, _profileID, std::move(_callback));
+    Send<AccountBuyProfileSendPacket>(_profileID, std::move(_callback));
 }
 
 void UserAccountSystem::NetSend_BuyFrame(int16_t _frameID, Action<> _callback) {
-    Send<AccountBuyFrameSendPacket>(gameNetSystem, _frameID, std::move(_callback));
+    Send<AccountBuyFrameSendPacket>(_frameID, std::move(_callback));
 }
 
 void UserAccountSystem::NetSend_StorageUpgrade() {
-    Send<StorageExpandReqSendPacket>(gameNetSystem);
+    Send<StorageExpandReqSendPacket>();
 }
 
 void UserAccountSystem::NetSend_BuffList() {
-    Send<BuffListSendPacket>(gameNetSystem);
+    Send<BuffListSendPacket>();
 }
 
 void UserAccountSystem::RequestBuyRecipe(int _recipeID) {
-    Send<FishBuyRecipeReqSendPacket>(gameNetSystem, _recipeID);
+    Send<FishBuyRecipeReqSendPacket>(_recipeID);
 }
 
 void UserAccountSystem::RequestMoveFishList(const MapContainer<int, Protocol::Fish_eStatus>& _dic,
@@ -165,7 +172,7 @@ void UserAccountSystem::RequestMoveFishList(const MapContainer<int, Protocol::Fi
     std::vector<int> toWorld;
     for (const auto& [uid, status] : _dic)
         (status == Protocol::Fish_eStatus_WORLD ? toWorld : toShelter).push_back(uid);
-    Send<FishMoveReqSendPacket>(gameNetSystem, toShelter, toWorld, _lockFishList, _unLockFishList);
+    Send<FishMoveReqSendPacket>(toShelter, toWorld, _lockFishList, _unLockFishList);
 }
 
 void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
@@ -184,10 +191,40 @@ void UserAccountSystem::RequestMoveFishManual(EntityUID _fishUID) {
     std::vector<int> locked;
     std::vector<int> unlocked;
     (fish->isLock ? locked : unlocked).push_back(fish->fishUID);
-    Send<FishMoveReqSendPacket>(gameNetSystem, toShelter, toWorld, locked, unlocked);
+    Send<FishMoveReqSendPacket>(toShelter, toWorld, locked, unlocked);
 }
 
 // Replies
+
+// The item-sale, level-up reward, storage, greeting and world-name replies are the business of the windows that sent
+// them, and no packet of the client carries the queue slot's; the account only hears them.
+void UserAccountSystem::OnEventNet_Result(const Ref<NetRecvPacket>& packet) {
+    if (const auto exp = packet.As<ExpAddReqRecvPacket>()) {
+        OnExpAdded(*exp);
+    } else if (const auto buffs = packet.As<BuffListRecvPacket>()) {
+        OnBuffList(*buffs);
+    } else if (const auto totals = packet.As<LifeNerovaCashAddReqRecvPacket>()) {
+        OnTotalsAdded(*totals);
+    } else if (const auto life = packet.As<UpdateLifeRecvPacket>()) {
+        OnLifeUpdated(*life);
+    } else if (const auto added = packet.As<ItemAddReqRecvpacket>()) {
+        OnItemAdded(*added);
+    } else if (const auto items = packet.As<ItemListRecvPacket>()) {
+        OnItemList(*items);
+    } else if (const auto bought = packet.As<ItemBuyWithCashReqRecvPacket>()) {
+        OnItemsBought(*bought);
+    } else if (const auto materials = packet.As<RecipeMaterialBuyWithCashRecvPacket>()) {
+        OnMaterialsBought(*materials);
+    } else if (const auto recipe = packet.As<FishBuyRecipeRecvPacket>()) {
+        OnRecipeBought(*recipe);
+    } else if (const auto deployed = packet.As<BuildingDeployRecvPacket>()) {
+        OnDeployed(*deployed);
+    } else if (const auto profile = packet.As<AccountBuyProfileRecvPacket>()) {
+        OnProfileBought(*profile);
+    } else if (const auto frame = packet.As<AccountBuyFrameRecvPacket>()) {
+        OnFrameBought(*frame);
+    }
+}
 
 void UserAccountSystem::OnExpAdded(const ExpAddReqRecvPacket& reply) {
     CheckLevelupPacket(reply.lv);
@@ -293,7 +330,7 @@ void UserAccountSystem::OnDeployed(const BuildingDeployRecvPacket& deployed) {
         }
     }
     if (!deployed.isOutWorld || deployed.fishBotID <= 0 || buildings.empty()) return;
-    if (!gameEntitySystem) gameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
+    gameEntitySystem = Framework::GetGameSystem<GameEntitySystem>();
     if (!gameEntitySystem) return;
     const Protocol::Building2& first = buildings.at(0);
     const Handle<FishBotEntity> bot = gameEntitySystem->CreateFishBot(first.buildingid(), first.buildinguid());

@@ -2,6 +2,7 @@
 
 #include "data/account/user_account_system.h"
 #include "data/player/account_model.h"
+#include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
 #include "data/tables/exp_level_table.h"
 #include "data/tables/game_rule_tables.h"
@@ -9,6 +10,8 @@
 #include "features/environment/pollution/pollution_system.h"
 #include "features/events/noti/noti_point_system.h"
 #include "features/quests/systems/tutorial_system.h"
+#include "field/map/input/game_user_input_system.h"
+#include "framework/core/framework.h"
 #include "mainscreen/page/ui_field_root_page_window.h"
 #include "mainscreen/page/ui_global_panel.h"
 #include "platform/animation/animator.h"
@@ -53,8 +56,8 @@ void Shift(const Handle<Node>& node, float dx) {
 
 NEROVA_DESCRIBE(UIUserDataWindow,
                 FIELDS(userLevel, expScore, heartScore, cashScore, aoScore, coralScore, seaweedsScore, fishairScore,
-                       usableairScore, cleanScore, decoPointScore, uiBuffObject, userPopulation, DropMenuOn,
-                       DropMenuOff, DropAnimator, attendRedDot, sideMenuRedDot, m_goCleanAlert,
+                       usableairScore, cleanScore, decoPointScore, userPopulation, uiBuffObject, storageButtonCanvas,
+                       DropMenuOn, DropMenuOff, DropAnimator, attendRedDot, sideMenuRedDot, m_goCleanAlert,
                        m_goCleanAlertSpeechBubble, m_goCleanAlertEffect, m_txtCleanAlertSpeechBubble),
                 METHODS(OnClickBtnFishManager, OnClickBtnAir, OnClickBtnClean, OnClickBtnDecoPoint, OnClickBtnAO,
                         OnClickBtnCoral, OnClickBtnSeaweed, OnClickBtnBuff, OnClickShowDropMenuOn,
@@ -63,13 +66,18 @@ NEROVA_COMPONENT(UIUserDataWindow);
 
 void UIUserDataWindow::_OnAwake() {
     UIWindow::_OnAwake();
+    userDB = UserDB();
+    strMaker = Framework::Get() && Framework::Get()->standard ? Framework::Get()->standard->stringMaker : nullptr;
+    userAccountSystem = UserAccountSys();
+    m_cPollutionSystem = PollutionSystem::Get();
     _AddEventListener();
 }
 
 void UIUserDataWindow::_OnStart() {
     UIWindow::_OnStart();
+    gameUserInputSystem = InputHub();
     UpdateUserDataUI();
-    if (UserHouse()->user_ProfileDataInfo->profileIconUse) {
+    if (userDB->userHouseModel->user_ProfileDataInfo->profileIconUse) {
         Shift(expScore ? expScore->GetNode() : nullptr, kProfileIconShift);
         Shift(userPopulation ? userPopulation->GetNode()->Parent() : nullptr, kProfileIconShift);
     }
@@ -367,13 +375,12 @@ void UIUserDataWindow::OnClickCashShop(int _naviIndex) {
 void UIUserDataWindow::OnClickBtnAttendance() {
     const auto tutorials = TutorialSystem::Get();
     if (!tutorials || !tutorials->IsCompleteScenarioTutorial()) return;
-    if (const auto accounts = UserAccountSys()) accounts->ReqAttendanceInfo(false);
+    if (userAccountSystem) userAccountSystem->ReqAttendanceInfo(false);
 }
 
 void UIUserDataWindow::OnClickBtnCleanAlert() {
     if (UserAccountSystem::GetCleanState(UserAccount()->userClean()) == Define_UI::eCleanState::Normal) return;
-    const auto pollution = PollutionSystem::Get();
-    const auto info = pollution ? pollution->NetCleanInfo() : nullptr;
+    const auto info = m_cPollutionSystem ? m_cPollutionSystem->NetCleanInfo() : nullptr;
     const bool guide = info && (info->areanodes_size() > 0 || info->randomnodes_size() > 0) && info->cleannodeid() == 0;
     const int type = guide ? kPollutantCleanGuide : kPollutionUpGuide;
     if (const auto manager = SystemPopupManager::Inst()) manager->ShowPopup("UIPollutionPopup", {0, type});

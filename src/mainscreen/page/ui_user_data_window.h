@@ -7,14 +7,23 @@
 #include "ui/bus/ui_event_payloads.h"
 #include "ui/window/framework/ui_window.h"
 
+namespace NN {
+class StringMaker;
+}
+
 namespace Platform {
 class Animator;
+class Canvas;
 class Text;
 }  // namespace Platform
 
 namespace Game {
 
+class GameUserInputSystem;
+class PollutionSystem;
 class UIScoreObject;
+class UserAccountSystem;
+class UserDatabase;
 enum class eToolTipType : int;
 
 class UIUserDataWindow : public UIWindow {
@@ -74,9 +83,11 @@ public:
     Handle<UIScoreObject> usableairScore;
     Handle<UIScoreObject> cleanScore;
     Handle<UIScoreObject> decoPointScore;
-    std::vector<Handle<Node>> uiBuffObject;
     Handle<Text> userPopulation;
+    std::vector<Handle<Node>> uiBuffObject;
     int earnedExp = 0;
+    // A template may set it; nothing here reads it.
+    Handle<Canvas> storageButtonCanvas;
     Handle<Node> DropMenuOn;
     Handle<Node> DropMenuOff;
     Handle<Animator> DropAnimator;
@@ -87,6 +98,12 @@ public:
     Handle<Node> m_goCleanAlertEffect;
     Handle<Text> m_txtCleanAlertSpeechBubble;
     bool showSlide = false;
+    // Taken when the bar is made, the input hub when it starts. The text builder and the input hub are not read here.
+    Ref<UserDatabase> userDB;
+    Ref<NN::StringMaker> strMaker;
+    Handle<UserAccountSystem> userAccountSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<PollutionSystem> m_cPollutionSystem;
 
 protected:
     void _OnAwake() override;

@@ -7,6 +7,9 @@
 #include "data/player/user_house_model.h"
 #include "field/entities/models/environment_model.h"
 #include "framework/util/player_prefs.h"
+#include "packets/account_packets.h"
+#include "packets/item_packets.h"
+#include "tests/support/replies.h"
 #include "tests/support/tables_fixture.h"
 #include "ui/bus/ui_event.h"
 #include "ui/bus/ui_event_interactive_system.h"
@@ -281,6 +284,56 @@ TEST_F(AccountSystem, AdvertsRechargeOneAtATimeAndFiveOnANewDay) {
     SetServerTime("2030-06-01 05:00");
     Step();
     EXPECT_EQ(UserAccount()->adCount, 3);
+}
+
+// The account with a network before it, so that it hears its replies.
+class AccountReplies : public AccountSystem {
+protected:
+    void SetUp() override {
+        network = AddSystem<GameNetworkSystem, NetworkSystem>();
+        AccountSystem::SetUp();
+        bus->myEvent->Event_MoneyBarEvent.Add(kUnowned, [this] { ++checked; });
+    }
+
+    Handle<GameNetworkSystem> network;
+    int checked = 0;
+};
+
+// No packet of the client carries the queue-slot id; the dispatcher's checks still follow one that came.
+struct QueueSlotReply : NetRecvPacket {
+    QueueSlotReply() { protocolID = eProtocolID::PROTOCOL_REQ_QUESLOTADD; }
+    std::string _GetLogBody() const override { return "QueueSlotReply"; }
+    void _DoBuildPacket(const std::any&) override {}
+};
+
+TEST_F(AccountReplies, TheAccountHearsItsEighteenIdsAndEachClassChangesOnlyWhatItCarries) {
+    const auto buffs = MakeRef<BuffListRecvPacket>();
+    buffs->netResponse = MakeRef<Protocol::Buff_List_Response>();
+    for (const int expires : {100, 200}) {
+        auto& buff = *buffs->netResponse->add_buffinfos();
+        buff.set_buffid(7);
+        buff.set_expiretime(expires);
+    }
+    Deliver(buffs);
+    ASSERT_EQ(UserAccount()->BuffInfoDic.count(), 1);
+    EXPECT_EQ(UserAccount()->BuffInfoDic.Values().front()->expiretime(), 200) << "a later entry replaces";
+    buffs->netResponse->clear_buffinfos();
+    Deliver(buffs);
+    EXPECT_EQ(UserAccount()->BuffInfoDic.count(), 0);
+
+    const auto added = MakeRef<ItemAddReqRecvpacket>();
+    added->ItemTID = 201;
+    added->ItemCount = 4;
+    Deliver(added);
+    EXPECT_EQ(UserHouse()->GetStoredProductCount(201), 4);
+
+    UserAccount()->SetWorldName("Reef");
+    Deliver(MakeRef<UpdateWorldNameRecvPacket>());
+    EXPECT_EQ(UserAccount()->worldName, "Reef");
+
+    checked = 0;
+    Deliver(MakeRef<QueueSlotReply>());
+    EXPECT_EQ(checked, 1) << "the account hears the queue-slot id too, so the checks follow its reply";
 }
 
 }  // namespace
