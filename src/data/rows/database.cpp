@@ -3,64 +3,100 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/rows/table_description.h"
 
+namespace SQLite {
+
+SQLiteQuery::SQLiteQuery(const Data::Database& database, std::string text)
+    : m_Connection(database.m_Connection.get()), m_Text(std::move(text)) {
+    if (sqlite3_prepare_v2(m_Connection, m_Text.c_str(), -1, &m_Statement, nullptr) != SQLITE_OK) Fail();
+}
+
+SQLiteQuery::~SQLiteQuery() {
+    sqlite3_finalize(m_Statement);
+}
+
+void SQLiteQuery::Bind(int value) {
+    sqlite3_bind_int(m_Statement, 1, value);
+}
+
+bool SQLiteQuery::Step() {
+    const int result = sqlite3_step(m_Statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Fail();
+    m_OnRow = result == SQLITE_ROW;
+    if (m_OnRow && m_Names.empty()) {
+        for (int index = 0; index < sqlite3_column_count(m_Statement); ++index) {
+            m_Names.emplace_back(sqlite3_column_name(m_Statement, index));
+        }
+    }
+    return m_OnRow;
+}
+
+int SQLiteQuery::ColumnIndex(std::string_view name) const {
+    if (m_Names.empty()) {
+        if (QueryWarning) QueryWarning("SQLiteQuery fail -> " + m_Text);
+        return 0;
+    }
+    const auto found = std::ranges::find(m_Names, name);
+    if (found == m_Names.end()) throw Data::DatabaseError(fmt::format("there is no column {}", name));
+    return static_cast<int>(found - m_Names.begin());
+}
+
+const std::vector<int>& SQLiteQuery::ColumnIndexes(const Data::TableDescription& table) const {
+    if (m_IndexedTable == &table) return m_Indexes;
+    m_Indexes.clear();
+    for (const Data::ColumnDescription& column : table.columns) m_Indexes.push_back(ColumnIndex(column.name));
+    // Before a row, every look-up warns again rather than keep positions that no name gave.
+    m_IndexedTable = m_Names.empty() ? nullptr : &table;
+    return m_Indexes;
+}
+
+int SQLiteQuery::Integer(int index) const {
+    Require(index, SQLITE_INTEGER, "an integer");
+    return sqlite3_column_int(m_Statement, index);
+}
+
+double SQLiteQuery::Real(int index) const {
+    Require(index, SQLITE_FLOAT, "a real");
+    return sqlite3_column_double(m_Statement, index);
+}
+
+bool SQLiteQuery::Boolean(int index) const {
+    return Integer(index) != 0;
+}
+
+Data::NullableText SQLiteQuery::Text(int index) const {
+    Require(index, -1, "text");
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Statement, index));
+    if (!text) return std::nullopt;
+    return std::string(text, sqlite3_column_bytes(m_Statement, index));
+}
+
+void SQLiteQuery::Fail() const {
+    throw Data::DatabaseError(sqlite3_errmsg(m_Connection));
+}
+
+// A storage class of -1 takes any cell.
+void SQLiteQuery::Require(int index, int storageClass, const char* what) const {
+    if (!m_OnRow) throw Data::DatabaseError(fmt::format("{} has no row", m_Text));
+    if (storageClass == -1 || sqlite3_column_type(m_Statement, index) == storageClass) return;
+    throw Data::DatabaseError(fmt::format("{} is not {}", sqlite3_column_name(m_Statement, index), what));
+}
+
+}  // namespace SQLite
+
 namespace SQLite::Data {
 namespace {
-
-class Query {
-public:
-    Query(sqlite3* connection, const std::string& text) : m_Connection(connection) {
-        if (sqlite3_prepare_v2(connection, text.c_str(), -1, &m_Statement, nullptr) != SQLITE_OK) Fail();
-    }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query() { sqlite3_finalize(m_Statement); }
-
-    void Bind(int value) { sqlite3_bind_int(m_Statement, 1, value); }
-
-    bool Step() {
-        const int result = sqlite3_step(m_Statement);
-        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail();
-        return result == SQLITE_ROW;
-    }
-
-    int Integer(int index) const {
-        Require(index, SQLITE_INTEGER, "an integer");
-        return sqlite3_column_int(m_Statement, index);
-    }
-
-    double Real(int index) const {
-        Require(index, SQLITE_FLOAT, "a real");
-        return sqlite3_column_double(m_Statement, index);
-    }
-
-    NullableText Text(int index) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Statement, index));
-        if (!text) return std::nullopt;
-        return std::string(text, sqlite3_column_bytes(m_Statement, index));
-    }
-
-private:
-    [[noreturn]] void Fail() const { throw DatabaseError(sqlite3_errmsg(m_Connection)); }
-
-    void Require(int index, int storageClass, const char* what) const {
-        if (sqlite3_column_type(m_Statement, index) == storageClass) return;
-        throw DatabaseError(fmt::format("{} is not {}", sqlite3_column_name(m_Statement, index), what));
-    }
-
-    sqlite3* m_Connection;
-    sqlite3_stmt* m_Statement = nullptr;
-};
 
 template <class T, class Value>
 void Store(void* field, Value value) {
     *static_cast<T*>(field) = static_cast<T>(std::move(value));
 }
 
-void ReadCell(const Query& query, int index, ColumnType type, void* field) {
+void ReadCell(const SQLiteQuery& query, int index, ColumnType type, void* field) {
     switch (type) {
         case ColumnType::Byte:
             return Store<std::uint8_t>(field, query.Integer(index));
@@ -69,7 +105,7 @@ void ReadCell(const Query& query, int index, ColumnType type, void* field) {
         case ColumnType::Int:
             return Store<int>(field, query.Integer(index));
         case ColumnType::Bool:
-            return Store<bool>(field, query.Integer(index));
+            return Store<bool>(field, query.Boolean(index));
         case ColumnType::Float:
             return Store<float>(field, query.Real(index));
         case ColumnType::Text:
@@ -85,6 +121,13 @@ void ReadCell(const Query& query, int index, ColumnType type, void* field) {
 
 }  // namespace
 
+void ReadRow(const SQLiteQuery& query, const TableDescription& table, void* row) {
+    const std::vector<int>& indexes = query.ColumnIndexes(table);
+    for (size_t column = 0; column < table.columns.size(); ++column) {
+        ReadCell(query, indexes[column], table.columns[column].type, table.columns[column].field(row));
+    }
+}
+
 Database::Database(const std::string& path) : m_Connection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
     // The game only reads its data. Opened read-only, a missing file fails here instead of being created empty;
@@ -94,18 +137,14 @@ Database::Database(const std::string& path) : m_Connection(nullptr, &sqlite3_clo
     if (result != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", path, sqlite3_errstr(result)));
 }
 
-void Database::Read(const TableDescription& table, std::optional<int> key, void* row,
-                    const std::function<void()>& onRow) const {
+void Database::Read(const TableDescription& table, std::optional<int> key,
+                    const std::function<void(const SQLiteQuery&)>& onRow) const {
     int rowNumber = 1;
     try {
-        Query query(m_Connection.get(), key ? table.SelectByKeyText() : table.SelectText());
+        SQLiteQuery query(*this, key ? table.SelectByKeyText() : table.SelectText());
         if (key) query.Bind(*key);
         for (; query.Step(); ++rowNumber) {
-            int index = 0;
-            for (const ColumnDescription& column : table.columns) {
-                ReadCell(query, index++, column.type, column.field(row));
-            }
-            onRow();
+            onRow(query);
             if (key) break;
         }
     } catch (const DatabaseError& error) {

@@ -6,18 +6,77 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/rows/row.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace SQLite::Data {
+
+class Database;
 
 // The file cannot be opened, a table or column is missing, or a cell is not of its column's storage class.
 struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+}  // namespace SQLite::Data
+
+namespace SQLite {
+
+// Where the queries send their warnings. The game hands them to its log; until then they are dropped.
+inline void (*QueryWarning)(const std::string& text) = nullptr;
+
+// One select on a database, and the row that its last step reached. Every failure throws Data::DatabaseError.
+class SQLiteQuery {
+public:
+    SQLiteQuery(const Data::Database& database, std::string text);
+    SQLiteQuery(const SQLiteQuery&) = delete;
+    SQLiteQuery& operator=(const SQLiteQuery&) = delete;
+    ~SQLiteQuery();
+
+    const std::string& QueryText() const { return m_Text; }
+
+    void Bind(int value);
+    // False once there are no more rows.
+    bool Step();
+
+    // The position of the first column of exactly that name. Asked before a row was reached, it warns and gives 0.
+    int ColumnIndex(std::string_view name) const;
+    // The positions of the columns of a table, by their names; once a row was reached, looked up once per query.
+    const std::vector<int>& ColumnIndexes(const Data::TableDescription& table) const;
+
+    // The integer and boolean readers take only INTEGER cells and the real reader only REAL ones; the text reader
+    // takes any cell, and gives nothing for NULL.
+    int Integer(int index) const;
+    double Real(int index) const;
+    bool Boolean(int index) const;
+    Data::NullableText Text(int index) const;
+
+private:
+    [[noreturn]] void Fail() const;
+    void Require(int index, int storageClass, const char* what) const;
+
+    sqlite3* m_Connection;
+    sqlite3_stmt* m_Statement = nullptr;
+    std::string m_Text;
+    bool m_OnRow = false;
+    // A statement's columns are the same on every row, so their names are taken from the first one.
+    std::vector<std::string> m_Names;
+    mutable const Data::TableDescription* m_IndexedTable = nullptr;
+    mutable std::vector<int> m_Indexes;
+};
+
+}  // namespace SQLite
+
+namespace SQLite::Data {
+
+// Fills a row of the table from the query's current row: every column by its name, in table order, converted to
+// the column's type.
+void ReadRow(const SQLiteQuery& query, const TableDescription& table, void* row);
 
 // Every operation throws DatabaseError when it fails.
 class Database {
@@ -35,23 +94,31 @@ public:
     // After a failure, `rows` holds the rows before the one that failed.
     template <class Row>
     void ReadInto(std::vector<Row>& rows) const {
-        Row row;
-        Read(Row::Description(), std::nullopt, &row, [&] { rows.push_back(row); });
+        Read(Row::Description(), std::nullopt, [&](const SQLiteQuery& query) {
+            Row row = Row::GetInstance();
+            row.SetData(query);
+            rows.push_back(std::move(row));
+        });
     }
 
     // The first row with that key.
     template <class Row>
     std::optional<Row> ReadByKey(int key) const {
-        Row row;
         std::optional<Row> found;
-        Read(Row::Description(), key, &row, [&] { found = row; });
+        Read(Row::Description(), key, [&](const SQLiteQuery& query) {
+            Row row = Row::GetInstance();
+            row.SetData(query);
+            found = std::move(row);
+        });
         return found;
     }
 
 private:
-    // Fills `row` and calls `onRow`, for every row or for the first one with the key.
-    void Read(const TableDescription& table, std::optional<int> key, void* row,
-              const std::function<void()>& onRow) const;
+    friend class SQLite::SQLiteQuery;
+
+    // Calls `onRow` on every row of the table's select, or on the first one with the key.
+    void Read(const TableDescription& table, std::optional<int> key,
+              const std::function<void(const SQLiteQuery&)>& onRow) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };

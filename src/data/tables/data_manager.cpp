@@ -14,6 +14,7 @@
 #include "data/rows/table_description.h"
 #include "data/rows/world_rows.h"
 #include "data/tables/common.h"
+#include "framework/core/hooks.h"
 #include "framework/core/logger.h"
 #include "platform/core/per_run.h"
 
@@ -21,6 +22,9 @@ namespace SQLite::Data {
 namespace {
 
 Platform::PerRun<std::optional<Database>> openDatabase;
+
+const NN::Hooks::Fill kFillQueryWarning(SQLite::QueryWarning,
+                                        [](const std::string& text) { NN::Logger::Warning("{0}", text); });
 
 }  // namespace
 

@@ -43,10 +43,22 @@ auto BuildRecords(Column Row::* key, Make make) {
     return BuildRecords(DataManager::GetDatas<Row>(), key, make);
 }
 
+// A record that is its row, or only holds it. Rows are no aggregates, so a record that is one takes it by assignment.
+template <class Record, class Row>
+Record RecordOf(const Row& row) {
+    if constexpr (std::is_base_of_v<Row, Record>) {
+        Record record;
+        static_cast<Row&>(record) = row;
+        return record;
+    } else {
+        return Record{row};
+    }
+}
+
 // The same for records that are their row, or only hold it.
 template <class Record, class Row, class Column>
 auto WrapRows(const std::vector<Row>& rows, Column Row::* key) {
-    return BuildRecords(rows, key, [](const Row& row) { return Record{row}; });
+    return BuildRecords(rows, key, [](const Row& row) { return RecordOf<Record>(row); });
 }
 
 template <class Record, class Row, class Column>

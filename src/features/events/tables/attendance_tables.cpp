@@ -7,7 +7,7 @@ namespace {
 template <class Record, class Row>
 RecordMap<Record> RecordsOf(const std::vector<Row>& rows) {
     RecordMap<Record> records;
-    for (const Row& row : rows) records.Add(row.ID, MakeRef<Record>(Record{row}));
+    for (const Row& row : rows) records.Add(row.ID, MakeRef<Record>(RecordOf<Record>(row)));
     return records;
 }
 
