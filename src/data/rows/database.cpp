@@ -137,19 +137,8 @@ Database::Database(const std::string& path) : m_Connection(nullptr, &sqlite3_clo
     if (result != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", path, sqlite3_errstr(result)));
 }
 
-void Database::Read(const TableDescription& table, std::optional<int> key,
-                    const std::function<void(const SQLiteQuery&)>& onRow) const {
-    int rowNumber = 1;
-    try {
-        SQLiteQuery query(*this, key ? table.SelectByKeyText() : table.SelectText());
-        if (key) query.Bind(*key);
-        for (; query.Step(); ++rowNumber) {
-            onRow(query);
-            if (key) break;
-        }
-    } catch (const DatabaseError& error) {
-        throw DatabaseError(fmt::format("{}, row {}: {}", table.name, rowNumber, error.what()));
-    }
+void FailAtRow(const TableDescription& table, int rowNumber, const DatabaseError& error) {
+    throw DatabaseError(fmt::format("{}, row {}: {}", table.name, rowNumber, error.what()));
 }
 
 }  // namespace SQLite::Data

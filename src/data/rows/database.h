@@ -1,7 +1,6 @@
 // A game-data database, open for reading. It turns the rows of a table into records of the table's row type.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "data/rows/row.h"
+#include "data/rows/table_description.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -78,6 +78,50 @@ namespace SQLite::Data {
 // the column's type.
 void ReadRow(const SQLiteQuery& query, const TableDescription& table, void* row);
 
+// Adds the table and the number of the row that was being read to a failure of the read, and throws it again.
+[[noreturn]] void FailAtRow(const TableDescription& table, int rowNumber, const DatabaseError& error);
+
+// Runs a select of every row of a table and makes a record of each row with the table's factory. One serves every
+// table.
+class SQESelect {
+public:
+    // Appends the records in the order in which the database gives the rows. A failure throws, and `records` keeps
+    // the rows before the one that failed.
+    template <class Row>
+    void Execute(const Database& database, const std::string& text, Row (*factory)(), std::vector<Row>& records) const {
+        int rowNumber = 1;
+        try {
+            SQLiteQuery query(database, text);
+            for (; query.Step(); ++rowNumber) {
+                Row record = factory();
+                record.SetData(query);
+                records.push_back(std::move(record));
+            }
+        } catch (const DatabaseError& error) {
+            FailAtRow(Row::Description(), rowNumber, error);
+        }
+    }
+};
+
+// Runs a select of the row of one key and makes its record with the table's factory. One serves every table.
+class SQESelectSingleKey {
+public:
+    // The first row the text selects for the key, or nothing when there is none. A failure throws.
+    template <class Row>
+    std::optional<Row> Execute(const Database& database, const std::string& text, Row (*factory)(), int key) const {
+        try {
+            SQLiteQuery query(database, text);
+            query.Bind(key);
+            if (!query.Step()) return std::nullopt;
+            Row record = factory();
+            record.SetData(query);
+            return record;
+        } catch (const DatabaseError& error) {
+            FailAtRow(Row::Description(), 1, error);
+        }
+    }
+};
+
 // Every operation throws DatabaseError when it fails.
 class Database {
 public:
@@ -94,31 +138,17 @@ public:
     // After a failure, `rows` holds the rows before the one that failed.
     template <class Row>
     void ReadInto(std::vector<Row>& rows) const {
-        Read(Row::Description(), std::nullopt, [&](const SQLiteQuery& query) {
-            Row row = Row::GetInstance();
-            row.SetData(query);
-            rows.push_back(std::move(row));
-        });
+        SQESelect().Execute(*this, Row::Description().SelectText(), &Row::GetInstance, rows);
     }
 
     // The first row with that key.
     template <class Row>
     std::optional<Row> ReadByKey(int key) const {
-        std::optional<Row> found;
-        Read(Row::Description(), key, [&](const SQLiteQuery& query) {
-            Row row = Row::GetInstance();
-            row.SetData(query);
-            found = std::move(row);
-        });
-        return found;
+        return SQESelectSingleKey().Execute(*this, Row::Description().SelectByKeyText(), &Row::GetInstance, key);
     }
 
 private:
     friend class SQLite::SQLiteQuery;
-
-    // Calls `onRow` on every row of the table's select, or on the first one with the key.
-    void Read(const TableDescription& table, std::optional<int> key,
-              const std::function<void(const SQLiteQuery&)>& onRow) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };

@@ -22,6 +22,8 @@ namespace SQLite::Data {
 namespace {
 
 Platform::PerRun<std::optional<Database>> openDatabase;
+Platform::PerRun<SQESelect> selectExecutor;
+Platform::PerRun<SQESelectSingleKey> singleKeyExecutor;
 
 const NN::Hooks::Fill kFillQueryWarning(SQLite::QueryWarning,
                                         [](const std::string& text) { NN::Logger::Warning("{0}", text); });
@@ -52,12 +54,25 @@ void DataManager::Read(const std::function<void(const Database&)>& read) {
     }
 }
 
+const SQESelect& DataManager::SelectExecutor() {
+    return *selectExecutor;
+}
+
+const SQESelectSingleKey& DataManager::SingleKeyExecutor() {
+    return *singleKeyExecutor;
+}
+
 template <class Row>
 std::optional<Row> DataManager::GetData(int key) {
+    return GetSingleKeyData(Row::Description().SelectByKeyText(), &Row::GetInstance, key);
+}
+
+template <class Row>
+std::optional<Row> DataManager::GetSingleKeyData(const std::string& text, Row (*factory)(), int key) {
     std::optional<Row> row;
     Read([&](const Database& database) {
-        row = database.ReadByKey<Row>(key);
-        if (!row) NN::Logger::Warning("SQLiteQuery fail -> {0} ({1})", Row::Description().SelectByKeyText(), key);
+        row = SingleKeyExecutor().Execute(database, text, factory, key);
+        if (!row) NN::Logger::Warning("SQLiteQuery fail -> {0} ({1})", text, key);
     });
     return row;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/rows/database.h"
@@ -110,7 +111,9 @@ public:
     template <class Row>
     static std::vector<Row> GetDatas() {
         std::vector<Row> rows;
-        Read([&](const Database& database) { database.ReadInto(rows); });
+        Read([&](const Database& database) {
+            SelectExecutor().Execute(database, Row::Description().SelectText(), &Row::GetInstance, rows);
+        });
         return rows;
     }
 
@@ -231,6 +234,12 @@ public:
 private:
     template <class Row>
     static std::optional<Row> GetData(int key);
+    template <class Row>
+    static std::optional<Row> GetSingleKeyData(const std::string& text, Row (*factory)(), int key);
+
+    // Made at their first use, and kept.
+    static const SQESelect& SelectExecutor();
+    static const SQESelectSingleKey& SingleKeyExecutor();
 
     static void Read(const std::function<void(const Database&)>& read);
 };
