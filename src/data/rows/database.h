@@ -111,6 +111,8 @@ public:
     std::optional<Row> Execute(const Database& database, const std::string& text, Row (*factory)(), int key) const {
         try {
             SQLiteQuery query(database, text);
+            // The key is bound as the query's parameter, rather than written into the text as a number with the
+            // quotes stripped: that finds the same row, and no key ever becomes part of the SQL.
             query.Bind(key);
             if (!query.Step()) return std::nullopt;
             Row record = factory();
