@@ -81,6 +81,19 @@ TEST_F(GameTables, AFailedReadIsLoggedAndKeepsTheRowsBeforeIt) {
     EXPECT_THAT(log, testing::HasSubstr("World_Node, row 2: Area_ID"));
 }
 
+TEST_F(GameTables, AKeyedReadFindsEachKeyInTurnAndWarnsWithItsQueryWhenThereIsNoRow) {
+    Insert("Fish_Resource_Info", "ID, Res_Name", "(7, 'Puffer'), (8, 'Ray')");
+    std::string log;
+    const auto sink = Log::SetSink([&](Log::Level, std::string_view entry) { log += entry; });
+    EXPECT_EQ(DataManager::GetFish_Resource_Info(8).value().Res_Name, "Ray");
+    EXPECT_FALSE(DataManager::GetFish_Resource_Info(9));
+    EXPECT_EQ(DataManager::GetFish_Resource_Info(7).value().Res_Name, "Puffer");
+    Log::SetSink(sink);
+    EXPECT_THAT(log, testing::HasSubstr("SQLiteQuery fail -> Select ID,Name_Code,Res_Name,"));
+    EXPECT_THAT(log, testing::HasSubstr(" From Fish_Resource_Info Where ID = ? (9)"));
+    EXPECT_EQ(DataManager::GetDatas<SQLite::Data::Fish_Resource_Info>().size(), 2u);
+}
+
 TEST_F(GameTables, ANewDataVersionTakesEffectAfterCloseAndCannotLeaveTheFolder) {
     ASSERT_TRUE(DataManager::OpenDb());
     (*VersionData::current)->dataVersion = "missing";
