@@ -17,6 +17,7 @@
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/map/edit/snapping_target.h"
 #include "field/map/input/game_user_input_system.h"
 #include "platform/canvas/image.h"
 #include "platform/core/screen.h"
@@ -325,6 +326,20 @@ TEST(PlayProduction, ACropIsPlantedByDraggingItsIconAndHarvestedWhenRipe) {
     player.Tap(hud->hud->IconBtn->GetNode());
     player.WaitUntil("the harvest", [&] { return again->ActiveState() == Actor::eState::FarmLandIdle; }, 20s);
     EXPECT_GT(player.server().Read(player.uid()).items().at(kCoralCrop), 0);
+}
+
+// The action bar of an empty crop field chooses that field for seeding, by the id the field's entity carries.
+TEST(PlayProduction, AnEmptyCropFieldsBarChoosesItForSeeding) {
+    Player player(Account().Level(5).TutorialsDone().Building(kCoralField, 1).AO(5000));
+    player.EnterTheField();
+    const auto field = Structure(kCoralField);
+    ASSERT_TRUE(field);
+    OpenHud(player, field);
+    ASSERT_TRUE(player.IsShown("UIStoneHudWindow/InOutputItem"));
+    const auto snapping = Snapping();
+    ASSERT_TRUE(snapping);
+    EXPECT_EQ(snapping->farmUID, field->uid());
+    EXPECT_EQ(snapping->Get_farmID(), field->GetModel<FarmlandModel>()->FarmlandRow()->id);
 }
 
 // The crop icon rides under the finger and leaves the action bar as it was. A drag left behind when the player

@@ -422,7 +422,7 @@ void UIStoneHudWindow::FamrlandSetting() {
         if (OutputItemImage) {
             OutputItemImage->SetSprite(GUI::GetIconSprite(NN::GUI::ConvertItemIDToIconID(row->output_item_ID)));
         }
-        if (const auto snapping = Snapping()) snapping->SetSelectedFarmField(EntityUID(model->net_Uid), row->id);
+        if (const auto snapping = Snapping()) snapping->SetSelectedFarmField(model->uid, row->id);
         if (const auto& input = gameUserInputSystem) input->Send_Event_ChangeControlState(eControlState::Crop);
     }
     if (inoutPutAni) {
