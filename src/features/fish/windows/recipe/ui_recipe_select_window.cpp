@@ -95,6 +95,7 @@ void UIRecipeCenterObject::ScrollCellContent(const Value& data) {
     decoPointCover->SetActive(!isNextArea);
     lockMark->SetActive(!isNextArea);
     fishInfoMark->SetActive(!isNextArea);
+    // The next area has no fish of its own; a reused card would still show the count of the recipe it held.
     fishCountText->GetNode()->SetActive(!isNextArea);
     if (isNextArea) {
         // A reused card may still hold a locked recipe's cover and where that recipe comes from, which its details
@@ -507,6 +508,7 @@ void UIRecipeSelectWindow::ScrollSetting(bool reselect) {
     filterTitle->SetText(selectFilter == 0 ? LocalString::Get("UIRecipeArea", LocalString::Get("UICommonAll3"))
                                            : LocalString::Get("UIRecipeArea", selectFilter));
     filterCount->SetText(LocalString::Get("UIRecipeAreaCounts", STD::Thound_Format(open), STD::Thound_Format(total)));
+    // The records are kept from the first opening; each fill marks the card chosen now, not the one chosen then.
     for (Content& card : disCenterObjList) card.isCenter = card.tID == selectRecipe;
     loopHorizontalScrollRect->SetItems(disCenterObjList);
     const int centred = CentredPosition();
@@ -533,6 +535,7 @@ void UIRecipeSelectWindow::ScrollSetting_Event(bool reselect) {
     CanGetFishList();
     filterTitle->SetText(LocalString::Get("UIPopupRecipeEventDesc"));
     filterCount->SetText(LocalString::Get("UIRecipeAreaCounts", STD::Thound_Format(cards), STD::Thound_Format(cards)));
+    // Marked afresh at each fill, as in the normal list.
     for (Content& card : disCenterObjList_Event) card.isCenter = card.tID == selectRecipe;
     loopHorizontalScrollRect_Event->SetItems(disCenterObjList_Event);
     const int centred = CentredPosition();
