@@ -153,6 +153,8 @@ void TitleSystem::ReqPostBoxList() {
 Routine TitleSystem::Prepare_DB() {
     isDatabaseReady = false;
     if (const auto sqlite = Framework::GetSystem<SQLiteSystem>()) sqlite->Open();
+    // Without a database no table is built: the patch then reports the data as damaged, where empty tables would
+    // start a game with nothing in it.
     if (DataManager::OpenDb()) {
         Framework::Get()->BuildTableDataManager();
         isDatabaseReady = true;

@@ -130,8 +130,8 @@ void ReadRow(const SQLiteQuery& query, const TableDescription& table, void* row)
 
 Database::Database(const std::string& path) : m_Connection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
-    // The game only reads its data. Opened read-only, a missing file fails here instead of being created empty;
-    // either way every table then builds empty.
+    // The game only reads its data. Opened read-only, a missing file fails here instead of being created empty, and
+    // the title then builds no table and reports the data as damaged.
     const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
     m_Connection.reset(connection);
     if (result != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", path, sqlite3_errstr(result)));

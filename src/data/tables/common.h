@@ -6,8 +6,8 @@
 namespace SQLite::Common {
 
 inline constexpr char ResourceAtlasPath[] = "GUI/AssetBundle/";
-// Where the texts of the reads by key would lie. The reads make their texts from the row descriptions, so nothing
-// looks there.
+// The folder under which the texts of the reads by key are kept, one per table. The texts are made from the row
+// descriptions, so none is loaded from there.
 inline constexpr char SelectSingleKeyQueryResourcesDirectoryPath[] = "SqliteQuery/SelectSingleKey/";
 
 std::string Get_DbFileFolderPath();

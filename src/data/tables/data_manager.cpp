@@ -1,5 +1,8 @@
 #include "data/tables/data_manager.h"
 
+#include <map>
+#include <string>
+
 #include "data/rows/building_rows.h"
 #include "data/rows/event_rows.h"
 #include "data/rows/expedition_rows.h"
@@ -24,6 +27,17 @@ namespace {
 Platform::PerRun<std::optional<Database>> openDatabase;
 Platform::PerRun<SQESelect> selectExecutor;
 Platform::PerRun<SQESelectSingleKey> singleKeyExecutor;
+// The texts of the reads by key, by the path of their table. Each is made from its row's description at its first
+// read, so every table has one, and kept from then on.
+Platform::PerRun<std::map<std::string, std::string>> singleKeyTexts;
+
+const std::string& SingleKeyText(const TableDescription& table) {
+    std::string path = Common::SelectSingleKeyQueryResourcesDirectoryPath;
+    path += table.name;
+    auto found = singleKeyTexts->find(path);
+    if (found == singleKeyTexts->end()) found = singleKeyTexts->emplace(path, table.SelectByKeyText()).first;
+    return found->second;
+}
 
 const NN::Hooks::Fill kFillQueryWarning(SQLite::QueryWarning,
                                         [](const std::string& text) { NN::Logger::Warning("{0}", text); });
@@ -64,7 +78,7 @@ const SQESelectSingleKey& DataManager::SingleKeyExecutor() {
 
 template <class Row>
 std::optional<Row> DataManager::GetData(int key) {
-    return GetSingleKeyData(Row::Description().SelectByKeyText(), &Row::GetInstance, key);
+    return GetSingleKeyData(SingleKeyText(Row::Description()), &Row::GetInstance, key);
 }
 
 template <class Row>
