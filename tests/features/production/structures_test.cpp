@@ -12,6 +12,7 @@
 #include "features/production/models/production_building_models.h"
 #include "features/production/tables/building_table.h"
 #include "features/production/windows/factory/ui_factory_windows.h"
+#include "features/quests/tables/tutorial_tables.h"
 #include "field/entities/models/environment_model.h"
 #include "field/entities/parts/actor_timer_part.h"
 #include "field/entities/registry/game_entity_system.h"
@@ -27,6 +28,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/layers.h"
 #include "tests/field/entities/entity_fixture.h"
+#include "ui/bus/text_noti_system.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/fx/particles/effect_system.h"
 
@@ -435,6 +437,36 @@ TEST_F(Structures, ALevelsBodiesShowUpToThatLevel) {
         levels->ShowObject(level);
         EXPECT_EQ(shown(), expected) << level;
     }
+}
+
+// Before the factory lesson a tapped crop field names the quest that opens it. Data without that lesson's quest leaves
+// the tap without a word, rather than a notice that names no quest.
+TEST_F(Structures, ACropFieldBeforeItsLessonNamesTheQuestThatOpensIt) {
+    const auto notices = AddGameSystem<TextNotiSystem>();
+    const auto picking = AddGameSystem<ObjectPickingSystem>();
+    const auto row = MakeRef<FarmlandData>();
+    row->buildingType = eBuildingType::Farmland;
+    row->resName = Framework::GetTable<Building_Table>()->GetDecoData(kGrassDeco)->resName;
+    const auto field = Build<FarmlandModel>(row);
+    ASSERT_TRUE(field);
+    const auto tap = MakeRef<PickableSelectedData>();
+    tap->actor = field;
+    tap->SelectedTransform = field->GetNode();
+
+    const auto chapters = Framework::GetTable<TutorialChapter_Table>();
+    const auto lesson = chapters->GetDataByTutoTriggerType(eTutoTriggerType::TutoFactory);
+    ASSERT_TRUE(lesson);
+    chapters->dataContainer.Remove(lesson->ID);
+    picking->OnPickableTransformSelectedExtended(tap);
+    screen.Wait(100ms);
+    EXPECT_FALSE(notices->ShownOnScreen());
+
+    chapters->dataContainer.Add(lesson->ID, lesson);
+    picking->OnPickableTransformSelectedExtended(tap);
+    screen.Wait(100ms);
+    EXPECT_TRUE(notices->ShownOnScreen());
+    EXPECT_TRUE(screen.Sees("Finish the quest \"Raise the stone to level 2\" first."))
+        << testing::PrintToString(screen.Texts());
 }
 
 }  // namespace

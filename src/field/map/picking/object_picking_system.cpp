@@ -400,11 +400,10 @@ void ObjectPickingSystem::PickStructure(const Handle<StructureEntity>& structure
         const auto chapter =
             Framework::GetTable<TutorialChapter_Table>()->GetDataByTutoTriggerType(eTutoTriggerType::TutoFactory);
         const auto quest = chapter ? Framework::GetTable<Quest_Table>()->GetData(chapter->Type_ID) : nullptr;
-        const std::string title =
-            quest ? QuestSystem::QuestText(quest->Title,
-                                           QuestSystem::GetQuestDescByQuestObjectType(
-                                               quest->Object_Type, quest->Object_Type_ID, quest->Object_Count, true))
-                  : std::string();
+        if (!quest) return;
+        const std::string title = QuestSystem::QuestText(
+            quest->Title, QuestSystem::GetQuestDescByQuestObjectType(quest->Object_Type, quest->Object_Type_ID,
+                                                                     quest->Object_Count, true));
         if (const auto bus = UIBus()) {
             bus->Send_Event_TextNoti(nullptr, Vector3(0, 1, 0),
                                      LocalString::Get("AlertMessageClearQuestFirstDesc", title), 30);
