@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/account/user_account_system.h"
 #include "data/player/net_fish_data.h"
 #include "data/player/user_house_model.h"
 #include "features/fish/creation/fish_creation_system.h"
@@ -39,13 +40,6 @@ Ref<Fish_Data> FishRow(int fishID) {
     return table->GetData(fishID);
 }
 
-void ForwardToInput(void (GameUserInputSystem::*send)(Define_UI::eMenu, const Ref<PointerEvent>&),
-                    const Ref<PointerEvent>& pointer) {
-    if (const auto input = Framework::GetGameSystem<GameUserInputSystem>()) {
-        (input.Get()->*send)(Define_UI::eMenu::FishBook, pointer);
-    }
-}
-
 }  // namespace
 
 FishBookInfo::FishBookInfo(int fishID, const Ref<Fish_Data>& row)
@@ -57,9 +51,22 @@ NEROVA_DESCRIBE(UIFIshBookItem, FIELDS(bgTint, CashBtn, CashText, icon), METHODS
 NEROVA_COMPONENT(UIFIshBookItem);
 
 void UIFIshBookItem::_OnAwake() {
+    TakeSystems();
     grayscale = MakeRef<Material>("Grayscale");
     if (bgTint) bgTint->SetActive(false);
     if (CashBtn) CashBtn->SetActive(false);
+}
+
+void UIFIshBookItem::TakeSystems() {
+    if (!uiEventInteractiveSystem) uiEventInteractiveSystem = UIBus();
+    if (!gameUserInputSystem) gameUserInputSystem = Framework::GetGameSystem<GameUserInputSystem>();
+    if (!userAccountSystem) userAccountSystem = UserAccountSys();
+}
+
+void UIFIshBookItem::Forward(void (GameUserInputSystem::*send)(Define_UI::eMenu, const Ref<PointerEvent>&),
+                             const Ref<PointerEvent>& pointer) {
+    TakeSystems();
+    if (gameUserInputSystem) (gameUserInputSystem.Get()->*send)(Define_UI::eMenu::FishBook, pointer);
 }
 
 void UIFIshBookItem::ScrollCellContent(const Value& data) {
@@ -97,7 +104,8 @@ void UIFIshBookItem::CashButton_NetResult() {
 
 void UIFIshBookItem::OnPointerClick(const Ref<PointerEvent>& pointer) {
     if (isDrag) return;
-    const auto bus = UIBus();
+    TakeSystems();
+    const Handle<UIEventInteractiveSystem> bus = uiEventInteractiveSystem;
     if (!bus) return;
     const auto click = MakeRef<UIEvent::FishbookItemEventData>();
     click->TID = fishinfo.TID;
@@ -106,16 +114,16 @@ void UIFIshBookItem::OnPointerClick(const Ref<PointerEvent>& pointer) {
 }
 
 void UIFIshBookItem::OnPointerDown(const Ref<PointerEvent>& pointer) {
-    ForwardToInput(&GameUserInputSystem::Send_Event_OnUIInputBeginDrag, pointer);
+    Forward(&GameUserInputSystem::Send_Event_OnUIInputBeginDrag, pointer);
 }
 
 void UIFIshBookItem::OnDrag(const Ref<PointerEvent>& pointer) {
     isDrag = true;
-    ForwardToInput(&GameUserInputSystem::Send_Event_OnUIInputDrag, pointer);
+    Forward(&GameUserInputSystem::Send_Event_OnUIInputDrag, pointer);
 }
 
 void UIFIshBookItem::OnEndDrag(const Ref<PointerEvent>& pointer) {
-    ForwardToInput(&GameUserInputSystem::Send_Event_OnUIInputEndDrag, pointer);
+    Forward(&GameUserInputSystem::Send_Event_OnUIInputEndDrag, pointer);
     isDrag = false;
 }
 

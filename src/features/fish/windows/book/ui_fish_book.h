@@ -8,6 +8,7 @@
 #include "features/fish/windows/fish_kind_tooltip.h"
 #include "net/reply_listener.h"
 #include "platform/canvas/pointer.h"
+#include "ui/define_ui.h"
 #include "ui/widgets/objects/ui_object.h"
 #include "ui/window/popup_ui.h"
 
@@ -21,6 +22,9 @@ class Text;
 namespace Game {
 
 struct Fish_Data;
+class GameUserInputSystem;
+class UIEventInteractiveSystem;
+class UserAccountSystem;
 
 struct FishBookInfo {
     FishBookInfo() = default;
@@ -55,12 +59,19 @@ public:
 
     FishBookInfo fishinfo;
     bool isDrag = false;
+    // Taken when the cell is made; asked for again when the field they belonged to has gone.
+    Handle<UIEventInteractiveSystem> uiEventInteractiveSystem;
+    Handle<GameUserInputSystem> gameUserInputSystem;
+    Handle<UserAccountSystem> userAccountSystem;
 
 protected:
     void _OnAwake() override;
 
 private:
     void SetGrayscale(float amount);
+    void TakeSystems();
+    void Forward(void (GameUserInputSystem::*send)(Define_UI::eMenu, const Ref<PointerEvent>&),
+                 const Ref<PointerEvent>& pointer);
 
     Ref<Material> grayscale;
 };
