@@ -699,6 +699,23 @@ TEST(PlayEnvironment, TheFrozenIceCrystalKeepsTheLineAtTheFootOfItsWindow) {
     player.ExpectInStep();
 }
 
+// The cool time runs out while the frozen crystal's window stays open: the window turns to the next item to hand in.
+TEST(PlayEnvironment, TheIceCrystalsWindowAsksForTheNextItemWhenItsCoolTimeRunsOutWhileOpen) {
+    const auto freezeForAMinute = [](Server::User& user) {
+        (*user.save.mutable_landmarks()->mutable_ready_times())[4] = user.now + 60 * Server::kSecond;
+        user.save.mutable_landmarks()->set_ice_step(1);
+    };
+    Player player(Account().Level(10).TutorialsDone().Areas(6).Cash(500).AdViews(5).With(freezeForAMinute));
+    const auto crystal = OpenTheFrozenCrystal(player);
+    ASSERT_TRUE(crystal);
+    EXPECT_FALSE(player.IsShown("UILandmarkIcebergHudWindow/Item"));
+    player.SkipTime(2min);
+    player.WaitFor("UILandmarkIcebergHudWindow/Item", 10s);
+    EXPECT_FALSE(player.IsShown("UILandmarkIcebergHudWindow/Advert"));
+    EXPECT_EQ(crystal->ActiveState(), Actor::eState::LandmarkIdle);
+    player.ExpectInStep();
+}
+
 // The ticket count beside the advert button follows the reply that spent one, while the window stays open.
 TEST(PlayEnvironment, ATicketSpentOnTheIceCrystalLowersTheCountBesideItsAdvertButton) {
     constexpr int kAdTicket = 301;

@@ -56,13 +56,13 @@ bool HasAdSkipTicket() {
     return ticket && UserHouse()->GetStoredProductCount(ticket->id) > 0;
 }
 
-eIceLandmarkStatus Status() {
-    const auto accounts = UserAccountSys();
+eIceLandmarkStatus Status(const Handle<UserAccountSystem>& accounts) {
     return accounts ? accounts->GetIceLandmarkStatus() : eIceLandmarkStatus::Idle;
 }
 
-void Notice(const std::string& text, float size, const Vector3& at = kNoticePos) {
-    if (const auto bus = UIBus()) bus->Send_Event_TextNoti(nullptr, at, text, size);
+void Notice(const Handle<UIEventInteractiveSystem>& bus, const std::string& text, float size,
+            const Vector3& at = kNoticePos) {
+    if (bus) bus->Send_Event_TextNoti(nullptr, at, text, size);
 }
 
 }  // namespace
@@ -126,6 +126,19 @@ NEROVA_DESCRIBE(UILandmarkIcebergHudWindow,
                 METHODS(OnClickBtnReward, OnClickBtnInstantComplete, OnClickBtnSubTime, OnClickBtnClose));
 NEROVA_COMPONENT(UILandmarkIcebergHudWindow);
 
+void UILandmarkIcebergHudWindow::_OnInitialize(const Values& values) {
+    PopupUI::_OnInitialize(values);
+    m_cGameNetworkSystem = GameNetworkSystem::Get();
+    m_cUIEventInteractiveSystem = UIBus();
+    m_cUserAccountSystem = UserAccountSys();
+}
+
+template <class T, class... Args>
+void UILandmarkIcebergHudWindow::Send(Args&&... arguments) {
+    if (!m_cGameNetworkSystem) return;
+    if (const auto packet = MakePacket<T>(std::forward<Args>(arguments)...)) m_cGameNetworkSystem->AddPacket(packet);
+}
+
 void UILandmarkIcebergHudWindow::AddEventListener() {
     for (const eProtocolID id : {LandmarkRewardIceCrystalRecvPacket::ID, LandmarkInputIceCrystalRecvPacket::ID,
                                  LandmarkSubTimeIceCrystalRecvPacket::ID, LandmarkCompleteIceCrystalRecvPacket::ID}) {
@@ -147,7 +160,7 @@ int UILandmarkIcebergHudWindow::NetUID() const {
 }
 
 int64_t UILandmarkIcebergHudWindow::TicksLeft() const {
-    const auto accounts = UserAccountSys();
+    const auto& accounts = m_cUserAccountSystem;
     const int64_t end = accounts ? accounts->GetLandMarkTime(eLandmarkContentsType::Icecrystal) : 0;
     return std::max<int64_t>(0, end - ServerNow());
 }
@@ -161,7 +174,7 @@ void UILandmarkIcebergHudWindow::Show(const Values& values) {
     entityEffectPart = structureEntity ? structureEntity->EffectPart() : nullptr;
     landmarkHudpart = structureEntity ? structureEntity->HudPart().As<LandmarkHudPart>() : nullptr;
     if (const auto page = UIFieldRootPageWindow::GetInstance()) page->SetFieldRootBtnVisible(false);
-    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(false);
+    if (m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem->Send_HudActiveEvent(false);
     UpdateUI();
     UpdateEntityStatus();
     if (const auto music = GameSound()) music->FadeOutBgm(GameSoundSystem::eFadeInoutType::Landmark, true);
@@ -169,7 +182,7 @@ void UILandmarkIcebergHudWindow::Show(const Values& values) {
 }
 
 void UILandmarkIcebergHudWindow::UpdateUI() {
-    const eIceLandmarkStatus status = Status();
+    const eIceLandmarkStatus status = Status(m_cUserAccountSystem);
     if (inputRoot) inputRoot->SetActive(status == eIceLandmarkStatus::Idle);
     if (touchToRewardRoot) touchToRewardRoot->SetActive(status == eIceLandmarkStatus::Reward);
     if (readyRoot) readyRoot->SetActive(status == eIceLandmarkStatus::Ready);
@@ -218,7 +231,7 @@ void UILandmarkIcebergHudWindow::UpdateUI() {
 
 void UILandmarkIcebergHudWindow::UpdateEntityStatus() {
     if (!structureEntity) return;
-    switch (Status()) {
+    switch (Status(m_cUserAccountSystem)) {
         case eIceLandmarkStatus::Ready:
             structureEntity->SetActiveBehaviourState(Actor::eState::LandmarkFinish);
             break;
@@ -237,30 +250,30 @@ void UILandmarkIcebergHudWindow::ReachTargetAction() {
     const int item = landmarkdata->Input_Item_IDs.at(step);
     const int count = step < std::ssize(landmarkdata->Input_Item_Counts) ? landmarkdata->Input_Item_Counts.at(step) : 0;
     const auto row = Framework::GetTable<Items_Table>()->GetData(item);
-    const auto accounts = UserAccountSys();
+    const auto& accounts = m_cUserAccountSystem;
     // The asset check takes the item's kind and its id.
     if (accounts && row && accounts->CheckAssets(row->itemType, count, false, item)) {
-        QueuePacket<LandmarkInputIceCrystalSendPacket>(NetUID(), step + 1);
+        Send<LandmarkInputIceCrystalSendPacket>(NetUID(), step + 1);
         return;
     }
-    Notice(LocalString::Get("AlertDescNotEnoughItem"), 30);
+    Notice(m_cUIEventInteractiveSystem, LocalString::Get("AlertDescNotEnoughItem"), 30);
 }
 
 void UILandmarkIcebergHudWindow::OnClickBtnReward() {
-    QueuePacket<LandmarkRewardIceCrystalSendPacket>(NetUID());
+    Send<LandmarkRewardIceCrystalSendPacket>(NetUID());
 }
 
 void UILandmarkIcebergHudWindow::OnClickBtnInstantComplete() {
     if (!landmarkdata) return;
     const int cost = Util_GameMath::CalculateSkipCash(TicksLeft(), static_cast<int64_t>(landmarkdata->CoolTime));
-    const auto accounts = UserAccountSys();
+    const auto& accounts = m_cUserAccountSystem;
     if (accounts && accounts->CheckAssets(eItemType::NerovaCash, cost, true)) {
-        QueuePacket<LandmarkCompleteIceCrystalSendPacket>(NetUID());
+        Send<LandmarkCompleteIceCrystalSendPacket>(NetUID());
     }
 }
 
 void UILandmarkIcebergHudWindow::SendSubTime(bool isTicket) {
-    QueuePacket<LandmarkSubTimeIceCrystalSendPacket>(NetUID(), isTicket);
+    Send<LandmarkSubTimeIceCrystalSendPacket>(NetUID(), isTicket);
 }
 
 void UILandmarkIcebergHudWindow::OnClickBtnSubTime() {
@@ -269,7 +282,8 @@ void UILandmarkIcebergHudWindow::OnClickBtnSubTime() {
         const int64_t next = account->adLastUpdateTime +
                              GameConstant(eConstantType::AD_Count_Charge_Time) * kTicksPerSecond - ServerNow();
         const int64_t seconds = std::max<int64_t>(0, (next + kTicksPerSecond - 1) / kTicksPerSecond);
-        Notice(LocalString::Get("SystemMessageAdCharging", seconds / 60, seconds % 60), 30, Vector3(0, 1, 0));
+        Notice(m_cUIEventInteractiveSystem, LocalString::Get("SystemMessageAdCharging", seconds / 60, seconds % 60), 30,
+               Vector3(0, 1, 0));
         return;
     }
     if (account->HasAdSkipBuff()) return SendSubTime(false);
@@ -285,7 +299,7 @@ void UILandmarkIcebergHudWindow::OnClickBtnSubTime() {
 void UILandmarkIcebergHudWindow::OnInput(const Ref<LandmarkInputIceCrystalRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
     UserHouse()->iceLandmarkStep = std::min(kIceSteps, UserHouse()->iceLandmarkStep + 1);
-    const auto accounts = UserAccountSys();
+    const auto& accounts = m_cUserAccountSystem;
     if (accounts) {
         accounts->SetLandMarkTime(eLandmarkContentsType::Icecrystal, message.icecrystalupdateticks());
         accounts->SetUserLife(message.life());
@@ -309,7 +323,7 @@ void UILandmarkIcebergHudWindow::OnReward(const Ref<LandmarkRewardIceCrystalRecv
     const auto& message = *reply->netResponse;
     Hide({static_cast<int>(hideType::Force)});
     UserHouse()->iceLandmarkStep = 0;
-    const auto accounts = UserAccountSys();
+    const auto& accounts = m_cUserAccountSystem;
     if (accounts) {
         accounts->SetLandMarkTime(eLandmarkContentsType::Icecrystal, message.icecrystalupdateticks());
         accounts->SetEnvironmentData(Define_UI::eMenu::UpdataFishAir, message.fishair(), false);
@@ -322,13 +336,13 @@ void UILandmarkIcebergHudWindow::OnReward(const Ref<LandmarkRewardIceCrystalRecv
     }
     UserHouse()->AddFish(fish.fishid(), fish.fishuid(), fish.status(), fish.acquiretime(), fish.growthlevel(),
                          fish.growthexp(), fish.growthtime(), fish.islock() == 1, fish.size(), true);
-    if (const auto bus = UIBus()) bus->Send_Evnet_OnFishProcessStateChange(kFishProcessIcon);
+    if (m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem->Send_Evnet_OnFishProcessStateChange(kFishProcessIcon);
     UpdateEntityStatus();
 }
 
 void UILandmarkIcebergHudWindow::OnSubTime(const Ref<LandmarkSubTimeIceCrystalRecvPacket>& reply) {
     const auto& message = *reply->netResponse;
-    const auto accounts = UserAccountSys();
+    const auto& accounts = m_cUserAccountSystem;
     if (accounts) {
         accounts->SetLandMarkTime(eLandmarkContentsType::Icecrystal, message.icecrystalupdateticks());
         for (const auto& item : message.updateditems()) accounts->SetStoredItemCount(item.itemid(), item.stack());
@@ -342,7 +356,7 @@ void UILandmarkIcebergHudWindow::OnSubTime(const Ref<LandmarkSubTimeIceCrystalRe
 
 void UILandmarkIcebergHudWindow::OnComplete(const Ref<LandmarkCompleteIceCrystalRecvPacket>& reply) {
     // Buying off the cool time keeps the step and the items already handed in.
-    if (const auto accounts = UserAccountSys()) {
+    if (const auto& accounts = m_cUserAccountSystem) {
         accounts->SetLandMarkTime(eLandmarkContentsType::Icecrystal, 0);
         accounts->SetUserCash(reply->netResponse->nerovacash());
     }
@@ -356,7 +370,7 @@ void UILandmarkIcebergHudWindow::Hide(const Values& values) {
     if (particleController && entityEffectPart) entityEffectPart->FreeEffect(particleController, 0.5f);
     particleController = nullptr;
     if (landmarkHudpart) landmarkHudpart->ShowHud();
-    if (const auto bus = UIBus()) bus->Send_HudActiveEvent(true);
+    if (m_cUIEventInteractiveSystem) m_cUIEventInteractiveSystem->Send_HudActiveEvent(true);
     if (const auto page = UIFieldRootPageWindow::GetInstance()) {
         page->SetFieldRootBtnVisible(true);
         if (const auto counters = page->GetUserDataWindow()) counters->UpdateUserDataUI();

@@ -14,9 +14,12 @@ namespace Game {
 
 class ActorEntity;
 class EntityEffectPart;
+class GameNetworkSystem;
 class LandmarkHudPart;
 class ParticleController;
+class UIEventInteractiveSystem;
 class UILandmarkIcebergHudWindow;
+class UserAccountSystem;
 struct LandmarkData;
 struct LandmarkCompleteIceCrystalRecvPacket;
 struct LandmarkInputIceCrystalRecvPacket;
@@ -72,9 +75,12 @@ public:
     Ref<LandmarkData> landmarkdata;
 
 protected:
+    void _OnInitialize(const Values& values) override;
     void AddEventListener() override;
 
 private:
+    template <class T, class... Args>
+    void Send(Args&&... arguments);
     void UpdateEntityStatus();
     void ReachTargetAction();
     int NetUID() const;
@@ -89,6 +95,9 @@ private:
     Handle<EntityEffectPart> entityEffectPart;
     Handle<LandmarkHudPart> landmarkHudpart;
     Handle<ParticleController> particleController;
+    Handle<GameNetworkSystem> m_cGameNetworkSystem;
+    Handle<UIEventInteractiveSystem> m_cUIEventInteractiveSystem;
+    Handle<UserAccountSystem> m_cUserAccountSystem;
 };
 
 }  // namespace Game
