@@ -1109,6 +1109,52 @@ TEST(PlayMap, StoringAnAreaTakesEveryDecorationOfItInOneRequest) {
     EXPECT_FALSE(FindStructure(5002));
 }
 
+// A pearl rides on the rock below it: moving the rock moves the pearl too. The area's storage leaves special
+// decorations out, so when the rock then goes to storage the pearl stays, and the panel's close still sends its move.
+TEST(PlayMap, ADecorationCarriedByAMovedOneKeepsItsNewPlaceWhenTheCarrierGoesToStorage) {
+    constexpr int kBoulder = 5003;
+    constexpr int kPearl = 5023;
+    Player player(Account().Level(5).TutorialsDone().Decoration(kBoulder, 4, 0, -3).Decoration(kPearl, 4, 2, -3));
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> rock = FindStructure(kBoulder);
+    const Handle<Game::StructureEntity> pearl = FindStructure(kPearl);
+    ASSERT_TRUE(rock);
+    ASSERT_TRUE(pearl);
+    ASSERT_TRUE(pearl->GetNode()->IsChildOf(rock->GetNode()));
+
+    OpenTheEditPanel(player, rock);
+    const Vector3 before = pearl->GetNode()->Position();
+    player.Drag("UIEditPanelWindow/MovePoint/Badge", Vector2(-80, -220), 0.6s);
+    player.Step(20);
+    player.Tap("UIEditPanelWindow/Confirm");
+    player.Step(30);
+    const Vector3 moved = pearl->GetNode()->Position();
+    ASSERT_GT(glm::length(moved - before), 0.5f);
+
+    player.TapAt(OnScreen(rock->GetNode()));
+    player.Step(30);
+    player.Tap("UIEditPanelWindow/Storage/Area");
+    player.WaitFor("UIConfirmWindow/Confirm", 10s);
+    player.Tap("UIConfirmWindow/Confirm");
+    player.Step(30);
+    EXPECT_EQ(SavedBuilding(player, kBoulder).status(), CommonLib::Protocol::Building2::STORAGE);
+    player.Tap("UIEditPanelWindow/Close");
+    player.WaitUntilGone("UIEditPanelWindow", 10s);
+    player.Step(30);
+    const auto saved = SavedBuilding(player, kPearl);
+    EXPECT_EQ(saved.status(), CommonLib::Protocol::Building2::WORLD);
+    EXPECT_NEAR(saved.posx() / 1000.0f, moved.x, 0.01f);
+    EXPECT_NEAR(saved.posz() / 1000.0f, moved.z, 0.01f);
+    player.ExpectInStep();
+
+    player.Restart();
+    player.EnterTheField();
+    const Handle<Game::StructureEntity> back = FindStructure(kPearl);
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->GetNode()->Position().x, moved.x, 0.01f);
+    EXPECT_NEAR(back->GetNode()->Position().z, moved.z, 0.01f);
+}
+
 // A decoration confirmed in place or put back is let go, and the panel stays open: its storage buttons then ask for
 // a decoration to be picked up, and neither the let-go one nor its kind goes to storage.
 TEST(PlayMap, TheStorageButtonsAskForAPickOnceTheHeldDecorationIsLetGo) {

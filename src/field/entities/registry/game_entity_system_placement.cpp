@@ -179,7 +179,9 @@ void GameEntitySystem::SettleMoved(const Handle<StructureEntity>& structure) {
 }
 
 void GameEntitySystem::SendMultiMoveBuildingToServer() {
-    if (parentsStructures.empty() || worldOutBuildingList.empty()) return;
+    // The moved structures may all have gone to storage while the objects that moved with them still wait to be
+    // sent, so the moves are what decides.
+    if (worldOutBuildingList.empty()) return;
     // Without a packet the moves stay for the next close of the panel.
     if (!QueuePacket<BuildingMultiMoveSendPacket>(std::vector(parentsStructures), std::vector(worldOutBuildingList))) {
         return;
