@@ -12,6 +12,7 @@
 #include "data/player/account_model.h"
 #include "data/player/user_database.h"
 #include "data/player/user_house_model.h"
+#include "data/player/user_map_data_model.h"
 #include "data/tables/fx_table.h"
 #include "features/environment/pollution/pollution_entity.h"
 #include "features/environment/pollution/pollution_system.h"
@@ -22,6 +23,7 @@
 #include "features/shop/windows/object/ui_object_shop_window.h"
 #include "field/entities/hud/hud_pgui.h"
 #include "field/entities/registry/game_entity_system.h"
+#include "field/entities/world/field_scene.h"
 #include "field/map/appreciation/appreciation_mode_system.h"
 #include "field/map/appreciation/nrvw_finger_events.h"
 #include "field/map/appreciation/orbit_camera.h"
@@ -1145,6 +1147,20 @@ TEST(PlayMap, ADecorationCarriedByAMovedOneKeepsItsNewPlaceWhenTheCarrierGoesToS
     EXPECT_EQ(saved.status(), CommonLib::Protocol::Building2::WORLD);
     EXPECT_NEAR(saved.posx() / 1000.0f, moved.x, 0.01f);
     EXPECT_NEAR(saved.posz() / 1000.0f, moved.z, 0.01f);
+
+    // The Pearl stays on the field where its record puts it, no longer under the stored Boulder, and answers a tap.
+    EXPECT_FALSE(FindStructure(kBoulder));
+    ASSERT_TRUE(pearl);
+    EXPECT_EQ(FindStructure(kPearl), pearl);
+    EXPECT_TRUE(pearl->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(pearl->GetNode()->IsChildOf(Game::FieldEntities()->buildingEntityAttachNode));
+    const auto record = Game::UserMap()->buildings_Dic.Get(pearl->GetBuildingModel()->net_Uid);
+    ASSERT_TRUE(record);
+    const Vector3 shown = Game::FieldScene::Get()->entityRoot->InverseTransformPoint(pearl->GetNode()->Position());
+    EXPECT_NEAR(shown.x, record->pos.x, 0.01f);
+    EXPECT_NEAR(shown.z, record->pos.z, 0.01f);
+    player.TapAt(OnScreen(pearl->GetNode()));
+    player.WaitFor("UIStoneHudWindow", 10s);
     player.ExpectInStep();
 
     player.Restart();

@@ -10,6 +10,7 @@
 #include "features/fish/entities/fish_entity.h"
 #include "features/fish/entities/fish_hud_part.h"
 #include "features/fish/school/school_bots.h"
+#include "features/production/entities/structure_entity.h"
 #include "features/production/tables/building_table.h"
 #include "features/production/tables/etc_data.h"
 #include "features/production/tables/fish_bot_table.h"
@@ -253,6 +254,7 @@ Handle<FishBotEntity> GameEntitySystem::FindFishBotEntityByTID(int tableID) {
 void GameEntitySystem::RemoveEntity(EntityUID uid) {
     const Handle<ObjectEntity> entity = entityGroupList.RemoveEntity(uid);
     if (!entity) return;
+    if (const auto structure = entity.As<StructureEntity>()) PutDownCarried(structure);
     if (myEvent) myEvent->Send_RemovedEntity(entity);
     fieldEntityFactory->RemoveEntity(entity);
 }

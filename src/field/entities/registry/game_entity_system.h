@@ -315,6 +315,8 @@ private:
     void PutPreviewBeside(const Vector3& pos);
     void RecordMove(const Handle<StructureEntity>& structure, float movedRotY);
     void SettleMoved(const Handle<StructureEntity>& structure);
+    // A structure that leaves the field sets down what stands on it, which would otherwise go with its node.
+    void PutDownCarried(const Handle<StructureEntity>& carrier);
 
     std::vector<Protocol::MultiMoveBuilding> worldOutBuildingList;
     std::vector<Handle<StructureEntity>> parentsStructures;

@@ -178,6 +178,21 @@ void GameEntitySystem::SettleMoved(const Handle<StructureEntity>& structure) {
     if (const auto interactive = structure->GetPart<ActorUIInteractivePart>()) interactive->Set_ConfirmedPos();
 }
 
+void GameEntitySystem::PutDownCarried(const Handle<StructureEntity>& carrier) {
+    // Only decorations stand on one another.
+    if (!carrier->IsDeco()) return;
+    for (const auto& carried : carrier->GetNode()->GetComponentsInChildren<StructureEntity>(true)) {
+        // Only the ones standing right on it: those further up go with the one they stand on.
+        if (carried == carrier || !carried->IsDeco() ||
+            carried->GetNode()->Parent()->GetComponentInParent<StructureEntity>(true) != carrier) {
+            continue;
+        }
+        // The carrier is still in place until the frame ends, so a fresh look below would find it again.
+        carried->GetNode()->SetParent(buildingEntityAttachNode);
+        if (const auto interactive = carried->GetPart<ActorUIInteractivePart>()) interactive->Set_ConfirmedPos();
+    }
+}
+
 void GameEntitySystem::SendMultiMoveBuildingToServer() {
     // The moved structures may all have gone to storage while the objects that moved with them still wait to be
     // sent, so the moves are what decides.
