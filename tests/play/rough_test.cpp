@@ -581,6 +581,8 @@ const FoundBefore kFoundBefore[] = {
      "unlinking the games platform left the options' log-in, which linked nothing, to sign in with at the next start"},
     {false, 9801, 3'650,
      "a decoration bought on a nature object's top was kept a thousandth above where the server put it"},
+    {true, 12114, 5'701,
+     "a fish's level-up answered while the photo mode held the game still began a lesson that could never go on"},
     {true, 9918, 4'700,
      "a help counted back by the server a day late was given the asking's time, not its return's, unlike the client"},
     // The first quest's experience, held by its reward window under a lesson, counted as a difference at the end.

@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
+#include "platform/core/time.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/type.h"
 #include "ui/window/popup_manager.h"
@@ -129,7 +130,9 @@ void PopupUI::CheckReturnMainLobby() {
     const auto zones = Framework::GetTable<ExpeditionZoneTable>();
     const auto zone = zones ? zones->GetData(kExpeditionTutorialZone) : nullptr;
     if (tutorials && tutorial && !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart) &&
-        !tutorials->IsPlayingTutorial() && zone && zone->GetAvailableFishCount() > 0) {
+        !tutorials->IsPlayingTutorial() && zone && zone->GetAvailableFishCount() > 0 &&
+        // Not while the game stands still: the lesson's cut scene goes on by the game's time.
+        Time::TimeScale() > 0) {
         tutorial->SetLastTutorialID(0);
         tutorials->Play(static_cast<int>(eTutoTriggerType::TutoExpeditionStart));
         return;

@@ -21,6 +21,7 @@
 #include "packets/fish_packets.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "ui/bus/ui_event_interactive_system.h"
 #include "ui/text/local_string.h"
@@ -166,6 +167,10 @@ void FishTimerPart::OnLevelUpFish(const Ref<FishLevelUpRecvPacket>& reply) {
     const Ref<ExpeditionZoneData> zone = zones->GetData(kExpeditionTutorialZone);
     if (celebrated && tutorial && !tutorial->m_dicTriggerTutoInfos.Get(eTutoTriggerType::TutoExpeditionStart) && zone &&
         zone->GetAvailableFishCount() >= 1) {
+        // The lesson opens with a cut scene that goes on by the game's time. While the game stands still (the photo
+        // mode's save view) it would never go on, and its dim would cover the way out of the photo mode; the lesson
+        // starts instead once the player is back on the field with no window open.
+        if (Time::TimeScale() <= 0) return;
         tutorial->SetLastTutorialID(0);
         if (const auto tutorials = TutorialSystem::Get()) {
             tutorials->Play(static_cast<int>(eTutoTriggerType::TutoExpeditionStart));
